@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/FieldKind.h"
+
+#include <QString>
+#include <QVariantList>
+#include <map>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+struct ColumnInfo {
+    QString name;
+    FieldKind kind;
+};
+
+// The one open connection to a database file. Every data control on a file shares it, so that the
+// writes of one user action through several controls fall into one transaction, and so that all of
+// them can be closed before the file's header is changed.
+class Connection {
+public:
+    // Opens the file at first use; a missing file is never created.
+    static Connection& of(const QString& path);
+    static void closeAll();
+    ~Connection();
+
+    sqlite3* handle() const { return db_; }
+    const QString& path() const { return path_; }
+    // The table's fields in stored order with their kinds.
+    const std::vector<ColumnInfo>& columnsOf(const QString& table);
+    void execute(const QString& sql, const QVariantList& parameters = {});
+    int changes() const;
+    qint64 lastInsertId() const;
+
+private:
+    explicit Connection(const QString& path);
+    friend class TransactionScope;
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    std::map<QString, std::vector<ColumnInfo>> columns_;
+    int savepointDepth_ = 0;
+};
+
+// Double-quoted SQL identifier.
+QString QuotedName(const QString& name);

@@ -1,0 +1,127 @@
+#include "data/FieldKind.h"
+
+#include "data/DatabaseError.h"
+#include "data/DateText.h"
+#include "data/MoneyText.h"
+#include "data/ValueText.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <cmath>
+
+namespace {
+
+bool isNumber(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+[[noreturn]] void refuse(const QString& field, const QVariant& value, const QString& what) {
+    throw DatabaseError(QStringLiteral("字段“%1”的值“%2”不是%3，没有保存。").arg(field, value.toString(), what));
+}
+
+QVariant storedAmount(const QString& field, const QVariant& value) {
+    if (isNumber(value)) {
+        if (!std::isfinite(value.toDouble())) refuse(field, value, QStringLiteral("有效的金额"));
+        return CentsToAmount(RoundToCents(value.toDouble()));
+    }
+    const auto cents = ParseAmountCents(value.toString());
+    if (!cents) refuse(field, value, QStringLiteral("有效的金额"));
+    return CentsToAmount(*cents);
+}
+
+QVariant storedDate(const QString& field, const QVariant& value) {
+    if (value.typeId() == QMetaType::QDate && value.toDate().isValid()) return StoredDateText(value.toDate());
+    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().isValid())
+        return StoredDateText(value.toDateTime().date());
+    const auto day = ParseDayText(value.toString());
+    if (!day) refuse(field, value, QStringLiteral("有效的日期"));
+    return StoredDateText(*day);
+}
+
+QVariant storedDateTime(const QString& field, const QVariant& value) {
+    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().isValid())
+        return StoredDateTimeText(value.toDateTime());
+    if (value.typeId() == QMetaType::QDate && value.toDate().isValid())
+        return StoredDateTimeText(value.toDate().startOfDay());
+    const auto stamp = ParseDateTimeText(value.toString());
+    if (!stamp) refuse(field, value, QStringLiteral("有效的日期时间"));
+    return StoredDateTimeText(*stamp);
+}
+
+QVariant storedTime(const QString& field, const QVariant& value) {
+    if (value.typeId() == QMetaType::QTime && value.toTime().isValid()) return StoredTimeText(value.toTime());
+    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().isValid())
+        return StoredTimeText(value.toDateTime().time());
+    const auto time = ParseTimeText(value.toString());
+    if (!time) refuse(field, value, QStringLiteral("有效的时间"));
+    return StoredTimeText(*time);
+}
+
+QVariant storedWholeNumber(const QString& field, const QVariant& value) {
+    if (isNumber(value)) {
+        const double number = value.toDouble();
+        if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 9e15)
+            return qlonglong(number);
+        refuse(field, value, QStringLiteral("整数"));
+    }
+    bool ok = false;
+    const qlonglong number = value.toString().trimmed().toLongLong(&ok);
+    if (!ok) refuse(field, value, QStringLiteral("整数"));
+    return number;
+}
+
+QVariant storedYesNo(const QString& field, const QVariant& value) {
+    if (value.typeId() == QMetaType::Bool || isNumber(value)) return qlonglong(value.toDouble() != 0 ? 1 : 0);
+    const QString text = value.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("yes") || text == QStringLiteral("是"))
+        return qlonglong(1);
+    if (text == QLatin1String("false") || text == QLatin1String("no") || text == QStringLiteral("否"))
+        return qlonglong(0);
+    refuse(field, value, QStringLiteral("“是”或“否”"));
+}
+
+} // namespace
+
+FieldKind FieldKindOfDeclaredType(const QString& declaredType) {
+    const QString type = declaredType.section(QLatin1Char(' '), 0, 0).toUpper();
+    if (type == QLatin1String("MONEY")) return FieldKind::Amount;
+    if (type == QLatin1String("DATE")) return FieldKind::Date;
+    if (type == QLatin1String("DATETIME")) return FieldKind::DateTime;
+    if (type == QLatin1String("TIME")) return FieldKind::TimeOfDay;
+    if (type == QLatin1String("INTEGER")) return FieldKind::WholeNumber;
+    if (type == QLatin1String("BOOLEAN")) return FieldKind::YesNo;
+    return FieldKind::Text;
+}
+
+QVariant StoredValue(FieldKind kind, const QString& fieldName, const QVariant& value) {
+    // An empty box or cell is stored as no value, whatever the field's kind.
+    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty())) return QVariant();
+    switch (kind) {
+    case FieldKind::Amount:
+        return storedAmount(fieldName, value);
+    case FieldKind::Date:
+        return storedDate(fieldName, value);
+    case FieldKind::DateTime:
+        return storedDateTime(fieldName, value);
+    case FieldKind::TimeOfDay:
+        return storedTime(fieldName, value);
+    case FieldKind::WholeNumber:
+        return storedWholeNumber(fieldName, value);
+    case FieldKind::YesNo:
+        return storedYesNo(fieldName, value);
+    case FieldKind::Text:
+        break;
+    }
+    return isNumber(value) ? ValueText(value) : value.toString();
+}

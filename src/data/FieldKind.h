@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// What a stored field holds; each kind has its own stored form.
+enum class FieldKind { Text, Amount, Date, DateTime, TimeOfDay, WholeNumber, YesNo };
+
+// The kind a column's declared type names in the prepared database files.
+FieldKind FieldKindOfDeclaredType(const QString& declaredType);
+
+// The value as it is stored for a field of that kind: an empty text becomes no value (NULL).
+// Throws DatabaseError naming the field and the value when the value names no amount, day or number.
+QVariant StoredValue(FieldKind kind, const QString& fieldName, const QVariant& value);

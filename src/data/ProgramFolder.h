@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The folder of the executable, which holds the database files and the artwork.
+namespace ProgramFolder {
+QString path();
+// Tests run against a temporary program folder.
+void setPath(const QString& folder);
+// The path of a file of the program folder, by its name.
+QString file(const QString& name);
+} // namespace ProgramFolder

@@ -1,0 +1,272 @@
+#include "data/Recordset.h"
+
+#include "data/Connection.h"
+#include "data/DatabaseError.h"
+#include "data/Statement.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool isBareTableName(const QString& source) {
+    static const QRegularExpression bare(QStringLiteral("^\\s*[^\\s;()'\",]+\\s*$"));
+    return bare.match(source).hasMatch();
+}
+
+// Queries whose rows stand for no single stored record.
+bool combinesRows(const QString& sql) {
+    static const QRegularExpression combining(QStringLiteral("\\b(group\\s+by|distinct|union|join|having)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return combining.match(sql).hasMatch();
+}
+
+} // namespace
+
+Recordset Recordset::Open(const QString& databasePath, const QString& recordSource, const QVariantList& parameters) {
+    Connection& connection = Connection::of(databasePath);
+    Recordset records;
+    records.databasePath_ = databasePath;
+
+    QString sql;
+    if (isBareTableName(recordSource)) {
+        records.table_ = recordSource.trimmed();
+        connection.columnsOf(records.table_);
+        sql = QStringLiteral("select _rowid_, * from %1 order by _rowid_").arg(QuotedName(records.table_));
+    } else {
+        Statement probe(connection.handle(), recordSource);
+        QString table;
+        bool single = probe.columnCount() > 0 && !combinesRows(recordSource);
+        for (int i = 0; single && i < probe.columnCount(); ++i) {
+            const QString columnTable = probe.columnTable(i);
+            if (columnTable.isEmpty() || (!table.isEmpty() && columnTable != table)) single = false;
+            table = columnTable;
+        }
+        static const QRegularExpression leadingSelect(QStringLiteral("^\\s*select\\s"),
+                                                      QRegularExpression::CaseInsensitiveOption);
+        const auto select = leadingSelect.match(recordSource);
+        if (single && select.hasMatch()) {
+            records.table_ = table;
+            sql = QStringLiteral("select _rowid_, ") + recordSource.mid(select.capturedEnd());
+        } else {
+            sql = recordSource;
+        }
+    }
+
+    Statement statement(connection.handle(), sql);
+    statement.bindAll(parameters);
+    const int first = records.IsUpdatable() ? 1 : 0;
+    const int count = statement.columnCount();
+    std::vector<ColumnInfo> tableColumns;
+    if (records.IsUpdatable()) tableColumns = connection.columnsOf(records.table_);
+    for (int i = first; i < count; ++i) {
+        const QString name = statement.columnName(i);
+        records.names_.push_back(name);
+        records.indexByName_.insert(name.toLower(), i - first);
+        if (!records.IsUpdatable()) continue;
+        const QString origin = statement.columnOrigin(i);
+        records.columns_.push_back(origin);
+        FieldKind kind = FieldKind::Text;
+        for (const auto& column : tableColumns)
+            if (column.name.compare(origin, Qt::CaseInsensitive) == 0) kind = column.kind;
+        records.kinds_.push_back(kind);
+    }
+    while (statement.step()) {
+        records.ids_.push_back(first ? statement.integer(0) : 0);
+        for (int i = first; i < count; ++i) records.cells_.push_back(statement.cell(i));
+    }
+    return records;
+}
+
+bool Recordset::IsEOF() const { return current_ >= int(ids_.size()); }
+
+void Recordset::MoveFirst() {
+    dropPending();
+    current_ = 0;
+    currentDeleted_ = false;
+}
+
+void Recordset::MoveNext() {
+    dropPending();
+    if (currentDeleted_)
+        currentDeleted_ = false;
+    else if (current_ < int(ids_.size()))
+        ++current_;
+}
+
+int Recordset::AbsolutePosition() const { return IsEOF() ? -1 : current_ + 1; }
+
+void Recordset::setAbsolutePosition(int position) {
+    if (position < 1 || position > int(ids_.size()))
+        throw DatabaseError(QStringLiteral("没有第%1条记录。").arg(position));
+    dropPending();
+    current_ = position - 1;
+    currentDeleted_ = false;
+}
+
+int Recordset::indexOf(const QString& name) const {
+    const int index = indexByName_.value(name.toLower(), -1);
+    if (index < 0) throw DatabaseError(QStringLiteral("记录中没有字段“%1”。").arg(name));
+    return index;
+}
+
+int Recordset::FieldIndex(const QString& name) const { return indexByName_.value(name.toLower(), -1); }
+
+Field Recordset::Fields(int index) {
+    if (index < 0 || index >= FieldCount()) throw DatabaseError(QStringLiteral("记录中没有第%1个字段。").arg(index));
+    return Field(this, index);
+}
+
+Field Recordset::Fields(const QString& name) { return Field(this, indexOf(name)); }
+
+int Recordset::currentCells() const {
+    if (IsEOF() || currentDeleted_) throw DatabaseError(QStringLiteral("没有当前记录。"));
+    return current_ * FieldCount();
+}
+
+QVariant Recordset::Value(int index) const {
+    const int cells = currentCells();
+    if (index < 0 || index >= FieldCount()) throw DatabaseError(QStringLiteral("记录中没有第%1个字段。").arg(index));
+    return editing_ ? buffer_[index] : variantOf(cells_[cells + index]);
+}
+
+QVariant Recordset::Value(const QString& name) const { return Value(indexOf(name)); }
+
+void Recordset::refuseChange() const { throw DatabaseError(QStringLiteral("这个查询的结果不能修改。")); }
+
+void Recordset::setValue(int index, const QVariant& value) {
+    if (!IsUpdatable()) refuseChange();
+    const int cells = currentCells();
+    const QVariant stored = StoredValue(kinds_[index], names_[index], value);
+    if (!editing_) {
+        buffer_.clear();
+        for (int i = 0; i < FieldCount(); ++i) buffer_.push_back(variantOf(cells_[cells + i]));
+        dirty_.assign(names_.size(), false);
+        editing_ = true;
+    }
+    buffer_[index] = stored;
+    dirty_[index] = true;
+}
+
+void Recordset::AddNew() {
+    if (!IsUpdatable()) refuseChange();
+    dropPending();
+    positionBeforeAdd_ = currentDeleted_ ? int(ids_.size()) : current_;
+    ids_.push_back(0);
+    cells_.resize(cells_.size() + names_.size());
+    current_ = int(ids_.size()) - 1;
+    currentDeleted_ = false;
+    adding_ = true;
+    buffer_.assign(names_.size(), QVariant());
+    dirty_.assign(names_.size(), false);
+    editing_ = true;
+}
+
+void Recordset::Update() {
+    if (!editing_) return;
+    Connection& connection = Connection::of(databasePath_);
+    qint64& id = ids_[current_];
+    QStringList columns;
+    QVariantList values;
+    for (size_t i = 0; i < names_.size(); ++i) {
+        if (!dirty_[i]) continue;
+        columns << QuotedName(columns_[i]);
+        values << buffer_[i];
+    }
+    if (adding_) {
+        if (columns.isEmpty()) {
+            connection.execute(QStringLiteral("insert into %1 default values").arg(QuotedName(table_)));
+        } else {
+            QStringList marks;
+            for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+            connection.execute(QStringLiteral("insert into %1 (%2) values (%3)")
+                                   .arg(QuotedName(table_), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                               values);
+        }
+        id = connection.lastInsertId();
+    } else if (!columns.isEmpty()) {
+        for (auto& column : columns) column += QStringLiteral(" = ?");
+        values << id;
+        connection.execute(QStringLiteral("update %1 set %2 where _rowid_ = ?")
+                               .arg(QuotedName(table_), columns.join(QLatin1Char(','))),
+                           values);
+        if (connection.changes() != 1)
+            throw DatabaseError(QStringLiteral("这条记录已经不在数据库中，修改没有保存。"));
+    }
+    for (int i = 0; i < FieldCount(); ++i) cells_[current_ * FieldCount() + i] = cellOf(buffer_[i]);
+    editing_ = false;
+    adding_ = false;
+}
+
+void Recordset::CancelUpdate() {
+    if (adding_) {
+        ids_.pop_back();
+        cells_.resize(cells_.size() - names_.size());
+        current_ = positionBeforeAdd_;
+    }
+    editing_ = false;
+    adding_ = false;
+}
+
+void Recordset::dropPending() { CancelUpdate(); }
+
+void Recordset::Delete() {
+    if (!IsUpdatable()) refuseChange();
+    if (adding_) {
+        CancelUpdate();
+        return;
+    }
+    const int cells = currentCells();
+    Connection& connection = Connection::of(databasePath_);
+    connection.execute(QStringLiteral("delete from %1 where _rowid_ = ?").arg(QuotedName(table_)), {ids_[current_]});
+    if (connection.changes() != 1) throw DatabaseError(QStringLiteral("这条记录已经不在数据库中。"));
+    editing_ = false;
+    ids_.erase(ids_.begin() + current_);
+    cells_.erase(cells_.begin() + cells, cells_.begin() + cells + FieldCount());
+    currentDeleted_ = true;
+}
+
+qint64 Recordset::RecordId() const {
+    currentCells();
+    return ids_[current_];
+}
+
+bool Recordset::MoveToRecord(qint64 id) {
+    for (size_t i = 0; i < ids_.size(); ++i) {
+        if (ids_[i] != id) continue;
+        dropPending();
+        current_ = int(i);
+        currentDeleted_ = false;
+        return true;
+    }
+    return false;
+}
+
+QVariant Recordset::variantOf(const Cell& cell) {
+    switch (cell.index()) {
+    case 1:
+        return QVariant(qlonglong(std::get<qint64>(cell)));
+    case 2:
+        return QVariant(std::get<double>(cell));
+    case 3:
+        return QVariant(std::get<QString>(cell));
+    default:
+        return QVariant();
+    }
+}
+
+Recordset::Cell Recordset::cellOf(const QVariant& value) {
+    if (value.isNull()) return std::monostate();
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return qint64(value.toLongLong());
+    case QMetaType::Double:
+        return value.toDouble();
+    default:
+        return value.toString();
+    }
+}
+
+QVariant Field::Value() const { return records_->Value(index_); }
+void Field::setValue(const QVariant& value) { records_->setValue(index_, value); }
+QString Field::Name() const { return records_->names_[index_]; }

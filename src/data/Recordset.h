@@ -1,0 +1,95 @@
+#pragma once
+
+#include "data/FieldKind.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <variant>
+#include <vector>
+
+class Recordset;
+
+// One field of a record set's current row.
+class Field {
+public:
+    QVariant Value() const;
+    void setValue(const QVariant& value);
+    QString Name() const;
+
+private:
+    friend class Recordset;
+    Field(Recordset* records, int index) : records_(records), index_(index) {}
+    Recordset* records_;
+    int index_;
+};
+
+// The rows of one record source, all held at once, walked in the order of the query. The rows of a
+// bare table, or of a query over one table, are updatable: each row knows the record it came from
+// (SQLite's rowid, never shown as a field), so a command acts on exactly that record.
+class Recordset {
+public:
+    Recordset() = default;
+    // Runs the record source: a bare table name (its rows in natural order) or an SQL text.
+    static Recordset Open(const QString& databasePath, const QString& recordSource,
+                          const QVariantList& parameters = {});
+
+    // Counts a row added by AddNew before Update.
+    int RecordCount() const { return int(ids_.size()); }
+    bool IsEOF() const;
+    void MoveFirst();
+    void MoveNext();
+    // Counting from 1.
+    int AbsolutePosition() const;
+    void setAbsolutePosition(int position);
+
+    int FieldCount() const { return int(names_.size()); }
+    Field Fields(int index);
+    Field Fields(const QString& name);
+    QVariant Value(int index) const;
+    QVariant Value(const QString& name) const;
+    int FieldIndex(const QString& name) const;
+
+    void AddNew();
+    // Stores the current row, new or changed; nothing happens when nothing is pending.
+    void Update();
+    void CancelUpdate();
+    // Removes the current row from its table at once; MoveNext then goes to the row that followed it.
+    void Delete();
+
+    bool IsUpdatable() const { return !table_.isEmpty(); }
+    const QString& TableName() const { return table_; }
+    // The identity of the current row's record.
+    qint64 RecordId() const;
+    // Makes the row of that record current; false when no row holds it.
+    bool MoveToRecord(qint64 id);
+
+private:
+    friend class Field;
+    void setValue(int index, const QVariant& value);
+    void dropPending();
+    // The first cell of the current row.
+    int currentCells() const;
+    int indexOf(const QString& name) const;
+    [[noreturn]] void refuseChange() const;
+
+    QString databasePath_;
+    QString table_;
+    std::vector<QString> names_;
+    std::vector<QString> columns_;
+    std::vector<FieldKind> kinds_;
+    QHash<QString, int> indexByName_;
+    // Rows are kept flat, field after field, so that reading many rows costs few allocations.
+    std::vector<qint64> ids_;
+    using Cell = std::variant<std::monostate, qint64, double, QString>;
+    static QVariant variantOf(const Cell& cell);
+    static Cell cellOf(const QVariant& value);
+    std::vector<Cell> cells_;
+    int current_ = 0;
+    bool currentDeleted_ = false;
+    bool adding_ = false;
+    int positionBeforeAdd_ = 0;
+    bool editing_ = false;
+    std::vector<QVariant> buffer_;
+    std::vector<bool> dirty_;
+};

@@ -1,0 +1,115 @@
+#include "data/Statement.h"
+
+#include "data/DatabaseError.h"
+
+#include <sqlite3.h>
+
+Statement::Statement(sqlite3* db, const QString& sql) : db_(db) {
+    const QByteArray text = sql.toUtf8();
+    const int code = sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &stmt_, nullptr);
+    if (code != SQLITE_OK) fail(code);
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+void Statement::fail(int code) const {
+    throw DatabaseError(DescribeSqliteFailure(code, QString::fromUtf8(sqlite3_errmsg(db_))));
+}
+
+void Statement::bindAll(const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i) bind(i + 1, values[i]);
+}
+
+void Statement::bind(int position, const QVariant& value) {
+    int code = SQLITE_OK;
+    if (value.isNull()) {
+        code = sqlite3_bind_null(stmt_, position);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            code = sqlite3_bind_int64(stmt_, position, value.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            code = sqlite3_bind_double(stmt_, position, value.toDouble());
+            break;
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            code = sqlite3_bind_text(stmt_, position, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+    if (code != SQLITE_OK) fail(code);
+}
+
+bool Statement::step() {
+    const int code = sqlite3_step(stmt_);
+    if (code == SQLITE_ROW) return true;
+    if (code == SQLITE_DONE) return false;
+    fail(code);
+}
+
+void Statement::run() {
+    while (step()) {
+    }
+}
+
+void Statement::reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+
+QString Statement::columnName(int column) const {
+    return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+}
+
+QString Statement::columnTable(int column) const {
+    return QString::fromUtf8(sqlite3_column_table_name(stmt_, column));
+}
+
+QString Statement::columnOrigin(int column) const {
+    return QString::fromUtf8(sqlite3_column_origin_name(stmt_, column));
+}
+
+QVariant Statement::value(int column) const {
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt_, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt_, column));
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column)));
+    }
+    }
+}
+
+qint64 Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+std::variant<std::monostate, qint64, double, QString> Statement::cell(int column) {
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_NULL:
+        return std::monostate();
+    case SQLITE_INTEGER:
+        return qint64(sqlite3_column_int64(stmt_, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt_, column);
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        const std::string_view bytes(text, sqlite3_column_bytes(stmt_, column));
+        if (const auto seen = seenTexts_.find(bytes); seen != seenTexts_.end()) return seen->second;
+        QString decoded = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        // Long texts and the long tail of unique ones are not worth keeping.
+        if (bytes.size() <= 64 && seenTexts_.size() < 4096) seenTexts_.emplace(std::string(bytes), decoded);
+        return decoded;
+    }
+    }
+}

@@ -1,0 +1,35 @@
+#include "platform/MessageService.h"
+
+#include "platform/QtMessageBackend.h"
+
+namespace {
+MessageBackend*& installed() {
+    static MessageBackend* backend = nullptr;
+    return backend;
+}
+
+MessageBackend& backend() {
+    static QtMessageBackend real;
+    return installed() ? *installed() : real;
+}
+
+QString titleOrDefault(const QString& title) { return title.isEmpty() ? MessageService::DefaultTitle : title; }
+} // namespace
+
+void MessageService::Show(const QString& text, const QString& title, MessageIcon icon) {
+    backend().showMessage(titleOrDefault(title), text, icon);
+}
+
+bool MessageService::AskYesNo(const QString& text, const QString& title) {
+    return backend().askYesNo(titleOrDefault(title), text);
+}
+
+QString MessageService::ChooseOpenFile(const QString& title, const QString& folder, const QString& filter) {
+    return backend().chooseOpenFile(titleOrDefault(title), folder, filter);
+}
+
+QString MessageService::ChooseSaveFile(const QString& title, const QString& suggestedPath, const QString& filter) {
+    return backend().chooseSaveFile(titleOrDefault(title), suggestedPath, filter);
+}
+
+void MessageService::SetBackend(MessageBackend* replacement) { installed() = replacement; }

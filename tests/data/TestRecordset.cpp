@@ -1,0 +1,229 @@
+#include "data/DataControl.h"
+#include "data/DatabaseError.h"
+#include "data/OpenDataConnection.h"
+#include "support/TestProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordsetTest : public ::testing::Test {
+protected:
+    // Runs a record source on a fresh control, as a page handler does.
+    Recordset& open(const QString& source, const QVariantList& parameters = {}) {
+        OpenDataConnection(control);
+        control.setRecordSource(source, parameters);
+        control.Refresh();
+        return control.Recordset();
+    }
+
+    void addAccount(const QString& name, double opening, const QVariant& stamp = QVariant()) {
+        DataControl writer;
+        OpenDataConnection(writer);
+        writer.setRecordSource(QStringLiteral("账户表"));
+        writer.Refresh();
+        Recordset& rs = writer.Recordset();
+        rs.AddNew();
+        rs.Fields(QStringLiteral("账户名称")).setValue(name);
+        rs.Fields(QStringLiteral("初始金额")).setValue(opening);
+        rs.Fields(QStringLiteral("区别")).setValue(rs.RecordCount());
+        rs.Fields(QStringLiteral("区别1")).setValue(stamp);
+        rs.Update();
+    }
+
+    QStringList accountNames() {
+        QStringList names;
+        Recordset& rs = open(QStringLiteral("账户表"));
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) names << rs.Value(0).toString();
+        return names;
+    }
+
+    TestProgramFolder folder;
+    DataControl control;
+};
+
+} // namespace
+
+TEST_F(RecordsetTest, EmptyTableAndAggregateOverNoRows) {
+    Recordset& rs = open(QStringLiteral("收入表"));
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(rs.FieldCount(), 9);
+    EXPECT_THROW(rs.Value(0), DatabaseError);
+
+    Recordset& sum = open(QStringLiteral("select sum(金额) as 总金额 from 收入表"));
+    ASSERT_EQ(sum.RecordCount(), 1);
+    EXPECT_TRUE(sum.Fields(QStringLiteral("总金额")).Value().isNull());
+}
+
+TEST_F(RecordsetTest, AddNewIsCountedBeforeUpdateAndCancelDropsIt) {
+    addAccount(QStringLiteral("现金"), 100);
+    Recordset& rs = open(QStringLiteral("账户表"));
+    rs.AddNew();
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.AbsolutePosition(), 2);
+    rs.Fields(QStringLiteral("账户名称")).setValue(QStringLiteral("银行"));
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Value(0).toString(), QStringLiteral("现金"));
+    EXPECT_EQ(accountNames(), QStringList{QStringLiteral("现金")});
+}
+
+TEST_F(RecordsetTest, NewRowsComeLastInNaturalOrderWithTheirOrdinal) {
+    for (const char* name : {"甲", "乙", "丙"}) addAccount(QString::fromUtf8(name), 1);
+    EXPECT_EQ(accountNames(), (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
+    Recordset& rs = open(QStringLiteral("账户表"));
+    for (int i = 1; !rs.IsEOF(); rs.MoveNext(), ++i) {
+        EXPECT_EQ(rs.AbsolutePosition(), i);
+        EXPECT_EQ(rs.Fields(QStringLiteral("区别")).Value().toInt(), i);
+    }
+}
+
+TEST_F(RecordsetTest, DeleteThenMoveNextVisitsEveryRemainingRow) {
+    for (const char* name : {"甲", "乙", "丙", "丁"}) addAccount(QString::fromUtf8(name), 1);
+    Recordset& rs = open(QStringLiteral("账户表"));
+    QStringList visited;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        visited << rs.Value(0).toString();
+        if (visited.size() % 2 == 1) rs.Delete();
+    }
+    EXPECT_EQ(visited, (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙"), QStringLiteral("丁")}));
+    EXPECT_EQ(accountNames(), (QStringList{QStringLiteral("乙"), QStringLiteral("丁")}));
+
+    Recordset& all = open(QStringLiteral("账户表"));
+    for (all.MoveFirst(); !all.IsEOF(); all.MoveNext()) all.Delete();
+    EXPECT_EQ(all.RecordCount(), 0);
+    EXPECT_TRUE(accountNames().isEmpty());
+}
+
+TEST_F(RecordsetTest, AbsolutePositionSelectsTheNthRow) {
+    for (const char* name : {"甲", "乙", "丙"}) addAccount(QString::fromUtf8(name), 1);
+    Recordset& rs = open(QStringLiteral("账户表"));
+    rs.setAbsolutePosition(3);
+    EXPECT_EQ(rs.Value(QStringLiteral("账户名称")).toString(), QStringLiteral("丙"));
+    rs.setAbsolutePosition(1);
+    EXPECT_EQ(rs.Value(0).toString(), QStringLiteral("甲"));
+    EXPECT_THROW(rs.setAbsolutePosition(4), DatabaseError);
+    EXPECT_THROW(rs.setAbsolutePosition(0), DatabaseError);
+}
+
+TEST_F(RecordsetTest, RewrittenRowMovesToTheEndAndKeepsItsStamps) {
+    addAccount(QStringLiteral("甲"), 1, QStringLiteral("2024-1-2 3:04:05"));
+    addAccount(QStringLiteral("乙"), 2);
+    Recordset& rs = open(QStringLiteral("账户表"));
+    QVariantList values;
+    for (int f = 0; f < rs.FieldCount(); ++f) values << rs.Value(f);
+    rs.Delete();
+    rs.AddNew();
+    for (int f = 0; f < rs.FieldCount(); ++f) rs.Fields(f).setValue(values[f]);
+    rs.Fields(QStringLiteral("收入金额")).setValue(50);
+    rs.Update();
+
+    EXPECT_EQ(accountNames(), (QStringList{QStringLiteral("乙"), QStringLiteral("甲")}));
+    Recordset& check = open(QStringLiteral("select * from 账户表 where 账户名称 = ?"), {QStringLiteral("甲")});
+    EXPECT_EQ(check.Value(QStringLiteral("区别")).toInt(), 1);
+    EXPECT_EQ(check.Value(QStringLiteral("区别1")).toString(), QStringLiteral("2024-01-02 03:04:05"));
+    EXPECT_DOUBLE_EQ(check.Value(QStringLiteral("收入金额")).toDouble(), 50);
+}
+
+TEST_F(RecordsetTest, OfTwoAccountsWithOneNameTheFirstActs) {
+    addAccount(QStringLiteral("现金"), 10);
+    addAccount(QStringLiteral("现金"), 20);
+    Recordset& rs = open(QStringLiteral("select * from 账户表 where 账户名称 = ? order by _rowid_"), {QStringLiteral("现金")});
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_TRUE(rs.IsUpdatable());
+    rs.Fields(QStringLiteral("收入金额")).setValue(5);
+    rs.Update();
+
+    Recordset& all = open(QStringLiteral("账户表"));
+    EXPECT_DOUBLE_EQ(all.Value(QStringLiteral("收入金额")).toDouble(), 5);
+    all.MoveNext();
+    EXPECT_TRUE(all.Value(QStringLiteral("收入金额")).isNull());
+}
+
+TEST_F(RecordsetTest, NamesCompareWithoutRegardToLetterCase) {
+    addAccount(QStringLiteral("Bank"), 1);
+    Recordset& rs = open(QStringLiteral("select * from 账户表 where 账户名称 = ?"), {QStringLiteral("BANK")});
+    EXPECT_EQ(rs.RecordCount(), 1);
+}
+
+TEST_F(RecordsetTest, ValuesAreStoredInTheirFormAndRefusalsChangeNothing) {
+    Recordset& rs = open(QStringLiteral("收入表"));
+    rs.AddNew();
+    rs.Fields(QStringLiteral("时间")).setValue(QStringLiteral("2024-3-5"));
+    rs.Fields(QStringLiteral("金额")).setValue(QStringLiteral("￥1,000.50"));
+    rs.Fields(QStringLiteral("备注")).setValue(QString());
+    EXPECT_THROW(rs.Fields(QStringLiteral("金额")).setValue(QStringLiteral("一千")), DatabaseError);
+    rs.Update();
+
+    Recordset& back = open(QStringLiteral("收入表"));
+    EXPECT_EQ(back.Value(QStringLiteral("时间")).toString(), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(back.Value(QStringLiteral("时间")).toString().right(5), QStringLiteral("03-05"));
+    EXPECT_DOUBLE_EQ(back.Value(QStringLiteral("金额")).toDouble(), 1000.5);
+    EXPECT_TRUE(back.Value(QStringLiteral("备注")).isNull());
+    Recordset& month = open(QStringLiteral("select * from 收入表 where substr(时间,1,7) = '2024-03'"));
+    EXPECT_EQ(month.RecordCount(), 1);
+}
+
+TEST_F(RecordsetTest, MovingOffAnEditedRowStoresNothing) {
+    addAccount(QStringLiteral("甲"), 1);
+    addAccount(QStringLiteral("乙"), 2);
+    Recordset& rs = open(QStringLiteral("账户表"));
+    rs.Fields(QStringLiteral("初始金额")).setValue(99);
+    rs.MoveNext();
+    rs.MoveFirst();
+    EXPECT_DOUBLE_EQ(rs.Value(QStringLiteral("初始金额")).toDouble(), 1);
+    Recordset& again = open(QStringLiteral("账户表"));
+    EXPECT_DOUBLE_EQ(again.Value(QStringLiteral("初始金额")).toDouble(), 1);
+}
+
+TEST_F(RecordsetTest, AStaleRowNeverChangesAnotherRecord) {
+    addAccount(QStringLiteral("甲"), 1);
+    addAccount(QStringLiteral("乙"), 2);
+    DataControl stale;
+    OpenDataConnection(stale);
+    stale.setRecordSource(QStringLiteral("账户表"));
+    stale.Refresh();
+    open(QStringLiteral("账户表")).Delete();
+
+    Recordset& rs = stale.Recordset();
+    rs.Fields(QStringLiteral("初始金额")).setValue(99);
+    EXPECT_THROW(rs.Update(), DatabaseError);
+    EXPECT_THROW(rs.Delete(), DatabaseError);
+    Recordset& left = open(QStringLiteral("账户表"));
+    ASSERT_EQ(left.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(left.Value(QStringLiteral("初始金额")).toDouble(), 2);
+}
+
+TEST_F(RecordsetTest, CombinedRowsCannotBeChanged) {
+    addAccount(QStringLiteral("甲"), 1);
+    Recordset& rs = open(QStringLiteral("select 账户名称, sum(初始金额) as 总金额 from 账户表 group by 账户名称"));
+    EXPECT_FALSE(rs.IsUpdatable());
+    EXPECT_THROW(rs.AddNew(), DatabaseError);
+    EXPECT_THROW(rs.Fields(0).setValue(QStringLiteral("乙")), DatabaseError);
+    EXPECT_THROW(rs.Fields(QStringLiteral("没有")), DatabaseError);
+}
+
+TEST(DataFiles, MissingOrForeignDatabaseGivesAClearMessageAndIsLeftAlone) {
+    TestProgramFolder folder;
+    QFile::remove(folder.databasePath());
+    DataControl control;
+    OpenDataConnection(control);
+    control.setRecordSource(QStringLiteral("收入表"));
+    try {
+        control.Refresh();
+        FAIL() << "opened a missing file";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("找不到数据库文件")));
+    }
+    EXPECT_FALSE(QFile::exists(folder.databasePath()));
+
+    QFile foreign(folder.databasePath());
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write(QByteArray(4096, 'x'));
+    foreign.close();
+    EXPECT_THROW(control.Refresh(), DatabaseError);
+    QFile check(folder.databasePath());
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray(4096, 'x'));
+}

@@ -1,0 +1,141 @@
+#include "data/AccountBalance.h"
+#include "data/DatabaseError.h"
+#include "data/FieldKind.h"
+#include "data/FormatNumberText.h"
+#include "data/LeadingNumber.h"
+#include "data/MonthKey.h"
+#include "data/ValueText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StoredCase {
+    FieldKind kind;
+    QVariant given;
+    QVariant stored; // an invalid QVariant with refused = false means no value (NULL)
+    bool refused = false;
+};
+
+std::string describe(const QVariant& value) { return value.toString().toStdString(); }
+
+} // namespace
+
+TEST(StoredValues, EachKindStoresItsFormOrRefuses) {
+    const std::vector<StoredCase> cases = {
+        {FieldKind::Date, QStringLiteral("2024-3-5"), QStringLiteral("2024-03-05")},
+        {FieldKind::Date, QStringLiteral("2024/12/31"), QStringLiteral("2024-12-31")},
+        {FieldKind::Date, QStringLiteral(" 2024-03-05 "), QStringLiteral("2024-03-05")},
+        {FieldKind::Date, QStringLiteral("2024-2-29"), QStringLiteral("2024-02-29")},
+        {FieldKind::Date, QDate(2025, 1, 9), QStringLiteral("2025-01-09")},
+        {FieldKind::Date, QStringLiteral("2023-2-29"), {}, true},
+        {FieldKind::Date, QStringLiteral("明天"), {}, true},
+        {FieldKind::Date, QStringLiteral("2024-13-01"), {}, true},
+        {FieldKind::Date, QStringLiteral(""), {}},
+        {FieldKind::Amount, QStringLiteral("12.5"), 12.5},
+        {FieldKind::Amount, QStringLiteral("￥1,234.50"), 1234.5},
+        {FieldKind::Amount, QStringLiteral("-￥20"), -20.0},
+        {FieldKind::Amount, QStringLiteral("1.005"), 1.01},
+        {FieldKind::Amount, QStringLiteral("2.675"), 2.68},
+        {FieldKind::Amount, QStringLiteral("-0.125"), -0.13},
+        {FieldKind::Amount, 0.1 + 0.2, 0.3},
+        {FieldKind::Amount, 1.005, 1.01},
+        {FieldKind::Amount, QStringLiteral("12元"), {}, true},
+        {FieldKind::Amount, QStringLiteral("1,23"), {}, true},
+        {FieldKind::Amount, QStringLiteral("abc"), {}, true},
+        {FieldKind::Amount, QStringLiteral(""), {}},
+        {FieldKind::DateTime, QStringLiteral("2024-3-5 8:07:09"), QStringLiteral("2024-03-05 08:07:09")},
+        {FieldKind::DateTime, QStringLiteral("2024-3-5"), QStringLiteral("2024-03-05 00:00:00")},
+        {FieldKind::DateTime, QStringLiteral("2024-3-5 25:00"), {}, true},
+        {FieldKind::TimeOfDay, QStringLiteral("8:05"), QStringLiteral("08:05:00")},
+        {FieldKind::TimeOfDay, QStringLiteral("下午"), {}, true},
+        {FieldKind::WholeNumber, QStringLiteral("42"), qlonglong(42)},
+        {FieldKind::WholeNumber, 7, qlonglong(7)},
+        {FieldKind::WholeNumber, QStringLiteral("4.5"), {}, true},
+        {FieldKind::YesNo, true, qlonglong(1)},
+        {FieldKind::Text, QStringLiteral("现金"), QStringLiteral("现金")},
+        {FieldKind::Text, 1234.5, QStringLiteral("1234.5")},
+        {FieldKind::Text, QStringLiteral(""), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(describe(c.given));
+        if (c.refused) {
+            try {
+                StoredValue(c.kind, QStringLiteral("字段"), c.given);
+                ADD_FAILURE() << "accepted";
+            } catch (const DatabaseError& error) {
+                // The message names the field and the value the user typed.
+                EXPECT_TRUE(error.message().contains(QStringLiteral("“字段”")));
+                EXPECT_TRUE(error.message().contains(c.given.toString()));
+            }
+            continue;
+        }
+        const QVariant stored = StoredValue(c.kind, QStringLiteral("字段"), c.given);
+        if (!c.stored.isValid()) {
+            EXPECT_TRUE(stored.isNull());
+        } else if (c.stored.typeId() == QMetaType::Double) {
+            EXPECT_DOUBLE_EQ(stored.toDouble(), c.stored.toDouble());
+        } else {
+            EXPECT_EQ(stored, c.stored);
+        }
+    }
+}
+
+TEST(ValueConversions, LeadingNumberReadsOnlyThePlainNumberAtTheStart) {
+    const std::vector<std::pair<QString, double>> cases = {
+        {QStringLiteral("1234.5"), 1234.5}, {QStringLiteral("1,234.5"), 1},     {QStringLiteral("￥12.0"), 0},
+        {QStringLiteral(" 12.5元"), 12.5},   {QStringLiteral("-3"), -3},         {QStringLiteral(""), 0},
+        {QStringLiteral("abc"), 0},          {QStringLiteral("1.2.3"), 1.2},     {QStringLiteral("-"), 0},
+        {QStringLiteral(".5"), 0.5},
+    };
+    for (const auto& [text, number] : cases) EXPECT_DOUBLE_EQ(LeadingNumber(text), number) << text.toStdString();
+}
+
+TEST(ValueConversions, FormatNumberTextLaysOutNumbersAndLeavesOtherTexts) {
+    struct Case {
+        QVariant value;
+        QString pattern;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {1234.5, QStringLiteral("￥##,###.0"), QStringLiteral("￥1,234.5")},
+        {0, QStringLiteral("￥##,###.0"), QStringLiteral("￥.0")},
+        {0.5, QStringLiteral("￥##,###.0"), QStringLiteral("￥.5")},
+        {QStringLiteral("￥1,234.5"), MoneyFormat::Yuan2, QStringLiteral("￥1,234.5")},
+        {1234.5, QStringLiteral("#,##0.00"), QStringLiteral("1,234.50")},
+        {0, QStringLiteral("#,##0.00"), QStringLiteral("0.00")},
+        {-200, QStringLiteral("#,##0.00"), QStringLiteral("-200.00")},
+        {QStringLiteral("abc"), MoneyFormat::Yuan2, QStringLiteral("abc")},
+        {QVariant(), MoneyFormat::Yuan2, QString()},
+        {QStringLiteral(" 1234567.891 "), MoneyFormat::Yuan2, QStringLiteral("￥1,234,567.89")},
+        {2.675, MoneyFormat::Plain2, QStringLiteral("2.68")},
+        {-1234.56, MoneyFormat::Yuan1, QStringLiteral("-￥1,234.6")},
+        {999.96, MoneyFormat::Yuan1, QStringLiteral("￥1,000.0")},
+        {1234.5, QStringLiteral("￥##,##0.0元"), QStringLiteral("￥1,234.5元")},
+        {12, MoneyFormat::Grouped2, QStringLiteral("12.00")},
+        {-0.001, MoneyFormat::Plain2, QStringLiteral("0.00")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatNumberText(c.value, c.pattern), c.text) << c.value.toString().toStdString() << " "
+                                                               << c.pattern.toStdString();
+}
+
+TEST(ValueConversions, ValueTextWritesPlainDecimals) {
+    EXPECT_EQ(ValueText(1234.5), QStringLiteral("1234.5"));
+    EXPECT_EQ(ValueText(qlonglong(300)), QStringLiteral("300"));
+    EXPECT_EQ(ValueText(0.1 + 0.2), QStringLiteral("0.3"));
+    EXPECT_EQ(ValueText(-20.5), QStringLiteral("-20.5"));
+    EXPECT_EQ(ValueText(123456789012.34), QStringLiteral("123456789012.34"));
+    EXPECT_EQ(ValueText(QVariant()), QString());
+    EXPECT_EQ(ValueText(QStringLiteral("备注")), QStringLiteral("备注"));
+}
+
+TEST(ValueConversions, MonthKeyHasATwoDigitMonth) {
+    EXPECT_EQ(MonthKey(QDate(2025, 1, 10)), QStringLiteral("2025-01"));
+    EXPECT_EQ(MonthKey(QDate(2025, 10, 1)), QStringLiteral("2025-10"));
+}
+
+TEST(ValueConversions, AccountBalanceCountsEmptyAsZeroAndSubtractsExpenses) {
+    EXPECT_DOUBLE_EQ(AccountBalance(100.0, 50.0, 30.0, -20.0, QVariant(), 5.5), 105.5);
+    EXPECT_DOUBLE_EQ(AccountBalance(QVariant(), QVariant(), 10.0, QVariant(), QVariant(), QVariant()), -10.0);
+}

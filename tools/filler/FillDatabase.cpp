@@ -1,0 +1,250 @@
+#include "FillDatabase.h"
+
+#include "data/Clock.h"
+#include "data/Connection.h"
+#include "data/DateText.h"
+#include "data/MoneyText.h"
+#include "data/Statement.h"
+#include "data/TransactionScope.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <map>
+
+namespace {
+
+struct Category {
+    QString big;
+    QString small;
+    QString code;
+    double low;
+    double high;
+};
+
+const QList<Category> IncomeCategories = {
+    {QStringLiteral("工资收入"), QStringLiteral("工资"), QStringLiteral("gz"), 3000, 12000},
+    {QStringLiteral("工资收入"), QStringLiteral("奖金"), QStringLiteral("jj"), 200, 5000},
+    {QStringLiteral("投资收益"), QStringLiteral("利息"), QStringLiteral("lx"), 5, 300},
+    {QStringLiteral("投资收益"), QStringLiteral("基金收益"), QStringLiteral("jjsy"), 10, 2000},
+    {QStringLiteral("其他收入"), QStringLiteral("礼金"), QStringLiteral("lj"), 100, 2000},
+    {QStringLiteral("其他收入"), QStringLiteral("二手转让"), QStringLiteral("eszr"), 20, 800},
+};
+
+const QList<Category> ExpenseCategories = {
+    {QStringLiteral("餐饮"), QStringLiteral("早餐"), QStringLiteral("zc"), 5, 30},
+    {QStringLiteral("餐饮"), QStringLiteral("午餐"), QStringLiteral("wc"), 12, 60},
+    {QStringLiteral("餐饮"), QStringLiteral("买菜"), QStringLiteral("mc"), 20, 200},
+    {QStringLiteral("餐饮"), QStringLiteral("水果"), QStringLiteral("sg"), 8, 80},
+    {QStringLiteral("交通"), QStringLiteral("公交地铁"), QStringLiteral("gj"), 2, 10},
+    {QStringLiteral("交通"), QStringLiteral("打车"), QStringLiteral("dc"), 10, 80},
+    {QStringLiteral("交通"), QStringLiteral("加油"), QStringLiteral("jy"), 150, 450},
+    {QStringLiteral("居住"), QStringLiteral("水电燃气"), QStringLiteral("sd"), 50, 400},
+    {QStringLiteral("居住"), QStringLiteral("物业费"), QStringLiteral("wy"), 100, 600},
+    {QStringLiteral("购物"), QStringLiteral("服装"), QStringLiteral("fz"), 50, 800},
+    {QStringLiteral("购物"), QStringLiteral("日用品"), QStringLiteral("ryp"), 10, 200},
+    {QStringLiteral("医疗教育"), QStringLiteral("药品"), QStringLiteral("yp"), 10, 300},
+    {QStringLiteral("医疗教育"), QStringLiteral("学费"), QStringLiteral("xf"), 500, 6000},
+    {QStringLiteral("人情往来"), QStringLiteral("红包"), QStringLiteral("hb"), 100, 2000},
+};
+
+const QStringList Members = {QStringLiteral("爸爸"), QStringLiteral("妈妈"), QStringLiteral("小明")};
+const QStringList Accounts = {QStringLiteral("现金"), QStringLiteral("工商银行"), QStringLiteral("建设银行"),
+                              QStringLiteral("支付宝"), QStringLiteral("微信零钱"), QStringLiteral("信用卡")};
+const QStringList Outsiders = {QStringLiteral("张叔叔"), QStringLiteral("李阿姨"), QStringLiteral("王同事"),
+                               QStringLiteral("表哥")};
+const QStringList Notes = {QString(), QString(), QString(), QStringLiteral("周末"), QStringLiteral("家庭聚餐"),
+                           QStringLiteral("网购"), QStringLiteral("月初")};
+
+class Filler {
+public:
+    Filler(Connection& db, const FillOptions& options)
+        : db_(db), random_(options.seed), lastDay_(options.lastDay.isValid() ? options.lastDay : Clock::today()) {}
+
+    void run(int entries) {
+        ensureTree(QStringLiteral("收入大类"), QStringLiteral("收入分类表"), IncomeCategories);
+        ensureTree(QStringLiteral("支出大类"), QStringLiteral("支出分类表"), ExpenseCategories);
+        for (const QString& member : Members) insert(QStringLiteral("成员表"), {QStringLiteral("用户名")}, {member});
+        entriesOf(QStringLiteral("收入表"), IncomeCategories, entries, QStringLiteral("收入金额"));
+        entriesOf(QStringLiteral("支出表"), ExpenseCategories, entries, QStringLiteral("支出金额"));
+        transfers(std::max(1, entries / 50));
+        loans(QStringLiteral("借入表"), QStringLiteral("借入还款表"), QStringLiteral("借款人"),
+              QStringLiteral("放款人"), QStringLiteral("预计还款日期"), std::max(1, entries / 400), -1);
+        loans(QStringLiteral("借出表"), QStringLiteral("借出还款表"), QStringLiteral("放款人"),
+              QStringLiteral("借款人"), QStringLiteral("预计还款期"), std::max(1, entries / 400), 1);
+        budgetsAndPlans();
+        notebook(std::max(3, entries / 100));
+        accounts();
+    }
+
+private:
+    double amount(double low, double high) {
+        return CentsToAmount(RoundToCents(low + random_.generateDouble() * (high - low)));
+    }
+    template <typename T> const T& pick(const QList<T>& list) { return list[random_.bounded(int(list.size()))]; }
+    QDate day() { return lastDay_.addDays(-random_.bounded(days_)); }
+
+    void insert(const QString& table, const QStringList& fields, const QVariantList& values) {
+        QStringList quoted, marks;
+        for (const QString& field : fields) {
+            quoted << QuotedName(field);
+            marks << QStringLiteral("?");
+        }
+        db_.execute(QStringLiteral("insert into %1 (%2) values (%3)")
+                        .arg(QuotedName(table), quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                    values);
+    }
+
+    void book(const QString& account, const QString& total, double change) {
+        totals_[account][total] += change;
+    }
+
+    void ensureTree(const QString& bigTable, const QString& smallTable, const QList<Category>& tree) {
+        QStringList bigs;
+        for (const Category& c : tree) {
+            if (!bigs.contains(c.big)) {
+                bigs << c.big;
+                insert(bigTable, {QStringLiteral("类目")}, {c.big});
+            }
+            insert(smallTable, {QStringLiteral("项目大类"), QStringLiteral("项目小类"), QStringLiteral("快速代码")},
+                   {c.big, c.small, c.code});
+        }
+    }
+
+    void entriesOf(const QString& table, const QList<Category>& tree, int count, const QString& total) {
+        Statement add(db_.handle(), QStringLiteral("insert into %1 (\"时间\",\"项目\",\"收付款人\",\"金额\",\"账户\","
+                                                   "\"备注\",\"项目大类\",\"区别\",\"区别1\") values (?,?,?,?,?,?,?,?,?)")
+                                        .arg(QuotedName(table)));
+        for (int i = 1; i <= count; ++i) {
+            const Category& c = pick(tree);
+            const QString account = pick(Accounts);
+            const double value = amount(c.low, c.high);
+            const QString note = pick(Notes);
+            add.bindAll({StoredDateText(day()), c.small, pick(Members), value, account,
+                         note.isEmpty() ? QVariant() : QVariant(note), c.big,
+                         QStringLiteral("%1:%2:%3")
+                             .arg(random_.bounded(7, 23), 2, 10, QLatin1Char('0'))
+                             .arg(random_.bounded(60), 2, 10, QLatin1Char('0'))
+                             .arg(random_.bounded(60), 2, 10, QLatin1Char('0')),
+                         i});
+            add.run();
+            add.reset();
+            book(account, total, value);
+        }
+    }
+
+    void transfers(int count) {
+        for (int i = 1; i <= count; ++i) {
+            const QString from = pick(Accounts);
+            QString to = pick(Accounts);
+            if (to == from) to = Accounts[(Accounts.indexOf(from) + 1) % Accounts.size()];
+            const double value = amount(100, 5000);
+            const QDate when = day();
+            insert(QStringLiteral("转账表"),
+                   {QStringLiteral("转出账户"), QStringLiteral("转入账户"), QStringLiteral("转账金额"),
+                    QStringLiteral("转账时间"), QStringLiteral("备注"), QStringLiteral("区别"), QStringLiteral("区别1")},
+                   {from, to, value, StoredDateText(when), QVariant(), i, StoredDateTimeText(when.startOfDay())});
+            book(from, QStringLiteral("转账金额"), -value);
+            book(to, QStringLiteral("转账金额"), value);
+        }
+    }
+
+    // sign: +1 money lent (repayments come in), -1 money borrowed (repayments go out).
+    void loans(const QString& table, const QString& repaymentTable, const QString& memberField,
+               const QString& outsiderField, const QString& dueField, int count, int sign) {
+        const QString stamp = StoredDateTimeText(lastDay_.startOfDay());
+        int repaymentOrdinal = 0;
+        for (int i = 1; i <= count; ++i) {
+            const QString account = pick(Accounts);
+            const double lent = amount(1000, 50000);
+            const QDate when = day();
+            book(account, QStringLiteral("借款金额"), -sign * lent);
+            const int repayments = random_.bounded(4);
+            double repaid = 0;
+            for (int r = 0; r < repayments && repaid < lent; ++r) {
+                const double part = std::min(lent - repaid, amount(lent / 10, lent / 2));
+                repaid = CentsToAmount(RoundToCents(repaid + part));
+                insert(repaymentTable,
+                       {QStringLiteral("还款日期"), QStringLiteral("还款账户"), QStringLiteral("还款金额"),
+                        QStringLiteral("还款人"), QStringLiteral("保存"), QStringLiteral("区别"), QStringLiteral("区别1"),
+                        QStringLiteral("区别2")},
+                       {StoredDateText(std::min(lastDay_, when.addDays(30 * (r + 1)))), account, part,
+                        sign > 0 ? pick(Outsiders) : pick(Members), 1, QString::number(i), stamp, ++repaymentOrdinal});
+                book(account, QStringLiteral("还款金额"), sign * part);
+            }
+            insert(table,
+                   {QStringLiteral("时间"), QStringLiteral("账户"), memberField, QStringLiteral("借款金额"),
+                    QStringLiteral("已还款"), QStringLiteral("剩余金额"), dueField, outsiderField,
+                    QStringLiteral("区别"), QStringLiteral("区别1")},
+                   {StoredDateText(when), account, pick(Members), lent, repayments ? QVariant(repaid) : QVariant(),
+                    repayments ? QVariant(CentsToAmount(RoundToCents(lent - repaid))) : QVariant(),
+                    StoredDateText(when.addMonths(6)), pick(Outsiders), i, stamp});
+        }
+    }
+
+    void budgetsAndPlans() {
+        const QString stamp = StoredDateTimeText(lastDay_.startOfDay());
+        int ordinal = 0;
+        for (const Category& c : ExpenseCategories)
+            insert(QStringLiteral("预算表"),
+                   {QStringLiteral("日期"), QStringLiteral("项目大类"), QStringLiteral("项目小类"),
+                    QStringLiteral("预算金额"), QStringLiteral("区别1"), QStringLiteral("区别2")},
+                   {StoredDateText(lastDay_), c.big, c.small, amount(c.high, c.high * 4), ++ordinal, stamp});
+        const QStringList plans = {QStringLiteral("年度储蓄"), QStringLiteral("旅行基金"), QStringLiteral("教育基金")};
+        for (const QString& table : {QStringLiteral("收入计划表"), QStringLiteral("支出计划表")}) {
+            int n = 0;
+            for (const QString& plan : plans)
+                insert(table,
+                       {QStringLiteral("计划名称"), QStringLiteral("开始时间"), QStringLiteral("结束时间"),
+                        QStringLiteral("计划金额"), QStringLiteral("备注"), QStringLiteral("区别1"), QStringLiteral("区别2")},
+                       {plan, StoredDateText(QDate(lastDay_.year(), 1, 1)), StoredDateText(QDate(lastDay_.year(), 12, 31)),
+                        amount(5000, 50000), QStringLiteral("备注"), ++n, stamp});
+        }
+    }
+
+    void notebook(int count) {
+        const QStringList titles = {QStringLiteral("家庭会议"), QStringLiteral("旅行计划"), QStringLiteral("读书笔记"),
+                                    QStringLiteral("装修记录"), QStringLiteral("孩子成长")};
+        for (int i = 1; i <= count; ++i) {
+            const QDate when = day();
+            const QString text = QStringLiteral("%1-%2-%3").arg(when.year()).arg(when.month()).arg(when.day());
+            insert(QStringLiteral("日记表"),
+                   {QStringLiteral("时间"), QStringLiteral("标题"), QStringLiteral("内容"), QStringLiteral("区别")},
+                   {text, QStringLiteral("%1 %2").arg(pick(titles)).arg(i), QStringLiteral("今天记下的几件事。"), i});
+            insert(QStringLiteral("日程表"), {QStringLiteral("日期"), QStringLiteral("日程内容"), QStringLiteral("区别")},
+                   {text, QStringLiteral("缴纳%1").arg(pick(ExpenseCategories).small), i});
+        }
+    }
+
+    void accounts() {
+        int ordinal = 0;
+        const QString stamp = StoredDateTimeText(lastDay_.startOfDay());
+        for (const QString& account : Accounts) {
+            QVariantList values = {account, amount(0, 20000)};
+            for (const QString& total : {QStringLiteral("收入金额"), QStringLiteral("支出金额"), QStringLiteral("转账金额"),
+                                         QStringLiteral("还款金额"), QStringLiteral("借款金额")})
+                values << CentsToAmount(RoundToCents(totals_[account][total]));
+            values << ++ordinal << stamp;
+            insert(QStringLiteral("账户表"),
+                   {QStringLiteral("账户名称"), QStringLiteral("初始金额"), QStringLiteral("收入金额"),
+                    QStringLiteral("支出金额"), QStringLiteral("转账金额"), QStringLiteral("还款金额"),
+                    QStringLiteral("借款金额"), QStringLiteral("区别"), QStringLiteral("区别1")},
+                   values);
+        }
+    }
+
+    Connection& db_;
+    QRandomGenerator random_;
+    QDate lastDay_;
+    int days_ = 3 * 365;
+    std::map<QString, QHash<QString, double>> totals_;
+};
+
+} // namespace
+
+void FillDatabase(const QString& databasePath, const FillOptions& options) {
+    Connection& db = Connection::of(databasePath);
+    TransactionScope scope(databasePath);
+    Filler(db, options).run(options.entries);
+    scope.commit();
+}

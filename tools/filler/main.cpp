@@ -1,0 +1,42 @@
+// Adds realistic random records to a prepared database, for benchmarks and for trying the program
+// with years of data.
+//   fill-database --folder DIR [--entries N] [--seed S]
+
+#include "FillDatabase.h"
+#include "data/DatabaseError.h"
+#include "data/OpenDataConnection.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    QString folder;
+    FillOptions options;
+    const QStringList args = app.arguments();
+    bool ok = true;
+    for (int i = 1; i < args.size() && ok; ++i) {
+        if (args[i] == QLatin1String("--folder") && i + 1 < args.size())
+            folder = args[++i];
+        else if (args[i] == QLatin1String("--entries") && i + 1 < args.size())
+            options.entries = args[++i].toInt(&ok);
+        else if (args[i] == QLatin1String("--seed") && i + 1 < args.size())
+            options.seed = args[++i].toUInt(&ok);
+        else
+            ok = false;
+    }
+    if (!ok || folder.isEmpty() || options.entries < 0) {
+        err << "用法：fill-database --folder 程序文件夹 [--entries 条数] [--seed 种子]\n";
+        return 2;
+    }
+    try {
+        FillDatabase(QDir(folder).filePath(DatabaseFileName), options);
+    } catch (const DatabaseError& error) {
+        err << error.message() << "\n";
+        return 1;
+    }
+    QTextStream(stdout) << "已添加收入、支出记录各 " << options.entries << " 条。\n";
+    return 0;
+}
