@@ -30,7 +30,9 @@ TEST(Passwords, RememberedPasswordComesBackOnlyWithTheUsersKey) {
 
     EXPECT_EQ(ReadProtectedPasswordText(QStringLiteral("plain")), QStringLiteral("plain"));
     QString tampered = stored;
-    tampered[tampered.size() - 3] = tampered[tampered.size() - 3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    // A character in the middle carries whole bits of the sealed text (the last ones may be padding).
+    const qsizetype middle = tampered.size() / 2;
+    tampered[middle] = tampered[middle] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     EXPECT_EQ(ReadProtectedPasswordText(tampered), QString());
 
     // Another user's key (or a lost one) cannot unprotect it: the box stays empty.
