@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ArtworkCatalogue.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+
+// The bytes of a picture file. A ".dll" face is PNG inside: the program reads the format from the
+// content, never from the name.
+namespace ArtworkEncoding {
+
+// Empty when the images cannot be encoded.
+QByteArray encode(ArtworkCatalogue::Encoding encoding, const QList<QImage>& images);
+
+} // namespace ArtworkEncoding

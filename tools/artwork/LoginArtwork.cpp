@@ -1,0 +1,99 @@
+#include "LoginArtwork.h"
+
+#include "Emblem.h"
+#include "Palette.h"
+#include "Shapes.h"
+
+#include <QPainterPath>
+
+namespace LoginArtwork {
+
+namespace {
+
+const qreal spineLeft = 214;
+const qreal coverLeft = 234;
+// The close click area lies at 390, 12 with size 27 x 23.
+const QPointF closeCentre(403.5, 23.5);
+
+void leftPage(QPainter& painter) {
+    const QRectF sheet(0, 0, spineLeft, windowSize.height());
+    painter.fillRect(sheet, QColor(255, 255, 255));
+    // The page curves down into the binding.
+    const QRectF curve(spineLeft - 26, 0, 26, windowSize.height());
+    painter.fillRect(curve,
+                     Shapes::horizontal(curve, QColor(0x8A, 0x62, 0x1E, 0), QColor(0x8A, 0x62, 0x1E, 45)));
+    // A margin line, as in an exercise book, left of where the captions begin.
+    painter.setPen(QPen(QColor(0xE0, 0x9A, 0x8A, 150), 1.0));
+    painter.drawLine(QPointF(19.5, 0), QPointF(19.5, windowSize.height()));
+    const QRectF top(0, 0, spineLeft, 6);
+    painter.fillRect(top, Shapes::vertical(top, QColor(0xE2, 0xB0, 0x4A, 120), QColor(0xE2, 0xB0, 0x4A, 0)));
+}
+
+void binding(QPainter& painter) {
+    const QRectF spine(spineLeft, 0, coverLeft - spineLeft, windowSize.height());
+    painter.fillRect(spine, Shapes::horizontal(spine, QColor(0x2E, 0x55, 0x2A), QColor(0x4E, 0x80, 0x3F)));
+    for (int ring = 0; ring < 8; ++ring) {
+        const qreal y = 16 + ring * 28;
+        const QRectF hole(spineLeft - 9, y - 3, 6, 6);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x5A, 0x46, 0x1E, 90));
+        painter.drawEllipse(hole);
+        QLinearGradient metal(QPointF(0, y - 4), QPointF(0, y + 4));
+        metal.setColorAt(0, QColor(0xFF, 0xF3, 0xC8));
+        metal.setColorAt(0.5, Palette::gold);
+        metal.setColorAt(1, Palette::bronze);
+        painter.setPen(QPen(QBrush(metal), 2.6, Qt::SolidLine, Qt::RoundCap));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(QRectF(spineLeft - 7, y - 5, 22, 10), 20 * 16, 140 * 16);
+    }
+}
+
+void cover(QPainter& painter) {
+    const QRectF board(coverLeft, 0, windowSize.width() - coverLeft, windowSize.height());
+    QLinearGradient leather(board.topLeft(), board.bottomRight());
+    leather.setColorAt(0, QColor(0x6F, 0xA0, 0x55));
+    leather.setColorAt(1, QColor(0x33, 0x5E, 0x2E));
+    painter.fillRect(board, leather);
+
+    painter.setPen(QPen(QColor(0xF8, 0xE0, 0x9A, 150), 1.0, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(Shapes::crisp(board.adjusted(7, 7, -7, -7)), 6, 6);
+
+    const QRectF coinSquare(296, 40, 76, 76);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1E, 0x38, 0x1C, 90));
+    painter.drawEllipse(coinSquare.translated(0, 2.5));
+    Emblem::coin(painter, coinSquare);
+
+    // A pressed gold line under the coin, where a title would be tooled on a real cover.
+    painter.setPen(QPen(QColor(0xF8, 0xE0, 0x9A, 170), 1.0));
+    painter.drawLine(QPointF(300, 128.5), QPointF(368, 128.5));
+    painter.drawLine(QPointF(312, 131.5), QPointF(356, 131.5));
+}
+
+void closeMark(QPainter& painter) {
+    painter.setPen(QPen(QColor(0xFF, 0xF6, 0xDC, 200), 1.0));
+    painter.setBrush(QColor(0x1E, 0x38, 0x1C, 110));
+    painter.drawEllipse(closeCentre, 9, 9);
+    painter.setPen(QPen(QColor(0xFF, 0xF6, 0xDC), 1.8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(closeCentre + QPointF(-4, -4), closeCentre + QPointF(4, 4));
+    painter.drawLine(closeCentre + QPointF(-4, 4), closeCentre + QPointF(4, -4));
+}
+
+} // namespace
+
+QImage background() {
+    QImage image = Shapes::filledCanvas(windowSize, Qt::white);
+    QPainter painter(&image);
+    Shapes::prepare(painter);
+    leftPage(painter);
+    cover(painter);
+    binding(painter);
+    closeMark(painter);
+    painter.setPen(QPen(Palette::pine, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(Shapes::crisp(QRectF(0, 0, windowSize.width(), windowSize.height())));
+    return image;
+}
+
+} // namespace LoginArtwork
