@@ -7,7 +7,15 @@ QDateTime& frozenNow() {
 }
 } // namespace
 
-QDateTime Clock::now() { return frozenNow().isValid() ? frozenNow() : QDateTime::currentDateTime(); }
-QDate Clock::today() { return now().date(); }
-void Clock::setNow(const QDateTime& frozen) { frozenNow() = frozen; }
-void Clock::reset() { frozenNow() = QDateTime(); }
+QDateTime Clock::now() {
+    return frozenNow().isValid() ? frozenNow() : QDateTime::currentDateTime();
+}
+QDate Clock::today() {
+    return now().date();
+}
+void Clock::setNow(const QDateTime& frozen) {
+    frozenNow() = frozen;
+}
+void Clock::reset() {
+    frozenNow() = QDateTime();
+}

@@ -14,7 +14,8 @@ std::map<QString, std::unique_ptr<Connection>>& registry() {
 } // namespace
 
 QString QuotedName(const QString& name) {
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+           QLatin1Char('"');
 }
 
 Connection& Connection::of(const QString& path) {
@@ -25,13 +26,16 @@ Connection& Connection::of(const QString& path) {
     return *connections.emplace(path, std::move(connection)).first->second;
 }
 
-void Connection::closeAll() { registry().clear(); }
+void Connection::closeAll() {
+    registry().clear();
+}
 
 Connection::Connection(const QString& path) : path_(path) {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         throw DatabaseError(QStringLiteral("找不到数据库文件“%1”。").arg(QFileInfo(path).fileName()));
-    const int code = sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int code = sqlite3_open_v2(path.toUtf8().constData(), &db_,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
         sqlite3_close(db_);
         throw DatabaseError(DescribeSqliteFailure(code, QString()));
@@ -49,7 +53,9 @@ Connection::Connection(const QString& path) : path_(path) {
     }
 }
 
-Connection::~Connection() { sqlite3_close(db_); }
+Connection::~Connection() {
+    sqlite3_close(db_);
+}
 
 const std::vector<ColumnInfo>& Connection::columnsOf(const QString& table) {
     const QString key = table.toLower();
@@ -70,6 +76,10 @@ void Connection::execute(const QString& sql, const QVariantList& parameters) {
     statement.run();
 }
 
-int Connection::changes() const { return sqlite3_changes(db_); }
+int Connection::changes() const {
+    return sqlite3_changes(db_);
+}
 
-qint64 Connection::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+qint64 Connection::lastInsertId() const {
+    return sqlite3_last_insert_rowid(db_);
+}

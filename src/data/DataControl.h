@@ -15,7 +15,9 @@ public:
     // Runs the record source; the new record set is positioned on its first row. On failure the
     // control keeps the record set it had.
     void Refresh();
-    class Recordset& Recordset() { return records_; }
+    class Recordset& Recordset() {
+        return records_;
+    }
 
 private:
     QString connection_;

@@ -2,7 +2,8 @@
 
 #include <sqlite3.h>
 
-DatabaseError::DatabaseError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
+DatabaseError::DatabaseError(const QString& message)
+    : std::runtime_error(message.toStdString()), message_(message) {}
 
 QString DescribeSqliteFailure(int code, const QString& detail) {
     switch (code & 0xff) {

@@ -39,16 +39,21 @@ std::optional<QDateTime> ParseDateTimeText(const QString& text) {
 }
 
 std::optional<QTime> ParseTimeText(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*$"));
     const auto match = pattern.match(text);
     if (!match.hasMatch()) return std::nullopt;
     return timeOf(match.captured(1), match.captured(2), match.captured(3));
 }
 
-QString StoredDateText(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }
+QString StoredDateText(const QDate& day) {
+    return day.toString(QStringLiteral("yyyy-MM-dd"));
+}
 
 QString StoredDateTimeText(const QDateTime& stamp) {
     return stamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-QString StoredTimeText(const QTime& time) { return time.toString(QStringLiteral("HH:mm:ss")); }
+QString StoredTimeText(const QTime& time) {
+    return time.toString(QStringLiteral("HH:mm:ss"));
+}

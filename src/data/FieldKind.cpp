@@ -27,7 +27,8 @@ bool isNumber(const QVariant& value) {
 }
 
 [[noreturn]] void refuse(const QString& field, const QVariant& value, const QString& what) {
-    throw DatabaseError(QStringLiteral("字段“%1”的值“%2”不是%3，没有保存。").arg(field, value.toString(), what));
+    throw DatabaseError(
+        QStringLiteral("字段“%1”的值“%2”不是%3，没有保存。").arg(field, value.toString(), what));
 }
 
 QVariant storedAmount(const QString& field, const QVariant& value) {
@@ -106,7 +107,8 @@ FieldKind FieldKindOfDeclaredType(const QString& declaredType) {
 
 QVariant StoredValue(FieldKind kind, const QString& fieldName, const QVariant& value) {
     // An empty box or cell is stored as no value, whatever the field's kind.
-    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty())) return QVariant();
+    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty()))
+        return QVariant();
     switch (kind) {
     case FieldKind::Amount:
         return storedAmount(fieldName, value);

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool isDigitPlace(QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('#'); }
+bool isDigitPlace(QChar c) {
+    return c == QLatin1Char('0') || c == QLatin1Char('#');
+}
 
 std::optional<double> plainNumber(const QVariant& value) {
     switch (value.typeId()) {
@@ -46,7 +48,8 @@ QString FormatNumberText(const QVariant& value, const QString& pattern) {
     const int firstPlace = int(std::find_if(pattern.begin(), pattern.end(), isDigitPlace) - pattern.begin());
     if (firstPlace >= pattern.size()) return pattern;
     int lastPlace = int(pattern.size()) - 1;
-    while (!isDigitPlace(pattern[lastPlace]) && pattern[lastPlace] != QLatin1Char('.')) --lastPlace;
+    while (!isDigitPlace(pattern[lastPlace]) && pattern[lastPlace] != QLatin1Char('.'))
+        --lastPlace;
     const QString prefix = pattern.left(firstPlace);
     const QString suffix = pattern.mid(lastPlace + 1);
     const QString body = pattern.mid(firstPlace, lastPlace - firstPlace + 1);
@@ -76,8 +79,10 @@ QString FormatNumberText(const QVariant& value, const QString& pattern) {
     QString integerDigits = roundedPoint < 0 ? rounded : rounded.left(roundedPoint);
     QString fractionDigits = roundedPoint < 0 ? QString() : rounded.mid(roundedPoint + 1);
 
-    while (integerDigits.startsWith(QLatin1Char('0'))) integerDigits.remove(0, 1);
-    while (integerDigits.size() < fixedIntegerPlaces) integerDigits.prepend(QLatin1Char('0'));
+    while (integerDigits.startsWith(QLatin1Char('0')))
+        integerDigits.remove(0, 1);
+    while (integerDigits.size() < fixedIntegerPlaces)
+        integerDigits.prepend(QLatin1Char('0'));
     while (fractionDigits.size() > fixedFractionPlaces && fractionDigits.endsWith(QLatin1Char('0')))
         fractionDigits.chop(1);
 

@@ -25,8 +25,9 @@ void writeState(const QString& path, const char state[2]) {
     if (fd < 0) throw DatabaseError(QStringLiteral("找不到数据库文件“%1”，或者无法写入。").arg(name));
     char header[16] = {};
     const bool read = ::pread(fd, header, sizeof header, 0) == ssize_t(sizeof header);
-    const bool ours = read && header[0] == Magic[0] && std::memcmp(header + 3, Magic + 3, 13) == 0 &&
-                      (std::memcmp(header + 1, OpenBytes, 2) == 0 || std::memcmp(header + 1, ClosedBytes, 2) == 0);
+    const bool ours =
+        read && header[0] == Magic[0] && std::memcmp(header + 3, Magic + 3, 13) == 0 &&
+        (std::memcmp(header + 1, OpenBytes, 2) == 0 || std::memcmp(header + 1, ClosedBytes, 2) == 0);
     if (!ours) {
         ::close(fd);
         throw DatabaseError(QStringLiteral("文件“%1”不是本程序的数据库，没有改动它。").arg(name));
@@ -38,13 +39,17 @@ void writeState(const QString& path, const char state[2]) {
 
 } // namespace
 
-void DatabaseHeaderGuard::SetDatabaseHeaderOpen(const QString& databasePath) { writeState(databasePath, OpenBytes); }
+void DatabaseHeaderGuard::SetDatabaseHeaderOpen(const QString& databasePath) {
+    writeState(databasePath, OpenBytes);
+}
 
 void DatabaseHeaderGuard::SetDatabaseHeaderClosed(const QString& databasePath) {
     writeState(databasePath, ClosedBytes);
 }
 
-void SetDatabaseHeaderOpen() { DatabaseHeaderGuard::SetDatabaseHeaderOpen(ProgramFolder::file(DatabaseFileName)); }
+void SetDatabaseHeaderOpen() {
+    DatabaseHeaderGuard::SetDatabaseHeaderOpen(ProgramFolder::file(DatabaseFileName));
+}
 
 void SetDatabaseHeaderClosed() {
     DatabaseHeaderGuard::SetDatabaseHeaderClosed(ProgramFolder::file(DatabaseFileName));

@@ -3,7 +3,8 @@
 double LeadingNumber(const QString& text) {
     int i = 0;
     const int n = int(text.size());
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
     QString number;
     if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+') || text[i] == QChar(0x2212))) {
         number += text[i] == QLatin1Char('+') ? QLatin1Char('+') : QLatin1Char('-');

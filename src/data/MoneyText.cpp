@@ -20,7 +20,8 @@ QString roundDigits(QString digits, int places) {
     QString all = integer + fraction;
     if (roundUp) {
         int i = all.size() - 1;
-        while (i >= 0 && all[i] == QLatin1Char('9')) all[i--] = QLatin1Char('0');
+        while (i >= 0 && all[i] == QLatin1Char('9'))
+            all[i--] = QLatin1Char('0');
         if (i >= 0)
             all[i] = QChar(all[i].unicode() + 1);
         else
@@ -78,4 +79,6 @@ qint64 RoundToCents(double value) {
     return QString(RoundedDecimalText(value, 2)).remove(QLatin1Char('.')).toLongLong();
 }
 
-double CentsToAmount(qint64 cents) { return double(cents) / 100.0; }
+double CentsToAmount(qint64 cents) {
+    return double(cents) / 100.0;
+}

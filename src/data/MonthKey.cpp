@@ -2,6 +2,10 @@
 
 #include "data/Clock.h"
 
-QString MonthKey() { return MonthKey(Clock::today()); }
+QString MonthKey() {
+    return MonthKey(Clock::today());
+}
 
-QString MonthKey(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM")); }
+QString MonthKey(const QDate& day) {
+    return day.toString(QStringLiteral("yyyy-MM"));
+}

@@ -16,7 +16,9 @@ QString ProgramFolder::path() {
     return QDir::currentPath();
 }
 
-void ProgramFolder::setPath(const QString& folder) { overridden() = folder; }
+void ProgramFolder::setPath(const QString& folder) {
+    overridden() = folder;
+}
 
 QString ProgramFolder::file(const QString& name) {
     QString folder = path();

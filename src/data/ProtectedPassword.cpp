@@ -61,8 +61,9 @@ QString MakeProtectedPasswordText(const QString& typed) {
     QByteArray sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + message.size(), '\0');
     auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(message.constData()),
-                          message.size(), nonce, reinterpret_cast<const unsigned char*>(key.constData()));
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(message.constData()), message.size(), nonce,
+                          reinterpret_cast<const unsigned char*>(key.constData()));
     return Marker + QString::fromLatin1(sealed.toBase64());
 }
 
@@ -77,7 +78,8 @@ QString ReadProtectedPasswordText(const QVariant& stored) {
     if (sealed.size() < overhead) return QString();
     QByteArray message(sealed.size() - overhead, '\0');
     const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData());
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(message.data()), nonce + crypto_secretbox_NONCEBYTES,
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(message.data()),
+                                   nonce + crypto_secretbox_NONCEBYTES,
                                    sealed.size() - crypto_secretbox_NONCEBYTES, nonce,
                                    reinterpret_cast<const unsigned char*>(key.constData())) != 0)
         return QString();

@@ -15,14 +15,16 @@ bool isBareTableName(const QString& source) {
 
 // Queries whose rows stand for no single stored record.
 bool combinesRows(const QString& sql) {
-    static const QRegularExpression combining(QStringLiteral("\\b(group\\s+by|distinct|union|join|having)\\b"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression combining(
+        QStringLiteral("\\b(group\\s+by|distinct|union|join|having)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     return combining.match(sql).hasMatch();
 }
 
 } // namespace
 
-Recordset Recordset::Open(const QString& databasePath, const QString& recordSource, const QVariantList& parameters) {
+Recordset Recordset::Open(const QString& databasePath, const QString& recordSource,
+                          const QVariantList& parameters) {
     Connection& connection = Connection::of(databasePath);
     Recordset records;
     records.databasePath_ = databasePath;
@@ -72,12 +74,15 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
     }
     while (statement.step()) {
         records.ids_.push_back(first ? statement.integer(0) : 0);
-        for (int i = first; i < count; ++i) records.cells_.push_back(statement.cell(i));
+        for (int i = first; i < count; ++i)
+            records.cells_.push_back(statement.cell(i));
     }
     return records;
 }
 
-bool Recordset::IsEOF() const { return current_ >= int(ids_.size()); }
+bool Recordset::IsEOF() const {
+    return current_ >= int(ids_.size());
+}
 
 void Recordset::MoveFirst() {
     dropPending();
@@ -93,7 +98,9 @@ void Recordset::MoveNext() {
         ++current_;
 }
 
-int Recordset::AbsolutePosition() const { return IsEOF() ? -1 : current_ + 1; }
+int Recordset::AbsolutePosition() const {
+    return IsEOF() ? -1 : current_ + 1;
+}
 
 void Recordset::setAbsolutePosition(int position) {
     if (position < 1 || position > int(ids_.size()))
@@ -109,14 +116,19 @@ int Recordset::indexOf(const QString& name) const {
     return index;
 }
 
-int Recordset::FieldIndex(const QString& name) const { return indexByName_.value(name.toLower(), -1); }
+int Recordset::FieldIndex(const QString& name) const {
+    return indexByName_.value(name.toLower(), -1);
+}
 
 Field Recordset::Fields(int index) {
-    if (index < 0 || index >= FieldCount()) throw DatabaseError(QStringLiteral("记录中没有第%1个字段。").arg(index));
+    if (index < 0 || index >= FieldCount())
+        throw DatabaseError(QStringLiteral("记录中没有第%1个字段。").arg(index));
     return Field(this, index);
 }
 
-Field Recordset::Fields(const QString& name) { return Field(this, indexOf(name)); }
+Field Recordset::Fields(const QString& name) {
+    return Field(this, indexOf(name));
+}
 
 int Recordset::currentCells() const {
     if (IsEOF() || currentDeleted_) throw DatabaseError(QStringLiteral("没有当前记录。"));
@@ -125,13 +137,18 @@ int Recordset::currentCells() const {
 
 QVariant Recordset::Value(int index) const {
     const int cells = currentCells();
-    if (index < 0 || index >= FieldCount()) throw DatabaseError(QStringLiteral("记录中没有第%1个字段。").arg(index));
+    if (index < 0 || index >= FieldCount())
+        throw DatabaseError(QStringLiteral("记录中没有第%1个字段。").arg(index));
     return editing_ ? buffer_[index] : variantOf(cells_[cells + index]);
 }
 
-QVariant Recordset::Value(const QString& name) const { return Value(indexOf(name)); }
+QVariant Recordset::Value(const QString& name) const {
+    return Value(indexOf(name));
+}
 
-void Recordset::refuseChange() const { throw DatabaseError(QStringLiteral("这个查询的结果不能修改。")); }
+void Recordset::refuseChange() const {
+    throw DatabaseError(QStringLiteral("这个查询的结果不能修改。"));
+}
 
 void Recordset::setValue(int index, const QVariant& value) {
     if (!IsUpdatable()) refuseChange();
@@ -139,7 +156,8 @@ void Recordset::setValue(int index, const QVariant& value) {
     const QVariant stored = StoredValue(kinds_[index], names_[index], value);
     if (!editing_) {
         buffer_.clear();
-        for (int i = 0; i < FieldCount(); ++i) buffer_.push_back(variantOf(cells_[cells + i]));
+        for (int i = 0; i < FieldCount(); ++i)
+            buffer_.push_back(variantOf(cells_[cells + i]));
         dirty_.assign(names_.size(), false);
         editing_ = true;
     }
@@ -177,14 +195,17 @@ void Recordset::Update() {
             connection.execute(QStringLiteral("insert into %1 default values").arg(QuotedName(table_)));
         } else {
             QStringList marks;
-            for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
-            connection.execute(QStringLiteral("insert into %1 (%2) values (%3)")
-                                   .arg(QuotedName(table_), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                               values);
+            for (int i = 0; i < columns.size(); ++i)
+                marks << QStringLiteral("?");
+            connection.execute(
+                QStringLiteral("insert into %1 (%2) values (%3)")
+                    .arg(QuotedName(table_), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                values);
         }
         id = connection.lastInsertId();
     } else if (!columns.isEmpty()) {
-        for (auto& column : columns) column += QStringLiteral(" = ?");
+        for (auto& column : columns)
+            column += QStringLiteral(" = ?");
         values << id;
         connection.execute(QStringLiteral("update %1 set %2 where _rowid_ = ?")
                                .arg(QuotedName(table_), columns.join(QLatin1Char(','))),
@@ -192,7 +213,8 @@ void Recordset::Update() {
         if (connection.changes() != 1)
             throw DatabaseError(QStringLiteral("这条记录已经不在数据库中，修改没有保存。"));
     }
-    for (int i = 0; i < FieldCount(); ++i) cells_[current_ * FieldCount() + i] = cellOf(buffer_[i]);
+    for (int i = 0; i < FieldCount(); ++i)
+        cells_[current_ * FieldCount() + i] = cellOf(buffer_[i]);
     editing_ = false;
     adding_ = false;
 }
@@ -207,7 +229,9 @@ void Recordset::CancelUpdate() {
     adding_ = false;
 }
 
-void Recordset::dropPending() { CancelUpdate(); }
+void Recordset::dropPending() {
+    CancelUpdate();
+}
 
 void Recordset::Delete() {
     if (!IsUpdatable()) refuseChange();
@@ -217,7 +241,8 @@ void Recordset::Delete() {
     }
     const int cells = currentCells();
     Connection& connection = Connection::of(databasePath_);
-    connection.execute(QStringLiteral("delete from %1 where _rowid_ = ?").arg(QuotedName(table_)), {ids_[current_]});
+    connection.execute(QStringLiteral("delete from %1 where _rowid_ = ?").arg(QuotedName(table_)),
+                       {ids_[current_]});
     if (connection.changes() != 1) throw DatabaseError(QStringLiteral("这条记录已经不在数据库中。"));
     editing_ = false;
     ids_.erase(ids_.begin() + current_);
@@ -267,6 +292,12 @@ Recordset::Cell Recordset::cellOf(const QVariant& value) {
     }
 }
 
-QVariant Field::Value() const { return records_->Value(index_); }
-void Field::setValue(const QVariant& value) { records_->setValue(index_, value); }
-QString Field::Name() const { return records_->names_[index_]; }
+QVariant Field::Value() const {
+    return records_->Value(index_);
+}
+void Field::setValue(const QVariant& value) {
+    records_->setValue(index_, value);
+}
+QString Field::Name() const {
+    return records_->names_[index_];
+}

@@ -10,14 +10,17 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db) {
     if (code != SQLITE_OK) fail(code);
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
 
 void Statement::fail(int code) const {
     throw DatabaseError(DescribeSqliteFailure(code, QString::fromUtf8(sqlite3_errmsg(db_))));
 }
 
 void Statement::bindAll(const QVariantList& values) {
-    for (int i = 0; i < values.size(); ++i) bind(i + 1, values[i]);
+    for (int i = 0; i < values.size(); ++i)
+        bind(i + 1, values[i]);
 }
 
 void Statement::bind(int position, const QVariant& value) {
@@ -63,7 +66,9 @@ void Statement::reset() {
     sqlite3_clear_bindings(stmt_);
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+int Statement::columnCount() const {
+    return sqlite3_column_count(stmt_);
+}
 
 QString Statement::columnName(int column) const {
     return QString::fromUtf8(sqlite3_column_name(stmt_, column));
@@ -92,7 +97,9 @@ QVariant Statement::value(int column) const {
     }
 }
 
-qint64 Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+qint64 Statement::integer(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
 
 std::variant<std::monostate, qint64, double, QString> Statement::cell(int column) {
     switch (sqlite3_column_type(stmt_, column)) {

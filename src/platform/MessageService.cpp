@@ -13,7 +13,9 @@ MessageBackend& backend() {
     return installed() ? *installed() : real;
 }
 
-QString titleOrDefault(const QString& title) { return title.isEmpty() ? MessageService::DefaultTitle : title; }
+QString titleOrDefault(const QString& title) {
+    return title.isEmpty() ? MessageService::DefaultTitle : title;
+}
 } // namespace
 
 void MessageService::Show(const QString& text, const QString& title, MessageIcon icon) {
@@ -28,8 +30,11 @@ QString MessageService::ChooseOpenFile(const QString& title, const QString& fold
     return backend().chooseOpenFile(titleOrDefault(title), folder, filter);
 }
 
-QString MessageService::ChooseSaveFile(const QString& title, const QString& suggestedPath, const QString& filter) {
+QString MessageService::ChooseSaveFile(const QString& title, const QString& suggestedPath,
+                                       const QString& filter) {
     return backend().chooseSaveFile(titleOrDefault(title), suggestedPath, filter);
 }
 
-void MessageService::SetBackend(MessageBackend* replacement) { installed() = replacement; }
+void MessageService::SetBackend(MessageBackend* replacement) {
+    installed() = replacement;
+}

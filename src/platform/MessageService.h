@@ -13,7 +13,8 @@ public:
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
     // The chosen path, or the empty text when the user cancels.
     virtual QString chooseOpenFile(const QString& title, const QString& folder, const QString& filter) = 0;
-    virtual QString chooseSaveFile(const QString& title, const QString& suggestedPath, const QString& filter) = 0;
+    virtual QString chooseSaveFile(const QString& title, const QString& suggestedPath,
+                                   const QString& filter) = 0;
 };
 
 namespace MessageService {

@@ -43,6 +43,7 @@ QString QtMessageBackend::chooseOpenFile(const QString& title, const QString& fo
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
 }
 
-QString QtMessageBackend::chooseSaveFile(const QString& title, const QString& suggestedPath, const QString& filter) {
+QString QtMessageBackend::chooseSaveFile(const QString& title, const QString& suggestedPath,
+                                         const QString& filter) {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter);
 }

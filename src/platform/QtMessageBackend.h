@@ -8,5 +8,6 @@ public:
     void showMessage(const QString& title, const QString& text, MessageIcon icon) override;
     bool askYesNo(const QString& title, const QString& text) override;
     QString chooseOpenFile(const QString& title, const QString& folder, const QString& filter) override;
-    QString chooseSaveFile(const QString& title, const QString& suggestedPath, const QString& filter) override;
+    QString chooseSaveFile(const QString& title, const QString& suggestedPath,
+                           const QString& filter) override;
 };

@@ -34,7 +34,8 @@ protected:
     QStringList accountNames() {
         QStringList names;
         Recordset& rs = open(QStringLiteral("账户表"));
-        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) names << rs.Value(0).toString();
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+            names << rs.Value(0).toString();
         return names;
     }
 
@@ -70,8 +71,10 @@ TEST_F(RecordsetTest, AddNewIsCountedBeforeUpdateAndCancelDropsIt) {
 }
 
 TEST_F(RecordsetTest, NewRowsComeLastInNaturalOrderWithTheirOrdinal) {
-    for (const char* name : {"甲", "乙", "丙"}) addAccount(QString::fromUtf8(name), 1);
-    EXPECT_EQ(accountNames(), (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
+    for (const char* name : {"甲", "乙", "丙"})
+        addAccount(QString::fromUtf8(name), 1);
+    EXPECT_EQ(accountNames(),
+              (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")}));
     Recordset& rs = open(QStringLiteral("账户表"));
     for (int i = 1; !rs.IsEOF(); rs.MoveNext(), ++i) {
         EXPECT_EQ(rs.AbsolutePosition(), i);
@@ -80,24 +83,28 @@ TEST_F(RecordsetTest, NewRowsComeLastInNaturalOrderWithTheirOrdinal) {
 }
 
 TEST_F(RecordsetTest, DeleteThenMoveNextVisitsEveryRemainingRow) {
-    for (const char* name : {"甲", "乙", "丙", "丁"}) addAccount(QString::fromUtf8(name), 1);
+    for (const char* name : {"甲", "乙", "丙", "丁"})
+        addAccount(QString::fromUtf8(name), 1);
     Recordset& rs = open(QStringLiteral("账户表"));
     QStringList visited;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         visited << rs.Value(0).toString();
         if (visited.size() % 2 == 1) rs.Delete();
     }
-    EXPECT_EQ(visited, (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙"), QStringLiteral("丁")}));
+    EXPECT_EQ(visited, (QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙"),
+                                    QStringLiteral("丁")}));
     EXPECT_EQ(accountNames(), (QStringList{QStringLiteral("乙"), QStringLiteral("丁")}));
 
     Recordset& all = open(QStringLiteral("账户表"));
-    for (all.MoveFirst(); !all.IsEOF(); all.MoveNext()) all.Delete();
+    for (all.MoveFirst(); !all.IsEOF(); all.MoveNext())
+        all.Delete();
     EXPECT_EQ(all.RecordCount(), 0);
     EXPECT_TRUE(accountNames().isEmpty());
 }
 
 TEST_F(RecordsetTest, AbsolutePositionSelectsTheNthRow) {
-    for (const char* name : {"甲", "乙", "丙"}) addAccount(QString::fromUtf8(name), 1);
+    for (const char* name : {"甲", "乙", "丙"})
+        addAccount(QString::fromUtf8(name), 1);
     Recordset& rs = open(QStringLiteral("账户表"));
     rs.setAbsolutePosition(3);
     EXPECT_EQ(rs.Value(QStringLiteral("账户名称")).toString(), QStringLiteral("丙"));
@@ -112,15 +119,18 @@ TEST_F(RecordsetTest, RewrittenRowMovesToTheEndAndKeepsItsStamps) {
     addAccount(QStringLiteral("乙"), 2);
     Recordset& rs = open(QStringLiteral("账户表"));
     QVariantList values;
-    for (int f = 0; f < rs.FieldCount(); ++f) values << rs.Value(f);
+    for (int f = 0; f < rs.FieldCount(); ++f)
+        values << rs.Value(f);
     rs.Delete();
     rs.AddNew();
-    for (int f = 0; f < rs.FieldCount(); ++f) rs.Fields(f).setValue(values[f]);
+    for (int f = 0; f < rs.FieldCount(); ++f)
+        rs.Fields(f).setValue(values[f]);
     rs.Fields(QStringLiteral("收入金额")).setValue(50);
     rs.Update();
 
     EXPECT_EQ(accountNames(), (QStringList{QStringLiteral("乙"), QStringLiteral("甲")}));
-    Recordset& check = open(QStringLiteral("select * from 账户表 where 账户名称 = ?"), {QStringLiteral("甲")});
+    Recordset& check =
+        open(QStringLiteral("select * from 账户表 where 账户名称 = ?"), {QStringLiteral("甲")});
     EXPECT_EQ(check.Value(QStringLiteral("区别")).toInt(), 1);
     EXPECT_EQ(check.Value(QStringLiteral("区别1")).toString(), QStringLiteral("2024-01-02 03:04:05"));
     EXPECT_DOUBLE_EQ(check.Value(QStringLiteral("收入金额")).toDouble(), 50);
@@ -129,7 +139,8 @@ TEST_F(RecordsetTest, RewrittenRowMovesToTheEndAndKeepsItsStamps) {
 TEST_F(RecordsetTest, OfTwoAccountsWithOneNameTheFirstActs) {
     addAccount(QStringLiteral("现金"), 10);
     addAccount(QStringLiteral("现金"), 20);
-    Recordset& rs = open(QStringLiteral("select * from 账户表 where 账户名称 = ? order by _rowid_"), {QStringLiteral("现金")});
+    Recordset& rs = open(QStringLiteral("select * from 账户表 where 账户名称 = ? order by _rowid_"),
+                         {QStringLiteral("现金")});
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_TRUE(rs.IsUpdatable());
     rs.Fields(QStringLiteral("收入金额")).setValue(5);
@@ -197,7 +208,8 @@ TEST_F(RecordsetTest, AStaleRowNeverChangesAnotherRecord) {
 
 TEST_F(RecordsetTest, CombinedRowsCannotBeChanged) {
     addAccount(QStringLiteral("甲"), 1);
-    Recordset& rs = open(QStringLiteral("select 账户名称, sum(初始金额) as 总金额 from 账户表 group by 账户名称"));
+    Recordset& rs =
+        open(QStringLiteral("select 账户名称, sum(初始金额) as 总金额 from 账户表 group by 账户名称"));
     EXPECT_FALSE(rs.IsUpdatable());
     EXPECT_THROW(rs.AddNew(), DatabaseError);
     EXPECT_THROW(rs.Fields(0).setValue(QStringLiteral("乙")), DatabaseError);

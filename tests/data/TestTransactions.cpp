@@ -17,7 +17,8 @@ QStringList rows(const QString& table) {
     Recordset& rs = control.Recordset();
     for (; !rs.IsEOF(); rs.MoveNext()) {
         QStringList fields;
-        for (int f = 0; f < rs.FieldCount(); ++f) fields << rs.Value(f).toString();
+        for (int f = 0; f < rs.FieldCount(); ++f)
+            fields << rs.Value(f).toString();
         list << fields.join(QLatin1Char('|'));
     }
     return list;

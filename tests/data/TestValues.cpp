@@ -17,7 +17,9 @@ struct StoredCase {
     bool refused = false;
 };
 
-std::string describe(const QVariant& value) { return value.toString().toStdString(); }
+std::string describe(const QVariant& value) {
+    return value.toString().toStdString();
+}
 
 } // namespace
 
@@ -83,12 +85,13 @@ TEST(StoredValues, EachKindStoresItsFormOrRefuses) {
 
 TEST(ValueConversions, LeadingNumberReadsOnlyThePlainNumberAtTheStart) {
     const std::vector<std::pair<QString, double>> cases = {
-        {QStringLiteral("1234.5"), 1234.5}, {QStringLiteral("1,234.5"), 1},     {QStringLiteral("￥12.0"), 0},
-        {QStringLiteral(" 12.5元"), 12.5},   {QStringLiteral("-3"), -3},         {QStringLiteral(""), 0},
-        {QStringLiteral("abc"), 0},          {QStringLiteral("1.2.3"), 1.2},     {QStringLiteral("-"), 0},
+        {QStringLiteral("1234.5"), 1234.5}, {QStringLiteral("1,234.5"), 1}, {QStringLiteral("￥12.0"), 0},
+        {QStringLiteral(" 12.5元"), 12.5},  {QStringLiteral("-3"), -3},     {QStringLiteral(""), 0},
+        {QStringLiteral("abc"), 0},         {QStringLiteral("1.2.3"), 1.2}, {QStringLiteral("-"), 0},
         {QStringLiteral(".5"), 0.5},
     };
-    for (const auto& [text, number] : cases) EXPECT_DOUBLE_EQ(LeadingNumber(text), number) << text.toStdString();
+    for (const auto& [text, number] : cases)
+        EXPECT_DOUBLE_EQ(LeadingNumber(text), number) << text.toStdString();
 }
 
 TEST(ValueConversions, FormatNumberTextLaysOutNumbersAndLeavesOtherTexts) {
@@ -116,8 +119,8 @@ TEST(ValueConversions, FormatNumberTextLaysOutNumbersAndLeavesOtherTexts) {
         {-0.001, MoneyFormat::Plain2, QStringLiteral("0.00")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FormatNumberText(c.value, c.pattern), c.text) << c.value.toString().toStdString() << " "
-                                                               << c.pattern.toStdString();
+        EXPECT_EQ(FormatNumberText(c.value, c.pattern), c.text)
+            << c.value.toString().toStdString() << " " << c.pattern.toStdString();
 }
 
 TEST(ValueConversions, ValueTextWritesPlainDecimals) {

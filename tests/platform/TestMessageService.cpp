@@ -24,6 +24,7 @@ TEST(MessageService, BoxesWithoutATitleCarryTheProgramsNameAndAnswersComeFromThe
 
     // An unscripted question is answered "否" and counted, never left waiting.
     EXPECT_FALSE(MessageService::AskYesNo(QStringLiteral("没有脚本？")));
-    EXPECT_EQ(MessageService::ChooseOpenFile(QStringLiteral("恢复"), QString(), QStringLiteral("*.dat")), QString());
+    EXPECT_EQ(MessageService::ChooseOpenFile(QStringLiteral("恢复"), QString(), QStringLiteral("*.dat")),
+              QString());
     EXPECT_EQ(messages.unexpected(), 2);
 }

@@ -1,11 +1,16 @@
 #include "support/ScriptedMessages.h"
 
-ScriptedMessages::ScriptedMessages() { MessageService::SetBackend(this); }
-ScriptedMessages::~ScriptedMessages() { MessageService::SetBackend(nullptr); }
+ScriptedMessages::ScriptedMessages() {
+    MessageService::SetBackend(this);
+}
+ScriptedMessages::~ScriptedMessages() {
+    MessageService::SetBackend(nullptr);
+}
 
 QStringList ScriptedMessages::texts() const {
     QStringList list;
-    for (const Shown& box : shown_) list << box.text;
+    for (const Shown& box : shown_)
+        list << box.text;
     return list;
 }
 
@@ -39,7 +44,8 @@ QString ScriptedMessages::chooseOpenFile(const QString& title, const QString& fo
     return nextFile();
 }
 
-QString ScriptedMessages::chooseSaveFile(const QString& title, const QString& suggestedPath, const QString& filter) {
+QString ScriptedMessages::chooseSaveFile(const QString& title, const QString& suggestedPath,
+                                         const QString& filter) {
     shown_.push_back({Kind::SaveFile, title, filter});
     return nextFile();
 }

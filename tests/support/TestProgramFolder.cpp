@@ -37,9 +37,15 @@ TestProgramFolder::~TestProgramFolder() {
     ProgramFolder::setPath(QString());
 }
 
-QString TestProgramFolder::file(const QString& name) const { return QDir(path()).filePath(name); }
-QString TestProgramFolder::databasePath() const { return file(DatabaseFileName); }
-QString TestProgramFolder::currentUserPath() const { return file(CurrentUserFileName); }
+QString TestProgramFolder::file(const QString& name) const {
+    return QDir(path()).filePath(name);
+}
+QString TestProgramFolder::databasePath() const {
+    return file(DatabaseFileName);
+}
+QString TestProgramFolder::currentUserPath() const {
+    return file(CurrentUserFileName);
+}
 
 void TestProgramFolder::addArtwork() const {
     const QDir artwork(QStringLiteral(SUIYING_ARTWORK_DIR));
@@ -49,5 +55,9 @@ void TestProgramFolder::addArtwork() const {
     }
 }
 
-FrozenClock::FrozenClock(const QDateTime& now) { Clock::setNow(now); }
-FrozenClock::~FrozenClock() { Clock::reset(); }
+FrozenClock::FrozenClock(const QDateTime& now) {
+    Clock::setNow(now);
+}
+FrozenClock::~FrozenClock() {
+    Clock::reset();
+}

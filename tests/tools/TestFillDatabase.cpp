@@ -3,8 +3,8 @@
 #include "data/Recordset.h"
 #include "support/TestProgramFolder.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -26,10 +26,14 @@ TEST(FillDatabase, AccountTotalsAgreeWithWhatWasBooked) {
     ASSERT_GT(accounts.RecordCount(), 0);
     for (; !accounts.IsEOF(); accounts.MoveNext()) {
         const QVariant name = accounts.Value(QStringLiteral("账户名称"));
-        const double income = sumOf(db, QStringLiteral("select sum(金额) from 收入表 where 账户 = ?"), {name});
-        const double expense = sumOf(db, QStringLiteral("select sum(金额) from 支出表 where 账户 = ?"), {name});
-        const double in = sumOf(db, QStringLiteral("select sum(转账金额) from 转账表 where 转入账户 = ?"), {name});
-        const double out = sumOf(db, QStringLiteral("select sum(转账金额) from 转账表 where 转出账户 = ?"), {name});
+        const double income =
+            sumOf(db, QStringLiteral("select sum(金额) from 收入表 where 账户 = ?"), {name});
+        const double expense =
+            sumOf(db, QStringLiteral("select sum(金额) from 支出表 where 账户 = ?"), {name});
+        const double in =
+            sumOf(db, QStringLiteral("select sum(转账金额) from 转账表 where 转入账户 = ?"), {name});
+        const double out =
+            sumOf(db, QStringLiteral("select sum(转账金额) from 转账表 where 转出账户 = ?"), {name});
         EXPECT_NEAR(accounts.Value(QStringLiteral("收入金额")).toDouble(), income, 0.005);
         EXPECT_NEAR(accounts.Value(QStringLiteral("支出金额")).toDouble(), expense, 0.005);
         EXPECT_NEAR(accounts.Value(QStringLiteral("转账金额")).toDouble(), in - out, 0.005);

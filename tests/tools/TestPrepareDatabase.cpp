@@ -15,11 +15,14 @@ namespace {
 QStringList fieldsOf(const QString& path, const QString& table) {
     Recordset rs = Recordset::Open(path, table);
     QStringList names;
-    for (int f = 0; f < rs.FieldCount(); ++f) names << rs.Fields(f).Name();
+    for (int f = 0; f < rs.FieldCount(); ++f)
+        names << rs.Fields(f).Name();
     return names;
 }
 
-QStringList split(const char* names) { return QString::fromUtf8(names).split(QLatin1Char(' ')); }
+QStringList split(const char* names) {
+    return QString::fromUtf8(names).split(QLatin1Char(' '));
+}
 
 } // namespace
 
@@ -72,12 +75,14 @@ TEST(PrepareDatabase, NeverReplacesAUsersFile) {
     existing.write("the user's records");
     existing.close();
 
-    const PreparedFiles made = PrepareProgramFolder(dir.path(), QStringLiteral("管理员"), QStringLiteral("pw"));
+    const PreparedFiles made =
+        PrepareProgramFolder(dir.path(), QStringLiteral("管理员"), QStringLiteral("pw"));
     EXPECT_FALSE(made.databaseMade);
     EXPECT_TRUE(made.currentUserMade);
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), QByteArray("the user's records"));
-    EXPECT_FALSE(PrepareProgramFolder(dir.path(), QStringLiteral("管理员"), QStringLiteral("pw")).currentUserMade);
+    EXPECT_FALSE(
+        PrepareProgramFolder(dir.path(), QStringLiteral("管理员"), QStringLiteral("pw")).currentUserMade);
 }
 
 TEST(PrepareDatabase, RandomPasswordsDiffer) {

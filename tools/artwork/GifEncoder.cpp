@@ -23,7 +23,7 @@ void putWord(QByteArray& out, int value) {
 
 // GIF packs codes least significant bit first into a byte stream.
 class CodeWriter {
-  public:
+public:
     void write(int code, int size) {
         buffer_ |= quint32(code) << bits_;
         bits_ += size;
@@ -40,7 +40,7 @@ class CodeWriter {
         return bytes_;
     }
 
-  private:
+private:
     QByteArray bytes_;
     quint32 buffer_ = 0;
     int bits_ = 0;

@@ -4,11 +4,11 @@
 
 #include "FillDatabase.h"
 #include "PrepareProgramFolder.h"
+#include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 #include "data/Statement.h"
-#include "data/Connection.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

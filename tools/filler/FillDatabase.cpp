@@ -49,22 +49,30 @@ const QList<Category> ExpenseCategories = {
 };
 
 const QStringList Members = {QStringLiteral("爸爸"), QStringLiteral("妈妈"), QStringLiteral("小明")};
-const QStringList Accounts = {QStringLiteral("现金"), QStringLiteral("工商银行"), QStringLiteral("建设银行"),
-                              QStringLiteral("支付宝"), QStringLiteral("微信零钱"), QStringLiteral("信用卡")};
+const QStringList Accounts = {QStringLiteral("现金"),     QStringLiteral("工商银行"),
+                              QStringLiteral("建设银行"), QStringLiteral("支付宝"),
+                              QStringLiteral("微信零钱"), QStringLiteral("信用卡")};
 const QStringList Outsiders = {QStringLiteral("张叔叔"), QStringLiteral("李阿姨"), QStringLiteral("王同事"),
                                QStringLiteral("表哥")};
-const QStringList Notes = {QString(), QString(), QString(), QStringLiteral("周末"), QStringLiteral("家庭聚餐"),
-                           QStringLiteral("网购"), QStringLiteral("月初")};
+const QStringList Notes = {QString(),
+                           QString(),
+                           QString(),
+                           QStringLiteral("周末"),
+                           QStringLiteral("家庭聚餐"),
+                           QStringLiteral("网购"),
+                           QStringLiteral("月初")};
 
 class Filler {
 public:
     Filler(Connection& db, const FillOptions& options)
-        : db_(db), random_(options.seed), lastDay_(options.lastDay.isValid() ? options.lastDay : Clock::today()) {}
+        : db_(db), random_(options.seed),
+          lastDay_(options.lastDay.isValid() ? options.lastDay : Clock::today()) {}
 
     void run(int entries) {
         ensureTree(QStringLiteral("收入大类"), QStringLiteral("收入分类表"), IncomeCategories);
         ensureTree(QStringLiteral("支出大类"), QStringLiteral("支出分类表"), ExpenseCategories);
-        for (const QString& member : Members) insert(QStringLiteral("成员表"), {QStringLiteral("用户名")}, {member});
+        for (const QString& member : Members)
+            insert(QStringLiteral("成员表"), {QStringLiteral("用户名")}, {member});
         entriesOf(QStringLiteral("收入表"), IncomeCategories, entries, QStringLiteral("收入金额"));
         entriesOf(QStringLiteral("支出表"), ExpenseCategories, entries, QStringLiteral("支出金额"));
         transfers(std::max(1, entries / 50));
@@ -81,7 +89,9 @@ private:
     double amount(double low, double high) {
         return CentsToAmount(RoundToCents(low + random_.generateDouble() * (high - low)));
     }
-    template <typename T> const T& pick(const QList<T>& list) { return list[random_.bounded(int(list.size()))]; }
+    template <typename T> const T& pick(const QList<T>& list) {
+        return list[random_.bounded(int(list.size()))];
+    }
     QDate day() { return lastDay_.addDays(-random_.bounded(days_)); }
 
     void insert(const QString& table, const QStringList& fields, const QVariantList& values) {
@@ -106,15 +116,17 @@ private:
                 bigs << c.big;
                 insert(bigTable, {QStringLiteral("类目")}, {c.big});
             }
-            insert(smallTable, {QStringLiteral("项目大类"), QStringLiteral("项目小类"), QStringLiteral("快速代码")},
+            insert(smallTable,
+                   {QStringLiteral("项目大类"), QStringLiteral("项目小类"), QStringLiteral("快速代码")},
                    {c.big, c.small, c.code});
         }
     }
 
     void entriesOf(const QString& table, const QList<Category>& tree, int count, const QString& total) {
-        Statement add(db_.handle(), QStringLiteral("insert into %1 (\"时间\",\"项目\",\"收付款人\",\"金额\",\"账户\","
-                                                   "\"备注\",\"项目大类\",\"区别\",\"区别1\") values (?,?,?,?,?,?,?,?,?)")
-                                        .arg(QuotedName(table)));
+        Statement add(db_.handle(),
+                      QStringLiteral("insert into %1 (\"时间\",\"项目\",\"收付款人\",\"金额\",\"账户\","
+                                     "\"备注\",\"项目大类\",\"区别\",\"区别1\") values (?,?,?,?,?,?,?,?,?)")
+                          .arg(QuotedName(table)));
         for (int i = 1; i <= count; ++i) {
             const Category& c = pick(tree);
             const QString account = pick(Accounts);
@@ -142,8 +154,10 @@ private:
             const QDate when = day();
             insert(QStringLiteral("转账表"),
                    {QStringLiteral("转出账户"), QStringLiteral("转入账户"), QStringLiteral("转账金额"),
-                    QStringLiteral("转账时间"), QStringLiteral("备注"), QStringLiteral("区别"), QStringLiteral("区别1")},
-                   {from, to, value, StoredDateText(when), QVariant(), i, StoredDateTimeText(when.startOfDay())});
+                    QStringLiteral("转账时间"), QStringLiteral("备注"), QStringLiteral("区别"),
+                    QStringLiteral("区别1")},
+                   {from, to, value, StoredDateText(when), QVariant(), i,
+                    StoredDateTimeText(when.startOfDay())});
             book(from, QStringLiteral("转账金额"), -value);
             book(to, QStringLiteral("转账金额"), value);
         }
@@ -166,17 +180,19 @@ private:
                 repaid = CentsToAmount(RoundToCents(repaid + part));
                 insert(repaymentTable,
                        {QStringLiteral("还款日期"), QStringLiteral("还款账户"), QStringLiteral("还款金额"),
-                        QStringLiteral("还款人"), QStringLiteral("保存"), QStringLiteral("区别"), QStringLiteral("区别1"),
-                        QStringLiteral("区别2")},
+                        QStringLiteral("还款人"), QStringLiteral("保存"), QStringLiteral("区别"),
+                        QStringLiteral("区别1"), QStringLiteral("区别2")},
                        {StoredDateText(std::min(lastDay_, when.addDays(30 * (r + 1)))), account, part,
-                        sign > 0 ? pick(Outsiders) : pick(Members), 1, QString::number(i), stamp, ++repaymentOrdinal});
+                        sign > 0 ? pick(Outsiders) : pick(Members), 1, QString::number(i), stamp,
+                        ++repaymentOrdinal});
                 book(account, QStringLiteral("还款金额"), sign * part);
             }
             insert(table,
                    {QStringLiteral("时间"), QStringLiteral("账户"), memberField, QStringLiteral("借款金额"),
                     QStringLiteral("已还款"), QStringLiteral("剩余金额"), dueField, outsiderField,
                     QStringLiteral("区别"), QStringLiteral("区别1")},
-                   {StoredDateText(when), account, pick(Members), lent, repayments ? QVariant(repaid) : QVariant(),
+                   {StoredDateText(when), account, pick(Members), lent,
+                    repayments ? QVariant(repaid) : QVariant(),
                     repayments ? QVariant(CentsToAmount(RoundToCents(lent - repaid))) : QVariant(),
                     StoredDateText(when.addMonths(6)), pick(Outsiders), i, stamp});
         }
@@ -190,28 +206,36 @@ private:
                    {QStringLiteral("日期"), QStringLiteral("项目大类"), QStringLiteral("项目小类"),
                     QStringLiteral("预算金额"), QStringLiteral("区别1"), QStringLiteral("区别2")},
                    {StoredDateText(lastDay_), c.big, c.small, amount(c.high, c.high * 4), ++ordinal, stamp});
-        const QStringList plans = {QStringLiteral("年度储蓄"), QStringLiteral("旅行基金"), QStringLiteral("教育基金")};
+        const QStringList plans = {QStringLiteral("年度储蓄"), QStringLiteral("旅行基金"),
+                                   QStringLiteral("教育基金")};
         for (const QString& table : {QStringLiteral("收入计划表"), QStringLiteral("支出计划表")}) {
             int n = 0;
             for (const QString& plan : plans)
                 insert(table,
                        {QStringLiteral("计划名称"), QStringLiteral("开始时间"), QStringLiteral("结束时间"),
-                        QStringLiteral("计划金额"), QStringLiteral("备注"), QStringLiteral("区别1"), QStringLiteral("区别2")},
-                       {plan, StoredDateText(QDate(lastDay_.year(), 1, 1)), StoredDateText(QDate(lastDay_.year(), 12, 31)),
-                        amount(5000, 50000), QStringLiteral("备注"), ++n, stamp});
+                        QStringLiteral("计划金额"), QStringLiteral("备注"), QStringLiteral("区别1"),
+                        QStringLiteral("区别2")},
+                       {plan, StoredDateText(QDate(lastDay_.year(), 1, 1)),
+                        StoredDateText(QDate(lastDay_.year(), 12, 31)), amount(5000, 50000),
+                        QStringLiteral("备注"), ++n, stamp});
         }
     }
 
     void notebook(int count) {
-        const QStringList titles = {QStringLiteral("家庭会议"), QStringLiteral("旅行计划"), QStringLiteral("读书笔记"),
-                                    QStringLiteral("装修记录"), QStringLiteral("孩子成长")};
+        const QStringList titles = {QStringLiteral("家庭会议"), QStringLiteral("旅行计划"),
+                                    QStringLiteral("读书笔记"), QStringLiteral("装修记录"),
+                                    QStringLiteral("孩子成长")};
         for (int i = 1; i <= count; ++i) {
             const QDate when = day();
-            const QString text = QStringLiteral("%1-%2-%3").arg(when.year()).arg(when.month()).arg(when.day());
+            const QString text =
+                QStringLiteral("%1-%2-%3").arg(when.year()).arg(when.month()).arg(when.day());
             insert(QStringLiteral("日记表"),
-                   {QStringLiteral("时间"), QStringLiteral("标题"), QStringLiteral("内容"), QStringLiteral("区别")},
-                   {text, QStringLiteral("%1 %2").arg(pick(titles)).arg(i), QStringLiteral("今天记下的几件事。"), i});
-            insert(QStringLiteral("日程表"), {QStringLiteral("日期"), QStringLiteral("日程内容"), QStringLiteral("区别")},
+                   {QStringLiteral("时间"), QStringLiteral("标题"), QStringLiteral("内容"),
+                    QStringLiteral("区别")},
+                   {text, QStringLiteral("%1 %2").arg(pick(titles)).arg(i),
+                    QStringLiteral("今天记下的几件事。"), i});
+            insert(QStringLiteral("日程表"),
+                   {QStringLiteral("日期"), QStringLiteral("日程内容"), QStringLiteral("区别")},
                    {text, QStringLiteral("缴纳%1").arg(pick(ExpenseCategories).small), i});
         }
     }
@@ -221,8 +245,9 @@ private:
         const QString stamp = StoredDateTimeText(lastDay_.startOfDay());
         for (const QString& account : Accounts) {
             QVariantList values = {account, amount(0, 20000)};
-            for (const QString& total : {QStringLiteral("收入金额"), QStringLiteral("支出金额"), QStringLiteral("转账金额"),
-                                         QStringLiteral("还款金额"), QStringLiteral("借款金额")})
+            for (const QString& total :
+                 {QStringLiteral("收入金额"), QStringLiteral("支出金额"), QStringLiteral("转账金额"),
+                  QStringLiteral("还款金额"), QStringLiteral("借款金额")})
                 values << CentsToAmount(RoundToCents(totals_[account][total]));
             values << ++ordinal << stamp;
             insert(QStringLiteral("账户表"),

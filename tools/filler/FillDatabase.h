@@ -4,9 +4,9 @@
 #include <QString>
 
 struct FillOptions {
-    int entries = 1000;     // income entries, and as many expense entries
+    int entries = 1000;      // income entries, and as many expense entries
     quint32 seed = 20261214; // the same seed gives the same records
-    QDate lastDay;          // entries end here; today when not set
+    QDate lastDay;           // entries end here; today when not set
 };
 
 // Adds realistic random records to a prepared database: members, accounts, the category trees,

@@ -13,7 +13,8 @@ QString table(const QString& name, std::initializer_list<FieldSpec> fields) {
     QStringList columns;
     for (const auto& field : fields) {
         const QString type = QString::fromUtf8(field.type);
-        columns << QStringLiteral("\"%1\" %2").arg(QString::fromUtf8(field.name), type == QLatin1String("TEXT") ? Text : type);
+        columns << QStringLiteral("\"%1\" %2")
+                       .arg(QString::fromUtf8(field.name), type == QLatin1String("TEXT") ? Text : type);
     }
     return QStringLiteral("create table \"%1\" (%2)").arg(name, columns.join(QStringLiteral(", ")));
 }
@@ -100,8 +101,10 @@ QStringList DatabaseTableStatements() {
         repaymentTable(QStringLiteral("借出还款表")),
         table(QStringLiteral("收入大类"), {{"类目", "TEXT"}}),
         table(QStringLiteral("支出大类"), {{"类目", "TEXT"}}),
-        table(QStringLiteral("收入分类表"), {{"项目大类", "TEXT"}, {"项目小类", "TEXT"}, {"快速代码", "TEXT"}}),
-        table(QStringLiteral("支出分类表"), {{"项目大类", "TEXT"}, {"项目小类", "TEXT"}, {"快速代码", "TEXT"}}),
+        table(QStringLiteral("收入分类表"),
+              {{"项目大类", "TEXT"}, {"项目小类", "TEXT"}, {"快速代码", "TEXT"}}),
+        table(QStringLiteral("支出分类表"),
+              {{"项目大类", "TEXT"}, {"项目小类", "TEXT"}, {"快速代码", "TEXT"}}),
         table(QStringLiteral("预算表"), {{"日期", "DATE"},
                                          {"项目大类", "TEXT"},
                                          {"项目小类", "TEXT"},
@@ -111,7 +114,8 @@ QStringList DatabaseTableStatements() {
         planTable(QStringLiteral("收入计划表")),
         planTable(QStringLiteral("支出计划表")),
         table(QStringLiteral("成员表"), {{"用户名", "TEXT"}, {"用户密码", "TEXT"}, {"备注", "TEXT"}}),
-        table(QStringLiteral("日记表"), {{"时间", "TEXT"}, {"标题", "TEXT"}, {"内容", "TEXT"}, {"区别", "INTEGER"}}),
+        table(QStringLiteral("日记表"),
+              {{"时间", "TEXT"}, {"标题", "TEXT"}, {"内容", "TEXT"}, {"区别", "INTEGER"}}),
         table(QStringLiteral("日程表"), {{"日期", "TEXT"}, {"日程内容", "TEXT"}, {"区别", "INTEGER"}}),
         table(QStringLiteral("登录表"), {{"用户名", "TEXT"}, {"用户密码", "TEXT"}}),
         // Month and period totals select by date range; these keep them fast with years of entries.

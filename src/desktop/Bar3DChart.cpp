@@ -1,0 +1,202 @@
+#include "desktop/Bar3DChart.h"
+
+#include "data/AccountBalance.h"
+#include "data/DataControl.h"
+#include "data/FormatNumberText.h"
+#include "platform/ChartCanvas.h"
+
+#include <cmath>
+
+namespace {
+
+const QColor LeftWall(255, 255, 0);
+const QColor Floor(255, 255, 255);
+const QColor FlagStick(0, 255, 0);
+const QColor FlagSign(255, 255, 0);
+const QColor FlagEdge(0, 0, 0);
+
+struct BarColours {
+    QColor side;
+    QColor top;
+    QColor front;
+};
+const BarColours IncomeBar{QColor(150, 0, 0), QColor(200, 0, 0), QColor(255, 0, 0)};
+const BarColours ExpenseBar{QColor(0, 100, 0), QColor(0, 120, 0), QColor(0, 200, 0)};
+
+struct Geometry {
+    double w; // bar width of a one-bar slot; the slot pitch is 2w
+    double p; // height of the walls and length of the floor
+    double d; // depth of the box and of every bar
+    double s; // fill spacing
+};
+
+// Calls draw(k) for k = 0 to d by s. Counted in whole steps so that rounding can never add or lose one.
+template <typename Draw> void fill(double d, double s, Draw draw) {
+    const long steps = long(std::floor(d / s + 1e-9));
+    for (long j = 0; j <= steps; ++j)
+        draw(j * s);
+}
+
+void Bar3DChartFrame(ChartCanvas& box, const Geometry& g) {
+    fill(g.d, g.s, [&](double k) {
+        box.LineBy({k, k}, {0, g.p}, LeftWall);
+        box.LineBy({k, k}, {g.p, 0}, Floor);
+    });
+    box.Line({0, 0}, {0, g.p});
+    box.Line({0, 0}, {g.p, 0});
+    box.Line({0, 0}, {g.d, g.d});
+    box.LineBy({g.d, g.d}, {0, g.p});
+    box.LineBy({g.d, g.d}, {g.p, 0});
+    box.LineOnBy({0, g.p});
+    box.LineBy({g.p, 0}, {g.d, g.d});
+    box.Print({-0.05 * g.p, 0}, QStringLiteral("0"));
+    for (int i = 1; i <= 4; ++i) {
+        const double y = i * g.p / 4;
+        box.LineBy({0, y}, {g.d, g.d}, std::nullopt, true);
+        box.LineOnBy({g.p, 0}, std::nullopt, true);
+        box.PrintNumber({-0.14 * g.p, y + g.d}, std::floor(y));
+    }
+}
+
+void ValueFlag(ChartCanvas& box, const Geometry& g, double sx, double b, double v, const QString& amount) {
+    box.Line({sx, v + g.w / 8}, {sx, v + g.w / 2}, FlagStick);
+    const QPointF signCorner(sx - b / 2, v + g.w / 2);
+    const QPointF signOpposite(sx + b / 2, v + g.w / 2 + g.p / 18);
+    box.Box(signCorner, signOpposite, FlagSign, true);
+    box.Box(signCorner, signOpposite, FlagEdge, false);
+    box.Print({sx - b / 2, v + g.w / 2 + g.p / 18 - g.p / 150}, amount);
+}
+
+// Side and top faces as lines, then the front: the bar whose front spans x to x + b.
+void barFaces(ChartCanvas& box, const Geometry& g, double x, double b, double v, const BarColours& colours) {
+    fill(g.d, g.s, [&](double k) {
+        box.LineBy({x + b + k, k}, {0, v}, colours.side);
+        box.LineOnBy({-b, 0}, colours.top);
+    });
+}
+
+QString amountText(double value, Bar3DStyle style) {
+    if (value == 0) return QStringLiteral("￥0");
+    return FormatNumberText(style == Bar3DStyle::StartUp ? std::floor(value) : value, QStringLiteral("￥##"));
+}
+
+// Sets the scale and draws the frame; false when nothing is to be drawn.
+std::optional<Geometry> startChart(ChartCanvas& box, double largest, int slotCount) {
+    box.Cls();
+    if (!std::isfinite(largest) || largest == 0) return std::nullopt;
+    if (largest < 0) {
+        DesktopChartPlaceholder(box);
+        return std::nullopt;
+    }
+    Geometry g;
+    g.w = largest / 2 / slotCount;
+    g.p = 1.1 * largest;
+    g.d = g.w / 4;
+    g.s = Bar3DStepTable(g.p);
+    box.Scale(-0.15 * g.p, 1.2 * g.p, 1.12 * g.p, -0.1 * g.p);
+    Bar3DChartFrame(box, g);
+    return g;
+}
+
+} // namespace
+
+double Bar3DStepTable(double p) {
+    static const std::vector<std::pair<double, double>> table = {
+        {10, 0.002},    {50, 0.01},      {100, 0.02},      {500, 0.1},   {1000, 0.2},
+        {5000, 1},      {10000, 2},      {50000, 10},      {100000, 20}, {500000, 100},
+        {1000000, 200}, {5000000, 1000}, {10000000, 2000},
+    };
+    if (p >= 1 && p <= 10000000) {
+        for (const auto& [upTo, step] : table)
+            if (p <= upTo) return step;
+    }
+    // Outside the table, the same pattern continued: in a decade 10^k, a step of 10^k/1000 up to
+    // 5·10^k and twice that above.
+    const double decade = std::pow(10.0, std::floor(std::log10(p)));
+    return (p <= 5 * decade ? 1.0 : 2.0) * decade / 1000;
+}
+
+std::optional<BarSeries> ReadAccountBalanceSeries(DataControl& adodc3) {
+    adodc3.setRecordSource(
+        QStringLiteral("select 账户名称,初始金额,收入金额,支出金额,转账金额,还款金额,借款金额 from 账户表 "
+                       "order by _rowid_"));
+    adodc3.Refresh();
+    Recordset& rs = adodc3.Recordset();
+    if (rs.RecordCount() == 0) return std::nullopt;
+    const int n = std::min(rs.RecordCount(), 7);
+    BarSeries series;
+    rs.MoveFirst();
+    for (int i = 0; i < n; ++i, rs.MoveNext()) {
+        series.labels << rs.Value(0).toString();
+        series.values.push_back(
+            AccountBalance(rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5), rs.Value(6)));
+    }
+    return series;
+}
+
+void Bar3DChart(ChartCanvas& box, const BarSeries& series, Bar3DStyle style) {
+    const int n = int(series.values.size());
+    if (n == 0) {
+        box.Cls();
+        return;
+    }
+    double largest = style == Bar3DStyle::StartUp ? 0 : series.values[0];
+    for (double v : series.values)
+        largest = std::max(largest, v);
+    const auto g = startChart(box, largest, n);
+    if (!g) return;
+    for (int i = n; i >= 1; --i) {
+        const double x = (2 * i - 1) * g->w;
+        const double value = series.values[i - 1];
+        const double v = std::max(value, 0.0);
+        barFaces(box, *g, x, g->w, v, IncomeBar);
+        box.LineBy({x + 5 * g->w / 4, g->d}, {0, g->p}, std::nullopt, true);
+        box.Print({style == Bar3DStyle::ChartButton ? x : x + 0.02 * g->p, -0.02 * g->p},
+                  series.labels.value(i - 1));
+        box.Box({x, 0}, {x + g->w, v}, IncomeBar.front, true);
+        ValueFlag(box, *g, x + g->w - g->w / 3, g->w, v, amountText(value, style));
+    }
+}
+
+void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::vector<double>& incomes,
+                      const std::vector<double>& expenses) {
+    const int n = int(std::min(incomes.size(), expenses.size()));
+    if (n == 0) {
+        box.Cls();
+        return;
+    }
+    double largest = incomes[0];
+    for (double v : incomes)
+        largest = std::max(largest, v);
+    for (double v : expenses)
+        largest = std::max(largest, v);
+    const auto g = startChart(box, largest, n);
+    if (!g) return;
+    const double b = g->w / 2;
+    for (int i = n; i >= 1; --i) {
+        const double x = (2 * i - 1) * g->w;
+        const double v = std::max(incomes[i - 1], 0.0);
+        barFaces(box, *g, x, b, v, IncomeBar);
+        box.LineBy({x + 5 * g->w / 4, g->d}, {0, g->p}, std::nullopt, true);
+        box.Print({x + 0.02 * g->p, -0.02 * g->p}, labels.value(i - 1));
+        box.Box({x, 0}, {x + b, v}, IncomeBar.front, true);
+        ValueFlag(box, *g, x + b - b / 4, b, v, amountText(incomes[i - 1], Bar3DStyle::ChartButton));
+    }
+    for (int i = n; i >= 1; --i) {
+        const double x = (2 * i - 1) * g->w + b;
+        const double v = std::max(expenses[i - 1], 0.0);
+        barFaces(box, *g, x, b, v, ExpenseBar);
+        box.Box({x, 0}, {x + b, v}, ExpenseBar.front, true);
+        ValueFlag(box, *g, x + b - b / 4, b, v, amountText(expenses[i - 1], Bar3DStyle::ChartButton));
+    }
+}
+
+void DesktopChartPlaceholder(ChartCanvas& box) {
+    // Twips from the top left, as the box has before any chart sets a scale.
+    box.Scale(0, 0, 6165, 5265);
+    const double W = 6165;
+    const double H = 5265;
+    box.LineBy({W / 2, 0}, {0, H}, std::nullopt, true);
+    box.LineBy({0, H / 2}, {W, 0}, std::nullopt, true);
+    box.Print({W / 2 - 200, H / 2 + 100}, QStringLiteral("0"));
+}

@@ -1,0 +1,100 @@
+#include "platform/CaptionLabel.h"
+
+#include "platform/Twips.h"
+
+#include <QFontInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPointer>
+#include <QTextLayout>
+
+CaptionLabel::CaptionLabel(int index, QWidget* parent) : QLabel(parent), index_(index) {
+    setMouseTracking(true);
+    // Captions show names and amounts from the database, which must never be read as markup.
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    setAutoFillBackground(false);
+}
+
+void CaptionLabel::setHandCursor(bool hand) {
+    if (hand)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void CaptionLabel::setTextColour(const QColor& colour) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    setPalette(palette);
+}
+
+void CaptionLabel::setBackgroundColour(const QColor& colour) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void CaptionLabel::paintEvent(QPaintEvent*) {
+    if (text().isEmpty()) return;
+    const QRect area = contentsRect();
+    const qreal em = QFontInfo(font()).pixelSize();
+    // The ideographs' em box lies 0.88 em above and 0.12 em below the baseline; resting it on the line
+    // keeps every character whole.
+    const qreal baseline = 0.88 * em;
+
+    QString shown = text();
+    shown.remove(QLatin1Char('\r'));
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    QTextLayout layout(shown, font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, top + baseline - line.ascent()));
+        top += em;
+    }
+    layout.endLayout();
+
+    qreal offset = 0;
+    if (alignment() & Qt::AlignVCenter)
+        offset = (area.height() - top) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        offset = area.height() - top;
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    layout.draw(&painter, QPointF(area.left(), area.top() + offset));
+}
+
+void CaptionLabel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) leftPressed_ = true;
+    const QPoint at = TwipsFromPosition(event->position());
+    emit mouseDown(index_, event->button(), at.x(), at.y());
+}
+
+void CaptionLabel::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    const QPoint at = TwipsFromPosition(event->position());
+    emit mouseMove(index_, event->buttons(), at.x(), at.y());
+}
+
+void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const QPoint at = TwipsFromPosition(event->position());
+    // The click comes last, so that the faces of the press and the release are on before its command runs.
+    const bool click =
+        event->button() == Qt::LeftButton && leftPressed_ && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) leftPressed_ = false;
+    const int index = index_;
+    // A release may close the window that holds the caption.
+    const QPointer<CaptionLabel> alive(this);
+    emit mouseUp(index, event->button(), at.x(), at.y());
+    if (click && alive) emit clicked(index);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+// A caption of a control array. It may lie on a picture; the mouse events over it are its own and
+// the picture under it gets none. Transparent unless given a background colour; plain text, top-left
+// and wrapped at its width unless told otherwise, so that a narrow caption reads from top to bottom.
+// Its lines are one em apart, as with the fonts the stored layouts were sized for: the stand-in fonts'
+// own line spacing is nearly half as much again and would cut captions off at their bottom edge.
+class CaptionLabel : public QLabel {
+    Q_OBJECT
+public:
+    CaptionLabel(int index, QWidget* parent);
+
+    int index() const { return index_; }
+
+    void setHandCursor(bool hand);
+    void setTextColour(const QColor& colour);
+    void setBackgroundColour(const QColor& colour);
+
+signals:
+    void mouseDown(int index, Qt::MouseButton button, int xTwips, int yTwips);
+    void mouseMove(int index, Qt::MouseButtons buttons, int xTwips, int yTwips);
+    void mouseUp(int index, Qt::MouseButton button, int xTwips, int yTwips);
+    void clicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int index_;
+    bool leftPressed_ = false;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QPointF>
+#include <QTransform>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+// A picture box that charts draw on. What is drawn stays until Cls, in the coordinates of a user
+// scale (y grows upward when top > bottom); without a scale the units are twips from the top left.
+// Every drawing is also kept as a record, so a chart can be checked without comparing pixels.
+class ChartCanvas : public QWidget {
+public:
+    struct Drawn {
+        enum class Kind { Line, Box, FilledBox, Text };
+        Kind kind;
+        QPointF from; // user coordinates; the top-left corner of a text
+        QPointF to;   // the second corner of a line or box
+        QColor colour;
+        bool dotted = false;
+        QString text;
+    };
+
+    explicit ChartCanvas(QWidget* parent = nullptr);
+
+    void setBackgroundColour(const QColor& colour);
+    QColor foregroundColour() const { return foreground_; }
+
+    void Cls();
+    void Scale(double left, double top, double right, double bottom);
+    QPointF CurrentPoint() const { return current_; }
+
+    // A line in the given colour, or in the foreground colour; its end becomes the current point.
+    void Line(QPointF from, QPointF to, std::optional<QColor> colour = std::nullopt, bool dotted = false);
+    void LineBy(QPointF from, QPointF offset, std::optional<QColor> colour = std::nullopt,
+                bool dotted = false);
+    // From the current point by an offset.
+    void LineOnBy(QPointF offset, std::optional<QColor> colour = std::nullopt, bool dotted = false);
+    void Box(QPointF corner, QPointF opposite, QColor colour, bool filled);
+    // Text with its top-left corner at the point, always upright on the screen.
+    void Print(QPointF topLeft, const QString& text);
+    // A number printed as a number gets a blank in front of it, in the place of a sign.
+    void PrintNumber(QPointF topLeft, double number);
+
+    const std::vector<Drawn>& drawn() const { return drawn_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QTransform toPixels() const;
+    void paint(const Drawn& item, const QTransform& transform);
+    void ensureSurface();
+
+    QColor background_ = QColor(255, 255, 255);
+    QColor foreground_ = QColor(0, 0, 0);
+    std::optional<QRectF> scale_;
+    QPointF current_;
+    std::vector<Drawn> drawn_;
+    // The transform in force when each record was drawn, to repaint after a resize.
+    std::vector<QTransform> transforms_;
+    QPixmap surface_;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+// A picture of a control array: shows a face, or nothing so that whatever lies under it shows through,
+// and reports the mouse with its index and positions in twips. Moves are reported without a button held
+// too, as the windows give hover faces and the hand cursor on every move.
+class ImageControl : public QWidget {
+    Q_OBJECT
+public:
+    ImageControl(int index, QWidget* parent);
+
+    int index() const { return index_; }
+
+    // Loads the file anew each time. A file that can't be read leaves the control without a face.
+    void setFace(const QString& fileName);
+    void clearFace();
+    // The name last set, kept even when its file could not be read, so that the face a window chose is
+    // known without the artwork; empty after clearFace.
+    QString faceName() const { return faceName_; }
+    bool hasFace() const { return !face_.isNull(); }
+
+    // Unscaled from the top-left corner unless stretched over the whole control.
+    void setStretch(bool stretch);
+    void setHandCursor(bool hand);
+
+signals:
+    void mouseDown(int index, Qt::MouseButton button, int xTwips, int yTwips);
+    void mouseMove(int index, Qt::MouseButtons buttons, int xTwips, int yTwips);
+    void mouseUp(int index, Qt::MouseButton button, int xTwips, int yTwips);
+    void clicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int index_;
+    QString faceName_;
+    QPixmap face_;
+    bool stretch_ = false;
+    bool leftPressed_ = false;
+};

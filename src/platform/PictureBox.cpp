@@ -1,0 +1,72 @@
+#include "platform/PictureBox.h"
+
+#include "platform/PictureFace.h"
+#include "platform/Twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+PictureBox::PictureBox(int index, QWidget* parent) : QWidget(parent), index_(index) {
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+}
+
+void PictureBox::setFace(const QString& fileName) {
+    faceName_ = fileName;
+    face_ = LoadPictureFace(fileName);
+    update();
+}
+
+void PictureBox::clearFace() {
+    faceName_.clear();
+    face_ = QPixmap();
+    update();
+}
+
+void PictureBox::setBackgroundColour(const QColor& colour) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colour);
+    setPalette(palette);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    if (face_.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, face_);
+}
+
+// Qt hands a child's unwanted mouse events on to its parent; a control lying on the box keeps them,
+// whether or not it does anything with them.
+bool PictureBox::overChild(const QMouseEvent* event) const {
+    return childAt(event->position().toPoint()) != nullptr;
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (overChild(event)) {
+        pressedHere_ &= ~event->button();
+        return;
+    }
+    pressedHere_ |= event->button();
+    const QPoint at = TwipsFromPosition(event->position());
+    emit mouseDown(index_, event->button(), at.x(), at.y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    // With a button held the mouse belongs to wherever that button went down.
+    const bool ours =
+        event->buttons() == Qt::NoButton ? !overChild(event) : bool(event->buttons() & pressedHere_);
+    if (!ours) return;
+    const QPoint at = TwipsFromPosition(event->position());
+    emit mouseMove(index_, event->buttons(), at.x(), at.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (!(pressedHere_ & event->button())) return;
+    pressedHere_ &= ~event->button();
+    const QPoint at = TwipsFromPosition(event->position());
+    emit mouseUp(index_, event->button(), at.x(), at.y());
+}

@@ -1,0 +1,95 @@
+#include "data/DataControl.h"
+#include "data/OpenDataConnection.h"
+#include "desktop/DashboardTotals.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::map<int, QString> totals(TotalsStyle style, const QDate& today) {
+    DataControl adodc3;
+    OpenDataConnection(adodc3);
+    return FillDashboardTotals(adodc3, style, today);
+}
+
+void income(const char* day, double amount) {
+    AddRow(QStringLiteral("收入表"), {{"时间", QString::fromUtf8(day)}, {"金额", amount}});
+}
+void expense(const char* day, double amount) {
+    AddRow(QStringLiteral("支出表"), {{"时间", QString::fromUtf8(day)}, {"金额", amount}});
+}
+
+} // namespace
+
+TEST(DashboardTotals, EmptyTablesShowTheEmptyTextOfEachStyle) {
+    TestProgramFolder folder;
+    const auto startUp = totals(TotalsStyle::StartUp, QDate(2024, 3, 15));
+    const auto page = totals(TotalsStyle::Page, QDate(2024, 3, 15));
+    for (int label : {1, 7, 8, 9, 14}) {
+        EXPECT_EQ(startUp.at(label), QStringLiteral("0.00")) << label;
+        EXPECT_EQ(page.at(label), QStringLiteral("0.00")) << label;
+    }
+    for (int label : {10, 11, 12, 13}) {
+        EXPECT_EQ(startUp.at(label), QStringLiteral("0")) << label;
+        EXPECT_EQ(page.at(label), QStringLiteral("0.00")) << label;
+    }
+}
+
+TEST(DashboardTotals, MonthsFollowTodayAcrossTheYear) {
+    TestProgramFolder folder;
+    income("2024-3-1", 1234.5);
+    income("2024-3-31", 100);
+    income("2024-2-29", 50);
+    income("2024-12-31", 7);
+    income("2025-1-1", 3);
+    expense("2024-3-2", 20);
+    expense("2024-12-1", 9.99);
+
+    struct Case {
+        QDate today;
+        const char* thisIncome;
+        const char* lastIncome;
+        const char* thisExpense;
+        const char* lastExpense;
+    };
+    const std::vector<Case> cases = {
+        {QDate(2024, 3, 15), "1,334.50", "50.00", "20.00", "0.00"},
+        {QDate(2025, 1, 10), "3.00", "7.00", "0.00", "9.99"},
+        {QDate(2024, 10, 5), "0.00", "0.00", "0.00", "0.00"},
+    };
+    for (const auto& c : cases) {
+        const auto shown = totals(TotalsStyle::Page, c.today);
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(shown.at(1), QString::fromUtf8(c.thisIncome));
+        EXPECT_EQ(shown.at(8), QString::fromUtf8(c.lastIncome));
+        EXPECT_EQ(shown.at(7), QString::fromUtf8(c.thisExpense));
+        EXPECT_EQ(shown.at(9), QString::fromUtf8(c.lastExpense));
+        EXPECT_EQ(shown.at(10), QStringLiteral("1,394.50"));
+        EXPECT_EQ(shown.at(11), QStringLiteral("29.99"));
+    }
+}
+
+TEST(DashboardTotals, LoansOweTheirRestAndAFreshLoanOwesAll) {
+    TestProgramFolder folder;
+    AddRow(QStringLiteral("借入表"), {{"账户", QStringLiteral("现金")}, {"借款金额", 1000}});
+    AddRow(QStringLiteral("借入表"),
+           {{"账户", QStringLiteral("现金")}, {"借款金额", 500}, {"已还款", 200}, {"剩余金额", 300}});
+    AddRow(QStringLiteral("借出表"),
+           {{"账户", QStringLiteral("现金")}, {"借款金额", 800}, {"已还款", 800}, {"剩余金额", 0}});
+    const auto shown = totals(TotalsStyle::StartUp, QDate(2024, 3, 15));
+    EXPECT_EQ(shown.at(12), QStringLiteral("1,300.00"));
+    EXPECT_EQ(shown.at(13), QStringLiteral("0.00"));
+}
+
+TEST(DashboardTotals, AccountTotalSumsEveryAccountsBalance) {
+    TestProgramFolder folder;
+    AddRow(QStringLiteral("账户表"),
+           {{"账户名称", QStringLiteral("现金")}, {"初始金额", 100}, {"支出金额", 150}});
+    AddRow(QStringLiteral("账户表"),
+           {{"账户名称", QStringLiteral("银行")}, {"初始金额", 10}, {"转账金额", 20}});
+    for (int i = 0; i < 8; ++i)
+        AddRow(QStringLiteral("账户表"), {{"账户名称", QStringLiteral("账户%1").arg(i)}, {"初始金额", 0}});
+    EXPECT_EQ(totals(TotalsStyle::Page, QDate(2024, 3, 15)).at(14), QStringLiteral("-20.00"));
+}

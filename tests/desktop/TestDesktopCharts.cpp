@@ -1,0 +1,92 @@
+#include "data/DataControl.h"
+#include "desktop/ChartRecords.h"
+#include "desktop/DesktopCharts.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DesktopChartsTest : public ::testing::Test {
+protected:
+    DesktopChartsTest() { box.resize(411, 351); }
+    void run(int index, const QDate& today = QDate(2024, 6, 1)) {
+        RunDesktopChart(index, adodc3, box, today);
+    }
+
+    TestProgramFolder folder;
+    DataControl adodc3;
+    ChartCanvas box;
+};
+
+void entry(const char* table, const char* day, double amount, const char* big = nullptr,
+           const char* who = nullptr) {
+    AddRow(QString::fromUtf8(table), {{"时间", QString::fromUtf8(day)},
+                                      {"金额", amount},
+                                      {"项目大类", big ? QVariant(QString::fromUtf8(big)) : QVariant()},
+                                      {"收付款人", who ? QVariant(QString::fromUtf8(who)) : QVariant()}});
+}
+
+} // namespace
+
+TEST_F(DesktopChartsTest, MonthsOfTheYearEndOnTheirLastDay) {
+    entry("收入表", "2024-2-29", 50);
+    entry("收入表", "2024-1-31", 10);
+    entry("收入表", "2024-4-30", 30);
+    entry("收入表", "2023-12-31", 999);
+    run(1);
+    const auto bars = FilledBoxes(box, BarFront);
+    ASSERT_EQ(bars.size(), 12u);
+    // Bars are drawn from December back to January.
+    EXPECT_DOUBLE_EQ(bars[11].to.y(), 10);
+    EXPECT_DOUBLE_EQ(bars[10].to.y(), 50);
+    EXPECT_DOUBLE_EQ(bars[8].to.y(), 30);
+    EXPECT_DOUBLE_EQ(bars[0].to.y(), 0);
+    const QStringList texts = PrintedTexts(box);
+    EXPECT_TRUE(texts.contains(QStringLiteral("2月")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("12月")));
+    EXPECT_EQ(texts.count(QStringLiteral("￥0")), 9);
+
+    run(2); // a year without expenses leaves the box clear
+    EXPECT_TRUE(box.drawn().empty());
+}
+
+TEST_F(DesktopChartsTest, BigCategoriesGetOneBarEachAndEntriesWithoutOneFormAGroup) {
+    entry("支出表", "2024-1-1", 30, "餐饮");
+    entry("支出表", "2024-1-2", 20, "餐饮");
+    entry("支出表", "2024-1-3", 70, "交通");
+    entry("支出表", "2024-1-4", 5);
+    run(4);
+    EXPECT_EQ(FilledBoxes(box, BarFront).size(), 3u);
+    const QStringList texts = PrintedTexts(box);
+    EXPECT_TRUE(texts.contains(QStringLiteral("￥50")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("￥70")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("￥5")));
+    run(3); // no income rows: clear
+    EXPECT_TRUE(box.drawn().empty());
+}
+
+TEST_F(DesktopChartsTest, MembersGetAnIncomeAndAnExpenseBar) {
+    AddRow(QStringLiteral("成员表"), {{"用户名", QStringLiteral("妈妈")}, {"用户密码", QStringLiteral("x")}});
+    entry("支出表", "2024-1-1", 80, "餐饮", "妈妈");
+    entry("收入表", "2024-1-1", 200, "工资", "测试员");
+    run(5);
+    EXPECT_EQ(FilledBoxes(box, BarFront).size(), 2u);
+    EXPECT_EQ(FilledBoxes(box, ExpenseFront).size(), 2u);
+    const QStringList texts = PrintedTexts(box);
+    EXPECT_TRUE(texts.contains(QStringLiteral("测试员")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("妈妈")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("￥80")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("￥200")));
+}
+
+TEST_F(DesktopChartsTest, AccountChartShowsTheFirstSevenAccounts) {
+    for (int i = 1; i <= 9; ++i)
+        AddRow(QStringLiteral("账户表"), {{"账户名称", QStringLiteral("户%1").arg(i)}, {"初始金额", i * 10}});
+    run(0);
+    EXPECT_EQ(FilledBoxes(box, BarFront).size(), 7u);
+    const QStringList texts = PrintedTexts(box);
+    EXPECT_TRUE(texts.contains(QStringLiteral("户7")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("户8")));
+}

@@ -1,0 +1,92 @@
+#include "platform/ImageControl.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureFace.h"
+#include "support/TestProgramFolder.h"
+
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+void WriteFace(const TestProgramFolder& folder, const QString& name, QColor colour, const char* format) {
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(folder.file(name), format));
+}
+
+QColor ShownAt(QWidget& control, QPoint at) {
+    return control.grab().toImage().pixelColor(at);
+}
+
+} // namespace
+
+TEST(PictureFace, FacesAreReadByContentUnderTheirDllNames) {
+    TestProgramFolder folder;
+    for (const char* format : {"PNG", "BMP"}) {
+        WriteFace(folder, QStringLiteral("msdown.dll"), Qt::red, format);
+        const QPixmap face = LoadPictureFace(QStringLiteral("msdown.dll"));
+        ASSERT_FALSE(face.isNull()) << format;
+        EXPECT_EQ(face.size(), QSize(20, 10));
+        EXPECT_EQ(face.toImage().pixelColor(5, 5), QColor(Qt::red)) << format;
+    }
+}
+
+TEST(PictureFace, AFaceIsReadFromItsFileEachTimeItIsSet) {
+    TestProgramFolder folder;
+    QWidget window;
+    window.resize(100, 100);
+    ImageControl image(0, &window);
+    image.setGeometry(0, 0, 40, 20);
+    PictureBox box(21, &window);
+    box.setGeometry(50, 0, 40, 20);
+    box.setBackgroundColour(Qt::white);
+
+    WriteFace(folder, QStringLiteral("dq.dll"), Qt::red, "PNG");
+    image.setFace(QStringLiteral("dq.dll"));
+    box.setFace(QStringLiteral("dq.dll"));
+    EXPECT_EQ(ShownAt(image, {5, 5}), QColor(Qt::red));
+    EXPECT_EQ(ShownAt(box, {5, 5}), QColor(Qt::red));
+    // The box's colour shows where its face, drawn unscaled from the top-left, does not reach.
+    EXPECT_EQ(ShownAt(box, {30, 15}), QColor(Qt::white));
+
+    WriteFace(folder, QStringLiteral("dq.dll"), Qt::blue, "PNG");
+    image.setFace(QStringLiteral("dq.dll"));
+    box.setFace(QStringLiteral("dq.dll"));
+    EXPECT_EQ(ShownAt(image, {5, 5}), QColor(Qt::blue));
+    EXPECT_EQ(ShownAt(box, {5, 5}), QColor(Qt::blue));
+
+    image.setStretch(true);
+    EXPECT_EQ(ShownAt(image, {35, 15}), QColor(Qt::blue));
+}
+
+TEST(PictureFace, AMissingOrBrokenFileLeavesTheControlWithoutAFace) {
+    TestProgramFolder folder;
+    WriteFace(folder, QStringLiteral("dq.dll"), Qt::red, "PNG");
+    QFile broken(folder.file(QStringLiteral("dh.dll")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+
+    for (const QString& name : {QStringLiteral("nothere.dll"), QStringLiteral("dh.dll")}) {
+        EXPECT_TRUE(LoadPictureFace(name).isNull()) << name.toStdString();
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(Qt::green));
+        window.resize(40, 20);
+        ImageControl image(0, &window);
+        image.setGeometry(0, 0, 40, 20);
+        image.setFace(QStringLiteral("dq.dll"));
+        image.setFace(name);
+        EXPECT_FALSE(image.hasFace());
+        EXPECT_EQ(image.faceName(), name);
+        EXPECT_EQ(ShownAt(window, {5, 5}), QColor(Qt::green)) << name.toStdString();
+    }
+
+    ImageControl image(0, nullptr);
+    image.setFace(QStringLiteral("dq.dll"));
+    EXPECT_TRUE(image.hasFace());
+    image.clearFace();
+    EXPECT_FALSE(image.hasFace());
+    EXPECT_TRUE(image.faceName().isEmpty());
+}

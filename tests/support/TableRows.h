@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <initializer_list>
+#include <utility>
+
+// Adds one row to a table of the test program folder's database through the program's record set.
+void AddRow(const QString& table, std::initializer_list<std::pair<const char*, QVariant>> fields);
