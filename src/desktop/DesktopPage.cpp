@@ -1,0 +1,107 @@
+#include "desktop/DesktopPage.h"
+
+#include "data/Clock.h"
+#include "data/DataControl.h"
+#include "data/DatabaseError.h"
+#include "data/OpenDataConnection.h"
+#include "desktop/Bar3DChart.h"
+#include "desktop/DesktopCharts.h"
+#include "platform/MessageService.h"
+#include "platform/ProgramFonts.h"
+#include "platform/Twips.h"
+
+namespace {
+
+struct Placed {
+    int index, left, top, width, height;
+};
+
+const Placed TotalsPlaces[] = {
+    {1, 8010, 960, 945, 255},    {7, 8040, 2010, 825, 255},   {8, 11790, 930, 735, 255},
+    {9, 11820, 1950, 825, 255},  {10, 8010, 3240, 825, 255},  {11, 8040, 3930, 825, 255},
+    {12, 11670, 3240, 825, 255}, {13, 11670, 3990, 825, 255}, {14, 11430, 4860, 1425, 225},
+};
+const char* const TotalsCaptions[] = {"本月收入", "本月支出", "上月收入", "上月支出",      "收入总额",
+                                      "支出总额", "借入总额", "借出总额", "账户可支配总额"};
+const int ButtonLefts[] = {510, 2640, 4860, 6990, 9150, 11280};
+const Placed CaptionPlaces[] = {
+    {0, 810, 6060, 1305, 255},  {1, 3000, 6060, 1155, 225}, {2, 5220, 6060, 1185, 225},
+    {3, 7320, 6060, 1155, 225}, {4, 9600, 6060, 915, 315},  {5, 11670, 6030, 1005, 315},
+};
+const char* const ChartCaptions[] = {"资产分布", "本年收入", "本年支出", "收入分类", "支出分类", "人员收支"};
+
+// A failing query must not take the page down: the user is told, and the page still opens.
+template <typename Action> void reportingFailures(Action action) {
+    try {
+        action();
+    } catch (const DatabaseError& error) {
+        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+    }
+}
+
+} // namespace
+
+DesktopPage::DesktopPage(DataControl& adodc3, QWidget* parent) : PictureBox(30, parent), adodc3_(adodc3) {
+    PlaceInTwips(this, 360, 1680, 13755, 6855);
+    setFace(QStringLiteral("zm.dll"));
+
+    Picture2 = new ChartCanvas(this);
+    PlaceInTwips(Picture2, 150, 150, 6165, 5265);
+    Picture2->setBackgroundColour(QColor(128, 128, 255));
+    Picture2->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+
+    Label19 = new CaptionLabel(0, this);
+    Label19->setText(QStringLiteral("图表查询"));
+    Label19->setFont(ProgramFont(QStringLiteral("宋体"), 10.5));
+    PlaceInTwips(Label19, 570, 5460, 915, 225);
+
+    for (int i = 0; i < 9; ++i) {
+        const Placed& place = TotalsPlaces[i];
+        auto* label = new CaptionLabel(place.index, this);
+        label->setText(QString::fromUtf8(TotalsCaptions[i]));
+        // One line; a long amount runs on along its rule line rather than over the caption above.
+        label->setWordWrap(false);
+        PlaceInTwips(label, place.left, place.top, place.width, place.height);
+        Label15.add(label);
+    }
+    for (int i = 0; i < 6; ++i) {
+        auto* button = new ImageControl(i, this);
+        PlaceInTwips(button, ButtonLefts[i], 5820, 1785, 660);
+        button->setFace(QStringLiteral("dat.dll"));
+        button->setHandCursor(true);
+        Image9.add(button);
+        connect(button, &ImageControl::clicked, this, [this](int index) { RunDesktopChart(index); });
+
+        const Placed& place = CaptionPlaces[i];
+        auto* caption = new CaptionLabel(i, this);
+        caption->setText(QString::fromUtf8(ChartCaptions[i]));
+        caption->setFont(ProgramFont(QStringLiteral("宋体"), 10.5, true));
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setHandCursor(true);
+        PlaceInTwips(caption, place.left, place.top, place.width, place.height);
+        Label18.add(caption);
+        connect(caption, &CaptionLabel::clicked, this, [this](int index) { RunDesktopChart(index); });
+    }
+}
+
+void DesktopPage::FillDashboardTotals(TotalsStyle style) {
+    reportingFailures([&] {
+        OpenDataConnection(adodc3_);
+        for (const auto& [index, caption] : ::FillDashboardTotals(adodc3_, style, Clock::today()))
+            Label15[index]->setText(caption);
+    });
+}
+
+void DesktopPage::ShowDesktopContent() {
+    setFace(QStringLiteral("zm.dll"));
+    FillDashboardTotals(TotalsStyle::Page);
+    Picture2->Cls();
+    reportingFailures([&] {
+        if (const auto series = ReadAccountBalanceSeries(adodc3_))
+            Bar3DChart(*Picture2, *series, Bar3DStyle::DesktopPage);
+    });
+}
+
+void DesktopPage::RunDesktopChart(int index) {
+    reportingFailures([&] { ::RunDesktopChart(index, adodc3_, *Picture2, Clock::today()); });
+}

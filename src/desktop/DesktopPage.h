@@ -1,0 +1,33 @@
+#pragma once
+
+#include "desktop/DashboardTotals.h"
+#include "platform/CaptionLabel.h"
+#include "platform/ChartCanvas.h"
+#include "platform/ControlArray.h"
+#include "platform/ImageControl.h"
+#include "platform/PictureBox.h"
+
+class DataControl;
+
+// The desktop page box: the nine totals, the chart box and the six chart buttons under it. The main
+// window places it and lends it its query data control.
+class DesktopPage : public PictureBox {
+public:
+    DesktopPage(DataControl& adodc3, QWidget* parent);
+
+    // Refills the totals in the given style.
+    void FillDashboardTotals(TotalsStyle style);
+    // The page's own part of opening it: its picture, the totals and the account chart.
+    void ShowDesktopContent();
+    // The click of a chart button or of its caption.
+    void RunDesktopChart(int index);
+
+    ChartCanvas* Picture2;
+    CaptionLabel* Label19;
+    ControlArray<CaptionLabel> Label15;
+    ControlArray<ImageControl> Image9;
+    ControlArray<CaptionLabel> Label18;
+
+private:
+    DataControl& adodc3_;
+};

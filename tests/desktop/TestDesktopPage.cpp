@@ -1,0 +1,59 @@
+#include "FillDatabase.h"
+#include "data/DataControl.h"
+#include "desktop/ChartRecords.h"
+#include "desktop/DesktopPage.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Set SUIYING_RENDER_DIR to keep a picture of what the user sees.
+void render(QWidget& widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("SUIYING_RENDER_DIR");
+    if (!folder.isEmpty()) widget.grab().save(QDir(folder).filePath(name));
+}
+
+} // namespace
+
+TEST(DesktopPage, OpensWithItsTotalsAndAccountChartAndCaptionsClickLikeTheirButtons) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    FillDatabase(folder.databasePath(), {2000, 3, QDate(2026, 12, 14)});
+    DataControl adodc3;
+    DesktopPage page(adodc3, nullptr);
+    page.show();
+    page.ShowDesktopContent();
+    EXPECT_EQ(page.faceName(), QStringLiteral("zm.dll"));
+    EXPECT_TRUE(page.hasFace());
+    for (int index : {1, 7, 8, 9, 10, 11, 12, 13, 14})
+        EXPECT_TRUE(page.Label15[index]->text().contains(QLatin1Char('.'))) << index;
+    EXPECT_EQ(FilledBoxes(*page.Picture2, BarFront).size(), 6u); // the filler's six accounts
+    render(page, QStringLiteral("desktop-page.png"));
+
+    QTest::mouseClick(page.Label18[3], Qt::LeftButton);
+    const auto byCaption = PrintedTexts(*page.Picture2);
+    QTest::mouseClick(page.Image9[3], Qt::LeftButton);
+    EXPECT_EQ(PrintedTexts(*page.Picture2), byCaption);
+    EXPECT_TRUE(byCaption.contains(QStringLiteral("工资收入")));
+    render(page, QStringLiteral("desktop-page-categories.png"));
+    QTest::mouseClick(page.Image9[5], Qt::LeftButton);
+    render(page, QStringLiteral("desktop-page-members.png"));
+}
+
+TEST(DesktopPage, AMissingDatabaseIsReportedAndThePageStillOpens) {
+    TestProgramFolder folder;
+    ScriptedMessages messages;
+    QFile::remove(folder.databasePath());
+    DataControl adodc3;
+    DesktopPage page(adodc3, nullptr);
+    page.ShowDesktopContent();
+    ASSERT_FALSE(messages.texts().isEmpty());
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("找不到数据库文件")));
+    EXPECT_TRUE(page.Picture2->drawn().empty());
+}
