@@ -85,13 +85,13 @@ bool Recordset::IsEOF() const {
 }
 
 void Recordset::MoveFirst() {
-    dropPending();
+    CancelUpdate();
     current_ = 0;
     currentDeleted_ = false;
 }
 
 void Recordset::MoveNext() {
-    dropPending();
+    CancelUpdate();
     if (currentDeleted_)
         currentDeleted_ = false;
     else if (current_ < int(ids_.size()))
@@ -105,7 +105,7 @@ int Recordset::AbsolutePosition() const {
 void Recordset::setAbsolutePosition(int position) {
     if (position < 1 || position > int(ids_.size()))
         throw DatabaseError(QStringLiteral("没有第%1条记录。").arg(position));
-    dropPending();
+    CancelUpdate();
     current_ = position - 1;
     currentDeleted_ = false;
 }
@@ -167,7 +167,7 @@ void Recordset::setValue(int index, const QVariant& value) {
 
 void Recordset::AddNew() {
     if (!IsUpdatable()) refuseChange();
-    dropPending();
+    CancelUpdate();
     positionBeforeAdd_ = currentDeleted_ ? int(ids_.size()) : current_;
     ids_.push_back(0);
     cells_.resize(cells_.size() + names_.size());
@@ -229,10 +229,6 @@ void Recordset::CancelUpdate() {
     adding_ = false;
 }
 
-void Recordset::dropPending() {
-    CancelUpdate();
-}
-
 void Recordset::Delete() {
     if (!IsUpdatable()) refuseChange();
     if (adding_) {
@@ -258,7 +254,7 @@ qint64 Recordset::RecordId() const {
 bool Recordset::MoveToRecord(qint64 id) {
     for (size_t i = 0; i < ids_.size(); ++i) {
         if (ids_[i] != id) continue;
-        dropPending();
+        CancelUpdate();
         current_ = int(i);
         currentDeleted_ = false;
         return true;

@@ -67,7 +67,6 @@ public:
 private:
     friend class Field;
     void setValue(int index, const QVariant& value);
-    void dropPending();
     // The first cell of the current row.
     int currentCells() const;
     int indexOf(const QString& name) const;

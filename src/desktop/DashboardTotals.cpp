@@ -4,19 +4,15 @@
 #include "data/DataControl.h"
 #include "data/DateText.h"
 #include "data/FormatNumberText.h"
+#include "desktop/QueryTotal.h"
 
 namespace {
 
 // The sum of the query's field 总金额, laid out, or the empty text when there is no sum.
 QString totalText(DataControl& control, const QString& sql, const QVariantList& parameters,
                   const QString& emptyText) {
-    control.setRecordSource(sql, parameters);
-    control.Refresh();
-    Recordset& rs = control.Recordset();
-    if (rs.RecordCount() == 0) return emptyText;
-    const QVariant sum = rs.Value(QStringLiteral("总金额"));
-    if (sum.isNull() || sum.toString().isEmpty()) return emptyText;
-    return FormatNumberText(sum, MoneyFormat::Grouped2);
+    const QVariant sum = QueryTotal(control, sql, parameters);
+    return sum.isNull() ? emptyText : FormatNumberText(sum, MoneyFormat::Grouped2);
 }
 
 // A month selected by a day range, which the index on 时间 serves; dates are stored as

@@ -5,15 +5,13 @@
 #include "data/OpenDataConnection.h"
 #include "data/ValueText.h"
 #include "desktop/Bar3DChart.h"
+#include "desktop/QueryTotal.h"
 #include "platform/ChartCanvas.h"
 
 namespace {
 
 double sumOf(DataControl& control, const QString& sql, const QVariantList& parameters) {
-    control.setRecordSource(sql, parameters);
-    control.Refresh();
-    Recordset& rs = control.Recordset();
-    return rs.RecordCount() == 0 ? 0 : AmountValue(rs.Value(QStringLiteral("总金额")));
+    return AmountValue(QueryTotal(control, sql, parameters));
 }
 
 BarSeries monthsOfYear(DataControl& control, const QString& table, int year) {

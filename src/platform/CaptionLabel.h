@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ClickTracker.h"
+
 #include <QColor>
 #include <QLabel>
 
@@ -33,5 +35,5 @@ protected:
 
 private:
     int index_;
-    bool leftPressed_ = false;
+    ClickTracker clicks_;
 };

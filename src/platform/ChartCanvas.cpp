@@ -71,13 +71,16 @@ void ChartCanvas::paint(const Drawn& item, const QTransform& transform) {
     }
 }
 
-void ChartCanvas::Line(QPointF from, QPointF to, std::optional<QColor> colour, bool dotted) {
-    const Drawn item{Drawn::Kind::Line, from, to, colour.value_or(foreground_), dotted, {}};
+void ChartCanvas::record(const Drawn& item, QPointF newCurrent) {
     drawn_.push_back(item);
     transforms_.push_back(toPixels());
     paint(item, transforms_.back());
-    current_ = to;
+    current_ = newCurrent;
     update();
+}
+
+void ChartCanvas::Line(QPointF from, QPointF to, std::optional<QColor> colour, bool dotted) {
+    record({Drawn::Kind::Line, from, to, colour.value_or(foreground_), dotted, {}}, to);
 }
 
 void ChartCanvas::LineBy(QPointF from, QPointF offset, std::optional<QColor> colour, bool dotted) {
@@ -89,21 +92,12 @@ void ChartCanvas::LineOnBy(QPointF offset, std::optional<QColor> colour, bool do
 }
 
 void ChartCanvas::Box(QPointF corner, QPointF opposite, QColor colour, bool filled) {
-    const Drawn item{filled ? Drawn::Kind::FilledBox : Drawn::Kind::Box, corner, opposite, colour, false, {}};
-    drawn_.push_back(item);
-    transforms_.push_back(toPixels());
-    paint(item, transforms_.back());
-    current_ = opposite;
-    update();
+    record({filled ? Drawn::Kind::FilledBox : Drawn::Kind::Box, corner, opposite, colour, false, {}},
+           opposite);
 }
 
 void ChartCanvas::Print(QPointF topLeft, const QString& text) {
-    const Drawn item{Drawn::Kind::Text, topLeft, topLeft, foreground_, false, text};
-    drawn_.push_back(item);
-    transforms_.push_back(toPixels());
-    paint(item, transforms_.back());
-    current_ = topLeft;
-    update();
+    record({Drawn::Kind::Text, topLeft, topLeft, foreground_, false, text}, topLeft);
 }
 
 void ChartCanvas::PrintNumber(QPointF topLeft, double number) {

@@ -53,6 +53,8 @@ protected:
 private:
     QTransform toPixels() const;
     void paint(const Drawn& item, const QTransform& transform);
+    // Keeps the drawing and puts it on the surface under the scale now in force.
+    void record(const Drawn& item, QPointF newCurrent);
     void ensureSurface();
 
     QColor background_ = QColor(255, 255, 255);

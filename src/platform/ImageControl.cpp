@@ -46,7 +46,7 @@ void ImageControl::paintEvent(QPaintEvent*) {
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton) leftPressed_ = true;
+    clicks_.press(event);
     const QPoint at = TwipsFromPosition(event->position());
     emit mouseDown(index_, event->button(), at.x(), at.y());
 }
@@ -60,10 +60,7 @@ void ImageControl::mouseMoveEvent(QMouseEvent* event) {
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     const QPoint at = TwipsFromPosition(event->position());
-    // The click comes last, so that the faces of the press and the release are on before its command runs.
-    const bool click =
-        event->button() == Qt::LeftButton && leftPressed_ && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) leftPressed_ = false;
+    const bool click = clicks_.release(event, this);
     const int index = index_;
     // A release may close the window that holds the control.
     const QPointer<ImageControl> alive(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ClickTracker.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -43,5 +45,5 @@ private:
     QString faceName_;
     QPixmap face_;
     bool stretch_ = false;
-    bool leftPressed_ = false;
+    ClickTracker clicks_;
 };
