@@ -16,10 +16,18 @@ struct Placed {
     int index, left, top, width, height;
 };
 
-const Placed TotalsPlaces[] = {
-    {1, 8010, 960, 945, 255},    {7, 8040, 2010, 825, 255},   {8, 11790, 930, 735, 255},
-    {9, 11820, 1950, 825, 255},  {10, 8010, 3240, 825, 255},  {11, 8040, 3930, 825, 255},
-    {12, 11670, 3240, 825, 255}, {13, 11670, 3990, 825, 255}, {14, 11430, 4860, 1425, 225},
+struct TotalPlace {
+    int index, left, top, width, height;
+    // Where the rule line the figure stands on ends, in the page's background picture.
+    int ruleEnd;
+};
+
+const TotalPlace TotalsPlaces[] = {
+    {1, 8010, 960, 945, 255, 9960},      {7, 8040, 2010, 825, 255, 9960},
+    {8, 11790, 930, 735, 255, 13485},    {9, 11820, 1950, 825, 255, 13485},
+    {10, 8010, 3240, 825, 255, 10350},   {11, 8040, 3930, 825, 255, 10350},
+    {12, 11670, 3240, 825, 255, 13485},  {13, 11670, 3990, 825, 255, 13485},
+    {14, 11430, 4860, 1425, 225, 13485},
 };
 const char* const TotalsCaptions[] = {"本月收入", "本月支出", "上月收入", "上月支出",      "收入总额",
                                       "支出总额", "借入总额", "借出总额", "账户可支配总额"};
@@ -43,12 +51,13 @@ template <typename Action> void reportingFailures(Action action) {
 
 DesktopPage::DesktopPage(DataControl& adodc3, QWidget* parent) : PictureBox(30, parent), adodc3_(adodc3) {
     PlaceInTwips(this, 360, 1680, 13755, 6855);
-    setFace(QStringLiteral("zm.dll"));
+    setDesignedFace(QPixmap(QStringLiteral(":/layout/desktop-page.png")));
 
     Picture2 = new ChartCanvas(this);
     PlaceInTwips(Picture2, 150, 150, 6165, 5265);
     Picture2->setBackgroundColour(QColor(128, 128, 255));
-    Picture2->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    // Small enough that an amount fits its flag and seven account names fit under their bars.
+    Picture2->setFont(ProgramFont(QStringLiteral("宋体"), 7.5));
 
     Label19 = new CaptionLabel(0, this);
     Label19->setText(QStringLiteral("图表查询"));
@@ -56,7 +65,7 @@ DesktopPage::DesktopPage(DataControl& adodc3, QWidget* parent) : PictureBox(30, 
     PlaceInTwips(Label19, 570, 5460, 915, 225);
 
     for (int i = 0; i < 9; ++i) {
-        const Placed& place = TotalsPlaces[i];
+        const TotalPlace& place = TotalsPlaces[i];
         auto* label = new CaptionLabel(place.index, this);
         label->setText(QString::fromUtf8(TotalsCaptions[i]));
         // One line; a long amount runs on along its rule line rather than over the caption above.
@@ -88,8 +97,21 @@ void DesktopPage::FillDashboardTotals(TotalsStyle style) {
     reportingFailures([&] {
         OpenDataConnection(adodc3_);
         for (const auto& [index, caption] : ::FillDashboardTotals(adodc3_, style, Clock::today()))
-            Label15[index]->setText(caption);
+            showTotal(index, caption);
     });
+}
+
+void DesktopPage::showTotal(int index, const QString& caption) {
+    CaptionLabel* label = Label15[index];
+    label->setText(caption);
+    // A figure wider than its designed label runs on along its rule line, and stops where the rule
+    // ends so that it never covers the neighbouring frame.
+    for (const TotalPlace& place : TotalsPlaces)
+        if (place.index == index) {
+            const int needed = TwipsFromPixels(label->fontMetrics().horizontalAdvance(caption) + 2);
+            const int width = std::clamp(needed, place.width, place.ruleEnd - place.left);
+            PlaceInTwips(label, place.left, place.top, width, place.height);
+        }
 }
 
 void DesktopPage::ShowDesktopContent() {

@@ -29,5 +29,7 @@ public:
     ControlArray<CaptionLabel> Label18;
 
 private:
+    void showTotal(int index, const QString& caption);
+
     DataControl& adodc3_;
 };

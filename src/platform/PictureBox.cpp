@@ -24,6 +24,12 @@ void PictureBox::clearFace() {
     update();
 }
 
+void PictureBox::setDesignedFace(const QPixmap& picture) {
+    faceName_.clear();
+    face_ = picture;
+    update();
+}
+
 void PictureBox::setBackgroundColour(const QColor& colour) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colour);

@@ -21,6 +21,8 @@ public:
     // Loads the file anew each time. A file that can't be read leaves the box without a face.
     void setFace(const QString& fileName);
     void clearFace();
+    // The picture designed into the window, shown until a face is first loaded from a file.
+    void setDesignedFace(const QPixmap& picture);
     // The name last set, kept even when its file could not be read; empty after clearFace.
     QString faceName() const { return faceName_; }
     bool hasFace() const { return !face_.isNull(); }

@@ -2,7 +2,9 @@
 #include "data/DataControl.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
+#include "platform/Twips.h"
 #include "support/ScriptedMessages.h"
+#include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
@@ -28,6 +30,9 @@ TEST(DesktopPage, OpensWithItsTotalsAndAccountChartAndCaptionsClickLikeTheirButt
     DataControl adodc3;
     DesktopPage page(adodc3, nullptr);
     page.show();
+    // Until it is first opened the page shows the picture designed into it, not a file's.
+    EXPECT_TRUE(page.hasFace());
+    EXPECT_TRUE(page.faceName().isEmpty());
     page.ShowDesktopContent();
     EXPECT_EQ(page.faceName(), QStringLiteral("zm.dll"));
     EXPECT_TRUE(page.hasFace());
@@ -56,4 +61,28 @@ TEST(DesktopPage, AMissingDatabaseIsReportedAndThePageStillOpens) {
     ASSERT_FALSE(messages.texts().isEmpty());
     EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("找不到数据库文件")));
     EXPECT_TRUE(page.Picture2->drawn().empty());
+}
+
+TEST(DesktopPage, AFigureWiderThanItsLabelRunsOnAlongItsRuleButNoFurther) {
+    TestProgramFolder folder;
+    FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    AddRow(QStringLiteral("收入表"), {{"时间", QStringLiteral("2026-11-20")}, {"金额", 987654321.25}});
+    AddRow(QStringLiteral("收入表"), {{"时间", QStringLiteral("2026-12-02")}, {"金额", 9.0e14}});
+    DataControl adodc3;
+    DesktopPage page(adodc3, nullptr);
+    page.ShowDesktopContent();
+
+    // 上月收入 is wider than its 735 twips and has room on its rule: it shows whole.
+    const CaptionLabel* lastMonth = page.Label15[8];
+    EXPECT_EQ(lastMonth->text(), QStringLiteral("987,654,321.25"));
+    const QRect lastPlace = TwipsGeometry(lastMonth);
+    EXPECT_EQ(lastPlace.topLeft(), QPoint(11790, 930));
+    EXPECT_GE(PixelsFromTwips(lastPlace.width()),
+              lastMonth->fontMetrics().horizontalAdvance(lastMonth->text()));
+    // 本月收入 would pass the end of its rule and the edge of its frame: it stops there.
+    const CaptionLabel* month = page.Label15[1];
+    EXPECT_EQ(month->text(), QStringLiteral("900,000,000,000,000.00"));
+    EXPECT_EQ(TwipsGeometry(month).right() + 1, 9960);
+    // A short figure keeps its designed size.
+    EXPECT_EQ(TwipsGeometry(page.Label15[7]).width(), 825);
 }

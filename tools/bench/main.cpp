@@ -1,6 +1,8 @@
-// Times the record set against plain SQLite stepping over the same rows, in one run.
+// Times the record set against plain SQLite stepping over the same rows, and the desktop's totals
+// and account chart against the same sums run by plain SQLite, in one run.
 //   bench-data [--rows N]
-// Prints each timing and the ratio; the record set should stay within twice plain SQLite.
+// Prints each timing and its ratio: the record set should stay within twice plain SQLite, the
+// desktop within one and a half times.
 
 #include "FillDatabase.h"
 #include "PrepareProgramFolder.h"
@@ -9,6 +11,8 @@
 #include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 #include "data/Statement.h"
+#include "desktop/Bar3DChart.h"
+#include "desktop/DashboardTotals.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -34,6 +38,22 @@ double bestMilliseconds(const std::function<void()>& work, int runs = 5) {
 }
 
 volatile double sink = 0;
+
+// Runs one query to its end through plain SQLite, binding the two dates where it has them.
+double plainSum(sqlite3* db, const char* sql, const char* from = nullptr, const char* to = nullptr) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (from) {
+        sqlite3_bind_text(stmt, 1, from, -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 2, to, -1, SQLITE_STATIC);
+    }
+    double total = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            total += sqlite3_column_double(stmt, c);
+    sqlite3_finalize(stmt);
+    return total;
+}
 
 } // namespace
 
@@ -93,8 +113,42 @@ int main(int argc, char** argv) {
         sink = total;
     });
 
+    // The desktop as it opens: the nine totals, then the first seven accounts for the chart.
+    const QDate today(2026, 12, 14);
+    const double desktop = bestMilliseconds([&] {
+        DataControl adodc3;
+        OpenDataConnection(adodc3);
+        const auto captions = FillDashboardTotals(adodc3, TotalsStyle::Page, today);
+        const auto series = ReadAccountBalanceSeries(adodc3);
+        sink = double(captions.size()) + (series ? series->values.size() : 0);
+    });
+    const double plainDesktop = bestMilliseconds([&] {
+        double total = 0;
+        for (const char* table : {"收入表", "支出表"}) {
+            const QByteArray all = QByteArray("select sum(金额) from ") + table;
+            const QByteArray month = all + " where 时间 between ? and ?";
+            total += plainSum(db, month.constData(), "2026-12-01", "2026-12-31");
+            total += plainSum(db, month.constData(), "2026-11-01", "2026-11-30");
+            total += plainSum(db, all.constData());
+        }
+        for (const char* table : {"借入表", "借出表"}) {
+            const QByteArray owed =
+                QByteArray("select sum(case when 剩余金额 is null then 借款金额 else 剩余金额 end) from ") +
+                table;
+            total += plainSum(db, owed.constData());
+        }
+        total += plainSum(db, "select sum(初始金额), sum(收入金额), sum(支出金额), sum(转账金额), "
+                              "sum(还款金额), sum(借款金额) from 账户表");
+        total += plainSum(db, "select 初始金额,收入金额,支出金额,转账金额,还款金额,借款金额 from 账户表 "
+                              "order by _rowid_ limit 7");
+        sink = total;
+    });
+
     out << "记录集 Refresh 与遍历：" << records << " ms\n";
     out << "直接 SQLite 逐行读取：" << plain << " ms\n";
     out << "比值：" << records / plain << "（目标 ≤ 2.0）\n";
+    out << "桌面合计与账户图表：" << desktop << " ms\n";
+    out << "直接 SQLite 同样的合计：" << plainDesktop << " ms\n";
+    out << "比值：" << desktop / plainDesktop << "（目标 ≤ 1.5）\n";
     return 0;
 }
