@@ -124,6 +124,15 @@ void DesktopPage::ShowDesktopContent() {
     });
 }
 
+void DesktopPage::LoadStartUpContent() {
+    FillDashboardTotals(TotalsStyle::StartUp);
+    DesktopChartPlaceholder(*Picture2);
+    reportingFailures([&] {
+        if (const auto series = ReadAccountBalanceSeries(adodc3_))
+            Bar3DChart(*Picture2, *series, Bar3DStyle::StartUp);
+    });
+}
+
 void DesktopPage::RunDesktopChart(int index) {
     reportingFailures([&] { ::RunDesktopChart(index, adodc3_, *Picture2, Clock::today()); });
 }

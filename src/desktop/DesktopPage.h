@@ -19,6 +19,9 @@ public:
     void FillDashboardTotals(TotalsStyle style);
     // The page's own part of opening it: its picture, the totals and the account chart.
     void ShowDesktopContent();
+    // What the main window's start-up puts on the page: the totals in the start-up style, the
+    // placeholder, and the account chart over it when there are accounts. The designed picture stays.
+    void LoadStartUpContent();
     // The click of a chart button or of its caption.
     void RunDesktopChart(int index);
 

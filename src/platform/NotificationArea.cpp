@@ -1,0 +1,17 @@
+#include "platform/NotificationArea.h"
+
+#include "platform/QtNotificationArea.h"
+
+namespace {
+NotificationArea* installed = nullptr;
+} // namespace
+
+NotificationArea& NotificationArea::current() {
+    // Kept to the very end: a tray icon must not outlive the application object it belongs to.
+    static auto* desktop = new QtNotificationArea;
+    return installed ? *installed : *desktop;
+}
+
+void NotificationArea::SetBackend(NotificationArea* area) {
+    installed = area;
+}

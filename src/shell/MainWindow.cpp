@@ -1,0 +1,355 @@
+#include "shell/MainWindow.h"
+
+#include "data/Clock.h"
+#include "data/DatabaseError.h"
+#include "data/HeaderGuard.h"
+#include "data/ProgramFolder.h"
+#include "desktop/DesktopPage.h"
+#include "platform/MessageService.h"
+#include "platform/NotificationArea.h"
+#include "platform/ProgramFonts.h"
+#include "platform/Twips.h"
+#include "shell/ClockText.h"
+#include "shell/NavigationTables.h"
+#include "shell/VendorWebPage.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+
+namespace {
+
+const int TitleButtonLefts[] = {12360, 12810, 13380, 13980};
+const int TitleButtonWidths[] = {465, 585, 615, 555};
+const int Restore = 513;
+
+} // namespace
+
+MainWindow::MainWindow() : PictureBox(-1, nullptr) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBackgroundColour(Qt::white);
+    PlaceInTwips(this, 2010, 1395, 14535, 9135);
+    setFixedSize(size());
+
+    Image12 = new ImageControl(-1, this);
+    PlaceInTwips(Image12, 330, 150, 660, 585);
+
+    Label20 = new CaptionLabel(-1, this);
+    Label20->setText(QStringLiteral("岚禾穗盈账簿软件专业版"));
+    Label20->setFont(ProgramFont(QStringLiteral("宋体"), 15.75, true));
+    Label20->setWordWrap(false);
+    PlaceInTwips(Label20, 1110, 330, 3765, 345);
+
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new ImageControl(i, this);
+        PlaceInTwips(button, TitleButtonLefts[i], 0, TitleButtonWidths[i], 405);
+        Image10.add(button);
+        connect(button, &ImageControl::clicked, this, &MainWindow::RunTitleButton);
+    }
+
+    Desktop = new DesktopPage(Adodc3, this);
+    Picture1.add(Desktop);
+    for (const NavigationEntry& entry : NavigationTables::entries()) {
+        auto* picture = new ImageControl(entry.index, this);
+        picture->setObjectName(QStringLiteral("Image4(%1)").arg(entry.index));
+        PlaceInTwips(picture, entry.picture.left, entry.picture.top, entry.picture.width,
+                     entry.picture.height);
+        Image4.add(picture);
+        connect(picture, &ImageControl::clicked, this, &MainWindow::ShowMainPageByIndex);
+
+        auto* caption = new CaptionLabel(entry.index, this);
+        caption->setObjectName(QString::fromLatin1(entry.captionName));
+        caption->setText(QString::fromUtf8(entry.captionText));
+        caption->setFont(ProgramFont(QStringLiteral("宋体"), 10.5, true));
+        caption->setWordWrap(false);
+        caption->setHandCursor(true);
+        PlaceInTwips(caption, entry.caption.left, entry.caption.top, entry.caption.width,
+                     entry.caption.height);
+        NavigationCaption.add(caption);
+        connect(caption, &CaptionLabel::clicked, this, &MainWindow::ShowMainPageByIndex);
+
+        if (entry.index == 0) continue;
+        auto* page = new TabbedPage(entry, this);
+        page->hide();
+        pages_[entry.index] = page;
+        Picture1.add(page);
+        for (const TabEntry& tab : page->tabs()) {
+            Image3.add(page->tabPicture(tab.k));
+            if (std::strcmp(tab.view.array, "Picture1") == 0) Picture1.add(page->tabView(tab.k));
+        }
+        connect(page, &TabbedPage::tabClicked, this, &MainWindow::ShowTabByIndex);
+    }
+    // The pictures lie under their captions, and the pages under the bar.
+    for (CaptionLabel* caption : NavigationCaption)
+        caption->raise();
+
+    Label6 = new CaptionLabel(-1, this);
+    Label6->setFont(ProgramFont(QStringLiteral("宋体"), 10.5));
+    Label6->setWordWrap(false);
+    Label6->setText(QStringLiteral("岚禾软件 · 联系我们"));
+    PlaceInTwips(Label6, 330, 8820, 4875, 225);
+    connect(Label6, &CaptionLabel::clicked, this, &MainWindow::OpenContactWebPage);
+
+    ClockLabel = new CaptionLabel(25, this);
+    ClockLabel->setObjectName(QStringLiteral("Label15(25)"));
+    ClockLabel->setFont(ProgramFont(QStringLiteral("宋体"), 10.5));
+    ClockLabel->setWordWrap(false);
+    ClockLabel->setText(QStringLiteral("日期"));
+    PlaceInTwips(ClockLabel, 10470, 8820, 4125, 255);
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    PlaceInTwips(List1, 14910, 3240, 1215, 1110);
+
+    auto* chooser = new PictureBox(17, this);
+    chooser->setObjectName(QStringLiteral("Picture1(17)"));
+    PlaceInTwips(chooser, 14610, 6840, 4875, 2325);
+    Picture1.add(chooser);
+
+    Timer1 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, &MainWindow::TickClock);
+
+    connect(this, &PictureBox::mouseDown, this,
+            [this](int, Qt::MouseButton, int x, int y) { drag_.begin(x, y); });
+    connect(this, &PictureBox::mouseMove, this,
+            [this](int, Qt::MouseButtons, int x, int y) { DragOrRestoreMainWindow(x, y); });
+    connect(this, &PictureBox::mouseUp, this, [this](int, Qt::MouseButton, int, int) { drag_.end(); });
+}
+
+MainWindow::~MainWindow() {
+    if (!unloaded_) UnloadMainWindow();
+}
+
+void MainWindow::LoadMainWindow() {
+    Image12->setFace(QStringLiteral("logo1.dll"));
+    for (const auto& [index, page] : pages_)
+        page->hide();
+    Desktop->show();
+    PlaceInTwips(Desktop, 360, 1680, 13755, 6855);
+    List1->hide();
+    Picture1[17]->hide();
+    setFace(QStringLiteral("surface.dll"));
+    Timer1->setInterval(1000);
+    Timer1->start();
+    ClockLabel->setText(ClockText(Clock::now(), ClockBlanks::StartUp));
+    Desktop->LoadStartUpContent();
+    MarkNavigationEntry(0);
+}
+
+void MainWindow::ShowSignedIn() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::Unload() {
+    close();
+}
+
+TabbedPage* MainWindow::page(int navigationIndex) const {
+    const auto found = pages_.find(navigationIndex);
+    return found == pages_.end() ? nullptr : found->second;
+}
+
+void MainWindow::ShowMainPageByIndex(int index) {
+    switch (index) {
+    case 0:
+        ShowDesktopPage();
+        break;
+    case 1:
+        ShowBookkeepingPage();
+        break;
+    case 2:
+        ShowCategoriesPage();
+        break;
+    case 3:
+        ShowAccountsPage();
+        break;
+    case 4:
+        ShowLoansPage();
+        break;
+    case 5:
+        ShowBudgetPlanPage();
+        break;
+    case 6:
+        ShowMembersPage();
+        break;
+    case 7:
+        ShowToolsPage();
+        break;
+    case 8:
+        ShowSettingsPage();
+        break;
+    default:
+        // The decorative members inside the tab views are no navigation entries.
+        break;
+    }
+}
+
+void MainWindow::ShowTabByIndex(int index) {
+    if (index == 15) {
+        ShowMemberListTab();
+        return;
+    }
+    if (const TabEntry* tab = NavigationTables::tabByIndex(index)) ShowTab(*tab);
+}
+
+void MainWindow::ShowDesktopPage() {
+    Desktop->ShowDesktopContent();
+    MarkNavigationEntry(0);
+    ShowOnlyPageBox(30);
+    PlaceInTwips(Desktop, 360, 1680, 13755, 6855);
+}
+
+void MainWindow::ShowTabbedPage(int navigationIndex) {
+    TabbedPage* shown = page(navigationIndex);
+    if (!shown) return;
+    shown->ResetToFirstTab();
+    MarkNavigationEntry(navigationIndex);
+    HideSharedPopups();
+    NavigationTables::entries()[navigationIndex].reset.applyTo(Hover);
+    SubTabSelected = {0, 0, 0, 0};
+    if (shown->fillTab) shown->fillTab(1);
+    ShowOnlyPageBox(shown->index());
+    PlaceInTwips(shown, 330, 1710, 14160, 6825);
+    shown->ShowTabView(1);
+}
+
+void MainWindow::ShowSettingsPage() {
+    ShowTabbedPage(8);
+    // The skins tab has nothing to offer, so the page shows two tabs; nothing shows the third again.
+    TabbedPage* settings = page(8);
+    settings->tabPicture(3)->hide();
+    settings->tabCaption(3)->hide();
+}
+
+void MainWindow::ShowMemberListTab() {
+    TabbedPage* members = page(6);
+    const TabEntry& tab = members->tabs().front();
+    MarkNavigationEntry(6);
+    members->ResetToFirstTab();
+    HideSharedPopups();
+    tab.reset.applyTo(Hover);
+    SubTabSelected = {0, 0, 0, 0};
+    members->SetTabPictures(1);
+    if (members->fillTab) members->fillTab(1);
+    ShowOnlyPageBox(members->index());
+    PlaceInTwips(members, 360, 1680, 14160, 6870);
+    members->ShowTabView(1);
+}
+
+void MainWindow::ShowTab(const TabEntry& tab) {
+    TabbedPage* holder = page(tab.page);
+    tab.reset.applyTo(Hover);
+    holder->SelectTab(tab.k, SubTabSelected);
+    if (holder->fillTab) holder->fillTab(tab.k);
+    holder->ShowTabView(tab.k);
+}
+
+void MainWindow::MarkNavigationEntry(int index) {
+    for (ImageControl* picture : Image4) {
+        if (picture->index() > 8) continue;
+        if (picture->index() == index)
+            picture->setFace(QStringLiteral("djd.dll"));
+        else
+            picture->clearFace();
+    }
+}
+
+void MainWindow::ShowOnlyPageBox(int pageBox) {
+    Desktop->setVisible(pageBox == 30);
+    for (const auto& [index, shown] : pages_)
+        shown->setVisible(shown->index() == pageBox);
+}
+
+void MainWindow::HideSharedPopups() {
+    List1->hide();
+    Picture1[17]->hide();
+}
+
+void MainWindow::RunTitleButton(int index) {
+    switch (index) {
+    case 0:
+        VendorWebPage::Open();
+        break;
+    case 2:
+        setWindowState(windowState() | Qt::WindowMinimized);
+        break;
+    case 3:
+        try {
+            SetDatabaseHeaderClosed();
+        } catch (const DatabaseError& error) {
+            MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+        }
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::TickClock() {
+    ClockLabel->setText(ClockText(Clock::now(), ClockBlanks::Tick));
+}
+
+void MainWindow::DragOrRestoreMainWindow(int xTwips, int yTwips) {
+    if (!isMinimized()) drag_.drag(this, xTwips, yTwips);
+    // The notification-area icon reports its mouse events as moves whose x in pixels is the number of
+    // the mouse message; a left-button press on it brings the window back.
+    if (static_cast<float>(xTwips) / TwipsPerPixel == Restore) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+void MainWindow::OpenContactWebPage() {
+    VendorWebPage::Open();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    PictureBox::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) MinimizeToTray();
+}
+
+void MainWindow::MinimizeToTray() {
+    if (!isMinimized()) return;
+    // Without a notification area a hidden window could never come back: it stays minimised instead.
+    NotificationArea& area = NotificationArea::current();
+    if (!area.available()) return;
+    area.onMouse = [window = QPointer<MainWindow>(this)](int message) {
+        if (window) window->DragOrRestoreMainWindow(message * TwipsPerPixel, 0);
+    };
+    hide();
+    Tray.TrayAddIcon(this, ProgramFolder::file(QStringLiteral("图标文件.ico")),
+                     QStringLiteral("岚禾穗盈账簿软件。"));
+    Tray.TrayBalloon(this, QStringLiteral("岚禾收支手册\r\n欢迎访问") + VendorWebPage::Address(), QString(),
+                     1);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    UnloadMainWindow();
+    event->accept();
+}
+
+void MainWindow::UnloadMainWindow() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    Timer1->stop();
+    CloseDatePickerOnFocus();
+    Tray.TrayRemoveIcon();
+    NotificationArea::current().onMouse = nullptr;
+}
+
+bool MainWindow::event(QEvent* event) {
+    // The window itself taking the focus closes the date picker; its controls taking it do not.
+    if (event->type() == QEvent::WindowActivate) CloseDatePickerOnFocus();
+    return PictureBox::event(event);
+}
+
+void MainWindow::CloseDatePickerOnFocus() {
+    // The date picker is unloaded here once it exists.
+}

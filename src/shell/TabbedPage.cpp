@@ -1,0 +1,91 @@
+#include "shell/TabbedPage.h"
+
+#include "platform/Twips.h"
+
+namespace {
+
+const QColor SelectedCaption(255, 255, 255);
+const QColor OtherCaption(0, 0, 0);
+
+} // namespace
+
+TabbedPage::TabbedPage(const NavigationEntry& entry, QWidget* parent)
+    : PictureBox(entry.pageBox, parent), navigationIndex_(entry.index),
+      tabs_(NavigationTables::tabsOf(entry.index)) {
+    setObjectName(QStringLiteral("Picture1(%1)").arg(entry.pageBox));
+    for (const TabEntry& tab : tabs_) {
+        auto* view = new PictureBox(tab.view.index, this);
+        view->setObjectName(tab.view.name());
+        view->hide();
+        views_[tab.k] = view;
+
+        auto* picture = new ImageControl(tab.index, this);
+        picture->setObjectName(QStringLiteral("Image3(%1)").arg(tab.index));
+        PlaceInTwips(picture, tab.left, tab.top, NavigationTables::TabWidth, NavigationTables::TabHeight);
+        pictures_[tab.k] = picture;
+        connect(picture, &ImageControl::clicked, this, &TabbedPage::tabClicked);
+
+        auto* caption = new CaptionLabel(tab.index, this);
+        caption->setObjectName(QString::fromLatin1(tab.captionName));
+        caption->setText(QString::fromUtf8(tab.captionText));
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        PlaceInTwips(caption, tab.caption.left, tab.caption.top, tab.caption.width, tab.caption.height);
+        captions_[tab.k] = caption;
+        connect(caption, &CaptionLabel::clicked, this, &TabbedPage::tabClicked);
+    }
+}
+
+ImageControl* TabbedPage::tabPicture(int k) const {
+    const auto found = pictures_.find(k);
+    return found == pictures_.end() ? nullptr : found->second;
+}
+
+CaptionLabel* TabbedPage::tabCaption(int k) const {
+    const auto found = captions_.find(k);
+    return found == captions_.end() ? nullptr : found->second;
+}
+
+PictureBox* TabbedPage::tabView(int k) const {
+    const auto found = views_.find(k);
+    return found == views_.end() ? nullptr : found->second;
+}
+
+void TabbedPage::SetTabPictures(int k) {
+    for (const auto& [position, picture] : pictures_)
+        picture->setFace(position == k ? QStringLiteral("ce.dll") : QStringLiteral("ce1.dll"));
+}
+
+void TabbedPage::ResetToFirstTab() {
+    setFace(QStringLiteral("frame.dll"));
+    SetTabPictures(1);
+    for (const auto& [position, caption] : captions_)
+        caption->setTextColour(position == 1 ? SelectedCaption : OtherCaption);
+}
+
+void TabbedPage::SelectTab(int k, std::array<int, 4>& subTabSelected) {
+    for (const auto& [position, caption] : captions_)
+        caption->setTextColour(position == k ? SelectedCaption : OtherCaption);
+    // The pictures are swapped once per visit of a tab, not at every click on it.
+    if (subTabSelected[k] == 0) {
+        for (int position = 1; position <= 3; ++position)
+            subTabSelected[position] = position == k ? 1 : 0;
+        SetTabPictures(k);
+    }
+}
+
+void TabbedPage::ShowTabView(int k) {
+    for (const TabEntry& tab : tabs_) {
+        PictureBox* view = views_[tab.k];
+        if (tab.k != k) {
+            view->hide();
+            continue;
+        }
+        if (tab.view.isInsetFrame())
+            PlaceInTwips(view, 150, 150, 12795, 6555);
+        else
+            PlaceInTwips(view, 60, 60, 13125, 6735);
+        view->show();
+        // The strip lies over the view's right edge.
+        view->lower();
+    }
+}
