@@ -51,6 +51,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
 
     Desktop = new DesktopPage(Adodc3, this);
     Picture1.add(Desktop);
+    CaptionButtonFaces::WireChartButtonFaces(Desktop->Image9, Desktop->Label18);
     for (const NavigationEntry& entry : NavigationTables::entries()) {
         auto* picture = new ImageControl(entry.index, this);
         picture->setObjectName(QStringLiteral("Image4(%1)").arg(entry.index));
@@ -77,6 +78,8 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         Picture1.add(page);
         for (const TabEntry& tab : page->tabs()) {
             Image3.add(page->tabPicture(tab.k));
+            // A tab view puts back the faces of the buttons the mouse has left for it.
+            LeaveResets.AddContainer(page->tabView(tab.k), tab.view.name());
             if (std::strcmp(tab.view.array, "Picture1") == 0) Picture1.add(page->tabView(tab.k));
         }
         connect(page, &TabbedPage::tabClicked, this, &MainWindow::ShowTabByIndex);
@@ -351,5 +354,5 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::CloseDatePickerOnFocus() {
-    // The date picker is unloaded here once it exists.
+    Picker.Unload();
 }

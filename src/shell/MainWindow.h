@@ -5,6 +5,9 @@
 #include "platform/ControlArray.h"
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
+#include "shell/CaptionButtonFaces.h"
+#include "shell/DatePicker.h"
+#include "shell/HoverLeaveReset.h"
 #include "shell/HoverState.h"
 #include "shell/MainWindowHandle.h"
 #include "shell/TabbedPage.h"
@@ -71,10 +74,17 @@ public:
     QTimer* Timer1;
     DataControl Adodc1, Adodc2, Adodc3, Adodc4;
 
+    // The caption buttons, arrow pictures and tools of the pages, registered by the pages that hold them.
+    ControlArray<ImageControl> Image1, Image2, Image5, Image6, Image7, Image8;
+
     HoverState Hover;
+    CaptionButtonFaces ButtonFaces{Hover, Image5, Image6, Image7};
+    HoverLeaveReset LeaveResets{Hover, Image5, Image6, Image7, Image1, Image2, Image8};
     // The flags of the tab positions 1 to 3; entry 0 is unused.
     std::array<int, 4> SubTabSelected{};
     TrayIcon Tray;
+    // The one date picker of every date box and date column.
+    DatePicker Picker{this};
 
 protected:
     void changeEvent(QEvent* event) override;

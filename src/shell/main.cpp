@@ -1,18 +1,45 @@
-#include "data/Connection.h"
-#include "data/DatabaseError.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
-#include "platform/MessageService.h"
+#include "platform/ProgramFonts.h"
+#include "shell/LoginWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/SingleInstance.h"
+#include "shell/SplashWindow.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// The program ends when its last window is unloaded, hidden ones included: a main window unloaded
+// while hidden raises no "last window closed", and a backup window left open keeps the program going.
+void QuitWhenNoWindowIsLeft() {
+    QTimer::singleShot(0, qApp, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible()) return;
+        QApplication::quit();
+    });
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    try {
-        Connection::of(ProgramFolder::file(DatabaseFileName));
-    } catch (const DatabaseError& error) {
-        MessageService::Show(error.message(), QString(), MessageIcon::Critical);
-        return 1;
-    }
-    return 0;
+    // The previous-instance test comes before anything else, so a second start touches no file.
+    SingleInstance instance(ProgramFolder::path());
+    if (RefuseSecondInstance(instance)) return 0;
+
+    InstallFontSubstitutions();
+    app.setWindowIcon(QIcon(ProgramFolder::file(QStringLiteral("图标文件.ico"))));
+
+    auto* splash = new SplashWindow([]() -> QWidget* {
+        auto* mainWindow = new MainWindow;
+        QObject::connect(mainWindow, &QObject::destroyed, qApp, &QuitWhenNoWindowIsLeft);
+        auto* login = new LoginWindow(*mainWindow);
+        login->LoadLoginWindow();
+        return login;
+    });
+    splash->show();
+    return app.exec();
 }

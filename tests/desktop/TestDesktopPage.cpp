@@ -3,6 +3,7 @@
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
 #include "platform/Twips.h"
+#include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
@@ -11,16 +12,6 @@
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Set SUIYING_RENDER_DIR to keep a picture of what the user sees.
-void render(QWidget& widget, const QString& name) {
-    const QString folder = qEnvironmentVariable("SUIYING_RENDER_DIR");
-    if (!folder.isEmpty()) widget.grab().save(QDir(folder).filePath(name));
-}
-
-} // namespace
 
 TEST(DesktopPage, OpensWithItsTotalsAndAccountChartAndCaptionsClickLikeTheirButtons) {
     TestProgramFolder folder;

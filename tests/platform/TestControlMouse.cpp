@@ -2,6 +2,7 @@
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "support/PrintQString.h"
 
 #include <QStringList>
 #include <QTest>
@@ -61,11 +62,6 @@ private:
 };
 
 } // namespace
-
-// Readable failures.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 TEST(ControlMouse, APressAndReleaseGoToTheControlUnderTheMouseAndEndInAClick) {
     struct Case {

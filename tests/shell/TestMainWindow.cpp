@@ -4,8 +4,10 @@
 #include "desktop/DesktopPage.h"
 #include "platform/Twips.h"
 #include "shell/ClockText.h"
+#include "shell/DatePickerTarget.h"
 #include "shell/MainWindow.h"
 #include "shell/VendorWebPage.h"
+#include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
@@ -19,18 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Set SUIYING_RENDER_DIR to keep a picture of what the user sees.
-void render(QWidget& widget, const QString& name) {
-    const QString folder = qEnvironmentVariable("SUIYING_RENDER_DIR");
-    if (!folder.isEmpty()) widget.grab().save(QDir(folder).filePath(name));
-}
-
-QByteArray headerBytes(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.read(3).mid(1, 2);
-}
 
 QList<int> visiblePageBoxes(const MainWindow& window) {
     QList<int> shown;
@@ -266,6 +256,7 @@ TEST(MainWindow, DragsByTheBackgroundWithAnyButtonButNotByItsControls) {
                      Qt::LeftButton, {});
     QApplication::sendEvent(&window, &over);
     EXPECT_EQ(window.pos(), start + QPoint(20, 10));
+    QTest::mouseRelease(window.Label20, Qt::LeftButton);
 }
 
 TEST(MainWindow, TitleButtonsOpenTheVendorPageDoNothingMinimiseAndClose) {
@@ -350,6 +341,25 @@ TEST(MainWindow, WithoutANotificationAreaMinimisingKeepsTheWindowReachable) {
     // Unloading a window that never had an icon asks for no removal.
     window.close();
     EXPECT_EQ(area.removals, 0);
+}
+
+TEST(MainWindow, TheDatePickerClosesWhenTheWindowTakesTheFocusAndWhenItIsUnloaded) {
+    TestProgramFolder folder;
+    Window w;
+    MainWindow& window = *w.window;
+    window.show();
+    window.Picker.Load();
+    PickerOpenFlags::Set(0, 1);
+    ASSERT_TRUE(window.Picker.IsLoaded());
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+    EXPECT_FALSE(window.Picker.IsLoaded());
+    EXPECT_EQ(PickerOpenFlags::Get(0), 0);
+
+    window.Picker.Load();
+    window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.window.isNull());
 }
 
 TEST(TrayIcon, TextsAreCutToTheirFieldsInWholeCharacters) {

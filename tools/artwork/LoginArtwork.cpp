@@ -12,8 +12,15 @@ namespace {
 
 const qreal spineLeft = 214;
 const qreal coverLeft = 234;
+// The window shows only the picture's top 227 rows: its client area is 3405 twips high.
+const qreal shownHeight = 227;
 // The close click area lies at 390, 12 with size 27 x 23.
 const QPointF closeCentre(403.5, 23.5);
+// The OK button lies at 246, 142 with size 58 x 25; the coin and its rules stand in one column over it.
+const qreal buttonColumn = 275;
+// The fields' captions begin at 28 and the boxes end at 201.
+const qreal captionsLeft = 28;
+const qreal fieldsRight = 201;
 
 void leftPage(QPainter& painter) {
     const QRectF sheet(0, 0, spineLeft, windowSize.height());
@@ -25,6 +32,9 @@ void leftPage(QPainter& painter) {
     // A margin line, as in an exercise book, left of where the captions begin.
     painter.setPen(QPen(QColor(0xE0, 0x9A, 0x8A, 150), 1.0));
     painter.drawLine(QPointF(19.5, 0), QPointF(19.5, windowSize.height()));
+    // A rule under the two heading lines (they end at 55), parting them from the fields.
+    painter.setPen(QPen(Palette::rule, 1.0));
+    painter.drawLine(QPointF(captionsLeft, 62.5), QPointF(fieldsRight - 20, 62.5));
     const QRectF top(0, 0, spineLeft, 6);
     painter.fillRect(top, Shapes::vertical(top, QColor(0xE2, 0xB0, 0x4A, 120), QColor(0xE2, 0xB0, 0x4A, 0)));
 }
@@ -57,18 +67,26 @@ void cover(QPainter& painter) {
 
     painter.setPen(QPen(QColor(0xF8, 0xE0, 0x9A, 150), 1.0, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(Shapes::crisp(board.adjusted(7, 7, -7, -7)), 6, 6);
+    const QRectF shownBoard(coverLeft, 0, windowSize.width() - coverLeft, shownHeight);
+    painter.drawRoundedRect(Shapes::crisp(shownBoard.adjusted(7, 7, -7, -7)), 6, 6);
 
-    const QRectF coinSquare(296, 40, 76, 76);
+    // A tall ear pressed into the leather without colour fills the cover beside the button column.
+    const Emblem::EarColours blind{QColor(0xFF, 0xFF, 0xE8, 34), QColor(0x10, 0x2A, 0x10, 60),
+                                   QColor(0x10, 0x2A, 0x10, 70), QColor(0x10, 0x2A, 0x10, 60)};
+    Emblem::leaf(painter, QPointF(366, 206), 70, -18, false, QColor(0xFF, 0xFF, 0xE8, 30),
+                 QColor(0x10, 0x2A, 0x10, 55));
+    Emblem::ear(painter, QPointF(366, 210), 158, 7, blind, true);
+
+    const QRectF coinSquare(buttonColumn - 32, 46, 64, 64);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x1E, 0x38, 0x1C, 90));
     painter.drawEllipse(coinSquare.translated(0, 2.5));
     Emblem::coin(painter, coinSquare);
 
-    // A pressed gold line under the coin, where a title would be tooled on a real cover.
+    // Pressed gold lines between the coin and the button, where a title would be tooled on a real cover.
     painter.setPen(QPen(QColor(0xF8, 0xE0, 0x9A, 170), 1.0));
-    painter.drawLine(QPointF(300, 128.5), QPointF(368, 128.5));
-    painter.drawLine(QPointF(312, 131.5), QPointF(356, 131.5));
+    painter.drawLine(QPointF(buttonColumn - 26, 124.5), QPointF(buttonColumn + 26, 124.5));
+    painter.drawLine(QPointF(buttonColumn - 16, 127.5), QPointF(buttonColumn + 16, 127.5));
 }
 
 void closeMark(QPainter& painter) {
@@ -92,7 +110,7 @@ QImage background() {
     closeMark(painter);
     painter.setPen(QPen(Palette::pine, 1.0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(Shapes::crisp(QRectF(0, 0, windowSize.width(), windowSize.height())));
+    painter.drawRect(Shapes::crisp(QRectF(0, 0, windowSize.width(), shownHeight)));
     return image;
 }
 

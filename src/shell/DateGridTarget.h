@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// A grid whose cells take picked dates. The picker asks for the current cell when it is opened for the
+// grid, which is the cell the user clicked, and later writes the date into that cell even when the user
+// has moved the current cell meanwhile.
+class DateGridTarget {
+public:
+    virtual ~DateGridTarget() = default;
+
+    virtual int currentRow() const = 0;
+    virtual int currentColumn() const = 0;
+    // A cell the grid no longer has is to be left alone.
+    virtual void setCellText(int row, int column, const QString& text) = 0;
+};

@@ -1,0 +1,157 @@
+#include "shell/SignIn.h"
+
+#include "data/Connection.h"
+#include "data/DataControl.h"
+#include "data/DatabaseError.h"
+#include "data/OpenDataConnection.h"
+#include "data/PasswordHash.h"
+#include "data/ProgramFolder.h"
+#include "data/ProtectedPassword.h"
+#include "data/TransactionScope.h"
+#include "data/ValueText.h"
+
+#include <algorithm>
+
+namespace SignIn {
+
+namespace {
+
+const QString Members = QStringLiteral("成员表");
+const QString RememberedLoginTable = QStringLiteral("登录表");
+const QString CurrentUserTable = QStringLiteral("用户信息");
+const QString NameField = QStringLiteral("用户名");
+const QString PasswordField = QStringLiteral("用户密码");
+
+// The engine's own text for a missing table or field in a query is English; a user is told in words
+// they can act on before the query runs.
+void requireFields(DataControl& adodc1, const QString& table, const QStringList& fields) {
+    const auto& columns = Connection::of(adodc1.ConnectionString()).columnsOf(table);
+    for (const QString& field : fields) {
+        const bool found = std::any_of(columns.begin(), columns.end(), [&](const ColumnInfo& column) {
+            return column.name.compare(field, Qt::CaseInsensitive) == 0;
+        });
+        if (!found) throw DatabaseError(QStringLiteral("数据库中的表“%1”缺少字段“%2”。").arg(table, field));
+    }
+}
+
+void openTable(DataControl& adodc1, const QString& table) {
+    adodc1.setRecordSource(table);
+    adodc1.Refresh();
+}
+
+void deleteFirstRow(Recordset& rows) {
+    rows.MoveFirst();
+    rows.Delete();
+}
+
+QString missingRememberedParts(bool nameMissing, bool passwordMissing) {
+    if (nameMissing && passwordMissing) return QStringLiteral("记住的登录信息没有用户名和密码，请重新输入。");
+    if (nameMissing) return QStringLiteral("记住的登录信息没有用户名，请输入用户名。");
+    if (passwordMissing) return QStringLiteral("记住的登录信息没有密码，请输入密码。");
+    return QString();
+}
+
+} // namespace
+
+// Each read points the control at the database file itself, so that a sign-in that failed halfway
+// through its writes never leaves the next query on the current-user file.
+
+UserList ReadUserList(DataControl& adodc1) {
+    OpenDataConnection(adodc1);
+    requireFields(adodc1, Members, {NameField});
+    adodc1.setRecordSource(QStringLiteral("select 用户名 from 成员表 order by rowid"));
+    adodc1.Refresh();
+    UserList list;
+    int withoutName = 0;
+    Recordset& rows = adodc1.Recordset();
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+        const QVariant name = rows.Value(0);
+        if (name.isNull())
+            ++withoutName;
+        else
+            list.names << ValueText(name);
+    }
+    if (withoutName > 0)
+        list.problems << QStringLiteral("成员表中有%1位成员没有用户名，未列入用户列表。").arg(withoutName);
+    return list;
+}
+
+RememberedLogin ReadRememberedLogin(DataControl& adodc1) {
+    OpenDataConnection(adodc1);
+    openTable(adodc1, RememberedLoginTable);
+    RememberedLogin login;
+    Recordset& rows = adodc1.Recordset();
+    if (rows.RecordCount() == 0) return login;
+    rows.MoveFirst();
+    const QVariant name = rows.Value(NameField);
+    const QVariant password = rows.Value(PasswordField);
+    login.remembered = true;
+    login.userName = ValueText(name);
+    login.password = ReadProtectedPasswordText(password);
+    const QString problem = missingRememberedParts(name.isNull(), password.isNull());
+    if (!problem.isEmpty()) login.problems << problem;
+    return login;
+}
+
+LoginCheck CheckLogin(DataControl& adodc1, const QString& userName, const QString& password) {
+    if (password.isEmpty()) return {LoginOutcome::EmptyPassword, {EmptyPasswordMessage}};
+    OpenDataConnection(adodc1);
+    requireFields(adodc1, Members, {NameField, PasswordField});
+    adodc1.setRecordSource(QStringLiteral("select 用户密码 from 成员表 where 用户名 = ? order by rowid"),
+                           {userName});
+    adodc1.Refresh();
+    Recordset& rows = adodc1.Recordset();
+    if (rows.RecordCount() == 0) return {LoginOutcome::UnknownUser, {UnknownUserMessage}};
+    LoginCheck check;
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+        const QVariant stored = rows.Value(0);
+        // A member without a password can never sign in, and is not worth a message either.
+        if (ValueText(stored).isEmpty()) continue;
+        if (PasswordMatches(password, stored)) {
+            check.outcome = LoginOutcome::SignedIn;
+            return check;
+        }
+        check.messages << WrongPasswordMessage;
+    }
+    return check;
+}
+
+void RecordSignIn(DataControl& adodc1, const QString& userName, const QString& password, bool remember) {
+    // Both stored forms are made before the first write: failing to make one must leave both files
+    // as they were.
+    const QString hash = MakePasswordHashText(password);
+    const QString protectedPassword = remember ? MakeProtectedPasswordText(password) : QString();
+
+    TransactionScope currentUser(ProgramFolder::file(CurrentUserFileName));
+    OpenDataConnection(adodc1, CurrentUserFileName);
+    openTable(adodc1, CurrentUserTable);
+    Recordset& user = adodc1.Recordset();
+    // Nothing reads this file; a copy of it without a row is left so.
+    if (user.RecordCount() > 0) {
+        deleteFirstRow(user);
+        user.AddNew();
+        user.Fields(NameField).setValue(userName);
+        user.Fields(PasswordField).setValue(hash);
+        user.Update();
+    }
+
+    TransactionScope database(ProgramFolder::file(DatabaseFileName));
+    OpenDataConnection(adodc1);
+    openTable(adodc1, RememberedLoginTable);
+    if (adodc1.Recordset().RecordCount() > 0) {
+        deleteFirstRow(adodc1.Recordset());
+        adodc1.Refresh();
+    }
+    if (remember) {
+        Recordset& login = adodc1.Recordset();
+        login.AddNew();
+        login.Fields(NameField).setValue(userName);
+        login.Fields(PasswordField).setValue(protectedPassword);
+        login.Update();
+    }
+    // The database file first: should it refuse, the current-user file is still rolled back.
+    database.commit();
+    currentUser.commit();
+}
+
+} // namespace SignIn

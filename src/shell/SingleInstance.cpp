@@ -1,0 +1,80 @@
+#include "shell/SingleInstance.h"
+
+#include "platform/MessageService.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+// Long enough for a starting program to get from creating its lock file to locking it.
+constexpr qint64 UnreadableLockGraceMs = 2000;
+
+QString lockFileName(const QString& programFolder) {
+    const QFileInfo folder(programFolder);
+    QString identity = folder.canonicalFilePath();
+    if (identity.isEmpty()) identity = QDir::cleanPath(folder.absoluteFilePath());
+    const QByteArray digest = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256);
+    return QStringLiteral("suiying-%1.lock").arg(QString::fromLatin1(digest.toHex().left(32)));
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString& programFolder, const QString& lockFolder)
+    : lockFilePath_(QDir(lockFolder).filePath(lockFileName(programFolder))),
+      lock_(std::make_unique<QLockFile>(lockFilePath_)) {
+    // Only a lock whose process is gone counts as stale: a program that has run for a long time still
+    // holds its lock.
+    lock_->setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::DefaultLockFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder;
+}
+
+bool SingleInstance::acquire() {
+    if (held_) return true;
+    QDir().mkpath(QFileInfo(lockFilePath_).absolutePath());
+    held_ = lock_->tryLock(0);
+    if (!held_ && lock_->error() == QLockFile::LockFailedError && clearUnreadableDeadLock())
+        held_ = lock_->tryLock(0);
+    return held_ || lock_->error() != QLockFile::LockFailedError;
+}
+
+// A program that dies between creating its lock file and writing its process id into it leaves a file
+// that names no process, which would block every later start. A living holder keeps the file locked
+// for as long as it runs, so a nameless file nobody locks belongs to nobody.
+bool SingleInstance::clearUnreadableDeadLock() {
+    qint64 pid = 0;
+    QString hostname;
+    QString appname;
+    if (lock_->getLockInfo(&pid, &hostname, &appname)) return false;
+    const QFileInfo info(lockFilePath_);
+    // Its holder has just ended: nothing blocks any more.
+    if (!info.exists()) return true;
+    // A stamp in the future says nothing of a fresh write, only of a clock that was put back.
+    if (qAbs(info.lastModified().msecsTo(QDateTime::currentDateTime())) < UnreadableLockGraceMs) return false;
+    const QByteArray path = QFile::encodeName(lockFilePath_);
+    const int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+bool RefuseSecondInstance(SingleInstance& instance) {
+    if (instance.acquire()) return false;
+    MessageService::Show(QStringLiteral("程序已经运行！"));
+    return true;
+}

@@ -1,0 +1,533 @@
+#include "data/Connection.h"
+#include "data/DataControl.h"
+#include "data/HeaderGuard.h"
+#include "data/OpenDataConnection.h"
+#include "data/PasswordHash.h"
+#include "data/ProtectedPassword.h"
+#include "platform/CaptionLabel.h"
+#include "platform/ImageControl.h"
+#include "platform/MessageService.h"
+#include "platform/Twips.h"
+#include "shell/LoginWindow.h"
+#include "shell/MainWindowHandle.h"
+#include "support/PrintQString.h"
+#include "support/Rendering.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray OpenHeader("QL");
+
+// A main window that records what the sign-in window asks of it, and how the database header stood
+// when it was asked to load.
+class FakeMainWindow : public MainWindowHandle {
+public:
+    explicit FakeMainWindow(const QString& databasePath) : databasePath_(databasePath) {}
+    void LoadHidden() override {
+        calls << QStringLiteral("LoadHidden");
+        headerWhenLoaded = headerBytes(databasePath_);
+    }
+    void ShowSignedIn() override { calls << QStringLiteral("ShowSignedIn"); }
+    void Unload() override { calls << QStringLiteral("Unload"); }
+
+    QStringList calls;
+    QByteArray headerWhenLoaded;
+
+private:
+    QString databasePath_;
+};
+
+void insertRow(const QString& path, const QString& table, const QVariant& name, const QVariant& password) {
+    Connection::of(path).execute(
+        QStringLiteral("insert into \"%1\" (用户名, 用户密码) values (?, ?)").arg(table), {name, password});
+}
+
+struct StoredRow {
+    QString name;
+    QVariant password;
+};
+std::vector<StoredRow> rememberedRows() {
+    DataControl control;
+    OpenDataConnection(control);
+    control.setRecordSource(QStringLiteral("登录表"));
+    control.Refresh();
+    std::vector<StoredRow> rows;
+    for (Recordset& rs = control.Recordset(); !rs.IsEOF(); rs.MoveNext())
+        rows.push_back({rs.Value(QStringLiteral("用户名")).toString(), rs.Value(QStringLiteral("用户密码"))});
+    return rows;
+}
+
+// The sign-in window as the splash leaves it: loaded, then shown. It deletes itself when unloaded.
+class OpenLoginWindow {
+public:
+    explicit OpenLoginWindow(const TestProgramFolder& folder)
+        : main(folder.databasePath()), window(new LoginWindow(main)) {
+        window->LoadLoginWindow();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    ~OpenLoginWindow() { delete window.data(); }
+
+    bool unloaded() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.isNull();
+    }
+    // Where a control lies in the window, a few pixels in from its top-left corner, so that a click on a
+    // picture does not land on the caption lying over its middle.
+    QPoint near(QWidget* control, QPoint offset = {3, 3}) const { return control->mapTo(window, offset); }
+    QPoint centre(QWidget* control) const { return control->mapTo(window, control->rect().center()); }
+    void click(QPoint at) { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at); }
+    void move(QPoint at) { QTest::mouseMove(window->windowHandle(), at); }
+    void typeInto(QWidget* box, const QString& text) {
+        for (const QChar character : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(box, &press);
+        }
+    }
+    void enterLogin(const QString& name, const QString& password) {
+        window->Combo1->setEditText(QString());
+        typeInto(window->Combo1->lineEdit(), name);
+        window->Text1->clear();
+        typeInto(window->Text1, password);
+    }
+
+    FakeMainWindow main;
+    QPointer<LoginWindow> window;
+};
+
+} // namespace
+
+TEST(LoginWindow, StandsBorderlessInTheCentreWithEveryControlAtItsPlace) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    ScriptedMessages messages;
+    OpenLoginWindow open(folder);
+    LoginWindow& window = *open.window;
+
+    EXPECT_EQ(window.size(), QSize(426, 227)); // 6390 x 3405 twips
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window.windowType(), Qt::Tool);
+    const QPoint screenCentre = window.screen()->availableGeometry().center();
+    EXPECT_LE((window.frameGeometry().center() - screenCentre).manhattanLength(), 2);
+    EXPECT_TRUE(window.hasFace());
+
+    struct Place {
+        const char* name;
+        QWidget* control;
+        QRect twips;
+        QString caption;
+    };
+    const Place places[] = {
+        {"Label5", window.Label5, {420, 330, 1125, 285}, QStringLiteral("用户验证")},
+        {"Label6", window.Label6, {420, 600, 1935, 225}, QStringLiteral("user validation")},
+        {"Label3", window.Label3, {450, 1140, 825, 225}, QStringLiteral("用户名：")},
+        {"Combo1", window.Combo1, {510, 1470, 2505, 300}, {}},
+        {"Label4", window.Label4, {450, 1920, 945, 255}, QStringLiteral("用户密码：")},
+        {"Text1", window.Text1, {510, 2160, 2475, 315}, {}},
+        {"Check1", window.Check1, {630, 2580, 195, 195}, {}},
+        {"Label2", window.Label2, {990, 2610, 1575, 225}, QStringLiteral("记住用户名和密码")},
+        {"Image1", window.Image1, {3690, 2130, 870, 375}, {}},
+        {"Label1", window.Label1, {3900, 2220, 435, 195}, QStringLiteral("确定")},
+        {"Image3", window.Image3, {5850, 180, 405, 345}, {}},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        EXPECT_EQ(TwipsGeometry(place.control), place.twips);
+        EXPECT_TRUE(place.control->isVisible());
+        if (auto* label = qobject_cast<CaptionLabel*>(place.control)) {
+            EXPECT_EQ(label->text(), place.caption);
+            // The caption's lines, one em apart, fit its height.
+            EXPECT_LE(QFontInfo(label->font()).pixelSize(), label->height());
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        }
+    }
+    const QFont heading = window.Label5->font();
+    EXPECT_EQ(heading.pointSizeF(), 12);
+    EXPECT_TRUE(heading.bold());
+    EXPECT_EQ(heading.family(), window.Label3->font().family());
+    EXPECT_FALSE(window.Label3->font().bold());
+    EXPECT_TRUE(window.Label1->alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(window.Check1->text().isEmpty());
+    QStyleOptionButton square;
+    square.initFrom(window.Check1);
+    EXPECT_TRUE(window.Check1->rect().contains(
+        window.Check1->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &square, window.Check1)));
+    EXPECT_TRUE(window.Combo1->isEditable());
+    EXPECT_FALSE(window.Image3->hasFace());
+
+    open.typeInto(window.Text1, QStringLiteral("密码abc"));
+    EXPECT_EQ(window.Text1->displayText(), QStringLiteral("*****"));
+    window.Combo1->setEditText(TestProgramFolder::MemberName);
+    window.Check1->setChecked(true);
+    render(window, QStringLiteral("login-window.png"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST(LoginWindow, LoadingMarksTheFileOpenFirstLoadsTheMainWindowHiddenAndFillsTheBoxes) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    ScriptedMessages messages;
+    insertRow(folder.databasePath(), QStringLiteral("成员表"), QStringLiteral("张三"), QStringLiteral("a"));
+    insertRow(folder.databasePath(), QStringLiteral("成员表"), TestProgramFolder::MemberName,
+              QStringLiteral("b"));
+    insertRow(folder.databasePath(), QStringLiteral("登录表"), QStringLiteral("张三"),
+              MakeProtectedPasswordText(QStringLiteral("记住的")));
+    DatabaseHeaderGuard::SetDatabaseHeaderClosed(folder.databasePath());
+
+    FakeMainWindow main(folder.databasePath());
+    QPointer<LoginWindow> window = new LoginWindow(main);
+    window->LoadLoginWindow();
+    EXPECT_EQ(main.calls, QStringList{QStringLiteral("LoadHidden")});
+    EXPECT_EQ(main.headerWhenLoaded, OpenHeader);
+    EXPECT_FALSE(window->isVisible());
+
+    QStringList listed;
+    for (int i = 0; i < window->Combo1->count(); ++i)
+        listed << window->Combo1->itemText(i);
+    EXPECT_EQ(listed, (QStringList{TestProgramFolder::MemberName, QStringLiteral("张三"),
+                                   TestProgramFolder::MemberName}));
+    EXPECT_EQ(window->Combo1->currentText(), QStringLiteral("张三"));
+    EXPECT_EQ(window->Text1->text(), QStringLiteral("记住的"));
+    EXPECT_TRUE(window->Check1->isChecked());
+    EXPECT_EQ(window->Image1->faceName(), QStringLiteral("dq.dll"));
+    EXPECT_TRUE(window->Image1->hasFace());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    delete window.data();
+}
+
+TEST(LoginWindow, TheUserBoxHasTheFocusAndTabGoesOnToThePasswordAndRememberBoxes) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    ScriptedMessages messages;
+    OpenLoginWindow open(folder);
+    LoginWindow& window = *open.window;
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // An empty user box after loading: the names are only in its list.
+    EXPECT_TRUE(window.Combo1->currentText().isEmpty());
+    EXPECT_EQ(window.Combo1->count(), 1);
+    EXPECT_TRUE(window.Combo1->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == window.Combo1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.Text1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.Check1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(window.Combo1->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == window.Combo1);
+}
+
+TEST(LoginWindow, ClickingOkSignsInOnlyWithTheRightPasswordAndOtherwiseKeepsTheWindowAsItWas) {
+    const QString wrong = QStringLiteral("密码错误。");
+    struct Case {
+        const char* what;
+        QString name, password;
+        // Click the OK picture itself, or the caption lying on it.
+        bool onCaption;
+        QStringList messages;
+        bool signedIn;
+        QString face;
+    };
+    const Case cases[] = {
+        {"the right password", TestProgramFolder::MemberName, QStringLiteral("secret"), false, {}, true, {}},
+        {"the right password, clicking the caption",
+         TestProgramFolder::MemberName,
+         QStringLiteral("secret"),
+         true,
+         {},
+         true,
+         {}},
+        {"the second namesake's password",
+         QStringLiteral("张三"),
+         QStringLiteral("bbb"),
+         false,
+         {wrong},
+         true,
+         {}},
+        {"neither namesake's password",
+         QStringLiteral("张三"),
+         QStringLiteral("ccc"),
+         true,
+         {wrong, wrong},
+         false,
+         QStringLiteral("dh.dll")},
+        {"a member without a password",
+         QStringLiteral("李四"),
+         QStringLiteral("x"),
+         false,
+         {},
+         false,
+         QStringLiteral("dh.dll")},
+        {"a name no member has",
+         QStringLiteral("无此人"),
+         QStringLiteral("secret"),
+         false,
+         {QStringLiteral("登录信息错误。")},
+         false,
+         QStringLiteral("dh.dll")},
+        {"a name made to widen the query",
+         QStringLiteral("a' or '1'='1"),
+         QStringLiteral("secret"),
+         false,
+         {QStringLiteral("登录信息错误。")},
+         false,
+         QStringLiteral("dh.dll")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        folder.addArtwork();
+        ScriptedMessages messages;
+        const QString path = folder.databasePath();
+        insertRow(path, QStringLiteral("成员表"), QStringLiteral("张三"), QStringLiteral("aaa"));
+        insertRow(path, QStringLiteral("成员表"), QStringLiteral("张三"),
+                  MakePasswordHashText(QStringLiteral("bbb")));
+        insertRow(path, QStringLiteral("成员表"), QStringLiteral("李四"), QVariant());
+        OpenLoginWindow open(folder);
+        open.enterLogin(c.name, c.password);
+        open.click(c.onCaption ? open.centre(open.window->Label1) : open.near(open.window->Image1));
+
+        EXPECT_EQ(messages.texts(), c.messages);
+        for (const auto& box : messages.shown())
+            EXPECT_EQ(box.title, MessageService::DefaultTitle);
+        if (c.signedIn) {
+            EXPECT_TRUE(open.unloaded());
+            EXPECT_EQ(open.main.calls,
+                      (QStringList{QStringLiteral("LoadHidden"), QStringLiteral("ShowSignedIn")}));
+            continue;
+        }
+        ASSERT_FALSE(open.unloaded());
+        EXPECT_TRUE(open.window->isVisible());
+        EXPECT_EQ(open.main.calls, QStringList{QStringLiteral("LoadHidden")});
+        EXPECT_EQ(open.window->Image1->faceName(), c.face);
+        EXPECT_EQ(open.window->Combo1->currentText(), c.name);
+        EXPECT_EQ(open.window->Text1->text(), c.password);
+        EXPECT_TRUE(rememberedRows().empty());
+    }
+}
+
+TEST(LoginWindow, AnEmptyPasswordIsRefusedWithOneMessageBeforeAnythingElse) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    ScriptedMessages messages;
+    OpenLoginWindow open(folder);
+    // Had the name been looked up, the missing file would have been reported.
+    Connection::closeAll();
+    QFile::remove(folder.databasePath());
+    open.enterLogin(QStringLiteral("无此人"), QString());
+    open.click(open.near(open.window->Image1));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("密码不能为空。")});
+    EXPECT_EQ(open.window->Image1->faceName(), QStringLiteral("dq.dll"));
+    EXPECT_FALSE(open.unloaded());
+}
+
+TEST(LoginWindow, TheRememberBoxDecidesWhatTheNextStartFillsIn) {
+    for (const bool remember : {true, false}) {
+        SCOPED_TRACE(remember ? "ticked" : "unticked");
+        TestProgramFolder folder;
+        folder.addArtwork();
+        ScriptedMessages messages;
+        // Remembered from an earlier start, so that forgetting has something to remove.
+        insertRow(folder.databasePath(), QStringLiteral("登录表"), QStringLiteral("张三"),
+                  QStringLiteral("old"));
+        {
+            OpenLoginWindow open(folder);
+            ASSERT_TRUE(open.window->Check1->isChecked());
+            // The caption of the remember box toggles it, as the box itself does.
+            open.click(open.centre(open.window->Label2));
+            EXPECT_FALSE(open.window->Check1->isChecked());
+            if (remember) open.click(open.centre(open.window->Check1));
+            EXPECT_EQ(open.window->Check1->isChecked(), remember);
+            open.enterLogin(TestProgramFolder::MemberName, QStringLiteral("secret"));
+            open.click(open.near(open.window->Image1));
+            ASSERT_TRUE(open.unloaded());
+        }
+        const auto rows = rememberedRows();
+        ASSERT_EQ(rows.size(), remember ? 1u : 0u);
+        if (remember) {
+            EXPECT_EQ(rows[0].name, TestProgramFolder::MemberName);
+            EXPECT_NE(rows[0].password.toString(), QStringLiteral("secret"));
+        }
+
+        OpenLoginWindow next(folder);
+        EXPECT_EQ(next.window->Combo1->currentText(), remember ? TestProgramFolder::MemberName : QString());
+        EXPECT_EQ(next.window->Text1->text(), remember ? QStringLiteral("secret") : QString());
+        EXPECT_EQ(next.window->Check1->isChecked(), remember);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST(LoginWindow, EnterNeverSignsInAndInThePasswordBoxTogglesTheRememberBox) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    ScriptedMessages messages;
+    OpenLoginWindow open(folder);
+    LoginWindow& window = *open.window;
+    open.enterLogin(TestProgramFolder::MemberName, QStringLiteral("secret"));
+
+    QTest::keyClick(window.Text1, Qt::Key_Return);
+    EXPECT_TRUE(window.Check1->isChecked());
+    QTest::keyClick(window.Text1, Qt::Key_Enter);
+    EXPECT_FALSE(window.Check1->isChecked());
+    QTest::keyClick(window.Text1, Qt::Key_A);
+    EXPECT_FALSE(window.Check1->isChecked());
+    EXPECT_EQ(window.Text1->text(), QStringLiteral("secreta"));
+
+    // A name the list does not hold yet.
+    window.Combo1->setEditText(QStringLiteral("新成员"));
+    QTest::keyClick(window.Combo1->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(window.Check1, Qt::Key_Return);
+    EXPECT_FALSE(open.unloaded());
+    EXPECT_EQ(window.Combo1->count(), 1); // the typed name was not added to the list
+    EXPECT_EQ(open.main.calls, QStringList{QStringLiteral("LoadHidden")});
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST(LoginWindow, ClosingUnloadsBothWindowsAndLeavesTheFileMarkedOpen) {
+    const std::pair<const char*, std::function<void(OpenLoginWindow&)>> ways[] = {
+        {"the close mark", [](OpenLoginWindow& open) { open.click(open.centre(open.window->Image3)); }},
+        {"the window manager", [](OpenLoginWindow& open) { open.window->close(); }},
+    };
+    for (const auto& [what, close] : ways) {
+        SCOPED_TRACE(what);
+        TestProgramFolder folder;
+        folder.addArtwork();
+        ScriptedMessages messages;
+        OpenLoginWindow open(folder);
+        close(open);
+        EXPECT_TRUE(open.unloaded());
+        EXPECT_EQ(open.main.calls, (QStringList{QStringLiteral("LoadHidden"), QStringLiteral("Unload")}));
+        EXPECT_EQ(headerBytes(folder.databasePath()), OpenHeader);
+    }
+}
+
+TEST(LoginWindow, TheCaptionPutsOnTheHoveredFaceAndTheBackgroundTakesItOffAndDragsTheWindow) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    ScriptedMessages messages;
+    OpenLoginWindow open(folder);
+    LoginWindow& window = *open.window;
+
+    // An earlier test may have left the pointer where the next move goes, and a move to where the
+    // pointer already is reaches no control.
+    open.move(QPoint(1, 1));
+    open.move(open.near(window.Image1));
+    EXPECT_EQ(window.Image1->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(window.Image1->faceName(), QStringLiteral("dq.dll"));
+    open.move(open.centre(window.Label1));
+    EXPECT_EQ(window.Label1->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(window.Image1->faceName(), QStringLiteral("msmove.dll"));
+    EXPECT_EQ(window.LoginButtonHover(), 1);
+    open.move(open.near(window.Image1));
+    EXPECT_EQ(window.Image1->faceName(), QStringLiteral("msmove.dll"));
+    open.move(open.centre(window.Label2));
+    EXPECT_EQ(window.Label2->cursor().shape(), Qt::PointingHandCursor);
+    open.move(open.centre(window.Image3));
+    EXPECT_EQ(window.Image3->cursor().shape(), Qt::PointingHandCursor);
+
+    const QPoint background(300, 200);
+    open.move(background);
+    EXPECT_EQ(window.Image1->faceName(), QStringLiteral("dq.dll"));
+    EXPECT_EQ(window.LoginButtonHover(), 0);
+
+    const QPoint before = window.pos();
+    QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, background);
+    EXPECT_EQ(window.Drag().flag(), -1);
+    open.move(background + QPoint(20, -10));
+    EXPECT_EQ(window.pos(), before + QPoint(20, -10));
+    QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, background);
+    EXPECT_EQ(window.Drag().flag(), 0);
+    open.move(background + QPoint(40, 10));
+    EXPECT_EQ(window.pos(), before + QPoint(20, -10));
+
+    // A press on a caption or a box starts no drag.
+    for (QWidget* control : std::initializer_list<QWidget*>{window.Label3, window.Text1}) {
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, open.centre(control));
+        open.move(open.centre(control) + QPoint(5, 1));
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, open.centre(control) + QPoint(5, 1));
+        EXPECT_EQ(window.pos(), before + QPoint(20, -10));
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST(LoginWindow, FaultsInTheFilesAreToldInChineseAndTheWindowStaysUsable) {
+    struct Case {
+        const char* what;
+        std::function<void(TestProgramFolder&)> spoil;
+        QStringList whenLoaded;
+        // After a sign-in with the prepared member's name and password; empty when it succeeds.
+        QStringList whenSigningIn;
+    };
+    const auto execute = [](TestProgramFolder& folder, const char* sql) {
+        Connection::of(folder.databasePath()).execute(QString::fromUtf8(sql));
+    };
+    const Case cases[] = {
+        {"no database file",
+         [](TestProgramFolder& f) { QFile::remove(f.databasePath()); },
+         {QStringLiteral("找不到数据库文件“qsb.dll”，或者无法写入。")},
+         {QStringLiteral("无法登录：找不到数据库文件“qsb.dll”。")}},
+        {"no member table",
+         [&](TestProgramFolder& f) { execute(f, "drop table 成员表"); },
+         {QStringLiteral("无法读取用户列表：数据库中缺少表“成员表”。")},
+         {QStringLiteral("无法登录：数据库中缺少表“成员表”。")}},
+        {"no current-user file",
+         [](TestProgramFolder& f) { QFile::remove(f.currentUserPath()); },
+         {},
+         {QStringLiteral("无法登录：找不到数据库文件“systempoint.dll”。")}},
+        {"a member without a name",
+         [&](TestProgramFolder& f) { execute(f, "insert into 成员表 (用户密码) values ('x')"); },
+         {QStringLiteral("成员表中有1位成员没有用户名，未列入用户列表。")},
+         {}},
+        {"a remembered login without its password",
+         [&](TestProgramFolder& f) { execute(f, "insert into 登录表 (用户名) values ('测试员')"); },
+         {QStringLiteral("记住的登录信息没有密码，请输入密码。")},
+         {}},
+        {"a missing face",
+         [](TestProgramFolder& f) { QFile::remove(f.file(QStringLiteral("dq.dll"))); },
+         {QStringLiteral("找不到图片文件“dq.dll”，或者无法读取，确定按钮缺少这张图片。")},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        folder.addArtwork();
+        ScriptedMessages messages;
+        c.spoil(folder);
+        Connection::closeAll();
+        OpenLoginWindow open(folder);
+        // A missing face is told once, however often the mouse puts it back on.
+        for (int i = 0; i < 2; ++i) {
+            open.move(open.centre(open.window->Label1));
+            open.move(QPoint(300, 200));
+        }
+        EXPECT_EQ(messages.texts(), c.whenLoaded);
+        messages.clear();
+
+        open.enterLogin(TestProgramFolder::MemberName, QStringLiteral("secret"));
+        open.window->Check1->setChecked(true);
+        open.click(open.near(open.window->Image1));
+        EXPECT_EQ(messages.texts(), c.whenSigningIn);
+        EXPECT_EQ(open.unloaded(), c.whenSigningIn.isEmpty());
+        if (!c.whenSigningIn.isEmpty()) {
+            EXPECT_TRUE(open.window->isVisible());
+            EXPECT_EQ(open.main.calls, QStringList{QStringLiteral("LoadHidden")});
+        }
+    }
+}
