@@ -11,7 +11,8 @@ QSettings settings() {
                      QStringLiteral("suiying"));
 }
 
-const QString Key = QStringLiteral("供应商/网址");
+// Plain ASCII, so that the file reads as it is when the user edits it.
+const QString Key = QStringLiteral("vendor/web-address");
 
 } // namespace
 
