@@ -39,11 +39,13 @@ const Placed CaptionPlaces[] = {
 const char* const ChartCaptions[] = {"资产分布", "本年收入", "本年支出", "收入分类", "支出分类", "人员收支"};
 
 // A failing query must not take the page down: the user is told, and the page still opens.
-template <typename Action> void reportingFailures(Action action) {
+template <typename Action> bool reportingFailures(Action action) {
     try {
         action();
+        return true;
     } catch (const DatabaseError& error) {
         MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+        return false;
     }
 }
 
@@ -93,8 +95,8 @@ DesktopPage::DesktopPage(DataControl& adodc3, QWidget* parent) : PictureBox(30, 
     }
 }
 
-void DesktopPage::FillDashboardTotals(TotalsStyle style) {
-    reportingFailures([&] {
+bool DesktopPage::FillDashboardTotals(TotalsStyle style) {
+    return reportingFailures([&] {
         OpenDataConnection(adodc3_);
         for (const auto& [index, caption] : ::FillDashboardTotals(adodc3_, style, Clock::today()))
             showTotal(index, caption);
@@ -116,8 +118,9 @@ void DesktopPage::showTotal(int index, const QString& caption) {
 
 void DesktopPage::ShowDesktopContent() {
     setFace(QStringLiteral("zm.dll"));
-    FillDashboardTotals(TotalsStyle::Page);
     Picture2->Cls();
+    // A database that can't be read is told once, not again for the chart.
+    if (!FillDashboardTotals(TotalsStyle::Page)) return;
     reportingFailures([&] {
         if (const auto series = ReadAccountBalanceSeries(adodc3_))
             Bar3DChart(*Picture2, *series, Bar3DStyle::DesktopPage);
@@ -125,8 +128,8 @@ void DesktopPage::ShowDesktopContent() {
 }
 
 void DesktopPage::LoadStartUpContent() {
-    FillDashboardTotals(TotalsStyle::StartUp);
     DesktopChartPlaceholder(*Picture2);
+    if (!FillDashboardTotals(TotalsStyle::StartUp)) return;
     reportingFailures([&] {
         if (const auto series = ReadAccountBalanceSeries(adodc3_))
             Bar3DChart(*Picture2, *series, Bar3DStyle::StartUp);

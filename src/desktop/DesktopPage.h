@@ -15,8 +15,9 @@ class DesktopPage : public PictureBox {
 public:
     DesktopPage(DataControl& adodc3, QWidget* parent);
 
-    // Refills the totals in the given style.
-    void FillDashboardTotals(TotalsStyle style);
+    // Refills the totals in the given style; false, after telling the user, when the database can't
+    // be read.
+    bool FillDashboardTotals(TotalsStyle style);
     // The page's own part of opening it: its picture, the totals and the account chart.
     void ShowDesktopContent();
     // What the main window's start-up puts on the page: the totals in the start-up style, the

@@ -49,7 +49,7 @@ TEST(DesktopPage, AMissingDatabaseIsReportedAndThePageStillOpens) {
     DataControl adodc3;
     DesktopPage page(adodc3, nullptr);
     page.ShowDesktopContent();
-    ASSERT_FALSE(messages.texts().isEmpty());
+    ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("找不到数据库文件")));
     EXPECT_TRUE(page.Picture2->drawn().empty());
 }

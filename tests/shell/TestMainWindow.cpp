@@ -111,6 +111,17 @@ TEST(MainWindow, StartUpDrawsTheFirstSevenAccounts) {
     EXPECT_EQ(w.window->Desktop->Label15[14]->text(), QStringLiteral("5,500.00"));
 }
 
+TEST(MainWindow, AStartUpWithoutADatabaseSaysSoOnceAndLeavesThePlaceholder) {
+    TestProgramFolder folder;
+    ScriptedMessages messages;
+    QFile::remove(folder.databasePath());
+    Window w;
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(PrintedTexts(*w.window->Desktop->Picture2), QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(w.window->Timer1->isActive());
+    EXPECT_FALSE(QFile::exists(folder.databasePath()));
+}
+
 TEST(MainWindow, EveryPageSwitchLeavesOnePageBoxAndOneMarkedEntry) {
     TestProgramFolder folder;
     folder.addArtwork();
