@@ -1,11 +1,10 @@
 #include "shell/CaptionButtonFaces.h"
 
+#include "shell/CaptionButtonFaceFiles.h"
+
 namespace {
 
-const QString Hovered = QStringLiteral("msmove.dll");
-const QString Pressed = QStringLiteral("msdown.dll");
-const QString Released = QStringLiteral("msup.dll");
-const QString Normal = QStringLiteral("dq.dll");
+using namespace CaptionButtonFaceFiles;
 const QString ChartPressed = QStringLiteral("daa.dll");
 const QString ChartReleased = QStringLiteral("dat.dll");
 

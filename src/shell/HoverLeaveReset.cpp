@@ -1,6 +1,7 @@
 #include "shell/HoverLeaveReset.h"
 
 #include "platform/PictureBox.h"
+#include "shell/CaptionButtonFaceFiles.h"
 
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
@@ -11,8 +12,6 @@ namespace {
 const QString ArrowNormal = QStringLiteral("arrow.dll");
 const QString ArrowPressed = QStringLiteral("arrow1.dll");
 const QString ArrowHovered = QStringLiteral("arrow2.dll");
-const QString ButtonNormal = QStringLiteral("dq.dll");
-const QString ButtonPressedAndLeft = QStringLiteral("dh.dll");
 
 enum class Buttons { None, Image5, Image6, Image7 };
 enum class Arrows { None, Image1, Image2, Image8, DiaryBar };
@@ -241,10 +240,10 @@ void HoverLeaveReset::ResetHoverOverPageBox(int i) {
 void HoverLeaveReset::RestoreButtonFaces(ControlArray<ImageControl>& buttons, bool pressedNeedsHoveredIndex) {
     if (hover_.ButtonHoverFlag != 1) return;
     hover_.ButtonHoverFlag = 0;
-    setFace(buttons, hover_.HoveredButtonIndex, ButtonNormal);
+    setFace(buttons, hover_.HoveredButtonIndex, CaptionButtonFaceFiles::Normal);
     // After the normal face, so that a button both hovered and pressed last ends pressed-and-left.
     if (!pressedNeedsHoveredIndex || hover_.HoveredButtonIndex)
-        setFace(buttons, hover_.PressedButtonIndex, ButtonPressedAndLeft);
+        setFace(buttons, hover_.PressedButtonIndex, CaptionButtonFaceFiles::PressedAndLeft);
 }
 
 void HoverLeaveReset::RestoreArrowFace(ControlArray<ImageControl>& arrows) {

@@ -8,6 +8,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "shell/CaptionButtonFaceFiles.h"
 #include "shell/MainWindowHandle.h"
 #include "shell/SignIn.h"
 
@@ -21,9 +22,10 @@
 
 namespace {
 
-const QString NormalFace = QStringLiteral("dq.dll");
-const QString HoveredFace = QStringLiteral("msmove.dll");
-const QString PressedFace = QStringLiteral("dh.dll");
+const QString& NormalFace = CaptionButtonFaceFiles::Normal;
+const QString& HoveredFace = CaptionButtonFaceFiles::Hovered;
+// The sign-in button shows the face of a button pressed and left while its sign-in is checked.
+const QString& PressedFace = CaptionButtonFaceFiles::PressedAndLeft;
 constexpr int EnterCode = 13;
 
 CaptionLabel* caption(QWidget* window, const QString& text, int left, int top, int width, int height) {

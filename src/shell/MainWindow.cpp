@@ -80,7 +80,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
             Image3.add(page->tabPicture(tab.k));
             // A tab view puts back the faces of the buttons the mouse has left for it.
             LeaveResets.AddContainer(page->tabView(tab.k), tab.view.name());
-            if (std::strcmp(tab.view.array, "Picture1") == 0) Picture1.add(page->tabView(tab.k));
+            if (tab.view.isPicture1Member()) Picture1.add(page->tabView(tab.k));
         }
         connect(page, &TabbedPage::tabClicked, this, &MainWindow::ShowTabByIndex);
     }
@@ -206,7 +206,7 @@ void MainWindow::ShowDesktopPage() {
     PlaceInTwips(Desktop, 360, 1680, 13755, 6855);
 }
 
-void MainWindow::ShowTabbedPage(int navigationIndex) {
+void MainWindow::ShowTabbedPage(int navigationIndex, const QRect& place) {
     TabbedPage* shown = page(navigationIndex);
     if (!shown) return;
     shown->ResetToFirstTab();
@@ -216,7 +216,7 @@ void MainWindow::ShowTabbedPage(int navigationIndex) {
     SubTabSelected = {0, 0, 0, 0};
     if (shown->fillTab) shown->fillTab(1);
     ShowOnlyPageBox(shown->index());
-    PlaceInTwips(shown, 330, 1710, 14160, 6825);
+    PlaceInTwips(shown, place.x(), place.y(), place.width(), place.height());
     shown->ShowTabView(1);
 }
 
@@ -229,18 +229,9 @@ void MainWindow::ShowSettingsPage() {
 }
 
 void MainWindow::ShowMemberListTab() {
-    TabbedPage* members = page(6);
-    const TabEntry& tab = members->tabs().front();
-    MarkNavigationEntry(6);
-    members->ResetToFirstTab();
-    HideSharedPopups();
-    tab.reset.applyTo(Hover);
-    SubTabSelected = {0, 0, 0, 0};
-    members->SetTabPictures(1);
-    if (members->fillTab) members->fillTab(1);
-    ShowOnlyPageBox(members->index());
-    PlaceInTwips(members, 360, 1680, 14160, 6870);
-    members->ShowTabView(1);
+    // The member list tab switches its whole page, as opening the page does, but places the page box
+    // a little apart from where the page's own handler puts it.
+    ShowTabbedPage(6, QRect(360, 1680, 14160, 6870));
 }
 
 void MainWindow::ShowTab(const TabEntry& tab) {

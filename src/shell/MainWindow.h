@@ -92,7 +92,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void ShowTabbedPage(int navigationIndex);
+    // A page with tabs, opened on its first tab; its box goes where page boxes stand unless told.
+    void ShowTabbedPage(int navigationIndex, const QRect& place = QRect(330, 1710, 14160, 6825));
     void ShowTab(const TabEntry& tab);
     void MarkNavigationEntry(int index);
     void ShowOnlyPageBox(int pageBox);

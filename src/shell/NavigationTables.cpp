@@ -25,8 +25,12 @@ QString TabViewName::name() const {
     return index < 0 ? base : base + QStringLiteral("(%1)").arg(index);
 }
 
+bool TabViewName::isPicture1Member() const {
+    return std::strcmp(array, "Picture1") == 0;
+}
+
 bool TabViewName::isInsetFrame() const {
-    return std::strcmp(array, "Picture1") != 0 && std::strcmp(array, "Frame56") != 0;
+    return !isPicture1Member() && std::strcmp(array, "Frame56") != 0;
 }
 
 namespace NavigationTables {

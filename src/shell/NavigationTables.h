@@ -28,6 +28,7 @@ struct TabViewName {
     const char* array; // "Picture1", "Frame56", "Frame48", "Frame9", "Frame51"
     int index;         // -1 for a control that is no array member
     QString name() const;
+    bool isPicture1Member() const;
     // The frames of the 实用工具 and 系统设置 pages sit further in than the picture tab views.
     bool isInsetFrame() const;
 };

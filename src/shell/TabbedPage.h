@@ -30,8 +30,6 @@ public:
     void ShowTabView(int k);
     // Recolours the captions for tab k and, when its flag was not yet set, swaps the tab pictures.
     void SelectTab(int k, std::array<int, 4>& subTabSelected);
-    // The pictures of the strip set for tab k without looking at the flags.
-    void SetTabPictures(int k);
 
     // Fills the view of tab k from the database; set by the page's own subsystem.
     std::function<void(int k)> fillTab;
@@ -41,6 +39,9 @@ signals:
     void tabClicked(int index);
 
 private:
+    // The pictures of the strip set for tab k without looking at the flags.
+    void SetTabPictures(int k);
+
     int navigationIndex_;
     std::vector<TabEntry> tabs_;
     std::map<int, ImageControl*> pictures_;
