@@ -97,7 +97,8 @@ TEST(MainWindow, StartUpLeavesItHiddenOnTheDesktopWithTheClockRunning) {
     EXPECT_TRUE(window.Timer1->isActive());
     EXPECT_EQ(window.Timer1->interval(), 1000);
     Clock::setNow(QDateTime(QDate(2026, 12, 13), QTime(8, 0, 1)));
-    QTest::qWait(1100);
+    // The tick itself, without waiting a real second for it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.Timer1, "timeout"));
     EXPECT_EQ(window.ClockLabel->text(), QStringLiteral("2026年12月13日  8：0：1  星期日"));
 }
 
