@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -47,10 +49,42 @@ void DatabaseHeaderGuard::SetDatabaseHeaderClosed(const QString& databasePath) {
     writeState(databasePath, ClosedBytes);
 }
 
+namespace {
+
+// Which file this run marked open and found to be a database: a foreign, damaged or missing file never
+// becomes it, so closing can't spoil another program's file or one the user was told is broken.
+struct FileIdentity {
+    QString path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity>& fileOpenedThisRun() {
+    static std::optional<FileIdentity> opened;
+    return opened;
+}
+
+std::optional<FileIdentity> identify(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return FileIdentity{path, info.st_dev, info.st_ino};
+}
+
+} // namespace
+
 void SetDatabaseHeaderOpen() {
-    DatabaseHeaderGuard::SetDatabaseHeaderOpen(ProgramFolder::file(DatabaseFileName));
+    const QString path = ProgramFolder::file(DatabaseFileName);
+    fileOpenedThisRun().reset();
+    DatabaseHeaderGuard::SetDatabaseHeaderOpen(path);
+    Connection::of(path);
+    fileOpenedThisRun() = identify(path);
 }
 
 void SetDatabaseHeaderClosed() {
-    DatabaseHeaderGuard::SetDatabaseHeaderClosed(ProgramFolder::file(DatabaseFileName));
+    const QString path = ProgramFolder::file(DatabaseFileName);
+    const auto& opened = fileOpenedThisRun();
+    if (!opened || identify(path) != opened) return;
+    DatabaseHeaderGuard::SetDatabaseHeaderClosed(path);
+    fileOpenedThisRun().reset();
 }

@@ -12,6 +12,10 @@ void SetDatabaseHeaderOpen(const QString& databasePath);
 void SetDatabaseHeaderClosed(const QString& databasePath);
 } // namespace DatabaseHeaderGuard
 
-// The program's database file in the program folder.
+// The program's database file in the program folder. Marking it open also opens it: only a file that
+// takes the open state and then opens as a database becomes this run's file, and a failure throws.
 void SetDatabaseHeaderOpen();
+// Writes the closed state only into this run's file, and only while that very file (not one put in its
+// place since) lies there; any other file is left exactly as it is, without a word. A file the program
+// itself puts in its place (a restore) becomes this run's by being marked open again.
 void SetDatabaseHeaderClosed();

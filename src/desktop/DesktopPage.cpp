@@ -6,7 +6,7 @@
 #include "data/OpenDataConnection.h"
 #include "desktop/Bar3DChart.h"
 #include "desktop/DesktopCharts.h"
-#include "platform/MessageService.h"
+#include "platform/FaultReport.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 
@@ -39,12 +39,12 @@ const Placed CaptionPlaces[] = {
 const char* const ChartCaptions[] = {"资产分布", "本年收入", "本年支出", "收入分类", "支出分类", "人员收支"};
 
 // A failing query must not take the page down: the user is told, and the page still opens.
-template <typename Action> bool reportingFailures(Action action) {
+template <typename Action> bool reportingFailures(FaultReport& faults, Action action) {
     try {
         action();
         return true;
     } catch (const DatabaseError& error) {
-        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+        faults.Tell(error.message());
         return false;
     }
 }
@@ -95,8 +95,8 @@ DesktopPage::DesktopPage(DataControl& adodc3, QWidget* parent) : PictureBox(30, 
     }
 }
 
-bool DesktopPage::FillDashboardTotals(TotalsStyle style) {
-    return reportingFailures([&] {
+bool DesktopPage::FillDashboardTotals(TotalsStyle style, FaultReport& faults) {
+    return reportingFailures(faults, [&] {
         OpenDataConnection(adodc3_);
         for (const auto& [index, caption] : ::FillDashboardTotals(adodc3_, style, Clock::today()))
             showTotal(index, caption);
@@ -120,22 +120,24 @@ void DesktopPage::ShowDesktopContent() {
     setFace(QStringLiteral("zm.dll"));
     Picture2->Cls();
     // A database that can't be read is told once, not again for the chart.
-    if (!FillDashboardTotals(TotalsStyle::Page)) return;
-    reportingFailures([&] {
+    FaultReport faults;
+    if (!FillDashboardTotals(TotalsStyle::Page, faults)) return;
+    reportingFailures(faults, [&] {
         if (const auto series = ReadAccountBalanceSeries(adodc3_))
             Bar3DChart(*Picture2, *series, Bar3DStyle::DesktopPage);
     });
 }
 
-void DesktopPage::LoadStartUpContent() {
+void DesktopPage::LoadStartUpContent(FaultReport& faults, bool readDatabase) {
     DesktopChartPlaceholder(*Picture2);
-    if (!FillDashboardTotals(TotalsStyle::StartUp)) return;
-    reportingFailures([&] {
+    if (!readDatabase || !FillDashboardTotals(TotalsStyle::StartUp, faults)) return;
+    reportingFailures(faults, [&] {
         if (const auto series = ReadAccountBalanceSeries(adodc3_))
             Bar3DChart(*Picture2, *series, Bar3DStyle::StartUp);
     });
 }
 
 void DesktopPage::RunDesktopChart(int index) {
-    reportingFailures([&] { ::RunDesktopChart(index, adodc3_, *Picture2, Clock::today()); });
+    FaultReport faults;
+    reportingFailures(faults, [&] { ::RunDesktopChart(index, adodc3_, *Picture2, Clock::today()); });
 }

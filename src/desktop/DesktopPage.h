@@ -8,6 +8,7 @@
 #include "platform/PictureBox.h"
 
 class DataControl;
+class FaultReport;
 
 // The desktop page box: the nine totals, the chart box and the six chart buttons under it. The main
 // window places it and lends it its query data control.
@@ -15,14 +16,15 @@ class DesktopPage : public PictureBox {
 public:
     DesktopPage(DataControl& adodc3, QWidget* parent);
 
-    // Refills the totals in the given style; false, after telling the user, when the database can't
-    // be read.
-    bool FillDashboardTotals(TotalsStyle style);
+    // Refills the totals in the given style; false, after telling the user through the report, when
+    // the database can't be read.
+    bool FillDashboardTotals(TotalsStyle style, FaultReport& faults);
     // The page's own part of opening it: its picture, the totals and the account chart.
     void ShowDesktopContent();
     // What the main window's start-up puts on the page: the totals in the start-up style, the
     // placeholder, and the account chart over it when there are accounts. The designed picture stays.
-    void LoadStartUpContent();
+    // Its faults go into the start-up's report; without a database to read, only the placeholder.
+    void LoadStartUpContent(FaultReport& faults, bool readDatabase);
     // The click of a chart button or of its caption.
     void RunDesktopChart(int index);
 

@@ -4,6 +4,7 @@
 #include "data/HeaderGuard.h"
 #include "data/OpenDataConnection.h"
 #include "platform/CaptionLabel.h"
+#include "platform/FaultReport.h"
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramFonts.h"
@@ -105,17 +106,20 @@ LoginWindow::LoginWindow(MainWindowHandle& mainWindow) : PictureBox(0, nullptr),
 }
 
 void LoginWindow::LoadLoginWindow() {
+    // Every database fault of the start-up goes into one report, so that the user hears of a fault
+    // once, however many steps meet it.
+    FaultReport faults;
     // The open state goes in before anything opens the file, the main window's controls included.
     bool databaseUsable = true;
     try {
         SetDatabaseHeaderOpen();
     } catch (const DatabaseError& error) {
-        // A file whose header can't be written can't take a sign-in either; one message says so,
-        // rather than one more for every read below.
+        // A file that can't take the open state, or doesn't open, is of no use to this start: this one
+        // message says so, and nothing below reads the file again.
         databaseUsable = false;
-        report(QString(), error);
+        faults.Tell(error.message());
     }
-    mainWindow_.LoadHidden();
+    mainWindow_.LoadHidden(faults, databaseUsable);
     OpenDataConnection(Adodc1);
 
     if (databaseUsable) {
@@ -130,7 +134,7 @@ void LoginWindow::LoadLoginWindow() {
                 MessageService::Show(problem, QString(), MessageIcon::Warning);
         } catch (const DatabaseError& error) {
             databaseUsable = false;
-            report(QStringLiteral("无法读取用户列表："), error);
+            faults.Tell(error.message(), QStringLiteral("无法读取用户列表："));
         }
     }
 
@@ -147,7 +151,7 @@ void LoginWindow::LoadLoginWindow() {
             for (const QString& problem : login.problems)
                 MessageService::Show(problem, QString(), MessageIcon::Warning);
         } catch (const DatabaseError& error) {
-            report(QStringLiteral("无法读取记住的登录信息："), error);
+            faults.Tell(error.message(), QStringLiteral("无法读取记住的登录信息："));
         }
     }
 }
@@ -160,18 +164,22 @@ void LoginWindow::TryLogin() {
     setButtonFace(PressedFace);
     const QString userName = Combo1->currentText();
     const QString password = Text1->text();
+    QStringList notices;
     try {
         const SignIn::LoginCheck check = SignIn::CheckLogin(Adodc1, userName, password);
         for (const QString& message : check.messages)
             MessageService::Show(message);
         if (check.outcome != SignIn::LoginOutcome::SignedIn) return;
-        SignIn::RecordSignIn(Adodc1, userName, password, Check1->isChecked());
+        notices = SignIn::RecordSignIn(Adodc1, userName, password, Check1->isChecked());
     } catch (const DatabaseError& error) {
         report(QStringLiteral("无法登录："), error);
         return;
     }
     unload();
     mainWindow_.ShowSignedIn();
+    // The member is in; what could not be recorded is told over the main window.
+    for (const QString& notice : notices)
+        MessageService::Show(notice, QString(), MessageIcon::Warning);
 }
 
 void LoginWindow::TryLoginFromCaption() {

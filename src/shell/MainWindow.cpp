@@ -5,6 +5,7 @@
 #include "data/HeaderGuard.h"
 #include "data/ProgramFolder.h"
 #include "desktop/DesktopPage.h"
+#include "platform/FaultReport.h"
 #include "platform/MessageService.h"
 #include "platform/NotificationArea.h"
 #include "platform/ProgramFonts.h"
@@ -126,6 +127,11 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::LoadMainWindow() {
+    FaultReport faults;
+    LoadMainWindow(faults, true);
+}
+
+void MainWindow::LoadMainWindow(FaultReport& faults, bool readDatabase) {
     Image12->setFace(QStringLiteral("logo1.dll"));
     for (const auto& [index, page] : pages_)
         page->hide();
@@ -137,7 +143,7 @@ void MainWindow::LoadMainWindow() {
     Timer1->setInterval(1000);
     Timer1->start();
     ClockLabel->setText(ClockText(Clock::now(), ClockBlanks::StartUp));
-    Desktop->LoadStartUpContent();
+    Desktop->LoadStartUpContent(faults, readDatabase);
     MarkNavigationEntry(0);
 }
 

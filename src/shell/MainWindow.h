@@ -31,8 +31,9 @@ public:
     ~MainWindow() override;
 
     void LoadMainWindow();
+    void LoadMainWindow(FaultReport& faults, bool readDatabase);
 
-    void LoadHidden() override { LoadMainWindow(); }
+    void LoadHidden(FaultReport& faults, bool readDatabase) override { LoadMainWindow(faults, readDatabase); }
     void ShowSignedIn() override;
     void Unload() override;
 

@@ -116,42 +116,65 @@ LoginCheck CheckLogin(DataControl& adodc1, const QString& userName, const QStrin
     return check;
 }
 
-void RecordSignIn(DataControl& adodc1, const QString& userName, const QString& password, bool remember) {
-    // Both stored forms are made before the first write: failing to make one must leave both files
-    // as they were.
+QStringList RecordSignIn(DataControl& adodc1, const QString& userName, const QString& password,
+                         bool remember) {
+    QStringList notices;
+    // The stored forms are made before the first write, so that failing to make one changes no file.
     const QString hash = MakePasswordHashText(password);
-    const QString protectedPassword = remember ? MakeProtectedPasswordText(password) : QString();
-
-    TransactionScope currentUser(ProgramFolder::file(CurrentUserFileName));
-    OpenDataConnection(adodc1, CurrentUserFileName);
-    openTable(adodc1, CurrentUserTable);
-    Recordset& user = adodc1.Recordset();
-    // Nothing reads this file; a copy of it without a row is left so.
-    if (user.RecordCount() > 0) {
-        deleteFirstRow(user);
-        user.AddNew();
-        user.Fields(NameField).setValue(userName);
-        user.Fields(PasswordField).setValue(hash);
-        user.Update();
-    }
-
-    TransactionScope database(ProgramFolder::file(DatabaseFileName));
-    OpenDataConnection(adodc1);
-    openTable(adodc1, RememberedLoginTable);
-    if (adodc1.Recordset().RecordCount() > 0) {
-        deleteFirstRow(adodc1.Recordset());
-        adodc1.Refresh();
-    }
+    QString protectedPassword;
     if (remember) {
-        Recordset& login = adodc1.Recordset();
-        login.AddNew();
-        login.Fields(NameField).setValue(userName);
-        login.Fields(PasswordField).setValue(protectedPassword);
-        login.Update();
+        try {
+            protectedPassword = MakeProtectedPasswordText(password);
+        } catch (const DatabaseError& error) {
+            // Forgotten rather than kept without its password: the old login, whoever's it was, must
+            // not come back at the next start as if this one had been remembered.
+            remember = false;
+            notices << QStringLiteral("已登录，但无法记住用户名和密码：%1").arg(error.message());
+        }
     }
-    // The database file first: should it refuse, the current-user file is still rolled back.
-    database.commit();
-    currentUser.commit();
+
+    // The database file first: only its failure keeps the member out, and then nothing of the
+    // sign-in is recorded anywhere.
+    {
+        TransactionScope database(ProgramFolder::file(DatabaseFileName));
+        OpenDataConnection(adodc1);
+        openTable(adodc1, RememberedLoginTable);
+        if (adodc1.Recordset().RecordCount() > 0) {
+            deleteFirstRow(adodc1.Recordset());
+            adodc1.Refresh();
+        }
+        if (remember) {
+            Recordset& login = adodc1.Recordset();
+            login.AddNew();
+            login.Fields(NameField).setValue(userName);
+            login.Fields(PasswordField).setValue(protectedPassword);
+            login.Update();
+        }
+        database.commit();
+    }
+
+    // Nothing reads the current-user file: a copy of it that can't be written is told, never a reason
+    // to keep the member out.
+    try {
+        TransactionScope currentUser(ProgramFolder::file(CurrentUserFileName));
+        OpenDataConnection(adodc1, CurrentUserFileName);
+        openTable(adodc1, CurrentUserTable);
+        Recordset& user = adodc1.Recordset();
+        // A copy of it without a row is left so.
+        if (user.RecordCount() > 0) {
+            deleteFirstRow(user);
+            user.AddNew();
+            user.Fields(NameField).setValue(userName);
+            user.Fields(PasswordField).setValue(hash);
+            user.Update();
+        }
+        currentUser.commit();
+    } catch (const DatabaseError& error) {
+        notices << QStringLiteral("已登录，但本次登录没有记入文件“%1”：%2")
+                       .arg(CurrentUserFileName, error.message());
+    }
+    OpenDataConnection(adodc1);
+    return notices;
 }
 
 } // namespace SignIn

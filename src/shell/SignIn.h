@@ -41,8 +41,12 @@ struct LoginCheck {
 // Checks the typed name and password against the members of that name, one after the other.
 LoginCheck CheckLogin(DataControl& adodc1, const QString& userName, const QString& password);
 
-// What a successful sign-in stores: the current-user row (only where the file already holds one) and
-// the remembered login kept or forgotten. All or nothing in each file.
-void RecordSignIn(DataControl& adodc1, const QString& userName, const QString& password, bool remember);
+// What a successful sign-in stores: the remembered login kept or forgotten, and the current-user row
+// (only where the file already holds one); all or nothing in each file. Only a failure of the database
+// file throws: a remembered password that can't be protected (then no login is remembered) and a
+// current-user file that can't be written keep nobody out, and come back as the messages to show once
+// the member is in.
+[[nodiscard]] QStringList RecordSignIn(DataControl& adodc1, const QString& userName, const QString& password,
+                                       bool remember);
 
 } // namespace SignIn

@@ -43,13 +43,14 @@ QString SingleInstance::DefaultLockFolder() {
     return folder;
 }
 
-bool SingleInstance::acquire() {
-    if (held_) return true;
+SingleInstance::Outcome SingleInstance::acquire() {
+    if (held_) return Outcome::Held;
     QDir().mkpath(QFileInfo(lockFilePath_).absolutePath());
     held_ = lock_->tryLock(0);
     if (!held_ && lock_->error() == QLockFile::LockFailedError && clearUnreadableDeadLock())
         held_ = lock_->tryLock(0);
-    return held_ || lock_->error() != QLockFile::LockFailedError;
+    if (held_) return Outcome::Held;
+    return lock_->error() == QLockFile::LockFailedError ? Outcome::HeldByAnother : Outcome::Unavailable;
 }
 
 // A program that dies between creating its lock file and writing its process id into it leaves a file
@@ -73,8 +74,22 @@ bool SingleInstance::clearUnreadableDeadLock() {
     return removed;
 }
 
-bool RefuseSecondInstance(SingleInstance& instance) {
-    if (instance.acquire()) return false;
-    MessageService::Show(QStringLiteral("程序已经运行！"));
-    return true;
+SingleInstance::Outcome RefuseSecondInstance(SingleInstance& instance) {
+    const SingleInstance::Outcome outcome = instance.acquire();
+    switch (outcome) {
+    case SingleInstance::Outcome::Held:
+        break;
+    case SingleInstance::Outcome::HeldByAnother:
+        MessageService::Show(QStringLiteral("程序已经运行！"));
+        break;
+    case SingleInstance::Outcome::Unavailable:
+        // Two copies on one database file would overwrite each other's records: without the lock the
+        // program does not start.
+        MessageService::Show(
+            QStringLiteral("无法在文件夹“%1”中建立锁文件，不能确保只运行一份程序，程序将退出。")
+                .arg(QDir::toNativeSeparators(QFileInfo(instance.lockFilePath()).absolutePath())),
+            QString(), MessageIcon::Critical);
+        break;
+    }
+    return outcome;
 }

@@ -16,10 +16,16 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // Takes the lock, or keeps it when already held. False only when a running program holds it. Where
-    // no lock can be made at all (a folder that can't be written), the program starts unguarded rather
-    // than not at all.
-    bool acquire();
+    enum class Outcome {
+        Held,
+        // A running program holds it.
+        HeldByAnother,
+        // No lock can be made at all (a folder that can't be written): nothing would keep a second copy
+        // from working on the same files.
+        Unavailable,
+    };
+    // Takes the lock, or keeps it when already held.
+    Outcome acquire();
     bool held() const { return held_; }
     QString lockFilePath() const { return lockFilePath_; }
 
@@ -35,6 +41,7 @@ private:
     bool held_ = false;
 };
 
-// The first step of start-up, before any window or file: when the program already runs, tells the user
-// so and returns true, and this start must end at once.
-bool RefuseSecondInstance(SingleInstance& instance);
+// The first step of start-up, before any window or file: when the program already runs, or when there
+// is no way to know, tells the user so and returns the outcome, and this start must end at once unless
+// it is Held.
+SingleInstance::Outcome RefuseSecondInstance(SingleInstance& instance);

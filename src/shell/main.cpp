@@ -28,7 +28,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The previous-instance test comes before anything else, so a second start touches no file.
     SingleInstance instance(ProgramFolder::path());
-    if (RefuseSecondInstance(instance)) return 0;
+    switch (RefuseSecondInstance(instance)) {
+    case SingleInstance::Outcome::Held:
+        break;
+    case SingleInstance::Outcome::HeldByAnother:
+        return 0;
+    case SingleInstance::Outcome::Unavailable:
+        return 1;
+    }
 
     InstallFontSubstitutions();
     app.setWindowIcon(QIcon(ProgramFolder::file(QStringLiteral("图标文件.ico"))));

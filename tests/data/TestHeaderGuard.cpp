@@ -4,7 +4,11 @@
 #include "data/OpenDataConnection.h"
 #include "support/TestProgramFolder.h"
 
+#include "support/FileFaults.h"
+
+#include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -38,6 +42,7 @@ bool opensInSqlite(const QString& path) {
 
 TEST(HeaderGuard, ClosedStateChangesOnlyTwoBytesAndOpensNowhere) {
     TestProgramFolder folder;
+    SetDatabaseHeaderOpen();
     EXPECT_EQ(countMembers(), 1); // leaves a connection open, which the guard must close first
     const QByteArray before = contents(folder.databasePath());
 
@@ -61,7 +66,9 @@ TEST(HeaderGuard, MissingOrForeignFileIsNeitherCreatedNorTouched) {
     TestProgramFolder folder;
     QFile::remove(folder.databasePath());
     EXPECT_THROW(SetDatabaseHeaderOpen(), DatabaseError);
-    EXPECT_THROW(SetDatabaseHeaderClosed(), DatabaseError);
+    EXPECT_THROW(DatabaseHeaderGuard::SetDatabaseHeaderClosed(folder.databasePath()), DatabaseError);
+    // Closing leaves alone what didn't open, without a word: the fault was told when it didn't.
+    EXPECT_NO_THROW(SetDatabaseHeaderClosed());
     EXPECT_FALSE(QFile::exists(folder.databasePath()));
 
     const QByteArray foreign("A text file that happens to carry the database's name.\n");
@@ -71,4 +78,64 @@ TEST(HeaderGuard, MissingOrForeignFileIsNeitherCreatedNorTouched) {
     file.close();
     EXPECT_THROW(SetDatabaseHeaderOpen(), DatabaseError);
     EXPECT_EQ(contents(folder.databasePath()), foreign);
+}
+
+TEST(HeaderGuard, ClosingMarksOnlyTheFileThisRunOpenedAsItsOwn) {
+    const auto replaceWith = [](const QByteArray& bytes) {
+        return [bytes](const QString& path) {
+            // Put in its place the way a copy tool does: a new file renamed over the old one.
+            const QString replacement = path + QStringLiteral(".new");
+            WriteFileBytes(replacement, bytes);
+            ASSERT_TRUE(QFile::remove(path));
+            ASSERT_TRUE(QFile::rename(replacement, path));
+        };
+    };
+    const auto spoilPage = [](const QString& path) {
+        // The header keeps its magic text; the rest of the first page is garbage.
+        QByteArray bytes = FileBytes(path);
+        bytes.replace(16, 84, QByteArray(84, '\xff'));
+        WriteFileBytes(path, bytes);
+    };
+    struct Case {
+        const char* what;
+        // Done to the healthy file before the run marks it open.
+        std::function<void(const QString&)> beforeOpening;
+        // Done after the run marked it open (or failed to).
+        std::function<void(const QString&)> afterOpening;
+        bool closed;
+    };
+    const QByteArray text("Another program's notes, under the database's name.\n");
+    TestProgramFolder other;
+    const QByteArray otherDatabase = FileBytes(other.databasePath());
+    const auto nothing = [](const QString&) {};
+    const Case cases[] = {
+        {"the file this run opened", nothing, nothing, true},
+        {"a file that is not a database", replaceWith(text), nothing, false},
+        {"a database whose first page is damaged", spoilPage, nothing, false},
+        {"a file put in its place after it was opened", nothing, replaceWith(otherDatabase), false},
+        {"a healthy file put in the place of one that didn't open", replaceWith(text),
+         replaceWith(otherDatabase), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        const QString path = folder.databasePath();
+        c.beforeOpening(path);
+        try {
+            SetDatabaseHeaderOpen();
+        } catch (const DatabaseError&) {
+        }
+        c.afterOpening(path);
+        const QByteArray before = contents(path);
+
+        EXPECT_NO_THROW(SetDatabaseHeaderClosed());
+        const QByteArray after = contents(path);
+        if (c.closed) {
+            EXPECT_EQ(after.mid(1, 2), QByteArray(2, '\0'));
+            EXPECT_EQ(after.mid(3), before.mid(3));
+        } else {
+            EXPECT_EQ(after, before);
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+    }
 }

@@ -4,12 +4,17 @@
 #include "data/OpenDataConnection.h"
 #include "data/PasswordHash.h"
 #include "data/ProtectedPassword.h"
+#include "desktop/ChartRecords.h"
+#include "desktop/DesktopPage.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
 #include "platform/Twips.h"
 #include "shell/LoginWindow.h"
+#include "shell/MainWindow.h"
 #include "shell/MainWindowHandle.h"
+#include "shell/SplashWindow.h"
+#include "support/FileFaults.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -27,9 +32,12 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
 
 namespace {
 
@@ -40,15 +48,17 @@ const QByteArray OpenHeader("QL");
 class FakeMainWindow : public MainWindowHandle {
 public:
     explicit FakeMainWindow(const QString& databasePath) : databasePath_(databasePath) {}
-    void LoadHidden() override {
+    void LoadHidden(FaultReport&, bool readDatabase) override {
         calls << QStringLiteral("LoadHidden");
         headerWhenLoaded = headerBytes(databasePath_);
+        databaseReadAtLoad = readDatabase;
     }
     void ShowSignedIn() override { calls << QStringLiteral("ShowSignedIn"); }
     void Unload() override { calls << QStringLiteral("Unload"); }
 
     QStringList calls;
     QByteArray headerWhenLoaded;
+    bool databaseReadAtLoad = false;
 
 private:
     QString databasePath_;
@@ -196,6 +206,7 @@ TEST(LoginWindow, LoadingMarksTheFileOpenFirstLoadsTheMainWindowHiddenAndFillsTh
     window->LoadLoginWindow();
     EXPECT_EQ(main.calls, QStringList{QStringLiteral("LoadHidden")});
     EXPECT_EQ(main.headerWhenLoaded, OpenHeader);
+    EXPECT_TRUE(main.databaseReadAtLoad);
     EXPECT_FALSE(window->isVisible());
 
     QStringList listed;
@@ -472,8 +483,9 @@ TEST(LoginWindow, FaultsInTheFilesAreToldInChineseAndTheWindowStaysUsable) {
         const char* what;
         std::function<void(TestProgramFolder&)> spoil;
         QStringList whenLoaded;
-        // After a sign-in with the prepared member's name and password; empty when it succeeds.
+        // After a sign-in with the prepared member's name and password.
         QStringList whenSigningIn;
+        bool signsIn;
     };
     const auto execute = [](TestProgramFolder& folder, const char* sql) {
         Connection::of(folder.databasePath()).execute(QString::fromUtf8(sql));
@@ -482,27 +494,34 @@ TEST(LoginWindow, FaultsInTheFilesAreToldInChineseAndTheWindowStaysUsable) {
         {"no database file",
          [](TestProgramFolder& f) { QFile::remove(f.databasePath()); },
          {QStringLiteral("找不到数据库文件“qsb.dll”，或者无法写入。")},
-         {QStringLiteral("无法登录：找不到数据库文件“qsb.dll”。")}},
+         {QStringLiteral("无法登录：找不到数据库文件“qsb.dll”。")},
+         false},
         {"no member table",
          [&](TestProgramFolder& f) { execute(f, "drop table 成员表"); },
          {QStringLiteral("无法读取用户列表：数据库中缺少表“成员表”。")},
-         {QStringLiteral("无法登录：数据库中缺少表“成员表”。")}},
+         {QStringLiteral("无法登录：数据库中缺少表“成员表”。")},
+         false},
         {"no current-user file",
          [](TestProgramFolder& f) { QFile::remove(f.currentUserPath()); },
          {},
-         {QStringLiteral("无法登录：找不到数据库文件“systempoint.dll”。")}},
+         {QStringLiteral(
+             "已登录，但本次登录没有记入文件“systempoint.dll”：找不到数据库文件“systempoint.dll”。")},
+         true},
         {"a member without a name",
          [&](TestProgramFolder& f) { execute(f, "insert into 成员表 (用户密码) values ('x')"); },
          {QStringLiteral("成员表中有1位成员没有用户名，未列入用户列表。")},
-         {}},
+         {},
+         true},
         {"a remembered login without its password",
          [&](TestProgramFolder& f) { execute(f, "insert into 登录表 (用户名) values ('测试员')"); },
          {QStringLiteral("记住的登录信息没有密码，请输入密码。")},
-         {}},
+         {},
+         true},
         {"a missing face",
          [](TestProgramFolder& f) { QFile::remove(f.file(QStringLiteral("dq.dll"))); },
          {QStringLiteral("找不到图片文件“dq.dll”，或者无法读取，确定按钮缺少这张图片。")},
-         {}},
+         {},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -524,10 +543,286 @@ TEST(LoginWindow, FaultsInTheFilesAreToldInChineseAndTheWindowStaysUsable) {
         open.window->Check1->setChecked(true);
         open.click(open.near(open.window->Image1));
         EXPECT_EQ(messages.texts(), c.whenSigningIn);
-        EXPECT_EQ(open.unloaded(), c.whenSigningIn.isEmpty());
-        if (!c.whenSigningIn.isEmpty()) {
+        EXPECT_EQ(open.unloaded(), c.signsIn);
+        if (!c.signsIn) {
             EXPECT_TRUE(open.window->isVisible());
             EXPECT_EQ(open.main.calls, QStringList{QStringLiteral("LoadHidden")});
         }
+    }
+}
+
+namespace {
+
+// The start as the program makes it: the splash's second tick loads the sign-in window over a real main
+// window, whose start-up runs hidden.
+class RealStart {
+public:
+    RealStart() {
+        QPointer<SplashWindow> splash = new SplashWindow([this]() -> QWidget* {
+            main = new MainWindow;
+            login = new LoginWindow(*main);
+            login->LoadLoginWindow();
+            return login;
+        });
+        splash->show();
+        splash->TickSplash();
+        splash->TickSplash();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(splash.isNull());
+    }
+    ~RealStart() {
+        delete login.data();
+        delete main.data();
+    }
+    void signIn() {
+        login->Combo1->setEditText(TestProgramFolder::MemberName);
+        login->Text1->setText(TestProgramFolder::MemberPassword);
+        QTest::mouseClick(login->Image1, Qt::LeftButton, {}, QPoint(3, 3));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QPointer<MainWindow> main;
+    QPointer<LoginWindow> login;
+};
+
+void spoilFirstPage(const QString& path) {
+    // The magic text stays; the rest of the header is garbage.
+    QByteArray bytes = FileBytes(path);
+    bytes.replace(16, 84, QByteArray(84, '\xff'));
+    WriteFileBytes(path, bytes);
+}
+
+void spoilEveryTable(const QString& path) {
+    // The file opens and lists its tables, but none of them can be read.
+    QList<int> rootPages;
+    {
+        DataControl control;
+        control.setConnectionString(path);
+        control.setRecordSource(QStringLiteral("select rootpage from sqlite_master where type = 'table'"));
+        control.Refresh();
+        for (Recordset& rs = control.Recordset(); !rs.IsEOF(); rs.MoveNext())
+            rootPages << rs.Value(0).toInt();
+    }
+    Connection::closeAll();
+    QByteArray bytes = FileBytes(path);
+    const int pageSize = (uchar(bytes[16]) << 8) | uchar(bytes[17]);
+    for (const int page : rootPages)
+        bytes.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, '\xff'));
+    WriteFileBytes(path, bytes);
+}
+
+} // namespace
+
+TEST(LoginWindow, AStartOverAnUnusableDatabaseFileSaysSoOnceAndEveryWindowStillOpens) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> spoil;
+        bool readOnly = false;
+        bool locked = false;
+    };
+    const Case cases[] = {
+        {"missing", [](const QString& path) { QFile::remove(path); }},
+        {"not a database", [](const QString& path) { WriteFileBytes(path, QByteArray("plain text\n")); }},
+        {"damaged in its first page", spoilFirstPage},
+        {"damaged in every table", spoilEveryTable},
+        {"read-only", [](const QString&) {}, true},
+        {"read-only and marked closed",
+         [](const QString& path) { DatabaseHeaderGuard::SetDatabaseHeaderClosed(path); }, true},
+        {"locked by another program's write", [](const QString&) {}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        folder.addArtwork();
+        c.spoil(folder.databasePath());
+        Connection::closeAll();
+        std::optional<ReadOnlyFile> readOnly;
+        if (c.readOnly) {
+            readOnly.emplace(folder.databasePath());
+            if (!readOnly->applied()) {
+                std::cout << "[  SKIPPED ] " << c.what
+                          << ": no read-only file for root on this file system\n";
+                continue;
+            }
+        }
+        std::optional<HeldWriteTransaction> lock;
+        if (c.locked) {
+            lock.emplace(folder.databasePath(), true);
+            ASSERT_TRUE(lock->held());
+        }
+        ScriptedMessages messages;
+        RealStart start;
+
+        ASSERT_EQ(messages.shown().size(), 1u) << messages.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Warning);
+        EXPECT_FALSE(messages.shown()[0].text.isEmpty());
+        // The windows are there as on any start: the main window loaded and hidden on its desktop page
+        // with the chart's placeholder, and the sign-in window on the screen, ready for another try.
+        ASSERT_FALSE(start.main.isNull());
+        EXPECT_FALSE(start.main->isVisible());
+        EXPECT_TRUE(start.main->Timer1->isActive());
+        EXPECT_TRUE(start.main->Desktop->isVisibleTo(start.main));
+        EXPECT_EQ(PrintedTexts(*start.main->Desktop->Picture2), QStringList{QStringLiteral("0")});
+        ASSERT_FALSE(start.login.isNull());
+        EXPECT_TRUE(start.login->isVisible());
+        EXPECT_EQ(start.login->Image1->faceName(), QStringLiteral("dq.dll"));
+    }
+}
+
+TEST(LoginWindow, AHealthyStartSaysNothingAndTheMemberSignsInToTheMainWindow) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    ScriptedMessages messages;
+    RealStart start;
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    start.signIn();
+    EXPECT_TRUE(start.login.isNull());
+    ASSERT_FALSE(start.main.isNull());
+    EXPECT_TRUE(start.main->isVisible());
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST(LoginWindow, TheCloseButtonMarksClosedOnlyTheFileThisStartOpenedAsItsOwn) {
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> beforeStart;
+        // Once the start is over, before the close button: the file the user put in its place, if any.
+        std::function<void(const QString& path, const QString& other)> afterStart;
+        bool boxAtStart;
+        bool closed;
+    };
+    const auto nothing = [](const QString&) {};
+    const auto nothingAfter = [](const QString&, const QString&) {};
+    const Case cases[] = {
+        {"the file it opened", nothing, nothingAfter, false, true},
+        {"a file that is not a database",
+         [](const QString& path) { WriteFileBytes(path, QByteArray("plain text\n")); }, nothingAfter, true,
+         false},
+        {"a damaged file", spoilFirstPage, nothingAfter, true, false},
+        {"another program's database put in its place after the start", nothing,
+         [](const QString& path, const QString& other) {
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::copy(other, path));
+         },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder elsewhere;
+        const QString otherDatabase = elsewhere.databasePath();
+        TestProgramFolder folder;
+        folder.addArtwork();
+        c.beforeStart(folder.databasePath());
+        ScriptedMessages messages;
+        RealStart start;
+        EXPECT_EQ(messages.texts().size(), c.boxAtStart ? 1 : 0);
+        messages.clear();
+        if (c.boxAtStart)
+            start.main->ShowSignedIn(); // nobody can sign in here; the close button must hold regardless
+        else
+            start.signIn();
+        ASSERT_TRUE(start.main->isVisible());
+        c.afterStart(folder.databasePath(), otherDatabase);
+        const QByteArray before = FileBytes(folder.databasePath());
+
+        QTest::mouseClick(start.main->Image10[3], Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(start.main.isNull());
+        const QByteArray after = FileBytes(folder.databasePath());
+        if (c.closed) {
+            EXPECT_EQ(after.mid(1, 2), QByteArray(2, '\0'));
+            EXPECT_EQ(after.mid(3), before.mid(3));
+        } else {
+            EXPECT_EQ(after, before);
+        }
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST(LoginWindow, WhatASignInCannotRecordIsToldOnceTheMemberIsIn) {
+    const QString notRecorded = QStringLiteral("已登录，但本次登录没有记入文件“systempoint.dll”：");
+    const QString notRemembered = QStringLiteral("已登录，但无法记住用户名和密码：");
+    struct Case {
+        const char* what;
+        // Returns the configuration folder to use.
+        std::function<QString(TestProgramFolder&, const QString& scratch)> spoil;
+        QStringList beginnings;
+        // Whether the next start fills in the name and the password again.
+        bool rememberedNextTime;
+    };
+    const Case cases[] = {
+        {"a damaged key",
+         [](TestProgramFolder&, const QString& scratch) -> QString {
+             const QString config = scratch + QStringLiteral("/config");
+             QDir().mkpath(config + QStringLiteral("/suiying"));
+             WriteFileBytes(config + QStringLiteral("/suiying/remembered-login.key"), QByteArray(7, 'k'));
+             return config;
+         },
+         {},
+         true},
+        {"a key that can be neither read nor replaced",
+         [](TestProgramFolder&, const QString& scratch) -> QString {
+             const QString config = scratch + QStringLiteral("/config");
+             QDir().mkpath(config + QStringLiteral("/suiying/remembered-login.key"));
+             return config;
+         },
+         {notRemembered},
+         false},
+        {"a configuration folder that can't be written",
+         [](TestProgramFolder&, const QString& scratch) -> QString {
+             WriteFileBytes(scratch + QStringLiteral("/file"), QByteArray("x"));
+             return scratch + QStringLiteral("/file/config");
+         },
+         {notRemembered},
+         false},
+        {"a damaged current-user file",
+         [](TestProgramFolder& f, const QString& scratch) -> QString {
+             spoilFirstPage(f.currentUserPath());
+             return scratch;
+         },
+         {notRecorded},
+         true},
+        {"both",
+         [](TestProgramFolder& f, const QString& scratch) -> QString {
+             QFile::remove(f.currentUserPath());
+             WriteFileBytes(scratch + QStringLiteral("/file"), QByteArray("x"));
+             return scratch + QStringLiteral("/file/config");
+         },
+         {notRemembered, notRecorded},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        folder.addArtwork();
+        // Remembered at an earlier start: a login that can't be remembered now must not bring it back.
+        insertRow(folder.databasePath(), QStringLiteral("登录表"), QStringLiteral("张三"),
+                  QStringLiteral("old"));
+        QTemporaryDir scratch;
+        ConfigFolderAt config(c.spoil(folder, scratch.path()));
+        Connection::closeAll();
+        ScriptedMessages messages;
+        {
+            OpenLoginWindow open(folder);
+            ASSERT_TRUE(open.window->Check1->isChecked());
+            open.enterLogin(TestProgramFolder::MemberName, TestProgramFolder::MemberPassword);
+            open.click(open.near(open.window->Image1));
+            EXPECT_TRUE(open.unloaded());
+            EXPECT_EQ(open.main.calls,
+                      (QStringList{QStringLiteral("LoadHidden"), QStringLiteral("ShowSignedIn")}));
+        }
+        const QStringList shown = messages.texts();
+        ASSERT_EQ(shown.size(), c.beginnings.size()) << shown.join(QLatin1Char('|')).toStdString();
+        for (int i = 0; i < shown.size(); ++i)
+            EXPECT_TRUE(shown[i].startsWith(c.beginnings[i])) << shown[i].toStdString();
+        messages.clear();
+
+        OpenLoginWindow next(folder);
+        EXPECT_EQ(next.window->Check1->isChecked(), c.rememberedNextTime);
+        EXPECT_EQ(next.window->Combo1->currentText(),
+                  c.rememberedNextTime ? TestProgramFolder::MemberName : QString());
+        EXPECT_EQ(next.window->Text1->text(),
+                  c.rememberedNextTime ? TestProgramFolder::MemberPassword : QString());
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
     }
 }

@@ -1,5 +1,6 @@
 #include "FakeNotificationArea.h"
 #include "data/Clock.h"
+#include "data/HeaderGuard.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
 #include "platform/Twips.h"
@@ -286,6 +287,8 @@ TEST(MainWindow, TitleButtonsOpenTheVendorPageDoNothingMinimiseAndClose) {
     FakeNotificationArea area(true);
     UrlRecorder urls;
     VendorWebPage::SetAddress(QString());
+    // As the sign-in does before the main window loads: the file becomes this run's own.
+    SetDatabaseHeaderOpen();
     Window w;
     MainWindow& window = *w.window;
     window.show();

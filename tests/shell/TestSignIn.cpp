@@ -5,12 +5,18 @@
 #include "data/PasswordHash.h"
 #include "data/ProtectedPassword.h"
 #include "shell/SignIn.h"
+#include "support/FileFaults.h"
 #include "support/PrintQString.h"
 #include "support/TestProgramFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
 
 using namespace SignIn;
 
@@ -228,7 +234,7 @@ TEST(SignIn, ASignInStoresTheCurrentUserOnlyOverAnExistingRowAndKeepsOrForgetsTh
         for (const QString& remembered : c.rememberedBefore)
             insertRow(folder.databasePath(), QStringLiteral("登录表"), remembered, QStringLiteral("old"));
         DataControl adodc1;
-        RecordSignIn(adodc1, name, password, c.remember);
+        EXPECT_EQ(RecordSignIn(adodc1, name, password, c.remember), QStringList());
 
         const auto currentUser = rowsOf(CurrentUserFileName, QStringLiteral("用户信息"));
         ASSERT_EQ(currentUser.size(), c.currentUserRow ? 1u : 0u);
@@ -252,48 +258,150 @@ TEST(SignIn, ASignInStoresTheCurrentUserOnlyOverAnExistingRowAndKeepsOrForgetsTh
     }
 }
 
-TEST(SignIn, ASignInThatCannotBeStoredLeavesBothFilesAsTheyWere) {
+TEST(SignIn, ADatabaseFileThatCannotTakeTheSignInLeavesBothFilesAsTheyWere) {
     struct Case {
         const char* what;
         std::function<void(TestProgramFolder&)> spoil;
         QString expected;
-        bool currentUserFileLeft, rememberedTableLeft;
     };
     const Case cases[] = {
-        {"no current-user file", [](TestProgramFolder& f) { QFile::remove(f.currentUserPath()); },
-         QStringLiteral("找不到数据库文件“systempoint.dll”。"), false, true},
         {"no remembered-login table",
          [](TestProgramFolder& f) { execute(f.databasePath(), QStringLiteral("drop table 登录表")); },
-         QStringLiteral("数据库中缺少表“登录表”。"), true, false},
+         QStringLiteral("数据库中缺少表“登录表”。")},
+        {"no database file", [](TestProgramFolder& f) { QFile::remove(f.databasePath()); },
+         QStringLiteral("找不到数据库文件“qsb.dll”。")},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestProgramFolder folder;
-        insertRow(folder.databasePath(), QStringLiteral("登录表"), QStringLiteral("李四"),
-                  QStringLiteral("old"));
-        const QVariant hashBefore = rowsOf(CurrentUserFileName, QStringLiteral("用户信息"))[0].password;
-        c.spoil(folder);
-        Connection::closeAll();
-        DataControl adodc1;
-        try {
-            RecordSignIn(adodc1, QStringLiteral("张三"), QStringLiteral("pw"), true);
-            ADD_FAILURE() << "the sign-in was stored";
-        } catch (const DatabaseError& error) {
-            EXPECT_EQ(error.message(), c.expected);
+    for (const bool remember : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(remember ? "remembered" : "forgotten");
+            TestProgramFolder folder;
+            insertRow(folder.databasePath(), QStringLiteral("登录表"), QStringLiteral("李四"),
+                      QStringLiteral("old"));
+            const QByteArray databaseBefore = FileBytes(folder.databasePath());
+            const QByteArray currentUserBefore = FileBytes(folder.currentUserPath());
+            c.spoil(folder);
+            Connection::closeAll();
+            const QByteArray spoiltDatabase = FileBytes(folder.databasePath());
+            DataControl adodc1;
+            try {
+                (void)RecordSignIn(adodc1, QStringLiteral("张三"), QStringLiteral("pw"), remember);
+                ADD_FAILURE() << "the sign-in was stored";
+            } catch (const DatabaseError& error) {
+                EXPECT_EQ(error.message(), c.expected);
+            }
+            Connection::closeAll();
+            EXPECT_EQ(FileBytes(folder.currentUserPath()), currentUserBefore);
+            EXPECT_EQ(FileBytes(folder.databasePath()), spoiltDatabase);
+            if (spoiltDatabase == databaseBefore) ADD_FAILURE() << "the database file was not spoilt";
         }
-        Connection::closeAll();
-        if (c.currentUserFileLeft) {
-            const auto currentUser = rowsOf(CurrentUserFileName, QStringLiteral("用户信息"));
-            ASSERT_EQ(currentUser.size(), 1u);
-            EXPECT_EQ(currentUser[0].name.toString(), TestProgramFolder::MemberName);
-            EXPECT_EQ(currentUser[0].password, hashBefore);
-        }
-        if (c.rememberedTableLeft) {
+}
+
+namespace {
+
+// The current-user file made unusable in each way a user's copy of it can be.
+struct CurrentUserFault {
+    const char* what;
+    std::function<void(TestProgramFolder&)> spoil;
+    // Set when the fault needs an object kept alive while the sign-in runs.
+    bool readOnly = false;
+    bool locked = false;
+};
+
+const CurrentUserFault CurrentUserFaults[] = {
+    {"missing", [](TestProgramFolder& f) { QFile::remove(f.currentUserPath()); }},
+    {"not a database",
+     [](TestProgramFolder& f) { WriteFileBytes(f.currentUserPath(), QByteArray("no database here\n")); }},
+    {"damaged",
+     [](TestProgramFolder& f) {
+         QByteArray bytes = FileBytes(f.currentUserPath());
+         bytes.replace(16, 84, QByteArray(84, '\xff'));
+         WriteFileBytes(f.currentUserPath(), bytes);
+     }},
+    {"without its table",
+     [](TestProgramFolder& f) { execute(f.currentUserPath(), QStringLiteral("drop table 用户信息")); }},
+    {"read-only", [](TestProgramFolder&) {}, true},
+    {"locked by another program's write", [](TestProgramFolder&) {}, false, true},
+};
+
+} // namespace
+
+TEST(SignIn, ACurrentUserFileThatCannotBeWrittenKeepsNobodyOutAndIsToldOnce) {
+    const QString name = QStringLiteral("张三");
+    const QString prefix = QStringLiteral("已登录，但本次登录没有记入文件“systempoint.dll”：");
+    for (const bool remember : {true, false})
+        for (const CurrentUserFault& fault : CurrentUserFaults) {
+            SCOPED_TRACE(fault.what);
+            SCOPED_TRACE(remember ? "remembered" : "forgotten");
+            TestProgramFolder folder;
+            insertRow(folder.databasePath(), QStringLiteral("登录表"), QStringLiteral("李四"),
+                      QStringLiteral("old"));
+            fault.spoil(folder);
+            Connection::closeAll();
+            std::optional<ReadOnlyFile> readOnly;
+            if (fault.readOnly) {
+                readOnly.emplace(folder.currentUserPath());
+                if (!readOnly->applied()) {
+                    std::cout
+                        << "[  SKIPPED ] read-only: this file system can't make a file read-only for root\n";
+                    continue;
+                }
+            }
+            std::optional<HeldWriteTransaction> lock;
+            if (fault.locked) {
+                lock.emplace(folder.currentUserPath(), false);
+                ASSERT_TRUE(lock->held());
+            }
+            const QByteArray currentUserBefore = FileBytes(folder.currentUserPath());
+
+            DataControl adodc1;
+            QStringList notices;
+            ASSERT_NO_THROW(notices = RecordSignIn(adodc1, name, QStringLiteral("pw"), remember));
+            ASSERT_EQ(notices.size(), 1);
+            EXPECT_TRUE(notices[0].startsWith(prefix)) << notices[0].toStdString();
+            EXPECT_GT(notices[0].size(), prefix.size());
+            // No engine text in English reaches the member; only the file's own name is in Latin letters.
+            EXPECT_FALSE(QString(notices[0])
+                             .remove(CurrentUserFileName)
+                             .contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}"))))
+                << notices[0].toStdString();
+            lock.reset();
+            readOnly.reset();
+            Connection::closeAll();
+            EXPECT_EQ(FileBytes(folder.currentUserPath()), currentUserBefore);
+
+            // The remembered login is kept or forgotten all the same.
             const auto remembered = rowsOf(DatabaseFileName, QStringLiteral("登录表"));
-            ASSERT_EQ(remembered.size(), 1u);
-            EXPECT_EQ(remembered[0].name.toString(), QStringLiteral("李四"));
+            ASSERT_EQ(remembered.size(), remember ? 1u : 0u);
+            if (remember) {
+                EXPECT_EQ(remembered[0].name.toString(), name);
+                EXPECT_EQ(ReadProtectedPasswordText(remembered[0].password), QStringLiteral("pw"));
+            }
+            EXPECT_EQ(adodc1.ConnectionString(), folder.databasePath());
         }
-    }
+}
+
+TEST(SignIn, APasswordThatCannotBeRememberedKeepsNobodyOutAndForgetsTheOldLogin) {
+    QTemporaryDir scratch;
+    const QString blocker = scratch.filePath(QStringLiteral("not-a-folder"));
+    WriteFileBytes(blocker, QByteArray("x"));
+    // No folder can be made below a regular file, not even by root.
+    ConfigFolderAt unwritable(blocker + QStringLiteral("/config"));
+    const QString keyFolder = QFileInfo(ProtectedPasswordKeyPath()).absolutePath();
+
+    TestProgramFolder folder;
+    insertRow(folder.databasePath(), QStringLiteral("登录表"), QStringLiteral("李四"), QStringLiteral("old"));
+    DataControl adodc1;
+    QStringList notices;
+    ASSERT_NO_THROW(notices = RecordSignIn(adodc1, QStringLiteral("张三"), QStringLiteral("pw"), true));
+    EXPECT_EQ(notices,
+              QStringList{QStringLiteral("已登录，但无法记住用户名和密码：无法在文件夹“%1”中保存密钥文件。")
+                              .arg(keyFolder)});
+    // Neither this login nor the one before comes back at the next start.
+    EXPECT_TRUE(rowsOf(DatabaseFileName, QStringLiteral("登录表")).empty());
+    const auto currentUser = rowsOf(CurrentUserFileName, QStringLiteral("用户信息"));
+    ASSERT_EQ(currentUser.size(), 1u);
+    EXPECT_EQ(currentUser[0].name.toString(), QStringLiteral("张三"));
 }
 
 TEST(SignIn, TheRememberedLoginComesBackAsStored) {

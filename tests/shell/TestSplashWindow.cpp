@@ -187,10 +187,14 @@ TEST(SplashWindow, WhenTheSignInWindowFailsToLoadTheSplashGoesAndTheProgramEnds)
 
 namespace {
 
+constexpr auto Held = SingleInstance::Outcome::Held;
+constexpr auto HeldByAnother = SingleInstance::Outcome::HeldByAnother;
+constexpr auto Unavailable = SingleInstance::Outcome::Unavailable;
+
 // The content of a lock file as the program itself writes it, naming this test process.
 QByteArray ownLockContent(const QString& lockFolder) {
     SingleInstance taken(QStringLiteral("/elsewhere"), lockFolder);
-    EXPECT_TRUE(taken.acquire());
+    EXPECT_EQ(taken.acquire(), Held);
     QFile file(taken.lockFilePath());
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
@@ -215,19 +219,19 @@ TEST(SingleInstance, ASecondStartOfTheSameProgramFolderIsRefusedWhileTheFirstRun
     for (const QString& lockFolder : {ownFolder.path(), SingleInstance::DefaultLockFolder()}) {
         SCOPED_TRACE(lockFolder.toStdString());
         auto running = std::make_unique<SingleInstance>(first, lockFolder);
-        ASSERT_TRUE(running->acquire());
-        EXPECT_TRUE(running->acquire()); // asking again while holding it
+        ASSERT_EQ(running->acquire(), Held);
+        EXPECT_EQ(running->acquire(), Held); // asking again while holding it
 
         SingleInstance again(first, lockFolder);
-        EXPECT_FALSE(again.acquire());
+        EXPECT_EQ(again.acquire(), HeldByAnother);
         EXPECT_FALSE(again.held());
         SingleInstance sameFolderOtherSpelling(first + QStringLiteral("/../first/"), lockFolder);
-        EXPECT_FALSE(sameFolderOtherSpelling.acquire());
+        EXPECT_EQ(sameFolderOtherSpelling.acquire(), HeldByAnother);
         SingleInstance otherInstall(second, lockFolder);
-        EXPECT_TRUE(otherInstall.acquire());
+        EXPECT_EQ(otherInstall.acquire(), Held);
 
         running.reset();
-        EXPECT_TRUE(again.acquire());
+        EXPECT_EQ(again.acquire(), Held);
         EXPECT_TRUE(again.held());
     }
 }
@@ -263,7 +267,7 @@ TEST(SingleInstance, ALockLeftBehindBlocksOnlyWhileItsProgramLives) {
         left.setFileTime(c.written, QFileDevice::FileModificationTime);
         left.close();
 
-        EXPECT_EQ(instance.acquire(), c.starts);
+        EXPECT_EQ(instance.acquire(), c.starts ? Held : HeldByAnother);
         EXPECT_EQ(instance.held(), c.starts);
         if (!c.starts) QFile::remove(instance.lockFilePath());
     }
@@ -280,12 +284,12 @@ TEST(SingleInstance, ASecondStartOnlySaysSoAndShowsNoWindowNorTouchesTheDatabase
     ScriptedMessages messages;
 
     SingleInstance first(folder.path(), lockFolder.path());
-    EXPECT_FALSE(RefuseSecondInstance(first));
+    EXPECT_EQ(RefuseSecondInstance(first), Held);
     EXPECT_TRUE(first.held());
     EXPECT_TRUE(messages.shown().empty());
 
     SingleInstance second(folder.path(), lockFolder.path());
-    EXPECT_TRUE(RefuseSecondInstance(second));
+    EXPECT_EQ(RefuseSecondInstance(second), HeldByAnother);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].kind, ScriptedMessages::Kind::Message);
     EXPECT_EQ(messages.shown()[0].text, QStringLiteral("程序已经运行！"));
@@ -294,4 +298,40 @@ TEST(SingleInstance, ASecondStartOnlySaysSoAndShowsNoWindowNorTouchesTheDatabase
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
     ASSERT_TRUE(database.open(QIODevice::ReadOnly));
     EXPECT_EQ(database.readAll(), before);
+}
+
+TEST(SingleInstance, AStartThatCanMakeNoLockSaysSoNamingTheFolderAndEndsTouchingNoFile) {
+    TestProgramFolder folder;
+    QFile database(folder.databasePath());
+    ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+    const QByteArray before = database.readAll();
+    database.close();
+    // Below a regular file no folder can be made, not even by root.
+    QTemporaryDir scratch;
+    const QString regularFile = scratch.filePath(QStringLiteral("a-file"));
+    QFile blocker(regularFile);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString lockFolder = regularFile + QStringLiteral("/locks");
+    const int windows = QApplication::topLevelWidgets().size();
+    ScriptedMessages messages;
+
+    SingleInstance instance(folder.path(), lockFolder);
+    EXPECT_EQ(RefuseSecondInstance(instance), Unavailable);
+    EXPECT_FALSE(instance.held());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].kind, ScriptedMessages::Kind::Message);
+    EXPECT_EQ(
+        messages.shown()[0].text,
+        QStringLiteral("无法在文件夹“%1”中建立锁文件，不能确保只运行一份程序，程序将退出。").arg(lockFolder));
+    EXPECT_EQ(messages.shown()[0].title, MessageService::DefaultTitle);
+    // Asking again gives the same answer: the start is never let through unguarded.
+    EXPECT_EQ(instance.acquire(), Unavailable);
+
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2);
+    ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+    EXPECT_EQ(database.readAll(), before);
+    EXPECT_EQ(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("a-file")});
 }
