@@ -90,12 +90,6 @@ TEST(HeaderGuard, ClosingMarksOnlyTheFileThisRunOpenedAsItsOwn) {
             ASSERT_TRUE(QFile::rename(replacement, path));
         };
     };
-    const auto spoilPage = [](const QString& path) {
-        // The header keeps its magic text; the rest of the first page is garbage.
-        QByteArray bytes = FileBytes(path);
-        bytes.replace(16, 84, QByteArray(84, '\xff'));
-        WriteFileBytes(path, bytes);
-    };
     struct Case {
         const char* what;
         // Done to the healthy file before the run marks it open.
@@ -111,7 +105,7 @@ TEST(HeaderGuard, ClosingMarksOnlyTheFileThisRunOpenedAsItsOwn) {
     const Case cases[] = {
         {"the file this run opened", nothing, nothing, true},
         {"a file that is not a database", replaceWith(text), nothing, false},
-        {"a database whose first page is damaged", spoilPage, nothing, false},
+        {"a database whose first page is damaged", SpoilFirstPage, nothing, false},
         {"a file put in its place after it was opened", nothing, replaceWith(otherDatabase), false},
         {"a healthy file put in the place of one that didn't open", replaceWith(text),
          replaceWith(otherDatabase), false},

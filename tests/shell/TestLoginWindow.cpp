@@ -585,13 +585,6 @@ public:
     QPointer<LoginWindow> login;
 };
 
-void spoilFirstPage(const QString& path) {
-    // The magic text stays; the rest of the header is garbage.
-    QByteArray bytes = FileBytes(path);
-    bytes.replace(16, 84, QByteArray(84, '\xff'));
-    WriteFileBytes(path, bytes);
-}
-
 void spoilEveryTable(const QString& path) {
     // The file opens and lists its tables, but none of them can be read.
     QList<int> rootPages;
@@ -617,18 +610,18 @@ TEST(LoginWindow, AStartOverAnUnusableDatabaseFileSaysSoOnceAndEveryWindowStillO
     struct Case {
         const char* what;
         std::function<void(const QString&)> spoil;
-        bool readOnly = false;
-        bool locked = false;
+        std::optional<FileHold> hold;
     };
     const Case cases[] = {
-        {"missing", [](const QString& path) { QFile::remove(path); }},
-        {"not a database", [](const QString& path) { WriteFileBytes(path, QByteArray("plain text\n")); }},
-        {"damaged in its first page", spoilFirstPage},
-        {"damaged in every table", spoilEveryTable},
-        {"read-only", [](const QString&) {}, true},
+        {"missing", [](const QString& path) { QFile::remove(path); }, std::nullopt},
+        {"not a database", [](const QString& path) { WriteFileBytes(path, QByteArray("plain text\n")); },
+         std::nullopt},
+        {"damaged in its first page", SpoilFirstPage, std::nullopt},
+        {"damaged in every table", spoilEveryTable, std::nullopt},
+        {"read-only", [](const QString&) {}, FileHold::ReadOnly},
         {"read-only and marked closed",
-         [](const QString& path) { DatabaseHeaderGuard::SetDatabaseHeaderClosed(path); }, true},
-        {"locked by another program's write", [](const QString&) {}, false, true},
+         [](const QString& path) { DatabaseHeaderGuard::SetDatabaseHeaderClosed(path); }, FileHold::ReadOnly},
+        {"locked by another program's write", [](const QString&) {}, FileHold::ExclusiveTransaction},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -636,20 +629,8 @@ TEST(LoginWindow, AStartOverAnUnusableDatabaseFileSaysSoOnceAndEveryWindowStillO
         folder.addArtwork();
         c.spoil(folder.databasePath());
         Connection::closeAll();
-        std::optional<ReadOnlyFile> readOnly;
-        if (c.readOnly) {
-            readOnly.emplace(folder.databasePath());
-            if (!readOnly->applied()) {
-                std::cout << "[  SKIPPED ] " << c.what
-                          << ": no read-only file for root on this file system\n";
-                continue;
-            }
-        }
-        std::optional<HeldWriteTransaction> lock;
-        if (c.locked) {
-            lock.emplace(folder.databasePath(), true);
-            ASSERT_TRUE(lock->held());
-        }
+        HeldFile held(folder.databasePath(), c.hold);
+        if (!held.made()) continue;
         ScriptedMessages messages;
         RealStart start;
 
@@ -698,7 +679,7 @@ TEST(LoginWindow, TheCloseButtonMarksClosedOnlyTheFileThisStartOpenedAsItsOwn) {
         {"a file that is not a database",
          [](const QString& path) { WriteFileBytes(path, QByteArray("plain text\n")); }, nothingAfter, true,
          false},
-        {"a damaged file", spoilFirstPage, nothingAfter, true, false},
+        {"a damaged file", SpoilFirstPage, nothingAfter, true, false},
         {"another program's database put in its place after the start", nothing,
          [](const QString& path, const QString& other) {
              ASSERT_TRUE(QFile::remove(path));
@@ -777,7 +758,7 @@ TEST(LoginWindow, WhatASignInCannotRecordIsToldOnceTheMemberIsIn) {
          false},
         {"a damaged current-user file",
          [](TestProgramFolder& f, const QString& scratch) -> QString {
-             spoilFirstPage(f.currentUserPath());
+             SpoilFirstPage(f.currentUserPath());
              return scratch;
          },
          {notRecorded},

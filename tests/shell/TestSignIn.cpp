@@ -303,25 +303,20 @@ namespace {
 struct CurrentUserFault {
     const char* what;
     std::function<void(TestProgramFolder&)> spoil;
-    // Set when the fault needs an object kept alive while the sign-in runs.
-    bool readOnly = false;
-    bool locked = false;
+    std::optional<FileHold> hold;
 };
 
 const CurrentUserFault CurrentUserFaults[] = {
-    {"missing", [](TestProgramFolder& f) { QFile::remove(f.currentUserPath()); }},
+    {"missing", [](TestProgramFolder& f) { QFile::remove(f.currentUserPath()); }, std::nullopt},
     {"not a database",
-     [](TestProgramFolder& f) { WriteFileBytes(f.currentUserPath(), QByteArray("no database here\n")); }},
-    {"damaged",
-     [](TestProgramFolder& f) {
-         QByteArray bytes = FileBytes(f.currentUserPath());
-         bytes.replace(16, 84, QByteArray(84, '\xff'));
-         WriteFileBytes(f.currentUserPath(), bytes);
-     }},
+     [](TestProgramFolder& f) { WriteFileBytes(f.currentUserPath(), QByteArray("no database here\n")); },
+     std::nullopt},
+    {"damaged", [](TestProgramFolder& f) { SpoilFirstPage(f.currentUserPath()); }, std::nullopt},
     {"without its table",
-     [](TestProgramFolder& f) { execute(f.currentUserPath(), QStringLiteral("drop table 用户信息")); }},
-    {"read-only", [](TestProgramFolder&) {}, true},
-    {"locked by another program's write", [](TestProgramFolder&) {}, false, true},
+     [](TestProgramFolder& f) { execute(f.currentUserPath(), QStringLiteral("drop table 用户信息")); },
+     std::nullopt},
+    {"read-only", [](TestProgramFolder&) {}, FileHold::ReadOnly},
+    {"locked by another program's write", [](TestProgramFolder&) {}, FileHold::WriteTransaction},
 };
 
 } // namespace
@@ -338,20 +333,8 @@ TEST(SignIn, ACurrentUserFileThatCannotBeWrittenKeepsNobodyOutAndIsToldOnce) {
                       QStringLiteral("old"));
             fault.spoil(folder);
             Connection::closeAll();
-            std::optional<ReadOnlyFile> readOnly;
-            if (fault.readOnly) {
-                readOnly.emplace(folder.currentUserPath());
-                if (!readOnly->applied()) {
-                    std::cout
-                        << "[  SKIPPED ] read-only: this file system can't make a file read-only for root\n";
-                    continue;
-                }
-            }
-            std::optional<HeldWriteTransaction> lock;
-            if (fault.locked) {
-                lock.emplace(folder.currentUserPath(), false);
-                ASSERT_TRUE(lock->held());
-            }
+            HeldFile held(folder.currentUserPath(), fault.hold);
+            if (!held.made()) continue;
             const QByteArray currentUserBefore = FileBytes(folder.currentUserPath());
 
             DataControl adodc1;
@@ -365,8 +348,7 @@ TEST(SignIn, ACurrentUserFileThatCannotBeWrittenKeepsNobodyOutAndIsToldOnce) {
                              .remove(CurrentUserFileName)
                              .contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}"))))
                 << notices[0].toStdString();
-            lock.reset();
-            readOnly.reset();
+            held.release();
             Connection::closeAll();
             EXPECT_EQ(FileBytes(folder.currentUserPath()), currentUserBefore);
 

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <iostream>
 #include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
@@ -59,6 +61,30 @@ HeldWriteTransaction::HeldWriteTransaction(const QString& path, bool exclusive) 
 HeldWriteTransaction::~HeldWriteTransaction() {
     sqlite3_exec(db_, "rollback", nullptr, nullptr, nullptr);
     sqlite3_close(db_);
+}
+
+HeldFile::HeldFile(const QString& path, std::optional<FileHold> hold) {
+    if (!hold) return;
+    if (*hold == FileHold::ReadOnly) {
+        readOnly_.emplace(path);
+        made_ = readOnly_->applied();
+        if (!made_) std::cout << "[  SKIPPED ] this file system can't make a file read-only for root\n";
+        return;
+    }
+    transaction_.emplace(path, *hold == FileHold::ExclusiveTransaction);
+    if (!transaction_->held())
+        ADD_FAILURE() << "no write transaction could be held on " << path.toStdString();
+}
+
+void HeldFile::release() {
+    transaction_.reset();
+    readOnly_.reset();
+}
+
+void SpoilFirstPage(const QString& path) {
+    QByteArray bytes = FileBytes(path);
+    bytes.replace(16, 84, QByteArray(84, '\xff'));
+    WriteFileBytes(path, bytes);
 }
 
 QByteArray FileBytes(const QString& path) {

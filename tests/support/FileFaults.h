@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 struct sqlite3;
 
@@ -50,6 +51,27 @@ private:
     sqlite3* db_ = nullptr;
     bool held_ = false;
 };
+
+// What another program or the user does to a file while the program runs, kept up for the life of the
+// object. A read-only file that this file system can't keep from root is no fault at all: made() is
+// then false and the case has nothing to test.
+enum class FileHold { ReadOnly, WriteTransaction, ExclusiveTransaction };
+class HeldFile {
+public:
+    HeldFile(const QString& path, std::optional<FileHold> hold);
+    bool made() const { return made_; }
+    // Lets go of the file before the object ends.
+    void release();
+
+private:
+    std::optional<ReadOnlyFile> readOnly_;
+    std::optional<HeldWriteTransaction> transaction_;
+    bool made_ = true;
+};
+
+// A database file whose first page is garbage but for the magic text it begins with, so that it looks
+// like a database until it is opened.
+void SpoilFirstPage(const QString& path);
 
 // A file's whole content, or a null array when it can't be read.
 QByteArray FileBytes(const QString& path);
