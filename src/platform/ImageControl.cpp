@@ -9,10 +9,13 @@ ImageControl::ImageControl(int index, QWidget* parent) : QWidget(parent), index_
     setMouseTracking(true);
 }
 
-void ImageControl::setFace(const QString& fileName) {
+bool ImageControl::setFace(const QString& fileName) {
     faceName_ = fileName;
-    face_ = LoadPictureFace(fileName);
+    const QPixmap face = LoadPictureFace(fileName);
+    if (face.isNull()) return false;
+    face_ = face;
     update();
+    return true;
 }
 
 void ImageControl::clearFace() {

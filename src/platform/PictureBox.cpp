@@ -12,10 +12,13 @@ PictureBox::PictureBox(int index, QWidget* parent) : QWidget(parent), index_(ind
     setAutoFillBackground(true);
 }
 
-void PictureBox::setFace(const QString& fileName) {
+bool PictureBox::setFace(const QString& fileName) {
     faceName_ = fileName;
-    face_ = LoadPictureFace(fileName);
+    const QPixmap face = LoadPictureFace(fileName);
+    if (face.isNull()) return false;
+    face_ = face;
     update();
+    return true;
 }
 
 void PictureBox::clearFace() {

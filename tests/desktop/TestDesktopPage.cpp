@@ -42,6 +42,65 @@ TEST(DesktopPage, OpensWithItsTotalsAndAccountChartAndCaptionsClickLikeTheirButt
     render(page, QStringLiteral("desktop-page-members.png"));
 }
 
+namespace {
+
+// The page's picture alone, without the controls on it.
+QImage PagePicture(DesktopPage& page) {
+    const QList<QWidget*> controls = page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls)
+        control->hide();
+    const QImage picture = page.grab().toImage();
+    for (QWidget* control : controls)
+        control->show();
+    return picture;
+}
+
+} // namespace
+
+// The captions of the nine totals are part of the picture: a picture file that can't be read must not
+// take them away.
+TEST(DesktopPage, APictureFileThatCantBeReadLeavesThePageThePictureItHas) {
+    struct Case {
+        const char* what;
+        bool shownBefore; // the page had shown the file once before it went bad
+        bool broken;      // the file is there, but is no picture; otherwise it is missing
+    };
+    const Case cases[] = {
+        {"missing at the first opening", false, false},
+        {"broken at the first opening", false, true},
+        {"missing at a later opening", true, false},
+        {"broken at a later opening", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        folder.addArtwork();
+        ScriptedMessages messages;
+        DataControl adodc3;
+        DesktopPage page(adodc3, nullptr);
+        if (c.shownBefore) page.ShowDesktopContent();
+        const QImage before = PagePicture(page);
+        // Not a bare background: there are frames and captions to keep.
+        QImage bare(before.size(), before.format());
+        bare.fill(before.pixel(0, 0));
+        EXPECT_NE(before, bare);
+
+        const QString file = folder.file(QStringLiteral("zm.dll"));
+        ASSERT_TRUE(QFile::remove(file));
+        if (c.broken) {
+            QFile spoilt(file);
+            ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly));
+            spoilt.write("not a picture");
+        }
+        page.ShowDesktopContent();
+        EXPECT_EQ(PagePicture(page), before);
+        EXPECT_TRUE(page.hasFace());
+        // The handler went on with the totals.
+        EXPECT_EQ(page.Label15[1]->text(), QStringLiteral("0.00"));
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
 TEST(DesktopPage, AMissingDatabaseIsReportedAndThePageStillOpens) {
     TestProgramFolder folder;
     ScriptedMessages messages;
