@@ -58,7 +58,8 @@ DesktopPage::DesktopPage(DataControl& adodc3, QWidget* parent) : PictureBox(30, 
     Picture2 = new ChartCanvas(this);
     PlaceInTwips(Picture2, 150, 150, 6165, 5265);
     Picture2->setBackgroundColour(QColor(128, 128, 255));
-    // Small enough that an amount fits its flag and seven account names fit under their bars.
+    // Small enough that seven account names fit under their bars; the amounts on the flags get a font
+    // of their own that fits their signs.
     Picture2->setFont(ProgramFont(QStringLiteral("宋体"), 7.5));
 
     Label19 = new CaptionLabel(0, this);
