@@ -1,6 +1,8 @@
 // Every test executable runs windows for real on the offscreen platform, with the user's
 // configuration folder moved into a temporary one so that no test touches the real one.
 
+#include "data/PasswordHash.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configuration;
     qputenv("XDG_CONFIG_HOME", configuration.path().toUtf8());
+    // The many hashes of the sign-in tests stay quick; one test checks the program's own costs.
+    SetPasswordHashCost(PasswordHashCost::Least);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

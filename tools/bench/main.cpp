@@ -118,9 +118,9 @@ int main(int argc, char** argv) {
     const double desktop = bestMilliseconds([&] {
         DataControl adodc3;
         OpenDataConnection(adodc3);
-        const auto captions = FillDashboardTotals(adodc3, TotalsStyle::Page, today);
+        const auto totals = FillDashboardTotals(adodc3, TotalsStyle::Page, today);
         const auto series = ReadAccountBalanceSeries(adodc3);
-        sink = double(captions.size()) + (series ? series->values.size() : 0);
+        sink = double(totals.captions.size()) + (series ? series->values.size() : 0);
     });
     const double plainDesktop = bestMilliseconds([&] {
         double total = 0;
