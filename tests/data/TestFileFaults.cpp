@@ -3,6 +3,7 @@
 #include "data/DatabaseError.h"
 #include "data/HeaderGuard.h"
 #include "data/OpenDataConnection.h"
+#include "support/OtherProgram.h"
 #include "support/PermissionsEnforced.h"
 #include "support/PrintQString.h"
 #include "support/TestProgramFolder.h"
@@ -14,34 +15,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-#include <sqlite3.h>
 
 namespace {
-
-// A lock held by another program waits only a moment before it is reported.
-class ShortBusyWait {
-public:
-    ShortBusyWait() : before_(Connection::busyWait()) { Connection::setBusyWait(50); }
-    ~ShortBusyWait() { Connection::setBusyWait(before_); }
-
-private:
-    int before_;
-};
-
-// Another program with the file open, in the middle of what the statements started.
-class OtherProgram {
-public:
-    OtherProgram(const QString& path, const char* statements) {
-        sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-        result_ = sqlite3_exec(db_, statements, nullptr, nullptr, nullptr);
-    }
-    ~OtherProgram() { sqlite3_close(db_); }
-    bool ready() const { return result_ == SQLITE_OK; }
-
-private:
-    sqlite3* db_ = nullptr;
-    int result_ = SQLITE_ERROR;
-};
 
 QByteArray contents(const QString& path) {
     QFile file(path);

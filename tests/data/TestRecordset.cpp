@@ -31,6 +31,13 @@ protected:
         rs.Update();
     }
 
+    // Another control holding the rows as they are now, as a grid filled earlier does.
+    static void readEarlier(DataControl& earlier) {
+        OpenDataConnection(earlier);
+        earlier.setRecordSource(QStringLiteral("账户表"));
+        earlier.Refresh();
+    }
+
     QStringList accountNames() {
         QStringList names;
         Recordset& rs = open(QStringLiteral("账户表"));
@@ -192,9 +199,7 @@ TEST_F(RecordsetTest, AStaleRowNeverChangesAnotherRecord) {
     addAccount(QStringLiteral("甲"), 1);
     addAccount(QStringLiteral("乙"), 2);
     DataControl stale;
-    OpenDataConnection(stale);
-    stale.setRecordSource(QStringLiteral("账户表"));
-    stale.Refresh();
+    readEarlier(stale);
     open(QStringLiteral("账户表")).Delete();
 
     Recordset& rs = stale.Recordset();
@@ -221,15 +226,12 @@ TEST_F(RecordsetTest, ARowWhoseRecordIdWasGivenToANewRecordNeitherChangesNorDele
     const QString notDeleted = QStringLiteral("这条记录已被修改或删除，没有删除。");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        open(QStringLiteral("账户表"));
-        for (Recordset& all = control.Recordset(); !all.IsEOF();)
-            all.Delete(), all.MoveNext();
+        for (Recordset& all = open(QStringLiteral("账户表")); !all.IsEOF(); all.MoveNext())
+            all.Delete();
         addAccount(QStringLiteral("甲"), 5);
         addAccount(QStringLiteral("Bank"), 1);
         DataControl stale;
-        OpenDataConnection(stale);
-        stale.setRecordSource(QStringLiteral("账户表"));
-        stale.Refresh();
+        readEarlier(stale);
         Recordset& old = stale.Recordset();
         old.setAbsolutePosition(2);
         const qint64 id = old.RecordId();

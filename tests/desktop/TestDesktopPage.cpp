@@ -4,6 +4,7 @@
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
 #include "platform/Twips.h"
+#include "support/OtherProgram.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
@@ -12,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(DesktopPage, OpensWithItsTotalsAndAccountChartAndCaptionsClickLikeTheirButtons) {
     TestProgramFolder folder;
@@ -43,16 +46,43 @@ TEST(DesktopPage, OpensWithItsTotalsAndAccountChartAndCaptionsClickLikeTheirButt
     render(page, QStringLiteral("desktop-page-members.png"));
 }
 
-TEST(DesktopPage, AMissingDatabaseIsReportedAndThePageStillOpens) {
-    TestProgramFolder folder;
-    ScriptedMessages messages;
-    QFile::remove(folder.databasePath());
-    DataControl adodc3;
-    DesktopPage page(adodc3, nullptr);
-    page.ShowDesktopContent();
-    ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("找不到数据库文件")));
-    EXPECT_TRUE(page.Picture2->drawn().empty());
+TEST(DesktopPage, ADatabaseThatCantBeReadIsReportedOnceAndThePageStillOpens) {
+    ShortBusyWait shortWait;
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<void>(const QString& path)> spoil;
+        QString expected;
+    } cases[] = {
+        {"missing",
+         [](const QString& path) {
+             QFile::remove(path);
+             return nullptr;
+         },
+         QStringLiteral("找不到数据库文件“qsb.dll”。")},
+        // Healthy, only busy: the user must not be told to throw it away.
+        {"held by another program",
+         [](const QString& path) { return std::make_shared<OtherProgram>(path, "begin exclusive;"); },
+         QStringLiteral("数据库文件“qsb.dll”正被其他程序占用，请关闭那个程序或者稍后再试。")},
+        {"another program's file",
+         [](const QString& path) {
+             QFile file(path);
+             file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             file.write("not a database");
+             return nullptr;
+         },
+         QStringLiteral("文件“qsb.dll”不是本程序的数据库。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        ScriptedMessages messages;
+        const std::shared_ptr<void> spoiled = c.spoil(folder.databasePath());
+        DataControl adodc3;
+        DesktopPage page(adodc3, nullptr);
+        page.ShowDesktopContent();
+        EXPECT_EQ(messages.texts(), QStringList{c.expected});
+        EXPECT_TRUE(page.Picture2->drawn().empty());
+    }
 }
 
 TEST(DesktopPage, AFigureWiderThanItsLabelRunsOnAlongItsRuleButNoFurther) {
