@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     ProgramFolder::setPath(folder.path());
     out << "填充 " << rows << " 条收入和支出记录……\n";
     out.flush();
-    FillDatabase(database, {rows, 1, QDate(2026, 12, 14)});
+    FillDatabase(database, {rows, 1, QDate(2026, 12, 14), QStringLiteral("bench")});
 
     const double records = bestMilliseconds([&] {
         DataControl control;
