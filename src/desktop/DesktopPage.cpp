@@ -29,8 +29,6 @@ const TotalPlace TotalsPlaces[] = {
     {12, 11670, 3240, 825, 255, 13485},  {13, 11670, 3990, 825, 255, 13485},
     {14, 11430, 4860, 1425, 225, 13485},
 };
-const char* const TotalsCaptions[] = {"本月收入", "本月支出", "上月收入", "上月支出",      "收入总额",
-                                      "支出总额", "借入总额", "借出总额", "账户可支配总额"};
 const int ButtonLefts[] = {510, 2640, 4860, 6990, 9150, 11280};
 const Placed CaptionPlaces[] = {
     {0, 810, 6060, 1305, 255},  {1, 3000, 6060, 1155, 225}, {2, 5220, 6060, 1185, 225},
@@ -70,7 +68,7 @@ DesktopPage::DesktopPage(DataControl& adodc3, QWidget* parent) : PictureBox(30, 
     for (int i = 0; i < 9; ++i) {
         const TotalPlace& place = TotalsPlaces[i];
         auto* label = new CaptionLabel(place.index, this);
-        label->setText(QString::fromUtf8(TotalsCaptions[i]));
+        label->setText(DashboardTotalName(place.index));
         // One line; a long amount runs on along its rule line rather than over the caption above.
         label->setWordWrap(false);
         PlaceInTwips(label, place.left, place.top, place.width, place.height);
@@ -99,8 +97,10 @@ DesktopPage::DesktopPage(DataControl& adodc3, QWidget* parent) : PictureBox(30, 
 bool DesktopPage::FillDashboardTotals(TotalsStyle style) {
     return reportingFailures([&] {
         OpenDataConnection(adodc3_);
-        for (const auto& [index, caption] : ::FillDashboardTotals(adodc3_, style, Clock::today()))
+        const DashboardTotals totals = ::FillDashboardTotals(adodc3_, style, Clock::today());
+        for (const auto& [index, caption] : totals.captions)
             showTotal(index, caption);
+        if (!totals.problem.isEmpty()) MessageService::Show(totals.problem, QString(), MessageIcon::Warning);
     });
 }
 

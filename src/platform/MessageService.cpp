@@ -38,3 +38,7 @@ QString MessageService::ChooseSaveFile(const QString& title, const QString& sugg
 void MessageService::SetBackend(MessageBackend* replacement) {
     installed() = replacement;
 }
+
+MessageBackend* MessageService::Backend() {
+    return installed();
+}

@@ -30,4 +30,6 @@ QString ChooseSaveFile(const QString& title, const QString& suggestedPath, const
 
 // Installs another backend (tests); null puts back the real dialogs.
 void SetBackend(MessageBackend* backend);
+// The backend installed, or null while the real dialogs answer.
+MessageBackend* Backend();
 } // namespace MessageService

@@ -1,6 +1,7 @@
 #include "platform/MessageService.h"
 #include "support/ScriptedMessages.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 TEST(MessageService, BoxesWithoutATitleCarryTheProgramsNameAndAnswersComeFromTheScript) {
@@ -20,11 +21,56 @@ TEST(MessageService, BoxesWithoutATitleCarryTheProgramsNameAndAnswersComeFromThe
     EXPECT_EQ(messages.shown()[1].title, QStringLiteral("提示"));
     EXPECT_EQ(messages.shown()[1].icon, MessageIcon::Warning);
     EXPECT_EQ(messages.shown()[3].title, QStringLiteral("穗盈账簿"));
-    EXPECT_EQ(messages.unexpected(), 0);
+}
 
-    // An unscripted question is answered "否" and counted, never left waiting.
-    EXPECT_FALSE(MessageService::AskYesNo(QStringLiteral("没有脚本？")));
-    EXPECT_EQ(MessageService::ChooseOpenFile(QStringLiteral("恢复"), QString(), QStringLiteral("*.dat")),
-              QString());
-    EXPECT_EQ(messages.unexpected(), 2);
+// Whatever a test leaves unaccounted for fails it, and nothing ever waits for a real dialog.
+TEST(MessageService, ABoxOrAnswerTheTestDidNotAccountForFailsIt) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedMessages messages;
+            EXPECT_FALSE(MessageService::AskYesNo(QStringLiteral("没有脚本？")));
+            messages.texts();
+        },
+        "an unscripted question: 没有脚本？");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedMessages messages;
+            EXPECT_EQ(
+                MessageService::ChooseOpenFile(QStringLiteral("恢复"), QString(), QStringLiteral("*.dat")),
+                QString());
+            messages.shown();
+        },
+        "an unscripted file choice: 恢复");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedMessages messages;
+            MessageService::Show(QStringLiteral("没人看过"));
+        },
+        "a box the test never looked at: 没人看过");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedMessages messages;
+            MessageService::Show(QStringLiteral("先看过"));
+            messages.texts();
+            MessageService::Show(QStringLiteral("后来的"));
+            messages.clear();
+        },
+        "a box cleared before the test looked at it: 后来的");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedMessages messages;
+            messages.answerYes();
+        },
+        "a scripted answer nobody asked for: 是");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedMessages messages;
+            messages.answerFile(QStringLiteral("/tmp/没用上.dat"));
+        },
+        "a scripted file nobody chose: /tmp/没用上.dat");
+    // Outside any script the test's own backend answers: every box fails the test.
+    EXPECT_NONFATAL_FAILURE(MessageService::Show(QStringLiteral("无人脚本")),
+                            "a box in a test that scripted none");
+    EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(MessageService::AskYesNo(QStringLiteral("无人脚本？"))),
+                            "a question in a test that scripted none");
 }

@@ -481,7 +481,7 @@ TEST(LoginWindow, FaultsInTheFilesAreToldInChineseAndTheWindowStaysUsable) {
     const Case cases[] = {
         {"no database file",
          [](TestProgramFolder& f) { QFile::remove(f.databasePath()); },
-         {QStringLiteral("找不到数据库文件“qsb.dll”，或者无法写入。")},
+         {QStringLiteral("找不到数据库文件“qsb.dll”。")},
          {QStringLiteral("无法登录：找不到数据库文件“qsb.dll”。")}},
         {"no member table",
          [&](TestProgramFolder& f) { execute(f, "drop table 成员表"); },

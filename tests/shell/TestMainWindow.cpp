@@ -42,12 +42,22 @@ struct Window {
     QPointer<MainWindow> window;
 };
 
-// Records what the desktop's URL opener was asked to open.
+// Records what the desktop's URL opener was asked to open, whatever the kind of address, so that an
+// address the program must refuse is seen when it gets through.
 class UrlRecorder : public QObject {
     Q_OBJECT
 public:
-    UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    UrlRecorder() {
+        for (const QString& scheme : Schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlRecorder() override {
+        for (const QString& scheme : Schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    inline static const QStringList Schemes{QStringLiteral("https"), QStringLiteral("http"),
+                                            QStringLiteral("file"), QStringLiteral("ftp"),
+                                            QStringLiteral("mailto")};
     QList<QUrl> opened;
 public slots:
     void open(const QUrl& url) { opened << url; }
@@ -97,7 +107,8 @@ TEST(MainWindow, StartUpLeavesItHiddenOnTheDesktopWithTheClockRunning) {
     EXPECT_TRUE(window.Timer1->isActive());
     EXPECT_EQ(window.Timer1->interval(), 1000);
     Clock::setNow(QDateTime(QDate(2026, 12, 13), QTime(8, 0, 1)));
-    QTest::qWait(1100);
+    // The tick itself, without waiting a real second for it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.Timer1, "timeout"));
     EXPECT_EQ(window.ClockLabel->text(), QStringLiteral("2026年12月13日  8：0：1  星期日"));
 }
 
@@ -287,9 +298,14 @@ TEST(MainWindow, TitleButtonsOpenTheVendorPageDoNothingMinimiseAndClose) {
     QTest::mouseClick(window.Label6, Qt::LeftButton);
     EXPECT_EQ(urls.opened, (QList<QUrl>{QUrl(QStringLiteral("https://example.org/suiying")),
                                         QUrl(QStringLiteral("https://example.org/suiying"))}));
-    VendorWebPage::SetAddress(QStringLiteral("file:///etc/passwd"));
+    VendorWebPage::SetAddress(QStringLiteral("http://example.org/"));
     QTest::mouseClick(window.Image10[0], Qt::LeftButton);
-    EXPECT_EQ(urls.opened.size(), 2);
+    EXPECT_EQ(urls.opened.size(), 3);
+    for (const char* refused : {"file:///etc/passwd", "/etc/passwd", "ftp://example.org/", "mailto:a@b.c"}) {
+        VendorWebPage::SetAddress(QString::fromLatin1(refused));
+        QTest::mouseClick(window.Image10[0], Qt::LeftButton);
+        EXPECT_EQ(urls.opened.size(), 3) << refused;
+    }
 
     QTest::mouseClick(window.Image10[1], Qt::LeftButton);
     EXPECT_TRUE(window.isVisible());

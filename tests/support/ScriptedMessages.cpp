@@ -1,17 +1,46 @@
 #include "support/ScriptedMessages.h"
 
-ScriptedMessages::ScriptedMessages() {
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+} // namespace
+
+ScriptedMessages::ScriptedMessages() : previous_(MessageService::Backend()) {
     MessageService::SetBackend(this);
 }
+
 ScriptedMessages::~ScriptedMessages() {
-    MessageService::SetBackend(nullptr);
+    MessageService::SetBackend(previous_);
+    for (size_t i = read_; i < shown_.size(); ++i)
+        ADD_FAILURE() << "a box the test never looked at: " << utf8(shown_[i].text);
+    for (bool answer : answers_)
+        ADD_FAILURE() << "a scripted answer nobody asked for: " << (answer ? "是" : "否");
+    for (const QString& file : files_)
+        ADD_FAILURE() << "a scripted file nobody chose: " << utf8(file);
+}
+
+const std::vector<ScriptedMessages::Shown>& ScriptedMessages::shown() const {
+    read_ = shown_.size();
+    return shown_;
 }
 
 QStringList ScriptedMessages::texts() const {
     QStringList list;
-    for (const Shown& box : shown_)
+    for (const Shown& box : shown())
         list << box.text;
     return list;
+}
+
+void ScriptedMessages::clear() {
+    for (size_t i = read_; i < shown_.size(); ++i)
+        ADD_FAILURE() << "a box cleared before the test looked at it: " << utf8(shown_[i].text);
+    shown_.clear();
+    read_ = 0;
 }
 
 void ScriptedMessages::showMessage(const QString& title, const QString& text, MessageIcon icon) {
@@ -21,7 +50,7 @@ void ScriptedMessages::showMessage(const QString& title, const QString& text, Me
 bool ScriptedMessages::askYesNo(const QString& title, const QString& text) {
     shown_.push_back({Kind::Question, title, text, MessageIcon::Question});
     if (answers_.empty()) {
-        ++unexpected_;
+        ADD_FAILURE() << "an unscripted question: " << utf8(text);
         return false;
     }
     const bool answer = answers_.front();
@@ -29,9 +58,9 @@ bool ScriptedMessages::askYesNo(const QString& title, const QString& text) {
     return answer;
 }
 
-QString ScriptedMessages::nextFile() {
+QString ScriptedMessages::nextFile(const QString& title) {
     if (files_.empty()) {
-        ++unexpected_;
+        ADD_FAILURE() << "an unscripted file choice: " << utf8(title);
         return QString();
     }
     const QString path = files_.front();
@@ -41,11 +70,30 @@ QString ScriptedMessages::nextFile() {
 
 QString ScriptedMessages::chooseOpenFile(const QString& title, const QString& folder, const QString& filter) {
     shown_.push_back({Kind::OpenFile, title, filter});
-    return nextFile();
+    return nextFile(title);
 }
 
 QString ScriptedMessages::chooseSaveFile(const QString& title, const QString& suggestedPath,
                                          const QString& filter) {
     shown_.push_back({Kind::SaveFile, title, filter});
-    return nextFile();
+    return nextFile(title);
+}
+
+void UnscriptedMessages::showMessage(const QString& title, const QString& text, MessageIcon) {
+    ADD_FAILURE() << "a box in a test that scripted none: " << utf8(title) << ": " << utf8(text);
+}
+
+bool UnscriptedMessages::askYesNo(const QString&, const QString& text) {
+    ADD_FAILURE() << "a question in a test that scripted none: " << utf8(text);
+    return false;
+}
+
+QString UnscriptedMessages::chooseOpenFile(const QString& title, const QString&, const QString&) {
+    ADD_FAILURE() << "a file choice in a test that scripted none: " << utf8(title);
+    return QString();
+}
+
+QString UnscriptedMessages::chooseSaveFile(const QString& title, const QString&, const QString&) {
+    ADD_FAILURE() << "a file choice in a test that scripted none: " << utf8(title);
+    return QString();
 }

@@ -1,5 +1,10 @@
 // Every test executable runs windows for real on the offscreen platform, with the user's
-// configuration folder moved into a temporary one so that no test touches the real one.
+// configuration folder moved into a temporary one so that no test touches the real one, and with no
+// message box that a test did not script.
+
+#include "support/ScriptedMessages.h"
+
+#include "data/PasswordHash.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -9,7 +14,12 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configuration;
     qputenv("XDG_CONFIG_HOME", configuration.path().toUtf8());
+    // The many hashes of the sign-in tests stay quick; one test checks the program's own costs.
+    SetPasswordHashCost(PasswordHashCost::Least);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // A test that scripts no box gets none: a real dialog would wait for a click nobody makes.
+    UnscriptedMessages unscripted;
+    MessageService::SetBackend(&unscripted);
     return RUN_ALL_TESTS();
 }
