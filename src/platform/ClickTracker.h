@@ -13,7 +13,8 @@
 // A double click arrives as press, release, double click, release: Qt puts the double-click event in
 // place of the second press. That second press raises no mouse-down and starts no click, so a double
 // click raises down, up, click, up, and its command runs once. A double click that did not follow a
-// click of this control (the first press went to a control that is gone since) is a press of its own.
+// left press and release on this control (the first press went to a control that is gone since) is
+// a press of its own.
 class ClickTracker {
 public:
     // For a press or a double-click event: whether it raises a mouse-down.
@@ -59,6 +60,6 @@ public:
 private:
     // A left press raised its mouse-down and waits for its release.
     bool leftPressed_ = false;
-    // The last left press and release were a click's first half on this control.
+    // A left press and release on this control have ended, so a double click now is their second press.
     bool secondPressDue_ = false;
 };
