@@ -10,7 +10,12 @@ home=${SUIYING_HOME:-$HOME/.local/share/suiying}
 
 "$root/scripts/setup.sh"
 
-mkdir -p "$home"
+# A folder made here holds the household's records and is its owner's alone; a folder the user
+# already has keeps the mode the user gave it.
+if [ ! -d "$home" ]; then
+  mkdir -p "$(dirname "$home")"
+  mkdir -m 700 "$home"
+fi
 # The executable and the artwork are ours to replace; the database files are the user's.
 find "$build/program" -maxdepth 1 -type f ! -name qsb.dll ! -name systempoint.dll -exec cp -f {} "$home/" \;
 "$build/tools/prepare/prepare-database" --folder "$home" --member "${SUIYING_FIRST_MEMBER:-管理员}"

@@ -30,27 +30,72 @@ void Connection::closeAll() {
     registry().clear();
 }
 
+namespace {
+int busyWaitMilliseconds = 3000;
+} // namespace
+
+void Connection::setBusyWait(int milliseconds) {
+    busyWaitMilliseconds = milliseconds;
+}
+
+int Connection::busyWait() {
+    return busyWaitMilliseconds;
+}
+
 Connection::Connection(const QString& path) : path_(path) {
     const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
-        throw DatabaseError(QStringLiteral("找不到数据库文件“%1”。").arg(QFileInfo(path).fileName()));
+    if (!info.exists()) throw DatabaseError(DescribeDatabaseFileFault(DatabaseFileFault::Missing, path));
+    if (!info.isFile()) throw DatabaseError(DescribeDatabaseFileFault(DatabaseFileFault::Foreign, path));
     const int code = sqlite3_open_v2(path.toUtf8().constData(), &db_,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
+        const QString detail = QString::fromUtf8(sqlite3_errmsg(db_));
         sqlite3_close(db_);
-        throw DatabaseError(DescribeSqliteFailure(code, QString()));
+        throw DatabaseError(DescribeSqliteFailure(code, detail, path));
     }
-    sqlite3_busy_timeout(db_, 3000);
-    // Reading the schema is the first thing that reaches the file's content: a foreign file, or one
-    // whose header is in the closed state, fails here rather than in the middle of an action.
+    // A read-only folder or a moved file is only told apart by the extended codes.
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyWaitMilliseconds);
     try {
-        Statement check(db_, QStringLiteral("select count(*) from sqlite_master"));
-        check.step();
+        // Reading the schema is the first thing that reaches the file's content: a foreign file, a
+        // busy one, or one whose header is in the closed state fails here rather than in the middle
+        // of an action.
+        {
+            Statement check(db_, QStringLiteral("select count(*) from sqlite_master"));
+            check.step();
+        }
+        useRollbackJournal();
     } catch (const DatabaseError&) {
         sqlite3_close(db_);
-        throw DatabaseError(
-            QStringLiteral("文件“%1”不是本程序的数据库，或者已经损坏。").arg(QFileInfo(path).fileName()));
+        throw;
     }
+}
+
+void Connection::useRollbackJournal() {
+    {
+        // Finished before the change below, which can't run while this statement still reads.
+        Statement mode(db_, QStringLiteral("pragma journal_mode"));
+        mode.step();
+        if (mode.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) return;
+    }
+    // Another tool left the file in write-ahead mode, which keeps recent changes in files beside it:
+    // going back to the rollback journal folds them in and leaves one self-contained file.
+    QString result;
+    try {
+        Statement change(db_, QStringLiteral("pragma journal_mode = delete"));
+        if (change.step()) result = change.value(0).toString();
+    } catch (const DatabaseError&) {
+        // Only a writer may fold the changes in; SQLite's own code for a read-only file here names
+        // the lock it could not take.
+        if (sqlite3_db_readonly(db_, "main") == 1)
+            throw DatabaseError(DescribeDatabaseFileFault(DatabaseFileFault::FileNotWritable, path_));
+        throw;
+    }
+    if (result.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+        throw DatabaseError(DescribeDatabaseFileFault(sqlite3_db_readonly(db_, "main") == 1
+                                                          ? DatabaseFileFault::FileNotWritable
+                                                          : DatabaseFileFault::Busy,
+                                                      path_));
 }
 
 Connection::~Connection() {

@@ -23,6 +23,10 @@ public:
     // Opens the file at first use; a missing file is never created.
     static Connection& of(const QString& path);
     static void closeAll();
+    // How long a connection opened from now on waits for another program's lock before it reports
+    // the file busy.
+    static void setBusyWait(int milliseconds);
+    static int busyWait();
     ~Connection();
 
     sqlite3* handle() const { return db_; }
@@ -35,6 +39,7 @@ public:
 
 private:
     explicit Connection(const QString& path);
+    void useRollbackJournal();
     friend class TransactionScope;
 
     sqlite3* db_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "data/DatabaseError.h"
 #include "data/DateText.h"
+#include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
 #include "data/ValueText.h"
 
@@ -32,12 +33,25 @@ bool isNumber(const QVariant& value) {
 }
 
 QVariant storedAmount(const QString& field, const QVariant& value) {
+    std::optional<qint64> cents;
+    QString shown;
     if (isNumber(value)) {
-        if (!std::isfinite(value.toDouble())) refuse(field, value, QStringLiteral("有效的金额"));
-        return CentsToAmount(RoundToCents(value.toDouble()));
+        const double number = value.toDouble();
+        if (!std::isfinite(number))
+            throw DatabaseError(QStringLiteral("字段“%1”的值不是一个有限的数，没有保存。").arg(field));
+        cents = AmountCents(number);
+        shown = ValueText(value);
+    } else {
+        shown = value.toString();
+        if (!IsAmountText(shown)) refuse(field, value, QStringLiteral("有效的金额"));
+        cents = ParseAmountCents(shown);
     }
-    const auto cents = ParseAmountCents(value.toString());
-    if (!cents) refuse(field, value, QStringLiteral("有效的金额"));
+    // Never a rounded or zeroed stand-in: an amount that can't be held to the cent is not stored at all.
+    if (!cents)
+        throw DatabaseError(
+            QStringLiteral("字段“%1”的金额“%2”太大，超出了能精确到分保存的范围（最大 %3），没有保存。")
+                .arg(field, shown,
+                     FormatNumberText(CentsToAmount(LargestAmountCents), MoneyFormat::Grouped2)));
     return CentsToAmount(*cents);
 }
 

@@ -6,6 +6,7 @@
 #include "data/ProgramFolder.h"
 
 #include <QFileInfo>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
@@ -19,20 +20,47 @@ constexpr char OpenBytes[2] = {'Q', 'L'};
 constexpr char ClosedBytes[2] = {0, 0};
 constexpr char Magic[] = "SQLite format 3";
 
+DatabaseHeaderGuard::HeaderState stateOf(const char header[16]) {
+    using State = DatabaseHeaderGuard::HeaderState;
+    if (header[0] != Magic[0] || std::memcmp(header + 3, Magic + 3, 13) != 0) return State::Foreign;
+    if (std::memcmp(header + 1, OpenBytes, 2) == 0) return State::Open;
+    if (std::memcmp(header + 1, ClosedBytes, 2) == 0) return State::Closed;
+    return State::Foreign;
+}
+
+std::optional<DatabaseHeaderGuard::HeaderState> headerStateOf(int fd) {
+    char header[16] = {};
+    const ssize_t read = ::pread(fd, header, sizeof header, 0);
+    if (read < 0) return std::nullopt;
+    if (read < ssize_t(sizeof header)) return DatabaseHeaderGuard::HeaderState::Foreign;
+    return stateOf(header);
+}
+
+[[noreturn]] void refuseForeign(const QString& name) {
+    throw DatabaseError(QStringLiteral("文件“%1”不是本程序的数据库，没有改动它。").arg(name));
+}
+
 void writeState(const QString& path, const char state[2]) {
     Connection::closeAll();
     const QString name = QFileInfo(path).fileName();
     // No O_CREAT: a missing file is reported, never made.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) throw DatabaseError(QStringLiteral("找不到数据库文件“%1”，或者无法写入。").arg(name));
-    char header[16] = {};
-    const bool read = ::pread(fd, header, sizeof header, 0) == ssize_t(sizeof header);
-    const bool ours =
-        read && header[0] == Magic[0] && std::memcmp(header + 3, Magic + 3, 13) == 0 &&
-        (std::memcmp(header + 1, OpenBytes, 2) == 0 || std::memcmp(header + 1, ClosedBytes, 2) == 0);
-    if (!ours) {
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            throw DatabaseError(DescribeDatabaseFileFault(DatabaseFileFault::Missing, path));
+        // A file we may only read is still told apart from another program's file.
+        const auto header = DatabaseHeaderGuard::ReadHeaderState(path);
+        if (error == EISDIR || header == DatabaseHeaderGuard::HeaderState::Foreign) refuseForeign(name);
+        throw DatabaseError(DescribeDatabaseFileFault(
+            header ? DatabaseFileFault::FileNotWritable : DatabaseFileFault::Unreadable, path));
+    }
+    const auto header = headerStateOf(fd);
+    if (header != DatabaseHeaderGuard::HeaderState::Open &&
+        header != DatabaseHeaderGuard::HeaderState::Closed) {
         ::close(fd);
-        throw DatabaseError(QStringLiteral("文件“%1”不是本程序的数据库，没有改动它。").arg(name));
+        if (!header) throw DatabaseError(DescribeDatabaseFileFault(DatabaseFileFault::Unreadable, path));
+        refuseForeign(name);
     }
     const bool written = ::pwrite(fd, state, 2, 1) == 2 && ::fsync(fd) == 0;
     ::close(fd);
@@ -47,6 +75,14 @@ void DatabaseHeaderGuard::SetDatabaseHeaderOpen(const QString& databasePath) {
 
 void DatabaseHeaderGuard::SetDatabaseHeaderClosed(const QString& databasePath) {
     writeState(databasePath, ClosedBytes);
+}
+
+std::optional<DatabaseHeaderGuard::HeaderState> DatabaseHeaderGuard::ReadHeaderState(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    const auto state = headerStateOf(fd);
+    ::close(fd);
+    return state;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The database file is marked closed while the program is not running: two bytes of its header are
 // zeroed, so the file opens as a database for no program or tool until the open state is written
@@ -10,6 +11,11 @@ namespace DatabaseHeaderGuard {
 // format and throw DatabaseError otherwise.
 void SetDatabaseHeaderOpen(const QString& databasePath);
 void SetDatabaseHeaderClosed(const QString& databasePath);
+
+// What a file's first bytes say it is: a database in the open or the closed state, or a file of
+// another kind (one too short to carry the header among them). No value when it can't be read.
+enum class HeaderState { Open, Closed, Foreign };
+std::optional<HeaderState> ReadHeaderState(const QString& path);
 } // namespace DatabaseHeaderGuard
 
 // The program's database file in the program folder. Marking it open also opens it: only a file that

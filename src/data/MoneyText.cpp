@@ -1,5 +1,8 @@
 #include "data/MoneyText.h"
 
+#include "data/DatabaseError.h"
+#include "data/ValueText.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -39,11 +42,11 @@ bool isZeroText(const QString& text) {
     return true;
 }
 
-} // namespace
-
-std::optional<qint64> ParseAmountCents(const QString& input) {
+// The plain digits of an amount text, without sign, "￥" and separators; no value when the text is
+// not written as an amount.
+std::optional<QString> amountDigits(const QString& input, bool& negative) {
     QString text = input.trimmed();
-    bool negative = false;
+    negative = false;
     auto takeSign = [&] {
         if (text.startsWith(QLatin1Char('-')) || text.startsWith(QChar(0x2212))) {
             negative = true;
@@ -59,11 +62,33 @@ std::optional<qint64> ParseAmountCents(const QString& input) {
     }
     static const QRegularExpression plain(QStringLiteral("^(\\d{1,3}(,\\d{3})+|\\d+)(\\.\\d*)?$|^\\.\\d+$"));
     if (!plain.match(text).hasMatch()) return std::nullopt;
-    text.remove(QLatin1Char(','));
-    const QString rounded = roundDigits(text, 2);
-    if (rounded.size() > 18) return std::nullopt;
-    qint64 cents = QString(rounded).remove(QLatin1Char('.')).toLongLong();
+    return text.remove(QLatin1Char(','));
+}
+
+// The cents of plain digits rounded to the cent, while they lie within what a stored amount holds.
+std::optional<qint64> heldCents(const QString& roundedDigits, bool negative) {
+    QString digits = QString(roundedDigits).remove(QLatin1Char('.'));
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    // More digits than the largest amount has can't be held, and would overflow the cents.
+    if (digits.size() > QString::number(LargestAmountCents).size()) return std::nullopt;
+    const qint64 cents = digits.toLongLong();
+    if (cents > LargestAmountCents) return std::nullopt;
     return negative ? -cents : cents;
+}
+
+} // namespace
+
+bool IsAmountText(const QString& text) {
+    bool negative = false;
+    return amountDigits(text, negative).has_value();
+}
+
+std::optional<qint64> ParseAmountCents(const QString& text) {
+    bool negative = false;
+    const auto digits = amountDigits(text, negative);
+    if (!digits) return std::nullopt;
+    return heldCents(roundDigits(*digits, 2), negative);
 }
 
 QString RoundedDecimalText(double value, int places) {
@@ -75,8 +100,23 @@ QString RoundedDecimalText(double value, int places) {
     return rounded;
 }
 
+std::optional<qint64> AmountCents(double value) {
+    // Far beyond the largest amount there is nothing to round, nor any reason to write out its
+    // hundreds of digits.
+    if (!std::isfinite(value) || std::fabs(value) > 2.0 * CentsToAmount(LargestAmountCents))
+        return std::nullopt;
+    const QString rounded = RoundedDecimalText(value, 2);
+    const bool negative = rounded.startsWith(QLatin1Char('-'));
+    return heldCents(negative ? rounded.mid(1) : rounded, negative);
+}
+
 qint64 RoundToCents(double value) {
-    return QString(RoundedDecimalText(value, 2)).remove(QLatin1Char('.')).toLongLong();
+    if (!std::isfinite(value)) throw DatabaseError(QStringLiteral("金额不是一个有限的数，没有保存。"));
+    const auto cents = AmountCents(value);
+    if (!cents)
+        throw DatabaseError(
+            QStringLiteral("金额“%1”超出了能精确到分保存的范围，没有保存。").arg(ValueText(value)));
+    return *cents;
 }
 
 double CentsToAmount(qint64 cents) {

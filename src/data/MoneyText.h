@@ -6,9 +6,21 @@
 // Amounts are rounded in decimal, half away from zero at the cent, never through binary fractions:
 // 1.005 is one yuan and one cent, as the user reads it.
 
-// The cents an amount text names: blanks, a leading "￥" and thousands separators are allowed.
-// No value when the text names no amount.
+// A stored amount is a double in yuan. Up to 2^46 yuan (70,368,744,177,664.00) it tells every cent
+// from its neighbours; beyond that neighbouring cents share one stored value, so no amount beyond it
+// is ever stored: it would come back a cent off, or, past the range of the cents, as 0.
+inline constexpr qint64 LargestAmountCents = (qint64(1) << 46) * 100;
+
+// Whether the text is written as an amount: blanks, a sign, a leading "￥" and thousands separators
+// are allowed around the digits.
+bool IsAmountText(const QString& text);
+// The cents an amount text names; no value when it names none, or one beyond LargestAmountCents.
 std::optional<qint64> ParseAmountCents(const QString& text);
+// The cents of a computed amount; no value when it is not a finite number or lies beyond
+// LargestAmountCents.
+std::optional<qint64> AmountCents(double value);
+// The cents of an amount that must be held; throws DatabaseError naming the amount when it can't be,
+// so that nothing else is ever stored in its place.
 qint64 RoundToCents(double value);
 double CentsToAmount(qint64 cents);
 // The value rounded to the given number of decimals, as plain digits with an optional "-".

@@ -7,5 +7,12 @@
 // which carries its own marker, salt and cost).
 QString MakePasswordHashText(const QString& typed);
 // An empty stored value matches nothing; a stored value without the hash marker is a plain password
-// from an older file and matches only the identical text.
+// from an older file and matches only the identical text. A stored hash whose costs lie beyond
+// libsodium's moderate limits, or whose form can't be read, matches nothing and is never computed:
+// a planted hash must not be able to hold up the sign-in.
 bool PasswordMatches(const QString& typed, const QVariant& stored);
+
+// The costs of the hashes made from now on. The program always makes them with libsodium's
+// interactive costs; tests choose its least costs so that their many sign-ins stay quick.
+enum class PasswordHashCost { Interactive, Least };
+void SetPasswordHashCost(PasswordHashCost cost);

@@ -206,12 +206,12 @@ void Recordset::Update() {
     } else if (!columns.isEmpty()) {
         for (auto& column : columns)
             column += QStringLiteral(" = ?");
-        values << id;
-        connection.execute(QStringLiteral("update %1 set %2 where _rowid_ = ?")
-                               .arg(QuotedName(table_), columns.join(QLatin1Char(','))),
+        const QString condition = unchangedRecordCondition(values);
+        connection.execute(QStringLiteral("update %1 set %2 where %3")
+                               .arg(QuotedName(table_), columns.join(QLatin1Char(',')), condition),
                            values);
         if (connection.changes() != 1)
-            throw DatabaseError(QStringLiteral("这条记录已经不在数据库中，修改没有保存。"));
+            throw DatabaseError(QStringLiteral("这条记录已被修改或删除，修改没有保存。"));
     }
     for (int i = 0; i < FieldCount(); ++i)
         cells_[current_ * FieldCount() + i] = cellOf(buffer_[i]);
@@ -237,13 +237,27 @@ void Recordset::Delete() {
     }
     const int cells = currentCells();
     Connection& connection = Connection::of(databasePath_);
-    connection.execute(QStringLiteral("delete from %1 where _rowid_ = ?").arg(QuotedName(table_)),
-                       {ids_[current_]});
-    if (connection.changes() != 1) throw DatabaseError(QStringLiteral("这条记录已经不在数据库中。"));
+    QVariantList values;
+    const QString condition = unchangedRecordCondition(values);
+    connection.execute(QStringLiteral("delete from %1 where %2").arg(QuotedName(table_), condition), values);
+    if (connection.changes() != 1) throw DatabaseError(QStringLiteral("这条记录已被修改或删除，没有删除。"));
     editing_ = false;
     ids_.erase(ids_.begin() + current_);
     cells_.erase(cells_.begin() + cells, cells_.begin() + cells + FieldCount());
     currentDeleted_ = true;
+}
+
+QString Recordset::unchangedRecordCondition(QVariantList& values) const {
+    const int cells = currentCells();
+    QString condition = QStringLiteral("_rowid_ = ?");
+    values << ids_[current_];
+    for (int i = 0; i < FieldCount(); ++i) {
+        // "is" matches an empty field too; a binary comparison tells "Bank" from "bank", which the
+        // fields' own collation would not, and numbers compare exactly as they were read.
+        condition += QStringLiteral(" and %1 is ? collate binary").arg(QuotedName(columns_[i]));
+        values << variantOf(cells_[cells + i]);
+    }
+    return condition;
 }
 
 qint64 Recordset::RecordId() const {

@@ -51,10 +51,13 @@ public:
     int FieldIndex(const QString& name) const;
 
     void AddNew();
-    // Stores the current row, new or changed; nothing happens when nothing is pending.
+    // Stores the current row, new or changed; nothing happens when nothing is pending. A changed row
+    // is stored only while its record still holds the values that were read; otherwise nothing is
+    // stored and DatabaseError says the record has changed.
     void Update();
     void CancelUpdate();
-    // Removes the current row from its table at once; MoveNext then goes to the row that followed it.
+    // Removes the current row from its table at once, under the same condition as Update; MoveNext
+    // then goes to the row that followed it.
     void Delete();
 
     bool IsUpdatable() const { return !table_.isEmpty(); }
@@ -71,6 +74,10 @@ private:
     int currentCells() const;
     int indexOf(const QString& name) const;
     [[noreturn]] void refuseChange() const;
+    // Selects the current row's record only while it still holds every value this row read: SQLite
+    // gives the rowid of a deleted last record to the next one added, and a row read before that
+    // must never change or delete the newcomer. Appends the condition's values.
+    QString unchangedRecordCondition(QVariantList& values) const;
 
     QString databasePath_;
     QString table_;

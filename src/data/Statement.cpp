@@ -15,7 +15,9 @@ Statement::~Statement() {
 }
 
 void Statement::fail(int code) const {
-    throw DatabaseError(DescribeSqliteFailure(code, QString::fromUtf8(sqlite3_errmsg(db_))));
+    const char* file = sqlite3_db_filename(db_, "main");
+    throw DatabaseError(DescribeSqliteFailure(code, QString::fromUtf8(sqlite3_errmsg(db_)),
+                                              file ? QString::fromUtf8(file) : QString()));
 }
 
 void Statement::bindAll(const QVariantList& values) {

@@ -4,7 +4,10 @@
 #include "data/DataControl.h"
 #include "data/FormatNumberText.h"
 #include "platform/ChartCanvas.h"
+#include "platform/ProgramFonts.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <cmath>
 
 namespace {
@@ -58,13 +61,48 @@ void Bar3DChartFrame(ChartCanvas& box, const Geometry& g) {
     }
 }
 
-void ValueFlag(ChartCanvas& box, const Geometry& g, double sx, double b, double v, const QString& amount) {
+// The smallest the amounts get. Below it the digits can't be told apart, and a figure that runs on
+// past its sign is better than one that can't be read.
+constexpr int SmallestFlagPixels = 7;
+constexpr int NarrowestFlagStretch = 60;
+// Down to this the letters only get narrower at a size, which keeps the height that makes digits
+// readable; then they get smaller.
+constexpr int NarrowFlagStretch = 65;
+
+// The one font of a chart's amounts, so that the signs read alike: the box's size in a plain face,
+// which stays readable small, narrowed and then made smaller until the widest amount fits its sign of
+// signWidth user units. The sign's width comes from the number of bars: seven accounts leave some
+// twenty pixels for an amount of seven or more characters.
+QFont FlagFont(const ChartCanvas& box, double signWidth, const QStringList& amounts) {
+    // The text starts on the sign's left edge and must stop short of its right one.
+    const double room = std::abs(box.toPixels().m11() * signWidth) - 1;
+    QFont font = ProgramFont(QStringLiteral("黑体"), 9); // sized in pixels below
+    const int fullSize = std::max(QFontInfo(box.font()).pixelSize(), SmallestFlagPixels);
+    auto fits = [&] {
+        const QFontMetricsF metrics(font);
+        for (const QString& amount : amounts)
+            if (metrics.horizontalAdvance(amount) > room) return false;
+        return true;
+    };
+    for (int size = fullSize; size >= SmallestFlagPixels; --size) {
+        font.setPixelSize(size);
+        const int narrowest = size == SmallestFlagPixels ? NarrowestFlagStretch : NarrowFlagStretch;
+        for (int stretch = 100; stretch >= narrowest; stretch -= 5) {
+            font.setStretch(stretch);
+            if (fits()) return font;
+        }
+    }
+    return font;
+}
+
+void ValueFlag(ChartCanvas& box, const Geometry& g, double sx, double b, double v, const QString& amount,
+               const QFont& font) {
     box.Line({sx, v + g.w / 8}, {sx, v + g.w / 2}, FlagStick);
     const QPointF signCorner(sx - b / 2, v + g.w / 2);
     const QPointF signOpposite(sx + b / 2, v + g.w / 2 + g.p / 18);
     box.Box(signCorner, signOpposite, FlagSign, true);
     box.Box(signCorner, signOpposite, FlagEdge, false);
-    box.Print({sx - b / 2, v + g.w / 2 + g.p / 18 - g.p / 150}, amount);
+    box.Print({sx - b / 2, v + g.w / 2 + g.p / 18 - g.p / 150}, amount, font);
 }
 
 // Side and top faces as lines, then the front: the bar whose front spans x to x + b.
@@ -78,6 +116,13 @@ void barFaces(ChartCanvas& box, const Geometry& g, double x, double b, double v,
 QString amountText(double value, Bar3DStyle style) {
     if (value == 0) return QStringLiteral("￥0");
     return FormatNumberText(style == Bar3DStyle::StartUp ? std::floor(value) : value, QStringLiteral("￥##"));
+}
+
+QStringList amountTexts(const std::vector<double>& values, int n, Bar3DStyle style) {
+    QStringList texts;
+    for (int i = 0; i < n; ++i)
+        texts << amountText(values[i], style);
+    return texts;
 }
 
 // Sets the scale and draws the frame; false when nothing is to be drawn.
@@ -145,6 +190,8 @@ void Bar3DChart(ChartCanvas& box, const BarSeries& series, Bar3DStyle style) {
         largest = std::max(largest, v);
     const auto g = startChart(box, largest, n);
     if (!g) return;
+    const QStringList amounts = amountTexts(series.values, n, style);
+    const QFont flagFont = FlagFont(box, g->w, amounts);
     for (int i = n; i >= 1; --i) {
         const double x = (2 * i - 1) * g->w;
         const double value = series.values[i - 1];
@@ -154,7 +201,7 @@ void Bar3DChart(ChartCanvas& box, const BarSeries& series, Bar3DStyle style) {
         box.Print({style == Bar3DStyle::ChartButton ? x : x + 0.02 * g->p, -0.02 * g->p},
                   series.labels.value(i - 1));
         box.Box({x, 0}, {x + g->w, v}, IncomeBar.front, true);
-        ValueFlag(box, *g, x + g->w - g->w / 3, g->w, v, amountText(value, style));
+        ValueFlag(box, *g, x + g->w - g->w / 3, g->w, v, amounts[i - 1], flagFont);
     }
 }
 
@@ -173,6 +220,9 @@ void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::ve
     const auto g = startChart(box, largest, n);
     if (!g) return;
     const double b = g->w / 2;
+    const QStringList incomeAmounts = amountTexts(incomes, n, Bar3DStyle::ChartButton);
+    const QStringList expenseAmounts = amountTexts(expenses, n, Bar3DStyle::ChartButton);
+    const QFont flagFont = FlagFont(box, b, incomeAmounts + expenseAmounts);
     for (int i = n; i >= 1; --i) {
         const double x = (2 * i - 1) * g->w;
         const double v = std::max(incomes[i - 1], 0.0);
@@ -180,14 +230,14 @@ void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::ve
         box.LineBy({x + 5 * g->w / 4, g->d}, {0, g->p}, std::nullopt, true);
         box.Print({x + 0.02 * g->p, -0.02 * g->p}, labels.value(i - 1));
         box.Box({x, 0}, {x + b, v}, IncomeBar.front, true);
-        ValueFlag(box, *g, x + b - b / 4, b, v, amountText(incomes[i - 1], Bar3DStyle::ChartButton));
+        ValueFlag(box, *g, x + b - b / 4, b, v, incomeAmounts[i - 1], flagFont);
     }
     for (int i = n; i >= 1; --i) {
         const double x = (2 * i - 1) * g->w + b;
         const double v = std::max(expenses[i - 1], 0.0);
         barFaces(box, *g, x, b, v, ExpenseBar);
         box.Box({x, 0}, {x + b, v}, ExpenseBar.front, true);
-        ValueFlag(box, *g, x + b - b / 4, b, v, amountText(expenses[i - 1], Bar3DStyle::ChartButton));
+        ValueFlag(box, *g, x + b - b / 4, b, v, expenseAmounts[i - 1], flagFont);
     }
 }
 

@@ -4,16 +4,13 @@
 #include "data/DataControl.h"
 #include "data/DateText.h"
 #include "data/FormatNumberText.h"
+#include "data/ValueText.h"
 #include "desktop/QueryTotal.h"
 
-namespace {
+#include <QStringList>
+#include <cmath>
 
-// The sum of the query's field 总金额, laid out, or the empty text when there is no sum.
-QString totalText(DataControl& control, const QString& sql, const QVariantList& parameters,
-                  const QString& emptyText) {
-    const QVariant sum = QueryTotal(control, sql, parameters);
-    return sum.isNull() ? emptyText : FormatNumberText(sum, MoneyFormat::Grouped2);
-}
+namespace {
 
 // A month selected by a day range, which the index on 时间 serves; dates are stored as
 // "YYYY-MM-DD", so the range holds exactly the rows whose first seven characters are the month.
@@ -22,9 +19,58 @@ QVariantList monthRange(const QDate& anyDay) {
     return {StoredDateText(first), StoredDateText(first.addMonths(1).addDays(-1))};
 }
 
+// The captions as the queries give them, and the names of the totals that could not be shown.
+class TotalsFill {
+public:
+    explicit TotalsFill(DataControl& control) : control_(control) {}
+
+    // The sum of the query's field 总金额, laid out, or the empty text when there is no sum.
+    void sum(int index, const QString& sql, const QVariantList& parameters, const QString& emptyText) {
+        const QVariant total = QueryTotal(control_, sql, parameters);
+        if (total.isNull())
+            totals_.captions[index] = emptyText;
+        else
+            show(index, AmountValue(total));
+    }
+
+    void show(int index, double total) {
+        if (std::isfinite(total)) {
+            totals_.captions[index] = FormatNumberText(total, MoneyFormat::Grouped2);
+        } else {
+            // Laid out, an infinite sum would read as a plausible "0.00".
+            totals_.captions[index] = QString();
+            notFinite_ << QStringLiteral("“%1”").arg(DashboardTotalName(index));
+        }
+    }
+
+    DashboardTotals result() {
+        if (!notFinite_.isEmpty())
+            totals_.problem = QStringLiteral("合计%1不是有效的数字，没有显示：数据库中有超出计算范围的金额。")
+                                  .arg(notFinite_.join(QStringLiteral("、")));
+        return totals_;
+    }
+
+private:
+    DataControl& control_;
+    DashboardTotals totals_;
+    QStringList notFinite_;
+};
+
 } // namespace
 
-std::map<int, QString> FillDashboardTotals(DataControl& adodc3, TotalsStyle style, const QDate& today) {
+QString DashboardTotalName(int index) {
+    static const std::map<int, QString> names = {
+        {1, QStringLiteral("本月收入")},        {7, QStringLiteral("本月支出")},
+        {8, QStringLiteral("上月收入")},        {9, QStringLiteral("上月支出")},
+        {10, QStringLiteral("收入总额")},       {11, QStringLiteral("支出总额")},
+        {12, QStringLiteral("借入总额")},       {13, QStringLiteral("借出总额")},
+        {14, QStringLiteral("账户可支配总额")},
+    };
+    const auto found = names.find(index);
+    return found == names.end() ? QString() : found->second;
+}
+
+DashboardTotals FillDashboardTotals(DataControl& adodc3, TotalsStyle style, const QDate& today) {
     const QString pageEmpty = QStringLiteral("0.00");
     const QString grandEmpty = style == TotalsStyle::StartUp ? QStringLiteral("0") : pageEmpty;
     const QVariantList thisMonth = monthRange(today);
@@ -37,29 +83,25 @@ std::map<int, QString> FillDashboardTotals(DataControl& adodc3, TotalsStyle styl
     const QString owed = QStringLiteral(
         "select sum(case when 剩余金额 is null then 借款金额 else 剩余金额 end) as 总金额 from %1");
 
-    std::map<int, QString> captions;
-    captions[1] = totalText(adodc3, incomeOfMonth, thisMonth, pageEmpty);
-    captions[8] = totalText(adodc3, incomeOfMonth, lastMonth, pageEmpty);
-    captions[7] = totalText(adodc3, expenseOfMonth, thisMonth, pageEmpty);
-    captions[9] = totalText(adodc3, expenseOfMonth, lastMonth, pageEmpty);
-    captions[10] =
-        totalText(adodc3, QStringLiteral("select sum(金额) as 总金额 from 收入表"), {}, grandEmpty);
-    captions[11] =
-        totalText(adodc3, QStringLiteral("select sum(金额) as 总金额 from 支出表"), {}, grandEmpty);
-    captions[12] = totalText(adodc3, owed.arg(QStringLiteral("借入表")), {}, grandEmpty);
-    captions[13] = totalText(adodc3, owed.arg(QStringLiteral("借出表")), {}, grandEmpty);
+    TotalsFill fill(adodc3);
+    fill.sum(1, incomeOfMonth, thisMonth, pageEmpty);
+    fill.sum(8, incomeOfMonth, lastMonth, pageEmpty);
+    fill.sum(7, expenseOfMonth, thisMonth, pageEmpty);
+    fill.sum(9, expenseOfMonth, lastMonth, pageEmpty);
+    fill.sum(10, QStringLiteral("select sum(金额) as 总金额 from 收入表"), {}, grandEmpty);
+    fill.sum(11, QStringLiteral("select sum(金额) as 总金额 from 支出表"), {}, grandEmpty);
+    fill.sum(12, owed.arg(QStringLiteral("借入表")), {}, grandEmpty);
+    fill.sum(13, owed.arg(QStringLiteral("借出表")), {}, grandEmpty);
 
     adodc3.setRecordSource(QStringLiteral("select sum(初始金额) as 总金额1, sum(收入金额) as 总金额2, "
                                           "sum(支出金额) as 总金额3, sum(转账金额) as 总金额4, "
                                           "sum(还款金额) as 总金额5, sum(借款金额) as 总金额6 from 账户表"));
     adodc3.Refresh();
     Recordset& sums = adodc3.Recordset();
-    if (sums.RecordCount() == 0) {
-        captions[14] = pageEmpty;
-    } else {
-        const double balance = AccountBalance(sums.Value(0), sums.Value(1), sums.Value(2), sums.Value(3),
-                                              sums.Value(4), sums.Value(5));
-        captions[14] = FormatNumberText(balance, MoneyFormat::Grouped2);
-    }
-    return captions;
+    if (sums.RecordCount() == 0)
+        fill.show(14, 0);
+    else
+        fill.show(14, AccountBalance(sums.Value(0), sums.Value(1), sums.Value(2), sums.Value(3),
+                                     sums.Value(4), sums.Value(5)));
+    return fill.result();
 }

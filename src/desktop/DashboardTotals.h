@@ -10,8 +10,19 @@ class DataControl;
 // empty; on the page every empty total shows "0.00".
 enum class TotalsStyle { StartUp, Page };
 
-// The captions of the nine totals of the desktop, by their index in the main window's Label15 array:
-// 1 and 7 this month's income and expenses, 8 and 9 last month's, 10 and 11 all income and expenses,
-// 12 and 13 what is still owed on money borrowed and lent, 14 the disposable total of all accounts.
-// Runs its queries one after another on the given control, as of the given day.
-std::map<int, QString> FillDashboardTotals(DataControl& adodc3, TotalsStyle style, const QDate& today);
+// The nine totals of the desktop are members of the main window's Label15 array: 1 and 7 this
+// month's income and expenses, 8 and 9 last month's, 10 and 11 all income and expenses, 12 and 13
+// what is still owed on money borrowed and lent, 14 the disposable total of all accounts.
+struct DashboardTotals {
+    // By label index.
+    std::map<int, QString> captions;
+    // One sentence naming every total that is no finite number (amounts that another program wrote
+    // beyond what can be added up); their captions are empty. Empty when every total could be shown.
+    QString problem;
+};
+
+// The name of a total, by its label index, as the page's picture captions it.
+QString DashboardTotalName(int index);
+
+// Runs the totals' queries one after another on the given control, as of the given day.
+DashboardTotals FillDashboardTotals(DataControl& adodc3, TotalsStyle style, const QDate& today);

@@ -7,6 +7,7 @@
 #include "desktop/Bar3DChart.h"
 #include "desktop/DesktopCharts.h"
 #include "platform/FaultReport.h"
+#include "platform/MessageService.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 
@@ -29,8 +30,6 @@ const TotalPlace TotalsPlaces[] = {
     {12, 11670, 3240, 825, 255, 13485},  {13, 11670, 3990, 825, 255, 13485},
     {14, 11430, 4860, 1425, 225, 13485},
 };
-const char* const TotalsCaptions[] = {"本月收入", "本月支出", "上月收入", "上月支出",      "收入总额",
-                                      "支出总额", "借入总额", "借出总额", "账户可支配总额"};
 const int ButtonLefts[] = {510, 2640, 4860, 6990, 9150, 11280};
 const Placed CaptionPlaces[] = {
     {0, 810, 6060, 1305, 255},  {1, 3000, 6060, 1155, 225}, {2, 5220, 6060, 1185, 225},
@@ -58,7 +57,8 @@ DesktopPage::DesktopPage(DataControl& adodc3, QWidget* parent) : PictureBox(30, 
     Picture2 = new ChartCanvas(this);
     PlaceInTwips(Picture2, 150, 150, 6165, 5265);
     Picture2->setBackgroundColour(QColor(128, 128, 255));
-    // Small enough that an amount fits its flag and seven account names fit under their bars.
+    // Small enough that seven account names fit under their bars; the amounts on the flags get a font
+    // of their own that fits their signs.
     Picture2->setFont(ProgramFont(QStringLiteral("宋体"), 7.5));
 
     Label19 = new CaptionLabel(0, this);
@@ -69,7 +69,7 @@ DesktopPage::DesktopPage(DataControl& adodc3, QWidget* parent) : PictureBox(30, 
     for (int i = 0; i < 9; ++i) {
         const TotalPlace& place = TotalsPlaces[i];
         auto* label = new CaptionLabel(place.index, this);
-        label->setText(QString::fromUtf8(TotalsCaptions[i]));
+        label->setText(DashboardTotalName(place.index));
         // One line; a long amount runs on along its rule line rather than over the caption above.
         label->setWordWrap(false);
         PlaceInTwips(label, place.left, place.top, place.width, place.height);
@@ -98,8 +98,10 @@ DesktopPage::DesktopPage(DataControl& adodc3, QWidget* parent) : PictureBox(30, 
 bool DesktopPage::FillDashboardTotals(TotalsStyle style, FaultReport& faults) {
     return reportingFailures(faults, [&] {
         OpenDataConnection(adodc3_);
-        for (const auto& [index, caption] : ::FillDashboardTotals(adodc3_, style, Clock::today()))
+        const DashboardTotals totals = ::FillDashboardTotals(adodc3_, style, Clock::today());
+        for (const auto& [index, caption] : totals.captions)
             showTotal(index, caption);
+        if (!totals.problem.isEmpty()) MessageService::Show(totals.problem, QString(), MessageIcon::Warning);
     });
 }
 

@@ -1,12 +1,9 @@
 #include "platform/CaptionLabel.h"
 
-#include "platform/Twips.h"
-
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QPointer>
 #include <QTextLayout>
 
 CaptionLabel::CaptionLabel(int index, QWidget* parent) : QLabel(parent), index_(index) {
@@ -74,24 +71,21 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
 
 void CaptionLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    clicks_.press(event);
-    const QPoint at = TwipsFromPosition(event->position());
-    emit mouseDown(index_, event->button(), at.x(), at.y());
+    clicks_.press(this, event, false);
+}
+
+// Qt's own handler would take the second press of a double click for a new press and click again.
+void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    clicks_.press(this, event, true);
 }
 
 void CaptionLabel::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    const QPoint at = TwipsFromPosition(event->position());
-    emit mouseMove(index_, event->buttons(), at.x(), at.y());
+    clicks_.move(this, event);
 }
 
 void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    const QPoint at = TwipsFromPosition(event->position());
-    const bool click = clicks_.release(event, this);
-    const int index = index_;
-    // A release may close the window that holds the caption.
-    const QPointer<CaptionLabel> alive(this);
-    emit mouseUp(index, event->button(), at.x(), at.y());
-    if (click && alive) emit clicked(index);
+    clicks_.release(this, event);
 }

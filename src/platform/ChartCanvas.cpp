@@ -63,8 +63,8 @@ void ChartCanvas::paint(const Drawn& item, const QTransform& transform) {
         break;
     case Drawn::Kind::Text: {
         painter.setPen(item.colour);
-        painter.setFont(font());
-        const QFontMetricsF metrics(font());
+        painter.setFont(item.font);
+        const QFontMetricsF metrics(item.font);
         painter.drawText(QPointF(a.x(), a.y() + metrics.ascent()), item.text);
         break;
     }
@@ -80,7 +80,7 @@ void ChartCanvas::record(const Drawn& item, QPointF newCurrent) {
 }
 
 void ChartCanvas::Line(QPointF from, QPointF to, std::optional<QColor> colour, bool dotted) {
-    record({Drawn::Kind::Line, from, to, colour.value_or(foreground_), dotted, {}}, to);
+    record({Drawn::Kind::Line, from, to, colour.value_or(foreground_), dotted, {}, {}}, to);
 }
 
 void ChartCanvas::LineBy(QPointF from, QPointF offset, std::optional<QColor> colour, bool dotted) {
@@ -92,12 +92,13 @@ void ChartCanvas::LineOnBy(QPointF offset, std::optional<QColor> colour, bool do
 }
 
 void ChartCanvas::Box(QPointF corner, QPointF opposite, QColor colour, bool filled) {
-    record({filled ? Drawn::Kind::FilledBox : Drawn::Kind::Box, corner, opposite, colour, false, {}},
+    record({filled ? Drawn::Kind::FilledBox : Drawn::Kind::Box, corner, opposite, colour, false, {}, {}},
            opposite);
 }
 
-void ChartCanvas::Print(QPointF topLeft, const QString& text) {
-    record({Drawn::Kind::Text, topLeft, topLeft, foreground_, false, text}, topLeft);
+void ChartCanvas::Print(QPointF topLeft, const QString& text, std::optional<QFont> font) {
+    record({Drawn::Kind::Text, topLeft, topLeft, foreground_, false, text, font.value_or(this->font())},
+           topLeft);
 }
 
 void ChartCanvas::PrintNumber(QPointF topLeft, double number) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QPointF>
 #include <QTransform>
@@ -21,6 +22,7 @@ public:
         QColor colour;
         bool dotted = false;
         QString text;
+        QFont font; // the font a text was printed in
     };
 
     explicit ChartCanvas(QWidget* parent = nullptr);
@@ -39,19 +41,21 @@ public:
     // From the current point by an offset.
     void LineOnBy(QPointF offset, std::optional<QColor> colour = std::nullopt, bool dotted = false);
     void Box(QPointF corner, QPointF opposite, QColor colour, bool filled);
-    // Text with its top-left corner at the point, always upright on the screen.
-    void Print(QPointF topLeft, const QString& text);
+    // Text with its top-left corner at the point, always upright on the screen, in the box's font
+    // unless given one.
+    void Print(QPointF topLeft, const QString& text, std::optional<QFont> font = std::nullopt);
     // A number printed as a number gets a blank in front of it, in the place of a sign.
     void PrintNumber(QPointF topLeft, double number);
 
     const std::vector<Drawn>& drawn() const { return drawn_; }
+    // From the scale now in force to the box's pixels.
+    QTransform toPixels() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QTransform toPixels() const;
     void paint(const Drawn& item, const QTransform& transform);
     // Keeps the drawing and puts it on the surface under the scale now in force.
     void record(const Drawn& item, QPointF newCurrent);

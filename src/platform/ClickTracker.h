@@ -1,24 +1,65 @@
 #pragma once
 
+#include "platform/Twips.h"
+
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
-// What makes a click of a picture or caption: a left press and a left release inside the control.
-// The control raises its mouse-up first and the click last, so that the faces of the press and the
-// release are on before the click's command runs.
+// Turns the mouse events of a control into its signals, in the order the windows rely on: mouse-down,
+// mouse-up, then the click, so that the faces of the press and the release are on before the click's
+// command runs. A click is a left press and a left release inside the control.
+//
+// A double click arrives as press, release, double click, release: Qt puts the double-click event in
+// place of the second press. That second press raises no mouse-down and starts no click, so a double
+// click raises down, up, click, up, and its command runs once. A double click that did not follow a
+// left press and release on this control (the first press went to a control that is gone since) is
+// a press of its own.
 class ClickTracker {
 public:
-    void press(const QMouseEvent* event) {
-        if (event->button() == Qt::LeftButton) leftPressed_ = true;
+    // For a press or a double-click event: whether it raises a mouse-down.
+    bool raisesDown(const QMouseEvent* event, bool doubleClick) {
+        if (event->button() != Qt::LeftButton) return true;
+        const bool secondPress = doubleClick && secondPressDue_;
+        secondPressDue_ = false;
+        leftPressed_ = !secondPress;
+        return !secondPress;
     }
-    // True when this release completes a click.
-    bool release(const QMouseEvent* event, const QWidget* control) {
+
+    // For a release: whether it completes a click.
+    bool completesClick(const QMouseEvent* event, const QWidget* control) {
         if (event->button() != Qt::LeftButton) return false;
         const bool click = leftPressed_ && control->rect().contains(event->position().toPoint());
+        secondPressDue_ = leftPressed_;
         leftPressed_ = false;
         return click;
     }
 
+    // The whole of it for a picture or caption with an index and the four mouse signals.
+    template <class Control> void press(Control* control, const QMouseEvent* event, bool doubleClick) {
+        if (!raisesDown(event, doubleClick)) return;
+        const QPoint at = TwipsFromPosition(event->position());
+        emit control->mouseDown(control->index(), event->button(), at.x(), at.y());
+    }
+
+    template <class Control> void move(Control* control, const QMouseEvent* event) {
+        const QPoint at = TwipsFromPosition(event->position());
+        emit control->mouseMove(control->index(), event->buttons(), at.x(), at.y());
+    }
+
+    template <class Control> void release(Control* control, const QMouseEvent* event) {
+        const QPoint at = TwipsFromPosition(event->position());
+        const bool click = completesClick(event, control);
+        const int index = control->index();
+        // A mouse-up may close the window that holds the control.
+        const QPointer<QWidget> alive(control);
+        emit control->mouseUp(index, event->button(), at.x(), at.y());
+        if (click && alive) emit control->clicked(index);
+    }
+
 private:
+    // A left press raised its mouse-down and waits for its release.
     bool leftPressed_ = false;
+    // A left press and release on this control have ended, so a double click now is their second press.
+    bool secondPressDue_ = false;
 };

@@ -1,20 +1,21 @@
 #include "platform/ImageControl.h"
 
 #include "platform/PictureFace.h"
-#include "platform/Twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 ImageControl::ImageControl(int index, QWidget* parent) : QWidget(parent), index_(index) {
     setMouseTracking(true);
 }
 
-void ImageControl::setFace(const QString& fileName) {
+bool ImageControl::setFace(const QString& fileName) {
     faceName_ = fileName;
-    face_ = LoadPictureFace(fileName);
+    const QPixmap face = LoadPictureFace(fileName);
+    if (face.isNull()) return false;
+    face_ = face;
     update();
+    return true;
 }
 
 void ImageControl::clearFace() {
@@ -46,24 +47,21 @@ void ImageControl::paintEvent(QPaintEvent*) {
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    clicks_.press(event);
-    const QPoint at = TwipsFromPosition(event->position());
-    emit mouseDown(index_, event->button(), at.x(), at.y());
+    clicks_.press(this, event, false);
+}
+
+// Qt's own handler would take the second press of a double click for a new press and click again.
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    clicks_.press(this, event, true);
 }
 
 void ImageControl::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    const QPoint at = TwipsFromPosition(event->position());
-    emit mouseMove(index_, event->buttons(), at.x(), at.y());
+    clicks_.move(this, event);
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    const QPoint at = TwipsFromPosition(event->position());
-    const bool click = clicks_.release(event, this);
-    const int index = index_;
-    // A release may close the window that holds the control.
-    const QPointer<ImageControl> alive(this);
-    emit mouseUp(index, event->button(), at.x(), at.y());
-    if (click && alive) emit clicked(index);
+    clicks_.release(this, event);
 }

@@ -16,12 +16,15 @@ public:
 
     int index() const { return index_; }
 
-    // Loads the file anew each time. A file that can't be read leaves the control without a face.
-    void setFace(const QString& fileName);
+    // Loads the file anew each time. A file that can't be read leaves the control with the picture it
+    // has, and gives false.
+    bool setFace(const QString& fileName);
+    // No picture at all, so that whatever lies under the control shows through.
     void clearFace();
     // The name last set, kept even when its file could not be read, so that the face a window chose is
     // known without the artwork; empty after clearFace.
     QString faceName() const { return faceName_; }
+    // Whether the control shows a picture.
     bool hasFace() const { return !face_.isNull(); }
 
     // Unscaled from the top-left corner unless stretched over the whole control.
@@ -37,6 +40,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

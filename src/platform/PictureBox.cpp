@@ -12,10 +12,13 @@ PictureBox::PictureBox(int index, QWidget* parent) : QWidget(parent), index_(ind
     setAutoFillBackground(true);
 }
 
-void PictureBox::setFace(const QString& fileName) {
+bool PictureBox::setFace(const QString& fileName) {
     faceName_ = fileName;
-    face_ = LoadPictureFace(fileName);
+    const QPixmap face = LoadPictureFace(fileName);
+    if (face.isNull()) return false;
+    face_ = face;
     update();
+    return true;
 }
 
 void PictureBox::clearFace() {
@@ -49,12 +52,23 @@ bool PictureBox::overChild(const QMouseEvent* event) const {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
+    handlePress(event, false);
+}
+
+// Qt's own handler would take the second press of a double click for a new press.
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    handlePress(event, true);
+}
+
+void PictureBox::handlePress(QMouseEvent* event, bool doubleClick) {
     event->accept();
     if (overChild(event)) {
         pressedHere_ &= ~event->button();
         return;
     }
+    // The release of a double click's second press is the box's own too, with no mouse-down before it.
     pressedHere_ |= event->button();
+    if (!clicks_.raisesDown(event, doubleClick)) return;
     const QPoint at = TwipsFromPosition(event->position());
     emit mouseDown(index_, event->button(), at.x(), at.y());
 }
@@ -73,6 +87,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (!(pressedHere_ & event->button())) return;
     pressedHere_ &= ~event->button();
+    clicks_.completesClick(event, this);
     const QPoint at = TwipsFromPosition(event->position());
     emit mouseUp(index_, event->button(), at.x(), at.y());
 }

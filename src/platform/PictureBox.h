@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ClickTracker.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QString>
@@ -18,13 +20,16 @@ public:
 
     int index() const { return index_; }
 
-    // Loads the file anew each time. A file that can't be read leaves the box without a face.
-    void setFace(const QString& fileName);
+    // Loads the file anew each time. A file that can't be read leaves the box with the picture it has,
+    // and gives false.
+    bool setFace(const QString& fileName);
     void clearFace();
     // The picture designed into the window, shown until a face is first loaded from a file.
     void setDesignedFace(const QPixmap& picture);
-    // The name last set, kept even when its file could not be read; empty after clearFace.
+    // The name last set, kept even when its file could not be read; empty after clearFace and while
+    // the designed picture shows.
     QString faceName() const { return faceName_; }
+    // Whether the box shows a picture.
     bool hasFace() const { return !face_.isNull(); }
 
     void setBackgroundColour(const QColor& colour);
@@ -37,14 +42,17 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void handlePress(QMouseEvent* event, bool doubleClick);
     bool overChild(const QMouseEvent* event) const;
 
     int index_;
     QString faceName_;
     QPixmap face_;
     Qt::MouseButtons pressedHere_;
+    ClickTracker clicks_;
 };

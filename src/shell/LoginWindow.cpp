@@ -261,8 +261,7 @@ void LoginWindow::unload() {
 }
 
 void LoginWindow::setButtonFace(const QString& fileName) {
-    Image1->setFace(fileName);
-    if (Image1->hasFace() || facesReported_.contains(fileName)) return;
+    if (Image1->setFace(fileName) || facesReported_.contains(fileName)) return;
     // Once per picture: the hover faces come and go with every move of the mouse.
     facesReported_ << fileName;
     MessageService::Show(

@@ -2,22 +2,22 @@
 #include "data/DatabaseError.h"
 #include "data/HeaderGuard.h"
 #include "data/OpenDataConnection.h"
-#include "support/TestProgramFolder.h"
-
 #include "support/FileFaults.h"
+#include "support/PermissionsEnforced.h"
+#include "support/TestProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
 
 QByteArray contents(const QString& path) {
     QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 int countMembers() {
@@ -78,6 +78,63 @@ TEST(HeaderGuard, MissingOrForeignFileIsNeitherCreatedNorTouched) {
     file.close();
     EXPECT_THROW(SetDatabaseHeaderOpen(), DatabaseError);
     EXPECT_EQ(contents(folder.databasePath()), foreign);
+}
+
+TEST(HeaderGuard, MissingReadOnlyAndForeignFilesAreToldApart) {
+    const QByteArray foreign("A text file that happens to carry the database's name.\n");
+    const auto writeForeign = [&](const QString& path) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(foreign);
+    };
+    const struct {
+        const char* what;
+        std::function<void(const QString& path)> spoil;
+        bool readOnly;
+        QString expected;
+    } cases[] = {
+        {"missing", [](const QString& path) { QFile::remove(path); }, false,
+         QStringLiteral("找不到数据库文件“qsb.dll”。")},
+        {"read-only", [](const QString&) {}, true,
+         QStringLiteral("无法以写入方式打开数据库文件“qsb.dll”：文件是只读的，或者没有写入它的权限。")},
+        // The state a proper exit leaves: the file is healthy, only it can't be opened for writing.
+        {"closed and read-only",
+         [](const QString& path) { DatabaseHeaderGuard::SetDatabaseHeaderClosed(path); }, true,
+         QStringLiteral("无法以写入方式打开数据库文件“qsb.dll”：文件是只读的，或者没有写入它的权限。")},
+        {"another program's file", writeForeign, false,
+         QStringLiteral("文件“qsb.dll”不是本程序的数据库，没有改动它。")},
+        {"another program's read-only file", writeForeign, true,
+         QStringLiteral("文件“qsb.dll”不是本程序的数据库，没有改动它。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        const QString path = folder.databasePath();
+        c.spoil(path);
+        const QByteArray before = contents(path);
+        std::optional<WriteProtected> protectedFile;
+        std::optional<PermissionsEnforced> enforced;
+        if (c.readOnly) {
+            protectedFile.emplace(path);
+            enforced.emplace();
+        }
+        // The program's own opening, and the writer of either state.
+        const std::function<void()> writes[] = {
+            [] { SetDatabaseHeaderOpen(); },
+            [&] { DatabaseHeaderGuard::SetDatabaseHeaderOpen(path); },
+            [&] { DatabaseHeaderGuard::SetDatabaseHeaderClosed(path); },
+        };
+        for (const auto& write : writes) {
+            try {
+                write();
+                ADD_FAILURE() << "written";
+            } catch (const DatabaseError& error) {
+                EXPECT_EQ(error.message(), c.expected);
+            }
+        }
+        EXPECT_EQ(contents(path), before);
+        EXPECT_EQ(QFile::exists(path), !before.isEmpty());
+    }
 }
 
 TEST(HeaderGuard, ClosingMarksOnlyTheFileThisRunOpenedAsItsOwn) {

@@ -4,6 +4,7 @@
 #include "support/FileFaults.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -48,6 +49,54 @@ TEST(Passwords, RememberedPasswordComesBackOnlyWithTheUsersKey) {
     const QString again = MakeProtectedPasswordText(QStringLiteral("新的"));
     EXPECT_EQ(ReadProtectedPasswordText(again), QStringLiteral("新的"));
     EXPECT_EQ(ReadProtectedPasswordText(stored), QString());
+}
+
+TEST(Passwords, TheProgramHashesWithInteractiveCosts) {
+    // The tests' own hashes use the least costs; this one is made as the program makes it.
+    SetPasswordHashCost(PasswordHashCost::Interactive);
+    const QString stored = MakePasswordHashText(QStringLiteral("成员"));
+    SetPasswordHashCost(PasswordHashCost::Least);
+    // 64 MiB and two passes over it, one lane.
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$"))) << stored.toStdString();
+    EXPECT_TRUE(PasswordMatches(QStringLiteral("成员"), stored));
+    EXPECT_TRUE(MakePasswordHashText(QStringLiteral("成员"))
+                    .startsWith(QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$")));
+}
+
+TEST(Passwords, AStoredHashBeyondModerateCostsOrOfNoKnownFormMatchesNothingAndIsNotComputed) {
+    const QString typed = QStringLiteral("secret");
+    const QString genuine = MakePasswordHashText(typed);
+    ASSERT_TRUE(PasswordMatches(typed, genuine));
+    // The salt and hash of a genuine value, under costs someone wrote into the file.
+    const QString saltAndHash = genuine.section(QLatin1Char('$'), 4);
+    const auto planted = [&](const char* costs) {
+        return QStringLiteral("$argon2id$v=19$%1$%2").arg(QString::fromLatin1(costs), saltAndHash);
+    };
+    const QString cases[] = {
+        planted("m=8,t=100000,p=1"),  // passes beyond the moderate 3
+        planted("m=4194304,t=1,p=1"), // 4 GiB, beyond the moderate 256 MiB
+        planted("m=262145,t=3,p=1"),  // one KiB beyond
+        planted("m=8,t=1,p=2"),       // more than one lane
+        planted("m=8,t=0,p=1"),
+        planted("m=99999999999,t=1,p=1"),
+        planted("m=8,t=99999999999,p=1"),
+        planted("t=1,m=8,p=1"),
+        planted("m=8,t=1"),
+        QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$") + saltAndHash.section(QLatin1Char('$'), 0, 0),
+        QStringLiteral("$argon2id$v=18$m=8,t=1,p=1$") + saltAndHash,
+        QStringLiteral("$argon2id$"),
+        QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$%%%$%%%"),
+    };
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& stored : cases) {
+        SCOPED_TRACE(stored.toStdString());
+        EXPECT_FALSE(PasswordMatches(typed, stored));
+    }
+    // Computing even the first of them would take minutes.
+    EXPECT_LT(timer.elapsed(), 2000);
+    // Costs within the limits, the form intact: still a match.
+    EXPECT_TRUE(PasswordMatches(typed, planted("m=8,t=1,p=1")));
 }
 
 namespace {

@@ -31,6 +31,13 @@ protected:
         rs.Update();
     }
 
+    // Another control holding the rows as they are now, as a grid filled earlier does.
+    static void readEarlier(DataControl& earlier) {
+        OpenDataConnection(earlier);
+        earlier.setRecordSource(QStringLiteral("账户表"));
+        earlier.Refresh();
+    }
+
     QStringList accountNames() {
         QStringList names;
         Recordset& rs = open(QStringLiteral("账户表"));
@@ -192,9 +199,7 @@ TEST_F(RecordsetTest, AStaleRowNeverChangesAnotherRecord) {
     addAccount(QStringLiteral("甲"), 1);
     addAccount(QStringLiteral("乙"), 2);
     DataControl stale;
-    OpenDataConnection(stale);
-    stale.setRecordSource(QStringLiteral("账户表"));
-    stale.Refresh();
+    readEarlier(stale);
     open(QStringLiteral("账户表")).Delete();
 
     Recordset& rs = stale.Recordset();
@@ -204,6 +209,97 @@ TEST_F(RecordsetTest, AStaleRowNeverChangesAnotherRecord) {
     Recordset& left = open(QStringLiteral("账户表"));
     ASSERT_EQ(left.RecordCount(), 1);
     EXPECT_DOUBLE_EQ(left.Value(QStringLiteral("初始金额")).toDouble(), 2);
+}
+
+TEST_F(RecordsetTest, ARowWhoseRecordIdWasGivenToANewRecordNeitherChangesNorDeletesIt) {
+    // Each case deletes the last account and adds one that SQLite gives the same rowid.
+    const struct {
+        const char* what;
+        QString name;
+        double opening;
+    } cases[] = {
+        {"another account", QStringLiteral("乙"), 2},
+        {"the same name in other letter case", QStringLiteral("BANK"), 1},
+        {"the same name, an amount one cent apart", QStringLiteral("Bank"), 1.01},
+    };
+    const QString changed = QStringLiteral("这条记录已被修改或删除，修改没有保存。");
+    const QString notDeleted = QStringLiteral("这条记录已被修改或删除，没有删除。");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (Recordset& all = open(QStringLiteral("账户表")); !all.IsEOF(); all.MoveNext())
+            all.Delete();
+        addAccount(QStringLiteral("甲"), 5);
+        addAccount(QStringLiteral("Bank"), 1);
+        DataControl stale;
+        readEarlier(stale);
+        Recordset& old = stale.Recordset();
+        old.setAbsolutePosition(2);
+        const qint64 id = old.RecordId();
+
+        Recordset& rs = open(QStringLiteral("账户表"));
+        rs.setAbsolutePosition(2);
+        rs.Delete();
+        addAccount(c.name, c.opening);
+        ASSERT_TRUE(open(QStringLiteral("账户表")).MoveToRecord(id)) << "the rowid was not reused";
+
+        old.Fields(QStringLiteral("收入金额")).setValue(99);
+        try {
+            old.Update();
+            ADD_FAILURE() << "updated";
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.message(), changed);
+        }
+        old.CancelUpdate();
+        try {
+            old.Delete();
+            ADD_FAILURE() << "deleted";
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.message(), notDeleted);
+        }
+        Recordset& left = open(QStringLiteral("账户表"));
+        ASSERT_EQ(left.RecordCount(), 2);
+        left.setAbsolutePosition(2);
+        EXPECT_EQ(left.Value(QStringLiteral("账户名称")).toString(), c.name);
+        EXPECT_EQ(left.Value(QStringLiteral("初始金额")).toDouble(), c.opening);
+        EXPECT_TRUE(left.Value(QStringLiteral("收入金额")).isNull());
+    }
+}
+
+TEST_F(RecordsetTest, ARowStillHoldingWhatWasReadIsChangedAgainAndAgain) {
+    addAccount(QStringLiteral("现金"), 100);
+    Recordset& rs = open(QStringLiteral("账户表"));
+    // A whole amount goes back as a whole number, 0.1 + 0.2 as the double nearest 0.3, a text with
+    // letters in another case: each must still be recognised as what this row stored.
+    const QVariant amounts[] = {250.0, 0.1 + 0.2, QStringLiteral("￥1,234.56"), QVariant()};
+    for (const QVariant& amount : amounts) {
+        SCOPED_TRACE(amount.toString().toStdString());
+        rs.Fields(QStringLiteral("收入金额")).setValue(amount);
+        rs.Fields(QStringLiteral("账户名称")).setValue(QStringLiteral("Cash"));
+        rs.Update();
+        rs.Fields(QStringLiteral("账户名称")).setValue(QStringLiteral("cash"));
+        rs.Update();
+    }
+    Recordset& back = open(QStringLiteral("账户表"));
+    EXPECT_EQ(back.Value(QStringLiteral("账户名称")).toString(), QStringLiteral("cash"));
+    EXPECT_TRUE(back.Value(QStringLiteral("收入金额")).isNull());
+    back.Delete();
+    EXPECT_EQ(open(QStringLiteral("账户表")).RecordCount(), 0);
+}
+
+TEST_F(RecordsetTest, AnAmountTooLargeToHoldLeavesTheRecordAsItWas) {
+    addAccount(QStringLiteral("现金"), 100);
+    Recordset& rs = open(QStringLiteral("账户表"));
+    rs.Fields(QStringLiteral("收入金额")).setValue(20);
+    for (const QVariant& amount : {QVariant(1e17), QVariant(QStringLiteral("80,000,000,000,000.01"))})
+        EXPECT_THROW(rs.Fields(QStringLiteral("收入金额")).setValue(amount), DatabaseError);
+    rs.CancelUpdate();
+    rs.AddNew();
+    EXPECT_THROW(rs.Fields(QStringLiteral("初始金额")).setValue(9.3e16), DatabaseError);
+    rs.CancelUpdate();
+    Recordset& back = open(QStringLiteral("账户表"));
+    ASSERT_EQ(back.RecordCount(), 1);
+    EXPECT_EQ(back.Value(QStringLiteral("初始金额")).toDouble(), 100);
+    EXPECT_TRUE(back.Value(QStringLiteral("收入金额")).isNull());
 }
 
 TEST_F(RecordsetTest, CombinedRowsCannotBeChanged) {

@@ -3,10 +3,13 @@
 #include "data/FieldKind.h"
 #include "data/FormatNumberText.h"
 #include "data/LeadingNumber.h"
+#include "data/MoneyText.h"
 #include "data/MonthKey.h"
 #include "data/ValueText.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -141,4 +144,62 @@ TEST(ValueConversions, MonthKeyHasATwoDigitMonth) {
 TEST(ValueConversions, AccountBalanceCountsEmptyAsZeroAndSubtractsExpenses) {
     EXPECT_DOUBLE_EQ(AccountBalance(100.0, 50.0, 30.0, -20.0, QVariant(), 5.5), 105.5);
     EXPECT_DOUBLE_EQ(AccountBalance(QVariant(), QVariant(), 10.0, QVariant(), QVariant(), QVariant()), -10.0);
+}
+
+TEST(StoredValues, AnAmountNotHeldToTheCentIsRefusedAndNeverStoredInAnotherForm) {
+    const struct {
+        QVariant given;
+        // The cents stored; none when refused.
+        std::optional<qint64> cents;
+        // How the refusal names the amount.
+        const char* shown = "";
+    } cases[] = {
+        {QStringLiteral("70,368,744,177,664.00"), LargestAmountCents},
+        {QStringLiteral("-70368744177664"), -LargestAmountCents},
+        {QStringLiteral("70368744177663.99"), LargestAmountCents - 1},
+        {QStringLiteral("35184372088831.07"), Q_INT64_C(3518437208883107)},
+        {70368744177663.99, LargestAmountCents - 1},
+        {QStringLiteral("70368744177664.01"), std::nullopt, "70368744177664.01"},
+        {QStringLiteral("90,071,992,547,409.93"), std::nullopt, "90,071,992,547,409.93"},
+        {QStringLiteral("-￥100000000000000"), std::nullopt, "-￥100000000000000"},
+        {QStringLiteral("123456789012345678901234567890"), std::nullopt, "123456789012345678901234567890"},
+        // Computed amounts: past about 9.2e16 the cents overflowed and 0 was stored.
+        {1e17, std::nullopt, "100000000000000000"},
+        {9.3e16, std::nullopt, "93000000000000000"},
+        {-1e17, std::nullopt, "-100000000000000000"},
+        {7.1e13, std::nullopt, "71000000000000"},
+        {1e300, std::nullopt, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(describe(c.given));
+        if (c.cents) {
+            const QVariant stored = StoredValue(FieldKind::Amount, QStringLiteral("金额"), c.given);
+            // What comes back is exactly the cents that were meant.
+            EXPECT_EQ(stored.toDouble(), CentsToAmount(*c.cents));
+            EXPECT_EQ(AmountCents(stored.toDouble()), c.cents);
+            continue;
+        }
+        try {
+            const QVariant stored = StoredValue(FieldKind::Amount, QStringLiteral("金额"), c.given);
+            ADD_FAILURE() << "stored as " << stored.toString().toStdString();
+        } catch (const DatabaseError& error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("“金额”")));
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.shown)))
+                << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("超出了能精确到分保存的范围")))
+                << error.message().toStdString();
+        }
+    }
+
+    // Rounding a computed amount for storage never gives a stand-in either.
+    for (double amount : {1e17, -9.3e16, 7.1e13, std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(amount);
+        EXPECT_FALSE(AmountCents(amount).has_value());
+        EXPECT_THROW(RoundToCents(amount), DatabaseError);
+    }
+    EXPECT_EQ(RoundToCents(-2.675), -268);
+    EXPECT_THROW(
+        StoredValue(FieldKind::Amount, QStringLiteral("金额"), std::numeric_limits<double>::infinity()),
+        DatabaseError);
 }

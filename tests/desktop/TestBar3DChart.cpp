@@ -1,6 +1,11 @@
+#include "data/DataControl.h"
 #include "desktop/Bar3DChart.h"
 #include "desktop/ChartRecords.h"
+#include "desktop/DesktopPage.h"
+#include "support/Rendering.h"
+#include "support/TestProgramFolder.h"
 
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,5 +118,92 @@ TEST_F(ChartTest, TinyAndHugeLargestValuesStillDrawAFiniteChart) {
         Bar3DChart(box, series({largest}), Bar3DStyle::ChartButton);
         EXPECT_EQ(FilledBoxes(box, BarFront).size(), 1u);
         EXPECT_LT(box.drawn().size(), 5000u) << largest;
+    }
+}
+
+namespace {
+
+// The desktop page's own chart box, with its size and font.
+class DesktopChartBoxTest : public ::testing::Test {
+protected:
+    TestProgramFolder folder;
+    DataControl adodc3;
+    DesktopPage page{adodc3, nullptr};
+    ChartCanvas& box = *page.Picture2;
+};
+
+constexpr int SmallestReadablePixels = 7;
+
+} // namespace
+
+// Large amounts once ran over their yellow signs into the next bars' flags.
+TEST_F(DesktopChartBoxTest, EveryAmountFitsItsSignInAFontThatCanStillBeRead) {
+    struct Case {
+        const char* what;
+        std::vector<double> values;   // one bar per value, or the incomes of a paired chart
+        std::vector<double> expenses; // a paired chart when not empty
+    };
+    const Case cases[] = {
+        {"seven accounts, six digits", {123456, -654321, 999999, -100000, 500000, 345678, 876543}, {}},
+        {"six accounts, eight digits", {12345678, -6543210, 99999999, -1000000, 50000000, 87654321}, {}},
+        {"five accounts, nine digits", {123456789, -654321000, 999999999, -100000000, 500000000}, {}},
+        {"three accounts, nine digits", {999999999, -999999999, 500000000}, {}},
+        {"one account, nine digits", {999999999}, {}},
+        {"three members, seven digits", {1234567, 9999999, -1000000}, {-7654321, 0, 5000000}},
+        {"two members, nine digits", {999999999, -123456789}, {-999999999, 500000000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.expenses.empty()) {
+            BarSeries series;
+            for (size_t i = 0; i < c.values.size(); ++i)
+                series.labels << QStringLiteral("账户%1").arg(i + 1);
+            series.values = c.values;
+            Bar3DChart(box, series, Bar3DStyle::DesktopPage);
+        } else {
+            Paired3DBarChart(box, {QStringLiteral("爸爸"), QStringLiteral("妈妈"), QStringLiteral("儿子")},
+                             c.values, c.expenses);
+        }
+        render(box, QStringLiteral("chart-flags-%1.png")
+                        .arg(QString::fromUtf8(c.what)
+                                 .remove(QLatin1Char(','))
+                                 .replace(QLatin1Char(' '), QLatin1Char('-'))));
+        const auto flags = FlagsInPixels(box);
+        ASSERT_EQ(flags.size(), c.values.size() + c.expenses.size());
+        for (const FlagInPixels& flag : flags) {
+            EXPECT_GE(flag.textLeft, flag.signLeft - 0.5) << flag.amount.toStdString();
+            EXPECT_LE(flag.textRight, flag.signRight) << flag.amount.toStdString();
+            EXPECT_GE(QFontInfo(flag.font).pixelSize(), SmallestReadablePixels) << flag.amount.toStdString();
+            // One font for all the signs of a chart.
+            EXPECT_EQ(flag.font, flags.front().font);
+        }
+    }
+
+    // Amounts that fit as they are keep the box's own size.
+    Bar3DChart(box, {{QStringLiteral("现金")}, {100}}, Bar3DStyle::DesktopPage);
+    const auto flags = FlagsInPixels(box);
+    ASSERT_EQ(flags.size(), 1u);
+    EXPECT_EQ(QFontInfo(flags[0].font).pixelSize(), QFontInfo(box.font()).pixelSize());
+    EXPECT_EQ(flags[0].font.stretch(), 100);
+}
+
+// Seven nine-digit amounts can't be made to fit their signs and still be read: they stay readable,
+// and stop short of the next flag.
+TEST_F(DesktopChartBoxTest, AmountsTooLongForTheSmallestFontStopShortOfTheNextFlag) {
+    BarSeries series;
+    series.values = {999999999, -999999999, 999999999, -999999999, 999999999, -999999999, 999999999};
+    for (size_t i = 0; i < series.values.size(); ++i)
+        series.labels << QStringLiteral("账户%1").arg(i + 1);
+    Bar3DChart(box, series, Bar3DStyle::DesktopPage);
+    render(box, QStringLiteral("chart-flags-too-long.png"));
+    auto flags = FlagsInPixels(box);
+    ASSERT_EQ(flags.size(), 7u);
+    std::sort(flags.begin(), flags.end(),
+              [](const auto& a, const auto& b) { return a.signLeft < b.signLeft; });
+    for (size_t i = 0; i < flags.size(); ++i) {
+        EXPECT_EQ(QFontInfo(flags[i].font).pixelSize(), SmallestReadablePixels);
+        if (i + 1 < flags.size()) {
+            EXPECT_LT(flags[i].textRight, flags[i + 1].signLeft) << i;
+        }
     }
 }

@@ -11,7 +11,7 @@ namespace {
 std::map<int, QString> totals(TotalsStyle style, const QDate& today) {
     DataControl adodc3;
     OpenDataConnection(adodc3);
-    return FillDashboardTotals(adodc3, style, today);
+    return FillDashboardTotals(adodc3, style, today).captions;
 }
 
 void income(const char* day, double amount) {

@@ -1,8 +1,10 @@
 #include "FillDatabase.h"
+#include "data/Connection.h"
 #include "data/DataControl.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
 #include "platform/Twips.h"
+#include "support/OtherProgram.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
@@ -11,13 +13,15 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(DesktopPage, OpensWithItsTotalsAndAccountChartAndCaptionsClickLikeTheirButtons) {
     TestProgramFolder folder;
     folder.addArtwork();
     FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
-    FillDatabase(folder.databasePath(), {2000, 3, QDate(2026, 12, 14)});
+    FillDatabase(folder.databasePath(), {2000, 3, QDate(2026, 12, 14), QStringLiteral("家人")});
     DataControl adodc3;
     DesktopPage page(adodc3, nullptr);
     page.show();
@@ -42,23 +46,111 @@ TEST(DesktopPage, OpensWithItsTotalsAndAccountChartAndCaptionsClickLikeTheirButt
     render(page, QStringLiteral("desktop-page-members.png"));
 }
 
-TEST(DesktopPage, AMissingDatabaseIsReportedAndThePageStillOpens) {
-    TestProgramFolder folder;
-    ScriptedMessages messages;
-    QFile::remove(folder.databasePath());
-    DataControl adodc3;
-    DesktopPage page(adodc3, nullptr);
-    page.ShowDesktopContent();
-    ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("找不到数据库文件")));
-    EXPECT_TRUE(page.Picture2->drawn().empty());
+namespace {
+
+// The page's picture alone, without the controls on it.
+QImage PagePicture(DesktopPage& page) {
+    const QList<QWidget*> controls = page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls)
+        control->hide();
+    const QImage picture = page.grab().toImage();
+    for (QWidget* control : controls)
+        control->show();
+    return picture;
+}
+
+} // namespace
+
+// The captions of the nine totals are part of the picture: a picture file that can't be read must not
+// take them away.
+TEST(DesktopPage, APictureFileThatCantBeReadLeavesThePageThePictureItHas) {
+    struct Case {
+        const char* what;
+        bool shownBefore; // the page had shown the file once before it went bad
+        bool broken;      // the file is there, but is no picture; otherwise it is missing
+    };
+    const Case cases[] = {
+        {"missing at the first opening", false, false},
+        {"broken at the first opening", false, true},
+        {"missing at a later opening", true, false},
+        {"broken at a later opening", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        folder.addArtwork();
+        ScriptedMessages messages;
+        DataControl adodc3;
+        DesktopPage page(adodc3, nullptr);
+        if (c.shownBefore) page.ShowDesktopContent();
+        const QImage before = PagePicture(page);
+        // Not a bare background: there are frames and captions to keep.
+        QImage bare(before.size(), before.format());
+        bare.fill(before.pixel(0, 0));
+        EXPECT_NE(before, bare);
+
+        const QString file = folder.file(QStringLiteral("zm.dll"));
+        ASSERT_TRUE(QFile::remove(file));
+        if (c.broken) {
+            QFile spoilt(file);
+            ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly));
+            spoilt.write("not a picture");
+        }
+        page.ShowDesktopContent();
+        EXPECT_EQ(PagePicture(page), before);
+        EXPECT_TRUE(page.hasFace());
+        // The handler went on with the totals.
+        EXPECT_EQ(page.Label15[1]->text(), QStringLiteral("0.00"));
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST(DesktopPage, ADatabaseThatCantBeReadIsReportedOnceAndThePageStillOpens) {
+    ShortBusyWait shortWait;
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<void>(const QString& path)> spoil;
+        QString expected;
+    } cases[] = {
+        {"missing",
+         [](const QString& path) {
+             QFile::remove(path);
+             return nullptr;
+         },
+         QStringLiteral("找不到数据库文件“qsb.dll”。")},
+        // Healthy, only busy: the user must not be told to throw it away.
+        {"held by another program",
+         [](const QString& path) { return std::make_shared<OtherProgram>(path, "begin exclusive;"); },
+         QStringLiteral("数据库文件“qsb.dll”正被其他程序占用，请关闭那个程序或者稍后再试。")},
+        {"another program's file",
+         [](const QString& path) {
+             QFile file(path);
+             file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             file.write("not a database");
+             return nullptr;
+         },
+         QStringLiteral("文件“qsb.dll”不是本程序的数据库。")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        ScriptedMessages messages;
+        const std::shared_ptr<void> spoiled = c.spoil(folder.databasePath());
+        DataControl adodc3;
+        DesktopPage page(adodc3, nullptr);
+        page.ShowDesktopContent();
+        EXPECT_EQ(messages.texts(), QStringList{c.expected});
+        EXPECT_TRUE(page.Picture2->drawn().empty());
+    }
 }
 
 TEST(DesktopPage, AFigureWiderThanItsLabelRunsOnAlongItsRuleButNoFurther) {
     TestProgramFolder folder;
     FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
     AddRow(QStringLiteral("收入表"), {{"时间", QStringLiteral("2026-11-20")}, {"金额", 987654321.25}});
-    AddRow(QStringLiteral("收入表"), {{"时间", QStringLiteral("2026-12-02")}, {"金额", 9.0e14}});
+    // Fifteen entries make the total, since no one amount that large can be held to the cent.
+    for (int i = 0; i < 15; ++i)
+        AddRow(QStringLiteral("收入表"), {{"时间", QStringLiteral("2026-12-02")}, {"金额", 6.0e13}});
     DataControl adodc3;
     DesktopPage page(adodc3, nullptr);
     page.ShowDesktopContent();
@@ -76,4 +168,41 @@ TEST(DesktopPage, AFigureWiderThanItsLabelRunsOnAlongItsRuleButNoFurther) {
     EXPECT_EQ(TwipsGeometry(month).right() + 1, 9960);
     // A short figure keeps its designed size.
     EXPECT_EQ(TwipsGeometry(page.Label15[7]).width(), 825);
+}
+
+TEST(DesktopPage, ATotalThatIsNoFiniteNumberIsLeftEmptyAndToldOnceAndThePageStillOpens) {
+    TestProgramFolder folder;
+    FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    ScriptedMessages messages;
+    // Amounts another program wrote past what the sums can hold: two that add up beyond the largest
+    // double, one stored as infinity, and account totals whose balance is infinity less infinity.
+    Connection& other = Connection::of(folder.databasePath());
+    other.execute(QStringLiteral("insert into 收入表 (时间, 金额) values ('2026-12-01', 1e308), "
+                                 "('2026-12-02', 1e308), ('2026-11-05', 12.5)"));
+    other.execute(QStringLiteral("insert into 支出表 (时间, 金额) values ('2025-01-01', 9e999)"));
+    other.execute(QStringLiteral("insert into 账户表 (账户名称, 初始金额, 收入金额, 支出金额) "
+                                 "values ('银行', 50, null, null), ('现金', 10, 9e999, 9e999)"));
+    other.execute(QStringLiteral("insert into 借入表 (账户, 借款金额) values ('现金', 300)"));
+    DataControl adodc3;
+    DesktopPage page(adodc3, nullptr);
+    page.ShowDesktopContent();
+
+    const std::map<int, QString> shown = {
+        {1, QString()},
+        {7, QStringLiteral("0.00")},
+        {8, QStringLiteral("12.50")},
+        {9, QStringLiteral("0.00")},
+        {10, QString()},
+        {11, QString()},
+        {12, QStringLiteral("300.00")},
+        {13, QStringLiteral("0.00")},
+        {14, QString()},
+    };
+    for (const auto& [index, text] : shown)
+        EXPECT_EQ(page.Label15[index]->text(), text) << index;
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "合计“本月收入”、“收入总额”、“支出总额”、“账户可支配总额”不是有效的数字，"
+                                    "没有显示：数据库中有超出计算范围的金额。")});
+    // The page went on to its account chart.
+    EXPECT_FALSE(FilledBoxes(*page.Picture2, BarFront).empty());
 }

@@ -32,7 +32,17 @@ public:
         QTest::mouseRelease(box.windowHandle(), button, {}, at);
     }
     void move(QPoint at) { QTest::mouseMove(box.windowHandle(), at); }
+    // Two presses close enough in time that the platform makes the second one a double click.
+    void doubleClick(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseDClick(box.windowHandle(), button, {}, at);
+    }
     QStringList take() { return std::exchange(log, {}); }
+    // A release somewhere else comes with a move there first; the order of the rest is the point.
+    QStringList takeWithoutMoves() {
+        QStringList got = take();
+        got.removeIf([](const QString& line) { return line.contains(QStringLiteral(" move ")); });
+        return got;
+    }
 
     PictureBox box;
     ImageControl image;
@@ -102,10 +112,7 @@ TEST(ControlMouse, APressAndReleaseGoToTheControlUnderTheMouseAndEndInAClick) {
     for (const Case& c : cases) {
         window.press(c.pressAt, c.button);
         window.release(c.releaseAt, c.button);
-        QStringList got = window.take();
-        // A release somewhere else comes with a move there first; the order of the rest is the point here.
-        got.removeIf([](const QString& line) { return line.contains(QStringLiteral(" move ")); });
-        EXPECT_EQ(got, c.expected) << c.what;
+        EXPECT_EQ(window.takeWithoutMoves(), c.expected) << c.what;
     }
 }
 
@@ -131,4 +138,57 @@ TEST(ControlMouse, ADragStartedOnTheBackgroundStaysWithTheBackgroundOverControls
     window.release({220, 20});
     EXPECT_EQ(window.take(), QStringList({"box down 30 1 2250,1500", "box move 30 1 300,225",
                                           "box move 30 1 3300,300", "box up 30 1 3300,300"}));
+}
+
+// One command per click: the second press of a double click must not run the click's command again.
+TEST(ControlMouse, ADoubleClickRaisesDownUpAndOneClickThenOnlyASecondUp) {
+    struct Case {
+        const char* what;
+        QPoint at;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"image",
+         {20, 15},
+         {"image down 7 1 150,75", "image up 7 1 150,75", "image click 7", "image up 7 1 150,75"}},
+        {"caption on the image",
+         {35, 25},
+         {"caption down 3 1 75,75", "caption up 3 1 75,75", "caption click 3", "caption up 3 1 75,75"}},
+        {"bare background",
+         {150, 100},
+         {"box down 30 1 2250,1500", "box up 30 1 2250,1500", "box up 30 1 2250,1500"}},
+    };
+    MouseWindow window;
+    for (const Case& c : cases) {
+        window.doubleClick(c.at);
+        EXPECT_EQ(window.takeWithoutMoves(), c.expected) << c.what << ", through the window";
+
+        // The events Qt hands the control for it: press, release, double click, release.
+        QWidget* control = window.box.childAt(c.at);
+        if (!control) control = &window.box;
+        const QPoint local = control->mapFrom(&window.box, c.at);
+        QTest::mousePress(control, Qt::LeftButton, {}, local);
+        QTest::mouseRelease(control, Qt::LeftButton, {}, local);
+        QTest::mouseDClick(control, Qt::LeftButton, {}, local);
+        QTest::mouseRelease(control, Qt::LeftButton, {}, local);
+        EXPECT_EQ(window.take(), c.expected) << c.what << ", sent to the control";
+    }
+}
+
+TEST(ControlMouse, ADoubleClickThatFollowsNoLeftClickOfTheControlIsAPressOfItsOwn) {
+    MouseWindow window;
+    // The first press went to a control that has gone since; this one is all the image gets.
+    QTest::mouseDClick(&window.image, Qt::LeftButton, {}, {10, 5});
+    QTest::mouseRelease(&window.image, Qt::LeftButton, {}, {10, 5});
+    EXPECT_EQ(window.take(), QStringList({"image down 7 1 150,75", "image up 7 1 150,75", "image click 7"}));
+
+    // The right button makes no click, and each of its presses is a press.
+    window.doubleClick({20, 15}, Qt::RightButton);
+    EXPECT_EQ(window.takeWithoutMoves(), QStringList({"image down 7 2 150,75", "image up 7 2 150,75",
+                                                      "image down 7 2 150,75", "image up 7 2 150,75"}));
+
+    // A left double click after a right one is a double click again.
+    window.doubleClick({20, 15});
+    EXPECT_EQ(window.takeWithoutMoves(), QStringList({"image down 7 1 150,75", "image up 7 1 150,75",
+                                                      "image click 7", "image up 7 1 150,75"}));
 }

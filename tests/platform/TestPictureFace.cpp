@@ -19,6 +19,24 @@ QColor ShownAt(QWidget& control, QPoint at) {
     return control.grab().toImage().pixelColor(at);
 }
 
+// A green window holding a picture at pixels 0 to 39 and a white box at 50 to 89.
+struct FaceWindow {
+    FaceWindow() : image(0, &window), box(21, &window) {
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(Qt::green));
+        window.resize(100, 20);
+        image.setGeometry(0, 0, 40, 20);
+        box.setGeometry(50, 0, 40, 20);
+        box.setBackgroundColour(Qt::white);
+    }
+    QColor imageShows() { return ShownAt(window, {5, 5}); }
+    QColor boxShows() { return ShownAt(window, {55, 5}); }
+
+    QWidget window;
+    ImageControl image;
+    PictureBox box;
+};
+
 } // namespace
 
 TEST(PictureFace, FacesAreReadByContentUnderTheirDllNames) {
@@ -60,7 +78,8 @@ TEST(PictureFace, AFaceIsReadFromItsFileEachTimeItIsSet) {
     EXPECT_EQ(ShownAt(image, {35, 15}), QColor(Qt::blue));
 }
 
-TEST(PictureFace, AMissingOrBrokenFileLeavesTheControlWithoutAFace) {
+// A face that can't be read must not blank a picture that carries something the user reads.
+TEST(PictureFace, AMissingOrBrokenFileLeavesTheControlWithThePictureItHas) {
     TestProgramFolder folder;
     WriteFace(folder, QStringLiteral("dq.dll"), Qt::red, "PNG");
     QFile broken(folder.file(QStringLiteral("dh.dll")));
@@ -69,24 +88,56 @@ TEST(PictureFace, AMissingOrBrokenFileLeavesTheControlWithoutAFace) {
     broken.close();
 
     for (const QString& name : {QStringLiteral("nothere.dll"), QStringLiteral("dh.dll")}) {
-        EXPECT_TRUE(LoadPictureFace(name).isNull()) << name.toStdString();
-        QWidget window;
-        window.setAutoFillBackground(true);
-        window.setPalette(QPalette(Qt::green));
-        window.resize(40, 20);
-        ImageControl image(0, &window);
-        image.setGeometry(0, 0, 40, 20);
-        image.setFace(QStringLiteral("dq.dll"));
-        image.setFace(name);
-        EXPECT_FALSE(image.hasFace());
-        EXPECT_EQ(image.faceName(), name);
-        EXPECT_EQ(ShownAt(window, {5, 5}), QColor(Qt::green)) << name.toStdString();
-    }
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(LoadPictureFace(name).isNull());
+        FaceWindow faces;
+        ImageControl& image = faces.image;
+        PictureBox& box = faces.box;
 
-    ImageControl image(0, nullptr);
-    image.setFace(QStringLiteral("dq.dll"));
-    EXPECT_TRUE(image.hasFace());
+        EXPECT_TRUE(image.setFace(QStringLiteral("dq.dll")));
+        EXPECT_TRUE(box.setFace(QStringLiteral("dq.dll")));
+        EXPECT_FALSE(image.setFace(name));
+        EXPECT_FALSE(box.setFace(name));
+        EXPECT_TRUE(image.hasFace());
+        EXPECT_TRUE(box.hasFace());
+        EXPECT_EQ(faces.imageShows(), QColor(Qt::red));
+        EXPECT_EQ(faces.boxShows(), QColor(Qt::red));
+        // The window's choice is still known.
+        EXPECT_EQ(image.faceName(), name);
+        EXPECT_EQ(box.faceName(), name);
+
+        // The designed picture of a box stays too.
+        QPixmap designed(20, 10);
+        designed.fill(Qt::blue);
+        box.setDesignedFace(designed);
+        EXPECT_FALSE(box.setFace(name));
+        EXPECT_EQ(faces.boxShows(), QColor(Qt::blue));
+
+        // A control without a picture stays without one, and what lies under it shows through.
+        ImageControl bare(1, &faces.window);
+        bare.setGeometry(0, 0, 40, 20);
+        EXPECT_FALSE(bare.setFace(name));
+        EXPECT_FALSE(bare.hasFace());
+        image.clearFace();
+        EXPECT_EQ(faces.imageShows(), QColor(Qt::green));
+    }
+}
+
+TEST(PictureFace, ClearingAFaceLeavesNoPicture) {
+    TestProgramFolder folder;
+    WriteFace(folder, QStringLiteral("dq.dll"), Qt::red, "PNG");
+    FaceWindow faces;
+    ImageControl& image = faces.image;
+    PictureBox& box = faces.box;
+    ASSERT_TRUE(image.setFace(QStringLiteral("dq.dll")));
+    ASSERT_TRUE(box.setFace(QStringLiteral("dq.dll")));
+
     image.clearFace();
+    box.clearFace();
     EXPECT_FALSE(image.hasFace());
+    EXPECT_FALSE(box.hasFace());
     EXPECT_TRUE(image.faceName().isEmpty());
+    EXPECT_TRUE(box.faceName().isEmpty());
+    EXPECT_EQ(faces.imageShows(), QColor(Qt::green));
+    EXPECT_EQ(faces.boxShows(), QColor(Qt::white));
 }

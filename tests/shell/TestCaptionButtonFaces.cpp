@@ -382,7 +382,7 @@ TEST(CaptionButtonFaces, ChartButtonsAndTheirCaptionsShowTheirFacesBeforeTheChar
     TestProgramFolder folder;
     folder.addArtwork();
     FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
-    FillDatabase(folder.databasePath(), {300, 3, QDate(2026, 12, 14)});
+    FillDatabase(folder.databasePath(), {300, 3, QDate(2026, 12, 14), QStringLiteral("家人")});
     DataControl adodc3;
     DesktopPage page(adodc3, nullptr);
     page.show();

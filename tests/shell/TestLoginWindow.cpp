@@ -36,7 +36,6 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <optional>
 
 namespace {
@@ -493,7 +492,7 @@ TEST(LoginWindow, FaultsInTheFilesAreToldInChineseAndTheWindowStaysUsable) {
     const Case cases[] = {
         {"no database file",
          [](TestProgramFolder& f) { QFile::remove(f.databasePath()); },
-         {QStringLiteral("找不到数据库文件“qsb.dll”，或者无法写入。")},
+         {QStringLiteral("找不到数据库文件“qsb.dll”。")},
          {QStringLiteral("无法登录：找不到数据库文件“qsb.dll”。")},
          false},
         {"no member table",
@@ -607,21 +606,29 @@ void spoilEveryTable(const QString& path) {
 } // namespace
 
 TEST(LoginWindow, AStartOverAnUnusableDatabaseFileSaysSoOnceAndEveryWindowStillOpens) {
+    const QString notWritable =
+        QStringLiteral("无法以写入方式打开数据库文件“qsb.dll”：文件是只读的，或者没有写入它的权限。");
+    const QString damaged = QStringLiteral("数据库文件“qsb.dll”已经损坏。");
     struct Case {
         const char* what;
         std::function<void(const QString&)> spoil;
         std::optional<FileHold> hold;
+        QString told;
     };
     const Case cases[] = {
-        {"missing", [](const QString& path) { QFile::remove(path); }, std::nullopt},
+        {"missing", [](const QString& path) { QFile::remove(path); }, std::nullopt,
+         QStringLiteral("找不到数据库文件“qsb.dll”。")},
         {"not a database", [](const QString& path) { WriteFileBytes(path, QByteArray("plain text\n")); },
-         std::nullopt},
-        {"damaged in its first page", SpoilFirstPage, std::nullopt},
-        {"damaged in every table", spoilEveryTable, std::nullopt},
-        {"read-only", [](const QString&) {}, FileHold::ReadOnly},
+         std::nullopt, QStringLiteral("文件“qsb.dll”不是本程序的数据库，没有改动它。")},
+        {"damaged in its first page", SpoilFirstPage, std::nullopt, damaged},
+        // Opens, but every read fails: the desktop's totals and the user list meet the same fault.
+        {"damaged in every table", spoilEveryTable, std::nullopt, damaged},
+        {"read-only", [](const QString&) {}, FileHold::ReadOnly, notWritable},
         {"read-only and marked closed",
-         [](const QString& path) { DatabaseHeaderGuard::SetDatabaseHeaderClosed(path); }, FileHold::ReadOnly},
-        {"locked by another program's write", [](const QString&) {}, FileHold::ExclusiveTransaction},
+         [](const QString& path) { DatabaseHeaderGuard::SetDatabaseHeaderClosed(path); }, FileHold::ReadOnly,
+         notWritable},
+        {"locked by another program's write", [](const QString&) {}, FileHold::ExclusiveTransaction,
+         QStringLiteral("数据库文件“qsb.dll”正被其他程序占用，请关闭那个程序或者稍后再试。")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -630,13 +637,12 @@ TEST(LoginWindow, AStartOverAnUnusableDatabaseFileSaysSoOnceAndEveryWindowStillO
         c.spoil(folder.databasePath());
         Connection::closeAll();
         HeldFile held(folder.databasePath(), c.hold);
-        if (!held.made()) continue;
         ScriptedMessages messages;
         RealStart start;
 
-        ASSERT_EQ(messages.shown().size(), 1u) << messages.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(messages.texts(), QStringList{c.told});
+        ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Warning);
-        EXPECT_FALSE(messages.shown()[0].text.isEmpty());
         // The windows are there as on any start: the main window loaded and hidden on its desktop page
         // with the chart's placeholder, and the sign-in window on the screen, ready for another try.
         ASSERT_FALSE(start.main.isNull());

@@ -11,11 +11,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <optional>
 
 using namespace SignIn;
@@ -262,14 +260,17 @@ TEST(SignIn, ADatabaseFileThatCannotTakeTheSignInLeavesBothFilesAsTheyWere) {
     struct Case {
         const char* what;
         std::function<void(TestProgramFolder&)> spoil;
+        std::optional<FileHold> hold;
         QString expected;
     };
     const Case cases[] = {
         {"no remembered-login table",
          [](TestProgramFolder& f) { execute(f.databasePath(), QStringLiteral("drop table 登录表")); },
-         QStringLiteral("数据库中缺少表“登录表”。")},
-        {"no database file", [](TestProgramFolder& f) { QFile::remove(f.databasePath()); },
+         std::nullopt, QStringLiteral("数据库中缺少表“登录表”。")},
+        {"no database file", [](TestProgramFolder& f) { QFile::remove(f.databasePath()); }, std::nullopt,
          QStringLiteral("找不到数据库文件“qsb.dll”。")},
+        {"a database file another program is writing", [](TestProgramFolder&) {}, FileHold::WriteTransaction,
+         QStringLiteral("数据库文件“qsb.dll”正被其他程序占用，请关闭那个程序或者稍后再试。")},
     };
     for (const bool remember : {true, false})
         for (const Case& c : cases) {
@@ -283,6 +284,7 @@ TEST(SignIn, ADatabaseFileThatCannotTakeTheSignInLeavesBothFilesAsTheyWere) {
             c.spoil(folder);
             Connection::closeAll();
             const QByteArray spoiltDatabase = FileBytes(folder.databasePath());
+            HeldFile held(folder.databasePath(), c.hold);
             DataControl adodc1;
             try {
                 (void)RecordSignIn(adodc1, QStringLiteral("张三"), QStringLiteral("pw"), remember);
@@ -290,10 +292,12 @@ TEST(SignIn, ADatabaseFileThatCannotTakeTheSignInLeavesBothFilesAsTheyWere) {
             } catch (const DatabaseError& error) {
                 EXPECT_EQ(error.message(), c.expected);
             }
+            held.release();
             Connection::closeAll();
             EXPECT_EQ(FileBytes(folder.currentUserPath()), currentUserBefore);
             EXPECT_EQ(FileBytes(folder.databasePath()), spoiltDatabase);
-            if (spoiltDatabase == databaseBefore) ADD_FAILURE() << "the database file was not spoilt";
+            if (!c.hold && spoiltDatabase == databaseBefore)
+                ADD_FAILURE() << "the database file was not spoilt";
         }
 }
 
@@ -304,19 +308,25 @@ struct CurrentUserFault {
     const char* what;
     std::function<void(TestProgramFolder&)> spoil;
     std::optional<FileHold> hold;
+    // Why the file could not be written, as the member is told.
+    QString reason;
 };
 
 const CurrentUserFault CurrentUserFaults[] = {
-    {"missing", [](TestProgramFolder& f) { QFile::remove(f.currentUserPath()); }, std::nullopt},
+    {"missing", [](TestProgramFolder& f) { QFile::remove(f.currentUserPath()); }, std::nullopt,
+     QStringLiteral("找不到数据库文件“systempoint.dll”。")},
     {"not a database",
      [](TestProgramFolder& f) { WriteFileBytes(f.currentUserPath(), QByteArray("no database here\n")); },
-     std::nullopt},
-    {"damaged", [](TestProgramFolder& f) { SpoilFirstPage(f.currentUserPath()); }, std::nullopt},
+     std::nullopt, QStringLiteral("文件“systempoint.dll”不是本程序的数据库。")},
+    {"damaged", [](TestProgramFolder& f) { SpoilFirstPage(f.currentUserPath()); }, std::nullopt,
+     QStringLiteral("数据库文件“systempoint.dll”已经损坏。")},
     {"without its table",
      [](TestProgramFolder& f) { execute(f.currentUserPath(), QStringLiteral("drop table 用户信息")); },
-     std::nullopt},
-    {"read-only", [](TestProgramFolder&) {}, FileHold::ReadOnly},
-    {"locked by another program's write", [](TestProgramFolder&) {}, FileHold::WriteTransaction},
+     std::nullopt, QStringLiteral("数据库中缺少表“用户信息”。")},
+    {"read-only", [](TestProgramFolder&) {}, FileHold::ReadOnly,
+     QStringLiteral("无法以写入方式打开数据库文件“systempoint.dll”：文件是只读的，或者没有写入它的权限。")},
+    {"locked by another program's write", [](TestProgramFolder&) {}, FileHold::WriteTransaction,
+     QStringLiteral("数据库文件“systempoint.dll”正被其他程序占用，请关闭那个程序或者稍后再试。")},
 };
 
 } // namespace
@@ -334,20 +344,12 @@ TEST(SignIn, ACurrentUserFileThatCannotBeWrittenKeepsNobodyOutAndIsToldOnce) {
             fault.spoil(folder);
             Connection::closeAll();
             HeldFile held(folder.currentUserPath(), fault.hold);
-            if (!held.made()) continue;
             const QByteArray currentUserBefore = FileBytes(folder.currentUserPath());
 
             DataControl adodc1;
             QStringList notices;
             ASSERT_NO_THROW(notices = RecordSignIn(adodc1, name, QStringLiteral("pw"), remember));
-            ASSERT_EQ(notices.size(), 1);
-            EXPECT_TRUE(notices[0].startsWith(prefix)) << notices[0].toStdString();
-            EXPECT_GT(notices[0].size(), prefix.size());
-            // No engine text in English reaches the member; only the file's own name is in Latin letters.
-            EXPECT_FALSE(QString(notices[0])
-                             .remove(CurrentUserFileName)
-                             .contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}"))))
-                << notices[0].toStdString();
+            EXPECT_EQ(notices, QStringList{prefix + fault.reason});
             held.release();
             Connection::closeAll();
             EXPECT_EQ(FileBytes(folder.currentUserPath()), currentUserBefore);

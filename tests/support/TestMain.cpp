@@ -4,6 +4,8 @@
 
 #include "support/ScriptedMessages.h"
 
+#include "data/PasswordHash.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,6 +14,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configuration;
     qputenv("XDG_CONFIG_HOME", configuration.path().toUtf8());
+    // The many hashes of the sign-in tests stay quick; one test checks the program's own costs.
+    SetPasswordHashCost(PasswordHashCost::Least);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // A test that scripts no box gets none: a real dialog would wait for a click nobody makes.

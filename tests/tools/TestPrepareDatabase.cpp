@@ -1,5 +1,8 @@
+#include "PlaceNewFile.h"
 #include "PrepareProgramFolder.h"
+#include "data/Connection.h"
 #include "data/DataControl.h"
+#include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 #include "data/PasswordHash.h"
 #include "data/Recordset.h"
@@ -9,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,6 +27,31 @@ QStringList fieldsOf(const QString& path, const QString& table) {
 
 QStringList split(const char* names) {
     return QString::fromUtf8(names).split(QLatin1Char(' '));
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int modeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+QString integrityOf(const QString& path) {
+    sqlite3* db = nullptr;
+    QString result;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* check = nullptr;
+        if (sqlite3_prepare_v2(db, "pragma integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+            sqlite3_step(check) == SQLITE_ROW)
+            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
+        sqlite3_finalize(check);
+    }
+    sqlite3_close(db);
+    return result;
 }
 
 } // namespace
@@ -67,22 +97,108 @@ TEST(PrepareDatabase, HoldsOneMemberWhoCanSignInAndNothingElse) {
     EXPECT_EQ(Recordset::Open(folder.currentUserPath(), QStringLiteral("用户信息")).RecordCount(), 1);
 }
 
-TEST(PrepareDatabase, NeverReplacesAUsersFile) {
-    QTemporaryDir dir;
-    const QString database = QDir(dir.path()).filePath(DatabaseFileName);
-    QFile existing(database);
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("the user's records");
-    existing.close();
+// Where the file system offers no atomic way to take a name without replacing (USB sticks, network
+// shares), the file is copied into an exclusively created one; the guarantee stays the same.
+const std::vector<std::pair<const char*, PlacementWays>> EveryWay = {
+    {"rename", {}},
+    {"hard link", {false, true}},
+    {"exclusive copy", {false, false}},
+};
 
-    const PreparedFiles made =
-        PrepareProgramFolder(dir.path(), QStringLiteral("管理员"), QStringLiteral("pw"));
-    EXPECT_FALSE(made.databaseMade);
-    EXPECT_TRUE(made.currentUserMade);
-    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
-    EXPECT_EQ(existing.readAll(), QByteArray("the user's records"));
-    EXPECT_FALSE(
-        PrepareProgramFolder(dir.path(), QStringLiteral("管理员"), QStringLiteral("pw")).currentUserMade);
+TEST(PrepareDatabase, NeverReplacesAUsersFile) {
+    for (const auto& [way, ways] : EveryWay) {
+        SCOPED_TRACE(way);
+        QTemporaryDir dir;
+        const QString database = QDir(dir.path()).filePath(DatabaseFileName);
+        QFile existing(database);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("the user's records");
+        existing.close();
+
+        const PreparedFiles made =
+            PrepareProgramFolder(dir.path(), QStringLiteral("管理员"), QStringLiteral("pw"), ways);
+        EXPECT_FALSE(made.databaseMade);
+        EXPECT_TRUE(made.currentUserMade);
+        ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+        EXPECT_EQ(existing.readAll(), QByteArray("the user's records"));
+        existing.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({DatabaseFileName, CurrentUserFileName}));
+        EXPECT_FALSE(PrepareProgramFolder(dir.path(), QStringLiteral("管理员"), QStringLiteral("pw"), ways)
+                         .currentUserMade);
+    }
+}
+
+// The files hold the household's records: readable by their owner alone, whole, with nothing of the
+// making left beside them. A folder the tool makes is its owner's alone too; a folder that was there
+// keeps the mode it had.
+TEST(PrepareDatabase, MakesWholeFilesForTheirOwnerAlone) {
+    struct Case {
+        const char* what;
+        int existingFolderMode; // 0: the folder does not exist yet
+        PlacementWays ways;
+    };
+    const QList<Case> cases = {
+        {"new folder", 0, {}},
+        {"existing folder, exclusive copy", 0755, {false, false}},
+        {"existing folder, hard link", 0750, {false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("家/账簿"));
+        if (c.existingFolderMode) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.existingFolderMode), 0);
+        }
+        const PreparedFiles made =
+            PrepareProgramFolder(folder, QStringLiteral("管理员"), QStringLiteral("pw"), c.ways);
+        EXPECT_TRUE(made.databaseMade && made.currentUserMade);
+
+        EXPECT_EQ(modeOf(folder), c.existingFolderMode ? c.existingFolderMode : 0700);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({DatabaseFileName, CurrentUserFileName}));
+        for (const QString& name : {DatabaseFileName, CurrentUserFileName}) {
+            const QString path = QDir(folder).filePath(name);
+            EXPECT_EQ(modeOf(path), 0600) << name.toStdString();
+            EXPECT_EQ(integrityOf(path), QStringLiteral("ok")) << name.toStdString();
+        }
+        EXPECT_EQ(Recordset::Open(QDir(folder).filePath(DatabaseFileName), QStringLiteral("成员表"))
+                      .Value(QStringLiteral("用户名"))
+                      .toString(),
+                  QStringLiteral("管理员"));
+        EXPECT_EQ(Recordset::Open(QDir(folder).filePath(CurrentUserFileName), QStringLiteral("用户信息"))
+                      .RecordCount(),
+                  1);
+        Connection::closeAll();
+    }
+}
+
+// Placing is the last step of making a file; a copy that fails leaves no file under the name.
+TEST(PrepareDatabase, PlacesAFinishedFileWholeOrNotAtAll) {
+    TestProgramFolder prepared;
+    const QByteArray finished = contents(prepared.databasePath());
+    for (const auto& [way, ways] : EveryWay) {
+        SCOPED_TRACE(way);
+        QTemporaryDir dir;
+        const QString built = QDir(dir.path()).filePath(QStringLiteral("built"));
+        const QString target = QDir(dir.path()).filePath(DatabaseFileName);
+        ASSERT_TRUE(QFile::copy(prepared.databasePath(), built));
+
+        EXPECT_TRUE(PlaceNewFile(built, target, ways));
+        EXPECT_EQ(contents(target), finished);
+        EXPECT_FALSE(QFile::exists(built));
+
+        ASSERT_TRUE(QFile::copy(prepared.currentUserPath(), built));
+        EXPECT_FALSE(PlaceNewFile(built, target, ways));
+        EXPECT_EQ(contents(target), finished);
+        EXPECT_FALSE(QFile::exists(built));
+
+        const QString other = QDir(dir.path()).filePath(CurrentUserFileName);
+        EXPECT_THROW(PlaceNewFile(QDir(dir.path()).filePath(QStringLiteral("missing")), other, ways),
+                     DatabaseError);
+        EXPECT_FALSE(QFile::exists(other));
+    }
 }
 
 TEST(PrepareDatabase, RandomPasswordsDiffer) {

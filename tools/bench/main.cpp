@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     ProgramFolder::setPath(folder.path());
     out << "填充 " << rows << " 条收入和支出记录……\n";
     out.flush();
-    FillDatabase(database, {rows, 1, QDate(2026, 12, 14)});
+    FillDatabase(database, {rows, 1, QDate(2026, 12, 14), QStringLiteral("bench")});
 
     const double records = bestMilliseconds([&] {
         DataControl control;
@@ -118,9 +118,9 @@ int main(int argc, char** argv) {
     const double desktop = bestMilliseconds([&] {
         DataControl adodc3;
         OpenDataConnection(adodc3);
-        const auto captions = FillDashboardTotals(adodc3, TotalsStyle::Page, today);
+        const auto totals = FillDashboardTotals(adodc3, TotalsStyle::Page, today);
         const auto series = ReadAccountBalanceSeries(adodc3);
-        sink = double(captions.size()) + (series ? series->values.size() : 0);
+        sink = double(totals.captions.size()) + (series ? series->values.size() : 0);
     });
     const double plainDesktop = bestMilliseconds([&] {
         double total = 0;

@@ -2,11 +2,16 @@
 
 #include "data/Clock.h"
 #include "data/Connection.h"
+#include "data/DatabaseError.h"
 #include "data/DateText.h"
+#include "data/HeaderGuard.h"
 #include "data/MoneyText.h"
+#include "data/PasswordHash.h"
 #include "data/Statement.h"
 #include "data/TransactionScope.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -68,11 +73,10 @@ public:
         : db_(db), random_(options.seed),
           lastDay_(options.lastDay.isValid() ? options.lastDay : Clock::today()) {}
 
-    void run(int entries) {
+    QStringList run(int entries, const QString& memberPassword) {
+        const QStringList added = members(memberPassword);
         ensureTree(QStringLiteral("收入大类"), QStringLiteral("收入分类表"), IncomeCategories);
         ensureTree(QStringLiteral("支出大类"), QStringLiteral("支出分类表"), ExpenseCategories);
-        for (const QString& member : Members)
-            insert(QStringLiteral("成员表"), {QStringLiteral("用户名")}, {member});
         entriesOf(QStringLiteral("收入表"), IncomeCategories, entries, QStringLiteral("收入金额"));
         entriesOf(QStringLiteral("支出表"), ExpenseCategories, entries, QStringLiteral("支出金额"));
         transfers(std::max(1, entries / 50));
@@ -83,6 +87,7 @@ public:
         budgetsAndPlans();
         notebook(std::max(3, entries / 100));
         accounts();
+        return added;
     }
 
 private:
@@ -107,6 +112,24 @@ private:
 
     void book(const QString& account, const QString& total, double change) {
         totals_[account][total] += change;
+    }
+
+    // The prepared first member may already bear one of the names; a name is never there twice.
+    QStringList members(const QString& password) {
+        Statement existing(db_.handle(),
+                           QStringLiteral("select count(*) from \"成员表\" where \"用户名\" = ?"));
+        QStringList added;
+        for (const QString& member : Members) {
+            existing.bindAll({member});
+            const bool there = existing.step() && existing.integer(0) > 0;
+            existing.reset();
+            if (there) continue;
+            // Each stored hash gets a salt of its own.
+            insert(QStringLiteral("成员表"), {QStringLiteral("用户名"), QStringLiteral("用户密码")},
+                   {member, MakePasswordHashText(password)});
+            added << member;
+        }
+        return added;
     }
 
     void ensureTree(const QString& bigTable, const QString& smallTable, const QList<Category>& tree) {
@@ -265,11 +288,67 @@ private:
     std::map<QString, QHash<QString, double>> totals_;
 };
 
-} // namespace
+// What preparation puts into the file: the first member. A remembered sign-in is no record of the
+// household and is left alone. Anything more means the file is in use or was filled before, and
+// filling it would duplicate accounts, members and categories and break the account totals.
+void refuseFileWithRecords(Connection& db) {
+    Statement tables(db.handle(), QStringLiteral("select name from sqlite_master where type = 'table' and "
+                                                 "name not like 'sqlite\\_%' escape '\\' order by rowid"));
+    QStringList filled;
+    while (tables.step()) {
+        const QString table = tables.value(0).toString();
+        if (table == QStringLiteral("登录表")) continue;
+        Statement count(db.handle(), QStringLiteral("select count(*) from ") + QuotedName(table));
+        const qint64 allowed = table == QStringLiteral("成员表") ? 1 : 0;
+        if (count.step() && count.integer(0) > allowed) filled << table;
+    }
+    if (filled.isEmpty()) return;
+    QString named = filled.mid(0, 3).join(QStringLiteral("、"));
+    if (filled.size() > 3) named += QStringLiteral("等");
+    throw DatabaseError(QStringLiteral("数据库文件“%1”里已经有记录（%2），没有改动它。"
+                                       "只能填充刚准备好、还没有记录的数据库。")
+                            .arg(QFileInfo(db.path()).fileName(), named));
+}
 
-void FillDatabase(const QString& databasePath, const FillOptions& options) {
+FillResult fillOpenFile(const QString& databasePath, const FillOptions& options) {
     Connection& db = Connection::of(databasePath);
     TransactionScope scope(databasePath);
-    Filler(db, options).run(options.entries);
+    refuseFileWithRecords(db);
+    FillResult result;
+    result.addedMembers = Filler(db, options).run(options.entries, options.memberPassword);
     scope.commit();
+    return result;
+}
+
+// The program leaves the file closed, bytes 1 and 2 of its header zeroed, when it ends properly.
+bool headerClosed(const QString& databasePath) {
+    QFile file(databasePath);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = file.read(3);
+    return head.size() == 3 && head[1] == 0 && head[2] == 0;
+}
+
+} // namespace
+
+FillResult FillDatabase(const QString& databasePath, const FillOptions& options) {
+    if (options.memberPassword.isEmpty()) throw DatabaseError(QStringLiteral("新成员的密码不能为空。"));
+    const bool wasClosed = headerClosed(databasePath);
+    // Refuses a missing or foreign file without touching it.
+    DatabaseHeaderGuard::SetDatabaseHeaderOpen(databasePath);
+    FillResult result;
+    try {
+        result = fillOpenFile(databasePath, options);
+    } catch (...) {
+        if (wasClosed) {
+            try {
+                DatabaseHeaderGuard::SetDatabaseHeaderClosed(databasePath);
+            } catch (const DatabaseError&) {
+                // The first failure is the one to report; the file is then left open, as after a
+                // program that did not end properly, which the program opens all the same.
+            }
+        }
+        throw;
+    }
+    if (wasClosed) DatabaseHeaderGuard::SetDatabaseHeaderClosed(databasePath);
+    return result;
 }

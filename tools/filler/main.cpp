@@ -1,8 +1,11 @@
 // Adds realistic random records to a prepared database, for benchmarks and for trying the program
 // with years of data.
 //   fill-database --folder DIR [--entries N] [--seed S]
+// The members it adds share one password, read from SUIYING_FILL_PASSWORD; without it a random one is
+// made and printed once. Passing it in the environment keeps it out of the process list.
 
 #include "FillDatabase.h"
+#include "PrepareProgramFolder.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 
@@ -31,12 +34,21 @@ int main(int argc, char** argv) {
         err << "用法：fill-database --folder 程序文件夹 [--entries 条数] [--seed 种子]\n";
         return 2;
     }
+    options.memberPassword = qEnvironmentVariable("SUIYING_FILL_PASSWORD");
+    const bool generated = options.memberPassword.isEmpty();
+    FillResult result;
     try {
-        FillDatabase(QDir(folder).filePath(DatabaseFileName), options);
+        if (generated) options.memberPassword = RandomPassword();
+        result = FillDatabase(QDir(folder).filePath(DatabaseFileName), options);
     } catch (const DatabaseError& error) {
         err << error.message() << "\n";
         return 1;
     }
-    QTextStream(stdout) << "已添加收入、支出记录各 " << options.entries << " 条。\n";
+    QTextStream out(stdout);
+    out << "已添加收入、支出记录各 " << options.entries << " 条。\n";
+    if (!result.addedMembers.isEmpty()) {
+        out << "新成员：" << result.addedMembers.join(QStringLiteral("、")) << "\n";
+        if (generated) out << "新成员的密码（只显示这一次，请记下）：" << options.memberPassword << "\n";
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "PrepareProgramFolder.h"
 
 #include "DatabaseSchema.h"
+#include "PlaceNewFile.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 #include "data/PasswordHash.h"
@@ -8,8 +9,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdlib>
 #include <sodium.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,19 +24,36 @@ struct Row {
     QVariantList values;
 };
 
-// Builds the file under a temporary name and links it into place, so a half-made file never
+// A folder we make holds the household's records and is for its owner alone; a folder that already
+// exists keeps the mode its owner gave it.
+void makeProgramFolder(const QString& folder) {
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    const QFileInfo info(path);
+    if (info.isDir()) return;
+    QDir().mkpath(info.absolutePath());
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) == 0)
+        ::chmod(name.constData(), 0700);
+    else if (errno != EEXIST || !QFileInfo(path).isDir())
+        throw DatabaseError(QStringLiteral("无法创建程序文件夹“%1”。").arg(folder));
+}
+
+// Builds the file under a temporary name of its own and then places it, so a half-made file never
 // carries the real name and an existing file is never replaced.
-bool makeFile(const QString& path, const QStringList& statements, const QList<Row>& rows) {
+bool makeFile(const QString& path, const QStringList& statements, const QList<Row>& rows,
+              PlacementWays ways) {
     if (QFile::exists(path)) return false;
-    const QString building = path + QStringLiteral(".preparing");
-    QFile::remove(building);
+    QByteArray building = QFile::encodeName(path + QStringLiteral(".XXXXXX"));
+    // Made by mkstemp, the file is its owner's alone (0600) from its first moment; SQLite keeps
+    // that mode, and gives it to its journal too.
+    const int fd = ::mkstemp(building.data());
+    if (fd < 0) throw DatabaseError(QStringLiteral("无法创建文件“%1”。").arg(path));
+    ::close(fd);
+    const QString buildingPath = QFile::decodeName(building);
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(building.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw DatabaseError(QStringLiteral("无法创建文件“%1”。").arg(building));
-    }
     try {
+        if (sqlite3_open_v2(building.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw DatabaseError(QStringLiteral("无法创建文件“%1”。").arg(path));
         Statement(db, QStringLiteral("begin")).run();
         for (const QString& sql : statements)
             Statement(db, sql).run();
@@ -43,35 +65,37 @@ bool makeFile(const QString& path, const QStringList& statements, const QList<Ro
         Statement(db, QStringLiteral("commit")).run();
     } catch (...) {
         sqlite3_close(db);
-        QFile::remove(building);
+        QFile::remove(buildingPath);
         throw;
     }
     sqlite3_close(db);
-    const bool linked =
-        ::link(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) == 0;
-    QFile::remove(building);
-    if (!linked && !QFile::exists(path)) throw DatabaseError(QStringLiteral("无法创建文件“%1”。").arg(path));
-    return linked;
+    return PlaceNewFile(buildingPath, path, ways);
 }
 
 } // namespace
 
-PreparedFiles PrepareProgramFolder(const QString& folder, const QString& memberName,
-                                   const QString& password) {
+PreparedFiles PrepareProgramFolder(const QString& folder, const QString& memberName, const QString& password,
+                                   PlacementWays ways) {
     if (memberName.trimmed().isEmpty()) throw DatabaseError(QStringLiteral("首位成员的名字不能为空。"));
     if (password.isEmpty()) throw DatabaseError(QStringLiteral("首位成员的密码不能为空。"));
-    QDir().mkpath(folder);
-    const QString hash = MakePasswordHashText(password);
+    makeProgramFolder(folder);
     const QDir base(folder);
+    const QString database = base.filePath(DatabaseFileName);
+    const QString currentUser = base.filePath(CurrentUserFileName);
     PreparedFiles made;
+    // Hashing is slow on purpose; a folder that has both files needs none.
+    if (QFile::exists(database) && QFile::exists(currentUser)) return made;
+    const QString hash = MakePasswordHashText(password);
     made.databaseMade =
-        makeFile(base.filePath(DatabaseFileName), DatabaseTableStatements(),
+        makeFile(database, DatabaseTableStatements(),
                  {{QStringLiteral("insert into \"成员表\" (\"用户名\", \"用户密码\") values (?, ?)"),
-                   {memberName, hash}}});
+                   {memberName, hash}}},
+                 ways);
     made.currentUserMade =
-        makeFile(base.filePath(CurrentUserFileName), CurrentUserTableStatements(),
+        makeFile(currentUser, CurrentUserTableStatements(),
                  {{QStringLiteral("insert into \"用户信息\" (\"用户名\", \"用户密码\") values (?, ?)"),
-                   {memberName, hash}}});
+                   {memberName, hash}}},
+                 ways);
     return made;
 }
 
