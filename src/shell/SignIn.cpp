@@ -170,8 +170,8 @@ QStringList RecordSignIn(DataControl& adodc1, const QString& userName, const QSt
         }
         currentUser.commit();
     } catch (const DatabaseError& error) {
-        notices << QStringLiteral("已登录，但本次登录没有记入文件“%1”：%2")
-                       .arg(CurrentUserFileName, error.message());
+        // The reason names the file already.
+        notices << QStringLiteral("已登录。%1本次登录没有记入这个文件。").arg(error.message());
     }
     OpenDataConnection(adodc1);
     return notices;

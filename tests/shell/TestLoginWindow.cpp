@@ -503,8 +503,7 @@ TEST(LoginWindow, FaultsInTheFilesAreToldInChineseAndTheWindowStaysUsable) {
         {"no current-user file",
          [](TestProgramFolder& f) { QFile::remove(f.currentUserPath()); },
          {},
-         {QStringLiteral(
-             "已登录，但本次登录没有记入文件“systempoint.dll”：找不到数据库文件“systempoint.dll”。")},
+         {QStringLiteral("已登录。找不到数据库文件“systempoint.dll”。本次登录没有记入这个文件。")},
          true},
         {"a member without a name",
          [&](TestProgramFolder& f) { execute(f, "insert into 成员表 (用户密码) values ('x')"); },
@@ -727,7 +726,7 @@ TEST(LoginWindow, TheCloseButtonMarksClosedOnlyTheFileThisStartOpenedAsItsOwn) {
 }
 
 TEST(LoginWindow, WhatASignInCannotRecordIsToldOnceTheMemberIsIn) {
-    const QString notRecorded = QStringLiteral("已登录，但本次登录没有记入文件“systempoint.dll”：");
+    const QString notRecorded = QStringLiteral("已登录。");
     const QString notRemembered = QStringLiteral("已登录，但无法记住用户名和密码：");
     struct Case {
         const char* what;
@@ -800,8 +799,13 @@ TEST(LoginWindow, WhatASignInCannotRecordIsToldOnceTheMemberIsIn) {
         }
         const QStringList shown = messages.texts();
         ASSERT_EQ(shown.size(), c.beginnings.size()) << shown.join(QLatin1Char('|')).toStdString();
-        for (int i = 0; i < shown.size(); ++i)
+        for (int i = 0; i < shown.size(); ++i) {
             EXPECT_TRUE(shown[i].startsWith(c.beginnings[i])) << shown[i].toStdString();
+            if (c.beginnings[i] == notRecorded)
+                EXPECT_TRUE(shown[i].contains(QStringLiteral("“systempoint.dll”")) &&
+                            shown[i].endsWith(QStringLiteral("本次登录没有记入这个文件。")))
+                    << shown[i].toStdString();
+        }
         messages.clear();
 
         OpenLoginWindow next(folder);

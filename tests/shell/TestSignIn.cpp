@@ -333,7 +333,8 @@ const CurrentUserFault CurrentUserFaults[] = {
 
 TEST(SignIn, ACurrentUserFileThatCannotBeWrittenKeepsNobodyOutAndIsToldOnce) {
     const QString name = QStringLiteral("张三");
-    const QString prefix = QStringLiteral("已登录，但本次登录没有记入文件“systempoint.dll”：");
+    const QString prefix = QStringLiteral("已登录。");
+    const QString suffix = QStringLiteral("本次登录没有记入这个文件。");
     for (const bool remember : {true, false})
         for (const CurrentUserFault& fault : CurrentUserFaults) {
             SCOPED_TRACE(fault.what);
@@ -349,7 +350,7 @@ TEST(SignIn, ACurrentUserFileThatCannotBeWrittenKeepsNobodyOutAndIsToldOnce) {
             DataControl adodc1;
             QStringList notices;
             ASSERT_NO_THROW(notices = RecordSignIn(adodc1, name, QStringLiteral("pw"), remember));
-            EXPECT_EQ(notices, QStringList{prefix + fault.reason});
+            EXPECT_EQ(notices, QStringList{prefix + fault.reason + suffix});
             held.release();
             Connection::closeAll();
             EXPECT_EQ(FileBytes(folder.currentUserPath()), currentUserBefore);
