@@ -2,6 +2,9 @@
 
 #include "platform/QtNotificationArea.h"
 
+#include <QImage>
+#include <QImageReader>
+
 namespace {
 NotificationArea* installed = nullptr;
 } // namespace
@@ -14,4 +17,10 @@ NotificationArea& NotificationArea::current() {
 
 void NotificationArea::SetBackend(NotificationArea* area) {
     installed = area;
+}
+
+bool NotificationArea::CanShowIcon(const QString& iconPath) {
+    QImageReader reader(iconPath);
+    reader.setDecideFormatFromContent(true);
+    return !reader.read().isNull();
 }

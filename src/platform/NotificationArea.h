@@ -20,6 +20,10 @@ public:
 
     std::function<void(int mouseMessage)> onMouse;
 
+    // Whether the file holds a picture an icon can show. A hidden window behind an icon without one could
+    // not be found again.
+    static bool CanShowIcon(const QString& iconPath);
+
     // The one in use; the desktop's own unless a test installed another.
     static NotificationArea& current();
     // Null puts back the desktop's own.

@@ -4,21 +4,7 @@
 #include "shell/DatePickerTarget.h"
 #include "shell/PlacePopupUnder.h"
 
-#include <iterator>
-
-namespace {
-
-struct DateButton {
-    qint16 code;
-    // A reloading button always brings the current month back; the others keep the month on display.
-    bool reloads;
-};
-
-// By the index of `Image8`: the report tabs' from and to boxes, and the export query's (4 and 5).
-constexpr DateButton DateButtons[] = {{19, true},  {20, true},  {21, true}, {22, true},
-                                      {13, false}, {14, false}, {23, true}, {24, true}};
-
-} // namespace
+#include <QWindow>
 
 DatePicker::DatePicker(QWidget* owner) : owner_(owner) {}
 
@@ -47,34 +33,24 @@ void DatePicker::Reload() {
     Load();
 }
 
+bool DatePicker::Holds(const QWindow* window) const {
+    return window != nullptr && !window_.isNull() && window_->windowHandle() == window;
+}
+
 void DatePicker::ShowUnder(QWidget* anchor) {
     Load();
     PlacePopupUnder(window_.data(), anchor);
-    showWithFocus();
+    show();
 }
 
 void DatePicker::ShowUnder(QWidget* grid, const QRect& cell) {
     Load();
     PlacePopupUnder(window_.data(), grid, cell);
-    showWithFocus();
+    show();
 }
 
 void DatePicker::Hide() {
     if (!window_.isNull()) window_->hide();
-}
-
-void DatePicker::OpenDatePickerForBox(int index) {
-    if (index < 0 || index >= static_cast<int>(std::size(DateButtons))) return;
-    const DateButton& button = DateButtons[index];
-    // Until the page that owns the box is built, its button has nothing to open the picker for.
-    QWidget* anchor = DatePickerTarget::Anchor(button.code);
-    if (anchor == nullptr) return;
-    DatePickerTarget::Set(button.code);
-    if (button.reloads)
-        Reload();
-    else
-        Load();
-    ShowUnder(anchor);
 }
 
 void DatePicker::PickDay(int index) {
@@ -88,10 +64,9 @@ void DatePicker::PickDay(int index) {
     Unload();
 }
 
-void DatePicker::showWithFocus() {
+void DatePicker::show() {
     window_->show();
     window_->raise();
-    window_->activateWindow();
 }
 
 void DatePicker::release() {

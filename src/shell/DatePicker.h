@@ -6,6 +6,7 @@
 #include <QRect>
 
 class QWidget;
+class QWindow;
 
 // The one date picker of the main window. The main window owns it and unloads it when it receives the
 // focus itself and when it unloads. A page that opens the picker sets `DatePickerTarget` to its code, then
@@ -30,20 +31,21 @@ public:
     bool IsLoaded() const { return !window_.isNull(); }
     // Null while the picker is not loaded.
     DatePickerDialog* window() const { return window_.data(); }
+    // Whether the window system's window is the picker's.
+    bool Holds(const QWindow* window) const;
 
-    // Loads the window unless it is loaded, places it under the anchor and shows it with the focus.
+    // Loads the window unless it is loaded, places it under the anchor and shows it. The owner keeps the
+    // activation and the keyboard focus: the picker is worked with the mouse.
     void ShowUnder(QWidget* anchor);
     // The same under a grid cell, given in the grid's own coordinates.
     void ShowUnder(QWidget* grid, const QRect& cell);
     void Hide();
 
-    // The click of the date button `Image8` (index) beside a report's or the export's from and to box.
-    void OpenDatePickerForBox(int index);
     // The click of the day cell `Label3` (index).
     void PickDay(int index);
 
 private:
-    void showWithFocus();
+    void show();
     // Lets go of a window that has unloaded itself.
     void release();
 

@@ -31,8 +31,13 @@ QFont HeaderFont() {
 } // namespace
 
 DatePickerDialog::DatePickerDialog(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowDoesNotAcceptFocus),
       layout_(MonthLayout::Load(Clock::today())) {
+    // The calendar is worked with the mouse alone. The activation and the keyboard stay with the main
+    // window, so the user can go on typing into the box, and a click on the main window's controls does
+    // not hand the activation back and forth.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("日期"));
     resize(PixelsFromTwips(3345), PixelsFromTwips(2385));
     setFont(ProgramFont(QStringLiteral("宋体"), 9));

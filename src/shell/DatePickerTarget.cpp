@@ -13,8 +13,8 @@ struct Target {
     QPointer<QLineEdit> box;
     QPointer<QWidget> anchor;
     DateGridTarget* grid = nullptr;
+    // The grid itself, seen as a QObject: null once the grid is gone.
     QPointer<QObject> gridLifetime;
-    bool gridGuarded = false;
     // The cell whose click opened the picker, taken when the code was set.
     int row = -1;
     int column = -1;
@@ -37,7 +37,7 @@ Target* targetOf(int code) {
 }
 
 bool gridAlive(const Target& target) {
-    return target.grid != nullptr && (!target.gridGuarded || !target.gridLifetime.isNull());
+    return target.grid != nullptr && !target.gridLifetime.isNull();
 }
 
 } // namespace
@@ -62,13 +62,13 @@ void DatePickerTarget::RegisterBox(int code, QLineEdit* box, QWidget* anchor) {
     target->anchor = anchor != nullptr ? anchor : box;
 }
 
-void DatePickerTarget::RegisterGrid(int code, DateGridTarget* grid, QObject* lifetime) {
+void DatePickerTarget::detail::RegisterGrid(int code, DateGridTarget* grid, QObject* lifetime) {
     Target* target = targetOf(code);
     if (target == nullptr) return;
     *target = Target{};
+    if (grid == nullptr || lifetime == nullptr) return;
     target->grid = grid;
     target->gridLifetime = lifetime;
-    target->gridGuarded = lifetime != nullptr;
 }
 
 void DatePickerTarget::Unregister(int code) {

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QtGlobal>
+#include "shell/DateGridTarget.h"
 
-class DateGridTarget;
+#include <QObject>
+#include <QtGlobal>
+#include <type_traits>
+
 class QLineEdit;
-class QObject;
 class QString;
 class QWidget;
 
@@ -23,11 +25,20 @@ qint16 Code();
 // the date will go to.
 void Set(qint16 code);
 
+namespace detail {
+void RegisterGrid(int code, DateGridTarget* grid, QObject* lifetime);
+}
+
 // The anchor is what a date button places the picker under: the box itself unless given, or the frame
 // drawn around it. A registration replaces the code's earlier one and ends when its control is destroyed.
 void RegisterBox(int code, QLineEdit* box, QWidget* anchor = nullptr);
-// The registration ends when `lifetime` is destroyed, or only on Unregister when it is null.
-void RegisterGrid(int code, DateGridTarget* grid, QObject* lifetime);
+// The grid is a QObject as well, and its registration ends when it is destroyed, so that no date is ever
+// written into a grid that is gone.
+template <typename Grid> void RegisterGrid(int code, Grid* grid) {
+    static_assert(std::is_base_of_v<QObject, Grid> && std::is_base_of_v<DateGridTarget, Grid>,
+                  "a date grid is a QObject whose lifetime ends its registration");
+    detail::RegisterGrid(code, grid, grid);
+}
 void Unregister(int code);
 
 // Null when the code has no box registered.

@@ -151,13 +151,6 @@ void HoverLeaveReset::AddImage2(ImageControl* picture) {
     connect(picture, &ImageControl::mouseMove, this, [this](int i) { HoverMemberReportPicker(i); });
 }
 
-void HoverLeaveReset::AddImage8(ImageControl* picture) {
-    Image8_.add(picture);
-    connect(picture, &ImageControl::mouseDown, this, [this](int i) { PressDateButton(i); });
-    connect(picture, &ImageControl::mouseMove, this, [this](int i) { HoverDateButton(i); });
-    connect(picture, &ImageControl::mouseUp, this, [this](int i) { ReleaseDateButton(i); });
-}
-
 void HoverLeaveReset::AddContainer(QWidget* container, const QString& name) {
     if (!container || !findContainer(name)) return;
     if (auto* box = qobject_cast<PictureBox*>(container)) {

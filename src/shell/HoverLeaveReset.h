@@ -25,10 +25,10 @@ public:
                     ControlArray<ImageControl>& Image7, ControlArray<ImageControl>& Image1,
                     ControlArray<ImageControl>& Image2, ControlArray<ImageControl>& Image8);
 
-    // Puts a picture into its array and wires its mouse to the array's handlers.
+    // Puts a picture into its array and wires its mouse to the array's handlers. The date buttons of
+    // Image8 come through their own registration, which gives them their click and their box as well.
     void AddImage1(ImageControl* picture);
     void AddImage2(ImageControl* picture);
-    void AddImage8(ImageControl* picture);
     // Makes the mouse moves over the container's bare background run the reset of that name. A
     // scroll area's moves are its viewport's. A name without a reset wires nothing.
     void AddContainer(QWidget* container, const QString& name);

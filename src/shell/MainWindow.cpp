@@ -14,8 +14,11 @@
 #include "shell/NavigationTables.h"
 #include "shell/VendorWebPage.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 
@@ -120,6 +123,14 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
     connect(this, &PictureBox::mouseMove, this,
             [this](int, Qt::MouseButtons, int x, int y) { DragOrRestoreMainWindow(x, y); });
     connect(this, &PictureBox::mouseUp, this, [this](int, Qt::MouseButton, int, int) { drag_.end(); });
+
+    // The window takes the focus itself when it is activated and none of its controls can take it; a click
+    // on the window or on a control that takes no focus gives it none.
+    setFocusPolicy(Qt::TabFocus);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+        if (now != nullptr && now == windowHandle()) return;
+        focusLentOut_ = now != nullptr && (now->modality() != Qt::NonModal || Picker.Holds(now));
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -218,6 +229,7 @@ void MainWindow::ShowTabbedPage(int navigationIndex, const QRect& place) {
     shown->ResetToFirstTab();
     MarkNavigationEntry(navigationIndex);
     HideSharedPopups();
+    shown->HideInCellEditors();
     NavigationTables::entries()[navigationIndex].reset.applyTo(Hover);
     SubTabSelected = {0, 0, 0, 0};
     if (shown->fillTab) shown->fillTab(1);
@@ -244,6 +256,7 @@ void MainWindow::ShowTab(const TabEntry& tab) {
     TabbedPage* holder = page(tab.page);
     tab.reset.applyTo(Hover);
     holder->SelectTab(tab.k, SubTabSelected);
+    HideForTab(tab);
     if (holder->fillTab) holder->fillTab(tab.k);
     holder->ShowTabView(tab.k);
 }
@@ -267,6 +280,12 @@ void MainWindow::ShowOnlyPageBox(int pageBox) {
 void MainWindow::HideSharedPopups() {
     List1->hide();
     Picture1[17]->hide();
+}
+
+void MainWindow::HideForTab(const TabEntry& tab) {
+    if (tab.hides.popupList) List1->hide();
+    if (tab.hides.chooserPanel) Picture1[17]->hide();
+    if (tab.hides.inCellEditors) page(tab.page)->HideInCellEditors(tab.k);
 }
 
 void MainWindow::RunTitleButton(int index) {
@@ -297,8 +316,10 @@ void MainWindow::TickClock() {
 void MainWindow::DragOrRestoreMainWindow(int xTwips, int yTwips) {
     if (!isMinimized()) drag_.drag(this, xTwips, yTwips);
     // The notification-area icon reports its mouse events as moves whose x in pixels is the number of
-    // the mouse message; a left-button press on it brings the window back.
-    if (static_cast<float>(xTwips) / TwipsPerPixel == Restore) {
+    // the mouse message; a left-button press on it brings the window back. A real move over that pixel
+    // column of the shown window is none, and must neither take the focus nor close the date picker.
+    const bool away = isHidden() || isMinimized();
+    if (away && static_cast<float>(xTwips) / TwipsPerPixel == Restore) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
         show();
         raise();
@@ -317,15 +338,16 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::MinimizeToTray() {
     if (!isMinimized()) return;
-    // Without a notification area a hidden window could never come back: it stays minimised instead.
+    // Without a notification area, or without an icon it can show, a hidden window could never come back:
+    // it stays minimised instead.
     NotificationArea& area = NotificationArea::current();
-    if (!area.available()) return;
+    const QString icon = ProgramFolder::file(QStringLiteral("图标文件.ico"));
+    if (!area.available() || !NotificationArea::CanShowIcon(icon)) return;
     area.onMouse = [window = QPointer<MainWindow>(this)](int message) {
         if (window) window->DragOrRestoreMainWindow(message * TwipsPerPixel, 0);
     };
     hide();
-    Tray.TrayAddIcon(this, ProgramFolder::file(QStringLiteral("图标文件.ico")),
-                     QStringLiteral("岚禾穗盈账簿软件。"));
+    Tray.TrayAddIcon(this, icon, QStringLiteral("岚禾穗盈账簿软件。"));
     Tray.TrayBalloon(this, QStringLiteral("岚禾收支手册\r\n欢迎访问") + VendorWebPage::Address(), QString(),
                      1);
 }
@@ -344,10 +366,19 @@ void MainWindow::UnloadMainWindow() {
     NotificationArea::current().onMouse = nullptr;
 }
 
-bool MainWindow::event(QEvent* event) {
-    // The window itself taking the focus closes the date picker; its controls taking it do not.
-    if (event->type() == QEvent::WindowActivate) CloseDatePickerOnFocus();
-    return PictureBox::event(event);
+void MainWindow::focusInEvent(QFocusEvent* event) {
+    PictureBox::focusInEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason) return;
+    // The window holds the focus itself only while none of its controls can; Qt hands it back to the
+    // window when the window held it last, though a page shown since offers a control.
+    if (focusNextChild()) return;
+    if (!focusLentOut_) CloseDatePickerOnFocus();
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    // The window is no stop of the tab order.
+    if (!PictureBox::focusNextPrevChild(next)) return false;
+    return QApplication::focusWidget() != this || PictureBox::focusNextPrevChild(next);
 }
 
 void MainWindow::CloseDatePickerOnFocus() {

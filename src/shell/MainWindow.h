@@ -6,6 +6,7 @@
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
 #include "shell/CaptionButtonFaces.h"
+#include "shell/DateButtons.h"
 #include "shell/DatePicker.h"
 #include "shell/HoverLeaveReset.h"
 #include "shell/HoverState.h"
@@ -86,11 +87,14 @@ public:
     TrayIcon Tray;
     // The one date picker of every date box and date column.
     DatePicker Picker{this};
+    // The date buttons Image8 0 to 7 of the report tabs and the export query, registered by their pages.
+    DateButtons Dates{Image8, LeaveResets, Picker};
 
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // A page with tabs, opened on its first tab; its box goes where page boxes stand unless told.
@@ -102,8 +106,13 @@ private:
     void UnloadMainWindow();
     void CloseDatePickerOnFocus();
     void HideSharedPopups();
+    // What a tab switch hides before the tab is filled: what that tab's own handler hides.
+    void HideForTab(const TabEntry& tab);
 
     std::map<int, TabbedPage*> pages_;
     WindowDrag drag_;
     bool unloaded_ = false;
+    // The focus last left this window for a box of the program's own or for the date picker, which hand
+    // it back by themselves; not for another program or another window the user went to.
+    bool focusLentOut_ = false;
 };

@@ -33,6 +33,15 @@ struct TabViewName {
     bool isInsetFrame() const;
 };
 
+// What a tab's switch hides before it fills its view. Each tab hides what its own handler hides and no
+// more: several leave an open pop-up list in place on purpose, so that a choice can still be made in it.
+struct TabSwitchHides {
+    bool popupList = false;    // List1
+    bool chooserPanel = false; // Picture1(17)
+    // The in-cell editors registered for this tab's grids.
+    bool inCellEditors = false;
+};
+
 // One tab of a page's strip: its picture Image3(index), its position k on the strip (1 to 3), its
 // caption and the view it opens.
 struct TabEntry {
@@ -45,6 +54,7 @@ struct TabEntry {
     const char* captionText;
     TabViewName view;
     HoverReset reset;
+    TabSwitchHides hides;
 };
 
 namespace NavigationTables {

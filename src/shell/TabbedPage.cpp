@@ -89,3 +89,20 @@ void TabbedPage::ShowTabView(int k) {
         view->lower();
     }
 }
+
+void TabbedPage::RegisterInCellEditor(int k, QWidget* editor) {
+    if (editor == nullptr || !views_.count(k)) return;
+    editors_[k].emplace_back(editor);
+}
+
+void TabbedPage::HideInCellEditors() {
+    for (const auto& [k, editors] : editors_)
+        HideInCellEditors(k);
+}
+
+void TabbedPage::HideInCellEditors(int k) {
+    const auto found = editors_.find(k);
+    if (found == editors_.end()) return;
+    for (const QPointer<QWidget>& editor : found->second)
+        if (!editor.isNull()) editor->hide();
+}

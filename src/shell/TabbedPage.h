@@ -6,9 +6,11 @@
 #include "platform/PictureBox.h"
 #include "shell/NavigationTables.h"
 
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 // A main page with its vertical tab strip at the right edge: the tab pictures (members of the main
 // window's Image3), their narrow captions and the tab views they open. The page's own content comes
@@ -31,6 +33,15 @@ public:
     // Recolours the captions for tab k and, when its flag was not yet set, swaps the tab pictures.
     void SelectTab(int k, std::array<int, 4>& subTabSelected);
 
+    // The text box laid over one cell at a time of a grid on tab k. Opening the page hides it, and so does
+    // opening tab k where that tab's handler hides its editors, so that no editor is left standing over a
+    // grid refilled under it. An editor that has been destroyed is skipped.
+    void RegisterInCellEditor(int k, QWidget* editor);
+    // Every in-cell editor of the page, as a page switch hides them.
+    void HideInCellEditors();
+    // Those of tab k only.
+    void HideInCellEditors(int k);
+
     // Fills the view of tab k from the database; set by the page's own subsystem.
     std::function<void(int k)> fillTab;
 
@@ -47,4 +58,5 @@ private:
     std::map<int, ImageControl*> pictures_;
     std::map<int, CaptionLabel*> captions_;
     std::map<int, PictureBox*> views_;
+    std::map<int, std::vector<QPointer<QWidget>>> editors_;
 };

@@ -1,8 +1,11 @@
+#include "PickerProcessState.h"
 #include "platform/Twips.h"
+#include "shell/DateButtons.h"
 #include "shell/DateGridTarget.h"
 #include "shell/DatePicker.h"
 #include "shell/DatePickerDialog.h"
 #include "shell/DatePickerTarget.h"
+#include "shell/HoverLeaveReset.h"
 #include "support/Rendering.h"
 #include "support/TestProgramFolder.h"
 
@@ -23,17 +26,6 @@ const QColor White(255, 255, 255);
 
 QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
-}
-
-void SetAllFlags() {
-    for (int entry = 0; entry < PickerOpenFlags::Count; ++entry)
-        PickerOpenFlags::Set(entry, 1);
-}
-
-bool AllFlagsClear() {
-    for (int entry = 0; entry < PickerOpenFlags::Count; ++entry)
-        if (PickerOpenFlags::Get(entry) != 0) return false;
-    return true;
 }
 
 void ClickCell(DatePicker& picker, int index) {
@@ -72,7 +64,7 @@ QPoint ScreenPositionUnder(const QWidget& mainWindow, const QWidget* anchor) {
 }
 
 // A frameless main window with the report query frames whose date buttons open the picker: page box, tab
-// view and query frame, each box lying over a small frame of its own.
+// view and query frame, each box lying over a small frame of its own that holds the box's date button.
 class MainWindowStandIn {
 public:
     MainWindowStandIn() : window(nullptr, Qt::FramelessWindowHint) {
@@ -88,18 +80,18 @@ public:
             PlaceInTwips(frames[button], 150 + 1620 * button, 105 + 60 * button, 1500, 330);
             boxes[button] = new QLineEdit(frames[button]->parentWidget());
             PlaceInTwips(boxes[button], 165 + 1620 * button, 120 + 60 * button, 1230, 270);
+            buttons[button] = new ImageControl(button, frames[button]);
+            PlaceInTwips(buttons[button], 1230, 45, 240, 240);
         }
         window.show();
     }
 
-    // Registers the boxes for the codes of their date buttons, those of 6 and 7 with the frame around the
-    // box as the anchor.
-    void registerBoxes() {
-        const int codes[] = {19, 20, 21, 22, 13, 14, 23, 24};
+    // What each page does with its date buttons: one registration with the box each serves.
+    void registerButtons() {
         for (int button = 0; button < 8; ++button)
-            DatePickerTarget::RegisterBox(codes[button], boxes[button],
-                                          button >= 6 ? frames[button] : nullptr);
+            dates.Register(buttons[button], boxes[button]);
     }
+    void click(int button) { QTest::mouseClick(buttons[button], Qt::LeftButton); }
 
     QStringList texts() const {
         QStringList result;
@@ -111,6 +103,12 @@ public:
     QWidget window;
     QWidget* frames[8];
     QLineEdit* boxes[8];
+    ImageControl* buttons[8];
+    HoverState hover;
+    ControlArray<ImageControl> Image1, Image2, Image5, Image6, Image7, Image8;
+    HoverLeaveReset resets{hover, Image5, Image6, Image7, Image1, Image2, Image8};
+    DatePicker picker{&window};
+    DateButtons dates{Image8, resets, picker};
 };
 
 // The grids are not built yet; this one stands in for them with a table widget.
@@ -137,19 +135,12 @@ public:
 
 class DatePickerTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetProcessState(); }
     void TearDown() override {
-        ResetProcessState();
+        PickerProcessState::Reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static void ResetProcessState() {
-        DatePickerTarget::Set(0);
-        for (int code = DatePickerTarget::FirstCode; code <= DatePickerTarget::LastCode; ++code)
-            DatePickerTarget::Unregister(code);
-        PickerOpenFlags::ClearAll();
-    }
-
+    PickerProcessState state;
     FrozenClock clock{QDateTime(QDate(2011, 12, 27), QTime(10, 0))};
 };
 
@@ -323,9 +314,9 @@ TEST_F(DatePickerTargets, ADayClickWritesTheDateItShowsIntoTheBoxAndCloses) {
         SCOPED_TRACE(c.written);
         FrozenClock today(QDateTime(c.today, QTime(10, 0)));
         MainWindowStandIn mainWindow;
-        mainWindow.registerBoxes();
-        DatePicker picker(&mainWindow.window);
-        picker.OpenDatePickerForBox(c.button);
+        mainWindow.registerButtons();
+        DatePicker& picker = mainWindow.picker;
+        mainWindow.click(c.button);
         Step(picker, c.steps);
         SetAllFlags();
         const QPointer<DatePickerDialog> window = picker.window();
@@ -346,7 +337,7 @@ TEST_F(DatePickerTargets, AGridTargetGetsTheDateInTheCellThatOpenedThePicker) {
     auto* grid = new GridStandIn(&mainWindow.window);
     PlaceInTwips(grid, 600, 2400, 9000, 3000);
     grid->show();
-    DatePickerTarget::RegisterGrid(3, grid, grid);
+    DatePickerTarget::RegisterGrid(3, grid);
     DatePicker picker(&mainWindow.window);
 
     grid->setCurrentCell(2, 4);
@@ -374,8 +365,8 @@ TEST_F(DatePickerTargets, AGridTargetGetsTheDateInTheCellThatOpenedThePicker) {
 
 TEST_F(DatePickerTargets, CodesWithoutATargetWriteNothingAndClose) {
     MainWindowStandIn mainWindow;
-    mainWindow.registerBoxes();
-    DatePicker picker(&mainWindow.window);
+    mainWindow.registerButtons();
+    DatePicker& picker = mainWindow.picker;
     // 0 and 25 name no control; 5 names a grid whose page isn't built.
     for (const qint16 code : {qint16(0), qint16(25), qint16(5), qint16(-1)}) {
         DatePickerTarget::Set(code);
@@ -390,9 +381,9 @@ TEST_F(DatePickerTargets, CodesWithoutATargetWriteNothingAndClose) {
 
 TEST_F(DatePickerTargets, ABlankCellWritesNothingAndKeepsThePickerOpen) {
     MainWindowStandIn mainWindow;
-    mainWindow.registerBoxes();
-    DatePicker picker(&mainWindow.window);
-    picker.OpenDatePickerForBox(0);
+    mainWindow.registerButtons();
+    DatePicker& picker = mainWindow.picker;
+    mainWindow.click(0);
     PickerOpenFlags::Set(0, 1);
     const QStringList before = Shown(*picker.window());
 
@@ -410,15 +401,15 @@ TEST_F(DatePickerTargets, ABlankCellWritesNothingAndKeepsThePickerOpen) {
 
 TEST_F(DatePickerTargets, ReopeningAfterSteppingShowsTheCurrentMonthAgain) {
     MainWindowStandIn mainWindow;
-    mainWindow.registerBoxes();
-    DatePicker picker(&mainWindow.window);
-    picker.OpenDatePickerForBox(0);
+    mainWindow.registerButtons();
+    DatePicker& picker = mainWindow.picker;
+    mainWindow.click(0);
     const QStringList first = Shown(*picker.window());
     Step(picker, 5);
     ClickCell(picker, 20);
     EXPECT_EQ(mainWindow.boxes[0]->text(), QStringLiteral("2012-5-19"));
 
-    picker.OpenDatePickerForBox(4); // loads, as nothing is loaded
+    mainWindow.click(4); // loads, as nothing is loaded
     EXPECT_EQ(Shown(*picker.window()), first);
     Step(picker, -13);
     ClickCell(picker, 3);
@@ -430,10 +421,10 @@ TEST_F(DatePickerTargets, ReopeningAfterSteppingShowsTheCurrentMonthAgain) {
 
 TEST_F(DatePickerTargets, DateButtonsReloadOrKeepTheMonthAndPlaceThePickerUnderTheirAnchor) {
     MainWindowStandIn mainWindow;
-    mainWindow.registerBoxes();
-    DatePicker picker(&mainWindow.window);
+    mainWindow.registerButtons();
+    DatePicker& picker = mainWindow.picker;
 
-    picker.OpenDatePickerForBox(0);
+    mainWindow.click(0);
     ASSERT_TRUE(picker.IsLoaded());
     EXPECT_EQ(DatePickerTarget::Code(), 19);
     EXPECT_TRUE(picker.window()->isVisible());
@@ -444,7 +435,7 @@ TEST_F(DatePickerTargets, DateButtonsReloadOrKeepTheMonthAndPlaceThePickerUnderT
     Step(picker, 2);
     SetAllFlags();
     const QPointer<DatePickerDialog> stepped = picker.window();
-    picker.OpenDatePickerForBox(1);
+    mainWindow.click(1);
     EXPECT_EQ(DatePickerTarget::Code(), 20);
     EXPECT_NE(picker.window(), stepped.data());
     EXPECT_EQ(picker.window()->Label1->text(), Text("2011 年 12月"));
@@ -455,18 +446,18 @@ TEST_F(DatePickerTargets, DateButtonsReloadOrKeepTheMonthAndPlaceThePickerUnderT
     Step(picker, 1);
     PickerOpenFlags::Set(12, 1);
     const DatePickerDialog* kept = picker.window();
-    picker.OpenDatePickerForBox(4);
+    mainWindow.click(4);
     EXPECT_EQ(DatePickerTarget::Code(), 13);
     EXPECT_EQ(picker.window(), kept);
     EXPECT_EQ(picker.window()->Label1->text(), Text("2012 年 1月 "));
     EXPECT_EQ(PickerOpenFlags::Get(12), 1);
     EXPECT_EQ(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.boxes[4]));
-    picker.OpenDatePickerForBox(5);
+    mainWindow.click(5);
     EXPECT_EQ(DatePickerTarget::Code(), 14);
     EXPECT_EQ(picker.window(), kept);
 
     // The category report's buttons place it under the frame drawn around the box.
-    picker.OpenDatePickerForBox(6);
+    mainWindow.click(6);
     EXPECT_EQ(DatePickerTarget::Code(), 23);
     EXPECT_EQ(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.frames[6]));
     EXPECT_NE(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.boxes[6]));
@@ -474,7 +465,7 @@ TEST_F(DatePickerTargets, DateButtonsReloadOrKeepTheMonthAndPlaceThePickerUnderT
     // Wherever the main window has been moved to.
     mainWindow.window.move(400, 20);
     for (const int button : {2, 3, 7}) {
-        picker.OpenDatePickerForBox(button);
+        mainWindow.click(button);
         QWidget* anchor = button == 7 ? mainWindow.frames[7] : mainWindow.boxes[button];
         EXPECT_EQ(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, anchor)) << button;
     }
@@ -482,27 +473,74 @@ TEST_F(DatePickerTargets, DateButtonsReloadOrKeepTheMonthAndPlaceThePickerUnderT
 
 TEST_F(DatePickerTargets, DateButtonsWithoutTheirPageOrOutsideTheTableDoNothing) {
     MainWindowStandIn mainWindow;
-    DatePicker picker(&mainWindow.window);
+    DatePicker& picker = mainWindow.picker;
     DatePickerTarget::Set(7);
     PickerOpenFlags::Set(0, 1);
     // 10 and 11 are the legend pictures of the plan tabs.
     for (const int button : {-1, 8, 10, 11, 100000, 0, 4, 6})
-        picker.OpenDatePickerForBox(button);
+        mainWindow.dates.OpenDatePickerForBox(button);
+    // Buttons that no page has registered have no click.
+    for (const int button : {0, 4, 6})
+        mainWindow.click(button);
     EXPECT_FALSE(picker.IsLoaded());
     EXPECT_EQ(DatePickerTarget::Code(), 7);
     EXPECT_EQ(PickerOpenFlags::Get(0), 1);
 
     // A page that is gone takes its boxes with it.
-    mainWindow.registerBoxes();
+    mainWindow.registerButtons();
     delete mainWindow.boxes[1];
-    picker.OpenDatePickerForBox(1);
+    mainWindow.click(1);
     EXPECT_FALSE(picker.IsLoaded());
     EXPECT_EQ(DatePickerTarget::Code(), 7);
 
     // A picker already open for another box stays where it is.
-    picker.OpenDatePickerForBox(2);
+    mainWindow.click(2);
     const QPoint shownAt = picker.window()->pos();
-    picker.OpenDatePickerForBox(9);
+    mainWindow.dates.OpenDatePickerForBox(9);
     EXPECT_EQ(picker.window()->pos(), shownAt);
     EXPECT_EQ(DatePickerTarget::Code(), 21);
+}
+
+TEST_F(DatePickerTargets, OneRegistrationGivesADateButtonItsFacesItsClickAndItsBox) {
+    MainWindowStandIn mainWindow;
+    ImageControl* button = mainWindow.buttons[3];
+    mainWindow.dates.Register(button, mainWindow.boxes[3]);
+    EXPECT_EQ(mainWindow.Image8[3], button);
+
+    QTest::mouseMove(button);
+    EXPECT_EQ(button->faceName(), QStringLiteral("arrow2.dll"));
+    QTest::mousePress(button, Qt::LeftButton);
+    EXPECT_EQ(button->faceName(), QStringLiteral("arrow1.dll"));
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_EQ(button->faceName(), QStringLiteral("arrow.dll"));
+    ASSERT_TRUE(mainWindow.picker.IsLoaded());
+    EXPECT_EQ(DatePickerTarget::Code(), 22);
+    EXPECT_EQ(mainWindow.picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.boxes[3]));
+    ClickCell(mainWindow.picker, 34);
+    EXPECT_EQ(mainWindow.texts()[3], QStringLiteral("2011-12-31"));
+
+    // A button without its box, or a picture that is no date button, is not taken half-wired.
+    mainWindow.picker.Unload();
+    mainWindow.dates.Register(mainWindow.buttons[5], nullptr);
+    auto* stray = new ImageControl(9, mainWindow.frames[5]);
+    mainWindow.dates.Register(stray, mainWindow.boxes[5]);
+    for (ImageControl* picture : {mainWindow.buttons[5], stray}) {
+        QTest::mouseMove(picture);
+        QTest::mouseClick(picture, Qt::LeftButton);
+        EXPECT_FALSE(picture->hasFace());
+        EXPECT_TRUE(picture->faceName().isEmpty());
+    }
+    EXPECT_FALSE(mainWindow.picker.IsLoaded());
+    EXPECT_EQ(mainWindow.Image8.indexes(), QList<int>{3});
+    EXPECT_EQ(DatePickerTarget::Box(14), nullptr);
+
+    // The plan legends join the array with neither a face nor a click.
+    auto* legend = new ImageControl(10, &mainWindow.window);
+    legend->setFace(QStringLiteral("iplane.dll"));
+    mainWindow.dates.AddLegend(legend);
+    QTest::mouseMove(legend);
+    QTest::mouseClick(legend, Qt::LeftButton);
+    EXPECT_EQ(legend->faceName(), QStringLiteral("iplane.dll"));
+    EXPECT_FALSE(mainWindow.picker.IsLoaded());
+    EXPECT_EQ(mainWindow.Image8.indexes(), (QList<int>{3, 10}));
 }

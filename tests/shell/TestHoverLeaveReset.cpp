@@ -2,11 +2,14 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "shell/CaptionButtonFaces.h"
+#include "shell/DateButtons.h"
+#include "shell/DatePicker.h"
 #include "shell/HoverLeaveReset.h"
 #include "support/PrintQString.h"
 #include "support/TestProgramFolder.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
 #include <functional>
@@ -34,12 +37,12 @@ public:
         for (int i = 0; i <= 3; ++i)
             buttons.AddImage5(button(i, transactionBar, i));
         for (int i = 0; i <= 1; ++i)
-            resets.AddImage8(arrow(i, transactionBar, i, 1));
+            dates.Register(arrow(i, transactionBar, i, 1), box(transactionBar));
         QWidget* exportQuery = container(new QFrame(&window), "Frame9(0)", 2, 0);
         for (int i = 0; i <= 3; ++i)
             buttons.AddImage7(button(i, exportQuery, i));
         for (int i = 4; i <= 5; ++i)
-            resets.AddImage8(arrow(i, exportQuery, i - 4, 1));
+            dates.Register(arrow(i, exportQuery, i - 4, 1), box(exportQuery));
         container(new QTextEdit(&window), "Text3", 3, 0);
 
         QWidget* memberBar = container(new QWidget(&window), "Frame1(41)", 0, 1);
@@ -55,7 +58,7 @@ public:
         for (int i = 10; i <= 11; ++i) {
             ImageControl* legend = arrow(i, expensePlan, i - 10, 0);
             legend->setFace(QStringLiteral("iplane.dll"));
-            resets.AddImage8(legend);
+            dates.AddLegend(legend);
         }
 
         container(new QWidget(&window), "Frame1(3)", 0, 2);
@@ -111,6 +114,8 @@ public:
     QWidget window;
     CaptionButtonFaces buttons{hover, Image5, Image6, Image7};
     HoverLeaveReset resets{hover, Image5, Image6, Image7, Image1, Image2, Image8};
+    DatePicker picker{&window};
+    DateButtons dates{Image8, resets, picker};
     std::map<QString, QWidget*> containers;
 
 private:
@@ -125,6 +130,12 @@ private:
         PlaceInTwips(picture, TwipsFromPixels(4 + (slot % 3) * 62), TwipsFromPixels(4 + (slot / 3) * 30), 870,
                      375);
         return picture;
+    }
+    // The box a date button fills; hidden, so that it covers none of the container's background.
+    QLineEdit* box(QWidget* parent) {
+        auto* box = new QLineEdit(parent);
+        box->hide();
+        return box;
     }
     ImageControl* arrow(int index, QWidget* parent, int column, int row) {
         auto* picture = new ImageControl(index, parent);

@@ -1,12 +1,16 @@
 #include "FakeNotificationArea.h"
+#include "PickerProcessState.h"
 #include "data/Clock.h"
 #include "data/HeaderGuard.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
+#include "platform/MessageService.h"
+#include "platform/QtMessageBackend.h"
 #include "platform/Twips.h"
 #include "shell/ClockText.h"
 #include "shell/DatePickerTarget.h"
 #include "shell/MainWindow.h"
+#include "shell/NavigationTables.h"
 #include "shell/VendorWebPage.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -16,9 +20,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +72,27 @@ public:
 public slots:
     void open(const QUrl& url) { opened << url; }
 };
+
+void Activate(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// A real message box, answered as soon as it has taken the activation.
+void ShowRealMessageBox(const QString& text) {
+    MessageBackend* const scripted = MessageService::Backend();
+    QtMessageBackend real;
+    MessageService::SetBackend(&real);
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(qobject_cast<QMessageBox*>(box), nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+        box->close();
+    });
+    MessageService::Show(text);
+    MessageService::SetBackend(scripted);
+}
 
 } // namespace
 
@@ -236,6 +266,131 @@ TEST(MainWindow, SwitchesClearTheHoverStateAsEachHandlerDoes) {
     }
 }
 
+// An in-cell editor registered for every tab, and the shared pop-up list and chooser panel, all open when
+// a switch begins.
+class OpenPopups {
+public:
+    explicit OpenPopups(MainWindow& window) : window_(window) {
+        for (const TabEntry& tab : NavigationTables::tabs()) {
+            TabbedPage* page = window.page(tab.page);
+            auto* editor = new QLineEdit(page->tabView(tab.k));
+            page->RegisterInCellEditor(tab.k, editor);
+            editors_[tab.index] = editor;
+        }
+    }
+    void open() {
+        window_.List1->show();
+        window_.Picture1[17]->show();
+        for (const auto& [index, editor] : editors_)
+            editor->show();
+    }
+    bool listHidden() const { return window_.List1->isHidden(); }
+    bool chooserHidden() const { return window_.Picture1[17]->isHidden(); }
+    // The tabs whose editors are hidden, by their Image3 index.
+    QList<int> hiddenEditors() const {
+        QList<int> hidden;
+        for (const auto& [index, editor] : editors_)
+            if (editor->isHidden()) hidden << index;
+        return hidden;
+    }
+
+private:
+    MainWindow& window_;
+    std::map<int, QLineEdit*> editors_;
+};
+
+QList<int> TabIndexesOf(int page) {
+    QList<int> indexes;
+    for (const TabEntry& tab : NavigationTables::tabsOf(page))
+        indexes << tab.index;
+    return indexes;
+}
+
+TEST(MainWindow, APageSwitchHidesThePopupsAndItsOwnEditorsBeforeItFillsTheDesktopNothing) {
+    TestProgramFolder folder;
+    Window w;
+    MainWindow& window = *w.window;
+    OpenPopups popups(window);
+    for (int navigation = 1; navigation <= 8; ++navigation) {
+        popups.open();
+        QList<int> hiddenAtFill;
+        bool popupsHiddenAtFill = false;
+        window.page(navigation)->fillTab = [&](int) {
+            hiddenAtFill = popups.hiddenEditors();
+            popupsHiddenAtFill = popups.listHidden() && popups.chooserHidden();
+        };
+        window.ShowMainPageByIndex(navigation);
+        EXPECT_TRUE(popupsHiddenAtFill) << navigation;
+        EXPECT_EQ(hiddenAtFill, TabIndexesOf(navigation)) << navigation;
+        EXPECT_EQ(popups.hiddenEditors(), TabIndexesOf(navigation)) << navigation;
+    }
+    popups.open();
+    window.ShowDesktopPage();
+    EXPECT_FALSE(popups.listHidden());
+    EXPECT_FALSE(popups.chooserHidden());
+    EXPECT_EQ(popups.hiddenEditors(), QList<int>());
+}
+
+TEST(MainWindow, ATabSwitchHidesWhatItsHandlerHidesAndNoMore) {
+    TestProgramFolder folder;
+    Window w;
+    MainWindow& window = *w.window;
+    OpenPopups popups(window);
+    struct Case {
+        int index;
+        bool list, chooser, ownEditors;
+    };
+    const Case cases[] = {
+        // The entry tabs close the category chooser and leave an open list for a choice.
+        {0, false, true, false},
+        {1, false, true, false},
+        {2, false, false, false},
+        {3, false, false, true},
+        {4, false, false, true},
+        {5, false, false, false},
+        // The account list keeps an editor open over its grid.
+        {6, false, false, false},
+        {7, false, false, true},
+        {8, false, false, false},
+        {9, false, false, true},
+        {10, false, false, true},
+        {11, false, false, false},
+        {12, false, false, true},
+        {13, false, false, true},
+        {14, false, false, true},
+        // The member list tab switches its whole page.
+        {15, true, true, true},
+        {16, false, false, false},
+        // The diary hides the list and leaves its title editor as it is.
+        {18, true, false, false},
+        {19, false, false, false},
+        {20, false, false, false},
+        {21, false, false, false},
+        {22, false, false, false},
+    };
+    ASSERT_EQ(std::size(cases), NavigationTables::tabs().size());
+    for (const Case& c : cases) {
+        const TabEntry* tab = NavigationTables::tabByIndex(c.index);
+        ASSERT_NE(tab, nullptr) << c.index;
+        window.ShowMainPageByIndex(tab->page);
+        popups.open();
+        QList<int> hiddenAtFill;
+        window.page(tab->page)->fillTab = [&](int) { hiddenAtFill = popups.hiddenEditors(); };
+        window.ShowTabByIndex(c.index);
+        EXPECT_EQ(popups.listHidden(), c.list) << c.index;
+        EXPECT_EQ(popups.chooserHidden(), c.chooser) << c.index;
+        // Only the tab's own editors, except where the whole page is switched.
+        QList<int> expected;
+        if (c.index == 15)
+            expected = TabIndexesOf(tab->page);
+        else if (c.ownEditors)
+            expected = {c.index};
+        EXPECT_EQ(popups.hiddenEditors(), expected) << c.index;
+        EXPECT_EQ(hiddenAtFill, expected) << c.index;
+        window.page(tab->page)->fillTab = nullptr;
+    }
+}
+
 TEST(MainWindow, SettingsShowTwoTabsAndTheMemberListTabPlacesItsPageItself) {
     TestProgramFolder folder;
     Window w;
@@ -284,6 +439,7 @@ TEST(MainWindow, DragsByTheBackgroundWithAnyButtonButNotByItsControls) {
 
 TEST(MainWindow, TitleButtonsOpenTheVendorPageDoNothingMinimiseAndClose) {
     TestProgramFolder folder;
+    folder.addArtwork();
     FakeNotificationArea area(true);
     UrlRecorder urls;
     VendorWebPage::SetAddress(QString());
@@ -327,6 +483,7 @@ TEST(MainWindow, TitleButtonsOpenTheVendorPageDoNothingMinimiseAndClose) {
 
 TEST(MainWindow, MinimisingHidesIntoTheNotificationAreaAndALeftPressBringsItBack) {
     TestProgramFolder folder;
+    folder.addArtwork();
     FakeNotificationArea area(true);
     VendorWebPage::SetAddress(QString());
     Window w;
@@ -358,38 +515,202 @@ TEST(MainWindow, MinimisingHidesIntoTheNotificationAreaAndALeftPressBringsItBack
     EXPECT_FALSE(area.present);
 }
 
-TEST(MainWindow, WithoutANotificationAreaMinimisingKeepsTheWindowReachable) {
-    TestProgramFolder folder;
-    FakeNotificationArea area(false);
-    Window w;
-    MainWindow& window = *w.window;
-    window.show();
-    window.RunTitleButton(2);
-    EXPECT_TRUE(window.isMinimized());
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(area.adds, 0);
-    // Unloading a window that never had an icon asks for no removal.
-    window.close();
-    EXPECT_EQ(area.removals, 0);
+TEST(MainWindow, WithoutANotificationAreaOrAnIconItCanShowMinimisingKeepsTheWindowReachable) {
+    const QString icon = QStringLiteral("图标文件.ico");
+    const auto programIcon = [&](const TestProgramFolder& folder) {
+        QFile::copy(QDir(QStringLiteral(SUIYING_ARTWORK_DIR)).filePath(icon), folder.file(icon));
+    };
+    const auto iconFile = [&](const QByteArray& content) {
+        return [&icon, content](const TestProgramFolder& folder) {
+            QFile file(folder.file(icon));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        };
+    };
+    struct Case {
+        const char* what;
+        bool notificationArea;
+        std::function<void(const TestProgramFolder&)> prepare;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"the program's icon", true, programIcon, true},
+        {"no notification area", false, programIcon, false},
+        {"no icon file", true, [](const TestProgramFolder&) {}, false},
+        {"an empty file", true, iconFile(QByteArray()), false},
+        {"no picture", true, iconFile(QByteArray(766, 'x')), false},
+        {"a folder of that name", true,
+         [&](const TestProgramFolder& folder) { ASSERT_TRUE(QDir(folder.path()).mkdir(icon)); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        c.prepare(folder);
+        FakeNotificationArea area(c.notificationArea);
+        Window w;
+        MainWindow& window = *w.window;
+        window.show();
+        window.RunTitleButton(2);
+        EXPECT_TRUE(window.isMinimized());
+        EXPECT_EQ(window.isVisible(), !c.hides);
+        EXPECT_EQ(area.adds, c.hides ? 1 : 0);
+        EXPECT_EQ(area.balloons.size(), c.hides ? 1 : 0);
+        // Unloading a window that never had an icon asks for no removal.
+        window.close();
+        EXPECT_EQ(area.removals, c.hides ? 1 : 0);
+        EXPECT_FALSE(area.present);
+    }
 }
 
-TEST(MainWindow, TheDatePickerClosesWhenTheWindowTakesTheFocusAndWhenItIsUnloaded) {
+TEST(MainWindow, TheDatePickerStaysOpenWhileTheWindowsControlsAreUsed) {
     TestProgramFolder folder;
+    FrozenClock clock(QDateTime(QDate(2011, 12, 27), QTime(10, 0)));
+    PickerProcessState state;
+    VendorWebPage::SetAddress(QString());
     Window w;
     MainWindow& window = *w.window;
-    window.show();
-    window.Picker.Load();
-    PickerOpenFlags::Set(0, 1);
+    Activate(window);
+    // An export query's from box, its frame and its date button, on the view the settings page opens on.
+    QWidget* view = window.page(8)->tabView(1);
+    auto* frame = new QWidget(view);
+    PlaceInTwips(frame, 600, 600, 1695, 405);
+    auto* box = new QLineEdit(view);
+    PlaceInTwips(box, 630, 750, 1335, 195);
+    auto* button = new ImageControl(4, frame);
+    PlaceInTwips(button, 1410, 120, 240, 240);
+    window.Dates.Register(button, box);
+    QTest::mouseClick(window.NavigationCaption[8], Qt::LeftButton);
+    ASSERT_TRUE(button->isVisible());
+
+    QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_TRUE(window.Picker.IsLoaded());
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(&window, &activate);
+    const QPointer<DatePickerDialog> picker = window.Picker.window();
+    QTest::mouseClick(picker->Command1, Qt::LeftButton);
+    PickerOpenFlags::Set(3, 1);
+
+    // Controls that take no focus, the bare background, a tab of the page, the box itself, and the date
+    // button that keeps the month on display.
+    const QPoint bare(513, 590);
+    ASSERT_EQ(window.childAt(bare), nullptr);
+    QTest::mouseClick(window.Image10[1], Qt::LeftButton);
+    QTest::mouseClick(window.Label6, Qt::LeftButton);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, bare);
+    QTest::mouseClick(window.page(8)->tabCaption(1), Qt::LeftButton);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(window.Picker.window(), picker.data());
+    ASSERT_FALSE(picker.isNull());
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->Label1->text(), QStringLiteral("2012 年 1月 "));
+    EXPECT_EQ(PickerOpenFlags::Get(3), 1);
+
+    // Back from another program, the box takes the focus again, not the window.
+    QWidget otherProgram;
+    Activate(otherProgram);
+    Activate(window);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(window.Picker.window(), picker.data());
+    EXPECT_EQ(PickerOpenFlags::Get(3), 1);
+
+    // The desktop page hides nothing, the picker included.
+    QTest::mouseClick(window.NavigationCaption[0], Qt::LeftButton);
+    EXPECT_EQ(window.Picker.window(), picker.data());
+    QTest::mouseClick(picker->Label3[4], Qt::LeftButton);
+    EXPECT_EQ(box->text(), QStringLiteral("2012-1-5"));
     EXPECT_FALSE(window.Picker.IsLoaded());
-    EXPECT_EQ(PickerOpenFlags::Get(0), 0);
+}
+
+// The main window active on its desktop page, which has no control that takes the focus, so that the
+// window holds it itself; the date picker open.
+class MainWindowWithPicker : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Activate(window);
+        ASSERT_EQ(QApplication::focusWidget(), &window);
+        window.Picker.ShowUnder(window.Label6);
+    }
+
+    TestProgramFolder folder;
+    PickerProcessState state;
+    Window w;
+    MainWindow& window = *w.window;
+};
+
+TEST_F(MainWindowWithPicker, ClosesItWhenTheWindowItselfTakesTheFocusNotWhenABoxHandsItBack) {
+    SetAllFlags();
+    const QPointer<DatePickerDialog> picker = window.Picker.window();
+
+    // The offscreen desktop, like some others, activates the picker though it asks not to be; a click in
+    // the main window gives the activation back.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(picker));
+    Activate(window);
+    ASSERT_TRUE(window.Picker.IsLoaded());
+    EXPECT_EQ(window.Picker.window(), picker.data());
+
+    // A message box ends, and the activation comes back from it.
+    ShowRealMessageBox(QStringLiteral("保存完毕。"));
+    Activate(window);
+    ASSERT_TRUE(window.Picker.IsLoaded());
+    EXPECT_EQ(window.Picker.window(), picker.data());
+    EXPECT_TRUE(window.Picker.window()->isVisible());
+    EXPECT_EQ(PickerOpenFlags::Get(17), 1);
+
+    // The user comes back from another program, and the window itself takes the focus.
+    QWidget otherProgram;
+    Activate(otherProgram);
+    EXPECT_TRUE(window.Picker.IsLoaded());
+    Activate(window);
+    EXPECT_FALSE(window.Picker.IsLoaded());
+    EXPECT_TRUE(AllFlagsClear());
 
     window.Picker.Load();
     window.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.window.isNull());
+    EXPECT_TRUE(picker.isNull());
+}
+
+TEST_F(MainWindowWithPicker, TheWindowHoldsTheFocusOnlyWhileNoControlCanAndIsNoStopOfTheTabOrder) {
+    // A page shown since offers boxes: coming back, the first of them takes the focus, and the picker stays.
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    first->setGeometry(600, 20, 80, 20);
+    second->setGeometry(700, 20, 80, 20);
+    first->show();
+    second->show();
+    QWidget otherProgram;
+    Activate(otherProgram);
+    Activate(window);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_TRUE(window.Picker.IsLoaded());
+
+    for (QWidget* next : {second, first, second}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_TRUE(window.Picker.IsLoaded());
+}
+
+TEST_F(MainWindowWithPicker, AMoveOverPixelColumn513OfTheShownWindowChangesNothing) {
+    PickerOpenFlags::Set(5, 1);
+    QWidget otherProgram;
+    Activate(otherProgram);
+    const QRect placed = window.geometry();
+
+    for (const int y : {590, 20, 600}) {
+        ASSERT_EQ(window.childAt(513, y), nullptr) << y;
+        QTest::mouseMove(window.windowHandle(), QPoint(512, y));
+        QTest::mouseMove(window.windowHandle(), QPoint(513, y));
+        QTest::mouseMove(window.windowHandle(), QPoint(514, y));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &otherProgram);
+    EXPECT_TRUE(window.Picker.IsLoaded());
+    EXPECT_EQ(PickerOpenFlags::Get(5), 1);
+    EXPECT_EQ(window.geometry(), placed);
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST(TrayIcon, TextsAreCutToTheirFieldsInWholeCharacters) {
