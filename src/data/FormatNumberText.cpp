@@ -1,6 +1,7 @@
 #include "data/FormatNumberText.h"
 
 #include "data/MoneyText.h"
+#include "data/NumericValue.h"
 
 #include <QRegularExpression>
 
@@ -11,17 +12,7 @@ bool isDigitPlace(QChar c) {
 }
 
 std::optional<double> plainNumber(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return value.toDouble();
-    default:
-        break;
-    }
+    if (IsNumericValue(value)) return value.toDouble();
     static const QRegularExpression plain(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
     const QString text = value.toString();
     if (!plain.match(text).hasMatch()) return std::nullopt;

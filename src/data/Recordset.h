@@ -61,6 +61,7 @@ public:
     void Delete();
 
     bool IsUpdatable() const { return !table_.isEmpty(); }
+    const QString& DatabasePath() const { return databasePath_; }
     const QString& TableName() const { return table_; }
     // The identity of the current row's record.
     qint64 RecordId() const;

@@ -1,6 +1,7 @@
 #include "data/ValueText.h"
 
 #include "data/LeadingNumber.h"
+#include "data/NumericValue.h"
 
 #include <cmath>
 
@@ -32,15 +33,5 @@ QString ValueText(const QVariant& value) {
 
 double AmountValue(const QVariant& value) {
     if (value.isNull()) return 0;
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return value.toDouble();
-    default:
-        return LeadingNumber(value.toString());
-    }
+    return IsNumericValue(value) ? value.toDouble() : LeadingNumber(value.toString());
 }

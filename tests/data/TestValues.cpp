@@ -5,7 +5,10 @@
 #include "data/LeadingNumber.h"
 #include "data/MoneyText.h"
 #include "data/MonthKey.h"
+#include "data/MonthToDateRange.h"
 #include "data/ValueText.h"
+#include "support/PrintQString.h"
+#include "support/TestProgramFolder.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -139,6 +142,28 @@ TEST(ValueConversions, ValueTextWritesPlainDecimals) {
 TEST(ValueConversions, MonthKeyHasATwoDigitMonth) {
     EXPECT_EQ(MonthKey(QDate(2025, 1, 10)), QStringLiteral("2025-01"));
     EXPECT_EQ(MonthKey(QDate(2025, 10, 1)), QStringLiteral("2025-10"));
+}
+
+TEST(ValueConversions, MonthToDateRangeRunsFromTheFirstToTodayWithoutLeadingZeros) {
+    struct RangeCase {
+        QDate today;
+        const char* from;
+        const char* to;
+    };
+    const std::vector<RangeCase> cases = {
+        {QDate(2026, 3, 5), "2026-3-1", "2026-3-5"},      {QDate(2026, 3, 1), "2026-3-1", "2026-3-1"},
+        {QDate(2024, 2, 29), "2024-2-1", "2024-2-29"},    {QDate(2023, 2, 28), "2023-2-1", "2023-2-28"},
+        {QDate(2026, 12, 31), "2026-12-1", "2026-12-31"}, {QDate(2027, 1, 9), "2027-1-1", "2027-1-9"},
+        {QDate(2025, 10, 10), "2025-10-1", "2025-10-10"},
+    };
+    for (const auto& c : cases) {
+        const DateRangeTexts range = MonthToDateRange(c.today);
+        EXPECT_EQ(range.from.toStdString(), c.from) << c.today.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(range.to.toStdString(), c.to) << c.today.toString(Qt::ISODate).toStdString();
+    }
+    const FrozenClock clock(QDateTime(QDate(2024, 2, 29), QTime(23, 59)));
+    EXPECT_EQ(MonthToDateRange().from, QStringLiteral("2024-2-1"));
+    EXPECT_EQ(MonthToDateRange().to, QStringLiteral("2024-2-29"));
 }
 
 TEST(ValueConversions, AccountBalanceCountsEmptyAsZeroAndSubtractsExpenses) {
