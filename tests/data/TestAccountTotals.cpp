@@ -42,16 +42,10 @@ const QString SecondBank = QStringLiteral("银行|50|7|∅|∅|∅|∅|4|2026-04
 
 void addAccounts(const QStringList& rows) {
     for (const QString& row : rows) {
-        DataControl control;
-        OpenDataConnection(control);
-        control.setRecordSource(QStringLiteral("账户表"));
-        control.Refresh();
-        Recordset& rs = control.Recordset();
-        rs.AddNew();
-        const QStringList values = row.split(QLatin1Char('|'));
-        for (int f = 0; f < values.size(); ++f)
-            if (values[f] != QStringLiteral("∅")) rs.Fields(f).setValue(values[f]);
-        rs.Update();
+        QVariantList values;
+        for (const QString& text : row.split(QLatin1Char('|')))
+            values << (text == QStringLiteral("∅") ? QVariant() : QVariant(text));
+        AddRowInFieldOrder(QStringLiteral("账户表"), values);
     }
 }
 
