@@ -1,9 +1,9 @@
 #include "FillDatabase.h"
 #include "data/Connection.h"
-#include "data/DataControl.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
 #include "platform/Twips.h"
+#include "services/SharedForm.h"
 #include "support/OtherProgram.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -22,8 +22,8 @@ TEST(DesktopPage, OpensWithItsTotalsAndAccountChartAndCaptionsClickLikeTheirButt
     folder.addArtwork();
     FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
     FillDatabase(folder.databasePath(), {2000, 3, QDate(2026, 12, 14), QStringLiteral("家人")});
-    DataControl adodc3;
-    DesktopPage page(adodc3, nullptr);
+    SharedForm form(nullptr);
+    DesktopPage page(form, nullptr);
     page.show();
     // Until it is first opened the page shows the picture designed into it, not a file's.
     EXPECT_TRUE(page.hasFace());
@@ -80,8 +80,8 @@ TEST(DesktopPage, APictureFileThatCantBeReadLeavesThePageThePictureItHas) {
         TestProgramFolder folder;
         folder.addArtwork();
         ScriptedMessages messages;
-        DataControl adodc3;
-        DesktopPage page(adodc3, nullptr);
+        SharedForm form(nullptr);
+        DesktopPage page(form, nullptr);
         if (c.shownBefore) page.ShowDesktopContent();
         const QImage before = PagePicture(page);
         // Not a bare background: there are frames and captions to keep.
@@ -136,8 +136,8 @@ TEST(DesktopPage, ADatabaseThatCantBeReadIsReportedOnceAndThePageStillOpens) {
         TestProgramFolder folder;
         ScriptedMessages messages;
         const std::shared_ptr<void> spoiled = c.spoil(folder.databasePath());
-        DataControl adodc3;
-        DesktopPage page(adodc3, nullptr);
+        SharedForm form(nullptr);
+        DesktopPage page(form, nullptr);
         page.ShowDesktopContent();
         EXPECT_EQ(messages.texts(), QStringList{c.expected});
         EXPECT_TRUE(page.Picture2->drawn().empty());
@@ -151,8 +151,8 @@ TEST(DesktopPage, AFigureWiderThanItsLabelRunsOnAlongItsRuleButNoFurther) {
     // Fifteen entries make the total, since no one amount that large can be held to the cent.
     for (int i = 0; i < 15; ++i)
         AddRow(QStringLiteral("收入表"), {{"时间", QStringLiteral("2026-12-02")}, {"金额", 6.0e13}});
-    DataControl adodc3;
-    DesktopPage page(adodc3, nullptr);
+    SharedForm form(nullptr);
+    DesktopPage page(form, nullptr);
     page.ShowDesktopContent();
 
     // 上月收入 is wider than its 735 twips and has room on its rule: it shows whole.
@@ -183,8 +183,8 @@ TEST(DesktopPage, ATotalThatIsNoFiniteNumberIsLeftEmptyAndToldOnceAndThePageStil
     other.execute(QStringLiteral("insert into 账户表 (账户名称, 初始金额, 收入金额, 支出金额) "
                                  "values ('银行', 50, null, null), ('现金', 10, 9e999, 9e999)"));
     other.execute(QStringLiteral("insert into 借入表 (账户, 借款金额) values ('现金', 300)"));
-    DataControl adodc3;
-    DesktopPage page(adodc3, nullptr);
+    SharedForm form(nullptr);
+    DesktopPage page(form, nullptr);
     page.ShowDesktopContent();
 
     const std::map<int, QString> shown = {
