@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/DataControl.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
 #include "platform/ImageControl.h"
@@ -70,7 +69,6 @@ public:
     CaptionLabel* ClockLabel;
     QListWidget* List1;
     QTimer* Timer1;
-    DataControl Adodc1, Adodc2;
     TrayIcon Tray;
 
 protected:

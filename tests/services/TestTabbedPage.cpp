@@ -2,6 +2,7 @@
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
 #include "services/SharedForm.h"
+#include "services/TabSwitchCases.h"
 #include "services/TabbedPage.h"
 #include "support/TestProgramFolder.h"
 
@@ -71,13 +72,6 @@ public:
     std::map<int, QLineEdit*> editors;
 };
 
-QList<int> TabIndexesOf(int page) {
-    QList<int> indexes;
-    for (const TabEntry& tab : NavigationTables::tabsOf(page))
-        indexes << tab.index;
-    return indexes;
-}
-
 } // namespace
 
 TEST(TabbedPage, RegistersItsBoxTabPicturesAndViewsWithTheSharedForm) {
@@ -129,40 +123,8 @@ TEST(TabbedPage, APageSwitchHidesThePopupsAndItsOwnEditorsBeforeItFillsItsFirstT
 
 TEST(TabbedPage, ATabSwitchHidesWhatItsHandlerHidesAndNoMoreBeforeItFillsTheTab) {
     Pages all;
-    struct Case {
-        int index;
-        bool list, chooser, ownEditors;
-    };
-    const Case cases[] = {
-        // The entry tabs close the category chooser and leave an open list for a choice.
-        {0, false, true, false},
-        {1, false, true, false},
-        {2, false, false, false},
-        {3, false, false, true},
-        {4, false, false, true},
-        {5, false, false, false},
-        // The account list keeps an editor open over its grid.
-        {6, false, false, false},
-        {7, false, false, true},
-        {8, false, false, false},
-        {9, false, false, true},
-        {10, false, false, true},
-        {11, false, false, false},
-        {12, false, false, true},
-        {13, false, false, true},
-        {14, false, false, true},
-        // The member list tab switches its whole page.
-        {15, true, true, true},
-        {16, false, false, false},
-        // The diary hides the list and leaves its title editor as it is.
-        {18, true, false, false},
-        {19, false, false, false},
-        {20, false, false, false},
-        {21, false, false, false},
-        {22, false, false, false},
-    };
-    ASSERT_EQ(std::size(cases), NavigationTables::tabs().size());
-    for (const Case& c : cases) {
+    ASSERT_EQ(TabSwitchCases().size(), NavigationTables::tabs().size());
+    for (const TabSwitchCase& c : TabSwitchCases()) {
         const TabEntry* tab = NavigationTables::tabByIndex(c.index);
         ASSERT_NE(tab, nullptr) << c.index;
         RecordingPage* page = all.pages.at(tab->page);
@@ -179,12 +141,7 @@ TEST(TabbedPage, ATabSwitchHidesWhatItsHandlerHidesAndNoMoreBeforeItFillsTheTab)
         EXPECT_EQ(page->filled, QList<int>{c.index == 15 ? 1 : tab->k}) << c.index;
         EXPECT_EQ(all.listHidden(), c.list) << c.index;
         EXPECT_EQ(all.chooserHidden(), c.chooser) << c.index;
-        // Only the tab's own editors, except where the whole page is switched.
-        QList<int> expected;
-        if (c.index == 15)
-            expected = TabIndexesOf(tab->page);
-        else if (c.ownEditors)
-            expected = {c.index};
+        const QList<int> expected = EditorsHiddenBy(c);
         EXPECT_EQ(all.hiddenEditors(), expected) << c.index;
         EXPECT_EQ(hiddenAtFill, expected) << c.index;
         EXPECT_TRUE(page->tabView(tab->k)->isVisibleTo(page)) << c.index;

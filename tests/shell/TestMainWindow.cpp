@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
 #include "services/PickerFlags.h"
+#include "services/TabSwitchCases.h"
 #include "shell/ClockText.h"
 #include "shell/MainWindow.h"
 #include "shell/VendorWebPage.h"
@@ -298,13 +299,6 @@ private:
     std::map<int, QLineEdit*> editors_;
 };
 
-QList<int> TabIndexesOf(int page) {
-    QList<int> indexes;
-    for (const TabEntry& tab : NavigationTables::tabsOf(page))
-        indexes << tab.index;
-    return indexes;
-}
-
 // That the popups are hidden before a tab is filled is the tabbed page's own test; here the main window's
 // routes to the switches.
 TEST(MainWindow, APageSwitchHidesThePopupsAndItsOwnEditorsTheDesktopNothing) {
@@ -330,40 +324,8 @@ TEST(MainWindow, ATabSwitchHidesWhatItsHandlerHidesAndNoMore) {
     Window w;
     MainWindow& window = *w.window;
     OpenPopups popups(window);
-    struct Case {
-        int index;
-        bool list, chooser, ownEditors;
-    };
-    const Case cases[] = {
-        // The entry tabs close the category chooser and leave an open list for a choice.
-        {0, false, true, false},
-        {1, false, true, false},
-        {2, false, false, false},
-        {3, false, false, true},
-        {4, false, false, true},
-        {5, false, false, false},
-        // The account list keeps an editor open over its grid.
-        {6, false, false, false},
-        {7, false, false, true},
-        {8, false, false, false},
-        {9, false, false, true},
-        {10, false, false, true},
-        {11, false, false, false},
-        {12, false, false, true},
-        {13, false, false, true},
-        {14, false, false, true},
-        // The member list tab switches its whole page.
-        {15, true, true, true},
-        {16, false, false, false},
-        // The diary hides the list and leaves its title editor as it is.
-        {18, true, false, false},
-        {19, false, false, false},
-        {20, false, false, false},
-        {21, false, false, false},
-        {22, false, false, false},
-    };
-    ASSERT_EQ(std::size(cases), NavigationTables::tabs().size());
-    for (const Case& c : cases) {
+    ASSERT_EQ(TabSwitchCases().size(), NavigationTables::tabs().size());
+    for (const TabSwitchCase& c : TabSwitchCases()) {
         const TabEntry* tab = NavigationTables::tabByIndex(c.index);
         ASSERT_NE(tab, nullptr) << c.index;
         window.ShowMainPageByIndex(tab->page);
@@ -371,12 +333,7 @@ TEST(MainWindow, ATabSwitchHidesWhatItsHandlerHidesAndNoMore) {
         window.ShowTabByIndex(c.index);
         EXPECT_EQ(popups.listHidden(), c.list) << c.index;
         EXPECT_EQ(popups.chooserHidden(), c.chooser) << c.index;
-        // Only the tab's own editors, except where the whole page is switched.
-        QList<int> expected;
-        if (c.index == 15)
-            expected = TabIndexesOf(tab->page);
-        else if (c.ownEditors)
-            expected = {c.index};
+        const QList<int> expected = EditorsHiddenBy(c);
         EXPECT_EQ(popups.hiddenEditors(), expected) << c.index;
     }
 }
