@@ -1,0 +1,148 @@
+#include "services/TabbedPage.h"
+
+#include "platform/Twips.h"
+#include "services/SharedForm.h"
+
+#include <QListWidget>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QColor SelectedCaption(255, 255, 255);
+const QColor OtherCaption(0, 0, 0);
+
+} // namespace
+
+TabbedPage::TabbedPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent)
+    : PictureBox(entry.pageBox, parent), form_(form), navigationIndex_(entry.index), pageReset_(entry.reset),
+      tabs_(NavigationTables::tabsOf(entry.index)) {
+    setObjectName(QStringLiteral("Picture1(%1)").arg(entry.pageBox));
+    form.Picture1.add(this);
+    for (const TabEntry& tab : tabs_) {
+        auto* view = new PictureBox(tab.view.index, this);
+        view->setObjectName(tab.view.name());
+        view->hide();
+        views_[tab.k] = view;
+
+        auto* picture = new ImageControl(tab.index, this);
+        picture->setObjectName(QStringLiteral("Image3(%1)").arg(tab.index));
+        PlaceInTwips(picture, tab.left, tab.top, NavigationTables::TabWidth, NavigationTables::TabHeight);
+        pictures_[tab.k] = picture;
+        connect(picture, &ImageControl::clicked, this, &TabbedPage::tabClicked);
+
+        auto* caption = new CaptionLabel(tab.index, this);
+        caption->setObjectName(QString::fromLatin1(tab.captionName));
+        caption->setText(QString::fromUtf8(tab.captionText));
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        PlaceInTwips(caption, tab.caption.left, tab.caption.top, tab.caption.width, tab.caption.height);
+        captions_[tab.k] = caption;
+        connect(caption, &CaptionLabel::clicked, this, &TabbedPage::tabClicked);
+
+        form.Image3.add(picture);
+        // A tab view puts back the faces of the buttons the mouse has left for it.
+        form.LeaveResets.AddContainer(view, tab.view.name());
+        if (tab.view.isPicture1Member()) form.Picture1.add(view);
+    }
+}
+
+void TabbedPage::ShowPage(const QRect& place) {
+    ResetToFirstTab();
+    emit opening(navigationIndex_);
+    form_.HideSharedPopups();
+    HideInCellEditors();
+    pageReset_.applyTo(form_.Hover);
+    form_.SubTabSelected = {0, 0, 0, 0};
+    FillTab(1);
+    show();
+    emit shown(index());
+    PlaceInTwips(this, place.x(), place.y(), place.width(), place.height());
+    ShowTabView(1);
+}
+
+void TabbedPage::ShowTab(int k) {
+    const auto tab =
+        std::find_if(tabs_.begin(), tabs_.end(), [k](const TabEntry& entry) { return entry.k == k; });
+    if (tab == tabs_.end()) return;
+    tab->reset.applyTo(form_.Hover);
+    SelectTab(k);
+    // Each tab hides what its own handler hides and no more.
+    if (tab->hides.popupList && form_.List1 != nullptr) form_.List1->hide();
+    if (tab->hides.chooserPanel && form_.Picture1[17] != nullptr) form_.Picture1[17]->hide();
+    if (tab->hides.inCellEditors) HideInCellEditors(k);
+    FillTab(k);
+    ShowTabView(k);
+}
+
+ImageControl* TabbedPage::tabPicture(int k) const {
+    const auto found = pictures_.find(k);
+    return found == pictures_.end() ? nullptr : found->second;
+}
+
+CaptionLabel* TabbedPage::tabCaption(int k) const {
+    const auto found = captions_.find(k);
+    return found == captions_.end() ? nullptr : found->second;
+}
+
+PictureBox* TabbedPage::tabView(int k) const {
+    const auto found = views_.find(k);
+    return found == views_.end() ? nullptr : found->second;
+}
+
+void TabbedPage::SetTabPictures(int k) {
+    for (const auto& [position, picture] : pictures_)
+        picture->setFace(position == k ? QStringLiteral("ce.dll") : QStringLiteral("ce1.dll"));
+}
+
+void TabbedPage::ResetToFirstTab() {
+    setFace(QStringLiteral("frame.dll"));
+    SetTabPictures(1);
+    for (const auto& [position, caption] : captions_)
+        caption->setTextColour(position == 1 ? SelectedCaption : OtherCaption);
+}
+
+void TabbedPage::SelectTab(int k) {
+    std::array<int, 4>& subTabSelected = form_.SubTabSelected;
+    for (const auto& [position, caption] : captions_)
+        caption->setTextColour(position == k ? SelectedCaption : OtherCaption);
+    // The pictures are swapped once per visit of a tab, not at every click on it.
+    if (subTabSelected[k] == 0) {
+        for (int position = 1; position <= 3; ++position)
+            subTabSelected[position] = position == k ? 1 : 0;
+        SetTabPictures(k);
+    }
+}
+
+void TabbedPage::ShowTabView(int k) {
+    for (const TabEntry& tab : tabs_) {
+        PictureBox* view = views_[tab.k];
+        if (tab.k != k) {
+            view->hide();
+            continue;
+        }
+        if (tab.view.isInsetFrame())
+            PlaceInTwips(view, 150, 150, 12795, 6555);
+        else
+            PlaceInTwips(view, 60, 60, 13125, 6735);
+        view->show();
+        // The strip lies over the view's right edge.
+        view->lower();
+    }
+}
+
+void TabbedPage::RegisterInCellEditor(int k, QWidget* editor) {
+    if (editor == nullptr || !views_.count(k)) return;
+    editors_[k].emplace_back(editor);
+}
+
+void TabbedPage::HideInCellEditors() {
+    for (const auto& [k, editors] : editors_)
+        HideInCellEditors(k);
+}
+
+void TabbedPage::HideInCellEditors(int k) {
+    const auto found = editors_.find(k);
+    if (found == editors_.end()) return;
+    for (const QPointer<QWidget>& editor : found->second)
+        if (!editor.isNull()) editor->hide();
+}
