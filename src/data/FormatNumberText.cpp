@@ -2,6 +2,7 @@
 
 #include "data/MoneyText.h"
 
+#include <QVarLengthArray>
 #include <optional>
 
 namespace {
@@ -126,30 +127,27 @@ QString NumberPattern::layOut(QStringView digits, bool negative) const {
 
     // The kept digits, integer and fraction together, rounded half away from zero on the first
     // dropped digit.
-    QString kept;
-    kept.reserve(integerPart.size() + places_ + 1);
-    kept.append(integerPart);
-    kept.append(fractionPart.left(places_));
-    while (kept.size() < integerPart.size() + places_)
+    // One place in front for a carry out of the first digit.
+    QVarLengthArray<QChar, 40> kept;
+    kept.append(QLatin1Char('0'));
+    kept.append(integerPart.data(), integerPart.size());
+    const QStringView fractionShown = fractionPart.left(places_);
+    kept.append(fractionShown.data(), fractionShown.size());
+    for (qsizetype i = fractionShown.size(); i < places_; ++i)
         kept.append(QLatin1Char('0'));
-    int integerDigits = int(integerPart.size());
     if (fractionPart.size() > places_ && fractionPart[places_] >= QLatin1Char('5')) {
-        int i = int(kept.size()) - 1;
-        for (; i >= 0 && kept[i] == QLatin1Char('9'); --i)
+        qsizetype i = kept.size() - 1;
+        for (; kept[i] == QLatin1Char('9'); --i)
             kept[i] = QLatin1Char('0');
-        if (i >= 0) {
-            kept[i] = QChar(kept[i].unicode() + 1);
-        } else {
-            kept.prepend(QLatin1Char('1'));
-            ++integerDigits;
-        }
+        kept[i] = QChar(kept[i].unicode() + 1);
     }
     const bool zero = std::all_of(kept.begin(), kept.end(), [](QChar c) { return c == QLatin1Char('0'); });
 
-    QStringView integerKept = QStringView(kept).left(integerDigits);
+    const QStringView all(kept.data(), kept.size());
+    QStringView integerKept = all.left(1 + integerPart.size());
     while (!integerKept.isEmpty() && integerKept[0] == QLatin1Char('0'))
         integerKept = integerKept.mid(1);
-    QStringView fractionKept = QStringView(kept).mid(integerDigits);
+    QStringView fractionKept = all.mid(1 + integerPart.size());
     while (fractionKept.size() > fixedFractionPlaces_ && fractionKept.endsWith(QLatin1Char('0')))
         fractionKept.chop(1);
 

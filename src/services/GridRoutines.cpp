@@ -36,8 +36,10 @@ int RoundHalfEven(double twips) {
 
 void SetupGrid(GridControl& grid, const GridLayout& layout) {
     const int columns = int(layout.headers.size());
-    grid.Clear();
+    // Dropping the rows before emptying the cells leaves the same grid without emptying every cell
+    // of a long list first.
     grid.setRows(2);
+    grid.Clear();
     grid.setCols(columns + 1);
     if (layout.rowHeights) {
         grid.setRowHeight(0, ListRowHeight);
@@ -52,7 +54,7 @@ void SetupGrid(GridControl& grid, const GridLayout& layout) {
         grid.setTextMatrix(0, j, layout.headers[j - 1]);
 }
 
-void FillGridFromRecordset(GridControl& grid, Recordset& records, const FillOptions& options) {
+void FillGridFromRecordset(GridControl& grid, Recordset& records, const GridFillOptions& options) {
     const int count = records.RecordCount();
     const int shown = records.FieldCount() - options.hiddenFields;
     const int firstColumn = options.positionColumn ? 2 : 1;

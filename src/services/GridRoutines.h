@@ -32,7 +32,7 @@ struct GridLayout {
     bool rowHeights = true;
 };
 
-struct FillOptions {
+struct GridFillOptions {
     // How many fields at the end of each record are not shown.
     int hiddenFields = 0;
     // Column 1 shows the record's position, and the fields follow from column 2.
@@ -48,7 +48,7 @@ void SetupGrid(GridControl& grid, const GridLayout& layout);
 // as text; a field without a value, or with the empty text, leaves its cell empty. Each row carries
 // the identity of its record where the records can be changed. An empty record set leaves row 1
 // blank. The record set is left after its last record.
-void FillGridFromRecordset(GridControl& grid, Recordset& records, const FillOptions& options = {});
+void FillGridFromRecordset(GridControl& grid, Recordset& records, const GridFillOptions& options = {});
 
 // Removes the last row when it is wholly blank and shows no record, so that a row a fill or an
 // input left empty goes while a record never does. At least keepRows data rows stay.

@@ -23,7 +23,7 @@ const GridLayout EntryLayout{
     ColumnWidths::Listed({600, 1350, 1350, 1350, 1350, 1350}, 7680),
     GridControl::CenterTop,
 };
-const FillOptions EntryFill{3, true, true};
+const GridFillOptions EntryFill{3, true, true};
 
 QStringList rowTexts(const GridControl& grid, int row, int from = 1) {
     QStringList texts;
@@ -53,7 +53,7 @@ Recordset openIncome() {
 class GridRoutines : public ::testing::Test {
 protected:
     // The entry grid as its page lays it out, filled from the whole table.
-    void fillEntryGrid(const FillOptions& options = EntryFill) {
+    void fillEntryGrid(const GridFillOptions& options = EntryFill) {
         SetupGrid(grid, EntryLayout);
         Recordset records = openIncome();
         FillGridFromRecordset(grid, records, options);
@@ -120,7 +120,7 @@ TEST_F(GridRoutines, FillShowsRecordIInRowIWithEmptyValuesAsEmptyCellsInTheirPla
     struct Case {
         const char* name;
         int records;
-        FillOptions options;
+        GridFillOptions options;
         int rows;
         std::vector<QStringList> shown; // rows 1 .. from column 1
     };
@@ -222,10 +222,11 @@ TEST_F(GridRoutines, TrimAfterAFillKeepsALastRecordWhoseFirstFieldIsEmpty) {
     addIncome(QStringLiteral("2024-3-5"), QStringLiteral("工资"), 8000);
     Connection::of(folder.databasePath())
         .execute(QStringLiteral("insert into 收入表 (项目, 金额) values ('奖金', 50)"));
-    fillEntryGrid();
+    // Without the position column, the date is column 1.
+    fillEntryGrid({3, false, true});
     TrimTrailingEmptyRow(grid);
     ASSERT_EQ(grid.Rows(), 3);
-    EXPECT_EQ(rowTexts(grid, 2), QStringList({"2", "", "奖金", "", "50", "", ""}));
+    EXPECT_EQ(rowTexts(grid, 2), QStringList({"", "奖金", "", "50", "", "", ""}));
 }
 
 TEST_F(GridRoutines, FormatMoneyColumnLaysOutPlainNumbersOnce) {
