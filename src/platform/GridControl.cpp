@@ -114,6 +114,7 @@ void GridControl::setRowHeight(int row, int twips) {
     if (row < 0 || row >= Rows() || twips < 0) return;
     rowHeights_[size_t(row)] = twips;
     rowTopsValid_ = false;
+    if (row == 0) fitScrollBars();
     changed(true);
 }
 
@@ -272,13 +273,17 @@ void GridControl::syncScrollBars() {
     horizontalScrollBar()->setSingleStep(PixelsFromTwips(300));
 }
 
-void GridControl::resizeEvent(QResizeEvent* event) {
+void GridControl::fitScrollBars() {
     // A grid no taller than its header row, such as a totals row under a list, shows only that row:
     // there is no room for a scroll bar.
     const int room = PixelsFromTwips(RowHeight(0)) + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const Qt::ScrollBarPolicy policy = height() > room ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     if (verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
     if (horizontalScrollBarPolicy() != policy) setHorizontalScrollBarPolicy(policy);
+}
+
+void GridControl::resizeEvent(QResizeEvent* event) {
+    fitScrollBars();
     QAbstractScrollArea::resizeEvent(event);
     sizesChanged_ = true;
     syncScrollBars();
@@ -372,6 +377,16 @@ void GridControl::paintEvent(QPaintEvent*) {
     for (int c = 0; c <= Cols(); ++c)
         lefts[size_t(c)] = colLeft(c);
 
+    // The data columns that show, each with its edges as scrolled.
+    const auto eachShownColumn = [&](const auto& draw) {
+        for (int c = 1; c < Cols(); ++c) {
+            const int left = lefts[size_t(c)] - scrollX;
+            const int right = lefts[size_t(c) + 1] - scrollX;
+            if (left >= width) break;
+            if (right > std::max(left, fixedWidth)) draw(c, left, right);
+        }
+    };
+
     const QRect dataArea(fixedWidth, fixedHeight, width - fixedWidth, height - fixedHeight);
     const QRect selectorArea(0, fixedHeight, fixedWidth, height - fixedHeight);
     for (int r = std::max(1, rowAt(fixedHeight)); r >= 1 && r < Rows(); ++r) {
@@ -380,13 +395,9 @@ void GridControl::paintEvent(QPaintEvent*) {
         if (top >= height) break;
         if (bottom <= top) continue;
         painter.setClipRect(dataArea);
-        for (int c = 1; c < Cols(); ++c) {
-            const int left = lefts[size_t(c)] - scrollX;
-            const int right = lefts[size_t(c) + 1] - scrollX;
-            if (left >= width) break;
-            if (right <= std::max(left, fixedWidth)) continue;
+        eachShownColumn([&](int c, int left, int right) {
             drawDataCell(painter, QRect(left, top, right - left, bottom - top), cells_.text(r, c), r == row_);
-        }
+        });
         painter.setClipRect(selectorArea);
         if (fixedWidth > 0)
             drawFixedCell(painter, QRect(0, top, fixedWidth, bottom - top), cells_.text(r, 0), General);
@@ -394,14 +405,10 @@ void GridControl::paintEvent(QPaintEvent*) {
 
     if (fixedHeight > 0) {
         painter.setClipRect(QRect(fixedWidth, 0, width - fixedWidth, fixedHeight));
-        for (int c = 1; c < Cols(); ++c) {
-            const int left = lefts[size_t(c)] - scrollX;
-            const int right = lefts[size_t(c) + 1] - scrollX;
-            if (left >= width) break;
-            if (right <= std::max(left, fixedWidth)) continue;
+        eachShownColumn([&](int c, int left, int right) {
             drawFixedCell(painter, QRect(left, 0, right - left, fixedHeight), cells_.text(0, c),
                           fixedAlignments_[size_t(c)]);
-        }
+        });
         painter.setClipRect(QRect(0, 0, fixedWidth, fixedHeight));
         if (fixedWidth > 0)
             drawFixedCell(painter, QRect(0, 0, fixedWidth, fixedHeight), cells_.text(0, 0),

@@ -121,6 +121,7 @@ private:
     void moveTo(int row, int col);
     void ensureVisible(int row, int col);
     void syncScrollBars();
+    void fitScrollBars();
     // Pixel offsets of the data rows from the top of the first, and one past the last: rebuilt only
     // when a height or the row count changed, so that filling many rows stays linear.
     const std::vector<int>& rowTops() const;

@@ -175,39 +175,40 @@ TEST(GridControl, ArrowKeysMoveTheCurrentCellWithinTheDataCellsWithoutAClick) {
 }
 
 TEST(GridControl, OneClickOnADataRowSetsTheCurrentCellAndClicksOnce) {
+    enum Press { Click, DoubleClick, RightClick };
+    struct Case {
+        const char* name;
+        Press press;
+        int row, col;
+        int clicks; // told since the one before
+        int expectedRow, expectedCol;
+    };
+    const std::vector<Case> cases = {
+        {"a data cell", Click, 4, 3, 1, 4, 3},
+        {"the header row moves and clicks nothing", Click, 0, 2, 0, 4, 3},
+        {"the selector column picks the row and keeps the column", Click, 6, 0, 1, 6, 3},
+        {"a double click is one click", DoubleClick, 2, 1, 1, 2, 1},
+        {"the right button", RightClick, 7, 2, 0, 2, 1},
+    };
     ShownGrid shown;
     GridControl& grid = shown.grid;
-    QSignalSpy clicks(&grid, &GridControl::clicked);
     int rowAtClick = -1;
     QObject::connect(&grid, &GridControl::clicked, [&] { rowAtClick = grid.Row(); });
-
-    QTest::mouseClick(grid.windowHandle(), Qt::LeftButton, {}, shown.cellCentre(4, 3));
-    EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(rowAtClick, 4); // set before the click is told
-    EXPECT_EQ(grid.Col(), 3);
-
-    // The header row is no data row: it moves nothing and clicks nothing.
-    QTest::mouseClick(grid.windowHandle(), Qt::LeftButton, {}, shown.cellCentre(0, 2));
-    EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(grid.Row(), 4);
-    EXPECT_EQ(grid.Col(), 3);
-
-    // The selector column picks the row and keeps the column.
-    QTest::mouseClick(grid.windowHandle(), Qt::LeftButton, {}, shown.cellCentre(6, 0));
-    EXPECT_EQ(clicks.count(), 2);
-    EXPECT_EQ(grid.Row(), 6);
-    EXPECT_EQ(grid.Col(), 3);
-
-    // A double click is one click.
-    QTest::mouseDClick(grid.windowHandle(), Qt::LeftButton, {}, shown.cellCentre(2, 1));
-    EXPECT_EQ(clicks.count(), 3);
-    EXPECT_EQ(grid.Row(), 2);
-    EXPECT_EQ(grid.Col(), 1);
-
-    // A right button clicks nothing.
-    QTest::mouseClick(grid.windowHandle(), Qt::RightButton, {}, shown.cellCentre(7, 2));
-    EXPECT_EQ(clicks.count(), 3);
-    EXPECT_EQ(grid.Row(), 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy clicks(&grid, &GridControl::clicked);
+        // Through the window, as the platform delivers a real double click.
+        const QPoint at = shown.cellCentre(c.row, c.col);
+        if (c.press == DoubleClick)
+            QTest::mouseDClick(grid.windowHandle(), Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(grid.windowHandle(), c.press == Click ? Qt::LeftButton : Qt::RightButton, {},
+                              at);
+        EXPECT_EQ(clicks.count(), c.clicks);
+        EXPECT_EQ(grid.Row(), c.expectedRow);
+        EXPECT_EQ(grid.Col(), c.expectedCol);
+        if (c.clicks > 0) EXPECT_EQ(rowAtClick, c.expectedRow); // set before the click is told
+    }
 }
 
 TEST(GridControl, AGridAsHighAsItsHeaderRowShowsOnlyThatRow) {
