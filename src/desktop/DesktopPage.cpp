@@ -10,6 +10,8 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/CaptionButtonFaces.h"
+#include "services/SharedForm.h"
 
 namespace {
 
@@ -50,7 +52,8 @@ template <typename Action> bool reportingFailures(FaultReport& faults, Action ac
 
 } // namespace
 
-DesktopPage::DesktopPage(DataControl& adodc3, QWidget* parent) : PictureBox(30, parent), adodc3_(adodc3) {
+DesktopPage::DesktopPage(SharedForm& form, QWidget* parent) : PictureBox(30, parent), adodc3_(form.Adodc3) {
+    form.Picture1.add(this);
     PlaceInTwips(this, 360, 1680, 13755, 6855);
     setDesignedFace(QPixmap(QStringLiteral(":/layout/desktop-page.png")));
 
@@ -93,6 +96,7 @@ DesktopPage::DesktopPage(DataControl& adodc3, QWidget* parent) : PictureBox(30, 
         Label18.add(caption);
         connect(caption, &CaptionLabel::clicked, this, [this](int index) { RunDesktopChart(index); });
     }
+    CaptionButtonFaces::WireChartButtonFaces(Image9, Label18);
 }
 
 bool DesktopPage::FillDashboardTotals(TotalsStyle style, FaultReport& faults) {

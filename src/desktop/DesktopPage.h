@@ -9,12 +9,13 @@
 
 class DataControl;
 class FaultReport;
+class SharedForm;
 
 // The desktop page box: the nine totals, the chart box and the six chart buttons under it. The main
-// window places it and lends it its query data control.
+// window places it; the page reads through the shared form's query data control.
 class DesktopPage : public PictureBox {
 public:
-    DesktopPage(DataControl& adodc3, QWidget* parent);
+    DesktopPage(SharedForm& form, QWidget* parent);
 
     // Refills the totals in the given style; false, after telling the user through the report, when
     // the database can't be read.

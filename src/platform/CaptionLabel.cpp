@@ -1,13 +1,13 @@
 #include "platform/CaptionLabel.h"
 
+#include "platform/MouseSignals.h"
 #include <QFontInfo>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QTextLayout>
 
 CaptionLabel::CaptionLabel(int index, QWidget* parent) : QLabel(parent), index_(index) {
-    setMouseTracking(true);
+    ForwardMouseSignals(new MouseSignals(this, index), this);
     // Captions show names and amounts from the database, which must never be read as markup.
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -67,25 +67,4 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     layout.draw(&painter, QPointF(area.left(), area.top() + offset));
-}
-
-void CaptionLabel::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    clicks_.press(this, event, false);
-}
-
-// Qt's own handler would take the second press of a double click for a new press and click again.
-void CaptionLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    clicks_.press(this, event, true);
-}
-
-void CaptionLabel::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    clicks_.move(this, event);
-}
-
-void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    clicks_.release(this, event);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ClickTracker.h"
-
 #include <QColor>
 #include <QLabel>
 
@@ -29,12 +27,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int index_;
-    ClickTracker clicks_;
 };

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "platform/Twips.h"
-
 #include <QMouseEvent>
-#include <QPointer>
 #include <QWidget>
 
-// Turns the mouse events of a control into its signals, in the order the windows rely on: mouse-down,
+// Which of a control's mouse events raise its signals, in the order the windows rely on: mouse-down,
 // mouse-up, then the click, so that the faces of the press and the release are on before the click's
 // command runs. A click is a left press and a left release inside the control.
 //
@@ -33,28 +30,6 @@ public:
         secondPressDue_ = leftPressed_;
         leftPressed_ = false;
         return click;
-    }
-
-    // The whole of it for a picture or caption with an index and the four mouse signals.
-    template <class Control> void press(Control* control, const QMouseEvent* event, bool doubleClick) {
-        if (!raisesDown(event, doubleClick)) return;
-        const QPoint at = TwipsFromPosition(event->position());
-        emit control->mouseDown(control->index(), event->button(), at.x(), at.y());
-    }
-
-    template <class Control> void move(Control* control, const QMouseEvent* event) {
-        const QPoint at = TwipsFromPosition(event->position());
-        emit control->mouseMove(control->index(), event->buttons(), at.x(), at.y());
-    }
-
-    template <class Control> void release(Control* control, const QMouseEvent* event) {
-        const QPoint at = TwipsFromPosition(event->position());
-        const bool click = completesClick(event, control);
-        const int index = control->index();
-        // A mouse-up may close the window that holds the control.
-        const QPointer<QWidget> alive(control);
-        emit control->mouseUp(index, event->button(), at.x(), at.y());
-        if (click && alive) emit control->clicked(index);
     }
 
 private:

@@ -1,12 +1,12 @@
 #include "platform/ImageControl.h"
 
+#include "platform/MouseSignals.h"
 #include "platform/PictureFace.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 ImageControl::ImageControl(int index, QWidget* parent) : QWidget(parent), index_(index) {
-    setMouseTracking(true);
+    ForwardMouseSignals(new MouseSignals(this, index), this);
 }
 
 bool ImageControl::setFace(const QString& fileName) {
@@ -43,25 +43,4 @@ void ImageControl::paintEvent(QPaintEvent*) {
         painter.drawPixmap(rect(), face_);
     else
         painter.drawPixmap(0, 0, face_);
-}
-
-void ImageControl::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    clicks_.press(this, event, false);
-}
-
-// Qt's own handler would take the second press of a double click for a new press and click again.
-void ImageControl::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    clicks_.press(this, event, true);
-}
-
-void ImageControl::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    clicks_.move(this, event);
-}
-
-void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    clicks_.release(this, event);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ClickTracker.h"
-
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -39,15 +37,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int index_;
     QString faceName_;
     QPixmap face_;
     bool stretch_ = false;
-    ClickTracker clicks_;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ClickTracker.h"
-
 #include <QColor>
 #include <QPixmap>
 #include <QString>
@@ -41,18 +39,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void handlePress(QMouseEvent* event, bool doubleClick);
-    bool overChild(const QMouseEvent* event) const;
-
     int index_;
     QString faceName_;
     QPixmap face_;
-    Qt::MouseButtons pressedHere_;
-    ClickTracker clicks_;
 };

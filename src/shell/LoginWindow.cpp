@@ -9,7 +9,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
-#include "shell/CaptionButtonFaceFiles.h"
+#include "services/CaptionButtonFaceFiles.h"
 #include "shell/MainWindowHandle.h"
 #include "shell/SignIn.h"
 

@@ -10,8 +10,8 @@
 #include "platform/NotificationArea.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/NavigationTables.h"
 #include "shell/ClockText.h"
-#include "shell/NavigationTables.h"
 #include "shell/VendorWebPage.h"
 
 #include <QApplication>
@@ -53,9 +53,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         connect(button, &ImageControl::clicked, this, &MainWindow::RunTitleButton);
     }
 
-    Desktop = new DesktopPage(Adodc3, this);
-    Picture1.add(Desktop);
-    CaptionButtonFaces::WireChartButtonFaces(Desktop->Image9, Desktop->Label18);
+    Desktop = new DesktopPage(Form, this);
     for (const NavigationEntry& entry : NavigationTables::entries()) {
         auto* picture = new ImageControl(entry.index, this);
         picture->setObjectName(QStringLiteral("Image4(%1)").arg(entry.index));
@@ -76,17 +74,12 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         connect(caption, &CaptionLabel::clicked, this, &MainWindow::ShowMainPageByIndex);
 
         if (entry.index == 0) continue;
-        auto* page = new TabbedPage(entry, this);
+        auto* page = new TabbedPage(entry, Form, this);
         page->hide();
         pages_[entry.index] = page;
-        Picture1.add(page);
-        for (const TabEntry& tab : page->tabs()) {
-            Image3.add(page->tabPicture(tab.k));
-            // A tab view puts back the faces of the buttons the mouse has left for it.
-            LeaveResets.AddContainer(page->tabView(tab.k), tab.view.name());
-            if (tab.view.isPicture1Member()) Picture1.add(page->tabView(tab.k));
-        }
         connect(page, &TabbedPage::tabClicked, this, &MainWindow::ShowTabByIndex);
+        connect(page, &TabbedPage::opening, this, &MainWindow::MarkNavigationEntry);
+        connect(page, &TabbedPage::shown, this, &MainWindow::ShowOnlyPageBox);
     }
     // The pictures lie under their captions, and the pages under the bar.
     for (CaptionLabel* caption : NavigationCaption)
@@ -109,11 +102,12 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     PlaceInTwips(List1, 14910, 3240, 1215, 1110);
+    Form.List1 = List1;
 
     auto* chooser = new PictureBox(17, this);
     chooser->setObjectName(QStringLiteral("Picture1(17)"));
     PlaceInTwips(chooser, 14610, 6840, 4875, 2325);
-    Picture1.add(chooser);
+    Form.Picture1.add(chooser);
 
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, &MainWindow::TickClock);
@@ -129,7 +123,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
     setFocusPolicy(Qt::TabFocus);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
         if (now != nullptr && now == windowHandle()) return;
-        focusLentOut_ = now != nullptr && (now->modality() != Qt::NonModal || Picker.Holds(now));
+        focusLentOut_ = now != nullptr && (now->modality() != Qt::NonModal || Form.Picker.Holds(now));
     });
 }
 
@@ -148,8 +142,7 @@ void MainWindow::LoadMainWindow(FaultReport& faults, bool readDatabase) {
         page->hide();
     Desktop->show();
     PlaceInTwips(Desktop, 360, 1680, 13755, 6855);
-    List1->hide();
-    Picture1[17]->hide();
+    Form.HideSharedPopups();
     setFace(QStringLiteral("surface.dll"));
     Timer1->setInterval(1000);
     Timer1->start();
@@ -213,7 +206,7 @@ void MainWindow::ShowTabByIndex(int index) {
         ShowMemberListTab();
         return;
     }
-    if (const TabEntry* tab = NavigationTables::tabByIndex(index)) ShowTab(*tab);
+    if (const TabEntry* tab = NavigationTables::tabByIndex(index)) page(tab->page)->ShowTab(tab->k);
 }
 
 void MainWindow::ShowDesktopPage() {
@@ -224,18 +217,7 @@ void MainWindow::ShowDesktopPage() {
 }
 
 void MainWindow::ShowTabbedPage(int navigationIndex, const QRect& place) {
-    TabbedPage* shown = page(navigationIndex);
-    if (!shown) return;
-    shown->ResetToFirstTab();
-    MarkNavigationEntry(navigationIndex);
-    HideSharedPopups();
-    shown->HideInCellEditors();
-    NavigationTables::entries()[navigationIndex].reset.applyTo(Hover);
-    SubTabSelected = {0, 0, 0, 0};
-    if (shown->fillTab) shown->fillTab(1);
-    ShowOnlyPageBox(shown->index());
-    PlaceInTwips(shown, place.x(), place.y(), place.width(), place.height());
-    shown->ShowTabView(1);
+    if (TabbedPage* shown = page(navigationIndex)) shown->ShowPage(place);
 }
 
 void MainWindow::ShowSettingsPage() {
@@ -252,15 +234,6 @@ void MainWindow::ShowMemberListTab() {
     ShowTabbedPage(6, QRect(360, 1680, 14160, 6870));
 }
 
-void MainWindow::ShowTab(const TabEntry& tab) {
-    TabbedPage* holder = page(tab.page);
-    tab.reset.applyTo(Hover);
-    holder->SelectTab(tab.k, SubTabSelected);
-    HideForTab(tab);
-    if (holder->fillTab) holder->fillTab(tab.k);
-    holder->ShowTabView(tab.k);
-}
-
 void MainWindow::MarkNavigationEntry(int index) {
     for (ImageControl* picture : Image4) {
         if (picture->index() > 8) continue;
@@ -275,17 +248,6 @@ void MainWindow::ShowOnlyPageBox(int pageBox) {
     Desktop->setVisible(pageBox == 30);
     for (const auto& [index, shown] : pages_)
         shown->setVisible(shown->index() == pageBox);
-}
-
-void MainWindow::HideSharedPopups() {
-    List1->hide();
-    Picture1[17]->hide();
-}
-
-void MainWindow::HideForTab(const TabEntry& tab) {
-    if (tab.hides.popupList) List1->hide();
-    if (tab.hides.chooserPanel) Picture1[17]->hide();
-    if (tab.hides.inCellEditors) page(tab.page)->HideInCellEditors(tab.k);
 }
 
 void MainWindow::RunTitleButton(int index) {
@@ -382,5 +344,5 @@ bool MainWindow::focusNextPrevChild(bool next) {
 }
 
 void MainWindow::CloseDatePickerOnFocus() {
-    Picker.Unload();
+    Form.Picker.Unload();
 }

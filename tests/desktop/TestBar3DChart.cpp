@@ -2,6 +2,7 @@
 #include "desktop/Bar3DChart.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
+#include "services/SharedForm.h"
 #include "support/Rendering.h"
 #include "support/TestProgramFolder.h"
 
@@ -127,8 +128,8 @@ namespace {
 class DesktopChartBoxTest : public ::testing::Test {
 protected:
     TestProgramFolder folder;
-    DataControl adodc3;
-    DesktopPage page{adodc3, nullptr};
+    SharedForm form{nullptr};
+    DesktopPage page{form, nullptr};
     ChartCanvas& box = *page.Picture2;
 };
 

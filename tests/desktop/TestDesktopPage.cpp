@@ -1,9 +1,9 @@
 #include "FillDatabase.h"
 #include "data/Connection.h"
-#include "data/DataControl.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
 #include "platform/Twips.h"
+#include "services/SharedForm.h"
 #include "support/OtherProgram.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -22,8 +22,8 @@ TEST(DesktopPage, OpensWithItsTotalsAndAccountChartAndCaptionsClickLikeTheirButt
     folder.addArtwork();
     FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
     FillDatabase(folder.databasePath(), {2000, 3, QDate(2026, 12, 14), QStringLiteral("家人")});
-    DataControl adodc3;
-    DesktopPage page(adodc3, nullptr);
+    SharedForm form(nullptr);
+    DesktopPage page(form, nullptr);
     page.show();
     // Until it is first opened the page shows the picture designed into it, not a file's.
     EXPECT_TRUE(page.hasFace());
@@ -80,8 +80,8 @@ TEST(DesktopPage, APictureFileThatCantBeReadLeavesThePageThePictureItHas) {
         TestProgramFolder folder;
         folder.addArtwork();
         ScriptedMessages messages;
-        DataControl adodc3;
-        DesktopPage page(adodc3, nullptr);
+        SharedForm form(nullptr);
+        DesktopPage page(form, nullptr);
         if (c.shownBefore) page.ShowDesktopContent();
         const QImage before = PagePicture(page);
         // Not a bare background: there are frames and captions to keep.
@@ -136,8 +136,8 @@ TEST(DesktopPage, ADatabaseThatCantBeReadIsReportedOnceAndThePageStillOpens) {
         TestProgramFolder folder;
         ScriptedMessages messages;
         const std::shared_ptr<void> spoiled = c.spoil(folder.databasePath());
-        DataControl adodc3;
-        DesktopPage page(adodc3, nullptr);
+        SharedForm form(nullptr);
+        DesktopPage page(form, nullptr);
         page.ShowDesktopContent();
         EXPECT_EQ(messages.texts(), QStringList{c.expected});
         EXPECT_TRUE(page.Picture2->drawn().empty());
@@ -151,8 +151,8 @@ TEST(DesktopPage, AFigureWiderThanItsLabelRunsOnAlongItsRuleButNoFurther) {
     // Fifteen entries make the total, since no one amount that large can be held to the cent.
     for (int i = 0; i < 15; ++i)
         AddRow(QStringLiteral("收入表"), {{"时间", QStringLiteral("2026-12-02")}, {"金额", 6.0e13}});
-    DataControl adodc3;
-    DesktopPage page(adodc3, nullptr);
+    SharedForm form(nullptr);
+    DesktopPage page(form, nullptr);
     page.ShowDesktopContent();
 
     // 上月收入 is wider than its 735 twips and has room on its rule: it shows whole.
@@ -183,8 +183,8 @@ TEST(DesktopPage, ATotalThatIsNoFiniteNumberIsLeftEmptyAndToldOnceAndThePageStil
     other.execute(QStringLiteral("insert into 账户表 (账户名称, 初始金额, 收入金额, 支出金额) "
                                  "values ('银行', 50, null, null), ('现金', 10, 9e999, 9e999)"));
     other.execute(QStringLiteral("insert into 借入表 (账户, 借款金额) values ('现金', 300)"));
-    DataControl adodc3;
-    DesktopPage page(adodc3, nullptr);
+    SharedForm form(nullptr);
+    DesktopPage page(form, nullptr);
     page.ShowDesktopContent();
 
     const std::map<int, QString> shown = {
@@ -205,4 +205,66 @@ TEST(DesktopPage, ATotalThatIsNoFiniteNumberIsLeftEmptyAndToldOnceAndThePageStil
                                     "没有显示：数据库中有超出计算范围的金额。")});
     // The page went on to its account chart.
     EXPECT_FALSE(FilledBoxes(*page.Picture2, BarFront).empty());
+}
+
+TEST(DesktopPage, ChartButtonsAndTheirCaptionsShowTheirFacesBeforeTheChartIsDrawn) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    FillDatabase(folder.databasePath(), {300, 3, QDate(2026, 12, 14), QStringLiteral("家人")});
+    SharedForm form(nullptr);
+    DesktopPage page(form, nullptr);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    struct Case {
+        const char* what;
+        QWidget* control;
+        int button;
+    };
+    const Case cases[] = {
+        {"the caption 本年支出", page.Label18[2], 2},
+        {"the picture of 支出分类", page.Image9[4], 4},
+    };
+    for (const Case& c : cases) {
+        page.Picture2->Cls();
+        ImageControl* button = page.Image9[c.button];
+        QStringList seen;
+        const auto record = [&](const char* event) {
+            seen << QStringLiteral("%1 %2 %3")
+                        .arg(QLatin1String(event), button->faceName(),
+                             page.Picture2->drawn().empty() ? QStringLiteral("blank")
+                                                            : QStringLiteral("drawn"));
+        };
+        QList<QMetaObject::Connection> connections;
+        if (auto* caption = qobject_cast<CaptionLabel*>(c.control)) {
+            connections << QObject::connect(caption, &CaptionLabel::mouseDown, [&] { record("down"); });
+            connections << QObject::connect(caption, &CaptionLabel::mouseUp, [&] { record("up"); });
+        } else {
+            connections << QObject::connect(button, &ImageControl::mouseDown, [&] { record("down"); });
+            connections << QObject::connect(button, &ImageControl::mouseUp, [&] { record("up"); });
+        }
+        // Beside the caption that covers the middle of its picture.
+        const QPoint at =
+            c.control->mapTo(&page, c.control == button ? QPoint(8, 5) : c.control->rect().center());
+        QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, at);
+        record("after");
+        for (const auto& connection : connections)
+            QObject::disconnect(connection);
+
+        EXPECT_EQ(seen, QStringList({"down daa.dll blank", "up dat.dll blank", "after dat.dll drawn"}))
+            << c.what;
+        EXPECT_TRUE(button->hasFace()) << c.what;
+        EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor) << c.what;
+    }
+
+    // A button held down, for a look at the row.
+    ImageControl* held = page.Image9[1];
+    const QPoint at = held->mapTo(&page, held->rect().center());
+    QTest::mousePress(page.windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(held->faceName(), QStringLiteral("daa.dll"));
+    for (int i : {0, 2, 3, 4, 5})
+        EXPECT_EQ(page.Image9[i]->faceName(), QStringLiteral("dat.dll")) << i;
+    render(page, QStringLiteral("desktop-chart-button-pressed.png"));
+    QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, at);
 }

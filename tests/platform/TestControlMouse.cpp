@@ -1,5 +1,6 @@
 #include "platform/CaptionLabel.h"
 #include "platform/ImageControl.h"
+#include "platform/MouseSignals.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "support/PrintQString.h"
@@ -13,14 +14,16 @@ namespace {
 // The mouse goes through the window as a real one would, so that Qt finds the control under it.
 class MouseWindow {
 public:
-    MouseWindow() : box(30, nullptr), image(7, &box), caption(3, &box), plain(&box) {
+    MouseWindow() : box(30, nullptr), image(7, &box), caption(3, &box), plain(&box), surface(&box) {
         box.resize(300, 200);
-        PlaceInTwips(&image, 150, 150, 1500, 750);  // pixels 10, 10, 100 x 50
-        PlaceInTwips(&caption, 450, 300, 600, 300); // pixels 30, 20, 40 x 20, lying on the image
-        PlaceInTwips(&plain, 3000, 150, 750, 750);  // pixels 200, 10, 50 x 50
+        PlaceInTwips(&image, 150, 150, 1500, 750);    // pixels 10, 10, 100 x 50
+        PlaceInTwips(&caption, 450, 300, 600, 300);   // pixels 30, 20, 40 x 20, lying on the image
+        PlaceInTwips(&plain, 3000, 150, 750, 750);    // pixels 200, 10, 50 x 50
+        PlaceInTwips(&surface, 3000, 1500, 750, 750); // pixels 200, 100, 50 x 50
         record(&box, QStringLiteral("box"));
         record(&image, QStringLiteral("image"));
         record(&caption, QStringLiteral("caption"));
+        record(new MouseSignals(&surface, 5), QStringLiteral("surface"));
         box.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
     }
@@ -48,6 +51,8 @@ public:
     ImageControl image;
     CaptionLabel caption;
     QWidget plain; // a control that does nothing with the mouse
+    // Any other widget that holds the helper, as the controls still to come will.
+    QWidget surface;
     QStringList log;
 
 private:
@@ -107,6 +112,11 @@ TEST(ControlMouse, APressAndReleaseGoToTheControlUnderTheMouseAndEndInAClick) {
          Qt::LeftButton,
          {"box down 30 1 2250,1500", "box up 30 1 2400,1500"}},
         {"control without mouse handling", {220, 20}, {220, 20}, Qt::LeftButton, {}},
+        {"widget holding the helper",
+         {210, 110},
+         {211, 111},
+         Qt::LeftButton,
+         {"surface down 5 1 150,150", "surface up 5 1 165,165", "surface click 5"}},
     };
     MouseWindow window;
     for (const Case& c : cases) {
@@ -126,6 +136,8 @@ TEST(ControlMouse, MovesWithoutAButtonAreReportedByTheControlUnderTheMouse) {
     EXPECT_EQ(window.take(), QStringList({"box move 30 0 2250,1500"}));
     window.move({220, 20});
     EXPECT_EQ(window.take(), QStringList());
+    window.move({210, 110});
+    EXPECT_EQ(window.take(), QStringList({"surface move 5 0 150,150"}));
 }
 
 TEST(ControlMouse, ADragStartedOnTheBackgroundStaysWithTheBackgroundOverControls) {
@@ -157,6 +169,9 @@ TEST(ControlMouse, ADoubleClickRaisesDownUpAndOneClickThenOnlyASecondUp) {
         {"bare background",
          {150, 100},
          {"box down 30 1 2250,1500", "box up 30 1 2250,1500", "box up 30 1 2250,1500"}},
+        {"widget holding the helper",
+         {210, 110},
+         {"surface down 5 1 150,150", "surface up 5 1 150,150", "surface click 5", "surface up 5 1 150,150"}},
     };
     MouseWindow window;
     for (const Case& c : cases) {

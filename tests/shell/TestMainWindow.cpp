@@ -1,5 +1,4 @@
 #include "FakeNotificationArea.h"
-#include "PickerProcessState.h"
 #include "data/Clock.h"
 #include "data/HeaderGuard.h"
 #include "desktop/ChartRecords.h"
@@ -7,10 +6,11 @@
 #include "platform/MessageService.h"
 #include "platform/QtMessageBackend.h"
 #include "platform/Twips.h"
+#include "services/NavigationTables.h"
+#include "services/PickerFlags.h"
+#include "services/TabSwitchCases.h"
 #include "shell/ClockText.h"
-#include "shell/DatePickerTarget.h"
 #include "shell/MainWindow.h"
-#include "shell/NavigationTables.h"
 #include "shell/VendorWebPage.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -35,7 +35,7 @@ namespace {
 QList<int> visiblePageBoxes(const MainWindow& window) {
     QList<int> shown;
     for (int index : {21, 23, 24, 25, 26, 27, 28, 29, 30})
-        if (window.Picture1[index]->isVisibleTo(const_cast<MainWindow*>(&window))) shown << index;
+        if (window.Form.Picture1[index]->isVisibleTo(const_cast<MainWindow*>(&window))) shown << index;
     return shown;
 }
 
@@ -127,7 +127,7 @@ TEST(MainWindow, StartUpLeavesItHiddenOnTheDesktopWithTheClockRunning) {
     EXPECT_EQ(TwipsGeometry(window.Desktop), QRect(360, 1680, 13755, 6855));
     EXPECT_EQ(markedEntries(window), QList<int>{0});
     EXPECT_FALSE(window.List1->isVisibleTo(&window));
-    EXPECT_FALSE(window.Picture1[17]->isVisibleTo(&window));
+    EXPECT_FALSE(window.Form.Picture1[17]->isVisibleTo(&window));
     EXPECT_TRUE(window.ClockLabel->text().endsWith(QStringLiteral("   星期六")));
     // Empty tables: the grand totals read "0" at start-up, and only the placeholder is in the chart box.
     EXPECT_EQ(window.Desktop->Label15[10]->text(), QStringLiteral("0"));
@@ -205,33 +205,33 @@ TEST(MainWindow, TabSwitchRecoloursCaptionsAndSwapsPicturesOncePerVisit) {
     MainWindow& window = *w.window;
     window.ShowCategoriesPage();
     TabbedPage* page = window.page(2);
-    EXPECT_EQ(window.SubTabSelected, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(window.Form.SubTabSelected, (std::array<int, 4>{0, 0, 0, 0}));
 
     QTest::mouseClick(page->tabCaption(2), Qt::LeftButton);
-    EXPECT_EQ(window.Image3[4]->faceName(), QStringLiteral("ce.dll"));
-    EXPECT_EQ(window.Image3[3]->faceName(), QStringLiteral("ce1.dll"));
-    EXPECT_EQ(window.Image3[5]->faceName(), QStringLiteral("ce1.dll"));
+    EXPECT_EQ(window.Form.Image3[4]->faceName(), QStringLiteral("ce.dll"));
+    EXPECT_EQ(window.Form.Image3[3]->faceName(), QStringLiteral("ce1.dll"));
+    EXPECT_EQ(window.Form.Image3[5]->faceName(), QStringLiteral("ce1.dll"));
     EXPECT_EQ(page->tabCaption(2)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_EQ(page->tabCaption(1)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-    EXPECT_EQ(window.SubTabSelected, (std::array<int, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(window.Form.SubTabSelected, (std::array<int, 4>{0, 0, 1, 0}));
     EXPECT_TRUE(page->tabView(2)->isVisibleTo(page));
     EXPECT_FALSE(page->tabView(1)->isVisibleTo(page));
 
     // A second click on the same tab leaves the pictures alone.
-    window.Image3[3]->clearFace();
-    QTest::mouseClick(window.Image3[4], Qt::LeftButton);
-    EXPECT_TRUE(window.Image3[3]->faceName().isEmpty());
+    window.Form.Image3[3]->clearFace();
+    QTest::mouseClick(window.Form.Image3[4], Qt::LeftButton);
+    EXPECT_TRUE(window.Form.Image3[3]->faceName().isEmpty());
     // Another tab swaps them again; opening the page again goes back to its first tab.
-    QTest::mouseClick(window.Image3[5], Qt::LeftButton);
-    EXPECT_EQ(window.Image3[5]->faceName(), QStringLiteral("ce.dll"));
-    EXPECT_EQ(window.Image3[3]->faceName(), QStringLiteral("ce1.dll"));
+    QTest::mouseClick(window.Form.Image3[5], Qt::LeftButton);
+    EXPECT_EQ(window.Form.Image3[5]->faceName(), QStringLiteral("ce.dll"));
+    EXPECT_EQ(window.Form.Image3[3]->faceName(), QStringLiteral("ce1.dll"));
     window.ShowCategoriesPage();
-    EXPECT_EQ(window.Image3[3]->faceName(), QStringLiteral("ce.dll"));
+    EXPECT_EQ(window.Form.Image3[3]->faceName(), QStringLiteral("ce.dll"));
     EXPECT_TRUE(page->tabView(1)->isVisibleTo(page));
-    EXPECT_EQ(window.SubTabSelected, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(window.Form.SubTabSelected, (std::array<int, 4>{0, 0, 0, 0}));
     // Right after the page switch, the first tab's own click sets its flag.
     window.ShowTabByIndex(3);
-    EXPECT_EQ(window.SubTabSelected, (std::array<int, 4>{0, 1, 0, 0}));
+    EXPECT_EQ(window.Form.SubTabSelected, (std::array<int, 4>{0, 1, 0, 0}));
 }
 
 TEST(MainWindow, SwitchesClearTheHoverStateAsEachHandlerDoes) {
@@ -254,15 +254,15 @@ TEST(MainWindow, SwitchesClearTheHoverStateAsEachHandlerDoes) {
         {[&] { window.ShowDesktopPage(); }, busy},
     };
     for (const Case& c : cases) {
-        window.Hover = busy;
+        window.Form.Hover = busy;
         c.open();
-        EXPECT_EQ(window.Hover.ButtonHoverFlag, c.after.ButtonHoverFlag);
-        EXPECT_EQ(window.Hover.HoveredButtonIndex, c.after.HoveredButtonIndex);
-        EXPECT_EQ(window.Hover.PressedButtonIndex, c.after.PressedButtonIndex);
-        EXPECT_EQ(window.Hover.ArrowHoverFlag, c.after.ArrowHoverFlag);
-        EXPECT_EQ(window.Hover.HoveredArrowIndex, c.after.HoveredArrowIndex);
-        EXPECT_EQ(window.Hover.DiaryToolSelected, c.after.DiaryToolSelected);
-        EXPECT_EQ(window.Hover.ToolImageUnderMouse, c.after.ToolImageUnderMouse);
+        EXPECT_EQ(window.Form.Hover.ButtonHoverFlag, c.after.ButtonHoverFlag);
+        EXPECT_EQ(window.Form.Hover.HoveredButtonIndex, c.after.HoveredButtonIndex);
+        EXPECT_EQ(window.Form.Hover.PressedButtonIndex, c.after.PressedButtonIndex);
+        EXPECT_EQ(window.Form.Hover.ArrowHoverFlag, c.after.ArrowHoverFlag);
+        EXPECT_EQ(window.Form.Hover.HoveredArrowIndex, c.after.HoveredArrowIndex);
+        EXPECT_EQ(window.Form.Hover.DiaryToolSelected, c.after.DiaryToolSelected);
+        EXPECT_EQ(window.Form.Hover.ToolImageUnderMouse, c.after.ToolImageUnderMouse);
     }
 }
 
@@ -280,12 +280,12 @@ public:
     }
     void open() {
         window_.List1->show();
-        window_.Picture1[17]->show();
+        window_.Form.Picture1[17]->show();
         for (const auto& [index, editor] : editors_)
             editor->show();
     }
     bool listHidden() const { return window_.List1->isHidden(); }
-    bool chooserHidden() const { return window_.Picture1[17]->isHidden(); }
+    bool chooserHidden() const { return window_.Form.Picture1[17]->isHidden(); }
     // The tabs whose editors are hidden, by their Image3 index.
     QList<int> hiddenEditors() const {
         QList<int> hidden;
@@ -299,29 +299,17 @@ private:
     std::map<int, QLineEdit*> editors_;
 };
 
-QList<int> TabIndexesOf(int page) {
-    QList<int> indexes;
-    for (const TabEntry& tab : NavigationTables::tabsOf(page))
-        indexes << tab.index;
-    return indexes;
-}
-
-TEST(MainWindow, APageSwitchHidesThePopupsAndItsOwnEditorsBeforeItFillsTheDesktopNothing) {
+// That the popups are hidden before a tab is filled is the tabbed page's own test; here the main window's
+// routes to the switches.
+TEST(MainWindow, APageSwitchHidesThePopupsAndItsOwnEditorsTheDesktopNothing) {
     TestProgramFolder folder;
     Window w;
     MainWindow& window = *w.window;
     OpenPopups popups(window);
     for (int navigation = 1; navigation <= 8; ++navigation) {
         popups.open();
-        QList<int> hiddenAtFill;
-        bool popupsHiddenAtFill = false;
-        window.page(navigation)->fillTab = [&](int) {
-            hiddenAtFill = popups.hiddenEditors();
-            popupsHiddenAtFill = popups.listHidden() && popups.chooserHidden();
-        };
         window.ShowMainPageByIndex(navigation);
-        EXPECT_TRUE(popupsHiddenAtFill) << navigation;
-        EXPECT_EQ(hiddenAtFill, TabIndexesOf(navigation)) << navigation;
+        EXPECT_TRUE(popups.listHidden() && popups.chooserHidden()) << navigation;
         EXPECT_EQ(popups.hiddenEditors(), TabIndexesOf(navigation)) << navigation;
     }
     popups.open();
@@ -336,58 +324,17 @@ TEST(MainWindow, ATabSwitchHidesWhatItsHandlerHidesAndNoMore) {
     Window w;
     MainWindow& window = *w.window;
     OpenPopups popups(window);
-    struct Case {
-        int index;
-        bool list, chooser, ownEditors;
-    };
-    const Case cases[] = {
-        // The entry tabs close the category chooser and leave an open list for a choice.
-        {0, false, true, false},
-        {1, false, true, false},
-        {2, false, false, false},
-        {3, false, false, true},
-        {4, false, false, true},
-        {5, false, false, false},
-        // The account list keeps an editor open over its grid.
-        {6, false, false, false},
-        {7, false, false, true},
-        {8, false, false, false},
-        {9, false, false, true},
-        {10, false, false, true},
-        {11, false, false, false},
-        {12, false, false, true},
-        {13, false, false, true},
-        {14, false, false, true},
-        // The member list tab switches its whole page.
-        {15, true, true, true},
-        {16, false, false, false},
-        // The diary hides the list and leaves its title editor as it is.
-        {18, true, false, false},
-        {19, false, false, false},
-        {20, false, false, false},
-        {21, false, false, false},
-        {22, false, false, false},
-    };
-    ASSERT_EQ(std::size(cases), NavigationTables::tabs().size());
-    for (const Case& c : cases) {
+    ASSERT_EQ(TabSwitchCases().size(), NavigationTables::tabs().size());
+    for (const TabSwitchCase& c : TabSwitchCases()) {
         const TabEntry* tab = NavigationTables::tabByIndex(c.index);
         ASSERT_NE(tab, nullptr) << c.index;
         window.ShowMainPageByIndex(tab->page);
         popups.open();
-        QList<int> hiddenAtFill;
-        window.page(tab->page)->fillTab = [&](int) { hiddenAtFill = popups.hiddenEditors(); };
         window.ShowTabByIndex(c.index);
         EXPECT_EQ(popups.listHidden(), c.list) << c.index;
         EXPECT_EQ(popups.chooserHidden(), c.chooser) << c.index;
-        // Only the tab's own editors, except where the whole page is switched.
-        QList<int> expected;
-        if (c.index == 15)
-            expected = TabIndexesOf(tab->page);
-        else if (c.ownEditors)
-            expected = {c.index};
+        const QList<int> expected = EditorsHiddenBy(c);
         EXPECT_EQ(popups.hiddenEditors(), expected) << c.index;
-        EXPECT_EQ(hiddenAtFill, expected) << c.index;
-        window.page(tab->page)->fillTab = nullptr;
     }
 }
 
@@ -407,8 +354,8 @@ TEST(MainWindow, SettingsShowTwoTabsAndTheMemberListTabPlacesItsPageItself) {
     window.ShowTabByIndex(15);
     TabbedPage* members = window.page(6);
     EXPECT_EQ(TwipsGeometry(members), QRect(360, 1680, 14160, 6870));
-    EXPECT_EQ(window.Image3[15]->faceName(), QStringLiteral("ce.dll"));
-    EXPECT_EQ(window.Image3[16]->faceName(), QStringLiteral("ce1.dll"));
+    EXPECT_EQ(window.Form.Image3[15]->faceName(), QStringLiteral("ce.dll"));
+    EXPECT_EQ(window.Form.Image3[16]->faceName(), QStringLiteral("ce1.dll"));
     EXPECT_EQ(markedEntries(window), QList<int>{6});
 }
 
@@ -565,7 +512,6 @@ TEST(MainWindow, WithoutANotificationAreaOrAnIconItCanShowMinimisingKeepsTheWind
 TEST(MainWindow, TheDatePickerStaysOpenWhileTheWindowsControlsAreUsed) {
     TestProgramFolder folder;
     FrozenClock clock(QDateTime(QDate(2011, 12, 27), QTime(10, 0)));
-    PickerProcessState state;
     VendorWebPage::SetAddress(QString());
     Window w;
     MainWindow& window = *w.window;
@@ -578,15 +524,15 @@ TEST(MainWindow, TheDatePickerStaysOpenWhileTheWindowsControlsAreUsed) {
     PlaceInTwips(box, 630, 750, 1335, 195);
     auto* button = new ImageControl(4, frame);
     PlaceInTwips(button, 1410, 120, 240, 240);
-    window.Dates.Register(button, box);
+    window.Form.Dates.Register(button, box);
     QTest::mouseClick(window.NavigationCaption[8], Qt::LeftButton);
     ASSERT_TRUE(button->isVisible());
 
     QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_TRUE(window.Picker.IsLoaded());
-    const QPointer<DatePickerDialog> picker = window.Picker.window();
+    ASSERT_TRUE(window.Form.Picker.IsLoaded());
+    const QPointer<DatePickerDialog> picker = window.Form.Picker.window();
     QTest::mouseClick(picker->Command1, Qt::LeftButton);
-    PickerOpenFlags::Set(3, 1);
+    window.Form.PickerOpenFlags.Set(3, 1);
 
     // Controls that take no focus, the bare background, a tab of the page, the box itself, and the date
     // button that keeps the month on display.
@@ -598,26 +544,26 @@ TEST(MainWindow, TheDatePickerStaysOpenWhileTheWindowsControlsAreUsed) {
     QTest::mouseClick(window.page(8)->tabCaption(1), Qt::LeftButton);
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(window.Picker.window(), picker.data());
+    EXPECT_EQ(window.Form.Picker.window(), picker.data());
     ASSERT_FALSE(picker.isNull());
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(picker->Label1->text(), QStringLiteral("2012 年 1月 "));
-    EXPECT_EQ(PickerOpenFlags::Get(3), 1);
+    EXPECT_EQ(window.Form.PickerOpenFlags.Get(3), 1);
 
     // Back from another program, the box takes the focus again, not the window.
     QWidget otherProgram;
     Activate(otherProgram);
     Activate(window);
     EXPECT_EQ(QApplication::focusWidget(), box);
-    EXPECT_EQ(window.Picker.window(), picker.data());
-    EXPECT_EQ(PickerOpenFlags::Get(3), 1);
+    EXPECT_EQ(window.Form.Picker.window(), picker.data());
+    EXPECT_EQ(window.Form.PickerOpenFlags.Get(3), 1);
 
     // The desktop page hides nothing, the picker included.
     QTest::mouseClick(window.NavigationCaption[0], Qt::LeftButton);
-    EXPECT_EQ(window.Picker.window(), picker.data());
+    EXPECT_EQ(window.Form.Picker.window(), picker.data());
     QTest::mouseClick(picker->Label3[4], Qt::LeftButton);
     EXPECT_EQ(box->text(), QStringLiteral("2012-1-5"));
-    EXPECT_FALSE(window.Picker.IsLoaded());
+    EXPECT_FALSE(window.Form.Picker.IsLoaded());
 }
 
 // The main window active on its desktop page, which has no control that takes the focus, so that the
@@ -627,43 +573,42 @@ protected:
     void SetUp() override {
         Activate(window);
         ASSERT_EQ(QApplication::focusWidget(), &window);
-        window.Picker.ShowUnder(window.Label6);
+        window.Form.Picker.ShowUnder(window.Label6);
     }
 
     TestProgramFolder folder;
-    PickerProcessState state;
     Window w;
     MainWindow& window = *w.window;
 };
 
 TEST_F(MainWindowWithPicker, ClosesItWhenTheWindowItselfTakesTheFocusNotWhenABoxHandsItBack) {
-    SetAllFlags();
-    const QPointer<DatePickerDialog> picker = window.Picker.window();
+    SetAllFlags(window.Form.PickerOpenFlags);
+    const QPointer<DatePickerDialog> picker = window.Form.Picker.window();
 
     // The offscreen desktop, like some others, activates the picker though it asks not to be; a click in
     // the main window gives the activation back.
     ASSERT_TRUE(QTest::qWaitForWindowActive(picker));
     Activate(window);
-    ASSERT_TRUE(window.Picker.IsLoaded());
-    EXPECT_EQ(window.Picker.window(), picker.data());
+    ASSERT_TRUE(window.Form.Picker.IsLoaded());
+    EXPECT_EQ(window.Form.Picker.window(), picker.data());
 
     // A message box ends, and the activation comes back from it.
     ShowRealMessageBox(QStringLiteral("保存完毕。"));
     Activate(window);
-    ASSERT_TRUE(window.Picker.IsLoaded());
-    EXPECT_EQ(window.Picker.window(), picker.data());
-    EXPECT_TRUE(window.Picker.window()->isVisible());
-    EXPECT_EQ(PickerOpenFlags::Get(17), 1);
+    ASSERT_TRUE(window.Form.Picker.IsLoaded());
+    EXPECT_EQ(window.Form.Picker.window(), picker.data());
+    EXPECT_TRUE(window.Form.Picker.window()->isVisible());
+    EXPECT_EQ(window.Form.PickerOpenFlags.Get(17), 1);
 
     // The user comes back from another program, and the window itself takes the focus.
     QWidget otherProgram;
     Activate(otherProgram);
-    EXPECT_TRUE(window.Picker.IsLoaded());
+    EXPECT_TRUE(window.Form.Picker.IsLoaded());
     Activate(window);
-    EXPECT_FALSE(window.Picker.IsLoaded());
-    EXPECT_TRUE(AllFlagsClear());
+    EXPECT_FALSE(window.Form.Picker.IsLoaded());
+    EXPECT_TRUE(AllFlagsClear(window.Form.PickerOpenFlags));
 
-    window.Picker.Load();
+    window.Form.Picker.Load();
     window.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.window.isNull());
@@ -682,7 +627,7 @@ TEST_F(MainWindowWithPicker, TheWindowHoldsTheFocusOnlyWhileNoControlCanAndIsNoS
     Activate(otherProgram);
     Activate(window);
     EXPECT_EQ(QApplication::focusWidget(), first);
-    EXPECT_TRUE(window.Picker.IsLoaded());
+    EXPECT_TRUE(window.Form.Picker.IsLoaded());
 
     for (QWidget* next : {second, first, second}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -690,11 +635,11 @@ TEST_F(MainWindowWithPicker, TheWindowHoldsTheFocusOnlyWhileNoControlCanAndIsNoS
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), first);
-    EXPECT_TRUE(window.Picker.IsLoaded());
+    EXPECT_TRUE(window.Form.Picker.IsLoaded());
 }
 
 TEST_F(MainWindowWithPicker, AMoveOverPixelColumn513OfTheShownWindowChangesNothing) {
-    PickerOpenFlags::Set(5, 1);
+    window.Form.PickerOpenFlags.Set(5, 1);
     QWidget otherProgram;
     Activate(otherProgram);
     const QRect placed = window.geometry();
@@ -707,8 +652,8 @@ TEST_F(MainWindowWithPicker, AMoveOverPixelColumn513OfTheShownWindowChangesNothi
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), &otherProgram);
-    EXPECT_TRUE(window.Picker.IsLoaded());
-    EXPECT_EQ(PickerOpenFlags::Get(5), 1);
+    EXPECT_TRUE(window.Form.Picker.IsLoaded());
+    EXPECT_EQ(window.Form.PickerOpenFlags.Get(5), 1);
     EXPECT_EQ(window.geometry(), placed);
     EXPECT_TRUE(window.isVisible());
 }

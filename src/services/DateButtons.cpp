@@ -1,8 +1,8 @@
-#include "shell/DateButtons.h"
+#include "services/DateButtons.h"
 
-#include "shell/DatePicker.h"
-#include "shell/DatePickerTarget.h"
-#include "shell/HoverLeaveReset.h"
+#include "services/DatePicker.h"
+#include "services/DatePickerTargets.h"
+#include "services/HoverLeaveReset.h"
 
 #include <QLineEdit>
 #include <iterator>
@@ -30,8 +30,9 @@ const DateButton* find(int index) {
 
 } // namespace
 
-DateButtons::DateButtons(ControlArray<ImageControl>& Image8, HoverLeaveReset& faces, DatePicker& picker)
-    : Image8_(Image8), faces_(faces), picker_(picker) {}
+DateButtons::DateButtons(ControlArray<ImageControl>& Image8, HoverLeaveReset& faces, DatePicker& picker,
+                         DatePickerTargets& targets)
+    : Image8_(Image8), faces_(faces), picker_(picker), targets_(targets) {}
 
 void DateButtons::Register(ImageControl* button, QLineEdit* box) {
     const DateButton* row = button == nullptr ? nullptr : find(button->index());
@@ -42,7 +43,7 @@ void DateButtons::Register(ImageControl* button, QLineEdit* box) {
     connect(button, &ImageControl::mouseMove, faces, [faces](int i) { faces->HoverDateButton(i); });
     connect(button, &ImageControl::mouseUp, faces, [faces](int i) { faces->ReleaseDateButton(i); });
     connect(button, &ImageControl::clicked, this, &DateButtons::OpenDatePickerForBox);
-    DatePickerTarget::RegisterBox(row->code, box, row->underFrame ? button->parentWidget() : nullptr);
+    targets_.RegisterBox(row->code, box, row->underFrame ? button->parentWidget() : nullptr);
 }
 
 void DateButtons::AddLegend(ImageControl* legend) {
@@ -53,9 +54,9 @@ void DateButtons::OpenDatePickerForBox(int index) {
     const DateButton* button = find(index);
     if (button == nullptr) return;
     // A box whose page is gone takes its button's click with it.
-    QWidget* anchor = DatePickerTarget::Anchor(button->code);
+    QWidget* anchor = targets_.Anchor(button->code);
     if (anchor == nullptr) return;
-    DatePickerTarget::Set(button->code);
+    targets_.Set(button->code);
     if (button->reloads)
         picker_.Reload();
     else

@@ -1,6 +1,6 @@
-#include "shell/CaptionButtonFaces.h"
+#include "services/CaptionButtonFaces.h"
 
-#include "shell/CaptionButtonFaceFiles.h"
+#include "services/CaptionButtonFaceFiles.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/HoverState.h"
+#include "services/HoverState.h"
 
 #include <tuple>
 

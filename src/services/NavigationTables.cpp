@@ -1,4 +1,4 @@
-#include "shell/NavigationTables.h"
+#include "services/NavigationTables.h"
 
 #include <cstring>
 

@@ -1,11 +1,12 @@
-#include "PickerProcessState.h"
 #include "platform/Twips.h"
-#include "shell/DateButtons.h"
-#include "shell/DateGridTarget.h"
-#include "shell/DatePicker.h"
-#include "shell/DatePickerDialog.h"
-#include "shell/DatePickerTarget.h"
-#include "shell/HoverLeaveReset.h"
+#include "services/DateButtons.h"
+#include "services/DateGridTarget.h"
+#include "services/DatePicker.h"
+#include "services/DatePickerDialog.h"
+#include "services/DatePickerTargets.h"
+#include "services/HoverLeaveReset.h"
+#include "services/PickerFlags.h"
+#include "services/SharedForm.h"
 #include "support/Rendering.h"
 #include "support/TestProgramFolder.h"
 
@@ -104,11 +105,12 @@ public:
     QWidget* frames[8];
     QLineEdit* boxes[8];
     ImageControl* buttons[8];
-    HoverState hover;
-    ControlArray<ImageControl> Image1, Image2, Image5, Image6, Image7, Image8;
-    HoverLeaveReset resets{hover, Image5, Image6, Image7, Image1, Image2, Image8};
-    DatePicker picker{&window};
-    DateButtons dates{Image8, resets, picker};
+    SharedForm form{&window};
+    DatePickerTargets& targets = form.DatePickerTarget;
+    PickerOpenFlagSet& flags = form.PickerOpenFlags;
+    DatePicker& picker = form.Picker;
+    DateButtons& dates = form.Dates;
+    ControlArray<ImageControl>& Image8 = form.Image8;
 };
 
 // The grids are not built yet; this one stands in for them with a table widget.
@@ -135,22 +137,19 @@ public:
 
 class DatePickerTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        PickerProcessState::Reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    PickerProcessState state;
+    PickerOpenFlagSet flags;
     FrozenClock clock{QDateTime(QDate(2011, 12, 27), QTime(10, 0))};
 };
 
 using DatePickerWindow = DatePickerTest;
-using DatePickerTargets = DatePickerTest;
+using DatePickerTarget = DatePickerTest;
 
 } // namespace
 
 TEST_F(DatePickerWindow, IsASmallToolWindowWithoutMinimiseOrMaximise) {
-    DatePickerDialog window;
+    DatePickerDialog window(flags);
     const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
@@ -167,7 +166,7 @@ TEST_F(DatePickerWindow, IsASmallToolWindowWithoutMinimiseOrMaximise) {
 }
 
 TEST_F(DatePickerWindow, ShowsTheMonthAndStepsWithItsButtons) {
-    DatePickerDialog window;
+    DatePickerDialog window(flags);
     window.show();
     EXPECT_EQ(window.windowTitle(), Text(" 当前日期 2011\\12\\27"));
     EXPECT_EQ(window.Label1->text(), Text("2011 年 12月"));
@@ -228,7 +227,7 @@ TEST_F(DatePickerWindow, DayNumbersAndWeekdaysStandWholeInTheirColumns) {
                           Case{QDate(2012, 3, 31), -1, "date-picker-2012-02-stepped.png"}}) {
         SCOPED_TRACE(c.file);
         FrozenClock today(QDateTime(c.today, QTime(10, 0)));
-        DatePickerDialog window;
+        DatePickerDialog window(flags);
         for (int step = 0; step < -c.steps; ++step)
             window.ShowPreviousMonth();
         window.show();
@@ -275,29 +274,29 @@ TEST_F(DatePickerWindow, DayNumbersAndWeekdaysStandWholeInTheirColumns) {
 TEST_F(DatePickerWindow, EveryUnloadClearsThePopupFlags) {
     MainWindowStandIn mainWindow;
     {
-        DatePicker picker(&mainWindow.window);
+        DatePicker picker(mainWindow.targets, mainWindow.flags, &mainWindow.window);
         picker.ShowUnder(mainWindow.boxes[0]);
-        SetAllFlags();
+        SetAllFlags(mainWindow.flags);
         ASSERT_TRUE(picker.window()->close()); // the close box
-        EXPECT_TRUE(AllFlagsClear());
+        EXPECT_TRUE(AllFlagsClear(mainWindow.flags));
         EXPECT_FALSE(picker.IsLoaded());
 
         picker.ShowUnder(mainWindow.boxes[0]);
-        SetAllFlags();
+        SetAllFlags(mainWindow.flags);
         picker.Hide();
         EXPECT_TRUE(picker.IsLoaded());
-        EXPECT_EQ(PickerOpenFlags::Get(17), 1);
+        EXPECT_EQ(mainWindow.flags.Get(17), 1);
         picker.Unload(); // the main window taking the focus
-        EXPECT_TRUE(AllFlagsClear());
+        EXPECT_TRUE(AllFlagsClear(mainWindow.flags));
         EXPECT_FALSE(picker.IsLoaded());
 
         picker.Load();
-        SetAllFlags();
+        SetAllFlags(mainWindow.flags);
     } // the main window unloading
-    EXPECT_TRUE(AllFlagsClear());
+    EXPECT_TRUE(AllFlagsClear(mainWindow.flags));
 }
 
-TEST_F(DatePickerTargets, ADayClickWritesTheDateItShowsIntoTheBoxAndCloses) {
+TEST_F(DatePickerTarget, ADayClickWritesTheDateItShowsIntoTheBoxAndCloses) {
     struct Case {
         QDate today;
         int button, steps, index;
@@ -318,7 +317,7 @@ TEST_F(DatePickerTargets, ADayClickWritesTheDateItShowsIntoTheBoxAndCloses) {
         DatePicker& picker = mainWindow.picker;
         mainWindow.click(c.button);
         Step(picker, c.steps);
-        SetAllFlags();
+        SetAllFlags(mainWindow.flags);
         const QPointer<DatePickerDialog> window = picker.window();
 
         ClickCell(picker, c.index);
@@ -326,22 +325,22 @@ TEST_F(DatePickerTargets, ADayClickWritesTheDateItShowsIntoTheBoxAndCloses) {
         QStringList expected(8, QString());
         expected[c.button] = Text(c.written);
         EXPECT_EQ(mainWindow.texts(), expected);
-        EXPECT_TRUE(AllFlagsClear());
+        EXPECT_TRUE(AllFlagsClear(mainWindow.flags));
         EXPECT_FALSE(picker.IsLoaded());
         EXPECT_TRUE(window.isNull() || !window->isVisible());
     }
 }
 
-TEST_F(DatePickerTargets, AGridTargetGetsTheDateInTheCellThatOpenedThePicker) {
+TEST_F(DatePickerTarget, AGridTargetGetsTheDateInTheCellThatOpenedThePicker) {
     MainWindowStandIn mainWindow;
     auto* grid = new GridStandIn(&mainWindow.window);
     PlaceInTwips(grid, 600, 2400, 9000, 3000);
     grid->show();
-    DatePickerTarget::RegisterGrid(3, grid);
-    DatePicker picker(&mainWindow.window);
+    mainWindow.targets.RegisterGrid(3, grid);
+    DatePicker picker(mainWindow.targets, mainWindow.flags, &mainWindow.window);
 
     grid->setCurrentCell(2, 4);
-    DatePickerTarget::Set(3);
+    mainWindow.targets.Set(3);
     const QRect cell(240, 60, 90, 20);
     picker.ShowUnder(grid, cell);
     EXPECT_EQ(picker.window()->pos(),
@@ -356,35 +355,35 @@ TEST_F(DatePickerTargets, AGridTargetGetsTheDateInTheCellThatOpenedThePicker) {
 
     // A grid that is gone takes nothing.
     delete grid;
-    DatePickerTarget::Set(3);
+    mainWindow.targets.Set(3);
     picker.ShowUnder(mainWindow.boxes[0]);
     ClickCell(picker, 4);
     EXPECT_FALSE(picker.IsLoaded());
-    EXPECT_EQ(DatePickerTarget::Grid(3), nullptr);
+    EXPECT_EQ(mainWindow.targets.Grid(3), nullptr);
 }
 
-TEST_F(DatePickerTargets, CodesWithoutATargetWriteNothingAndClose) {
+TEST_F(DatePickerTarget, CodesWithoutATargetWriteNothingAndClose) {
     MainWindowStandIn mainWindow;
     mainWindow.registerButtons();
     DatePicker& picker = mainWindow.picker;
     // 0 and 25 name no control; 5 names a grid whose page isn't built.
     for (const qint16 code : {qint16(0), qint16(25), qint16(5), qint16(-1)}) {
-        DatePickerTarget::Set(code);
+        mainWindow.targets.Set(code);
         picker.ShowUnder(mainWindow.boxes[0]);
-        SetAllFlags();
+        SetAllFlags(mainWindow.flags);
         ClickCell(picker, 10);
         EXPECT_EQ(mainWindow.texts(), QStringList(8, QString())) << code;
-        EXPECT_TRUE(AllFlagsClear()) << code;
+        EXPECT_TRUE(AllFlagsClear(mainWindow.flags)) << code;
         EXPECT_FALSE(picker.IsLoaded()) << code;
     }
 }
 
-TEST_F(DatePickerTargets, ABlankCellWritesNothingAndKeepsThePickerOpen) {
+TEST_F(DatePickerTarget, ABlankCellWritesNothingAndKeepsThePickerOpen) {
     MainWindowStandIn mainWindow;
     mainWindow.registerButtons();
     DatePicker& picker = mainWindow.picker;
     mainWindow.click(0);
-    PickerOpenFlags::Set(0, 1);
+    mainWindow.flags.Set(0, 1);
     const QStringList before = Shown(*picker.window());
 
     for (const int index : {35, 41}) // December 2011's sixth row
@@ -394,12 +393,12 @@ TEST_F(DatePickerTargets, ABlankCellWritesNothingAndKeepsThePickerOpen) {
     ASSERT_TRUE(picker.IsLoaded());
     EXPECT_TRUE(picker.window()->isVisible());
     EXPECT_EQ(Shown(*picker.window()), before);
-    EXPECT_EQ(PickerOpenFlags::Get(0), 1);
+    EXPECT_EQ(mainWindow.flags.Get(0), 1);
     ClickCell(picker, 34);
     EXPECT_EQ(mainWindow.boxes[0]->text(), QStringLiteral("2011-12-31"));
 }
 
-TEST_F(DatePickerTargets, ReopeningAfterSteppingShowsTheCurrentMonthAgain) {
+TEST_F(DatePickerTarget, ReopeningAfterSteppingShowsTheCurrentMonthAgain) {
     MainWindowStandIn mainWindow;
     mainWindow.registerButtons();
     DatePicker& picker = mainWindow.picker;
@@ -419,46 +418,46 @@ TEST_F(DatePickerTargets, ReopeningAfterSteppingShowsTheCurrentMonthAgain) {
     EXPECT_EQ(Shown(*picker.window()), first);
 }
 
-TEST_F(DatePickerTargets, DateButtonsReloadOrKeepTheMonthAndPlaceThePickerUnderTheirAnchor) {
+TEST_F(DatePickerTarget, DateButtonsReloadOrKeepTheMonthAndPlaceThePickerUnderTheirAnchor) {
     MainWindowStandIn mainWindow;
     mainWindow.registerButtons();
     DatePicker& picker = mainWindow.picker;
 
     mainWindow.click(0);
     ASSERT_TRUE(picker.IsLoaded());
-    EXPECT_EQ(DatePickerTarget::Code(), 19);
+    EXPECT_EQ(mainWindow.targets.Code(), 19);
     EXPECT_TRUE(picker.window()->isVisible());
     EXPECT_EQ(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.boxes[0]));
     EXPECT_EQ(picker.window()->Label1->text(), Text("2011 年 12月"));
 
     // A reloading button brings the current month back even while the picker shows another.
     Step(picker, 2);
-    SetAllFlags();
+    SetAllFlags(mainWindow.flags);
     const QPointer<DatePickerDialog> stepped = picker.window();
     mainWindow.click(1);
-    EXPECT_EQ(DatePickerTarget::Code(), 20);
+    EXPECT_EQ(mainWindow.targets.Code(), 20);
     EXPECT_NE(picker.window(), stepped.data());
     EXPECT_EQ(picker.window()->Label1->text(), Text("2011 年 12月"));
-    EXPECT_TRUE(AllFlagsClear());
+    EXPECT_TRUE(AllFlagsClear(mainWindow.flags));
     EXPECT_EQ(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.boxes[1]));
 
     // The export's buttons keep the month on display and the flags.
     Step(picker, 1);
-    PickerOpenFlags::Set(12, 1);
+    mainWindow.flags.Set(12, 1);
     const DatePickerDialog* kept = picker.window();
     mainWindow.click(4);
-    EXPECT_EQ(DatePickerTarget::Code(), 13);
+    EXPECT_EQ(mainWindow.targets.Code(), 13);
     EXPECT_EQ(picker.window(), kept);
     EXPECT_EQ(picker.window()->Label1->text(), Text("2012 年 1月 "));
-    EXPECT_EQ(PickerOpenFlags::Get(12), 1);
+    EXPECT_EQ(mainWindow.flags.Get(12), 1);
     EXPECT_EQ(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.boxes[4]));
     mainWindow.click(5);
-    EXPECT_EQ(DatePickerTarget::Code(), 14);
+    EXPECT_EQ(mainWindow.targets.Code(), 14);
     EXPECT_EQ(picker.window(), kept);
 
     // The category report's buttons place it under the frame drawn around the box.
     mainWindow.click(6);
-    EXPECT_EQ(DatePickerTarget::Code(), 23);
+    EXPECT_EQ(mainWindow.targets.Code(), 23);
     EXPECT_EQ(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.frames[6]));
     EXPECT_NE(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.boxes[6]));
 
@@ -471,11 +470,11 @@ TEST_F(DatePickerTargets, DateButtonsReloadOrKeepTheMonthAndPlaceThePickerUnderT
     }
 }
 
-TEST_F(DatePickerTargets, DateButtonsWithoutTheirPageOrOutsideTheTableDoNothing) {
+TEST_F(DatePickerTarget, DateButtonsWithoutTheirPageOrOutsideTheTableDoNothing) {
     MainWindowStandIn mainWindow;
     DatePicker& picker = mainWindow.picker;
-    DatePickerTarget::Set(7);
-    PickerOpenFlags::Set(0, 1);
+    mainWindow.targets.Set(7);
+    mainWindow.flags.Set(0, 1);
     // 10 and 11 are the legend pictures of the plan tabs.
     for (const int button : {-1, 8, 10, 11, 100000, 0, 4, 6})
         mainWindow.dates.OpenDatePickerForBox(button);
@@ -483,25 +482,25 @@ TEST_F(DatePickerTargets, DateButtonsWithoutTheirPageOrOutsideTheTableDoNothing)
     for (const int button : {0, 4, 6})
         mainWindow.click(button);
     EXPECT_FALSE(picker.IsLoaded());
-    EXPECT_EQ(DatePickerTarget::Code(), 7);
-    EXPECT_EQ(PickerOpenFlags::Get(0), 1);
+    EXPECT_EQ(mainWindow.targets.Code(), 7);
+    EXPECT_EQ(mainWindow.flags.Get(0), 1);
 
     // A page that is gone takes its boxes with it.
     mainWindow.registerButtons();
     delete mainWindow.boxes[1];
     mainWindow.click(1);
     EXPECT_FALSE(picker.IsLoaded());
-    EXPECT_EQ(DatePickerTarget::Code(), 7);
+    EXPECT_EQ(mainWindow.targets.Code(), 7);
 
     // A picker already open for another box stays where it is.
     mainWindow.click(2);
     const QPoint shownAt = picker.window()->pos();
     mainWindow.dates.OpenDatePickerForBox(9);
     EXPECT_EQ(picker.window()->pos(), shownAt);
-    EXPECT_EQ(DatePickerTarget::Code(), 21);
+    EXPECT_EQ(mainWindow.targets.Code(), 21);
 }
 
-TEST_F(DatePickerTargets, OneRegistrationGivesADateButtonItsFacesItsClickAndItsBox) {
+TEST_F(DatePickerTarget, OneRegistrationGivesADateButtonItsFacesItsClickAndItsBox) {
     MainWindowStandIn mainWindow;
     ImageControl* button = mainWindow.buttons[3];
     mainWindow.dates.Register(button, mainWindow.boxes[3]);
@@ -514,7 +513,7 @@ TEST_F(DatePickerTargets, OneRegistrationGivesADateButtonItsFacesItsClickAndItsB
     QTest::mouseRelease(button, Qt::LeftButton);
     EXPECT_EQ(button->faceName(), QStringLiteral("arrow.dll"));
     ASSERT_TRUE(mainWindow.picker.IsLoaded());
-    EXPECT_EQ(DatePickerTarget::Code(), 22);
+    EXPECT_EQ(mainWindow.targets.Code(), 22);
     EXPECT_EQ(mainWindow.picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.boxes[3]));
     ClickCell(mainWindow.picker, 34);
     EXPECT_EQ(mainWindow.texts()[3], QStringLiteral("2011-12-31"));
@@ -532,7 +531,7 @@ TEST_F(DatePickerTargets, OneRegistrationGivesADateButtonItsFacesItsClickAndItsB
     }
     EXPECT_FALSE(mainWindow.picker.IsLoaded());
     EXPECT_EQ(mainWindow.Image8.indexes(), QList<int>{3});
-    EXPECT_EQ(DatePickerTarget::Box(14), nullptr);
+    EXPECT_EQ(mainWindow.targets.Box(14), nullptr);
 
     // The plan legends join the array with neither a face nor a click.
     auto* legend = new ImageControl(10, &mainWindow.window);

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class DatePicker;
+class DatePickerTargets;
 class HoverLeaveReset;
 class QLineEdit;
 
@@ -15,7 +16,8 @@ class QLineEdit;
 // picker under the box, and the box becomes the target of the button's code.
 class DateButtons : public QObject {
 public:
-    DateButtons(ControlArray<ImageControl>& Image8, HoverLeaveReset& faces, DatePicker& picker);
+    DateButtons(ControlArray<ImageControl>& Image8, HoverLeaveReset& faces, DatePicker& picker,
+                DatePickerTargets& targets);
 
     // The button's index names its box's code. Buttons 6 and 7 place the picker under the frame the button
     // lies in, the one drawn around the box. An index outside 0..7, or no box, registers nothing.
@@ -30,4 +32,5 @@ private:
     ControlArray<ImageControl>& Image8_;
     HoverLeaveReset& faces_;
     DatePicker& picker_;
+    DatePickerTargets& targets_;
 };

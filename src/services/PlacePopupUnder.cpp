@@ -1,4 +1,4 @@
-#include "shell/PlacePopupUnder.h"
+#include "services/PlacePopupUnder.h"
 
 #include <QWidget>
 

@@ -1,15 +1,10 @@
-#include "FillDatabase.h"
 #include "HoverSnapshot.h"
-#include "data/DataControl.h"
-#include "desktop/DesktopPage.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
-#include "shell/CaptionButtonFaces.h"
+#include "services/CaptionButtonFaces.h"
 #include "support/PrintQString.h"
-#include "support/Rendering.h"
 #include "support/TestProgramFolder.h"
 
-#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -376,67 +371,4 @@ TEST(CaptionButtonFaces, ButtonsNotYetBuiltOrForgottenByASwitchChangeNothing) {
     ControlArray<ImageControl> Image9;
     CaptionButtonFaces::PressChartButton(Image9, 3);
     CaptionButtonFaces::ReleaseChartCaption(Image9, -1);
-}
-
-TEST(CaptionButtonFaces, ChartButtonsAndTheirCaptionsShowTheirFacesBeforeTheChartIsDrawn) {
-    TestProgramFolder folder;
-    folder.addArtwork();
-    FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
-    FillDatabase(folder.databasePath(), {300, 3, QDate(2026, 12, 14), QStringLiteral("家人")});
-    DataControl adodc3;
-    DesktopPage page(adodc3, nullptr);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    CaptionButtonFaces::WireChartButtonFaces(page.Image9, page.Label18);
-
-    struct Case {
-        const char* what;
-        QWidget* control;
-        int button;
-    };
-    const Case cases[] = {
-        {"the caption 本年支出", page.Label18[2], 2},
-        {"the picture of 支出分类", page.Image9[4], 4},
-    };
-    for (const Case& c : cases) {
-        page.Picture2->Cls();
-        ImageControl* button = page.Image9[c.button];
-        QStringList seen;
-        const auto record = [&](const char* event) {
-            seen << QStringLiteral("%1 %2 %3")
-                        .arg(QLatin1String(event), button->faceName(),
-                             page.Picture2->drawn().empty() ? QStringLiteral("blank")
-                                                            : QStringLiteral("drawn"));
-        };
-        QList<QMetaObject::Connection> connections;
-        if (auto* caption = qobject_cast<CaptionLabel*>(c.control)) {
-            connections << QObject::connect(caption, &CaptionLabel::mouseDown, [&] { record("down"); });
-            connections << QObject::connect(caption, &CaptionLabel::mouseUp, [&] { record("up"); });
-        } else {
-            connections << QObject::connect(button, &ImageControl::mouseDown, [&] { record("down"); });
-            connections << QObject::connect(button, &ImageControl::mouseUp, [&] { record("up"); });
-        }
-        // Beside the caption that covers the middle of its picture.
-        const QPoint at =
-            c.control->mapTo(&page, c.control == button ? QPoint(8, 5) : c.control->rect().center());
-        QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, at);
-        record("after");
-        for (const auto& connection : connections)
-            QObject::disconnect(connection);
-
-        EXPECT_EQ(seen, QStringList({"down daa.dll blank", "up dat.dll blank", "after dat.dll drawn"}))
-            << c.what;
-        EXPECT_TRUE(button->hasFace()) << c.what;
-        EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor) << c.what;
-    }
-
-    // A button held down, for a look at the row.
-    ImageControl* held = page.Image9[1];
-    const QPoint at = held->mapTo(&page, held->rect().center());
-    QTest::mousePress(page.windowHandle(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(held->faceName(), QStringLiteral("daa.dll"));
-    for (int i : {0, 2, 3, 4, 5})
-        EXPECT_EQ(page.Image9[i]->faceName(), QStringLiteral("dat.dll")) << i;
-    render(page, QStringLiteral("desktop-chart-button-pressed.png"));
-    QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, at);
 }

@@ -1,7 +1,7 @@
-#include "shell/HoverLeaveReset.h"
+#include "services/HoverLeaveReset.h"
 
 #include "platform/PictureBox.h"
-#include "shell/CaptionButtonFaceFiles.h"
+#include "services/CaptionButtonFaceFiles.h"
 
 #include <QAbstractScrollArea>
 #include <QMouseEvent>

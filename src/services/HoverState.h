@@ -2,7 +2,7 @@
 
 #include <optional>
 
-// The main window's memory of which picture button the mouse is over or pressed. Everything starts
+// The shared memory of which picture button the mouse is over or pressed. Everything starts
 // empty: an empty flag reads as 0, an empty index names no control.
 struct HoverState {
     int ButtonHoverFlag = 0;

@@ -1,4 +1,4 @@
-#include "shell/MonthLayout.h"
+#include "services/MonthLayout.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,24 +1,27 @@
 #pragma once
 
-#include "shell/DatePickerDialog.h"
+#include "services/DatePickerDialog.h"
 
 #include <QPointer>
 #include <QRect>
 
+class DatePickerTargets;
+class PickerOpenFlagSet;
 class QWidget;
 class QWindow;
 
-// The one date picker of the main window. The main window owns it and unloads it when it receives the
-// focus itself and when it unloads. A page that opens the picker sets `DatePickerTarget` to its code, then
-// loads, reloads or keeps the window and shows it under its box or grid cell; a day click writes the date
-// into that code's target and unloads the window.
+// The one date picker of the main window, held by the shared form. The main window unloads it when it
+// receives the focus itself and when it unloads. A page that opens the picker sets `DatePickerTarget` to its
+// code, then loads, reloads or keeps the window and shows it under its box or grid cell; a day click writes
+// the date into that code's target and unloads the window.
 //
 // Loading makes a new window, which lays out the current month; unloading ends the window, which clears
 // every pop-up flag. Hiding keeps the window and the month it displays.
 class DatePicker {
 public:
-    // The window is a tool window of `owner`, staying above it.
-    explicit DatePicker(QWidget* owner = nullptr);
+    // The window is a tool window of `owner`, staying above it. A day click writes into the target of the
+    // code `targets` holds; every unload clears `flags`.
+    DatePicker(DatePickerTargets& targets, PickerOpenFlagSet& flags, QWidget* owner = nullptr);
     ~DatePicker();
     DatePicker(const DatePicker&) = delete;
     DatePicker& operator=(const DatePicker&) = delete;
@@ -49,6 +52,8 @@ private:
     // Lets go of a window that has unloaded itself.
     void release();
 
+    DatePickerTargets& targets_;
+    PickerOpenFlagSet& flags_;
     QPointer<QWidget> owner_;
     QPointer<DatePickerDialog> window_;
 };

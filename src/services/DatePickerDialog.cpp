@@ -1,9 +1,9 @@
-#include "shell/DatePickerDialog.h"
+#include "services/DatePickerDialog.h"
 
 #include "data/Clock.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
-#include "shell/DatePickerTarget.h"
+#include "services/PickerOpenFlagSet.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -30,10 +30,10 @@ QFont HeaderFont() {
 
 } // namespace
 
-DatePickerDialog::DatePickerDialog(QWidget* owner)
+DatePickerDialog::DatePickerDialog(PickerOpenFlagSet& flags, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::WindowDoesNotAcceptFocus),
-      layout_(MonthLayout::Load(Clock::today())) {
+      flags_(flags), layout_(MonthLayout::Load(Clock::today())) {
     // The calendar is worked with the mouse alone. The activation and the keyboard stay with the main
     // window, so the user can go on typing into the box, and a click on the main window's controls does
     // not hand the activation back and forth.
@@ -96,7 +96,7 @@ void DatePickerDialog::ShowPreviousMonth() {
 
 void DatePickerDialog::UnloadDatePicker() {
     unloaded_ = true;
-    PickerOpenFlags::ClearAll();
+    flags_.ClearAll();
 }
 
 void DatePickerDialog::MarkPickedCell(int index) {

@@ -3,7 +3,7 @@
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
 #include "platform/ImageControl.h"
-#include "shell/HoverState.h"
+#include "services/HoverState.h"
 
 #include <QObject>
 #include <QString>
@@ -18,7 +18,7 @@
 // The faces never change what a button does: the controls raise mouse down, mouse up and then the
 // click, so these faces are on before the click's command runs.
 //
-// The pages holding the buttons register their controls here; the arrays are the main window's. An
+// The pages holding the buttons register their controls here; the arrays are the shared form's. An
 // index naming no member of the array addressed changes nothing, as the pages may not be built yet.
 class CaptionButtonFaces : public QObject {
 public:

@@ -1,10 +1,12 @@
 #include "HoverSnapshot.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
-#include "shell/CaptionButtonFaces.h"
-#include "shell/DateButtons.h"
-#include "shell/DatePicker.h"
-#include "shell/HoverLeaveReset.h"
+#include "services/CaptionButtonFaces.h"
+#include "services/DateButtons.h"
+#include "services/DatePicker.h"
+#include "services/DatePickerTargets.h"
+#include "services/HoverLeaveReset.h"
+#include "services/PickerOpenFlagSet.h"
 #include "support/PrintQString.h"
 #include "support/TestProgramFolder.h"
 
@@ -114,8 +116,10 @@ public:
     QWidget window;
     CaptionButtonFaces buttons{hover, Image5, Image6, Image7};
     HoverLeaveReset resets{hover, Image5, Image6, Image7, Image1, Image2, Image8};
-    DatePicker picker{&window};
-    DateButtons dates{Image8, resets, picker};
+    DatePickerTargets targets;
+    PickerOpenFlagSet flags;
+    DatePicker picker{targets, flags, &window};
+    DateButtons dates{Image8, resets, picker, targets};
     std::map<QString, QWidget*> containers;
 
 private:

@@ -1,4 +1,4 @@
-#include "shell/MonthLayout.h"
+#include "services/MonthLayout.h"
 
 #include <algorithm>
 

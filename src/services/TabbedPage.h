@@ -4,21 +4,27 @@
 #include "platform/ControlArray.h"
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
-#include "shell/NavigationTables.h"
+#include "services/NavigationTables.h"
 
 #include <QPointer>
-#include <array>
-#include <functional>
+#include <QRect>
 #include <map>
 #include <vector>
 
-// A main page with its vertical tab strip at the right edge: the tab pictures (members of the main
-// window's Image3), their narrow captions and the tab views they open. The page's own content comes
-// from its subsystem through fillTab; the switching rules are the same for every page.
+class SharedForm;
+
+// A main page with its vertical tab strip at the right edge: the tab pictures (members of Image3), their
+// narrow captions and the tab views they open. The page and tab switches are the same for every page and
+// run here; a page of its own fills its tabs by overriding FillTab.
+//
+// The page registers its box, its tab pictures and its tab views with the shared form when it is built.
 class TabbedPage : public PictureBox {
     Q_OBJECT
 public:
-    TabbedPage(const NavigationEntry& entry, QWidget* parent);
+    // Where a page box stands in the main window, in twips.
+    static constexpr QRect PageBoxPlace{330, 1710, 14160, 6825};
+
+    TabbedPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent);
 
     int navigationIndex() const { return navigationIndex_; }
     const std::vector<TabEntry>& tabs() const { return tabs_; }
@@ -26,12 +32,19 @@ public:
     CaptionLabel* tabCaption(int k) const;
     PictureBox* tabView(int k) const;
 
+    // The page switch: the page opened on its first tab, its box at `place`. The shared pop-ups and the
+    // page's in-cell editors are hidden and the hover state reset before the tab is filled.
+    void ShowPage(const QRect& place = PageBoxPlace);
+    // The tab switch to tab k: what that tab's own handler hides is hidden before it is filled.
+    void ShowTab(int k);
+
     // "frame.dll" on the page, the strip back on its first tab.
     void ResetToFirstTab();
     // Shows the view of tab k, places it, and hides the page's other views.
     void ShowTabView(int k);
-    // Recolours the captions for tab k and, when its flag was not yet set, swaps the tab pictures.
-    void SelectTab(int k, std::array<int, 4>& subTabSelected);
+    // Recolours the captions for tab k and, when its flag in SubTabSelected was not yet set, swaps the tab
+    // pictures.
+    void SelectTab(int k);
 
     // The text box laid over one cell at a time of a grid on tab k. Opening the page hides it, and so does
     // opening tab k where that tab's handler hides its editors, so that no editor is left standing over a
@@ -42,18 +55,27 @@ public:
     // Those of tab k only.
     void HideInCellEditors(int k);
 
-    // Fills the view of tab k from the database; set by the page's own subsystem.
-    std::function<void(int k)> fillTab;
-
 signals:
     // A click on a tab picture or its caption, with the tab's Image3 index.
     void tabClicked(int index);
+    // The page switch has begun: the navigation bar marks the page's entry.
+    void opening(int navigationIndex);
+    // The page's box is shown, after its first tab is filled: no other page box is to show.
+    void shown(int pageBox);
+
+protected:
+    // Fills the view of tab k from the database; a page without content of its own shows its views empty.
+    virtual void FillTab(int k) {}
+
+    SharedForm& form() const { return form_; }
 
 private:
     // The pictures of the strip set for tab k without looking at the flags.
     void SetTabPictures(int k);
 
+    SharedForm& form_;
     int navigationIndex_;
+    HoverReset pageReset_;
     std::vector<TabEntry> tabs_;
     std::map<int, ImageControl*> pictures_;
     std::map<int, CaptionLabel*> captions_;

@@ -1,6 +1,11 @@
-#include "shell/TabbedPage.h"
+#include "services/TabbedPage.h"
 
 #include "platform/Twips.h"
+#include "services/SharedForm.h"
+
+#include <QListWidget>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -9,10 +14,11 @@ const QColor OtherCaption(0, 0, 0);
 
 } // namespace
 
-TabbedPage::TabbedPage(const NavigationEntry& entry, QWidget* parent)
-    : PictureBox(entry.pageBox, parent), navigationIndex_(entry.index),
+TabbedPage::TabbedPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent)
+    : PictureBox(entry.pageBox, parent), form_(form), navigationIndex_(entry.index), pageReset_(entry.reset),
       tabs_(NavigationTables::tabsOf(entry.index)) {
     setObjectName(QStringLiteral("Picture1(%1)").arg(entry.pageBox));
+    form.Picture1.add(this);
     for (const TabEntry& tab : tabs_) {
         auto* view = new PictureBox(tab.view.index, this);
         view->setObjectName(tab.view.name());
@@ -32,7 +38,40 @@ TabbedPage::TabbedPage(const NavigationEntry& entry, QWidget* parent)
         PlaceInTwips(caption, tab.caption.left, tab.caption.top, tab.caption.width, tab.caption.height);
         captions_[tab.k] = caption;
         connect(caption, &CaptionLabel::clicked, this, &TabbedPage::tabClicked);
+
+        form.Image3.add(picture);
+        // A tab view puts back the faces of the buttons the mouse has left for it.
+        form.LeaveResets.AddContainer(view, tab.view.name());
+        if (tab.view.isPicture1Member()) form.Picture1.add(view);
     }
+}
+
+void TabbedPage::ShowPage(const QRect& place) {
+    ResetToFirstTab();
+    emit opening(navigationIndex_);
+    form_.HideSharedPopups();
+    HideInCellEditors();
+    pageReset_.applyTo(form_.Hover);
+    form_.SubTabSelected = {0, 0, 0, 0};
+    FillTab(1);
+    show();
+    emit shown(index());
+    PlaceInTwips(this, place.x(), place.y(), place.width(), place.height());
+    ShowTabView(1);
+}
+
+void TabbedPage::ShowTab(int k) {
+    const auto tab =
+        std::find_if(tabs_.begin(), tabs_.end(), [k](const TabEntry& entry) { return entry.k == k; });
+    if (tab == tabs_.end()) return;
+    tab->reset.applyTo(form_.Hover);
+    SelectTab(k);
+    // Each tab hides what its own handler hides and no more.
+    if (tab->hides.popupList && form_.List1 != nullptr) form_.List1->hide();
+    if (tab->hides.chooserPanel && form_.Picture1[17] != nullptr) form_.Picture1[17]->hide();
+    if (tab->hides.inCellEditors) HideInCellEditors(k);
+    FillTab(k);
+    ShowTabView(k);
 }
 
 ImageControl* TabbedPage::tabPicture(int k) const {
@@ -62,7 +101,8 @@ void TabbedPage::ResetToFirstTab() {
         caption->setTextColour(position == 1 ? SelectedCaption : OtherCaption);
 }
 
-void TabbedPage::SelectTab(int k, std::array<int, 4>& subTabSelected) {
+void TabbedPage::SelectTab(int k) {
+    std::array<int, 4>& subTabSelected = form_.SubTabSelected;
     for (const auto& [position, caption] : captions_)
         caption->setTextColour(position == k ? SelectedCaption : OtherCaption);
     // The pictures are swapped once per visit of a tab, not at every click on it.

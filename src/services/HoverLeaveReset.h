@@ -2,7 +2,7 @@
 
 #include "platform/ControlArray.h"
 #include "platform/ImageControl.h"
-#include "shell/HoverState.h"
+#include "services/HoverState.h"
 
 #include <QObject>
 #include <QString>

@@ -2,10 +2,11 @@
 
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
-#include "shell/MonthLayout.h"
+#include "services/MonthLayout.h"
 
 #include <QWidget>
 
+class PickerOpenFlagSet;
 class QPushButton;
 
 // The small month-calendar window that every date box and date column opens. It shows the month it was
@@ -14,8 +15,8 @@ class QPushButton;
 class DatePickerDialog : public QWidget {
     Q_OBJECT
 public:
-    // Constructing the window loads it, laying out the current month.
-    explicit DatePickerDialog(QWidget* owner = nullptr);
+    // Constructing the window loads it, laying out the current month. Its unload clears the flags.
+    explicit DatePickerDialog(PickerOpenFlagSet& flags, QWidget* owner = nullptr);
     ~DatePickerDialog() override;
 
     void LoadDatePicker();
@@ -46,6 +47,7 @@ protected:
 private:
     void showLayout();
 
+    PickerOpenFlagSet& flags_;
     MonthLayout layout_;
     bool unloaded_ = false;
 };

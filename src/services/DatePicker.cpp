@@ -1,12 +1,14 @@
-#include "shell/DatePicker.h"
+#include "services/DatePicker.h"
 
-#include "shell/DatePickerDialog.h"
-#include "shell/DatePickerTarget.h"
-#include "shell/PlacePopupUnder.h"
+#include "services/DatePickerDialog.h"
+#include "services/DatePickerTargets.h"
+#include "services/PickerOpenFlagSet.h"
+#include "services/PlacePopupUnder.h"
 
 #include <QWindow>
 
-DatePicker::DatePicker(QWidget* owner) : owner_(owner) {}
+DatePicker::DatePicker(DatePickerTargets& targets, PickerOpenFlagSet& flags, QWidget* owner)
+    : targets_(targets), flags_(flags), owner_(owner) {}
 
 DatePicker::~DatePicker() {
     if (window_.isNull()) return;
@@ -16,7 +18,7 @@ DatePicker::~DatePicker() {
 
 void DatePicker::Load() {
     if (IsLoaded()) return;
-    auto* window = new DatePickerDialog(owner_.data());
+    auto* window = new DatePickerDialog(flags_, owner_.data());
     window_ = window;
     QObject::connect(window, &DatePickerDialog::dayClicked, window, [this](int index) { PickDay(index); });
     QObject::connect(window, &DatePickerDialog::closedByUser, window, [this] { release(); });
@@ -59,8 +61,8 @@ void DatePicker::PickDay(int index) {
     const QString picked = window_->layout().PickedDate(index);
     if (picked.isEmpty()) return;
     window_->MarkPickedCell(index);
-    DatePickerTarget::WritePickedDate(picked);
-    PickerOpenFlags::ClearAll();
+    targets_.WritePickedDate(picked);
+    flags_.ClearAll();
     Unload();
 }
 

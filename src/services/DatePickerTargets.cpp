@@ -1,0 +1,73 @@
+#include "services/DatePickerTargets.h"
+
+#include <QLineEdit>
+#include <QString>
+
+DatePickerTargets::Target* DatePickerTargets::targetOf(int code) {
+    if (code < FirstCode || code > LastCode) return nullptr;
+    return &targets_[code];
+}
+
+const DatePickerTargets::Target* DatePickerTargets::targetOf(int code) const {
+    if (code < FirstCode || code > LastCode) return nullptr;
+    return &targets_[code];
+}
+
+void DatePickerTargets::Set(qint16 code) {
+    code_ = code;
+    Target* target = targetOf(code);
+    if (target == nullptr || !target->gridAlive()) return;
+    target->row = target->grid->currentRow();
+    target->column = target->grid->currentColumn();
+}
+
+void DatePickerTargets::RegisterBox(int code, QLineEdit* box, QWidget* anchor) {
+    Target* target = targetOf(code);
+    if (target == nullptr) return;
+    *target = Target{};
+    target->box = box;
+    target->anchor = anchor != nullptr ? anchor : box;
+}
+
+void DatePickerTargets::registerGrid(int code, DateGridTarget* grid, QObject* lifetime) {
+    Target* target = targetOf(code);
+    if (target == nullptr) return;
+    *target = Target{};
+    if (grid == nullptr || lifetime == nullptr) return;
+    target->grid = grid;
+    target->gridLifetime = lifetime;
+}
+
+void DatePickerTargets::Unregister(int code) {
+    if (Target* target = targetOf(code)) *target = Target{};
+}
+QLineEdit* DatePickerTargets::Box(int code) const {
+    const Target* target = targetOf(code);
+    return target == nullptr ? nullptr : target->box.data();
+}
+
+QWidget* DatePickerTargets::Anchor(int code) const {
+    const Target* target = targetOf(code);
+    return target == nullptr || target->box.isNull() ? nullptr : target->anchor.data();
+}
+
+DateGridTarget* DatePickerTargets::Grid(int code) const {
+    const Target* target = targetOf(code);
+    return target != nullptr && target->gridAlive() ? target->grid : nullptr;
+}
+
+bool DatePickerTargets::WritePickedDate(const QString& pickedDate) {
+    Target* target = targetOf(code_);
+    if (target == nullptr) return false;
+    if (!target->box.isNull()) {
+        target->box->setText(pickedDate);
+        return true;
+    }
+    // A grid registered after the code was set has no opening cell, so it gets nothing rather than
+    // whatever cell happens to be current.
+    if (target->gridAlive() && target->row >= 0 && target->column >= 0) {
+        target->grid->setCellText(target->row, target->column, pickedDate);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "data/DataControl.h"
+#include "platform/ControlArray.h"
+#include "platform/ImageControl.h"
+#include "platform/PictureBox.h"
+#include "services/CaptionButtonFaces.h"
+#include "services/DateButtons.h"
+#include "services/DatePicker.h"
+#include "services/DatePickerTargets.h"
+#include "services/HoverLeaveReset.h"
+#include "services/HoverState.h"
+#include "services/PickerOpenFlagSet.h"
+
+#include <array>
+
+class QListWidget;
+class QWidget;
+
+// What the pages of the main window share: the controls a shared service finds by their index, the state
+// two pages read and write, and what a page switch must reach. The main window owns it and hands it to
+// every page it builds; a page keeps everything else to itself.
+//
+// The controls are the pages' and the main window's own: each registers its members here when it is
+// built, and the arrays only look them up.
+class SharedForm {
+public:
+    // The date picker is a tool window of `window`, staying above it.
+    explicit SharedForm(QWidget* window);
+    SharedForm(const SharedForm&) = delete;
+    SharedForm& operator=(const SharedForm&) = delete;
+
+    // Hides the pop-up list List1 and the category chooser panel Picture1(17), as every page switch does.
+    void HideSharedPopups();
+
+    // The arrow pictures and pickers, the tab pictures, the caption buttons of the three families and the
+    // date buttons with the plan legends.
+    ControlArray<ImageControl> Image1, Image2, Image3, Image5, Image6, Image7, Image8;
+    // Every page box and tab view that is a member of Picture1, the pop-up panels included.
+    ControlArray<PictureBox> Picture1;
+    HoverState Hover;
+    // The flags of the tab positions 1 to 3; entry 0 is unused.
+    std::array<int, 4> SubTabSelected{};
+    // The query controls the pages borrow for a read of their own.
+    DataControl Adodc3, Adodc4;
+
+    // The one pop-up list of the pages, placed under the box it fills; null until the main window has
+    // built it. ListMode names what a choice in it fills.
+    QListWidget* List1 = nullptr;
+    int ListMode = 0;
+
+    DatePickerTargets DatePickerTarget;
+    PickerOpenFlagSet PickerOpenFlags;
+    // The one date picker of every date box and date column.
+    DatePicker Picker;
+
+    CaptionButtonFaces ButtonFaces{Hover, Image5, Image6, Image7};
+    HoverLeaveReset LeaveResets{Hover, Image5, Image6, Image7, Image1, Image2, Image8};
+    // The date buttons Image8 0 to 7 of the report tabs and the export query, registered by their pages.
+    DateButtons Dates{Image8, LeaveResets, Picker, DatePickerTarget};
+};
