@@ -107,10 +107,13 @@ FieldKind FieldKindOfDeclaredType(const QString& declaredType) {
     return FieldKind::Text;
 }
 
+bool IsEmptyValue(const QVariant& value) {
+    return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+}
+
 QVariant StoredValue(FieldKind kind, const QString& fieldName, const QVariant& value) {
     // An empty box or cell is stored as no value, whatever the field's kind.
-    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty()))
-        return QVariant();
+    if (IsEmptyValue(value)) return QVariant();
     switch (kind) {
     case FieldKind::Amount:
         return storedAmount(fieldName, value);

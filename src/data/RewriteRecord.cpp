@@ -1,18 +1,11 @@
 #include "data/RewriteRecord.h"
 
+#include "data/FieldKind.h"
 #include "data/Recordset.h"
 #include "data/TransactionScope.h"
 
 #include <utility>
 #include <vector>
-
-namespace {
-
-bool isPresent(const QVariant& value) {
-    return !value.isNull() && !(value.typeId() == QMetaType::QString && value.toString().isEmpty());
-}
-
-} // namespace
 
 void RewriteRecord(Recordset& records, const QStringList& fields, const QVariantHash& newValues) {
     // The copies belong to this row alone, so a command that rewrites several rows in turn never
@@ -21,7 +14,7 @@ void RewriteRecord(Recordset& records, const QStringList& fields, const QVariant
     for (const QString& field : fields) {
         const auto given = newValues.constFind(field);
         const QVariant value = given != newValues.constEnd() ? given.value() : records.Value(field);
-        if (isPresent(value)) copies.emplace_back(field, value);
+        if (!IsEmptyValue(value)) copies.emplace_back(field, value);
     }
     TransactionScope rewrite(records.DatabasePath());
     records.Delete();
