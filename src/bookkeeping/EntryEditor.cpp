@@ -1,0 +1,144 @@
+#include "bookkeeping/EntryEditor.h"
+
+#include "bookkeeping/MajorCategory.h"
+#include "data/AccountBooking.h"
+#include "data/Clock.h"
+#include "data/DataControl.h"
+#include "data/DatabaseError.h"
+#include "data/Recordset.h"
+#include "data/TransactionScope.h"
+#include "data/ValueText.h"
+
+namespace {
+
+const QString MajorCategoryField = QStringLiteral("项目大类");
+const QString SaveStampField = QStringLiteral("区别");
+const QString RowOrdinalField = QStringLiteral("区别1");
+
+SaveOutcome refused(const QString& message) {
+    return {SaveOutcome::Kind::Refused, message};
+}
+
+} // namespace
+
+EntryEditor::EntryEditor(const EntrySide& side, DataControl& bound, DataControl& query)
+    : side_(side), bound_(bound), query_(query) {}
+
+void EntryEditor::Open() {
+    State.AddPending = false;
+    State.EditMode = 0;
+    bound_.setRecordSource(side_.table);
+    bound_.Refresh();
+    Recordset& records = bound_.Recordset();
+    shown_ = records.RecordCount() > 0 ? records.RecordId() : 0;
+    showCurrent();
+}
+
+void EntryEditor::Drop() {
+    State.AddPending = false;
+    State.EditMode = 0;
+    Recordset& records = bound_.Recordset();
+    if (shown_ != 0 && !records.MoveToRecord(shown_)) shown_ = 0;
+    showCurrent();
+}
+
+void EntryEditor::showCurrent() {
+    Recordset& records = bound_.Recordset();
+    for (size_t box = 0; box < boxes_.size(); ++box)
+        boxes_[box] = shown_ != 0 ? ValueText(records.Value(EntryBoxFields[box])) : QString();
+}
+
+bool EntryEditor::ShowRecord(qint64 record, int row) {
+    if (State.mode() != EntryCommandState::Mode::Browse) return false;
+    if (!bound_.Recordset().MoveToRecord(record)) return false;
+    shown_ = record;
+    State.SelectedRow = row;
+    showCurrent();
+    return true;
+}
+
+void EntryEditor::Add() {
+    State.EditMode = 0;
+    State.AddPending = true;
+    boxes_.fill(QString());
+}
+
+bool EntryEditor::Edit() {
+    if (boxes_[DateBox].isEmpty() || shown_ == 0) return false;
+    if (State.mode() == EntryCommandState::Mode::Editing) return true;
+    Recordset& records = bound_.Recordset();
+    if (!records.MoveToRecord(shown_)) return false;
+    State.EditMode = -1;
+    State.AmountBeforeEdit = AmountValue(records.Value(EntryBoxFields[AmountBox]));
+    return true;
+}
+
+SaveOutcome EntryEditor::Save() {
+    if (boxes_[DateBox].isEmpty()) return {SaveOutcome::Kind::EmptyDate, {}};
+    const qint64 before = shown_;
+    try {
+        SaveOutcome outcome = store();
+        if (outcome.kind != SaveOutcome::Kind::Saved) return outcome;
+    } catch (const DatabaseError& error) {
+        // The transaction is undone; read the table again so that what the panel holds is what is stored.
+        shown_ = before;
+        try {
+            bound_.Refresh();
+            if (shown_ != 0 && !bound_.Recordset().MoveToRecord(shown_)) shown_ = 0;
+        } catch (const DatabaseError&) {
+        }
+        return refused(QStringLiteral("没有保存：%1 记录和账户金额都保持原样。").arg(error.message()));
+    }
+    State.AddPending = false;
+    State.EditMode = 0;
+    showCurrent();
+    return {SaveOutcome::Kind::Saved, {}};
+}
+
+SaveOutcome EntryEditor::store() {
+    const bool adding = State.mode() != EntryCommandState::Mode::Editing;
+    // The record is read afresh: the amount and account a change moves from are those it holds now.
+    bound_.setRecordSource(side_.table);
+    bound_.Refresh();
+    Recordset& records = bound_.Recordset();
+    QVariant oldAmount;
+    QString oldAccount;
+    QString oldItem;
+    if (adding) {
+        records.AddNew();
+    } else {
+        if (!records.MoveToRecord(shown_)) return refused(QStringLiteral("这条记录已被删除，修改没有保存。"));
+        oldAmount = records.Value(EntryBoxFields[AmountBox]);
+        oldAccount = ValueText(records.Value(EntryBoxFields[AccountBox]));
+        oldItem = ValueText(records.Value(EntryBoxFields[ItemBox]));
+    }
+    // Every box is checked as its field stores it before anything is written.
+    try {
+        for (size_t box = 0; box < boxes_.size(); ++box)
+            records.Fields(EntryBoxFields[box]).setValue(boxes_[box]);
+    } catch (const DatabaseError& error) {
+        records.CancelUpdate();
+        if (shown_ != 0) records.MoveToRecord(shown_);
+        return refused(error.message());
+    }
+    const QString item = boxes_[ItemBox];
+    if (adding || item != oldItem)
+        records.Fields(MajorCategoryField)
+            .setValue(MajorCategoryOf(query_, side_.subcategoryTable, PickedCategory, item));
+    if (adding) {
+        records.Fields(SaveStampField).setValue(Clock::now().time());
+        records.Fields(RowOrdinalField).setValue(records.RecordCount());
+    }
+
+    TransactionScope transaction(bound_.ConnectionString());
+    records.Update();
+    const QVariant newAmount = records.Value(EntryBoxFields[AmountBox]);
+    const QString newAccount = ValueText(records.Value(EntryBoxFields[AccountBox]));
+    if (adding)
+        BookAccountAmount(query_, side_.booking, BookingMove::Store, newAccount, newAmount);
+    else
+        BookAccountEdit(query_, side_.booking, oldAccount, oldAmount, newAccount, newAmount);
+    transaction.commit();
+    shown_ = records.RecordId();
+    return {SaveOutcome::Kind::Saved, {}};
+}

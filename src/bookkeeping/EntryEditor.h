@@ -1,0 +1,70 @@
+#pragma once
+
+#include "bookkeeping/EntryCommandState.h"
+#include "bookkeeping/EntrySide.h"
+
+#include <QString>
+#include <array>
+
+class DataControl;
+
+using EntryBoxes = std::array<QString, 6>;
+
+struct SaveOutcome {
+    enum class Kind {
+        // The date box is empty: nothing happens at all.
+        EmptyDate,
+        Saved,
+        // A box holds what its field can't hold, or the write failed: every table is as it was and the
+        // panel keeps what was typed.
+        Refused,
+    };
+    Kind kind;
+    QString message;
+};
+
+// The entry panel of one side over its table: the six boxes edit a copy of the shown record, and only
+// 保存 stores it, together with the change of the account's running total, in one transaction. Moving to
+// another record, or leaving the tab or the page, never stores anything.
+class EntryEditor {
+public:
+    // `bound` is the panel's own control over its table; `query` the one borrowed for reads and for the
+    // account totals.
+    EntryEditor(const EntrySide& side, DataControl& bound, DataControl& query);
+
+    const EntrySide& side() const { return side_; }
+
+    // Reads the table afresh and shows its first record; an add or edit under way is dropped.
+    void Open();
+    // Drops an add or edit under way; the boxes show the shown record again.
+    void Drop();
+    // Shows the record of that grid row. Ignored while adding or editing, so that a click never moves
+    // the boxes away from the entry being typed.
+    bool ShowRecord(qint64 record, int row);
+
+    // 增加: empty boxes for a new entry.
+    void Add();
+    // 编辑: the shown record open for change; does nothing when the date box is empty. Pressed again
+    // during the edit it keeps the amount the record had when the edit began.
+    bool Edit();
+    SaveOutcome Save();
+
+    const EntryBoxes& boxes() const { return boxes_; }
+    // What the user typed into a box.
+    void setBox(int box, const QString& text) { boxes_[box] = text; }
+    qint64 shownRecord() const { return shown_; }
+
+    EntryCommandState State;
+    // The major category of the subcategory last chosen in the category chooser.
+    QString PickedCategory;
+
+private:
+    void showCurrent();
+    SaveOutcome store();
+
+    const EntrySide& side_;
+    DataControl& bound_;
+    DataControl& query_;
+    EntryBoxes boxes_;
+    qint64 shown_ = 0;
+};

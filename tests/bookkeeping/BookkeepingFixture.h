@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/DataControl.h"
+#include "data/OpenDataConnection.h"
+#include "data/Recordset.h"
+#include "data/ValueText.h"
+#include "support/TestProgramFolder.h"
+
+#include <QStringList>
+
+// Every row of a table in natural order, each as its values' texts joined by "|".
+inline QStringList TableText(const QString& table) {
+    DataControl control;
+    OpenDataConnection(control);
+    control.setRecordSource(QStringLiteral("select * from \"%1\" order by rowid").arg(table));
+    control.Refresh();
+    QStringList rows;
+    for (Recordset& rs = control.Recordset(); !rs.IsEOF(); rs.MoveNext()) {
+        QStringList cells;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            cells << ValueText(rs.Value(i));
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// The stored 收入金额 of the first account of that name, as text.
+inline QString IncomeTotal(const QString& account) {
+    DataControl control;
+    OpenDataConnection(control);
+    control.setRecordSource(QStringLiteral("select 收入金额 from 账户表 where 账户名称 = ? order by rowid"),
+                            {account});
+    control.Refresh();
+    return control.Recordset().IsEOF() ? QStringLiteral("(none)") : ValueText(control.Recordset().Value(0));
+}

@@ -1,0 +1,304 @@
+#include "BookkeepingFixture.h"
+#include "bookkeeping/EntryEditor.h"
+#include "data/Clock.h"
+#include "data/Connection.h"
+#include "support/TableRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Income = QStringLiteral("收入表");
+const QString Accounts = QStringLiteral("账户表");
+
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+void account(const char* name, const QVariant& incomeTotal) {
+    AddRow(Accounts, {{"账户名称", u(name)}, {"收入金额", incomeTotal}});
+}
+
+void entry(const char* day, const char* item, const QVariant& amount, const char* account,
+           const char* major = "") {
+    AddRow(Income, {{"时间", u(day)},
+                    {"项目", u(item)},
+                    {"金额", amount},
+                    {"账户", u(account)},
+                    {"项目大类", u(major)}});
+}
+
+void subcategory(const char* major, const char* item) {
+    AddRow(QStringLiteral("收入分类表"), {{"项目大类", u(major)}, {"项目小类", u(item)}});
+}
+
+// One field of the income record at a position in natural order.
+QString incomeField(int position, const char* field) {
+    DataControl control;
+    OpenDataConnection(control);
+    control.setRecordSource(Income);
+    control.Refresh();
+    control.Recordset().setAbsolutePosition(position);
+    return ValueText(control.Recordset().Value(u(field)));
+}
+
+class EntryEditorTest : public ::testing::Test {
+protected:
+    EntryEditorTest() { connect(); }
+
+    // Points the page's controls at the program folder of the moment.
+    void connect() {
+        OpenDataConnection(adodc1);
+        OpenDataConnection(adodc3);
+    }
+
+    void type(const std::array<const char*, 6>& texts) {
+        for (int box = 0; box < 6; ++box)
+            editor.setBox(box, u(texts[box]));
+    }
+
+    // Opens the page's table and shows the record at that position.
+    void showRecord(int position) {
+        editor.Open();
+        DataControl control;
+        OpenDataConnection(control);
+        control.setRecordSource(Income);
+        control.Refresh();
+        control.Recordset().setAbsolutePosition(position);
+        ASSERT_TRUE(editor.ShowRecord(control.Recordset().RecordId(), position));
+    }
+
+    TestProgramFolder folder;
+    FrozenClock clock{QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5))};
+    DataControl adodc1, adodc3;
+    EntryEditor editor{IncomeSide(), adodc1, adodc3};
+};
+
+TEST_F(EntryEditorTest, AddStoresTheEntryWithItsStampsAndBooksTheAmount) {
+    struct Case {
+        QVariant totalBefore;
+        const char* amount;
+        const char* account;
+        const char* totalAfter;
+    };
+    const std::vector<Case> cases = {
+        {QVariant(), "80", "现金", "80"}, {500, "12.34", "现金", "512.34"},
+        {0.1, "12.34", "现金", "12.44"},  {500, "￥1,000.5", "现金", "1500.5"},
+        {500, "", "现金", "500"},         {500, "80", "没有的账户", "500"},
+    };
+    for (const Case& c : cases) {
+        TestProgramFolder caseFolder;
+        connect();
+        account("现金", c.totalBefore);
+        entry("2024-3-1", "工资", 1, "银行");
+        editor.Open();
+        editor.Add();
+        type({"2024-3-5", "奖金", "测试员", c.amount, c.account, "备注"});
+        const SaveOutcome outcome = editor.Save();
+        ASSERT_EQ(outcome.kind, SaveOutcome::Kind::Saved) << c.amount << outcome.message.toStdString();
+        EXPECT_EQ(IncomeTotal(u("现金")), u(c.totalAfter)) << c.amount << " " << c.account;
+        EXPECT_EQ(incomeField(2, "时间"), u("2024-03-05"));
+        EXPECT_EQ(incomeField(2, "账户"), u(c.account));
+        EXPECT_EQ(incomeField(2, "区别"), u("09:30:05"));
+        EXPECT_EQ(incomeField(2, "区别1"), u("2"));
+        EXPECT_EQ(editor.State.mode(), EntryCommandState::Mode::Browse);
+        EXPECT_EQ(editor.boxes()[AccountBox], u(c.account));
+    }
+}
+
+TEST_F(EntryEditorTest, EditBooksTheChangeToTheAccountsTheRecordNamesBeforeAndAfter) {
+    struct Case {
+        const char* amount;
+        const char* account;
+        const char* totalA;
+        const char* totalB;
+    };
+    // The record holds 100 on A; A's total is 1000 and B's 200.
+    const std::vector<Case> cases = {
+        {"150", "A", "1050", "200"},         {"60", "A", "960", "200"},  {"100", "A", "1000", "200"},
+        {"100", "B", "900", "300"},          {"150", "B", "900", "350"}, {"", "B", "900", "200"},
+        {"150", "没有的账户", "900", "200"},
+    };
+    for (const Case& c : cases) {
+        TestProgramFolder caseFolder;
+        connect();
+        account("A", 1000);
+        account("B", 200);
+        entry("2024-3-1", "工资", 7, "B");
+        entry("2024-3-2", "奖金", 100, "A");
+        showRecord(2);
+        ASSERT_TRUE(editor.Edit());
+        EXPECT_EQ(editor.State.AmountBeforeEdit, 100);
+        editor.setBox(AmountBox, u(c.amount));
+        editor.setBox(AccountBox, u(c.account));
+        ASSERT_EQ(editor.Save().kind, SaveOutcome::Kind::Saved);
+        EXPECT_EQ(IncomeTotal(u("A")), u(c.totalA)) << c.amount << " " << c.account;
+        EXPECT_EQ(IncomeTotal(u("B")), u(c.totalB)) << c.amount << " " << c.account;
+        EXPECT_EQ(incomeField(2, "金额"), u(c.amount));
+        EXPECT_EQ(incomeField(1, "金额"), u("7")) << "the other record is untouched";
+        EXPECT_EQ(editor.State.mode(), EntryCommandState::Mode::Browse);
+    }
+}
+
+TEST_F(EntryEditorTest, EditPressedAgainKeepsTheAmountTheRecordHadWhenTheEditBegan) {
+    account("A", 1000);
+    entry("2024-3-2", "奖金", 100, "A");
+    editor.Open();
+    ASSERT_TRUE(editor.Edit());
+    editor.setBox(AmountBox, u("150"));
+    ASSERT_TRUE(editor.Edit());
+    EXPECT_EQ(editor.State.AmountBeforeEdit, 100);
+    editor.setBox(AmountBox, u("170"));
+    ASSERT_EQ(editor.Save().kind, SaveOutcome::Kind::Saved);
+    EXPECT_EQ(IncomeTotal(u("A")), u("1070"));
+}
+
+TEST_F(EntryEditorTest, EditWithAnEmptyDateBoxDoesNothing) {
+    editor.Open();
+    EXPECT_FALSE(editor.Edit());
+    EXPECT_EQ(editor.State.mode(), EntryCommandState::Mode::Browse);
+    EXPECT_EQ(editor.State.enabled(), (EntryCommandState::Enabled{true, true, true, false, false, false}));
+}
+
+TEST_F(EntryEditorTest, ARefusedSaveChangesNoTableAndKeepsWhatWasTyped) {
+    struct Case {
+        bool editing;
+        std::array<const char*, 6> boxes;
+    };
+    const std::vector<Case> cases = {
+        {false, {"2024-3-5", "奖金", "", "十元", "A", ""}},
+        {false, {"2024-13-45", "奖金", "", "10", "A", ""}},
+        {false, {"明天", "奖金", "", "10", "A", ""}},
+        {true, {"2024-3-2", "奖金", "", "12.5元", "A", ""}},
+        {true, {"2024-2-30", "奖金", "", "10", "B", ""}},
+    };
+    for (const Case& c : cases) {
+        TestProgramFolder caseFolder;
+        connect();
+        account("A", 1000);
+        account("B", 200);
+        entry("2024-3-2", "奖金", 100, "A");
+        const QStringList incomeBefore = TableText(Income);
+        const QStringList accountsBefore = TableText(Accounts);
+        editor.Open();
+        if (c.editing)
+            ASSERT_TRUE(editor.Edit());
+        else
+            editor.Add();
+        type(c.boxes);
+        const SaveOutcome outcome = editor.Save();
+        EXPECT_EQ(outcome.kind, SaveOutcome::Kind::Refused) << c.boxes[0] << " " << c.boxes[3];
+        EXPECT_TRUE(outcome.message.contains(u("没有保存"))) << outcome.message.toStdString();
+        EXPECT_EQ(TableText(Income), incomeBefore);
+        EXPECT_EQ(TableText(Accounts), accountsBefore);
+        EXPECT_EQ(editor.State.mode(),
+                  c.editing ? EntryCommandState::Mode::Editing : EntryCommandState::Mode::Adding);
+        EXPECT_EQ(editor.boxes()[AmountBox], u(c.boxes[3]));
+    }
+}
+
+TEST_F(EntryEditorTest, AnEmptyDateBoxEndsTheSaveWithNothingChanged) {
+    account("A", 1000);
+    const QStringList accountsBefore = TableText(Accounts);
+    editor.Open();
+    editor.Add();
+    type({"", "奖金", "", "10", "A", ""});
+    EXPECT_EQ(editor.Save().kind, SaveOutcome::Kind::EmptyDate);
+    EXPECT_TRUE(TableText(Income).isEmpty());
+    EXPECT_EQ(TableText(Accounts), accountsBefore);
+    EXPECT_EQ(editor.State.mode(), EntryCommandState::Mode::Adding);
+}
+
+TEST_F(EntryEditorTest, AWriteThatFailsLeavesEveryTableAsItWasAndSaysSo) {
+    account("A", 1000);
+    entry("2024-3-2", "奖金", 100, "A");
+    const QStringList incomeBefore = TableText(Income);
+    const QStringList accountsBefore = TableText(Accounts);
+    // The entry is stored first; the account's rewrite then fails, inside the same save.
+    Connection::of(folder.databasePath())
+        .execute(QStringLiteral("create trigger refuse before insert on 账户表 begin "
+                                "select raise(abort, 'refused'); end"));
+    for (bool editing : {false, true}) {
+        editor.Open();
+        if (editing)
+            ASSERT_TRUE(editor.Edit());
+        else
+            editor.Add();
+        type({"2024-3-5", "奖金", "", "80", "A", ""});
+        const SaveOutcome outcome = editor.Save();
+        EXPECT_EQ(outcome.kind, SaveOutcome::Kind::Refused) << editing;
+        EXPECT_TRUE(outcome.message.contains(u("保持原样"))) << outcome.message.toStdString();
+        EXPECT_EQ(TableText(Income), incomeBefore) << editing;
+        EXPECT_EQ(TableText(Accounts), accountsBefore) << editing;
+        EXPECT_NE(editor.State.mode(), EntryCommandState::Mode::Browse);
+    }
+}
+
+TEST_F(EntryEditorTest, WhileAddingOrEditingARowClickIsIgnoredAndLeavingDropsTheChange) {
+    account("A", 1000);
+    entry("2024-3-1", "工资", 7, "A");
+    entry("2024-3-2", "奖金", 100, "A");
+    for (bool editing : {false, true}) {
+        showRecord(1);
+        const qint64 first = editor.shownRecord();
+        editing ? (void)editor.Edit() : editor.Add();
+        editor.setBox(AmountBox, u("55"));
+        editor.setBox(DateBox, u("2024-3-9"));
+        DataControl control;
+        OpenDataConnection(control);
+        control.setRecordSource(Income);
+        control.Refresh();
+        control.Recordset().setAbsolutePosition(2);
+        EXPECT_FALSE(editor.ShowRecord(control.Recordset().RecordId(), 2));
+        EXPECT_EQ(editor.shownRecord(), first);
+        EXPECT_EQ(editor.State.SelectedRow, 1);
+        EXPECT_EQ(editor.boxes()[AmountBox], u("55"));
+
+        editor.Drop();
+        EXPECT_EQ(editor.State.mode(), EntryCommandState::Mode::Browse);
+        EXPECT_EQ(editor.boxes()[AmountBox], u("7")) << "the shown record again";
+        EXPECT_EQ(TableText(Income).size(), 2);
+        EXPECT_EQ(incomeField(1, "金额"), u("7"));
+        EXPECT_EQ(IncomeTotal(u("A")), u("1000"));
+    }
+}
+
+TEST_F(EntryEditorTest, TheMajorCategoryIsOneThatHoldsTheItem) {
+    struct Case {
+        const char* picked;
+        const char* item;
+        const char* stored;
+    };
+    const std::vector<Case> cases = {
+        {"工资", "基本工资", "工资"}, {"兼职", "基本工资", "工资"}, {"兼职", "奖金", "兼职"},
+        {"", "奖金", "工资"},         {"工资", "彩票", ""},         {"工资", "", ""},
+    };
+    subcategory("工资", "奖金");
+    subcategory("兼职", "奖金");
+    subcategory("工资", "基本工资");
+    editor.Open();
+    int position = 0;
+    for (const Case& c : cases) {
+        editor.PickedCategory = u(c.picked);
+        editor.Add();
+        type({"2024-3-5", c.item, "", "1", "", ""});
+        ASSERT_EQ(editor.Save().kind, SaveOutcome::Kind::Saved);
+        EXPECT_EQ(incomeField(++position, "项目大类"), u(c.stored)) << c.picked << " " << c.item;
+    }
+}
+
+TEST_F(EntryEditorTest, AnEditKeepsTheMajorCategoryUnlessTheItemChanges) {
+    subcategory("工资", "奖金");
+    subcategory("兼职", "稿费");
+    entry("2024-3-2", "奖金", 100, "A", "旧类");
+    for (const auto& [item, stored] : {std::pair{"奖金", "旧类"}, {"稿费", "兼职"}, {"彩票", ""}}) {
+        editor.Open();
+        editor.PickedCategory = u("工资");
+        ASSERT_TRUE(editor.Edit());
+        editor.setBox(ItemBox, u(item));
+        ASSERT_EQ(editor.Save().kind, SaveOutcome::Kind::Saved);
+        EXPECT_EQ(incomeField(1, "项目大类"), u(stored)) << item;
+    }
+}
+
+} // namespace
