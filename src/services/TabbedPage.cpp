@@ -53,7 +53,9 @@ void TabbedPage::ShowPage(const QRect& place) {
     HideInCellEditors();
     pageReset_.applyTo(form_.Hover);
     form_.SubTabSelected = {0, 0, 0, 0};
+    pageOpening_ = true;
     FillTab(1);
+    pageOpening_ = false;
     show();
     emit shown(index());
     PlaceInTwips(this, place.x(), place.y(), place.width(), place.height());

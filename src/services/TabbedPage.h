@@ -68,6 +68,8 @@ protected:
     virtual void FillTab(int k) {}
 
     SharedForm& form() const { return form_; }
+    // Whether FillTab runs for the page switch rather than for a click on the tab.
+    bool pageOpening() const { return pageOpening_; }
 
 private:
     // The pictures of the strip set for tab k without looking at the flags.
@@ -81,4 +83,5 @@ private:
     std::map<int, CaptionLabel*> captions_;
     std::map<int, PictureBox*> views_;
     std::map<int, std::vector<QPointer<QWidget>>> editors_;
+    bool pageOpening_ = false;
 };

@@ -4,6 +4,9 @@
 #include "data/DatabaseError.h"
 #include "data/HeaderGuard.h"
 #include "data/ProgramFolder.h"
+#include "bookkeeping/BookkeepingPage.h"
+#include "commands/RunBookkeepingCommand.h"
+#include "commands/RunLabel24Command.h"
 #include "desktop/DesktopPage.h"
 #include "platform/FaultReport.h"
 #include "platform/MessageService.h"
@@ -74,7 +77,17 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         connect(caption, &CaptionLabel::clicked, this, &MainWindow::ShowMainPageByIndex);
 
         if (entry.index == 0) continue;
-        auto* page = new TabbedPage(entry, Form, this);
+        TabbedPage* page = nullptr;
+        if (entry.index == 1) {
+            Bookkeeping = new BookkeepingPage(entry, Form, this);
+            connect(Bookkeeping, &BookkeepingPage::commandClicked, this,
+                    [this](int index) { RunBookkeepingCommand(*Bookkeeping, index); });
+            connect(Bookkeeping, &BookkeepingPage::captionClicked, this,
+                    [this](int index) { RunLabel24Command(*Bookkeeping, index); });
+            page = Bookkeeping;
+        } else {
+            page = new TabbedPage(entry, Form, this);
+        }
         page->hide();
         pages_[entry.index] = page;
         connect(page, &TabbedPage::tabClicked, this, &MainWindow::ShowTabByIndex);

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <map>
 
+class BookkeepingPage;
 class DesktopPage;
 
 // The borderless main window: its frame with the title buttons and the clock, the navigation bar, the
@@ -65,6 +66,7 @@ public:
     // The captions over the navigation pictures, by the navigation index.
     ControlArray<CaptionLabel> NavigationCaption;
     DesktopPage* Desktop;
+    BookkeepingPage* Bookkeeping = nullptr;
     CaptionLabel* Label6;
     CaptionLabel* ClockLabel;
     QListWidget* List1;
