@@ -42,7 +42,7 @@ constexpr int CommandStep = 900;
 
 GridLayout incomeGridLayout(bool pageOpening) {
     GridLayout layout;
-    layout.headers = {QStringLiteral("编号"), QStringLiteral("时间"), QStringLiteral("项目"),
+    layout.headers = {QStringLiteral("编号"),    QStringLiteral("时间"), QStringLiteral("项目"),
                       IncomeSide().payerCaption, QStringLiteral("金额"), QStringLiteral("账户"),
                       QStringLiteral("备注")};
     layout.selectorWidth = 300;
@@ -150,7 +150,7 @@ void BookkeepingPage::buildIncomeTab(PictureBox* view) {
         caption->setText(figureCaptions[i].second);
         caption->setFont(font);
         caption->setWordWrap(false);
-        PlaceInTwips(caption, 240, 360 + i * 390, 1800, 255);
+        PlaceInTwips(caption, 240, 420 + i * 360, 1800, 255);
         Label24.add(caption);
         shared.ButtonFaces.ConnectLabel24(caption);
 
@@ -158,7 +158,7 @@ void BookkeepingPage::buildIncomeTab(PictureBox* view) {
         value->setObjectName(QStringLiteral("Label24(%1)").arg(figureValues[i]));
         value->setFont(font);
         value->setWordWrap(false);
-        PlaceInTwips(value, 2040, 360 + i * 390, 2280, 255);
+        PlaceInTwips(value, 2040, 420 + i * 360, 2280, 255);
         Label24.add(value);
         shared.ButtonFaces.ConnectLabel24(value);
     }
@@ -214,6 +214,7 @@ void BookkeepingPage::hideEvent(QHideEvent* event) {
 void BookkeepingPage::fillIncomeTab() {
     const EntrySide& side = IncomeSide();
     DataControl& adodc3 = form().Adodc3;
+    OpenDataConnection(adodc3);
     try {
         Income.Open();
         const GridLayout layout = incomeGridLayout(true);
@@ -313,7 +314,7 @@ void BookkeepingPage::LayOutIncomeAmounts() {
 void BookkeepingPage::SelectIncomeRow() {
     if (Income.State.mode() != EntryCommandState::Mode::Browse) {
         // The entry being typed stays in the boxes, and its row stays marked.
-        if (Income.State.SelectedRow > 0 && Income.State.SelectedRow < Ms1->Rows()) keepIncomeRow();
+        keepIncomeRow();
         return;
     }
     const qint64 record = Ms1->RowRecord(Ms1->Row());

@@ -42,13 +42,13 @@ public:
     DataControl Adodc1;
     EntryEditor Income;
 
-    PictureBox* IncomePanel;                // Picture1(20)
-    std::array<QLineEdit*, 6> IncomeBoxes;  // Text6 .. Text11
+    PictureBox* IncomePanel;               // Picture1(20)
+    std::array<QLineEdit*, 6> IncomeBoxes; // Text6 .. Text11
     GridControl* Ms1;
-    GridControl* IncomeTotals;              // Msff1(0)
-    QGroupBox* IncomeMonthFrame;            // Frame1(48)
-    QGroupBox* IncomeChartFrame;            // Frame1(26)
-    PictureBox* IncomeChart;                // Picture1(0)
+    GridControl* IncomeTotals;   // Msff1(0)
+    QGroupBox* IncomeMonthFrame; // Frame1(48)
+    QGroupBox* IncomeChartFrame; // Frame1(26)
+    PictureBox* IncomeChart;     // Picture1(0)
     ControlArray<CaptionLabel> Label15;
     ControlArray<CaptionLabel> Label24;
 
