@@ -148,6 +148,10 @@ TEST(BookkeepingPage, AnEntryAddedAndEditedThroughItsButtonsBooksItsAccount) {
     EXPECT_EQ(shown.column(5), (QStringList{u("￥7.00"), u("￥12.34")}));
     EXPECT_FALSE(shown.commandOpen(7));
     EXPECT_FALSE(shown.page.IncomeBoxes[AmountBox]->isEnabled());
+    shown.page.ShowBookkeepingPage();
+    EXPECT_EQ(shown.column(5), (QStringList{u("￥7.0"), u("￥12.3")}));
+    EXPECT_EQ(shown.totals().at(4), u("￥19.3元"));
+    EXPECT_EQ(IncomeTotal(u("现金")), u("112.34"));
 
     shown.clickRow(2);
     EXPECT_EQ(shown.page.IncomeBoxes[AmountBox]->text(), u("12.34"));
