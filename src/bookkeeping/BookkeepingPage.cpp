@@ -167,10 +167,10 @@ void BookkeepingPage::buildIncomeTab(PictureBox* view) {
     IncomeChartFrame->setObjectName(QStringLiteral("Frame1(26)"));
     IncomeChartFrame->setFont(font);
     PlaceInTwips(IncomeChartFrame, 4740, 5040, 8115, 1560);
-    IncomeChart = new PictureBox(side.chartPicture, IncomeChartFrame);
+    IncomeChart = new ChartCanvas(IncomeChartFrame);
     IncomeChart->setObjectName(QStringLiteral("Picture1(%1)").arg(side.chartPicture));
     PlaceInTwips(IncomeChart, 120, 270, 7875, 1200);
-    shared.Picture1.add(IncomeChart);
+    IncomeChart->setBackgroundColour(QColor(255, 255, 255));
 }
 
 void BookkeepingPage::ShowBookkeepingPage() {

@@ -3,6 +3,7 @@
 #include "bookkeeping/EntryEditor.h"
 #include "data/DataControl.h"
 #include "platform/CaptionLabel.h"
+#include "platform/ChartCanvas.h"
 #include "platform/ControlArray.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
@@ -48,7 +49,7 @@ public:
     GridControl* IncomeTotals;   // Msff1(0)
     QGroupBox* IncomeMonthFrame; // Frame1(48)
     QGroupBox* IncomeChartFrame; // Frame1(26)
-    PictureBox* IncomeChart;     // Picture1(0)
+    ChartCanvas* IncomeChart;    // Picture1(0)
     ControlArray<CaptionLabel> Label15;
     ControlArray<CaptionLabel> Label24;
 
@@ -56,8 +57,6 @@ signals:
     // A click on a command picture Image5 or on a caption Label24, with its own index.
     void commandClicked(int index);
     void captionClicked(int index);
-    // Something went wrong that the user is to be told.
-    void fault(const QString& text);
 
 protected:
     void FillTab(int k) override;
@@ -69,7 +68,6 @@ private:
     void showIncomePanel();
     void fillIncomeTab();
     void rebuildIncomeGrid();
-    QStringList incomeTotalsTexts();
     // Puts the list's highlight on the row of the record in the boxes.
     void keepIncomeRow();
 
