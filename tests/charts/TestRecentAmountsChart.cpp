@@ -278,3 +278,21 @@ TEST_F(RecentChart, PaintsTheBarsIntoThePictureBox) {
 }
 
 } // namespace
+
+namespace {
+
+// An amount too long to hold reads as unbounded; the chart must still end.
+TEST_F(RecentChart, AnAmountBeyondAnyNumberStillEnds) {
+    const QString endless(400, QLatin1Char('9'));
+    for (const auto& amounts :
+         {QStringList{endless}, QStringList{"5", endless}, QStringList{"-" + endless}}) {
+        QStringList dates;
+        for (qsizetype i = 0; i < amounts.size(); ++i)
+            dates << QStringLiteral("2011-12-0%1").arg(i + 1);
+        RecentAmountsChart(box, RecentAmountsSeries(dates, amounts));
+        EXPECT_LE(GradientLines(box).size(), 2u) << amounts.join(',').left(20).toStdString();
+        EXPECT_EQ(outlines().size(), size_t(amounts.size()));
+    }
+}
+
+} // namespace
