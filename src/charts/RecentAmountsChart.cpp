@@ -1,6 +1,7 @@
 #include "charts/RecentAmountsChart.h"
 
 #include "charts/EmptyChartFrame.h"
+#include "charts/FlatChartFrame.h"
 #include "charts/GradientStepTable.h"
 #include "platform/ChartCanvas.h"
 
@@ -50,7 +51,7 @@ void RecentAmountsChart(ChartCanvas& box, const RecentAmounts& series, const Rec
     const double top = 1.2 * m;
     const double right = 1.1 * m;
     const bool dotted = true;
-    box.Scale(-0.2 * m, 1.4 * m, 1.3 * m, -0.2 * m);
+    FlatChartScale(box, m);
 
     for (int k = 1; k <= 5; ++k) {
         const double y = std::floor(k * m / 5);
@@ -73,10 +74,6 @@ void RecentAmountsChart(ChartCanvas& box, const RecentAmounts& series, const Rec
         x = r + w;
     }
 
-    box.setDrawWidth(2);
-    box.Line({0, 0}, {0, top});
-    box.Line({0, 0}, {right, 0});
-    box.setDrawWidth(1);
-    box.Line({0, top}, {right, top});
-    box.Line({right, top}, {right, 0});
+    // Drawn last, so that no bar covers them.
+    FlatChartAxes(box, right, top);
 }
