@@ -4,6 +4,7 @@
 #include "data/DateText.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
+#include "data/NumericValue.h"
 #include "data/ValueText.h"
 
 #include <QDate>
@@ -13,20 +14,6 @@
 
 namespace {
 
-bool isNumber(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 [[noreturn]] void refuse(const QString& field, const QVariant& value, const QString& what) {
     throw DatabaseError(
         QStringLiteral("字段“%1”的值“%2”不是%3，没有保存。").arg(field, value.toString(), what));
@@ -35,7 +22,7 @@ bool isNumber(const QVariant& value) {
 QVariant storedAmount(const QString& field, const QVariant& value) {
     std::optional<qint64> cents;
     QString shown;
-    if (isNumber(value)) {
+    if (IsNumericValue(value)) {
         const double number = value.toDouble();
         if (!std::isfinite(number))
             throw DatabaseError(QStringLiteral("字段“%1”的值不是一个有限的数，没有保存。").arg(field));
@@ -84,7 +71,7 @@ QVariant storedTime(const QString& field, const QVariant& value) {
 }
 
 QVariant storedWholeNumber(const QString& field, const QVariant& value) {
-    if (isNumber(value)) {
+    if (IsNumericValue(value)) {
         const double number = value.toDouble();
         if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 9e15)
             return qlonglong(number);
@@ -97,7 +84,8 @@ QVariant storedWholeNumber(const QString& field, const QVariant& value) {
 }
 
 QVariant storedYesNo(const QString& field, const QVariant& value) {
-    if (value.typeId() == QMetaType::Bool || isNumber(value)) return qlonglong(value.toDouble() != 0 ? 1 : 0);
+    if (value.typeId() == QMetaType::Bool || IsNumericValue(value))
+        return qlonglong(value.toDouble() != 0 ? 1 : 0);
     const QString text = value.toString().trimmed().toLower();
     if (text == QLatin1String("true") || text == QLatin1String("yes") || text == QStringLiteral("是"))
         return qlonglong(1);
@@ -119,10 +107,13 @@ FieldKind FieldKindOfDeclaredType(const QString& declaredType) {
     return FieldKind::Text;
 }
 
+bool IsEmptyValue(const QVariant& value) {
+    return value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
+}
+
 QVariant StoredValue(FieldKind kind, const QString& fieldName, const QVariant& value) {
     // An empty box or cell is stored as no value, whatever the field's kind.
-    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty()))
-        return QVariant();
+    if (IsEmptyValue(value)) return QVariant();
     switch (kind) {
     case FieldKind::Amount:
         return storedAmount(fieldName, value);
@@ -139,5 +130,5 @@ QVariant StoredValue(FieldKind kind, const QString& fieldName, const QVariant& v
     case FieldKind::Text:
         break;
     }
-    return isNumber(value) ? ValueText(value) : value.toString();
+    return IsNumericValue(value) ? ValueText(value) : value.toString();
 }

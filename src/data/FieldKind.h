@@ -9,6 +9,9 @@ enum class FieldKind { Text, Amount, Date, DateTime, TimeOfDay, WholeNumber, Yes
 // The kind a column's declared type names in the prepared database files.
 FieldKind FieldKindOfDeclaredType(const QString& declaredType);
 
+// No value, or the empty text: what an empty box or cell holds. A number, 0 included, is never empty.
+bool IsEmptyValue(const QVariant& value);
+
 // The value as it is stored for a field of that kind: an empty text becomes no value (NULL).
 // Throws DatabaseError naming the field and the value when the value names no amount, day or number.
 QVariant StoredValue(FieldKind kind, const QString& fieldName, const QVariant& value);

@@ -1,8 +1,10 @@
 #include "data/FormatNumberText.h"
 
 #include "data/MoneyText.h"
+#include "data/NumericValue.h"
 
-#include <QRegularExpression>
+#include <QVarLengthArray>
+#include <optional>
 
 namespace {
 
@@ -10,84 +12,151 @@ bool isDigitPlace(QChar c) {
     return c == QLatin1Char('0') || c == QLatin1Char('#');
 }
 
-std::optional<double> plainNumber(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return value.toDouble();
-    default:
-        break;
-    }
-    static const QRegularExpression plain(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
-    const QString text = value.toString();
-    if (!plain.match(text).hasMatch()) return std::nullopt;
-    return text.trimmed().toDouble();
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-QString groupThousands(const QString& digits) {
-    QString grouped;
-    const int n = int(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) grouped += QLatin1Char(',');
-        grouped += digits[i];
+struct PlainNumber {
+    bool negative = false;
+    // Digits with at most one point, no sign.
+    QStringView digits;
+};
+
+// Only the digits 0 to 9 count: a text in other digits is no number that could be read back.
+std::optional<PlainNumber> readPlainNumber(QStringView text) {
+    text = text.trimmed();
+    PlainNumber number;
+    if (!text.isEmpty() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'))) {
+        number.negative = text[0] == QLatin1Char('-');
+        text = text.mid(1);
     }
-    return grouped;
+    bool point = false;
+    bool digits = false;
+    for (QChar c : text) {
+        if (isDigit(c))
+            digits = true;
+        else if (c == QLatin1Char('.') && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digits) return std::nullopt;
+    number.digits = text;
+    return number;
+}
+
+bool isWholeNumberType(const QVariant& value) {
+    return value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float;
 }
 
 } // namespace
 
-QString FormatNumberText(const QVariant& value, const QString& pattern) {
-    if (value.isNull()) return QString();
-    const auto number = plainNumber(value);
-    if (!number) return value.toString();
+bool IsPlainNumberText(QStringView text) {
+    return readPlainNumber(text).has_value();
+}
 
+NumberPattern::NumberPattern(const QString& pattern) : pattern_(pattern) {
     const int firstPlace = int(std::find_if(pattern.begin(), pattern.end(), isDigitPlace) - pattern.begin());
-    if (firstPlace >= pattern.size()) return pattern;
+    hasPlaces_ = firstPlace < pattern.size();
+    if (!hasPlaces_) return;
     int lastPlace = int(pattern.size()) - 1;
     while (!isDigitPlace(pattern[lastPlace]) && pattern[lastPlace] != QLatin1Char('.'))
         --lastPlace;
-    const QString prefix = pattern.left(firstPlace);
-    const QString suffix = pattern.mid(lastPlace + 1);
+    prefix_ = pattern.left(firstPlace);
+    suffix_ = pattern.mid(lastPlace + 1);
     const QString body = pattern.mid(firstPlace, lastPlace - firstPlace + 1);
 
     const int point = int(body.indexOf(QLatin1Char('.')));
+    point_ = point >= 0;
     const QString integerPattern = point < 0 ? body : body.left(point);
     const QString fractionPattern = point < 0 ? QString() : body.mid(point + 1);
-    int places = 0;
-    int fixedFractionPlaces = 0;
-    for (int i = 0; i < fractionPattern.size(); ++i) {
-        if (!isDigitPlace(fractionPattern[i])) continue;
-        ++places;
-        if (fractionPattern[i] == QLatin1Char('0')) fixedFractionPlaces = places;
+    for (QChar c : fractionPattern) {
+        if (!isDigitPlace(c)) continue;
+        ++places_;
+        if (c == QLatin1Char('0')) fixedFractionPlaces_ = places_;
     }
-    int fixedIntegerPlaces = 0;
     bool counting = false;
     for (QChar c : integerPattern) {
         if (c == QLatin1Char('0')) counting = true;
-        if (counting && isDigitPlace(c)) ++fixedIntegerPlaces;
+        if (counting && isDigitPlace(c)) ++fixedIntegerPlaces_;
     }
-    const bool grouping = integerPattern.contains(QLatin1Char(','));
+    grouping_ = integerPattern.contains(QLatin1Char(','));
+}
 
-    QString rounded = RoundedDecimalText(*number, places);
+QString NumberPattern::format(const QVariant& value) const {
+    if (value.isNull()) return QString();
+    if (!IsNumericValue(value)) return formatText(value.toString());
+    if (!hasPlaces_) return pattern_;
+    if (isWholeNumberType(value)) {
+        const QString digits = value.typeId() == QMetaType::ULongLong ? QString::number(value.toULongLong())
+                                                                      : QString::number(value.toLongLong());
+        const bool negative = digits.startsWith(QLatin1Char('-'));
+        return layOut(QStringView(digits).mid(negative ? 1 : 0), negative);
+    }
+    const QString rounded = RoundedDecimalText(value.toDouble(), places_);
     const bool negative = rounded.startsWith(QLatin1Char('-'));
-    if (negative) rounded.remove(0, 1);
-    const int roundedPoint = int(rounded.indexOf(QLatin1Char('.')));
-    QString integerDigits = roundedPoint < 0 ? rounded : rounded.left(roundedPoint);
-    QString fractionDigits = roundedPoint < 0 ? QString() : rounded.mid(roundedPoint + 1);
+    return layOut(QStringView(rounded).mid(negative ? 1 : 0), negative);
+}
 
-    while (integerDigits.startsWith(QLatin1Char('0')))
-        integerDigits.remove(0, 1);
-    while (integerDigits.size() < fixedIntegerPlaces)
-        integerDigits.prepend(QLatin1Char('0'));
-    while (fractionDigits.size() > fixedFractionPlaces && fractionDigits.endsWith(QLatin1Char('0')))
-        fractionDigits.chop(1);
+QString NumberPattern::formatText(const QString& text) const {
+    const auto number = readPlainNumber(text);
+    if (!number) return text;
+    if (!hasPlaces_) return pattern_;
+    return layOut(number->digits, number->negative);
+}
 
-    QString text = prefix + (grouping ? groupThousands(integerDigits) : integerDigits);
-    if (point >= 0) text += QLatin1Char('.') + fractionDigits;
-    text += suffix;
-    return negative ? QLatin1Char('-') + text : text;
+QString NumberPattern::layOut(QStringView digits, bool negative) const {
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    QStringView integerPart = point < 0 ? digits : digits.left(point);
+    const QStringView fractionPart = point < 0 ? QStringView() : digits.mid(point + 1);
+    while (!integerPart.isEmpty() && integerPart[0] == QLatin1Char('0'))
+        integerPart = integerPart.mid(1);
+
+    // The kept digits, integer and fraction together, rounded half away from zero on the first
+    // dropped digit.
+    // One place in front for a carry out of the first digit.
+    QVarLengthArray<QChar, 40> kept;
+    kept.append(QLatin1Char('0'));
+    kept.append(integerPart.data(), integerPart.size());
+    const QStringView fractionShown = fractionPart.left(places_);
+    kept.append(fractionShown.data(), fractionShown.size());
+    for (qsizetype i = fractionShown.size(); i < places_; ++i)
+        kept.append(QLatin1Char('0'));
+    if (fractionPart.size() > places_ && fractionPart[places_] >= QLatin1Char('5')) {
+        qsizetype i = kept.size() - 1;
+        for (; kept[i] == QLatin1Char('9'); --i)
+            kept[i] = QLatin1Char('0');
+        kept[i] = QChar(kept[i].unicode() + 1);
+    }
+    const bool zero = std::all_of(kept.begin(), kept.end(), [](QChar c) { return c == QLatin1Char('0'); });
+
+    const QStringView all(kept.data(), kept.size());
+    QStringView integerKept = all.left(1 + integerPart.size());
+    while (!integerKept.isEmpty() && integerKept[0] == QLatin1Char('0'))
+        integerKept = integerKept.mid(1);
+    QStringView fractionKept = all.mid(1 + integerPart.size());
+    while (fractionKept.size() > fixedFractionPlaces_ && fractionKept.endsWith(QLatin1Char('0')))
+        fractionKept.chop(1);
+
+    QString text;
+    text.reserve(prefix_.size() + integerKept.size() * 4 / 3 + fixedIntegerPlaces_ + fractionKept.size() +
+                 suffix_.size() + 3);
+    if (negative && !zero) text.append(QLatin1Char('-'));
+    text.append(prefix_);
+    const int padding = std::max(0, fixedIntegerPlaces_ - int(integerKept.size()));
+    const int shown = padding + int(integerKept.size());
+    for (int i = 0; i < shown; ++i) {
+        if (grouping_ && i > 0 && (shown - i) % 3 == 0) text.append(QLatin1Char(','));
+        text.append(i < padding ? QLatin1Char('0') : integerKept[i - padding]);
+    }
+    if (point_) {
+        text.append(QLatin1Char('.'));
+        text.append(fractionKept);
+    }
+    text.append(suffix_);
+    return text;
+}
+
+QString FormatNumberText(const QVariant& value, const QString& pattern) {
+    return NumberPattern(pattern).format(value);
 }

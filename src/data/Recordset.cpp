@@ -2,9 +2,12 @@
 
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
+#include "data/SeenTexts.h"
 #include "data/Statement.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -30,7 +33,8 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
     records.databasePath_ = databasePath;
 
     QString sql;
-    if (isBareTableName(recordSource)) {
+    const bool wholeTable = isBareTableName(recordSource);
+    if (wholeTable) {
         records.table_ = recordSource.trimmed();
         connection.columnsOf(records.table_);
         sql = QStringLiteral("select _rowid_, * from %1 order by _rowid_").arg(QuotedName(records.table_));
@@ -72,10 +76,47 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
             if (column.name.compare(origin, Qt::CaseInsensitive) == 0) kind = column.kind;
         records.kinds_.push_back(kind);
     }
+    if (wholeTable) {
+        // The table's largest rowid is a cheap and close guess of its row count: growing the cells
+        // instead would copy them several times over. Untouched room costs no memory.
+        Statement last(connection.handle(),
+                       QStringLiteral("select max(_rowid_) from %1").arg(QuotedName(records.table_)));
+        const qint64 rows = last.step() ? std::clamp<qint64>(last.integer(0), 0, qint64(1) << 21) : 0;
+        records.ids_.reserve(size_t(rows));
+        records.cells_.reserve(size_t(rows) * records.names_.size());
+        records.texts_.reserve(size_t(rows));
+    }
+    // Texts seen before are shared: the names, categories and days of a table repeat on many rows,
+    // and sharing them saves most of the decoding and allocations of reading a large table.
+    SeenTexts seenTexts;
     while (statement.step()) {
         records.ids_.push_back(first ? statement.integer(0) : 0);
-        for (int i = first; i < count; ++i)
-            records.cells_.push_back(statement.cell(i));
+        for (int i = first; i < count; ++i) {
+            Cell cell;
+            switch (statement.type(i)) {
+            case Statement::Type::Null:
+                break;
+            case Statement::Type::Integer:
+                cell.kind = Cell::Kind::Integer;
+                cell.integer = statement.integer(i);
+                break;
+            case Statement::Type::Real:
+                cell.kind = Cell::Kind::Real;
+                cell.real = statement.real(i);
+                break;
+            case Statement::Type::Text: {
+                cell.kind = Cell::Kind::Text;
+                const std::string_view bytes = statement.textBytes(i);
+                cell.text = seenTexts.find(bytes);
+                if (cell.text >= 0) break;
+                cell.text = qsizetype(records.texts_.size());
+                records.texts_.push_back(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+                seenTexts.keep(bytes, cell.text);
+                break;
+            }
+            }
+            records.cells_.push_back(cell);
+        }
     }
     return records;
 }
@@ -276,30 +317,39 @@ bool Recordset::MoveToRecord(qint64 id) {
     return false;
 }
 
-QVariant Recordset::variantOf(const Cell& cell) {
-    switch (cell.index()) {
-    case 1:
-        return QVariant(qlonglong(std::get<qint64>(cell)));
-    case 2:
-        return QVariant(std::get<double>(cell));
-    case 3:
-        return QVariant(std::get<QString>(cell));
-    default:
-        return QVariant();
+QVariant Recordset::variantOf(const Cell& cell) const {
+    switch (cell.kind) {
+    case Cell::Kind::Integer:
+        return QVariant(qlonglong(cell.integer));
+    case Cell::Kind::Real:
+        return QVariant(cell.real);
+    case Cell::Kind::Text:
+        return QVariant(texts_[size_t(cell.text)]);
+    case Cell::Kind::Null:
+        break;
     }
+    return QVariant();
 }
 
 Recordset::Cell Recordset::cellOf(const QVariant& value) {
-    if (value.isNull()) return std::monostate();
+    Cell cell;
+    if (value.isNull()) return cell;
     switch (value.typeId()) {
     case QMetaType::LongLong:
     case QMetaType::Int:
-        return qint64(value.toLongLong());
+        cell.kind = Cell::Kind::Integer;
+        cell.integer = value.toLongLong();
+        break;
     case QMetaType::Double:
-        return value.toDouble();
+        cell.kind = Cell::Kind::Real;
+        cell.real = value.toDouble();
+        break;
     default:
-        return value.toString();
+        cell.kind = Cell::Kind::Text;
+        cell.text = qsizetype(texts_.size());
+        texts_.push_back(value.toString());
     }
+    return cell;
 }
 
 QVariant Field::Value() const {

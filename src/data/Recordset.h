@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
-#include <variant>
 #include <vector>
 
 class Recordset;
@@ -61,6 +60,7 @@ public:
     void Delete();
 
     bool IsUpdatable() const { return !table_.isEmpty(); }
+    const QString& DatabasePath() const { return databasePath_; }
     const QString& TableName() const { return table_; }
     // The identity of the current row's record.
     qint64 RecordId() const;
@@ -85,12 +85,23 @@ private:
     std::vector<QString> columns_;
     std::vector<FieldKind> kinds_;
     QHash<QString, int> indexByName_;
-    // Rows are kept flat, field after field, so that reading many rows costs few allocations.
+    // Rows are kept flat, field after field, in small plain cells, so that reading many rows costs
+    // few allocations and little memory; a text cell points into texts_, where a text that repeats
+    // (the names, categories and days of a table) is kept once.
     std::vector<qint64> ids_;
-    using Cell = std::variant<std::monostate, qint64, double, QString>;
-    static QVariant variantOf(const Cell& cell);
-    static Cell cellOf(const QVariant& value);
+    struct Cell {
+        enum class Kind : quint8 { Null, Integer, Real, Text };
+        union {
+            qint64 integer = 0;
+            double real;
+            qsizetype text;
+        };
+        Kind kind = Kind::Null;
+    };
+    QVariant variantOf(const Cell& cell) const;
+    Cell cellOf(const QVariant& value);
     std::vector<Cell> cells_;
+    std::vector<QString> texts_;
     int current_ = 0;
     bool currentDeleted_ = false;
     bool adding_ = false;

@@ -99,26 +99,28 @@ QVariant Statement::value(int column) const {
     }
 }
 
+Statement::Type Statement::type(int column) const {
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_NULL:
+        return Type::Null;
+    case SQLITE_INTEGER:
+        return Type::Integer;
+    case SQLITE_FLOAT:
+        return Type::Real;
+    default:
+        return Type::Text;
+    }
+}
+
 qint64 Statement::integer(int column) const {
     return sqlite3_column_int64(stmt_, column);
 }
 
-std::variant<std::monostate, qint64, double, QString> Statement::cell(int column) {
-    switch (sqlite3_column_type(stmt_, column)) {
-    case SQLITE_NULL:
-        return std::monostate();
-    case SQLITE_INTEGER:
-        return qint64(sqlite3_column_int64(stmt_, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt_, column);
-    default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        const std::string_view bytes(text, sqlite3_column_bytes(stmt_, column));
-        if (const auto seen = seenTexts_.find(bytes); seen != seenTexts_.end()) return seen->second;
-        QString decoded = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-        // Long texts and the long tail of unique ones are not worth keeping.
-        if (bytes.size() <= 64 && seenTexts_.size() < 4096) seenTexts_.emplace(std::string(bytes), decoded);
-        return decoded;
-    }
-    }
+double Statement::real(int column) const {
+    return sqlite3_column_double(stmt_, column);
+}
+
+std::string_view Statement::textBytes(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return {text ? text : "", size_t(sqlite3_column_bytes(stmt_, column))};
 }

@@ -2,10 +2,7 @@
 
 #include <QString>
 #include <QVariant>
-#include <string>
 #include <string_view>
-#include <unordered_map>
-#include <variant>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -34,19 +31,16 @@ public:
     QString columnTable(int column) const;
     QString columnOrigin(int column) const;
     QVariant value(int column) const;
-    qint64 integer(int column) const;
     // The value without a QVariant around it, for reading many rows.
-    // Texts seen before come back as shared copies: the names, categories and days of a table repeat
-    // on many rows, and sharing them saves most of the allocations of reading a large table.
-    std::variant<std::monostate, qint64, double, QString> cell(int column);
+    enum class Type { Null, Integer, Real, Text };
+    Type type(int column) const;
+    qint64 integer(int column) const;
+    double real(int column) const;
+    // The UTF-8 bytes of a text value, valid until the next step.
+    std::string_view textBytes(int column) const;
 
 private:
     [[noreturn]] void fail(int code) const;
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-    };
-    std::unordered_map<std::string, QString, TextHash, std::equal_to<>> seenTexts_;
 };

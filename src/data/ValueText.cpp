@@ -1,6 +1,7 @@
 #include "data/ValueText.h"
 
 #include "data/LeadingNumber.h"
+#include "data/NumericValue.h"
 
 #include <cmath>
 
@@ -11,6 +12,23 @@ QString ValueText(const QVariant& value) {
     case QMetaType::Float: {
         const double number = value.toDouble();
         if (!std::isfinite(number)) return QString::number(number);
+        // Most stored amounts are whole cents. Below 10^13 yuan their cents have at most fifteen
+        // digits, so the text written from the cents is the one written below, only sooner: long
+        // lists write many of them.
+        if (std::fabs(number) < 1e13) {
+            const double cents = std::round(number * 100);
+            if (cents / 100 == number) {
+                const qint64 whole = qint64(std::fabs(cents));
+                QString text = QString::number(whole / 100);
+                if (cents < 0) text.prepend(QLatin1Char('-'));
+                if (const int fraction = int(whole % 100); fraction != 0) {
+                    text += QLatin1Char('.');
+                    text += QLatin1Char(char('0' + fraction / 10));
+                    if (fraction % 10 != 0) text += QLatin1Char(char('0' + fraction % 10));
+                }
+                return text;
+            }
+        }
         // Fifteen significant digits, as the stored double can carry, written without an exponent.
         const int integerDigits =
             number == 0 ? 1 : std::max(1, int(std::floor(std::log10(std::fabs(number)))) + 1);
@@ -32,15 +50,5 @@ QString ValueText(const QVariant& value) {
 
 double AmountValue(const QVariant& value) {
     if (value.isNull()) return 0;
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return value.toDouble();
-    default:
-        return LeadingNumber(value.toString());
-    }
+    return IsNumericValue(value) ? value.toDouble() : LeadingNumber(value.toString());
 }

@@ -1,6 +1,8 @@
+#include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
+#include "data/ProgramFolder.h"
 #include "support/TestProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -310,6 +312,53 @@ TEST_F(RecordsetTest, CombinedRowsCannotBeChanged) {
     EXPECT_THROW(rs.AddNew(), DatabaseError);
     EXPECT_THROW(rs.Fields(0).setValue(QStringLiteral("乙")), DatabaseError);
     EXPECT_THROW(rs.Fields(QStringLiteral("没有")), DatabaseError);
+}
+
+TEST_F(RecordsetTest, EveryValueOfALargeReadComesBackAsStored) {
+    // Repeated texts are shared, so this mixes texts that repeat soon or only after many rows with
+    // unique, long and empty texts, numbers and no values, past the number of texts a read keeps.
+    const int rows = 6000;
+    auto expected = [](int i) {
+        const QVariant day = QStringLiteral("2026-01-%1").arg(i % 31 + 1, 2, 10, QLatin1Char('0'));
+        const QVariant title = QStringLiteral("标题%1").arg(i % 1500);
+        const QVariant content = i % 4 == 0   ? QVariant(QString(QStringLiteral("长")).repeated(70 + i % 5))
+                                 : i % 4 == 1 ? QVariant(QString(QStringLiteral("")))
+                                 : i % 4 == 2 ? QVariant()
+                                              : QVariant(QStringLiteral("内容%1").arg(i));
+        const QVariant ordinal = i % 4 == 0 ? QVariant(i + 0.5) : QVariant(qlonglong(i));
+        return QVariantList{day, title, content, ordinal};
+    };
+    {
+        Connection& connection = Connection::of(ProgramFolder::file(DatabaseFileName));
+        connection.execute(QStringLiteral("begin"));
+        for (int i = 0; i < rows; ++i)
+            connection.execute(QStringLiteral("insert into 日记表 values (?, ?, ?, ?)"), expected(i));
+        connection.execute(QStringLiteral("commit"));
+    }
+    for (const QString& source :
+         {QStringLiteral("日记表"), QStringLiteral("select * from 日记表 where 区别 >= 0")}) {
+        SCOPED_TRACE(source.toStdString());
+        Recordset& rs = open(source);
+        ASSERT_EQ(rs.RecordCount(), rows);
+        for (int i = 0; !rs.IsEOF(); rs.MoveNext(), ++i) {
+            const QVariantList want = expected(i);
+            for (int f = 0; f < 4; ++f) {
+                const QVariant got = rs.Value(f);
+                ASSERT_EQ(got.isNull(), want[f].isNull()) << "row " << i << " field " << f;
+                if (want[f].isNull()) continue;
+                ASSERT_EQ(got.typeId(), want[f].typeId()) << "row " << i << " field " << f;
+                ASSERT_EQ(got, want[f]) << "row " << i << " field " << f;
+            }
+        }
+    }
+    // A text written after the read is its own, not a shared one changed.
+    Recordset& rs = open(QStringLiteral("日记表"));
+    rs.setAbsolutePosition(32);
+    rs.Fields(QStringLiteral("时间")).setValue(QStringLiteral("2026-02-01"));
+    rs.Update();
+    EXPECT_EQ(rs.Value(QStringLiteral("时间")).toString(), QStringLiteral("2026-02-01"));
+    rs.setAbsolutePosition(1);
+    EXPECT_EQ(rs.Value(QStringLiteral("时间")).toString(), QStringLiteral("2026-01-01"));
 }
 
 TEST(DataFiles, MissingOrForeignDatabaseGivesAClearMessageAndIsLeftAlone) {

@@ -5,7 +5,10 @@
 #include "data/LeadingNumber.h"
 #include "data/MoneyText.h"
 #include "data/MonthKey.h"
+#include "data/MonthToDateRange.h"
 #include "data/ValueText.h"
+#include "support/PrintQString.h"
+#include "support/TestProgramFolder.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -91,7 +94,9 @@ TEST(ValueConversions, LeadingNumberReadsOnlyThePlainNumberAtTheStart) {
         {QStringLiteral("1234.5"), 1234.5}, {QStringLiteral("1,234.5"), 1}, {QStringLiteral("￥12.0"), 0},
         {QStringLiteral(" 12.5元"), 12.5},  {QStringLiteral("-3"), -3},     {QStringLiteral(""), 0},
         {QStringLiteral("abc"), 0},         {QStringLiteral("1.2.3"), 1.2}, {QStringLiteral("-"), 0},
-        {QStringLiteral(".5"), 0.5},
+        {QStringLiteral(".5"), 0.5},        {QStringLiteral("+4"), 4},      {QStringLiteral("\t7"), 7},
+        {QStringLiteral("-.5"), -0.5},      {QStringLiteral("￥12"), 0},    {QStringLiteral("１２"), 0},
+        {QStringLiteral("- 3"), 0},         {QStringLiteral("12abc"), 12},
     };
     for (const auto& [text, number] : cases)
         EXPECT_DOUBLE_EQ(LeadingNumber(text), number) << text.toStdString();
@@ -120,6 +125,30 @@ TEST(ValueConversions, FormatNumberTextLaysOutNumbersAndLeavesOtherTexts) {
         {1234.5, QStringLiteral("￥##,##0.0元"), QStringLiteral("￥1,234.5元")},
         {12, MoneyFormat::Grouped2, QStringLiteral("12.00")},
         {-0.001, MoneyFormat::Plain2, QStringLiteral("0.00")},
+        // Halves away from zero, for numbers and for texts alike, the texts as they read.
+        {0.05, QStringLiteral("￥##,###.0"), QStringLiteral("￥.1")},
+        {-0.05, QStringLiteral("#,##0.0"), QStringLiteral("-0.1")},
+        {2.5, QStringLiteral("0"), QStringLiteral("3")},
+        {-2.5, QStringLiteral("0"), QStringLiteral("-3")},
+        {QStringLiteral("1.005"), MoneyFormat::Plain2, QStringLiteral("1.01")},
+        {QStringLiteral("-1.005"), MoneyFormat::Plain2, QStringLiteral("-1.01")},
+        {QStringLiteral("99.95"), QStringLiteral("0.0"), QStringLiteral("100.0")},
+        {QStringLiteral("999999.95"), QStringLiteral("￥##,###.0"), QStringLiteral("￥1,000,000.0")},
+        {QStringLiteral("0.0000000005"), QStringLiteral("0.000000000"), QStringLiteral("0.000000001")},
+        {QStringLiteral("-0.04"), QStringLiteral("￥##,###.0"), QStringLiteral("￥.0")},
+        {QStringLiteral("+5"), MoneyFormat::Plain2, QStringLiteral("5.00")},
+        {QStringLiteral("007.5"), QStringLiteral("#,##0.00"), QStringLiteral("7.50")},
+        {qlonglong(1234567), MoneyFormat::Yuan2, QStringLiteral("￥1,234,567.00")},
+        {-1234567, QStringLiteral("#,###"), QStringLiteral("-1,234,567")},
+        // Texts that are no plain number stay as they are.
+        {QStringLiteral("１２"), MoneyFormat::Yuan2, QStringLiteral("１２")},
+        {QStringLiteral("1e5"), MoneyFormat::Yuan2, QStringLiteral("1e5")},
+        {QStringLiteral("1,234"), MoneyFormat::Yuan2, QStringLiteral("1,234")},
+        {QStringLiteral("."), MoneyFormat::Yuan2, QStringLiteral(".")},
+        {QStringLiteral("1.2.3"), MoneyFormat::Yuan2, QStringLiteral("1.2.3")},
+        {QStringLiteral("--1"), MoneyFormat::Yuan2, QStringLiteral("--1")},
+        {QStringLiteral(""), MoneyFormat::Yuan2, QStringLiteral("")},
+        {QStringLiteral("inf"), MoneyFormat::Yuan2, QStringLiteral("inf")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatNumberText(c.value, c.pattern), c.text)
@@ -134,11 +163,54 @@ TEST(ValueConversions, ValueTextWritesPlainDecimals) {
     EXPECT_EQ(ValueText(123456789012.34), QStringLiteral("123456789012.34"));
     EXPECT_EQ(ValueText(QVariant()), QString());
     EXPECT_EQ(ValueText(QStringLiteral("备注")), QStringLiteral("备注"));
+    EXPECT_EQ(ValueText(-0.0), QStringLiteral("0"));
+    EXPECT_EQ(ValueText(0.001), QStringLiteral("0.001"));
+    EXPECT_EQ(ValueText(9999999999999.99), QStringLiteral("9999999999999.99"));
+    EXPECT_EQ(ValueText(12345678901234.5), QStringLiteral("12345678901234.5"));
+}
+
+// Every amount in cents reads as the user wrote it, whatever its size or sign.
+TEST(ValueConversions, ValueTextWritesEveryCentAmountAsItsDecimal) {
+    for (qint64 cents = -2000003; cents <= 2000003; cents += 11) {
+        for (const qint64 scale : {qint64(1), qint64(1000003)}) {
+            const qint64 amount = cents * scale;
+            const qint64 whole = std::abs(amount);
+            QString expected = QString::number(whole / 100);
+            if (whole % 100 != 0) {
+                expected += QStringLiteral(".%1").arg(whole % 100, 2, 10, QLatin1Char('0'));
+                if (expected.endsWith(QLatin1Char('0'))) expected.chop(1);
+            }
+            if (amount < 0) expected.prepend(QLatin1Char('-'));
+            ASSERT_EQ(ValueText(double(amount) / 100), expected) << amount;
+        }
+    }
 }
 
 TEST(ValueConversions, MonthKeyHasATwoDigitMonth) {
     EXPECT_EQ(MonthKey(QDate(2025, 1, 10)), QStringLiteral("2025-01"));
     EXPECT_EQ(MonthKey(QDate(2025, 10, 1)), QStringLiteral("2025-10"));
+}
+
+TEST(ValueConversions, MonthToDateRangeRunsFromTheFirstToTodayWithoutLeadingZeros) {
+    struct RangeCase {
+        QDate today;
+        const char* from;
+        const char* to;
+    };
+    const std::vector<RangeCase> cases = {
+        {QDate(2026, 3, 5), "2026-3-1", "2026-3-5"},      {QDate(2026, 3, 1), "2026-3-1", "2026-3-1"},
+        {QDate(2024, 2, 29), "2024-2-1", "2024-2-29"},    {QDate(2023, 2, 28), "2023-2-1", "2023-2-28"},
+        {QDate(2026, 12, 31), "2026-12-1", "2026-12-31"}, {QDate(2027, 1, 9), "2027-1-1", "2027-1-9"},
+        {QDate(2025, 10, 10), "2025-10-1", "2025-10-10"},
+    };
+    for (const auto& c : cases) {
+        const DateRangeTexts range = MonthToDateRange(c.today);
+        EXPECT_EQ(range.from.toStdString(), c.from) << c.today.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(range.to.toStdString(), c.to) << c.today.toString(Qt::ISODate).toStdString();
+    }
+    const FrozenClock clock(QDateTime(QDate(2024, 2, 29), QTime(23, 59)));
+    EXPECT_EQ(MonthToDateRange().from, QStringLiteral("2024-2-1"));
+    EXPECT_EQ(MonthToDateRange().to, QStringLiteral("2024-2-29"));
 }
 
 TEST(ValueConversions, AccountBalanceCountsEmptyAsZeroAndSubtractsExpenses) {

@@ -3,14 +3,31 @@
 #include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
 
-void AddRow(const QString& table, std::initializer_list<std::pair<const char*, QVariant>> fields) {
+namespace {
+
+template <typename SetFields> void addRow(const QString& table, SetFields setFields) {
     DataControl control;
     OpenDataConnection(control);
     control.setRecordSource(table);
     control.Refresh();
     Recordset& rs = control.Recordset();
     rs.AddNew();
-    for (const auto& [name, value] : fields)
-        rs.Fields(QString::fromUtf8(name)).setValue(value);
+    setFields(rs);
     rs.Update();
+}
+
+} // namespace
+
+void AddRow(const QString& table, std::initializer_list<std::pair<const char*, QVariant>> fields) {
+    addRow(table, [&](Recordset& rs) {
+        for (const auto& [name, value] : fields)
+            rs.Fields(QString::fromUtf8(name)).setValue(value);
+    });
+}
+
+void AddRowInFieldOrder(const QString& table, const QVariantList& values) {
+    addRow(table, [&](Recordset& rs) {
+        for (int f = 0; f < values.size(); ++f)
+            if (values[f].isValid()) rs.Fields(f).setValue(values[f]);
+    });
 }

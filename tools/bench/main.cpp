@@ -1,8 +1,9 @@
-// Times the record set against plain SQLite stepping over the same rows, and the desktop's totals
-// and account chart against the same sums run by plain SQLite, in one run.
+// Times the record set against plain SQLite stepping over the same rows, filling a list grid from
+// those records against the same plain reading, and the desktop's totals and account chart against
+// the same sums run by plain SQLite, in one run.
 //   bench-data [--rows N]
-// Prints each timing and its ratio: the record set should stay within twice plain SQLite, the
-// desktop within one and a half times.
+// Prints each timing and its ratio: the record set and the grid fill should each stay within twice
+// plain SQLite, the desktop within one and a half times.
 
 #include "FillDatabase.h"
 #include "PrepareProgramFolder.h"
@@ -13,8 +14,10 @@
 #include "data/Statement.h"
 #include "desktop/Bar3DChart.h"
 #include "desktop/DashboardTotals.h"
+#include "platform/GridControl.h"
+#include "services/GridRoutines.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -58,7 +61,9 @@ double plainSum(sqlite3* db, const char* sql, const char* from = nullptr, const 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The grid is a widget, though none is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTextStream out(stdout);
     int rows = 100000;
     const QStringList args = app.arguments();
@@ -113,6 +118,24 @@ int main(int argc, char** argv) {
         sink = total;
     });
 
+    // The income list as its page fills it, from records already read.
+    DataControl listed;
+    OpenDataConnection(listed);
+    listed.setRecordSource(QStringLiteral("收入表"));
+    listed.Refresh();
+    GridControl grid;
+    grid.Move(0, 0, 12915, 6300);
+    const GridLayout layout{{"编号", "时间", "项目", "收款人", "金额", "账户", "备注"},
+                            300,
+                            ColumnWidths::Listed({600, 1350, 1350, 1350, 1350, 1350}, 7680),
+                            GridControl::CenterTop};
+    const double gridFill = bestMilliseconds([&] {
+        SetupGrid(grid, layout);
+        FillGridFromRecordset(grid, listed.Recordset(), {3, true, true});
+        FormatMoneyColumn(grid, 5, QStringLiteral("￥##,###.0"));
+        sink = grid.Rows();
+    });
+
     // The desktop as it opens: the nine totals, then the first seven accounts for the chart.
     const QDate today(2026, 12, 14);
     const double desktop = bestMilliseconds([&] {
@@ -147,6 +170,8 @@ int main(int argc, char** argv) {
     out << "记录集 Refresh 与遍历：" << records << " ms\n";
     out << "直接 SQLite 逐行读取：" << plain << " ms\n";
     out << "比值：" << records / plain << "（目标 ≤ 2.0）\n";
+    out << "列表填充与金额格式（grid fill）：" << gridFill << " ms\n";
+    out << "比值：" << gridFill / plain << "（目标 ≤ 2.0）\n";
     out << "桌面合计与账户图表：" << desktop << " ms\n";
     out << "直接 SQLite 同样的合计：" << plainDesktop << " ms\n";
     out << "比值：" << desktop / plainDesktop << "（目标 ≤ 1.5）\n";

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/AccountTotal.h"
+
+#include <QString>
+#include <QVariant>
+#include <array>
+
+class DataControl;
+
+// Every record whose save books money to an account, by the account it names.
+enum class AccountBooking {
+    IncomeEntry,       // 收入表.账户
+    ExpenseEntry,      // 支出表.账户
+    TransferOut,       // 转账表.转出账户
+    TransferIn,        // 转账表.转入账户
+    LoanBorrowed,      // 借入表.账户
+    LoanLent,          // 借出表.账户
+    RepaymentMade,     // 借入还款表.还款账户
+    RepaymentReceived, // 借出还款表.还款账户
+};
+
+// Whether the record is being stored or a stored record is being deleted.
+enum class BookingMove { Store, Delete };
+
+struct AccountBookingRule {
+    AccountBooking booking;
+    AccountTotal total;
+    // +1 or −1: the direction in which storing the record moves the total. Deleting a stored record
+    // moves it back the other way, so that the total never keeps money of a record that is gone.
+    int storeSign;
+};
+
+// The one table of who moves which total, and which way. Changing a stored entry (income or
+// expense) books the change (BookAccountEdit); changing a stored transfer, loan or repayment moves
+// no total.
+const std::array<AccountBookingRule, 8>& AccountBookingRules();
+const AccountBookingRule& AccountBookingRuleOf(AccountBooking booking);
+
+// The signed change of the total in cents for a record's stored amount (no value books 0).
+qint64 BookedCents(AccountBooking booking, BookingMove move, const QVariant& storedAmount);
+
+// Books the record's stored amount to the account it names, through AdjustAccountTotal on the
+// control. Run it inside the transaction that stores or deletes the record.
+void BookAccountAmount(DataControl& control, AccountBooking booking, BookingMove move, const QString& account,
+                       const QVariant& storedAmount);
+
+// Books a change of a stored entry: on one account, the difference of the amounts; moved to another
+// account, the old amount leaves the old account and the new amount goes to the new one.
+void BookAccountEdit(DataControl& control, AccountBooking booking, const QString& oldAccount,
+                     const QVariant& oldAmount, const QString& newAccount, const QVariant& newAmount);

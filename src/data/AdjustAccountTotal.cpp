@@ -1,0 +1,30 @@
+#include "data/AdjustAccountTotal.h"
+
+#include "data/DataControl.h"
+#include "data/DatabaseError.h"
+#include "data/FormatNumberText.h"
+#include "data/MoneyText.h"
+#include "data/RewriteRecord.h"
+#include "data/ValueText.h"
+
+#include <cstdlib>
+
+void AdjustAccountTotal(DataControl& control, const QString& account, AccountTotal total,
+                        qint64 changeCents) {
+    const QString field = AccountTotalField(total);
+    control.setRecordSource(QStringLiteral("select * from 账户表 where 账户名称 = ? order by _rowid_"),
+                            {account});
+    control.Refresh();
+    Recordset& records = control.Recordset();
+    if (records.IsEOF()) return;
+
+    const qint64 before = RoundToCents(AmountValue(records.Value(field)));
+    // Both lie within the held range, so the sum can't overflow; only the range itself is checked.
+    if (std::llabs(changeCents) > LargestAmountCents || std::llabs(before + changeCents) > LargestAmountCents)
+        throw DatabaseError(
+            QStringLiteral("账户“%1”的%2将超出能精确到分保存的范围（最大 %3），没有保存。")
+                .arg(account, field,
+                     FormatNumberText(CentsToAmount(LargestAmountCents), MoneyFormat::Grouped2)));
+
+    RewriteRecord(records, AccountFields(), {{field, CentsToAmount(before + changeCents)}});
+}

@@ -1,0 +1,26 @@
+#include "data/RewriteRecord.h"
+
+#include "data/FieldKind.h"
+#include "data/Recordset.h"
+#include "data/TransactionScope.h"
+
+#include <utility>
+#include <vector>
+
+void RewriteRecord(Recordset& records, const QStringList& fields, const QVariantHash& newValues) {
+    // The copies belong to this row alone, so a command that rewrites several rows in turn never
+    // carries a value from one into the next.
+    std::vector<std::pair<QString, QVariant>> copies;
+    for (const QString& field : fields) {
+        const auto given = newValues.constFind(field);
+        const QVariant value = given != newValues.constEnd() ? given.value() : records.Value(field);
+        if (!IsEmptyValue(value)) copies.emplace_back(field, value);
+    }
+    TransactionScope rewrite(records.DatabasePath());
+    records.Delete();
+    records.AddNew();
+    for (const auto& [field, value] : copies)
+        records.Fields(field).setValue(value);
+    records.Update();
+    rewrite.commit();
+}

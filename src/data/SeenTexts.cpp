@@ -1,0 +1,54 @@
+#include "data/SeenTexts.h"
+
+#include <bit>
+#include <cstring>
+
+qsizetype SeenTexts::find(std::string_view text) {
+    hash_ = hashOf(text);
+    for (size_t slot = hash_ & (slots_.size() - 1);; slot = (slot + 1) & (slots_.size() - 1)) {
+        const Slot& entry = slots_[slot];
+        if (entry.index < 0) {
+            free_ = slot;
+            return -1;
+        }
+        if (entry.hash == hash_ && entry.length == text.size() &&
+            std::memcmp(bytes_.data() + entry.offset, text.data(), text.size()) == 0)
+            return entry.index;
+    }
+}
+
+void SeenTexts::keep(std::string_view text, qsizetype index) {
+    if (count_ >= Capacity || text.size() > LongestKept) return;
+    slots_[free_] = {hash_, bytes_.size(), text.size(), index};
+    bytes_.append(text);
+    // At most half full, so that a search ends soon on an empty slot.
+    if (++count_ * 2 > slots_.size()) grow();
+}
+
+void SeenTexts::grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& entry : old) {
+        if (entry.index < 0) continue;
+        size_t slot = entry.hash & (slots_.size() - 1);
+        while (slots_[slot].index >= 0)
+            slot = (slot + 1) & (slots_.size() - 1);
+        slots_[slot] = entry;
+    }
+}
+
+quint64 SeenTexts::hashOf(std::string_view text) {
+    // Eight bytes at a time with a multiply to mix; the texts are short and not chosen by an attacker.
+    constexpr quint64 k = 0x9E3779B97F4A7C15ull;
+    quint64 h = text.size() * k;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        quint64 chunk;
+        std::memcpy(&chunk, text.data() + i, 8);
+        h = (std::rotl(h, 23) ^ chunk) * k;
+    }
+    quint64 tail = 0;
+    std::memcpy(&tail, text.data() + i, text.size() - i);
+    h = (std::rotl(h, 23) ^ tail) * k;
+    return h ^ (h >> 29);
+}

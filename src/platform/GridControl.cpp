@@ -1,0 +1,507 @@
+#include "platform/GridControl.h"
+
+#include "data/FormatNumberText.h"
+#include "platform/ProgramFonts.h"
+#include "platform/Twips.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+namespace {
+
+const QColor DataBackground(255, 255, 255);
+const QColor CurrentRowBackground(204, 228, 247);
+const QColor GridLine(192, 192, 192);
+const QColor FixedFace(236, 233, 216);
+const QColor FixedLight(255, 255, 255);
+const QColor FixedShadow(128, 128, 128);
+constexpr int TextMargin = 2;
+
+Qt::Alignment alignmentFlags(int alignment, const QString& text) {
+    if (alignment < GridControl::LeftTop || alignment > GridControl::RightBottom)
+        return (IsPlainNumberText(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    static const Qt::Alignment across[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    static const Qt::Alignment down[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return across[alignment / 3] | down[alignment % 3];
+}
+
+void drawText(QPainter& painter, const QRect& cell, const QString& text, int alignment) {
+    if (text.isEmpty()) return;
+    // Text that reaches past the cell is cut at its edge, never run into the next one.
+    painter.save();
+    painter.setClipRect(cell, Qt::IntersectClip);
+    painter.drawText(cell.adjusted(TextMargin, 0, -TextMargin, 0),
+                     alignmentFlags(alignment, text) | Qt::TextSingleLine, text);
+    painter.restore();
+}
+
+void drawFixedCell(QPainter& painter, const QRect& cell, const QString& text, int alignment) {
+    painter.fillRect(cell, FixedFace);
+    painter.setPen(FixedLight);
+    painter.drawLine(cell.topLeft(), cell.topRight());
+    painter.drawLine(cell.topLeft(), cell.bottomLeft());
+    painter.setPen(FixedShadow);
+    painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+    painter.drawLine(cell.topRight(), cell.bottomRight());
+    painter.setPen(Qt::black);
+    drawText(painter, cell, text, alignment);
+}
+
+void drawDataCell(QPainter& painter, const QRect& cell, const QString& text, bool currentRow) {
+    painter.fillRect(cell, currentRow ? CurrentRowBackground : DataBackground);
+    painter.setPen(GridLine);
+    painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+    painter.drawLine(cell.topRight(), cell.bottomRight());
+    painter.setPen(Qt::black);
+    drawText(painter, cell, text, GridControl::General);
+}
+
+} // namespace
+
+GridControl::GridControl(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    viewport()->setAutoFillBackground(false);
+    setRows(2);
+    setCols(2);
+}
+
+void GridControl::setRows(int rows) {
+    rows = std::max(1, rows);
+    if (rows == Rows()) return;
+    cells_.resize(rows, std::max(1, Cols()));
+    rowHeights_.resize(size_t(rows), DefaultRowHeight);
+    rowTopsValid_ = false;
+    keepCurrentCell();
+    changed(true);
+}
+
+void GridControl::setCols(int cols) {
+    cols = std::max(1, cols);
+    if (cols == Cols()) return;
+    cells_.resize(std::max(1, Rows()), cols);
+    colWidths_.resize(size_t(cols), DefaultColWidth);
+    fixedAlignments_.resize(size_t(cols), General);
+    keepCurrentCell();
+    changed(true);
+}
+
+QString GridControl::TextMatrix(int row, int col) const {
+    return cells_.contains(row, col) ? cells_.text(row, col) : QString();
+}
+
+void GridControl::setTextMatrix(int row, int col, const QString& text) {
+    if (!cells_.contains(row, col)) return;
+    cells_.setText(row, col, text);
+    changed(false);
+}
+
+bool GridControl::IsRowBlank(int row) const {
+    for (int col = 1; col < Cols(); ++col)
+        if (!TextMatrix(row, col).isEmpty()) return false;
+    return true;
+}
+
+int GridControl::RowHeight(int row) const {
+    return row >= 0 && row < Rows() ? rowHeights_[size_t(row)] : 0;
+}
+
+void GridControl::setRowHeight(int row, int twips) {
+    if (row < 0 || row >= Rows() || twips < 0) return;
+    rowHeights_[size_t(row)] = twips;
+    rowTopsValid_ = false;
+    if (row == 0) fitScrollBars();
+    changed(true);
+}
+
+int GridControl::ColWidth(int col) const {
+    return col >= 0 && col < Cols() ? colWidths_[size_t(col)] : 0;
+}
+
+void GridControl::setColWidth(int col, int twips) {
+    if (col < 0 || col >= Cols() || twips < 0) return;
+    colWidths_[size_t(col)] = twips;
+    changed(true);
+}
+
+int GridControl::FixedAlignment(int col) const {
+    return col >= 0 && col < Cols() ? fixedAlignments_[size_t(col)] : General;
+}
+
+void GridControl::setFixedAlignment(int col, int alignment) {
+    if (col < 0 || col >= Cols()) return;
+    fixedAlignments_[size_t(col)] = alignment;
+    changed(false);
+}
+
+void GridControl::setRow(int row) {
+    if (row < 0 || row >= Rows()) return;
+    moveTo(row, col_);
+}
+
+void GridControl::setCol(int col) {
+    if (col < 0 || col >= Cols()) return;
+    moveTo(row_, col);
+}
+
+void GridControl::Clear() {
+    cells_.clear();
+    changed(false);
+}
+
+void GridControl::RemoveItem(int row) {
+    if (row < 1 || row >= Rows() || Rows() <= 2) return;
+    cells_.removeRow(row);
+    rowHeights_.erase(rowHeights_.begin() + row);
+    rowTopsValid_ = false;
+    keepCurrentCell();
+    changed(true);
+}
+
+qint64 GridControl::RowRecord(int row) const {
+    return row >= 0 && row < Rows() ? cells_.record(row) : GridCells::NoRecord;
+}
+
+void GridControl::setRowRecord(int row, qint64 record) {
+    if (row >= 0 && row < Rows()) cells_.setRecord(row, record);
+}
+
+QRect GridControl::twipsGeometry() const {
+    return geometry() == placedPixels_ ? placedTwips_ : TwipsGeometry(this);
+}
+
+void GridControl::Move(int left, int top, int width, int height) {
+    PlaceInTwips(this, left, top, width, height);
+    placedTwips_ = QRect(left, top, width, height);
+    placedPixels_ = geometry();
+}
+
+void GridControl::setLeft(int twips) {
+    const QRect at = twipsGeometry();
+    Move(twips, at.y(), at.width(), at.height());
+}
+
+void GridControl::setTop(int twips) {
+    const QRect at = twipsGeometry();
+    Move(at.x(), twips, at.width(), at.height());
+}
+
+void GridControl::setWidth(int twips) {
+    const QRect at = twipsGeometry();
+    Move(at.x(), at.y(), twips, at.height());
+}
+
+void GridControl::setHeight(int twips) {
+    const QRect at = twipsGeometry();
+    Move(at.x(), at.y(), at.width(), twips);
+}
+
+int GridControl::ColPos(int col) const {
+    if (col <= 0) return 0;
+    const_cast<GridControl*>(this)->syncScrollBars();
+    int twips = 0;
+    for (int c = 0; c < col && c < Cols(); ++c)
+        twips += colWidths_[size_t(c)];
+    return twips - TwipsFromPixels(horizontalScrollBar()->value());
+}
+
+int GridControl::RowPos(int row) const {
+    if (row <= 0) return 0;
+    const_cast<GridControl*>(this)->syncScrollBars();
+    const auto& tops = rowTops();
+    return RowHeight(0) + tops[size_t(std::min(row, Rows()))] - TwipsFromPixels(verticalScrollBar()->value());
+}
+
+void GridControl::changed(bool sizes) {
+    sizesChanged_ = sizesChanged_ || sizes;
+    // Filling a list writes every cell in turn; one repaint afterwards is enough.
+    if (repaintDue_) return;
+    repaintDue_ = true;
+    viewport()->update();
+}
+
+void GridControl::keepCurrentCell() {
+    row_ = Rows() > 1 ? std::clamp(row_, 1, Rows() - 1) : 0;
+    col_ = Cols() > 1 ? std::clamp(col_, 1, Cols() - 1) : 0;
+}
+
+void GridControl::moveTo(int row, int col) {
+    if (row == row_ && col == col_) return;
+    row_ = row;
+    col_ = col;
+    ensureVisible(row, col);
+    changed(false);
+    emit rowColChanged();
+}
+
+const std::vector<int>& GridControl::rowTops() const {
+    if (rowTopsValid_) return rowTops_;
+    // Offsets of the data rows from the top of row 1, twips; the entry past the last row is the height
+    // of them all.
+    rowTops_.assign(size_t(Rows()) + 1, 0);
+    for (int r = 1; r < Rows(); ++r)
+        rowTops_[size_t(r) + 1] = rowTops_[size_t(r)] + rowHeights_[size_t(r)];
+    rowTopsValid_ = true;
+    return rowTops_;
+}
+
+int GridControl::colLeft(int col) const {
+    int twips = 0;
+    for (int c = 0; c < col; ++c)
+        twips += colWidths_[size_t(c)];
+    return PixelsFromTwips(twips);
+}
+
+void GridControl::syncScrollBars() {
+    if (!sizesChanged_) return;
+    sizesChanged_ = false;
+    const int fixedHeight = PixelsFromTwips(RowHeight(0));
+    const int fixedWidth = PixelsFromTwips(ColWidth(0));
+    const int contentHeight = PixelsFromTwips(RowHeight(0) + rowTops().back()) - fixedHeight;
+    const int contentWidth = colLeft(Cols()) - fixedWidth;
+    const int shownHeight = std::max(0, viewport()->height() - fixedHeight);
+    const int shownWidth = std::max(0, viewport()->width() - fixedWidth);
+    verticalScrollBar()->setRange(0, std::max(0, contentHeight - shownHeight));
+    verticalScrollBar()->setPageStep(std::max(1, shownHeight));
+    verticalScrollBar()->setSingleStep(PixelsFromTwips(300));
+    horizontalScrollBar()->setRange(0, std::max(0, contentWidth - shownWidth));
+    horizontalScrollBar()->setPageStep(std::max(1, shownWidth));
+    horizontalScrollBar()->setSingleStep(PixelsFromTwips(300));
+}
+
+void GridControl::fitScrollBars() {
+    // A grid no taller than its header row, such as a totals row under a list, shows only that row:
+    // there is no room for a scroll bar.
+    const int room = PixelsFromTwips(RowHeight(0)) + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const Qt::ScrollBarPolicy policy = height() > room ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    if (verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
+    if (horizontalScrollBarPolicy() != policy) setHorizontalScrollBarPolicy(policy);
+}
+
+void GridControl::resizeEvent(QResizeEvent* event) {
+    fitScrollBars();
+    QAbstractScrollArea::resizeEvent(event);
+    sizesChanged_ = true;
+    syncScrollBars();
+}
+
+void GridControl::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+void GridControl::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void GridControl::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+void GridControl::ensureVisible(int row, int col) {
+    syncScrollBars();
+    const int fixedHeight = PixelsFromTwips(RowHeight(0));
+    const int fixedWidth = PixelsFromTwips(ColWidth(0));
+    if (row >= 1) {
+        const auto& tops = rowTops();
+        const int top = PixelsFromTwips(RowHeight(0) + tops[size_t(row)]) - fixedHeight;
+        const int bottom = PixelsFromTwips(RowHeight(0) + tops[size_t(row) + 1]) - fixedHeight;
+        const int shown = viewport()->height() - fixedHeight;
+        QScrollBar* bar = verticalScrollBar();
+        if (top < bar->value())
+            bar->setValue(top);
+        else if (bottom > bar->value() + shown)
+            bar->setValue(std::min(top, bottom - shown));
+    }
+    if (col >= 1) {
+        const int left = colLeft(col) - fixedWidth;
+        const int right = colLeft(col + 1) - fixedWidth;
+        const int shown = viewport()->width() - fixedWidth;
+        QScrollBar* bar = horizontalScrollBar();
+        if (left < bar->value())
+            bar->setValue(left);
+        else if (right > bar->value() + shown)
+            bar->setValue(std::min(left, right - shown));
+    }
+}
+
+int GridControl::rowAt(int y) const {
+    const int fixedHeight = PixelsFromTwips(RowHeight(0));
+    if (y < fixedHeight) return y >= 0 ? 0 : -1;
+    const auto& tops = rowTops();
+    const int offset = verticalScrollBar()->value();
+    const auto bottomOf = [&](int r) { return PixelsFromTwips(RowHeight(0) + tops[size_t(r) + 1]) - offset; };
+    // The first data row whose bottom lies below y.
+    int low = 1;
+    int high = Rows();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (bottomOf(middle) <= y)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < Rows() ? low : -1;
+}
+
+int GridControl::colAt(int x) const {
+    const int fixedWidth = PixelsFromTwips(ColWidth(0));
+    if (x < 0) return -1;
+    if (x < fixedWidth) return 0;
+    const int offset = horizontalScrollBar()->value();
+    for (int c = 1; c < Cols(); ++c)
+        if (x < colLeft(c + 1) - offset) return c;
+    return -1;
+}
+
+void GridControl::paintEvent(QPaintEvent*) {
+    repaintDue_ = false;
+    syncScrollBars();
+    QPainter painter(viewport());
+    painter.setFont(font());
+    const int width = viewport()->width();
+    const int height = viewport()->height();
+    painter.fillRect(0, 0, width, height, DataBackground);
+
+    const int fixedHeight = PixelsFromTwips(RowHeight(0));
+    const int fixedWidth = PixelsFromTwips(ColWidth(0));
+    const int scrollX = horizontalScrollBar()->value();
+    const int scrollY = verticalScrollBar()->value();
+    const auto& tops = rowTops();
+    std::vector<int> lefts(size_t(Cols()) + 1);
+    for (int c = 0; c <= Cols(); ++c)
+        lefts[size_t(c)] = colLeft(c);
+
+    // The data columns that show, each with its edges as scrolled.
+    const auto eachShownColumn = [&](const auto& draw) {
+        for (int c = 1; c < Cols(); ++c) {
+            const int left = lefts[size_t(c)] - scrollX;
+            const int right = lefts[size_t(c) + 1] - scrollX;
+            if (left >= width) break;
+            if (right > std::max(left, fixedWidth)) draw(c, left, right);
+        }
+    };
+
+    const QRect dataArea(fixedWidth, fixedHeight, width - fixedWidth, height - fixedHeight);
+    const QRect selectorArea(0, fixedHeight, fixedWidth, height - fixedHeight);
+    for (int r = std::max(1, rowAt(fixedHeight)); r >= 1 && r < Rows(); ++r) {
+        const int top = PixelsFromTwips(RowHeight(0) + tops[size_t(r)]) - scrollY;
+        const int bottom = PixelsFromTwips(RowHeight(0) + tops[size_t(r) + 1]) - scrollY;
+        if (top >= height) break;
+        if (bottom <= top) continue;
+        painter.setClipRect(dataArea);
+        eachShownColumn([&](int c, int left, int right) {
+            drawDataCell(painter, QRect(left, top, right - left, bottom - top), cells_.text(r, c), r == row_);
+        });
+        painter.setClipRect(selectorArea);
+        if (fixedWidth > 0)
+            drawFixedCell(painter, QRect(0, top, fixedWidth, bottom - top), cells_.text(r, 0), General);
+    }
+
+    if (fixedHeight > 0) {
+        painter.setClipRect(QRect(fixedWidth, 0, width - fixedWidth, fixedHeight));
+        eachShownColumn([&](int c, int left, int right) {
+            drawFixedCell(painter, QRect(left, 0, right - left, fixedHeight), cells_.text(0, c),
+                          fixedAlignments_[size_t(c)]);
+        });
+        painter.setClipRect(QRect(0, 0, fixedWidth, fixedHeight));
+        if (fixedWidth > 0)
+            drawFixedCell(painter, QRect(0, 0, fixedWidth, fixedHeight), cells_.text(0, 0),
+                          fixedAlignments_[0]);
+    }
+
+    if (hasFocus() && row_ >= 1 && col_ >= 1) {
+        const int left = std::max(lefts[size_t(col_)] - scrollX, fixedWidth);
+        const int right = lefts[size_t(col_) + 1] - scrollX;
+        const int top = std::max(PixelsFromTwips(RowHeight(0) + tops[size_t(row_)]) - scrollY, fixedHeight);
+        const int bottom = PixelsFromTwips(RowHeight(0) + tops[size_t(row_) + 1]) - scrollY;
+        if (right > left && bottom > top) {
+            painter.setClipping(false);
+            QPen pen(Qt::black);
+            pen.setStyle(Qt::DotLine);
+            painter.setPen(pen);
+            painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+        }
+    }
+}
+
+void GridControl::keyPressEvent(QKeyEvent* event) {
+    if (Rows() < 2 || Cols() < 2) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    const int lastRow = Rows() - 1;
+    const int lastCol = Cols() - 1;
+    const int shown = std::max(1, viewport()->height() - PixelsFromTwips(RowHeight(0)));
+    const int rowsPerPage = std::max(1, shown / std::max(1, PixelsFromTwips(RowHeight(std::max(row_, 1)))));
+    int row = std::max(row_, 1);
+    int col = std::max(col_, 1);
+    switch (event->key()) {
+    case Qt::Key_Up:
+        row = std::max(1, row - 1);
+        break;
+    case Qt::Key_Down:
+        row = std::min(lastRow, row + 1);
+        break;
+    case Qt::Key_Left:
+        col = std::max(1, col - 1);
+        break;
+    case Qt::Key_Right:
+        col = std::min(lastCol, col + 1);
+        break;
+    case Qt::Key_PageUp:
+        row = std::max(1, row - rowsPerPage);
+        break;
+    case Qt::Key_PageDown:
+        row = std::min(lastRow, row + rowsPerPage);
+        break;
+    case Qt::Key_Home:
+        if (event->modifiers() & Qt::ControlModifier) row = 1;
+        col = 1;
+        break;
+    case Qt::Key_End:
+        if (event->modifiers() & Qt::ControlModifier) row = lastRow;
+        col = lastCol;
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    moveTo(row, col);
+}
+
+void GridControl::pressAt(const QPoint& position, bool doubleClick, QMouseEvent* event) {
+    event->accept();
+    if (!clicks_.raisesDown(event, doubleClick)) return;
+    pressedOnData_ = false;
+    if (event->button() != Qt::LeftButton) return;
+    setFocus(Qt::MouseFocusReason);
+    const int row = rowAt(position.y());
+    const int col = colAt(position.x());
+    // The selector column picks the row and leaves the column as it was.
+    if (row < 1 || col < 0 || Cols() < 2) return;
+    pressedOnData_ = true;
+    moveTo(row, col >= 1 ? col : std::max(col_, 1));
+}
+
+void GridControl::mousePressEvent(QMouseEvent* event) {
+    pressAt(event->position().toPoint(), false, event);
+}
+
+// Qt's own handler would take the second press of a double click for a new press and click again.
+void GridControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    pressAt(event->position().toPoint(), true, event);
+}
+
+void GridControl::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const bool click = clicks_.completesClick(event, viewport()) && pressedOnData_;
+    if (event->button() == Qt::LeftButton) pressedOnData_ = false;
+    if (click) emit clicked();
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "platform/ClickTracker.h"
+#include "platform/GridCells.h"
+
+#include <QAbstractScrollArea>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+// A list of text cells with a fixed header row 0 and a fixed narrow column 0, sizes in twips. Row 0 is
+// read and written like any other row and never scrolls away. Each row may carry the identity of the
+// record it shows, so that a command finds exactly that record again however the table has changed
+// since. Cells are drawn as plain text.
+//
+// Row and Col are the current cell, kept within the data rows and columns: the arrow keys move them,
+// and a press on a data cell sets them and a click there raises clicked(). A press on the header row
+// moves nothing and clicks nothing.
+class GridControl : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    // The alignments a column's header cell may take.
+    enum Alignment {
+        LeftTop = 0,
+        LeftCenter = 1,
+        LeftBottom = 2,
+        CenterTop = 3,
+        CenterCenter = 4,
+        CenterBottom = 5,
+        RightTop = 6,
+        RightCenter = 7,
+        RightBottom = 8,
+        // Numbers to the right, other text to the left, both centred up and down.
+        General = 9,
+    };
+    static constexpr int DefaultRowHeight = 240;
+    static constexpr int DefaultColWidth = 960;
+
+    explicit GridControl(QWidget* parent = nullptr);
+
+    // Both at least 1. New rows are empty, carry no record and have the default height.
+    int Rows() const { return cells_.rows(); }
+    void setRows(int rows);
+    int Cols() const { return cells_.cols(); }
+    void setCols(int cols);
+
+    // Outside the grid a cell reads empty and a write goes nowhere.
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    // Whether every cell of the row but the selector column's is empty.
+    bool IsRowBlank(int row) const;
+
+    int RowHeight(int row) const;
+    void setRowHeight(int row, int twips);
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    int FixedAlignment(int col) const;
+    void setFixedAlignment(int col, int alignment);
+
+    // 0 when there is no data row or column.
+    int Row() const { return row_; }
+    void setRow(int row);
+    int Col() const { return col_; }
+    void setCol(int col);
+
+    // Empties the text of every cell; the rows then show no records.
+    void Clear();
+    // The header row and the only data row stay.
+    void RemoveItem(int row);
+
+    qint64 RowRecord(int row) const;
+    void setRowRecord(int row, qint64 record);
+    // Where the rows' records come from and which columns show their fields, so that a row can be
+    // checked against the record it names.
+    struct RecordColumns {
+        QString table;
+        // The column of field 0, and how many fields follow it.
+        int firstColumn = 1;
+        int fields = 0;
+    };
+    const RecordColumns& RecordSource() const { return recordSource_; }
+    void setRecordSource(const RecordColumns& source) { recordSource_ = source; }
+
+    // Place and size in the parent, twips. A size set in twips reads back as set while the control
+    // keeps it, even where it is no whole number of pixels.
+    int Left() const { return twipsGeometry().x(); }
+    int Top() const { return twipsGeometry().y(); }
+    int Width() const { return twipsGeometry().width(); }
+    int Height() const { return twipsGeometry().height(); }
+    void setLeft(int twips);
+    void setTop(int twips);
+    void setWidth(int twips);
+    void setHeight(int twips);
+    void Move(int left, int top, int width, int height);
+
+    // Where a column or row starts inside the grid as it is scrolled now, twips; for laying an editor
+    // or a pop-up over a cell.
+    int ColPos(int col) const;
+    int RowPos(int row) const;
+
+signals:
+    void clicked();
+    // The current cell moved.
+    void rowColChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QRect twipsGeometry() const;
+    void changed(bool sizes);
+    void keepCurrentCell();
+    void moveTo(int row, int col);
+    void ensureVisible(int row, int col);
+    void syncScrollBars();
+    void fitScrollBars();
+    // Pixel offsets of the data rows from the top of the first, and one past the last: rebuilt only
+    // when a height or the row count changed, so that filling many rows stays linear.
+    const std::vector<int>& rowTops() const;
+    int colLeft(int col) const;
+    int rowAt(int y) const;
+    int colAt(int x) const;
+    void pressAt(const QPoint& position, bool doubleClick, QMouseEvent* event);
+
+    GridCells cells_;
+    std::vector<int> rowHeights_;
+    std::vector<int> colWidths_;
+    std::vector<int> fixedAlignments_;
+    RecordColumns recordSource_;
+    int row_ = 1;
+    int col_ = 1;
+    mutable std::vector<int> rowTops_;
+    mutable bool rowTopsValid_ = false;
+    bool sizesChanged_ = true;
+    bool repaintDue_ = false;
+    QRect placedTwips_;
+    QRect placedPixels_;
+    ClickTracker clicks_;
+    bool pressedOnData_ = false;
+};

@@ -1,0 +1,137 @@
+#include "services/GridRoutines.h"
+
+#include "data/DataControl.h"
+#include "data/FormatNumberText.h"
+#include "data/Recordset.h"
+#include "data/ValueText.h"
+#include "platform/GridControl.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int ListRowHeight = 300;
+
+void setColumnWidths(GridControl& grid, int columns, const ColumnWidths& widths) {
+    if (widths.listed.empty()) {
+        const int width = RoundHalfEven(double(grid.Width() - widths.reserve) / columns);
+        for (int j = 1; j <= columns; ++j)
+            grid.setColWidth(j, width);
+        return;
+    }
+    for (int j = 1; j < columns; ++j)
+        grid.setColWidth(j, j - 1 < int(widths.listed.size()) ? widths.listed[size_t(j) - 1] : 0);
+    grid.setColWidth(columns, grid.Width() - widths.reserve);
+}
+
+} // namespace
+
+int RoundHalfEven(double twips) {
+    const double lower = std::floor(twips);
+    const double fraction = twips - lower;
+    if (fraction > 0.5) return int(lower) + 1;
+    if (fraction < 0.5) return int(lower);
+    return std::fmod(lower, 2.0) == 0 ? int(lower) : int(lower) + 1;
+}
+
+void SetupGrid(GridControl& grid, const GridLayout& layout) {
+    const int columns = int(layout.headers.size());
+    // Dropping the rows before emptying the cells leaves the same grid without emptying every cell
+    // of a long list first.
+    grid.setRows(2);
+    grid.Clear();
+    grid.setCols(columns + 1);
+    if (layout.rowHeights) {
+        grid.setRowHeight(0, ListRowHeight);
+        grid.setRowHeight(1, ListRowHeight);
+    }
+    grid.setColWidth(0, layout.selectorWidth);
+    setColumnWidths(grid, columns, layout.widths);
+    if (layout.alignment >= 0)
+        for (int j = 1; j <= columns; ++j)
+            grid.setFixedAlignment(j, layout.alignment);
+    for (int j = 1; j <= columns; ++j)
+        grid.setTextMatrix(0, j, layout.headers[j - 1]);
+}
+
+void FillGridFromRecordset(GridControl& grid, Recordset& records, const GridFillOptions& options) {
+    const int count = records.RecordCount();
+    const int shown = records.FieldCount() - options.hiddenFields;
+    const int firstColumn = options.positionColumn ? 2 : 1;
+    grid.setRecordSource({records.IsUpdatable() ? records.TableName() : QString(), firstColumn, shown});
+    if (count == 0) return;
+    records.MoveFirst();
+    for (int i = 1; i <= count; ++i) {
+        for (int j = 0; j < shown; ++j) {
+            const QString text = ValueText(records.Value(j));
+            if (!text.isEmpty()) grid.setTextMatrix(i, j + firstColumn, text);
+        }
+        if (options.positionColumn) grid.setTextMatrix(i, 1, QString::number(records.AbsolutePosition()));
+        if (records.IsUpdatable()) grid.setRowRecord(i, records.RecordId());
+        records.MoveNext();
+        if (!records.IsEOF()) grid.setRows(grid.Rows() + 1);
+        if (options.rowHeights) grid.setRowHeight(grid.Rows() - 1, ListRowHeight);
+    }
+}
+
+void TrimTrailingEmptyRow(GridControl& grid, int keepRows) {
+    const int last = grid.Rows() - 1;
+    if (last <= keepRows) return;
+    if (grid.RowRecord(last) != GridCells::NoRecord || !grid.IsRowBlank(last)) return;
+    grid.RemoveItem(last);
+}
+
+void FormatMoneyColumn(GridControl& grid, int column, const QString& pattern) {
+    const NumberPattern layout(pattern);
+    for (int r = 1; r < grid.Rows(); ++r) {
+        const QString text = grid.TextMatrix(r, column);
+        if (!text.isEmpty()) grid.setTextMatrix(r, column, layout.formatText(text));
+    }
+}
+
+void TotalsRow(const GridControl& list, GridControl& totals, const GridLayout& listLayout,
+               const QStringList& texts) {
+    const int columns = int(listLayout.headers.size());
+    totals.Clear();
+    totals.setRows(2);
+    totals.setCols(columns + 1);
+    totals.setRowHeight(0, ListRowHeight);
+    totals.setRowHeight(1, ListRowHeight);
+    totals.setColWidth(0, listLayout.selectorWidth);
+    setColumnWidths(totals, columns, listLayout.widths);
+    for (int j = 1; j <= columns; ++j)
+        totals.setFixedAlignment(j, GridControl::CenterCenter);
+    totals.setHeight(totals.RowHeight(0));
+    totals.setLeft(list.Left());
+    totals.setWidth(list.Width());
+    totals.setTextMatrix(0, 1, QStringLiteral("总计:"));
+    for (int j = 2; j <= columns && j - 2 < texts.size(); ++j)
+        totals.setTextMatrix(0, j, texts[j - 2]);
+}
+
+bool SelectRecordAtGridRow(const GridControl& grid, DataControl& target) {
+    const int row = grid.Row();
+    const qint64 record = grid.RowRecord(row);
+    Recordset& records = target.Recordset();
+    const GridControl::RecordColumns& source = grid.RecordSource();
+    if (record == GridCells::NoRecord || !records.IsUpdatable()) return false;
+    if (records.TableName().compare(source.table, Qt::CaseInsensitive) != 0) return false;
+    const int position = records.IsEOF() ? 0 : records.AbsolutePosition();
+    if (!records.MoveToRecord(record)) return false;
+    // SQLite gives the identity of a deleted last record to the next one added: a row filled before
+    // that must not select the newcomer. Numbers may have been laid out since; texts show as read.
+    const int fields = std::min(source.fields, records.FieldCount());
+    for (int j = 0; j < fields; ++j) {
+        const QVariant value = records.Value(j);
+        if (value.typeId() != QMetaType::QString) continue;
+        if (value.toString() == grid.TextMatrix(row, j + source.firstColumn)) continue;
+        if (position > 0) {
+            records.setAbsolutePosition(position);
+        } else {
+            records.setAbsolutePosition(records.RecordCount());
+            records.MoveNext();
+        }
+        return false;
+    }
+    return true;
+}

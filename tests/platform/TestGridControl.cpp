@@ -1,0 +1,238 @@
+#include "platform/GridControl.h"
+#include "platform/Twips.h"
+#include "support/PrintQString.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList rowTexts(const GridControl& grid, int row) {
+    QStringList texts;
+    for (int c = 0; c < grid.Cols(); ++c)
+        texts << grid.TextMatrix(row, c);
+    return texts;
+}
+
+// A grid of rows "r,c" texts, each data row carrying the record 100 + r.
+void fill(GridControl& grid, int rows, int cols) {
+    grid.setRows(rows);
+    grid.setCols(cols);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+        if (r > 0) grid.setRowRecord(r, 100 + r);
+    }
+}
+
+// A shown grid of 300-twip rows (20 pixels) and columns 300, 1500, 1500, 1500 twips wide.
+struct ShownGrid {
+    ShownGrid() {
+        fill(grid, 30, 4);
+        for (int r = 0; r < grid.Rows(); ++r)
+            grid.setRowHeight(r, 300);
+        grid.setColWidth(0, 300);
+        for (int c = 1; c < 4; ++c)
+            grid.setColWidth(c, 1500);
+        grid.Move(0, 0, 4950, 3000);
+        grid.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    }
+    // The middle of a cell as it is shown now, pixels of the viewport.
+    QPoint cellCentre(int row, int col) const {
+        return QPoint(PixelsFromTwips(grid.ColPos(col) + grid.ColWidth(col) / 2),
+                      PixelsFromTwips(grid.RowPos(row) + grid.RowHeight(row) / 2));
+    }
+    GridControl grid;
+};
+
+} // namespace
+
+TEST(GridControl, HoldsTextsAndRecordsThroughRowAndColumnChanges) {
+    GridControl grid;
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Cols(), 2);
+    fill(grid, 5, 3);
+    EXPECT_EQ(rowTexts(grid, 0), QStringList({"0,0", "0,1", "0,2"})); // the header row like any other
+
+    grid.setCols(4);
+    EXPECT_EQ(rowTexts(grid, 2), QStringList({"2,0", "2,1", "2,2", ""}));
+    grid.setCols(2);
+    EXPECT_EQ(rowTexts(grid, 4), QStringList({"4,0", "4,1"}));
+    EXPECT_EQ(grid.RowRecord(4), 104);
+
+    grid.RemoveItem(2);
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(rowTexts(grid, 2), QStringList({"3,0", "3,1"}));
+    EXPECT_EQ(grid.RowRecord(2), 103);
+    EXPECT_EQ(grid.RowRecord(1), 101);
+
+    grid.setRows(6);
+    EXPECT_EQ(rowTexts(grid, 5), QStringList({"", ""}));
+    EXPECT_EQ(grid.RowRecord(5), GridCells::NoRecord);
+    EXPECT_EQ(grid.RowHeight(5), GridControl::DefaultRowHeight);
+
+    // Outside the grid nothing is read or written.
+    grid.setTextMatrix(6, 0, QStringLiteral("x"));
+    grid.setTextMatrix(0, -1, QStringLiteral("x"));
+    EXPECT_EQ(grid.TextMatrix(6, 0), QString());
+    EXPECT_EQ(grid.Rows(), 6);
+
+    grid.Clear();
+    EXPECT_EQ(grid.Rows(), 6);
+    for (int r = 0; r < grid.Rows(); ++r) {
+        EXPECT_EQ(rowTexts(grid, r), QStringList({"", ""})) << r;
+        EXPECT_EQ(grid.RowRecord(r), GridCells::NoRecord) << r;
+    }
+}
+
+TEST(GridControl, RemoveItemKeepsTheHeaderAndTheOnlyDataRow) {
+    GridControl grid;
+    fill(grid, 2, 2);
+    grid.RemoveItem(1);
+    grid.RemoveItem(0);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(rowTexts(grid, 1), QStringList({"1,0", "1,1"}));
+}
+
+TEST(GridControl, SizesAreHeldInTwipsAndAPlaceReadsBackAsSet) {
+    QWidget parent;
+    GridControl grid(&parent);
+    grid.setCols(3);
+    grid.setColWidth(1, 1357);
+    grid.setRowHeight(1, 300);
+    EXPECT_EQ(grid.ColWidth(1), 1357);
+    EXPECT_EQ(grid.RowHeight(1), 300);
+    grid.Move(150, 1695, 13757, 4321);
+    EXPECT_EQ(QRect(grid.Left(), grid.Top(), grid.Width(), grid.Height()), QRect(150, 1695, 13757, 4321));
+    EXPECT_EQ(grid.geometry(), QRect(10, 113, 917, 288));
+    grid.setHeight(300);
+    EXPECT_EQ(grid.Height(), 300);
+    EXPECT_EQ(grid.Width(), 13757);
+    // Moved by other means, the grid reads its place from the screen.
+    grid.setGeometry(20, 20, 100, 40);
+    EXPECT_EQ(QRect(grid.Left(), grid.Top(), grid.Width(), grid.Height()), QRect(300, 300, 1500, 600));
+}
+
+TEST(GridControl, ColumnAndRowPositionsFollowTheScrolling) {
+    ShownGrid shown;
+    GridControl& grid = shown.grid;
+    EXPECT_EQ(grid.ColPos(0), 0);
+    EXPECT_EQ(grid.ColPos(1), 300);
+    EXPECT_EQ(grid.ColPos(3), 3300);
+    EXPECT_EQ(grid.RowPos(0), 0);
+    EXPECT_EQ(grid.RowPos(1), 300);
+    EXPECT_EQ(grid.RowPos(4), 1200);
+
+    // The last row is brought into view; the header row stays where it is.
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grid.Row(), 29);
+    EXPECT_GT(grid.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(grid.RowPos(0), 0);
+    EXPECT_LE(grid.RowPos(29) + grid.RowHeight(29), grid.Height());
+    EXPECT_GE(grid.RowPos(29), 300);
+    EXPECT_LT(grid.RowPos(1), 0);
+}
+
+TEST(GridControl, ArrowKeysMoveTheCurrentCellWithinTheDataCellsWithoutAClick) {
+    struct Case {
+        int row, col;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int expectedRow, expectedCol;
+    };
+    const std::vector<Case> cases = {
+        {5, 2, Qt::Key_Down, {}, 6, 2},
+        {5, 2, Qt::Key_Up, {}, 4, 2},
+        {5, 2, Qt::Key_Left, {}, 5, 1},
+        {5, 2, Qt::Key_Right, {}, 5, 3},
+        {1, 1, Qt::Key_Up, {}, 1, 1},      // never onto the header row
+        {1, 1, Qt::Key_Left, {}, 1, 1},    // never onto the selector column
+        {29, 3, Qt::Key_Down, {}, 29, 3},  // nor past the last row
+        {29, 3, Qt::Key_Right, {}, 29, 3}, // or column
+        {5, 2, Qt::Key_Home, {}, 5, 1},
+        {5, 2, Qt::Key_End, {}, 5, 3},
+        {5, 2, Qt::Key_Home, Qt::ControlModifier, 1, 1},
+        {5, 2, Qt::Key_End, Qt::ControlModifier, 29, 3},
+    };
+    ShownGrid shown;
+    GridControl& grid = shown.grid;
+    grid.setFocus();
+    QSignalSpy clicks(&grid, &GridControl::clicked);
+    for (const auto& c : cases) {
+        grid.setRow(c.row);
+        grid.setCol(c.col);
+        QSignalSpy moves(&grid, &GridControl::rowColChanged);
+        QTest::keyClick(&grid, c.key, c.modifiers);
+        EXPECT_EQ(grid.Row(), c.expectedRow) << c.row << "," << c.col << " key " << c.key;
+        EXPECT_EQ(grid.Col(), c.expectedCol) << c.row << "," << c.col << " key " << c.key;
+        EXPECT_EQ(moves.count(), c.expectedRow != c.row || c.expectedCol != c.col ? 1 : 0);
+    }
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST(GridControl, OneClickOnADataRowSetsTheCurrentCellAndClicksOnce) {
+    enum Press { Click, DoubleClick, RightClick };
+    struct Case {
+        const char* name;
+        Press press;
+        int row, col;
+        int clicks; // told since the one before
+        int expectedRow, expectedCol;
+    };
+    const std::vector<Case> cases = {
+        {"a data cell", Click, 4, 3, 1, 4, 3},
+        {"the header row moves and clicks nothing", Click, 0, 2, 0, 4, 3},
+        {"the selector column picks the row and keeps the column", Click, 6, 0, 1, 6, 3},
+        {"a double click is one click", DoubleClick, 2, 1, 1, 2, 1},
+        {"the right button", RightClick, 7, 2, 0, 2, 1},
+    };
+    ShownGrid shown;
+    GridControl& grid = shown.grid;
+    int rowAtClick = -1;
+    QObject::connect(&grid, &GridControl::clicked, [&] { rowAtClick = grid.Row(); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy clicks(&grid, &GridControl::clicked);
+        // Through the window, as the platform delivers a real double click.
+        const QPoint at = shown.cellCentre(c.row, c.col);
+        if (c.press == DoubleClick)
+            QTest::mouseDClick(grid.windowHandle(), Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(grid.windowHandle(), c.press == Click ? Qt::LeftButton : Qt::RightButton, {},
+                              at);
+        EXPECT_EQ(clicks.count(), c.clicks);
+        EXPECT_EQ(grid.Row(), c.expectedRow);
+        EXPECT_EQ(grid.Col(), c.expectedCol);
+        if (c.clicks > 0) EXPECT_EQ(rowAtClick, c.expectedRow); // set before the click is told
+    }
+}
+
+TEST(GridControl, AGridAsHighAsItsHeaderRowShowsOnlyThatRow) {
+    QWidget parent;
+    parent.resize(600, 200);
+    GridControl totals(&parent);
+    totals.setCols(4);
+    totals.setRowHeight(0, 300);
+    totals.setRowHeight(1, 300);
+    for (int c = 0; c < 4; ++c)
+        totals.setColWidth(c, c == 0 ? 300 : 3000); // wider than the grid
+    totals.setTextMatrix(0, 1, QStringLiteral("总计:"));
+    totals.Move(0, 0, 6000, totals.RowHeight(0));
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(totals.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(totals.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(totals.viewport()->height(), PixelsFromTwips(300));
+    // Every line of the grid is the header row's face, none the white of a data row.
+    const QImage image = totals.grab().toImage();
+    const QColor header = image.pixelColor(image.width() / 2, image.height() / 2);
+    EXPECT_NE(header, QColor(Qt::white));
+    for (int y = 1; y < image.height() - 1; ++y)
+        EXPECT_NE(image.pixelColor(200, y), QColor(Qt::white)) << y;
+}
