@@ -3,6 +3,7 @@
 #include "charts/EmptyChartFrame.h"
 #include "charts/FlatChartFrame.h"
 #include "charts/GradientStepTable.h"
+#include "charts/RecentAmountsSeries.h"
 #include "platform/ChartCanvas.h"
 
 #include <QColor>
@@ -76,4 +77,8 @@ void RecentAmountsChart(ChartCanvas& box, const RecentAmounts& series, const Rec
 
     // Drawn last, so that no bar covers them.
     FlatChartAxes(box, right, top);
+}
+
+void RecentAmountsChart(const GridControl& grid, ChartCanvas& box, const RecentAmountsTwin& twin) {
+    RecentAmountsChart(box, RecentAmountsSeries(grid, twin), twin);
 }

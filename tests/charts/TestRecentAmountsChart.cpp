@@ -1,6 +1,7 @@
 #include "charts/DrawnItems.h"
 #include "charts/RecentAmountsChart.h"
 #include "charts/RecentAmountsSeries.h"
+#include "platform/GridControl.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 
@@ -293,6 +294,31 @@ TEST_F(RecentChart, AnAmountBeyondAnyNumberStillEnds) {
         EXPECT_LE(GradientLines(box).size(), 2u) << amounts.join(',').left(20).toStdString();
         EXPECT_EQ(outlines().size(), size_t(amounts.size()));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RecentChart, DrawsTheLastEntriesOfAnEntryGrid) {
+    GridControl grid;
+    grid.setCols(8);
+    grid.setRows(4);
+    const char* entries[3][2] = {{"2011-12-01", "100"}, {"", "300"}, {"2011-12-09", "200"}};
+    for (int row = 1; row <= 3; ++row) {
+        grid.setTextMatrix(row, 2, QString::fromUtf8(entries[row - 1][0]));
+        grid.setTextMatrix(row, 5, QString::fromUtf8(entries[row - 1][1]));
+    }
+    RecentAmountsChart(grid, box);
+    EXPECT_EQ(texts().mid(6), QStringList({"12-01", "日期", "12-09"}));
+    ASSERT_EQ(outlines().size(), 3u);
+    EXPECT_EQ(outlines()[1].to, QPointF(200, 300));
+
+    GridControl blank;
+    blank.setCols(8);
+    blank.setRows(2);
+    RecentAmountsChart(blank, box);
+    EXPECT_EQ(texts(), QStringList({"账户"}));
 }
 
 } // namespace

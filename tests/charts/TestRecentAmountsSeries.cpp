@@ -1,4 +1,5 @@
 #include "charts/RecentAmountsSeries.h"
+#include "platform/GridControl.h"
 #include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,45 @@ TEST(ExpenseSeries, LeavesTheLabelOfAnEntryWithoutADateEmpty) {
         RecentAmountsSeries({"2011-03-01", ""}, {"100", "300"}, ExpenseRecentAmounts);
     EXPECT_EQ(series.labels, QStringList({"03-01", ""}));
     EXPECT_EQ(series.amounts, std::vector<double>({100, 300}));
+}
+
+} // namespace
+
+namespace {
+
+void fillEntryGrid(GridControl& grid, const QStringList& dates, const QStringList& amounts) {
+    grid.setCols(8);
+    grid.setRows(int(dates.size()) + 1);
+    grid.setTextMatrix(0, 2, QStringLiteral("时间"));
+    grid.setTextMatrix(0, 5, QStringLiteral("金额"));
+    for (int i = 0; i < dates.size(); ++i) {
+        grid.setTextMatrix(i + 1, 1, QStringLiteral("工资"));
+        grid.setTextMatrix(i + 1, 2, dates[i]);
+        grid.setTextMatrix(i + 1, 3, QStringLiteral("9999"));
+        grid.setTextMatrix(i + 1, 5, amounts[i]);
+    }
+}
+
+TEST(SeriesFromGrid, ReadsDatesFromColumnTwoAndAmountsFromColumnFive) {
+    const QStringList dates = datesOfDays(16, 25);
+    QStringList amounts = amountsOf(1, 10);
+    amounts[9] = QStringLiteral("12.5");
+    GridControl grid;
+    fillEntryGrid(grid, dates, amounts);
+    const RecentAmounts series = RecentAmountsSeries(grid);
+    EXPECT_EQ(series.amounts, std::vector<double>({40, 50, 60, 70, 80, 90, 12.5}));
+    EXPECT_EQ(series.labels, QStringList({"12-19", "12-20", "12-21", "12-22", "12-23", "12-24", "12-25"}));
+}
+
+TEST(SeriesFromGrid, AGridWithOnlyItsBlankRowGivesNoBars) {
+    GridControl blank;
+    blank.setCols(8);
+    blank.setRows(2);
+    EXPECT_TRUE(RecentAmountsSeries(blank).amounts.empty());
+    GridControl undatedFirst;
+    fillEntryGrid(undatedFirst, {"", "2011-12-02"}, {"5", "6"});
+    const RecentAmounts undated = RecentAmountsSeries(undatedFirst, ExpenseRecentAmounts);
+    EXPECT_EQ(undated.labels, QStringList({"", "12-02"}));
 }
 
 } // namespace
