@@ -160,6 +160,21 @@ TEST_F(RecentChart, AFractionalLargestAmountPutsTheGridAtWholeParts) {
     EXPECT_EQ(tall.back().colour, QColor(255, 255, 255));
 }
 
+// A top that the step reaches only up to rounding still gets its white line.
+TEST_F(RecentChart, TheLastGradientLineLiesOnTheBarsTop) {
+    struct TopCase {
+        double top;
+        size_t lines;
+    };
+    for (const TopCase c : {TopCase{0.7, 351}, TopCase{4.1, 206}, TopCase{300, 301}}) {
+        RecentAmountsChart(box, bars({c.top}));
+        const auto lines = GradientLines(box);
+        ASSERT_EQ(lines.size(), c.lines) << c.top;
+        EXPECT_NEAR(lines.back().from.y(), c.top, c.top * 1e-12) << c.top;
+        EXPECT_EQ(lines.back().colour, QColor(255, 255, 255)) << c.top;
+    }
+}
+
 TEST_F(RecentChart, ANegativeAmountHasOnlyItsOutlineBelowTheAxis) {
     RecentAmountsChart(box, bars({100, -50, 200}));
     // m = 200, w = 200 / 3 / 2.
