@@ -27,6 +27,12 @@ void ChartCanvas::Scale(double left, double top, double right, double bottom) {
     scale_ = QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
+void ChartCanvas::setFontSize(double points) {
+    QFont changed = font();
+    changed.setPointSizeF(points);
+    setFont(changed);
+}
+
 QTransform ChartCanvas::toPixels() const {
     if (!scale_) return QTransform::fromScale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
     const QRectF& s = *scale_;
@@ -50,11 +56,11 @@ void ChartCanvas::paint(const Drawn& item, const QTransform& transform) {
     const QPointF b = transform.map(item.to);
     switch (item.kind) {
     case Drawn::Kind::Line:
-        painter.setPen(QPen(item.colour, 1, item.dotted ? Qt::DotLine : Qt::SolidLine));
+        painter.setPen(QPen(item.colour, item.width, item.dotted ? Qt::DotLine : Qt::SolidLine));
         painter.drawLine(a, b);
         break;
     case Drawn::Kind::Box:
-        painter.setPen(QPen(item.colour, 1));
+        painter.setPen(QPen(item.colour, item.width));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(a, b).normalized());
         break;
@@ -80,7 +86,7 @@ void ChartCanvas::record(const Drawn& item, QPointF newCurrent) {
 }
 
 void ChartCanvas::Line(QPointF from, QPointF to, std::optional<QColor> colour, bool dotted) {
-    record({Drawn::Kind::Line, from, to, colour.value_or(foreground_), dotted, {}, {}}, to);
+    record({Drawn::Kind::Line, from, to, colour.value_or(foreground_), dotted, {}, {}, drawWidth_}, to);
 }
 
 void ChartCanvas::LineBy(QPointF from, QPointF offset, std::optional<QColor> colour, bool dotted) {
@@ -92,7 +98,14 @@ void ChartCanvas::LineOnBy(QPointF offset, std::optional<QColor> colour, bool do
 }
 
 void ChartCanvas::Box(QPointF corner, QPointF opposite, QColor colour, bool filled) {
-    record({filled ? Drawn::Kind::FilledBox : Drawn::Kind::Box, corner, opposite, colour, false, {}, {}},
+    record({filled ? Drawn::Kind::FilledBox : Drawn::Kind::Box,
+            corner,
+            opposite,
+            colour,
+            false,
+            {},
+            {},
+            drawWidth_},
            opposite);
 }
 

@@ -22,7 +22,8 @@ public:
         QColor colour;
         bool dotted = false;
         QString text;
-        QFont font; // the font a text was printed in
+        QFont font;    // the font a text was printed in
+        int width = 1; // the pen width in pixels of a line or box
     };
 
     explicit ChartCanvas(QWidget* parent = nullptr);
@@ -32,6 +33,11 @@ public:
 
     void Cls();
     void Scale(double left, double top, double right, double bottom);
+    // The pen width in pixels for the lines and boxes drawn from now on.
+    void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    int drawWidth() const { return drawWidth_; }
+    // The size in points of the box's font, which later texts are printed in.
+    void setFontSize(double points);
     QPointF CurrentPoint() const { return current_; }
 
     // A line in the given colour, or in the foreground colour; its end becomes the current point.
@@ -65,6 +71,7 @@ private:
     QColor foreground_ = QColor(0, 0, 0);
     std::optional<QRectF> scale_;
     QPointF current_;
+    int drawWidth_ = 1;
     std::vector<Drawn> drawn_;
     // The transform in force when each record was drawn, to repaint after a resize.
     std::vector<QTransform> transforms_;
