@@ -2,6 +2,7 @@
 
 #include "bookkeeping/EntryTotals.h"
 #include "bookkeeping/MonthComparison.h"
+#include "charts/RecentAmountsChart.h"
 #include "data/Clock.h"
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
@@ -130,17 +131,17 @@ void BookkeepingPage::buildIncomeTab(PictureBox* view) {
 
     Ms1 = new GridControl(view);
     Ms1->setObjectName(QStringLiteral("Ms1"));
-    Ms1->Move(120, 1320, 12735, 3300);
+    Ms1->Move(120, 1320, 12735, 3000);
     connect(Ms1, &GridControl::clicked, this, &BookkeepingPage::SelectIncomeRow);
 
     IncomeTotals = new GridControl(view);
     IncomeTotals->setObjectName(QStringLiteral("Msff1(%1)").arg(side.totalsRow));
-    IncomeTotals->Move(120, 4620, 12735, 300);
+    IncomeTotals->Move(120, 4320, 12735, 300);
 
     IncomeMonthFrame = new QGroupBox(side.monthFrameCaption, view);
     IncomeMonthFrame->setObjectName(QStringLiteral("Frame1(48)"));
     IncomeMonthFrame->setFont(font);
-    PlaceInTwips(IncomeMonthFrame, 120, 5040, 4500, 1560);
+    PlaceInTwips(IncomeMonthFrame, 120, 4740, 4500, 1890);
     const std::array<std::pair<int, QString>, 3> figureCaptions = {
         std::pair{52, side.lastMonthCaption}, {53, side.thisMonthCaption}, {54, QStringLiteral("差额：")}};
     const std::array<int, 3> figureValues = {45, 46, 48};
@@ -150,7 +151,7 @@ void BookkeepingPage::buildIncomeTab(PictureBox* view) {
         caption->setText(figureCaptions[i].second);
         caption->setFont(font);
         caption->setWordWrap(false);
-        PlaceInTwips(caption, 240, 420 + i * 360, 1800, 255);
+        PlaceInTwips(caption, 240, 480 + i * 450, 1800, 255);
         Label24.add(caption);
         shared.ButtonFaces.ConnectLabel24(caption);
 
@@ -158,7 +159,7 @@ void BookkeepingPage::buildIncomeTab(PictureBox* view) {
         value->setObjectName(QStringLiteral("Label24(%1)").arg(figureValues[i]));
         value->setFont(font);
         value->setWordWrap(false);
-        PlaceInTwips(value, 2040, 420 + i * 360, 2280, 255);
+        PlaceInTwips(value, 2040, 480 + i * 450, 2280, 255);
         Label24.add(value);
         shared.ButtonFaces.ConnectLabel24(value);
     }
@@ -166,10 +167,10 @@ void BookkeepingPage::buildIncomeTab(PictureBox* view) {
     IncomeChartFrame = new QGroupBox(side.chartFrameCaption, view);
     IncomeChartFrame->setObjectName(QStringLiteral("Frame1(26)"));
     IncomeChartFrame->setFont(font);
-    PlaceInTwips(IncomeChartFrame, 4740, 5040, 8115, 1560);
+    PlaceInTwips(IncomeChartFrame, 4740, 4740, 8115, 1890);
     IncomeChart = new ChartCanvas(IncomeChartFrame);
     IncomeChart->setObjectName(QStringLiteral("Picture1(%1)").arg(side.chartPicture));
-    PlaceInTwips(IncomeChart, 120, 270, 7875, 1200);
+    PlaceInTwips(IncomeChart, 120, 300, 7875, 1500);
     IncomeChart->setBackgroundColour(QColor(255, 255, 255));
 }
 
@@ -228,6 +229,8 @@ void BookkeepingPage::fillIncomeTab() {
         TotalsRow(*Ms1, *IncomeTotals, layout,
                   EntryTotalsTexts(adodc3, side.table, Adodc1.Recordset().RecordCount()));
         IncomeTotals->setTop(Ms1->Top() + Ms1->Height());
+        // The chart reads the amounts before they are laid out as money.
+        RecentAmountsChart(*Ms1, *IncomeChart, side.chart);
         FormatMoneyColumn(*Ms1, 5, QStringLiteral("￥##,###.0"));
     } catch (const DatabaseError& error) {
         MessageService::Show(error.message(), QString(), MessageIcon::Warning);

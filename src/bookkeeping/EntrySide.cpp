@@ -18,6 +18,7 @@ const EntrySide& IncomeSide() {
         .panelPicture = 20,
         .chartPicture = 0,
         .totalsRow = 0,
+        .chart = IncomeRecentAmounts,
     };
     return side;
 }

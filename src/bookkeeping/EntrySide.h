@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/RecentAmounts.h"
 #include "data/AccountBooking.h"
 
 #include <QString>
@@ -32,6 +33,7 @@ struct EntrySide {
     int panelPicture;
     int chartPicture;
     int totalsRow;
+    const RecentAmountsTwin& chart;
 };
 
 const EntrySide& IncomeSide();
