@@ -33,3 +33,13 @@ inline QString IncomeTotal(const QString& account) {
     control.Refresh();
     return control.Recordset().IsEOF() ? QStringLiteral("(none)") : ValueText(control.Recordset().Value(0));
 }
+
+// One field of the income record at a position in natural order, as text.
+inline QString IncomeField(int position, const char* field) {
+    DataControl control;
+    OpenDataConnection(control);
+    control.setRecordSource(QStringLiteral("收入表"));
+    control.Refresh();
+    control.Recordset().setAbsolutePosition(position);
+    return ValueText(control.Recordset().Value(QString::fromUtf8(field)));
+}

@@ -217,3 +217,43 @@ TEST(BookkeepingPage, OpensOnTheFillersRecordsWithEveryRecordListedAndTheTotalsI
         EXPECT_TRUE(amount.isEmpty() || amount.startsWith(u("￥"))) << amount.toStdString();
     render(shown.page, QStringLiteral("bookkeeping-page-filled.png"));
 }
+
+TEST(BookkeepingPage, TheIncomeButtonsShowTheirFacesAndThePanelPutsThemBack) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    PageUnderTest shown;
+    for (int i = 4; i <= 7; ++i)
+        EXPECT_EQ(shown.form.Image5[i]->faceName(), u("dq.dll")) << i;
+    struct Case {
+        int caption;
+        int picture;
+    };
+    for (const Case& c : {Case{10, 4}, Case{11, 5}, Case{12, 6}}) {
+        QTest::mousePress(shown.page.Label24[c.caption], Qt::LeftButton);
+        EXPECT_EQ(shown.form.Image5[c.picture]->faceName(), u("msdown.dll")) << c.caption;
+        QTest::mouseRelease(shown.page.Label24[c.caption], Qt::LeftButton);
+        EXPECT_EQ(shown.form.Image5[c.picture]->faceName(), u("msup.dll")) << c.caption;
+    }
+    shown.page.ShowBookkeepingPage();
+    QTest::mouseMove(shown.form.Image5[5], QPoint(5, 5));
+    EXPECT_EQ(shown.form.Image5[5]->faceName(), u("msmove.dll"));
+    QTest::mouseMove(shown.page.IncomePanel, QPoint(2, 2));
+    EXPECT_EQ(shown.form.Image5[5]->faceName(), u("dq.dll"));
+}
+
+TEST(BookkeepingPage, LeavingThePageDropsTheEntryBeingTyped) {
+    TestProgramFolder folder;
+    AddRow(QStringLiteral("账户表"), {{"账户名称", u("银行")}, {"收入金额", 100}});
+    income("2024-3-1", "工资", "张三", 7, "银行");
+    PageUnderTest shown;
+    shown.clickCaption(11);
+    shown.type(AmountBox, "70");
+    shown.page.hide();
+    EXPECT_EQ(shown.page.IncomeBoxes[AmountBox]->text(), u("7"));
+    shown.page.show();
+    EXPECT_FALSE(shown.commandOpen(7));
+    EXPECT_TRUE(shown.commandOpen(5));
+    EXPECT_FALSE(shown.page.IncomeBoxes[AmountBox]->isEnabled());
+    EXPECT_EQ(IncomeField(1, "金额"), u("7"));
+    EXPECT_EQ(IncomeTotal(u("银行")), u("100"));
+}

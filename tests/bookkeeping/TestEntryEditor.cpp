@@ -32,16 +32,6 @@ void subcategory(const char* major, const char* item) {
     AddRow(QStringLiteral("收入分类表"), {{"项目大类", u(major)}, {"项目小类", u(item)}});
 }
 
-// One field of the income record at a position in natural order.
-QString incomeField(int position, const char* field) {
-    DataControl control;
-    OpenDataConnection(control);
-    control.setRecordSource(Income);
-    control.Refresh();
-    control.Recordset().setAbsolutePosition(position);
-    return ValueText(control.Recordset().Value(u(field)));
-}
-
 class EntryEditorTest : public ::testing::Test {
 protected:
     EntryEditorTest() { connect(); }
@@ -97,10 +87,10 @@ TEST_F(EntryEditorTest, AddStoresTheEntryWithItsStampsAndBooksTheAmount) {
         const SaveOutcome outcome = editor.Save();
         ASSERT_EQ(outcome.kind, SaveOutcome::Kind::Saved) << c.amount << outcome.message.toStdString();
         EXPECT_EQ(IncomeTotal(u("现金")), u(c.totalAfter)) << c.amount << " " << c.account;
-        EXPECT_EQ(incomeField(2, "时间"), u("2024-03-05"));
-        EXPECT_EQ(incomeField(2, "账户"), u(c.account));
-        EXPECT_EQ(incomeField(2, "区别"), u("09:30:05"));
-        EXPECT_EQ(incomeField(2, "区别1"), u("2"));
+        EXPECT_EQ(IncomeField(2, "时间"), u("2024-03-05"));
+        EXPECT_EQ(IncomeField(2, "账户"), u(c.account));
+        EXPECT_EQ(IncomeField(2, "区别"), u("09:30:05"));
+        EXPECT_EQ(IncomeField(2, "区别1"), u("2"));
         EXPECT_EQ(editor.State.mode(), EntryCommandState::Mode::Browse);
         EXPECT_EQ(editor.boxes()[AccountBox], u(c.account));
     }
@@ -134,8 +124,8 @@ TEST_F(EntryEditorTest, EditBooksTheChangeToTheAccountsTheRecordNamesBeforeAndAf
         ASSERT_EQ(editor.Save().kind, SaveOutcome::Kind::Saved);
         EXPECT_EQ(IncomeTotal(u("A")), u(c.totalA)) << c.amount << " " << c.account;
         EXPECT_EQ(IncomeTotal(u("B")), u(c.totalB)) << c.amount << " " << c.account;
-        EXPECT_EQ(incomeField(2, "金额"), u(c.amount));
-        EXPECT_EQ(incomeField(1, "金额"), u("7")) << "the other record is untouched";
+        EXPECT_EQ(IncomeField(2, "金额"), u(c.amount));
+        EXPECT_EQ(IncomeField(1, "金额"), u("7")) << "the other record is untouched";
         EXPECT_EQ(editor.State.mode(), EntryCommandState::Mode::Browse);
     }
 }
@@ -258,7 +248,7 @@ TEST_F(EntryEditorTest, WhileAddingOrEditingARowClickIsIgnoredAndLeavingDropsThe
         EXPECT_EQ(editor.State.mode(), EntryCommandState::Mode::Browse);
         EXPECT_EQ(editor.boxes()[AmountBox], u("7")) << "the shown record again";
         EXPECT_EQ(TableText(Income).size(), 2);
-        EXPECT_EQ(incomeField(1, "金额"), u("7"));
+        EXPECT_EQ(IncomeField(1, "金额"), u("7"));
         EXPECT_EQ(IncomeTotal(u("A")), u("1000"));
     }
 }
@@ -283,7 +273,7 @@ TEST_F(EntryEditorTest, TheMajorCategoryIsOneThatHoldsTheItem) {
         editor.Add();
         type({"2024-3-5", c.item, "", "1", "", ""});
         ASSERT_EQ(editor.Save().kind, SaveOutcome::Kind::Saved);
-        EXPECT_EQ(incomeField(++position, "项目大类"), u(c.stored)) << c.picked << " " << c.item;
+        EXPECT_EQ(IncomeField(++position, "项目大类"), u(c.stored)) << c.picked << " " << c.item;
     }
 }
 
@@ -297,7 +287,7 @@ TEST_F(EntryEditorTest, AnEditKeepsTheMajorCategoryUnlessTheItemChanges) {
         ASSERT_TRUE(editor.Edit());
         editor.setBox(ItemBox, u(item));
         ASSERT_EQ(editor.Save().kind, SaveOutcome::Kind::Saved);
-        EXPECT_EQ(incomeField(1, "项目大类"), u(stored)) << item;
+        EXPECT_EQ(IncomeField(1, "项目大类"), u(stored)) << item;
     }
 }
 
