@@ -226,8 +226,7 @@ void BookkeepingPage::fillIncomeTab() {
         Label24[45]->setText(figures.lastMonth);
         Label24[46]->setText(figures.thisMonth);
         Label24[48]->setText(figures.difference);
-        TotalsRow(*Ms1, *IncomeTotals, layout,
-                  EntryTotalsTexts(adodc3, side.table, Adodc1.Recordset().RecordCount()));
+        TotalsRow(*Ms1, *IncomeTotals, layout, EntryTotalsTexts(side, Adodc1.Recordset()));
         IncomeTotals->setTop(Ms1->Top() + Ms1->Height());
         // The chart reads the amounts before they are laid out as money.
         RecentAmountsChart(*Ms1, *IncomeChart, side.chart);

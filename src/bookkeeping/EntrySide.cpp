@@ -10,6 +10,7 @@ const EntrySide& IncomeSide() {
         .lastMonthCaption = QStringLiteral("上月收入金额："),
         .thisMonthCaption = QStringLiteral("本月收入金额："),
         .chartFrameCaption = QStringLiteral("最近7次收入金额"),
+        .itemCountCaption = QStringLiteral("收入项数："),
         .firstBox = 6,
         .pickers = {10, 11, 12, 13, 14},
         .firstCommand = 4,

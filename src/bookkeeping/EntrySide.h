@@ -19,6 +19,8 @@ struct EntrySide {
     QString lastMonthCaption;
     QString thisMonthCaption;
     QString chartFrameCaption;
+    // What the totals row writes before the number of distinct items.
+    QString itemCountCaption;
     // The first of the six boxes: Text6 or Text12.
     int firstBox;
     // Image1 of the date, category, payer, calculator and account pickers.

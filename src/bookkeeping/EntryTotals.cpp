@@ -1,34 +1,70 @@
 #include "bookkeeping/EntryTotals.h"
 
-#include "data/DataControl.h"
+#include "bookkeeping/EntrySide.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 
+#include <QSet>
+#include <algorithm>
+#include <array>
+
 namespace {
 
-QString distinctCount(DataControl& query, const QString& table, const QString& field) {
-    query.setRecordSource(
-        QStringLiteral("select count(*) from (select 1 from \"%1\" group by \"%2\")").arg(table, field));
-    query.Refresh();
-    return query.Recordset().Value(0).toString();
+// The table's text fields compare Latin letters without their case, as SQLite's NOCASE does, and
+// nothing else.
+QString caseless(const QString& text) {
+    const auto upper = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+    // Most names hold no Latin capital, and keep sharing the text read.
+    if (std::none_of(text.begin(), text.end(), upper)) return text;
+    QString folded = text;
+    for (QChar& c : folded)
+        if (upper(c)) c = QChar(c.unicode() + ('a' - 'A'));
+    return folded;
 }
+
+struct DistinctValues {
+    QSet<QString> texts;
+    bool none = false;
+
+    void add(const QVariant& value) {
+        if (value.isNull())
+            none = true;
+        else
+            texts.insert(
+                caseless(value.typeId() == QMetaType::QString ? value.toString() : ValueText(value)));
+    }
+    int count() const { return int(texts.size()) + (none ? 1 : 0); }
+};
 
 } // namespace
 
-QStringList EntryTotalsTexts(DataControl& query, const QString& table, int records) {
+QStringList EntryTotalsTexts(const EntrySide& side, Recordset& records) {
+    const int item = records.FieldIndex(EntryBoxFields[ItemBox]);
+    const int payer = records.FieldIndex(EntryBoxFields[PayerBox]);
+    const int amount = records.FieldIndex(EntryBoxFields[AmountBox]);
+    const int account = records.FieldIndex(EntryBoxFields[AccountBox]);
+    std::array<DistinctValues, 3> distinct;
+    qint64 cents = 0;
+    bool anyAmount = false;
+    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
+        distinct[0].add(records.Value(item));
+        distinct[1].add(records.Value(payer));
+        distinct[2].add(records.Value(account));
+        const QVariant value = records.Value(amount);
+        if (value.isNull()) continue;
+        anyAmount = true;
+        cents += RoundToCents(AmountValue(value));
+    }
     QStringList texts;
-    texts << QStringLiteral("%1天(次)记录").arg(records);
-    texts << QStringLiteral("收入项数：") + distinctCount(query, table, QStringLiteral("项目"));
-    texts << QStringLiteral("成员总数：") + distinctCount(query, table, QStringLiteral("收付款人"));
-    query.setRecordSource(QStringLiteral("select sum(金额) as 总金额 from \"%1\"").arg(table));
-    query.Refresh();
-    QVariant sum = query.Recordset().Value(0);
-    // A sum of many amounts carries binary fractions; it is shown as the cents it stands for.
-    if (!sum.isNull()) sum = CentsToAmount(RoundToCents(AmountValue(sum)));
+    texts << QStringLiteral("%1天(次)记录").arg(records.RecordCount());
+    texts << side.itemCountCaption + QString::number(distinct[0].count());
+    texts << QStringLiteral("成员总数：%1").arg(distinct[1].count());
+    // No amount at all leaves the sum without a value, and the cell shows "元" alone.
+    const QVariant sum = anyAmount ? QVariant(CentsToAmount(cents)) : QVariant();
     texts << FormatNumberText(sum, QStringLiteral("￥#,###.0")) + QStringLiteral("元");
-    texts << QStringLiteral("账户总数：") + distinctCount(query, table, QStringLiteral("账户"));
+    texts << QStringLiteral("账户总数：%1").arg(distinct[2].count());
     texts << QString();
     return texts;
 }

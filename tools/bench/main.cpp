@@ -1,12 +1,13 @@
 // Times the record set against plain SQLite stepping over the same rows, filling a list grid from
-// those records against the same plain reading, and the desktop's totals and account chart against
-// the same sums run by plain SQLite, in one run.
+// those records against the same plain reading, opening the bookkeeping page against it too, and the
+// desktop's totals and account chart against the same sums run by plain SQLite, in one run.
 //   bench-data [--rows N]
 // Prints each timing and its ratio: the record set and the grid fill should each stay within twice
 // plain SQLite, the desktop within one and a half times.
 
 #include "FillDatabase.h"
 #include "PrepareProgramFolder.h"
+#include "bookkeeping/BookkeepingPage.h"
 #include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
@@ -16,6 +17,8 @@
 #include "desktop/DashboardTotals.h"
 #include "platform/GridControl.h"
 #include "services/GridRoutines.h"
+#include "services/NavigationTables.h"
+#include "services/SharedForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -136,6 +139,17 @@ int main(int argc, char** argv) {
         sink = grid.Rows();
     });
 
+    // The bookkeeping page as it opens: the list, its totals row, the month figures and the chart.
+    SharedForm form(nullptr);
+    const auto& entries = NavigationTables::entries();
+    const auto bookkeeping = std::find_if(entries.begin(), entries.end(),
+                                          [](const NavigationEntry& entry) { return entry.index == 1; });
+    BookkeepingPage page(*bookkeeping, form, nullptr);
+    const double pageOpening = bestMilliseconds([&] {
+        page.ShowBookkeepingPage();
+        sink = page.Ms1->Rows();
+    });
+
     // The desktop as it opens: the nine totals, then the first seven accounts for the chart.
     const QDate today(2026, 12, 14);
     const double desktop = bestMilliseconds([&] {
@@ -172,6 +186,8 @@ int main(int argc, char** argv) {
     out << "比值：" << records / plain << "（目标 ≤ 2.0）\n";
     out << "列表填充与金额格式（grid fill）：" << gridFill << " ms\n";
     out << "比值：" << gridFill / plain << "（目标 ≤ 2.0）\n";
+    out << "打开收支记账页（ShowBookkeepingPage）：" << pageOpening << " ms\n";
+    out << "比值：" << pageOpening / plain << "（目标 ≤ 4.0）\n";
     out << "桌面合计与账户图表：" << desktop << " ms\n";
     out << "直接 SQLite 同样的合计：" << plainDesktop << " ms\n";
     out << "比值：" << desktop / plainDesktop << "（目标 ≤ 1.5）\n";
