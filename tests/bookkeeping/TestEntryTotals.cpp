@@ -1,0 +1,53 @@
+#include "BookkeepingFixture.h"
+#include "bookkeeping/EntrySide.h"
+#include "bookkeeping/EntryTotals.h"
+#include "support/PrintQString.h"
+#include "support/TableRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QStringList totalsOf(const std::vector<std::array<QVariant, 4>>& rows) {
+    TestProgramFolder folder;
+    for (const auto& row : rows)
+        AddRow(QStringLiteral("收入表"), {{"时间", u("2024-3-1")},
+                                          {"项目", row[0]},
+                                          {"收付款人", row[1]},
+                                          {"金额", row[2]},
+                                          {"账户", row[3]}});
+    DataControl control;
+    OpenDataConnection(control);
+    control.setRecordSource(QStringLiteral("收入表"));
+    control.Refresh();
+    return EntryTotalsTexts(IncomeSide(), control.Recordset());
+}
+
+} // namespace
+
+TEST(EntryTotals, CountsNamesAsTheTableTellsThemApartAndSumsToTheCent) {
+    struct Case {
+        const char* what;
+        std::vector<std::array<QVariant, 4>> rows;
+        QStringList expected;
+    };
+    const QVariant none;
+    const std::vector<Case> cases = {
+        {"no records",
+         {},
+         {u("0天(次)记录"), u("收入项数：0"), u("成员总数：0"), u("元"), u("账户总数：0"), QString()}},
+        {"Latin letters without their case, no value a group of its own",
+         {{u("Gift"), u("Tom"), 0.1, u("A")}, {u("gift"), u("TOM"), 0.2, u("a")}, {none, none, none, none}},
+         {u("3天(次)记录"), u("收入项数：2"), u("成员总数：2"), u("￥.3元"), u("账户总数：2"), QString()}},
+        {"other letters keep their case",
+         {{u("Ä"), u("张三"), 1000, u("现金")}, {u("ä"), u("张三"), 2500.55, u("现金")}},
+         {u("2天(次)记录"), u("收入项数：2"), u("成员总数：1"), u("￥3,500.6元"), u("账户总数：1"),
+          QString()}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(totalsOf(c.rows), c.expected) << c.what;
+}
