@@ -1,5 +1,6 @@
 #include "bookkeeping/BookkeepingPage.h"
 
+#include "bookkeeping/EntryGrid.h"
 #include "bookkeeping/EntryTotals.h"
 #include "bookkeeping/MonthComparison.h"
 #include "charts/RecentAmountsChart.h"
@@ -40,19 +41,6 @@ constexpr int CommandTop = 330;
 constexpr int CommandWidth = 840;
 constexpr int CommandHeight = 420;
 constexpr int CommandStep = 900;
-
-GridLayout incomeGridLayout(bool pageOpening) {
-    GridLayout layout;
-    layout.headers = {QStringLiteral("编号"),    QStringLiteral("时间"), QStringLiteral("项目"),
-                      IncomeSide().payerCaption, QStringLiteral("金额"), QStringLiteral("账户"),
-                      QStringLiteral("备注")};
-    layout.selectorWidth = 300;
-    // The list opens with wider columns than a command's rebuild gives it.
-    layout.widths = pageOpening ? ColumnWidths::Listed({600, 1350, 1350, 1350, 1350, 1350}, 7680)
-                                : ColumnWidths::Listed({600, 1200, 1200, 1200, 1200, 1200}, 7000);
-    layout.alignment = GridControl::CenterTop;
-    return layout;
-}
 
 void enable(QWidget* widget, bool on) {
     if (widget != nullptr) widget->setEnabled(on);
@@ -218,9 +206,9 @@ void BookkeepingPage::fillIncomeTab() {
     OpenDataConnection(adodc3);
     try {
         Income.Open();
-        const GridLayout layout = incomeGridLayout(true);
+        const GridLayout layout = EntryGridLayout(side, true);
         SetupGrid(*Ms1, layout);
-        FillGridFromRecordset(*Ms1, Adodc1.Recordset(), {.hiddenFields = 3, .positionColumn = true});
+        FillEntryGrid(*Ms1, Adodc1);
         Ms1->setRow(1);
         const MonthFigures figures = MonthComparison(adodc3, side.table, Clock::today());
         Label24[45]->setText(figures.lastMonth);
@@ -234,13 +222,6 @@ void BookkeepingPage::fillIncomeTab() {
     } catch (const DatabaseError& error) {
         MessageService::Show(error.message(), QString(), MessageIcon::Warning);
     }
-}
-
-void BookkeepingPage::rebuildIncomeGrid() {
-    SetupGrid(*Ms1, incomeGridLayout(false));
-    Adodc1.setRecordSource(IncomeSide().table);
-    Adodc1.Refresh();
-    FillGridFromRecordset(*Ms1, Adodc1.Recordset(), {.hiddenFields = 3, .positionColumn = true});
 }
 
 void BookkeepingPage::showIncomePanel() {
@@ -301,7 +282,7 @@ bool BookkeepingPage::SaveIncomeEntry() {
         form().PickerOpenFlags.Set(IncomeSide().firstPickerFlag + flag, 0);
     showIncomePanel();
     try {
-        rebuildIncomeGrid();
+        RebuildEntryGrid(*Ms1, IncomeSide(), Adodc1);
     } catch (const DatabaseError& error) {
         MessageService::Show(error.message(), QString(), MessageIcon::Warning);
     }

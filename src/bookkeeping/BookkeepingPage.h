@@ -67,7 +67,6 @@ private:
     // Leaves the panel in the state its editor holds, the boxes showing what it shows.
     void showIncomePanel();
     void fillIncomeTab();
-    void rebuildIncomeGrid();
     // Puts the list's highlight on the row of the record in the boxes.
     void keepIncomeRow();
 

@@ -146,6 +146,10 @@ TEST(BookkeepingPage, AnEntryAddedAndEditedThroughItsButtonsBooksItsAccount) {
     QTest::mouseClick(shown.form.Image5[7], Qt::LeftButton);
     EXPECT_EQ(IncomeTotal(u("现金")), u("112.34"));
     EXPECT_EQ(shown.column(5), (QStringList{u("￥7.00"), u("￥12.34")}));
+    // The save lays the list out narrower; the totals row keeps the opening's columns.
+    EXPECT_EQ(shown.page.Ms1->ColWidth(2), 1200);
+    EXPECT_EQ(shown.page.Ms1->ColWidth(7), 12735 - 7000);
+    EXPECT_EQ(shown.page.IncomeTotals->ColWidth(2), 1350);
     EXPECT_FALSE(shown.commandOpen(7));
     EXPECT_FALSE(shown.page.IncomeBoxes[AmountBox]->isEnabled());
     shown.page.ShowBookkeepingPage();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "services/GridRoutines.h"
+
+class DataControl;
+class GridControl;
+struct EntrySide;
+
+// The columns of an entry list: wider when its tab opens than after a command's rebuild.
+GridLayout EntryGridLayout(const EntrySide& side, bool tabOpening);
+
+// Fills the list with every record of the side's table in natural order, each row showing its record's
+// position and carrying its identity, from the records the control holds now.
+void FillEntryGrid(GridControl& grid, DataControl& bound);
+
+// What a save or delete does to the list: laid out again and refilled from the table read afresh
+// through the bound control. The totals row, the month figures and the chart are left as they are.
+void RebuildEntryGrid(GridControl& grid, const EntrySide& side, DataControl& bound);
