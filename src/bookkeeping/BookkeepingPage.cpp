@@ -194,7 +194,9 @@ void BookkeepingPage::FillTab(int k) {
 
 void BookkeepingPage::hideEvent(QHideEvent* event) {
     TabbedPage::hideEvent(event);
-    if (event->spontaneous()) return;
+    // Only the page itself going away ends the entry: the main window hidden into the notification
+    // area, or minimised, keeps it.
+    if (event->spontaneous() || !isHidden()) return;
     Income.Drop();
     showIncomePanel();
     keepIncomeRow();

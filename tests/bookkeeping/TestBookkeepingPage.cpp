@@ -28,14 +28,15 @@ const NavigationEntry& bookkeepingEntry() {
 
 // The page as the main window builds and wires it.
 struct PageUnderTest {
-    PageUnderTest() : form(nullptr), page(bookkeepingEntry(), form, nullptr) {
+    explicit PageUnderTest(QWidget* window = nullptr) : form(window), page(bookkeepingEntry(), form, window) {
         QObject::connect(&page, &BookkeepingPage::commandClicked,
                          [this](int index) { RunBookkeepingCommand(page, index); });
         QObject::connect(&page, &BookkeepingPage::captionClicked,
                          [this](int index) { RunLabel24Command(page, index); });
         page.resize(PixelsFromTwips(14160), PixelsFromTwips(6825));
         page.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
+        if (window != nullptr) window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(page.window()));
         page.ShowBookkeepingPage();
     }
 
@@ -260,4 +261,20 @@ TEST(BookkeepingPage, LeavingThePageDropsTheEntryBeingTyped) {
     EXPECT_FALSE(shown.page.IncomeBoxes[AmountBox]->isEnabled());
     EXPECT_EQ(IncomeField(1, "金额"), u("7"));
     EXPECT_EQ(IncomeTotal(u("银行")), u("100"));
+}
+
+TEST(BookkeepingPage, HidingTheWindowAroundThePageKeepsTheEntryBeingTyped) {
+    TestProgramFolder folder;
+    income("2024-3-1", "工资", "张三", 7, "银行");
+    QWidget window;
+    window.resize(PixelsFromTwips(14160), PixelsFromTwips(6825));
+    PageUnderTest shown(&window);
+    shown.clickCaption(11);
+    shown.type(AmountBox, "70");
+    window.hide();
+    window.show();
+    EXPECT_EQ(shown.page.IncomeBoxes[AmountBox]->text(), u("70"));
+    EXPECT_TRUE(shown.page.IncomeBoxes[AmountBox]->isEnabled());
+    shown.clickCaption(13);
+    EXPECT_EQ(IncomeField(1, "金额"), u("70"));
 }
