@@ -87,7 +87,7 @@ SaveOutcome EntryEditor::Save() {
             if (shown_ != 0 && !bound_.Recordset().MoveToRecord(shown_)) shown_ = 0;
         } catch (const DatabaseError&) {
         }
-        return refused(QStringLiteral("没有保存：%1 记录和账户金额都保持原样。").arg(error.message()));
+        return refused(QStringLiteral("%1\n这一笔没有保存，记录和账户金额都保持原样。").arg(error.message()));
     }
     State.AddPending = false;
     State.EditMode = 0;
