@@ -278,3 +278,26 @@ TEST(BookkeepingPage, HidingTheWindowAroundThePageKeepsTheEntryBeingTyped) {
     shown.clickCaption(13);
     EXPECT_EQ(IncomeField(1, "金额"), u("70"));
 }
+
+TEST(BookkeepingPage, EveryCommandThatRunsToItsEndLaysOutThePlainIncomeAmounts) {
+    TestProgramFolder folder;
+    income("2024-3-1", "工资", "张三", 7, "银行");
+    struct Case {
+        int index;
+        bool adding; // the panel adds an entry with an empty date box first
+        const char* amount;
+    };
+    // 保存 with an empty date box ends early; indexes with no command of their own yet, or none at all,
+    // still run the closing step.
+    const Case cases[] = {
+        {0, false, "￥234.50"},  {3, false, "￥234.50"}, {6, false, "￥234.50"}, {8, false, "￥234.50"},
+        {99, false, "￥234.50"}, {5, false, "￥234.50"}, {7, true, "234.5"},
+    };
+    for (const Case& c : cases) {
+        PageUnderTest shown;
+        if (c.adding) RunBookkeepingCommand(shown.page, 4);
+        shown.page.Ms1->setTextMatrix(1, 5, u("234.5"));
+        RunBookkeepingCommand(shown.page, c.index);
+        EXPECT_EQ(shown.page.Ms1->TextMatrix(1, 5), u(c.amount)) << c.index;
+    }
+}
