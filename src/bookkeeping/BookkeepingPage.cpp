@@ -18,6 +18,11 @@
 
 namespace {
 
+// Nine pixels: five value lines and the dates under the axis fit the chart box without touching.
+QFont ChartBoxFont() {
+    return ProgramFont(QStringLiteral("宋体"), 6.75);
+}
+
 constexpr int IncomeTab = 1;
 
 // Where the boxes of the panel stand: two rows of three, each with its caption before it and, but for
@@ -157,6 +162,7 @@ void BookkeepingPage::buildIncomeTab(PictureBox* view) {
     IncomeChartFrame->setFont(font);
     PlaceInTwips(IncomeChartFrame, 4740, 4740, 8115, 1890);
     IncomeChart = new ChartCanvas(IncomeChartFrame);
+    IncomeChart->setFont(ChartBoxFont());
     IncomeChart->setObjectName(QStringLiteral("Picture1(%1)").arg(side.chartPicture));
     PlaceInTwips(IncomeChart, 120, 300, 7875, 1500);
     IncomeChart->setBackgroundColour(QColor(255, 255, 255));
@@ -218,7 +224,10 @@ void BookkeepingPage::fillIncomeTab() {
         Label24[48]->setText(figures.difference);
         TotalsRow(*Ms1, *IncomeTotals, layout, EntryTotalsTexts(side, Adodc1.Recordset()));
         IncomeTotals->setTop(Ms1->Top() + Ms1->Height());
-        // The chart reads the amounts before they are laid out as money.
+        // The chart reads the amounts before they are laid out as money. Its labels are printed in the
+        // box's font, which an empty frame leaves at 10 points: too tall for five value lines and the
+        // dates in a box this low, so the box gets back its own small size before every drawing.
+        IncomeChart->setFont(ChartBoxFont());
         RecentAmountsChart(*Ms1, *IncomeChart, side.chart);
         FormatMoneyColumn(*Ms1, 5, QStringLiteral("￥##,###.0"));
     } catch (const DatabaseError& error) {
