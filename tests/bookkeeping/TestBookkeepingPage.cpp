@@ -3,6 +3,7 @@
 #include "bookkeeping/BookkeepingPage.h"
 #include "commands/RunBookkeepingCommand.h"
 #include "commands/RunLabel24Command.h"
+#include "platform/ChartCanvas.h"
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
 #include "services/SharedForm.h"
@@ -11,6 +12,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -299,5 +301,35 @@ TEST(BookkeepingPage, EveryCommandThatRunsToItsEndLaysOutThePlainIncomeAmounts) 
         shown.page.Ms1->setTextMatrix(1, 5, u("234.5"));
         RunBookkeepingCommand(shown.page, c.index);
         EXPECT_EQ(shown.page.Ms1->TextMatrix(1, 5), u(c.amount)) << c.index;
+    }
+}
+
+// The empty frame leaves the box's font at 10 points; the next chart with data must still print its
+// value lines and dates apart from each other and inside the box.
+TEST(BookkeepingPage, TheChartsLabelsStayApartAndInsideTheBoxAfterAnEmptyFrame) {
+    TestProgramFolder folder;
+    PageUnderTest shown;
+    ChartCanvas& chart = *shown.page.IncomeChart;
+    ASSERT_FALSE(chart.drawn().empty());
+    for (int day = 1; day <= 7; ++day)
+        income(QStringLiteral("2024-3-%1").arg(day).toUtf8().constData(), "工资", "张三", 1000 * day + 7,
+               "银行");
+    shown.page.ShowBookkeepingPage();
+
+    const QTransform toPixels = chart.toPixels();
+    std::vector<QRectF> labels;
+    for (const ChartCanvas::Drawn& item : chart.drawn()) {
+        if (item.kind != ChartCanvas::Drawn::Kind::Text) continue;
+        const QRectF ink = QFontMetricsF(item.font).tightBoundingRect(item.text);
+        const QPointF topLeft = toPixels.map(item.from);
+        const QFontMetricsF metrics(item.font);
+        labels.push_back(ink.translated(topLeft + QPointF(0, metrics.ascent())));
+    }
+    ASSERT_EQ(labels.size(), 13u); // five value lines, "0" and seven dates
+    const QRectF box(QPointF(0, 0), QSizeF(chart.size()));
+    for (size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_TRUE(box.contains(labels[i])) << i;
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(labels[i].intersects(labels[j])) << i << " and " << j;
     }
 }
