@@ -1,6 +1,6 @@
 #include "services/SharedForm.h"
 
-#include <QListWidget>
+#include "services/PopupChoiceList.h"
 
 SharedForm::SharedForm(QWidget* window) : Picker(DatePickerTarget, PickerOpenFlags, window) {}
 

@@ -10,11 +10,12 @@
 #include "services/DatePickerTargets.h"
 #include "services/HoverLeaveReset.h"
 #include "services/HoverState.h"
+#include "services/ListModeTargets.h"
 #include "services/PickerOpenFlagSet.h"
 
 #include <array>
 
-class QListWidget;
+class PopupChoiceList;
 class QWidget;
 
 // What the pages of the main window share: the controls a shared service finds by their index, the state
@@ -45,9 +46,10 @@ public:
     DataControl Adodc3, Adodc4;
 
     // The one pop-up list of the pages, placed under the box it fills; null until the main window has
-    // built it. ListMode names what a choice in it fills.
-    QListWidget* List1 = nullptr;
-    int ListMode = 0;
+    // built it over ListMode and PickerOpenFlags. ListMode names what a choice in it fills; the pages
+    // register the boxes and grids of their modes there.
+    PopupChoiceList* List1 = nullptr;
+    ListModeTargets ListMode;
 
     DatePickerTargets DatePickerTarget;
     PickerOpenFlagSet PickerOpenFlags;

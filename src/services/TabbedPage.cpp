@@ -1,9 +1,9 @@
 #include "services/TabbedPage.h"
 
 #include "platform/Twips.h"
+#include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 
-#include <QListWidget>
 #include <algorithm>
 #include <array>
 

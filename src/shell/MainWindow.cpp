@@ -112,7 +112,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
     ClockLabel->setText(QStringLiteral("日期"));
     PlaceInTwips(ClockLabel, 10470, 8820, 4125, 255);
 
-    List1 = new QListWidget(this);
+    List1 = new PopupChoiceList(Form.ListMode, Form.PickerOpenFlags, this);
     List1->setObjectName(QStringLiteral("List1"));
     PlaceInTwips(List1, 14910, 3240, 1215, 1110);
     Form.List1 = List1;

@@ -4,13 +4,13 @@
 #include "platform/ControlArray.h"
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
+#include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
 #include "shell/MainWindowHandle.h"
 #include "shell/TrayIcon.h"
 #include "shell/WindowDrag.h"
 
-#include <QListWidget>
 #include <QTimer>
 #include <map>
 
@@ -69,7 +69,7 @@ public:
     BookkeepingPage* Bookkeeping = nullptr;
     CaptionLabel* Label6;
     CaptionLabel* ClockLabel;
-    QListWidget* List1;
+    PopupChoiceList* List1;
     QTimer* Timer1;
     TrayIcon Tray;
 

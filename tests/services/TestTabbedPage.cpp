@@ -1,13 +1,13 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
+#include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 #include "services/TabSwitchCases.h"
 #include "services/TabbedPage.h"
 #include "support/TestProgramFolder.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -35,7 +35,7 @@ class Pages {
 public:
     Pages() {
         window.resize(PixelsFromTwips(14535), PixelsFromTwips(9135));
-        form.List1 = new QListWidget(&window);
+        form.List1 = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
         form.Picture1.add(new PictureBox(17, &window));
         for (const NavigationEntry& entry : NavigationTables::entries()) {
             if (entry.index == 0) continue;

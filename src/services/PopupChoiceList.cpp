@@ -1,0 +1,96 @@
+#include "services/PopupChoiceList.h"
+
+#include "services/ListModeTargets.h"
+#include "services/PickerOpenFlagSet.h"
+#include "services/PlacePopupUnder.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+PopupChoiceList::PopupChoiceList(ListModeTargets& mode, PickerOpenFlagSet& flags, QWidget* parent)
+    : QListWidget(parent), mode_(mode), flags_(flags) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ApplyPopupChoice(row(item)); });
+}
+
+void PopupChoiceList::ToggleFromButton(int flag, const std::function<void()>& open) {
+    if (flags_.Get(flag) == 0) {
+        flags_.Set(flag, 1);
+        if (open) open();
+        return;
+    }
+    flags_.Set(flag, 0);
+    hide();
+}
+
+void PopupChoiceList::OpenUnder(qint16 mode, const QStringList& entries, QWidget* box) {
+    if (box == nullptr) return;
+    OpenUnder(mode, entries, box, box->rect());
+}
+
+void PopupChoiceList::OpenUnder(qint16 mode, const QStringList& entries, QWidget* grid, const QRect& cell) {
+    mode_.Set(mode);
+    Fill(entries);
+    if (grid == nullptr) return;
+    PlacePopupUnder(this, grid, cell);
+    resize(cell.width(), height());
+    showWithFocus();
+}
+
+void PopupChoiceList::ShowHeldUnder(qint16 mode, QWidget* box, Width width) {
+    mode_.Set(mode);
+    if (box == nullptr) return;
+    PlacePopupUnder(this, box);
+    if (width == Width::OfBox) resize(box->width(), height());
+    showWithFocus();
+}
+
+void PopupChoiceList::Fill(const QStringList& entries) {
+    clear();
+    addItems(entries);
+}
+
+QStringList PopupChoiceList::Entries() const {
+    QStringList entries;
+    for (int i = 0; i < count(); ++i)
+        entries << item(i)->text();
+    return entries;
+}
+
+void PopupChoiceList::ApplyPopupChoice(int row) {
+    const QListWidgetItem* chosen = item(row);
+    if (chosen == nullptr) return;
+    // The target's own handlers may refill or reopen the list, so the text is taken first.
+    const QString choice = chosen->text();
+    mode_.WriteChoice(choice);
+    hide();
+    flags_.ClearAll();
+}
+
+void PopupChoiceList::HidePopupList() {
+    hide();
+}
+
+void PopupChoiceList::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    // Another program taking the activation leaves the focus where it was inside this window.
+    if (event->reason() == Qt::ActiveWindowFocusReason) return;
+    HidePopupList();
+}
+
+void PopupChoiceList::keyPressEvent(QKeyEvent* event) {
+    // The arrow keys only move the selection; the entry is chosen with the Enter key, as with a click.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ApplyPopupChoice(currentRow());
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void PopupChoiceList::showWithFocus() {
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QListWidget>
+#include <QRect>
+#include <QStringList>
+#include <functional>
+
+class ListModeTargets;
+class PickerOpenFlagSet;
+
+// The one pop-up list of the main window, List1: every drop-down choice of every page, under a box or
+// under a grid cell. It is a child of the main window, so it shows over any page.
+//
+// An opener sets the mode and shows the list under its box or cell, filled with its own entries (the list
+// is emptied first, so no entry of an earlier opener stays) or, for the few that fill it when their page
+// opens, with the entries it holds. A click on an entry writes it into the target the mode names, hides
+// the list and clears every picker flag. Losing the focus only hides the list.
+class PopupChoiceList : public QListWidget {
+    Q_OBJECT
+
+public:
+    PopupChoiceList(ListModeTargets& mode, PickerOpenFlagSet& flags, QWidget* parent);
+
+    // A picker button's click. With its flag clear it sets the flag and runs `open`, which hides what that
+    // button hides and opens the list. With its flag set it clears the flag and hides the list, whatever
+    // the list shows then: the list may have gone meanwhile without the flag knowing, and this click is
+    // the one that only closes.
+    void ToggleFromButton(int flag, const std::function<void()>& open);
+
+    // Sets the mode, empties the list, adds the entries and shows it under the box, as wide as the box,
+    // with the keyboard focus.
+    void OpenUnder(qint16 mode, const QStringList& entries, QWidget* box);
+    // The same under a cell of a grid, the cell given in the grid's own coordinates; as wide as the cell.
+    void OpenUnder(qint16 mode, const QStringList& entries, QWidget* grid, const QRect& cell);
+    // Sets the mode and shows the entries the list holds under the box; the list keeps its width when told.
+    enum class Width { OfBox, Kept };
+    void ShowHeldUnder(qint16 mode, QWidget* box, Width width = Width::OfBox);
+    // Empties the list and adds the entries without showing it.
+    void Fill(const QStringList& entries);
+    QStringList Entries() const;
+
+    // The choice of the entry at `row`; a row the list doesn't hold chooses nothing.
+    void ApplyPopupChoice(int row);
+    void HidePopupList();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void showWithFocus();
+
+    ListModeTargets& mode_;
+    PickerOpenFlagSet& flags_;
+};

@@ -1,0 +1,409 @@
+#include "platform/Twips.h"
+#include "services/DateGridTarget.h"
+#include "services/ListModeTargets.h"
+#include "services/PickerFlags.h"
+#include "services/PopupChoiceList.h"
+#include "services/SharedForm.h"
+#include "support/Rendering.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// A grid of a later page, as the transfer and loan grids take a choice into a cell.
+class ChoiceGrid : public QTableWidget, public DateGridTarget {
+public:
+    explicit ChoiceGrid(QWidget* parent) : QTableWidget(5, 5, parent) {}
+    int currentRow() const override { return QTableWidget::currentRow(); }
+    int currentColumn() const override { return QTableWidget::currentColumn(); }
+    void setCellText(int row, int column, const QString& text) override {
+        if (row >= rowCount() || column >= columnCount()) return;
+        setItem(row, column, new QTableWidgetItem(text));
+    }
+    // The current cell with its whole column width and row height, in the coordinates of the viewport that
+    // draws it.
+    QRect currentCellPlace() const {
+        const int row = QTableWidget::currentRow();
+        const int column = QTableWidget::currentColumn();
+        return QRect(columnViewportPosition(column), rowViewportPosition(row), columnWidth(column),
+                     rowHeight(row));
+    }
+    QString cell(int row, int column) const {
+        const QTableWidgetItem* held = item(row, column);
+        return held == nullptr ? QString() : held->text();
+    }
+};
+
+// The box modes and the grid modes with the column a choice goes to (-1: the clicked one).
+const std::map<int, const char*> BoxOfMode{{1, "Text35(1)"}, {2, "Text37"},     {3, "Text8"},
+                                           {4, "Text10"},    {10, "Text32(2)"}, {11, "Text16"},
+                                           {12, "Text14"},   {13, "Text25(0)"}};
+struct GridMode {
+    const char* grid;
+    int column;
+};
+const std::map<int, GridMode> GridOfMode{{5, {"MS20", -1}}, {6, {"MS25", -1}}, {7, {"MS26", -1}},
+                                         {8, {"MS23", -1}}, {9, {"MS24", -1}}, {14, {"MS23", 3}},
+                                         {15, {"MS24", 4}}, {16, {"MS25", 3}}};
+
+// A frameless main window whose pages register a box or a grid for every mode, each inside a chain of
+// containers as the pages nest them, with the pop-up list built over the shared form as the shell does.
+class PopupStandIn {
+public:
+    PopupStandIn() : window(nullptr, Qt::FramelessWindowHint) {
+        window.setGeometry(150, 90, PixelsFromTwips(14535), PixelsFromTwips(9135));
+        auto* page = new QWidget(&window);
+        PlaceInTwips(page, 360, 1680, 13755, 6855);
+        auto* tab = new QWidget(page);
+        PlaceInTwips(tab, 30, 45, 13500, 6600);
+        panel = new QWidget(tab);
+        PlaceInTwips(panel, 120, 150, 13200, 6300);
+        int top = 100;
+        for (const auto& [mode, name] : BoxOfMode) {
+            if (boxes.count(QString::fromLatin1(name)) == 0) {
+                auto* box = new QLineEdit(panel);
+                PlaceInTwips(box, 200, top, 1800, 300);
+                top += 400;
+                boxes[QString::fromLatin1(name)] = box;
+            }
+            form.ListMode.RegisterBox(mode, boxes[QString::fromLatin1(name)]);
+        }
+        int left = 2400;
+        for (const auto& [mode, target] : GridOfMode) {
+            const QString name = QString::fromLatin1(target.grid);
+            if (grids.count(name) == 0) {
+                auto* grid = new ChoiceGrid(panel);
+                PlaceInTwips(grid, left, 100, 2100, 2400);
+                left += 2200;
+                grids[name] = grid;
+            }
+            form.ListMode.RegisterGrid(mode, grids[name], target.column);
+        }
+        list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
+        PlaceInTwips(list, 14910, 3240, 1215, 1110);
+        list->hide();
+        form.List1 = list;
+    }
+
+    void activate() {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QLineEdit* box(const char* name) { return boxes.at(QString::fromLatin1(name)); }
+    ChoiceGrid* grid(const char* name) { return grids.at(QString::fromLatin1(name)); }
+
+    // Every box and cell that holds a text, named by its control and cell.
+    std::map<QString, QString> filled() const {
+        std::map<QString, QString> texts;
+        for (const auto& [name, box] : boxes)
+            if (!box->text().isEmpty()) texts[name] = box->text();
+        for (const auto& [name, grid] : grids)
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int column = 0; column < grid->columnCount(); ++column)
+                    if (!grid->cell(row, column).isEmpty())
+                        texts[QStringLiteral("%1 %2,%3").arg(name).arg(row).arg(column)] =
+                            grid->cell(row, column);
+        return texts;
+    }
+
+    // A click on the list's entry at `row`, as the user makes a choice.
+    void clickEntry(int row) {
+        ASSERT_TRUE(list->isVisible());
+        const QRect place = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    // The picker buttons of the entry panel: the payer arrow and the account arrow.
+    void clickPayerArrow() {
+        list->ToggleFromButton(2, [this] { list->OpenUnder(3, Members, box("Text8")); });
+    }
+    void clickAccountArrow() {
+        list->ToggleFromButton(3, [this] { list->OpenUnder(4, Accounts, box("Text10")); });
+    }
+
+    const QStringList Members{Text("爸爸"), Text("妈妈"), Text("小明")};
+    const QStringList Accounts{Text("现金"), Text("工商银行"), QString(), Text("支付宝")};
+
+    QWidget window;
+    SharedForm form{&window};
+    QWidget* panel = nullptr;
+    std::map<QString, QLineEdit*> boxes;
+    std::map<QString, ChoiceGrid*> grids;
+    PopupChoiceList* list = nullptr;
+};
+
+// The bottom-left corner of a widget in twips from the main window's top-left corner, summed container by
+// container.
+QPoint BottomLeftInTwips(const QWidget* widget) {
+    QPoint sum(0, TwipsGeometry(widget).height());
+    for (; !widget->isWindow(); widget = widget->parentWidget())
+        sum += TwipsGeometry(widget).topLeft();
+    return sum;
+}
+
+} // namespace
+
+TEST(PopupChoiceList, AChoiceFillsTheTargetOfItsModeAloneClosesTheListAndClearsEveryFlag) {
+    struct Case {
+        int mode;
+        const char* target; // the box, or the grid with the cell the choice lands in
+    };
+    const Case cases[] = {{1, "Text35(1)"},  {2, "Text37"},     {3, "Text8"},     {4, "Text10"},
+                          {5, "MS20 2,1"},   {6, "MS25 2,1"},   {7, "MS26 2,1"},  {8, "MS23 2,1"},
+                          {9, "MS24 2,1"},   {10, "Text32(2)"}, {11, "Text16"},   {12, "Text14"},
+                          {13, "Text25(0)"}, {14, "MS23 2,3"},  {15, "MS24 2,4"}, {16, "MS25 2,3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        PopupStandIn stand;
+        stand.activate();
+        SetAllFlags(stand.form.PickerOpenFlags);
+        const auto box = BoxOfMode.find(c.mode);
+        if (box != BoxOfMode.end()) {
+            stand.list->OpenUnder(c.mode, stand.Members, stand.box(box->second));
+        } else {
+            ChoiceGrid* grid = stand.grid(GridOfMode.at(c.mode).grid);
+            grid->setCurrentCell(2, 1);
+            stand.list->OpenUnder(c.mode, stand.Members, grid->viewport(), grid->currentCellPlace());
+        }
+        ASSERT_TRUE(stand.list->isVisible());
+        stand.clickEntry(1);
+        const std::map<QString, QString> expected{{QString::fromLatin1(c.target), Text("妈妈")}};
+        EXPECT_EQ(stand.filled(), expected);
+        EXPECT_TRUE(stand.list->isHidden());
+        EXPECT_TRUE(AllFlagsClear(stand.form.PickerOpenFlags));
+        EXPECT_EQ(stand.form.ListMode.Mode(), c.mode);
+    }
+}
+
+TEST(PopupChoiceList, AModeWithoutATargetWritesNothingYetClosesTheList) {
+    // 0 and 17 name nothing; a mode whose page unregistered its box, or whose box is gone, has no target.
+    struct Case {
+        int mode;
+        const char* gone;
+        bool deleteIt;
+    };
+    for (const Case& c : {Case{0, nullptr, false}, Case{17, nullptr, false}, Case{12, "Text14", false},
+                          Case{3, "Text8", true}}) {
+        SCOPED_TRACE(c.mode);
+        PopupStandIn stand;
+        stand.activate();
+        if (c.gone != nullptr && c.deleteIt) delete stand.boxes.at(QString::fromLatin1(c.gone));
+        if (c.gone != nullptr) stand.boxes.erase(QString::fromLatin1(c.gone));
+        if (c.gone != nullptr && !c.deleteIt) stand.form.ListMode.Unregister(c.mode);
+        SetAllFlags(stand.form.PickerOpenFlags);
+        stand.list->OpenUnder(c.mode, stand.Accounts, stand.box("Text10"));
+        stand.clickEntry(0);
+        EXPECT_TRUE(stand.filled().empty());
+        EXPECT_TRUE(stand.list->isHidden());
+        EXPECT_TRUE(AllFlagsClear(stand.form.PickerOpenFlags));
+    }
+}
+
+TEST(PopupChoiceList, FocusLostOnlyHidesTheListSoTheButtonsNextClickOnlyCloses) {
+    PopupStandIn stand;
+    stand.activate();
+
+    stand.clickPayerArrow();
+    EXPECT_TRUE(stand.list->isVisible());
+    EXPECT_TRUE(stand.list->hasFocus());
+    EXPECT_EQ(stand.form.PickerOpenFlags.Get(2), 1);
+    EXPECT_EQ(stand.list->Entries(), stand.Members);
+
+    QTest::mouseClick(stand.box("Text16"), Qt::LeftButton);
+    EXPECT_TRUE(stand.list->isHidden());
+    // Nothing else changes: the flag, the mode and the entries stay.
+    EXPECT_EQ(stand.form.PickerOpenFlags.Get(2), 1);
+    EXPECT_EQ(stand.form.ListMode.Mode(), 3);
+    EXPECT_EQ(stand.list->Entries(), stand.Members);
+    EXPECT_TRUE(stand.filled().empty());
+
+    stand.clickPayerArrow();
+    EXPECT_TRUE(stand.list->isHidden());
+    EXPECT_EQ(stand.form.PickerOpenFlags.Get(2), 0);
+
+    stand.clickPayerArrow();
+    EXPECT_TRUE(stand.list->isVisible());
+    EXPECT_EQ(stand.form.PickerOpenFlags.Get(2), 1);
+
+    // After a choice every flag is clear, so the next click on any arrow opens again.
+    stand.form.PickerOpenFlags.Set(3, 1);
+    stand.clickEntry(2);
+    EXPECT_EQ(stand.box("Text8")->text(), Text("小明"));
+    EXPECT_TRUE(AllFlagsClear(stand.form.PickerOpenFlags));
+    stand.clickAccountArrow();
+    EXPECT_TRUE(stand.list->isVisible());
+    EXPECT_EQ(stand.list->Entries(), stand.Accounts);
+}
+
+TEST(PopupChoiceList, AnotherArrowTakesTheListAndTheFirstArrowThenOnlyClosesIt) {
+    PopupStandIn stand;
+    stand.activate();
+    stand.clickPayerArrow();
+    stand.clickAccountArrow();
+    EXPECT_TRUE(stand.list->isVisible());
+    EXPECT_EQ(stand.list->Entries(), stand.Accounts);
+    EXPECT_EQ(stand.form.ListMode.Mode(), 4);
+    EXPECT_EQ(stand.list->pos(),
+              stand.box("Text10")->mapTo(&stand.window, QPoint(0, stand.box("Text10")->height())));
+
+    stand.clickPayerArrow();
+    EXPECT_TRUE(stand.list->isHidden());
+    EXPECT_EQ(stand.form.PickerOpenFlags.Get(2), 0);
+    EXPECT_EQ(stand.form.PickerOpenFlags.Get(3), 1);
+    EXPECT_EQ(stand.form.ListMode.Mode(), 4);
+    EXPECT_EQ(stand.list->Entries(), stand.Accounts);
+}
+
+TEST(PopupChoiceList, EveryOpenerEmptiesTheListBeforeItFillsIt) {
+    PopupStandIn stand;
+    stand.activate();
+    stand.list->OpenUnder(4, stand.Accounts, stand.box("Text10"));
+    stand.list->OpenUnder(3, {Text("妈妈"), Text("现金")}, stand.box("Text8"));
+    EXPECT_EQ(stand.list->Entries(), (QStringList{Text("妈妈"), Text("现金")}));
+    // An empty source still shows the list, empty.
+    stand.list->OpenUnder(12, {}, stand.box("Text14"));
+    EXPECT_TRUE(stand.list->isVisible());
+    EXPECT_EQ(stand.list->count(), 0);
+
+    // The font and member lists are filled when their page opens and shown as they are.
+    stand.list->Fill({Text("宋体"), Text("黑体")});
+    stand.list->Fill({Text("楷体")});
+    stand.list->ShowHeldUnder(1, stand.box("Text35(1)"), PopupChoiceList::Width::Kept);
+    EXPECT_TRUE(stand.list->isVisible());
+    EXPECT_EQ(stand.list->Entries(), QStringList{Text("楷体")});
+    EXPECT_EQ(stand.form.ListMode.Mode(), 1);
+}
+
+TEST(PopupChoiceList, OpensUnderItsBoxOrCellThroughEveryContainer) {
+    PopupStandIn stand;
+    stand.activate();
+    const int designedHeight = stand.list->height();
+    const int designedWidth = stand.list->width();
+    QLineEdit* payer = stand.box("Text8");
+    ChoiceGrid* grid = stand.grid("MS23");
+    grid->setColumnWidth(3, 97);
+    grid->setRowHeight(2, 23);
+    grid->setCurrentCell(2, 3);
+    const QRect cell = grid->currentCellPlace();
+
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        QPoint topLeft;
+        int width;
+    };
+    const QPoint underPayer = BottomLeftInTwips(payer);
+    const QPoint underGrid =
+        grid->viewport()->mapTo(&stand.window, QPoint(cell.left(), cell.top() + cell.height()));
+    const Case cases[] = {
+        {"box", [&] { stand.list->OpenUnder(3, stand.Members, payer); },
+         QPoint(PixelsFromTwips(underPayer.x()), PixelsFromTwips(underPayer.y())), payer->width()},
+        {"held, width of the box", [&] { stand.list->ShowHeldUnder(10, payer); },
+         QPoint(PixelsFromTwips(underPayer.x()), PixelsFromTwips(underPayer.y())), payer->width()},
+        {"held, width kept", [&] { stand.list->ShowHeldUnder(1, payer, PopupChoiceList::Width::Kept); },
+         QPoint(PixelsFromTwips(underPayer.x()), PixelsFromTwips(underPayer.y())), designedWidth},
+        {"grid cell", [&] { stand.list->OpenUnder(14, stand.Members, grid->viewport(), cell); }, underGrid,
+         97},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stand.list->hide();
+        stand.list->resize(designedWidth, designedHeight);
+        c.open();
+        EXPECT_EQ(stand.list->pos(), c.topLeft);
+        EXPECT_EQ(stand.list->width(), c.width);
+        EXPECT_EQ(stand.list->height(), designedHeight);
+        EXPECT_TRUE(stand.list->isVisible());
+        EXPECT_TRUE(stand.list->hasFocus());
+    }
+}
+
+TEST(PopupChoiceList, AGridChoiceGoesToTheCellThatOpenedTheListOrNowhereOnceTheGridIsGone) {
+    PopupStandIn stand;
+    stand.activate();
+    ChoiceGrid* grid = stand.grid("MS20");
+    grid->setCurrentCell(3, 2);
+    stand.list->OpenUnder(5, stand.Accounts, grid->viewport(), grid->currentCellPlace());
+    grid->setCurrentCell(0, 0);
+    stand.list->ApplyPopupChoice(1);
+    EXPECT_EQ(stand.filled(), (std::map<QString, QString>{{QStringLiteral("MS20 3,2"), Text("工商银行")}}));
+
+    grid->setCurrentCell(1, 1);
+    stand.list->OpenUnder(5, stand.Accounts, grid->viewport(), grid->currentCellPlace());
+    delete grid;
+    stand.grids.erase(QStringLiteral("MS20"));
+    stand.form.PickerOpenFlags.Set(7, 1);
+    stand.list->ApplyPopupChoice(0);
+    EXPECT_TRUE(stand.filled().empty());
+    EXPECT_TRUE(stand.list->isHidden());
+    EXPECT_TRUE(AllFlagsClear(stand.form.PickerOpenFlags));
+}
+
+TEST(PopupChoiceList, AModesOwnStepRunsOnceItsBoxHoldsTheChoice) {
+    PopupStandIn stand;
+    stand.activate();
+    // As the font list does: the box takes the focus from the list while the choice is made.
+    QLineEdit* font = stand.box("Text35(1)");
+    QStringList seen;
+    stand.form.ListMode.RegisterBox(1, font, [&] {
+        seen << font->text();
+        font->setFocus();
+    });
+    stand.list->Fill({Text("宋体"), Text("黑体")});
+    stand.list->ShowHeldUnder(1, font, PopupChoiceList::Width::Kept);
+    stand.clickEntry(1);
+    EXPECT_EQ(seen, QStringList{Text("黑体")});
+    EXPECT_TRUE(font->hasFocus());
+    EXPECT_TRUE(stand.list->isHidden());
+
+    // A box that is gone gets nothing and its step does not run.
+    delete font;
+    stand.boxes.erase(QStringLiteral("Text35(1)"));
+    stand.list->ShowHeldUnder(1, stand.box("Text8"));
+    stand.clickEntry(0);
+    EXPECT_EQ(seen, QStringList{Text("黑体")});
+    EXPECT_TRUE(stand.filled().empty());
+}
+
+TEST(PopupChoiceList, ArrowKeysOnlyMoveTheSelectionAndEnterChooses) {
+    PopupStandIn stand;
+    stand.activate();
+    stand.clickAccountArrow();
+    stand.list->setCurrentRow(0);
+    QTest::keyClick(stand.list, Qt::Key_Down);
+    EXPECT_TRUE(stand.list->isVisible());
+    EXPECT_TRUE(stand.filled().empty());
+    EXPECT_EQ(stand.form.PickerOpenFlags.Get(3), 1);
+    QTest::keyClick(stand.list, Qt::Key_Return);
+    EXPECT_EQ(stand.box("Text10")->text(), Text("工商银行"));
+    EXPECT_TRUE(stand.list->isHidden());
+    EXPECT_TRUE(AllFlagsClear(stand.form.PickerOpenFlags));
+}
+
+TEST(PopupChoiceList, ShowsOverThePageUnderItsBox) {
+    PopupStandIn stand;
+    stand.activate();
+    stand.box("Text8")->setText(Text("爸爸"));
+    // A page built after the list lies over it until the list is opened.
+    stand.list->lower();
+    stand.clickPayerArrow();
+    stand.list->setCurrentRow(1);
+    // The list covers the box under the payer box: what the user sees there is the list.
+    QLineEdit* below = stand.box("Text10");
+    const QPoint onBelow = below->mapTo(&stand.window, below->rect().center());
+    ASSERT_TRUE(stand.list->geometry().contains(onBelow));
+    EXPECT_EQ(stand.window.childAt(onBelow), stand.list->viewport());
+    render(stand.window, QStringLiteral("popup-list-under-payer.png"));
+}
