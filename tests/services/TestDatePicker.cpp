@@ -1,9 +1,9 @@
 #include "platform/Twips.h"
 #include "services/DateButtons.h"
-#include "services/DateGridTarget.h"
 #include "services/DatePicker.h"
 #include "services/DatePickerDialog.h"
 #include "services/DatePickerTargets.h"
+#include "services/GridStandIn.h"
 #include "services/HoverLeaveReset.h"
 #include "services/PickerFlags.h"
 #include "services/SharedForm.h"
@@ -111,28 +111,6 @@ public:
     DatePicker& picker = form.Picker;
     DateButtons& dates = form.Dates;
     ControlArray<ImageControl>& Image8 = form.Image8;
-};
-
-// The grids are not built yet; this one stands in for them with a table widget.
-class GridStandIn : public QTableWidget, public DateGridTarget {
-public:
-    explicit GridStandIn(QWidget* parent) : QTableWidget(6, 8, parent) {}
-
-    int currentRow() const override { return QTableWidget::currentRow(); }
-    int currentColumn() const override { return QTableWidget::currentColumn(); }
-    void setCellText(int row, int column, const QString& text) override {
-        if (row >= rowCount() || column >= columnCount()) return;
-        setItem(row, column, new QTableWidgetItem(text));
-    }
-
-    QStringList filledCells() const {
-        QStringList result;
-        for (int row = 0; row < rowCount(); ++row)
-            for (int column = 0; column < columnCount(); ++column)
-                if (item(row, column) != nullptr)
-                    result << QStringLiteral("%1,%2 %3").arg(row).arg(column).arg(item(row, column)->text());
-        return result;
-    }
 };
 
 class DatePickerTest : public ::testing::Test {

@@ -1,5 +1,5 @@
 #include "platform/Twips.h"
-#include "services/DateGridTarget.h"
+#include "services/GridStandIn.h"
 #include "services/ListModeTargets.h"
 #include "services/PickerFlags.h"
 #include "services/PopupChoiceList.h"
@@ -19,30 +19,6 @@ namespace {
 QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
-
-// A grid of a later page, as the transfer and loan grids take a choice into a cell.
-class ChoiceGrid : public QTableWidget, public DateGridTarget {
-public:
-    explicit ChoiceGrid(QWidget* parent) : QTableWidget(5, 5, parent) {}
-    int currentRow() const override { return QTableWidget::currentRow(); }
-    int currentColumn() const override { return QTableWidget::currentColumn(); }
-    void setCellText(int row, int column, const QString& text) override {
-        if (row >= rowCount() || column >= columnCount()) return;
-        setItem(row, column, new QTableWidgetItem(text));
-    }
-    // The current cell with its whole column width and row height, in the coordinates of the viewport that
-    // draws it.
-    QRect currentCellPlace() const {
-        const int row = QTableWidget::currentRow();
-        const int column = QTableWidget::currentColumn();
-        return QRect(columnViewportPosition(column), rowViewportPosition(row), columnWidth(column),
-                     rowHeight(row));
-    }
-    QString cell(int row, int column) const {
-        const QTableWidgetItem* held = item(row, column);
-        return held == nullptr ? QString() : held->text();
-    }
-};
 
 // The box modes and the grid modes with the column a choice goes to (-1: the clicked one).
 const std::map<int, const char*> BoxOfMode{{1, "Text35(1)"}, {2, "Text37"},     {3, "Text8"},
@@ -82,7 +58,7 @@ public:
         for (const auto& [mode, target] : GridOfMode) {
             const QString name = QString::fromLatin1(target.grid);
             if (grids.count(name) == 0) {
-                auto* grid = new ChoiceGrid(panel);
+                auto* grid = new GridStandIn(panel);
                 PlaceInTwips(grid, left, 100, 2100, 2400);
                 left += 2200;
                 grids[name] = grid;
@@ -102,7 +78,7 @@ public:
     }
 
     QLineEdit* box(const char* name) { return boxes.at(QString::fromLatin1(name)); }
-    ChoiceGrid* grid(const char* name) { return grids.at(QString::fromLatin1(name)); }
+    GridStandIn* grid(const char* name) { return grids.at(QString::fromLatin1(name)); }
 
     // Every box and cell that holds a text, named by its control and cell.
     std::map<QString, QString> filled() const {
@@ -110,11 +86,9 @@ public:
         for (const auto& [name, box] : boxes)
             if (!box->text().isEmpty()) texts[name] = box->text();
         for (const auto& [name, grid] : grids)
-            for (int row = 0; row < grid->rowCount(); ++row)
-                for (int column = 0; column < grid->columnCount(); ++column)
-                    if (!grid->cell(row, column).isEmpty())
-                        texts[QStringLiteral("%1 %2,%3").arg(name).arg(row).arg(column)] =
-                            grid->cell(row, column);
+            for (const QString& cell : grid->filledCells())
+                texts[name + QLatin1Char(' ') + cell.section(QLatin1Char(' '), 0, 0)] =
+                    cell.section(QLatin1Char(' '), 1);
         return texts;
     }
 
@@ -140,7 +114,7 @@ public:
     SharedForm form{&window};
     QWidget* panel = nullptr;
     std::map<QString, QLineEdit*> boxes;
-    std::map<QString, ChoiceGrid*> grids;
+    std::map<QString, GridStandIn*> grids;
     PopupChoiceList* list = nullptr;
 };
 
@@ -173,7 +147,7 @@ TEST(PopupChoiceList, AChoiceFillsTheTargetOfItsModeAloneClosesTheListAndClearsE
         if (box != BoxOfMode.end()) {
             stand.list->OpenUnder(c.mode, stand.Members, stand.box(box->second));
         } else {
-            ChoiceGrid* grid = stand.grid(GridOfMode.at(c.mode).grid);
+            GridStandIn* grid = stand.grid(GridOfMode.at(c.mode).grid);
             grid->setCurrentCell(2, 1);
             stand.list->OpenUnder(c.mode, stand.Members, grid->viewport(), grid->currentCellPlace());
         }
@@ -292,7 +266,7 @@ TEST(PopupChoiceList, OpensUnderItsBoxOrCellThroughEveryContainer) {
     const int designedHeight = stand.list->height();
     const int designedWidth = stand.list->width();
     QLineEdit* payer = stand.box("Text8");
-    ChoiceGrid* grid = stand.grid("MS23");
+    GridStandIn* grid = stand.grid("MS23");
     grid->setColumnWidth(3, 97);
     grid->setRowHeight(2, 23);
     grid->setCurrentCell(2, 3);
@@ -333,7 +307,7 @@ TEST(PopupChoiceList, OpensUnderItsBoxOrCellThroughEveryContainer) {
 TEST(PopupChoiceList, AGridChoiceGoesToTheCellThatOpenedTheListOrNowhereOnceTheGridIsGone) {
     PopupStandIn stand;
     stand.activate();
-    ChoiceGrid* grid = stand.grid("MS20");
+    GridStandIn* grid = stand.grid("MS20");
     grid->setCurrentCell(3, 2);
     stand.list->OpenUnder(5, stand.Accounts, grid->viewport(), grid->currentCellPlace());
     grid->setCurrentCell(0, 0);
