@@ -16,9 +16,7 @@ const DatePickerTargets::Target* DatePickerTargets::targetOf(int code) const {
 void DatePickerTargets::Set(qint16 code) {
     code_ = code;
     Target* target = targetOf(code);
-    if (target == nullptr || !target->gridAlive()) return;
-    target->row = target->grid->currentRow();
-    target->column = target->grid->currentColumn();
+    if (target != nullptr) target->cell.takeCurrentCell();
 }
 
 void DatePickerTargets::RegisterBox(int code, QLineEdit* box, QWidget* anchor) {
@@ -33,9 +31,7 @@ void DatePickerTargets::registerGrid(int code, DateGridTarget* grid, QObject* li
     Target* target = targetOf(code);
     if (target == nullptr) return;
     *target = Target{};
-    if (grid == nullptr || lifetime == nullptr) return;
-    target->grid = grid;
-    target->gridLifetime = lifetime;
+    target->cell = GridCellTarget(grid, lifetime);
 }
 
 void DatePickerTargets::Unregister(int code) {
@@ -53,7 +49,7 @@ QWidget* DatePickerTargets::Anchor(int code) const {
 
 DateGridTarget* DatePickerTargets::Grid(int code) const {
     const Target* target = targetOf(code);
-    return target != nullptr && target->gridAlive() ? target->grid : nullptr;
+    return target == nullptr ? nullptr : target->cell.grid();
 }
 
 bool DatePickerTargets::WritePickedDate(const QString& pickedDate) {
@@ -63,11 +59,5 @@ bool DatePickerTargets::WritePickedDate(const QString& pickedDate) {
         target->box->setText(pickedDate);
         return true;
     }
-    // A grid registered after the code was set has no opening cell, so it gets nothing rather than
-    // whatever cell happens to be current.
-    if (target->gridAlive() && target->row >= 0 && target->column >= 0) {
-        target->grid->setCellText(target->row, target->column, pickedDate);
-        return true;
-    }
-    return false;
+    return target->cell.write(pickedDate);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/DateGridTarget.h"
+#include "services/GridCellTarget.h"
 
 #include <QObject>
 #include <QPointer>
@@ -54,14 +54,7 @@ private:
     struct Target {
         QPointer<QLineEdit> box;
         QPointer<QWidget> anchor;
-        DateGridTarget* grid = nullptr;
-        // The grid itself, seen as a QObject: null once the grid is gone.
-        QPointer<QObject> gridLifetime;
-        // The cell whose click opened the picker, taken when the code was set.
-        int row = -1;
-        int column = -1;
-
-        bool gridAlive() const { return grid != nullptr && !gridLifetime.isNull(); }
+        GridCellTarget cell;
     };
 
     void registerGrid(int code, DateGridTarget* grid, QObject* lifetime);

@@ -16,10 +16,7 @@ const ListModeTargets::Target* ListModeTargets::targetOf(int mode) const {
 void ListModeTargets::Set(qint16 mode) {
     mode_ = mode;
     Target* target = targetOf(mode);
-    if (target == nullptr || !target->gridAlive()) return;
-    target->row = target->grid->currentRow();
-    target->column =
-        target->fixedColumn == ClickedColumn ? target->grid->currentColumn() : target->fixedColumn;
+    if (target != nullptr) target->cell.takeCurrentCell();
 }
 
 void ListModeTargets::RegisterBox(int mode, QLineEdit* box, std::function<void()> afterChoice) {
@@ -34,10 +31,7 @@ void ListModeTargets::registerGrid(int mode, DateGridTarget* grid, QObject* life
     Target* target = targetOf(mode);
     if (target == nullptr) return;
     *target = Target{};
-    if (grid == nullptr || lifetime == nullptr) return;
-    target->grid = grid;
-    target->gridLifetime = lifetime;
-    target->fixedColumn = column;
+    target->cell = GridCellTarget(grid, lifetime, column);
 }
 
 void ListModeTargets::Unregister(int mode) {
@@ -60,11 +54,5 @@ bool ListModeTargets::WriteChoice(const QString& choice) {
         if (afterChoice && !box.isNull()) afterChoice();
         return true;
     }
-    // A grid registered after the mode was set has no opening cell, so it gets nothing rather than
-    // whatever cell happens to be current.
-    if (target->gridAlive() && target->row >= 0 && target->column >= 0) {
-        target->grid->setCellText(target->row, target->column, choice);
-        return true;
-    }
-    return false;
+    return target->cell.write(choice);
 }

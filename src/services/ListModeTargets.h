@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/DateGridTarget.h"
+#include "services/GridCellTarget.h"
 
 #include <QObject>
 #include <QPointer>
@@ -26,7 +26,7 @@ public:
     static constexpr int FirstMode = 1;
     static constexpr int LastMode = 16;
     // For a grid registered without a column of its own: the clicked cell's column.
-    static constexpr int ClickedColumn = -1;
+    static constexpr int ClickedColumn = GridCellTarget::ClickedColumn;
 
     qint16 Mode() const { return mode_; }
     // For a grid target this takes the grid's current cell as the cell the choice will go to.
@@ -55,14 +55,7 @@ private:
     struct Target {
         QPointer<QLineEdit> box;
         std::function<void()> afterChoice;
-        DateGridTarget* grid = nullptr;
-        QPointer<QObject> gridLifetime;
-        int fixedColumn = ClickedColumn;
-        // The cell whose click opened the list, taken when the mode was set.
-        int row = -1;
-        int column = -1;
-
-        bool gridAlive() const { return grid != nullptr && !gridLifetime.isNull(); }
+        GridCellTarget cell;
     };
 
     void registerGrid(int mode, DateGridTarget* grid, QObject* lifetime, int column);

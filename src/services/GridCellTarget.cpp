@@ -1,0 +1,24 @@
+#include "services/GridCellTarget.h"
+
+#include <QString>
+
+GridCellTarget::GridCellTarget(DateGridTarget* grid, QObject* lifetime, int column)
+    : grid_(lifetime != nullptr ? grid : nullptr), lifetime_(lifetime), fixedColumn_(column) {}
+
+DateGridTarget* GridCellTarget::grid() const {
+    return grid_ != nullptr && !lifetime_.isNull() ? grid_ : nullptr;
+}
+
+void GridCellTarget::takeCurrentCell() {
+    if (grid() == nullptr) return;
+    row_ = grid_->currentRow();
+    column_ = fixedColumn_ == ClickedColumn ? grid_->currentColumn() : fixedColumn_;
+}
+
+bool GridCellTarget::write(const QString& text) {
+    // A grid registered after its pop-up was opened has no opening cell, so it gets nothing rather than
+    // whatever cell happens to be current.
+    if (grid() == nullptr || row_ < 0 || column_ < 0) return false;
+    grid_->setCellText(row_, column_, text);
+    return true;
+}
