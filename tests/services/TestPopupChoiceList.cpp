@@ -162,20 +162,32 @@ TEST(PopupChoiceList, AChoiceFillsTheTargetOfItsModeAloneClosesTheListAndClearsE
 }
 
 TEST(PopupChoiceList, AModeWithoutATargetWritesNothingYetClosesTheList) {
-    // 0 and 17 name nothing; a mode whose page unregistered its box, or whose box is gone, has no target.
+    // 0 and 17 name nothing; a mode whose page unregistered its control, or whose control is gone, has no
+    // target.
+    enum class Gone { Nothing, Unregistered, Destroyed };
     struct Case {
         int mode;
-        const char* gone;
-        bool deleteIt;
+        const char* control;
+        Gone gone;
     };
-    for (const Case& c : {Case{0, nullptr, false}, Case{17, nullptr, false}, Case{12, "Text14", false},
-                          Case{3, "Text8", true}}) {
+    for (const Case& c : {Case{0, nullptr, Gone::Nothing}, Case{17, nullptr, Gone::Nothing},
+                          Case{12, "Text14", Gone::Unregistered}, Case{3, "Text8", Gone::Destroyed},
+                          Case{9, "MS24", Gone::Unregistered}, Case{5, "MS20", Gone::Destroyed}}) {
         SCOPED_TRACE(c.mode);
         PopupStandIn stand;
         stand.activate();
-        if (c.gone != nullptr && c.deleteIt) delete stand.boxes.at(QString::fromLatin1(c.gone));
-        if (c.gone != nullptr) stand.boxes.erase(QString::fromLatin1(c.gone));
-        if (c.gone != nullptr && !c.deleteIt) stand.form.ListMode.Unregister(c.mode);
+        if (c.gone == Gone::Unregistered) stand.form.ListMode.Unregister(c.mode);
+        if (c.gone == Gone::Destroyed) {
+            // An unregistered control stays, and must stay empty.
+            const QString name = QString::fromLatin1(c.control);
+            QWidget* control =
+                stand.boxes.count(name) != 0 ? static_cast<QWidget*>(stand.boxes[name]) : stand.grids[name];
+            delete control;
+            stand.boxes.erase(name);
+            stand.grids.erase(name);
+        }
+        for (const auto& [name, grid] : stand.grids)
+            grid->setCurrentCell(1, 1);
         SetAllFlags(stand.form.PickerOpenFlags);
         stand.list->OpenUnder(c.mode, stand.Accounts, stand.box("Text10"));
         stand.clickEntry(0);
@@ -304,7 +316,7 @@ TEST(PopupChoiceList, OpensUnderItsBoxOrCellThroughEveryContainer) {
     }
 }
 
-TEST(PopupChoiceList, AGridChoiceGoesToTheCellThatOpenedTheListOrNowhereOnceTheGridIsGone) {
+TEST(PopupChoiceList, AGridChoiceGoesToTheCellThatOpenedTheList) {
     PopupStandIn stand;
     stand.activate();
     GridStandIn* grid = stand.grid("MS20");
@@ -313,16 +325,6 @@ TEST(PopupChoiceList, AGridChoiceGoesToTheCellThatOpenedTheListOrNowhereOnceTheG
     grid->setCurrentCell(0, 0);
     stand.list->ApplyPopupChoice(1);
     EXPECT_EQ(stand.filled(), (std::map<QString, QString>{{QStringLiteral("MS20 3,2"), Text("工商银行")}}));
-
-    grid->setCurrentCell(1, 1);
-    stand.list->OpenUnder(5, stand.Accounts, grid->viewport(), grid->currentCellPlace());
-    delete grid;
-    stand.grids.erase(QStringLiteral("MS20"));
-    stand.form.PickerOpenFlags.Set(7, 1);
-    stand.list->ApplyPopupChoice(0);
-    EXPECT_TRUE(stand.filled().empty());
-    EXPECT_TRUE(stand.list->isHidden());
-    EXPECT_TRUE(AllFlagsClear(stand.form.PickerOpenFlags));
 }
 
 TEST(PopupChoiceList, AModesOwnStepRunsOnceItsBoxHoldsTheChoice) {
@@ -380,4 +382,20 @@ TEST(PopupChoiceList, ShowsOverThePageUnderItsBox) {
     ASSERT_TRUE(stand.list->geometry().contains(onBelow));
     EXPECT_EQ(stand.window.childAt(onBelow), stand.list->viewport());
     render(stand.window, QStringLiteral("popup-list-under-payer.png"));
+}
+
+TEST(PopupChoiceList, StaysOpenWhileAnotherWindowHasTheActivation) {
+    PopupStandIn stand;
+    stand.activate();
+    stand.clickPayerArrow();
+    QWidget other;
+    other.setGeometry(1300, 100, 200, 200);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_TRUE(stand.list->isVisible());
+    stand.activate();
+    EXPECT_TRUE(stand.list->hasFocus());
+    stand.clickEntry(0);
+    EXPECT_EQ(stand.box("Text8")->text(), Text("爸爸"));
 }
