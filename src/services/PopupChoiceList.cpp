@@ -26,8 +26,7 @@ void PopupChoiceList::ToggleFromButton(int flag, const std::function<void()>& op
 }
 
 void PopupChoiceList::OpenUnder(qint16 mode, const QStringList& entries, QWidget* box) {
-    if (box == nullptr) return;
-    OpenUnder(mode, entries, box, box->rect());
+    OpenUnder(mode, entries, box, box != nullptr ? box->rect() : QRect());
 }
 
 void PopupChoiceList::OpenUnder(qint16 mode, const QStringList& entries, QWidget* grid, const QRect& cell) {

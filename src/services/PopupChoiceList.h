@@ -31,6 +31,7 @@ public:
     // with the keyboard focus.
     void OpenUnder(qint16 mode, const QStringList& entries, QWidget* box);
     // The same under a cell of a grid, the cell given in the grid's own coordinates; as wide as the cell.
+    // Without a box or grid the list is filled and left hidden.
     void OpenUnder(qint16 mode, const QStringList& entries, QWidget* grid, const QRect& cell);
     // Sets the mode and shows the entries the list holds under the box; the list keeps its width when told.
     enum class Width { OfBox, Kept };
