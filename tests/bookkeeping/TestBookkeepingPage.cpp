@@ -415,6 +415,15 @@ QStringList items(const EntrySide& side) {
     return texts;
 }
 
+// Three accounts with 100 on both totals, and three entries of the side, each on an account of its own.
+void threeEntries(const EntrySide& side) {
+    for (const char* account : {"甲", "乙", "丙"})
+        AddRow(QStringLiteral("账户表"), {{"账户名称", u(account)}, {"收入金额", 100}, {"支出金额", 100}});
+    entry(side, "一", 12.34, "甲");
+    entry(side, "二", 20, "乙");
+    entry(side, "三", 30, "丙");
+}
+
 // The stored total of each account equals the sum of the amounts its stored entries hold, to the cent.
 void expectTotalsMatchEntries(const QStringList& accounts) {
     for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
@@ -451,12 +460,7 @@ TEST(BookkeepingPage, DeleteRemovesTheRecordTheBoxesShowAndLowersItsOwnAccount) 
         for (const Case& c : cases) {
             SCOPED_TRACE(side->table.toStdString() + ", " + c.name);
             TestProgramFolder folder;
-            for (const char* account : {"甲", "乙", "丙"})
-                AddRow(QStringLiteral("账户表"),
-                       {{"账户名称", u(account)}, {"收入金额", 100}, {"支出金额", 100}});
-            entry(*side, "一", 12.34, "甲");
-            entry(*side, "二", 20, "乙");
-            entry(*side, "三", 30, "丙");
+            threeEntries(*side);
             ScriptedMessages messages;
             messages.answerYes();
             PageUnderTest shown;
@@ -493,12 +497,7 @@ TEST(BookkeepingPage, DeleteTwiceInARowActsOnlyOnWhatTheBoxesShow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side.table.toStdString());
         TestProgramFolder folder;
-        for (const char* account : {"甲", "乙", "丙"})
-            AddRow(QStringLiteral("账户表"),
-                   {{"账户名称", u(account)}, {"收入金额", 100}, {"支出金额", 100}});
-        entry(c.side, "一", 12.34, "甲");
-        entry(c.side, "二", 20, "乙");
-        entry(c.side, "三", 30, "丙");
+        threeEntries(c.side);
         ScriptedMessages messages;
         messages.answerYes();
         messages.answerYes();
@@ -567,38 +566,14 @@ TEST(BookkeepingPage, TheExpenseTabDiffersFromTheIncomeTabOnlyWhereTheTwinsDiffe
         const char* chart;
         const char* sum;
     };
+    // clang-format off
     const Case cases[] = {
-        {IncomeSide(),
-         "Picture1(20)",
-         "Text6",
-         "Label15(0)",
-         "收款人",
-         {10, 11, 12, 13, 14},
-         4,
-         1,
-         "Msff1(0)",
-         "收入项数：1",
-         "收入统计",
-         {45, 46, 48},
-         "最近7次收入金额",
-         "Picture1(0)",
-         "1,000.00"},
-        {ExpenseSide(),
-         "Picture1(22)",
-         "Text12",
-         "Label24(0)",
-         "付款人",
-         {15, 19, 18, 17, 16},
-         0,
-         2,
-         "Msff1(1)",
-         "支出项数：1",
-         "支出统计",
-         {42, 43, 44},
-         "最近7次支出金额",
-         "Picture1(1)",
-         "25.50"},
+        {IncomeSide(), "Picture1(20)", "Text6", "Label15(0)", "收款人", {10, 11, 12, 13, 14}, 4, 1, "Msff1(0)",
+         "收入项数：1", "收入统计", {45, 46, 48}, "最近7次收入金额", "Picture1(0)", "1,000.00"},
+        {ExpenseSide(), "Picture1(22)", "Text12", "Label24(0)", "付款人", {15, 19, 18, 17, 16}, 0, 2, "Msff1(1)",
+         "支出项数：1", "支出统计", {42, 43, 44}, "最近7次支出金额", "Picture1(1)", "25.50"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side.table.toStdString());
         shown.openTab(c.side);
