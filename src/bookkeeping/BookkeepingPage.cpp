@@ -23,13 +23,12 @@ QFont ChartBoxFont() {
     return ProgramFont(QStringLiteral("宋体"), 6.75);
 }
 
-constexpr int IncomeTab = 1;
+constexpr int IncomeTabIndex = 1;
+constexpr int ExpenseTabIndex = 2;
 
 // Where the boxes of the panel stand: two rows of three, each with its caption before it and, but for
 // the note, its picker after it.
 struct BoxPlace {
-    int caption; // Label15
-    const char* captionText;
     int left;
     int top;
     int width;
@@ -37,9 +36,9 @@ struct BoxPlace {
 constexpr int CaptionWidth = 660;
 constexpr int BoxHeight = 300;
 constexpr int PickerWidth = 255;
-const BoxPlace IncomeBoxPlaces[6] = {
-    {0, "日期", 120, 180, 1800}, {2, "分类", 3120, 180, 1800}, {3, "收款人", 6120, 180, 1800},
-    {4, "金额", 120, 600, 1800}, {5, "账户", 3120, 600, 1800}, {6, "备注", 6120, 600, 2055},
+const BoxPlace BoxPlaces[6] = {
+    {120, 180, 1800}, {3120, 180, 1800}, {6120, 180, 1800},
+    {120, 600, 1800}, {3120, 600, 1800}, {6120, 600, 2055},
 };
 constexpr int CommandLeft = 9180;
 constexpr int CommandTop = 330;
@@ -54,55 +53,68 @@ void enable(QWidget* widget, bool on) {
 } // namespace
 
 BookkeepingPage::BookkeepingPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent)
-    : TabbedPage(entry, form, parent), Income(IncomeSide(), Adodc1, form.Adodc3) {
+    : TabbedPage(entry, form, parent), Income(IncomeSide(), Adodc1, form.Adodc3),
+      Expense(ExpenseSide(), Adodc2, form.Adodc3) {
     OpenDataConnection(Adodc1);
-    buildIncomeTab(tabView(IncomeTab));
-    showIncomePanel();
+    OpenDataConnection(Adodc2);
+    buildEntryTab(Income, IncomeTab, tabView(IncomeTabIndex));
+    buildEntryTab(Expense, ExpenseTab, tabView(ExpenseTabIndex));
+    showPanel(Income, IncomeTab);
+    showPanel(Expense, ExpenseTab);
 }
 
-void BookkeepingPage::buildIncomeTab(PictureBox* view) {
-    const EntrySide& side = IncomeSide();
+void BookkeepingPage::buildEntryTab(EntryEditor& editor, EntryTabControls& tab, PictureBox* view) {
+    const EntrySide& side = editor.side();
     SharedForm& shared = form();
     const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
 
-    IncomePanel = new PictureBox(side.panelPicture, view);
-    IncomePanel->setObjectName(QStringLiteral("Picture1(%1)").arg(side.panelPicture));
-    PlaceInTwips(IncomePanel, 120, 120, 12735, 1095);
-    shared.Picture1.add(IncomePanel);
-    shared.LeaveResets.AddContainer(IncomePanel, IncomePanel->objectName());
+    tab.panel = new PictureBox(side.panelPicture, view);
+    tab.panel->setObjectName(QStringLiteral("Picture1(%1)").arg(side.panelPicture));
+    PlaceInTwips(tab.panel, 120, 120, 12735, 1095);
+    shared.Picture1.add(tab.panel);
+    shared.LeaveResets.AddContainer(tab.panel, tab.panel->objectName());
 
+    const QString captionTexts[6] = {side.dateCaption,       QStringLiteral("分类"), side.payerCaption,
+                                     QStringLiteral("金额"), QStringLiteral("账户"), QStringLiteral("备注")};
     for (int box = 0; box < 6; ++box) {
-        const BoxPlace& place = IncomeBoxPlaces[box];
-        auto* caption = new CaptionLabel(place.caption, IncomePanel);
-        caption->setObjectName(QStringLiteral("Label15(%1)").arg(place.caption));
-        caption->setText(box == PayerBox ? side.payerCaption : QString::fromUtf8(place.captionText));
+        const BoxPlace& place = BoxPlaces[box];
+        const int captionIndex = side.boxCaptions[box];
+        auto* caption = new CaptionLabel(captionIndex, tab.panel);
+        caption->setText(captionTexts[box]);
         caption->setFont(font);
         caption->setWordWrap(false);
         PlaceInTwips(caption, place.left, place.top + 45, CaptionWidth, 240);
-        Label15.add(caption);
+        if (side.boxCaptionsInLabel24) {
+            caption->setObjectName(QStringLiteral("Label24(%1)").arg(captionIndex));
+            Label24.add(caption);
+            shared.ButtonFaces.ConnectLabel24(caption);
+        } else {
+            caption->setObjectName(QStringLiteral("Label15(%1)").arg(captionIndex));
+            Label15.add(caption);
+        }
 
-        auto* text = new QLineEdit(IncomePanel);
+        auto* text = new QLineEdit(tab.panel);
         text->setObjectName(QStringLiteral("Text%1").arg(side.firstBox + box));
         text->setFont(font);
         PlaceInTwips(text, place.left + CaptionWidth, place.top, place.width, BoxHeight);
-        IncomeBoxes[box] = text;
-        connect(text, &QLineEdit::textChanged, this, [this, box](const QString& typed) {
-            if (!fillingBoxes_) Income.setBox(box, typed);
+        tab.boxes[box] = text;
+        connect(text, &QLineEdit::textChanged, this, [this, &editor, box](const QString& typed) {
+            if (!fillingBoxes_) editor.setBox(box, typed);
         });
         if (box == NoteBox) continue;
-        auto* picker = new ImageControl(side.pickers[box], IncomePanel);
+        auto* picker = new ImageControl(side.pickers[box], tab.panel);
         picker->setObjectName(QStringLiteral("Image1(%1)").arg(side.pickers[box]));
         PlaceInTwips(picker, place.left + CaptionWidth + place.width, place.top, PickerWidth, BoxHeight);
         picker->setFace(QStringLiteral("arrow.dll"));
         shared.LeaveResets.AddImage1(picker);
     }
-    shared.DatePickerTarget.RegisterBox(side.dateTarget, IncomeBoxes[DateBox]);
+    shared.DatePickerTarget.RegisterBox(side.dateTarget, tab.boxes[DateBox]);
 
     const char* commands[4] = {"增加", "编辑", "删除", "保存"};
     for (int i = 0; i < 4; ++i) {
         const int index = side.firstCommand + i;
         const int left = CommandLeft + i * CommandStep;
-        auto* picture = new ImageControl(index, IncomePanel);
+        auto* picture = new ImageControl(index, tab.panel);
         picture->setObjectName(QStringLiteral("Image5(%1)").arg(index));
         PlaceInTwips(picture, left, CommandTop, CommandWidth, CommandHeight);
         picture->setStretch(true);
@@ -110,7 +122,7 @@ void BookkeepingPage::buildIncomeTab(PictureBox* view) {
         shared.ButtonFaces.AddImage5(picture);
         connect(picture, &ImageControl::clicked, this, &BookkeepingPage::commandClicked);
 
-        auto* caption = new CaptionLabel(index + 6, IncomePanel);
+        auto* caption = new CaptionLabel(index + 6, tab.panel);
         caption->setObjectName(QStringLiteral("Label24(%1)").arg(index + 6));
         caption->setText(QString::fromUtf8(commands[i]));
         caption->setFont(font);
@@ -122,34 +134,33 @@ void BookkeepingPage::buildIncomeTab(PictureBox* view) {
         connect(caption, &CaptionLabel::clicked, this, &BookkeepingPage::captionClicked);
     }
 
-    Ms1 = new GridControl(view);
-    Ms1->setObjectName(QStringLiteral("Ms1"));
-    Ms1->Move(120, 1320, 12735, 3000);
-    connect(Ms1, &GridControl::clicked, this, &BookkeepingPage::SelectIncomeRow);
+    tab.grid = new GridControl(view);
+    tab.grid->setObjectName(&editor == &Income ? QStringLiteral("Ms1") : QStringLiteral("MS2"));
+    tab.grid->Move(120, 1320, 12735, 3000);
+    connect(tab.grid, &GridControl::clicked, this, [this, &editor, &tab] { selectRow(editor, tab); });
 
-    IncomeTotals = new GridControl(view);
-    IncomeTotals->setObjectName(QStringLiteral("Msff1(%1)").arg(side.totalsRow));
-    IncomeTotals->Move(120, 4320, 12735, 300);
+    tab.totals = new GridControl(view);
+    tab.totals->setObjectName(QStringLiteral("Msff1(%1)").arg(side.totalsRow));
+    tab.totals->Move(120, 4320, 12735, 300);
 
-    IncomeMonthFrame = new QGroupBox(side.monthFrameCaption, view);
-    IncomeMonthFrame->setObjectName(QStringLiteral("Frame1(48)"));
-    IncomeMonthFrame->setFont(font);
-    PlaceInTwips(IncomeMonthFrame, 120, 4740, 4500, 1890);
-    const std::array<std::pair<int, QString>, 3> figureCaptions = {
-        std::pair{52, side.lastMonthCaption}, {53, side.thisMonthCaption}, {54, QStringLiteral("差额：")}};
-    const std::array<int, 3> figureValues = {45, 46, 48};
+    tab.monthFrame = new QGroupBox(side.monthFrameCaption, view);
+    tab.monthFrame->setObjectName(QStringLiteral("Frame1(%1)").arg(side.monthFrame));
+    tab.monthFrame->setFont(font);
+    PlaceInTwips(tab.monthFrame, 120, 4740, 4500, 1890);
+    const std::array<QString, 3> figureCaptions = {side.lastMonthCaption, side.thisMonthCaption,
+                                                   QStringLiteral("差额：")};
     for (int i = 0; i < 3; ++i) {
-        auto* caption = new CaptionLabel(figureCaptions[i].first, IncomeMonthFrame);
-        caption->setObjectName(QStringLiteral("Label24(%1)").arg(figureCaptions[i].first));
-        caption->setText(figureCaptions[i].second);
+        auto* caption = new CaptionLabel(side.monthCaptions[i], tab.monthFrame);
+        caption->setObjectName(QStringLiteral("Label24(%1)").arg(side.monthCaptions[i]));
+        caption->setText(figureCaptions[i]);
         caption->setFont(font);
         caption->setWordWrap(false);
         PlaceInTwips(caption, 240, 480 + i * 450, 1800, 255);
         Label24.add(caption);
         shared.ButtonFaces.ConnectLabel24(caption);
 
-        auto* value = new CaptionLabel(figureValues[i], IncomeMonthFrame);
-        value->setObjectName(QStringLiteral("Label24(%1)").arg(figureValues[i]));
+        auto* value = new CaptionLabel(side.monthValues[i], tab.monthFrame);
+        value->setObjectName(QStringLiteral("Label24(%1)").arg(side.monthValues[i]));
         value->setFont(font);
         value->setWordWrap(false);
         PlaceInTwips(value, 2040, 480 + i * 450, 2280, 255);
@@ -157,15 +168,15 @@ void BookkeepingPage::buildIncomeTab(PictureBox* view) {
         shared.ButtonFaces.ConnectLabel24(value);
     }
 
-    IncomeChartFrame = new QGroupBox(side.chartFrameCaption, view);
-    IncomeChartFrame->setObjectName(QStringLiteral("Frame1(26)"));
-    IncomeChartFrame->setFont(font);
-    PlaceInTwips(IncomeChartFrame, 4740, 4740, 8115, 1890);
-    IncomeChart = new ChartCanvas(IncomeChartFrame);
-    IncomeChart->setFont(ChartBoxFont());
-    IncomeChart->setObjectName(QStringLiteral("Picture1(%1)").arg(side.chartPicture));
-    PlaceInTwips(IncomeChart, 120, 300, 7875, 1500);
-    IncomeChart->setBackgroundColour(QColor(255, 255, 255));
+    tab.chartFrame = new QGroupBox(side.chartFrameCaption, view);
+    tab.chartFrame->setObjectName(QStringLiteral("Frame1(%1)").arg(side.chartFrame));
+    tab.chartFrame->setFont(font);
+    PlaceInTwips(tab.chartFrame, 4740, 4740, 8115, 1890);
+    tab.chart = new ChartCanvas(tab.chartFrame);
+    tab.chart->setFont(ChartBoxFont());
+    tab.chart->setObjectName(QStringLiteral("Picture1(%1)").arg(side.chartPicture));
+    PlaceInTwips(tab.chart, 120, 300, 7875, 1500);
+    tab.chart->setBackgroundColour(QColor(255, 255, 255));
 }
 
 void BookkeepingPage::ShowBookkeepingPage() {
@@ -173,17 +184,34 @@ void BookkeepingPage::ShowBookkeepingPage() {
 }
 
 void BookkeepingPage::ShowIncomeEntryTab() {
-    ShowTab(IncomeTab);
+    ShowTab(IncomeTabIndex);
+}
+
+void BookkeepingPage::ShowExpenseEntryTab() {
+    ShowTab(ExpenseTabIndex);
+}
+
+void BookkeepingPage::clearPickerFlags(const EntrySide& side) {
+    for (int flag = 0; flag < 4; ++flag)
+        form().PickerOpenFlags.Set(side.firstPickerFlag + flag, 0);
+}
+
+void BookkeepingPage::dropEntries() {
+    Income.Drop();
+    Expense.Drop();
+    showPanel(Income, IncomeTab);
+    keepRow(Income, IncomeTab);
+    showPanel(Expense, ExpenseTab);
+    keepRow(Expense, ExpenseTab);
 }
 
 void BookkeepingPage::FillTab(int k) {
-    // Leaving the income tab, or opening it again, drops an entry being typed: nothing is stored
-    // that 保存 did not store.
-    Income.Drop();
+    // Leaving an entry tab, or opening it again, drops an entry being typed: nothing is stored that
+    // 保存 did not store.
+    dropEntries();
     SharedForm& shared = form();
-    for (int flag = 0; flag < 4; ++flag)
-        shared.PickerOpenFlags.Set(IncomeSide().firstPickerFlag + flag, 0);
-    if (k == IncomeTab) {
+    if (k == IncomeTabIndex) {
+        clearPickerFlags(IncomeSide());
         IncomePageActive = true;
         ExpensePageActive = false;
         if (pageOpening()) {
@@ -191,11 +219,16 @@ void BookkeepingPage::FillTab(int k) {
                 if (ImageControl* arrow = shared.Image1[i]) arrow->setFace(QStringLiteral("arrow.dll"));
             for (int i = 0; i <= 3; ++i)
                 if (ImageControl* button = shared.Image5[i]) button->setFace(QStringLiteral("dq.dll"));
-            fillIncomeTab();
+            fillEntryTab(Income, IncomeTab);
         }
+    } else if (k == ExpenseTabIndex) {
+        clearPickerFlags(ExpenseSide());
+        IncomePageActive = false;
+        ExpensePageActive = true;
+        for (int i = 4; i <= 7; ++i)
+            if (ImageControl* button = shared.Image5[i]) button->setFace(QStringLiteral("dq.dll"));
+        fillEntryTab(Expense, ExpenseTab);
     }
-    showIncomePanel();
-    keepIncomeRow();
 }
 
 void BookkeepingPage::hideEvent(QHideEvent* event) {
@@ -203,41 +236,41 @@ void BookkeepingPage::hideEvent(QHideEvent* event) {
     // Only the page itself going away ends the entry: the main window hidden into the notification
     // area, or minimised, keeps it.
     if (event->spontaneous() || !isHidden()) return;
-    Income.Drop();
-    showIncomePanel();
-    keepIncomeRow();
+    dropEntries();
 }
 
-void BookkeepingPage::fillIncomeTab() {
-    const EntrySide& side = IncomeSide();
+void BookkeepingPage::fillEntryTab(EntryEditor& editor, EntryTabControls& tab) {
+    const EntrySide& side = editor.side();
     DataControl& adodc3 = form().Adodc3;
     OpenDataConnection(adodc3);
     try {
-        Income.Open();
+        editor.Open();
         const GridLayout layout = EntryGridLayout(side, true);
-        SetupGrid(*Ms1, layout);
-        FillEntryGrid(*Ms1, Adodc1);
-        Ms1->setRow(1);
+        SetupGrid(*tab.grid, layout);
+        FillEntryGrid(*tab.grid, editor.bound());
+        tab.grid->setRow(1);
         const MonthFigures figures = MonthComparison(adodc3, side.table, Clock::today());
-        Label24[45]->setText(figures.lastMonth);
-        Label24[46]->setText(figures.thisMonth);
-        Label24[48]->setText(figures.difference);
-        TotalsRow(*Ms1, *IncomeTotals, layout, EntryTotalsTexts(side, Adodc1.Recordset()));
-        IncomeTotals->setTop(Ms1->Top() + Ms1->Height());
+        Label24[side.monthValues[0]]->setText(figures.lastMonth);
+        Label24[side.monthValues[1]]->setText(figures.thisMonth);
+        Label24[side.monthValues[2]]->setText(figures.difference);
+        TotalsRow(*tab.grid, *tab.totals, layout, EntryTotalsTexts(side, editor.bound().Recordset()));
+        tab.totals->setTop(tab.grid->Top() + tab.grid->Height());
         // The chart reads the amounts before they are laid out as money. Its labels are printed in the
         // box's font, which an empty frame leaves at 10 points: too tall for five value lines and the
         // dates in a box this low, so the box gets back its own small size before every drawing.
-        IncomeChart->setFont(ChartBoxFont());
-        RecentAmountsChart(*Ms1, *IncomeChart, side.chart);
-        FormatMoneyColumn(*Ms1, 5, QStringLiteral("￥##,###.0"));
+        tab.chart->setFont(ChartBoxFont());
+        RecentAmountsChart(*tab.grid, *tab.chart, side.chart);
+        FormatMoneyColumn(*tab.grid, 5, QStringLiteral("￥##,###.0"));
     } catch (const DatabaseError& error) {
         MessageService::Show(error.message(), QString(), MessageIcon::Warning);
     }
+    showPanel(editor, tab);
+    keepRow(editor, tab);
 }
 
-void BookkeepingPage::showIncomePanel() {
-    const EntryCommandState::Enabled on = Income.State.enabled();
-    const EntrySide& side = IncomeSide();
+void BookkeepingPage::showPanel(EntryEditor& editor, EntryTabControls& tab) {
+    const EntryCommandState::Enabled on = editor.State.enabled();
+    const EntrySide& side = editor.side();
     SharedForm& shared = form();
     const bool commands[4] = {on.add, on.edit, on.remove, on.save};
     for (int i = 0; i < 4; ++i) {
@@ -250,17 +283,17 @@ void BookkeepingPage::showIncomePanel() {
         enable(shared.Image1[picker], on.pickers);
     fillingBoxes_ = true;
     for (int box = 0; box < 6; ++box) {
-        IncomeBoxes[box]->setText(Income.boxes()[box]);
-        IncomeBoxes[box]->setEnabled(on.boxes);
+        tab.boxes[box]->setText(editor.boxes()[box]);
+        tab.boxes[box]->setEnabled(on.boxes);
     }
     fillingBoxes_ = false;
 }
 
-void BookkeepingPage::keepIncomeRow() {
-    const qint64 shown = Income.shownRecord();
-    for (int r = 1; r < Ms1->Rows(); ++r)
-        if (shown != 0 && Ms1->RowRecord(r) == shown) {
-            Ms1->setRow(r);
+void BookkeepingPage::keepRow(EntryEditor& editor, EntryTabControls& tab) {
+    const qint64 shown = editor.shownRecord();
+    for (int r = 1; r < tab.grid->Rows(); ++r)
+        if (shown != 0 && tab.grid->RowRecord(r) == shown) {
+            tab.grid->setRow(r);
             return;
         }
 }
@@ -269,17 +302,26 @@ void BookkeepingPage::OpenCommandConnection() {
     OpenDataConnection(form().Adodc3);
 }
 
-void BookkeepingPage::AddIncomeEntry() {
-    Income.Add();
-    showIncomePanel();
+void BookkeepingPage::addEntry(EntryEditor& editor, EntryTabControls& tab) {
+    editor.Add();
+    showPanel(editor, tab);
 }
 
-void BookkeepingPage::EditIncomeEntry() {
-    if (Income.Edit()) showIncomePanel();
+void BookkeepingPage::editEntry(EntryEditor& editor, EntryTabControls& tab) {
+    if (editor.Edit()) showPanel(editor, tab);
 }
 
-bool BookkeepingPage::SaveIncomeEntry() {
-    const SaveOutcome outcome = Income.Save();
+void BookkeepingPage::rebuildGrid(EntryEditor& editor, EntryTabControls& tab) {
+    try {
+        RebuildEntryGrid(*tab.grid, editor.side(), editor.bound());
+    } catch (const DatabaseError& error) {
+        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+    }
+    keepRow(editor, tab);
+}
+
+bool BookkeepingPage::saveEntry(EntryEditor& editor, EntryTabControls& tab) {
+    const SaveOutcome outcome = editor.Save();
     switch (outcome.kind) {
     case SaveOutcome::Kind::EmptyDate:
         return false;
@@ -289,16 +331,61 @@ bool BookkeepingPage::SaveIncomeEntry() {
     case SaveOutcome::Kind::Saved:
         break;
     }
-    for (int flag = 0; flag < 4; ++flag)
-        form().PickerOpenFlags.Set(IncomeSide().firstPickerFlag + flag, 0);
-    showIncomePanel();
-    try {
-        RebuildEntryGrid(*Ms1, IncomeSide(), Adodc1);
-    } catch (const DatabaseError& error) {
-        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
-    }
-    keepIncomeRow();
+    clearPickerFlags(editor.side());
+    showPanel(editor, tab);
+    if (editor.side().saveHidesChooser && form().Picture1[17] != nullptr) form().Picture1[17]->hide();
+    rebuildGrid(editor, tab);
     return true;
+}
+
+bool BookkeepingPage::deleteEntry(EntryEditor& editor, EntryTabControls& tab) {
+    if (!MessageService::AskYesNo(editor.side().deleteQuestion, QStringLiteral("系统提示"))) return false;
+    const DeleteOutcome outcome = editor.Delete();
+    switch (outcome.kind) {
+    case DeleteOutcome::Kind::NoRecord:
+        return false;
+    case DeleteOutcome::Kind::Refused:
+        MessageService::Show(outcome.message, QString(), MessageIcon::Warning);
+        showPanel(editor, tab);
+        return false;
+    case DeleteOutcome::Kind::Deleted:
+        break;
+    }
+    showPanel(editor, tab);
+    rebuildGrid(editor, tab);
+    return true;
+}
+
+void BookkeepingPage::AddIncomeEntry() {
+    addEntry(Income, IncomeTab);
+}
+
+void BookkeepingPage::EditIncomeEntry() {
+    editEntry(Income, IncomeTab);
+}
+
+bool BookkeepingPage::SaveIncomeEntry() {
+    return saveEntry(Income, IncomeTab);
+}
+
+bool BookkeepingPage::DeleteIncomeEntry() {
+    return deleteEntry(Income, IncomeTab);
+}
+
+void BookkeepingPage::AddExpenseEntry() {
+    addEntry(Expense, ExpenseTab);
+}
+
+void BookkeepingPage::EditExpenseEntry() {
+    editEntry(Expense, ExpenseTab);
+}
+
+bool BookkeepingPage::SaveExpenseEntry() {
+    return saveEntry(Expense, ExpenseTab);
+}
+
+bool BookkeepingPage::DeleteExpenseEntry() {
+    return deleteEntry(Expense, ExpenseTab);
 }
 
 void BookkeepingPage::LayOutIncomeAmounts() {
@@ -306,12 +393,22 @@ void BookkeepingPage::LayOutIncomeAmounts() {
 }
 
 void BookkeepingPage::SelectIncomeRow() {
-    if (Income.State.mode() != EntryCommandState::Mode::Browse) {
+    selectRow(Income, IncomeTab);
+}
+
+void BookkeepingPage::SelectExpenseRow() {
+    selectRow(Expense, ExpenseTab);
+}
+
+void BookkeepingPage::selectRow(EntryEditor& editor, EntryTabControls& tab) {
+    if (editor.State.mode() != EntryCommandState::Mode::Browse) {
         // The entry being typed stays in the boxes, and its row stays marked.
-        keepIncomeRow();
+        keepRow(editor, tab);
         return;
     }
-    const qint64 record = Ms1->RowRecord(Ms1->Row());
-    if (!SelectRecordAtGridRow(*Ms1, Adodc1)) return;
-    if (Income.ShowRecord(record, Ms1->Row())) showIncomePanel();
+    GridControl& grid = *tab.grid;
+    // A row beyond the records, or the blank row of an empty list, names no record.
+    const qint64 record = grid.RowRecord(grid.Row());
+    if (!SelectRecordAtGridRow(grid, editor.bound())) return;
+    if (editor.ShowRecord(record, grid.Row())) showPanel(editor, tab);
 }

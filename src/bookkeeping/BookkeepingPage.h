@@ -14,9 +14,21 @@
 #include <QLineEdit>
 #include <array>
 
-// The page "收支记账": the income entry tab with its panel over 收入表, its list and totals row, this
-// and last month's figures and the chart of the last amounts. The commands' clicks leave as signals; the
-// command family's dispatch runs the bodies below.
+// The controls of one entry tab: the panel with its six boxes, the list with its totals row, the month
+// figures and the chart of the last amounts.
+struct EntryTabControls {
+    PictureBox* panel = nullptr;
+    std::array<QLineEdit*, 6> boxes{};
+    GridControl* grid = nullptr;
+    GridControl* totals = nullptr;
+    QGroupBox* monthFrame = nullptr;
+    QGroupBox* chartFrame = nullptr;
+    ChartCanvas* chart = nullptr;
+};
+
+// The page "收支记账": the income and expense entry tabs, twins over 收入表 and 支出表, each with its
+// panel, its list and totals row, this and last month's figures and the chart of the last amounts. The
+// commands' clicks leave as signals; the command family's dispatch runs the bodies below.
 class BookkeepingPage : public TabbedPage {
     Q_OBJECT
 public:
@@ -24,6 +36,7 @@ public:
 
     void ShowBookkeepingPage();
     void ShowIncomeEntryTab();
+    void ShowExpenseEntryTab();
 
     // The opening step of every command: the borrowed query control points at the database file.
     void OpenCommandConnection();
@@ -31,25 +44,42 @@ public:
     void EditIncomeEntry();
     // False when the save ends the command early: an empty date box, or a refusal the user was told of.
     bool SaveIncomeEntry();
+    // False when the delete ends the command early: answered 否, no record in the boxes, or a refusal
+    // the user was told of.
+    bool DeleteIncomeEntry();
+    void AddExpenseEntry();
+    void EditExpenseEntry();
+    bool SaveExpenseEntry();
+    bool DeleteExpenseEntry();
     // The closing step of every command: plain amounts of the income list laid out as money.
     void LayOutIncomeAmounts();
-    // The click of a row of the income list.
+    // The clicks of a row of the lists.
     void SelectIncomeRow();
+    void SelectExpenseRow();
 
     // Which entry tab is the active one, for the category chooser.
     bool IncomePageActive = false;
     bool ExpensePageActive = false;
 
     DataControl Adodc1;
+    DataControl Adodc2;
     EntryEditor Income;
+    EntryEditor Expense;
 
-    PictureBox* IncomePanel;               // Picture1(20)
-    std::array<QLineEdit*, 6> IncomeBoxes; // Text6 .. Text11
-    GridControl* Ms1;
-    GridControl* IncomeTotals;   // Msff1(0)
-    QGroupBox* IncomeMonthFrame; // Frame1(48)
-    QGroupBox* IncomeChartFrame; // Frame1(26)
-    ChartCanvas* IncomeChart;    // Picture1(0)
+    EntryTabControls IncomeTab;
+    EntryTabControls ExpenseTab;
+    PictureBox*& IncomePanel = IncomeTab.panel;               // Picture1(20)
+    std::array<QLineEdit*, 6>& IncomeBoxes = IncomeTab.boxes; // Text6 .. Text11
+    GridControl*& Ms1 = IncomeTab.grid;
+    GridControl*& IncomeTotals = IncomeTab.totals;              // Msff1(0)
+    QGroupBox*& IncomeMonthFrame = IncomeTab.monthFrame;        // Frame1(48)
+    QGroupBox*& IncomeChartFrame = IncomeTab.chartFrame;        // Frame1(26)
+    ChartCanvas*& IncomeChart = IncomeTab.chart;                // Picture1(0)
+    PictureBox*& ExpensePanel = ExpenseTab.panel;               // Picture1(22)
+    std::array<QLineEdit*, 6>& ExpenseBoxes = ExpenseTab.boxes; // Text12 .. Text17
+    GridControl*& MS2 = ExpenseTab.grid;
+    GridControl*& ExpenseTotals = ExpenseTab.totals; // Msff1(1)
+    ChartCanvas*& ExpenseChart = ExpenseTab.chart;   // Picture1(1)
     ControlArray<CaptionLabel> Label15;
     ControlArray<CaptionLabel> Label24;
 
@@ -63,12 +93,21 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void buildIncomeTab(PictureBox* view);
+    void buildEntryTab(EntryEditor& editor, EntryTabControls& tab, PictureBox* view);
     // Leaves the panel in the state its editor holds, the boxes showing what it shows.
-    void showIncomePanel();
-    void fillIncomeTab();
+    void showPanel(EntryEditor& editor, EntryTabControls& tab);
+    void fillEntryTab(EntryEditor& editor, EntryTabControls& tab);
     // Puts the list's highlight on the row of the record in the boxes.
-    void keepIncomeRow();
+    void keepRow(EntryEditor& editor, EntryTabControls& tab);
+    // An entry being typed on either tab is dropped; nothing is stored that 保存 did not store.
+    void dropEntries();
+    void clearPickerFlags(const EntrySide& side);
+    void addEntry(EntryEditor& editor, EntryTabControls& tab);
+    void editEntry(EntryEditor& editor, EntryTabControls& tab);
+    bool saveEntry(EntryEditor& editor, EntryTabControls& tab);
+    bool deleteEntry(EntryEditor& editor, EntryTabControls& tab);
+    void selectRow(EntryEditor& editor, EntryTabControls& tab);
+    void rebuildGrid(EntryEditor& editor, EntryTabControls& tab);
 
     bool fillingBoxes_ = false;
 };

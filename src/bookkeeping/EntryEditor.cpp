@@ -142,3 +142,43 @@ SaveOutcome EntryEditor::store() {
     shown_ = records.RecordId();
     return {SaveOutcome::Kind::Saved, {}};
 }
+
+DeleteOutcome EntryEditor::Delete() {
+    if (State.mode() != EntryCommandState::Mode::Browse || shown_ == 0)
+        return {DeleteOutcome::Kind::NoRecord, {}};
+    try {
+        bound_.setRecordSource(side_.table);
+        bound_.Refresh();
+        Recordset& records = bound_.Recordset();
+        if (!records.MoveToRecord(shown_)) {
+            shown_ = 0;
+            showCurrent();
+            return {DeleteOutcome::Kind::Refused, QStringLiteral("这条记录已被删除。")};
+        }
+        // The account and the amount are those the record stores, never a laid-out cell of the list.
+        const QVariant amount = records.Value(EntryBoxFields[AmountBox]);
+        const QString account = ValueText(records.Value(EntryBoxFields[AccountBox]));
+        TransactionScope transaction(bound_.ConnectionString());
+        BookAccountAmount(query_, side_.booking, BookingMove::Delete, account, amount);
+        records.Delete();
+        transaction.commit();
+        bound_.Refresh();
+    } catch (const DatabaseError& error) {
+        try {
+            bound_.Refresh();
+            if (!bound_.Recordset().MoveToRecord(shown_)) shown_ = 0;
+        } catch (const DatabaseError&) {
+        }
+        showCurrent();
+        return {DeleteOutcome::Kind::Refused,
+                QStringLiteral("%1\n这一笔没有删除，记录和账户金额都保持原样。").arg(error.message())};
+    }
+    Recordset& records = bound_.Recordset();
+    shown_ = 0;
+    if (side_.showsFirstAfterDelete && records.RecordCount() > 0) {
+        records.MoveFirst();
+        shown_ = records.RecordId();
+    }
+    showCurrent();
+    return {DeleteOutcome::Kind::Deleted, {}};
+}

@@ -23,6 +23,12 @@ struct SaveOutcome {
     QString message;
 };
 
+struct DeleteOutcome {
+    enum class Kind { NoRecord, Deleted, Refused };
+    Kind kind;
+    QString message;
+};
+
 // The entry panel of one side over its table: the six boxes edit a copy of the shown record, and only
 // 保存 stores it, together with the change of the account's running total, in one transaction. Moving to
 // another record, or leaving the tab or the page, never stores anything.
@@ -33,6 +39,7 @@ public:
     EntryEditor(const EntrySide& side, DataControl& bound, DataControl& query);
 
     const EntrySide& side() const { return side_; }
+    DataControl& bound() const { return bound_; }
 
     // Reads the table afresh and shows its first record; an add or edit under way is dropped.
     void Open();
@@ -48,6 +55,10 @@ public:
     // during the edit it keeps the amount the record had when the edit began.
     bool Edit();
     SaveOutcome Save();
+    // 删除 of the record the boxes show, with its account's total moved back by the amount it stores,
+    // in one transaction. Nothing happens (NoRecord) when the boxes show no record or an entry is being
+    // typed. Afterwards the boxes show the table's first record or none, as the side says.
+    DeleteOutcome Delete();
 
     const EntryBoxes& boxes() const { return boxes_; }
     // What the user typed into a box.

@@ -20,6 +20,50 @@ const EntrySide& IncomeSide() {
         .chartPicture = 0,
         .totalsRow = 0,
         .chart = IncomeRecentAmounts,
+        .dateCaption = QStringLiteral("日期"),
+        .boxCaptionsInLabel24 = false,
+        .boxCaptions = {0, 2, 3, 4, 5, 6},
+        .monthFrame = 48,
+        .chartFrame = 26,
+        .monthCaptions = {52, 53, 54},
+        .monthValues = {45, 46, 48},
+        .deleteQuestion = QStringLiteral("是否删除当前记录？"),
+        .showsFirstAfterDelete = false,
+        .saveHidesChooser = false,
+    };
+    return side;
+}
+
+const EntrySide& ExpenseSide() {
+    static const EntrySide side{
+        .table = QStringLiteral("支出表"),
+        .subcategoryTable = QStringLiteral("支出分类表"),
+        .booking = AccountBooking::ExpenseEntry,
+        .payerCaption = QStringLiteral("付款人"),
+        .monthFrameCaption = QStringLiteral("支出统计"),
+        .lastMonthCaption = QStringLiteral("上月消费金额："),
+        .thisMonthCaption = QStringLiteral("本月消费金额："),
+        .chartFrameCaption = QStringLiteral("最近7次支出金额"),
+        .itemCountCaption = QStringLiteral("支出项数："),
+        .firstBox = 12,
+        .pickers = {15, 19, 18, 17, 16},
+        .firstCommand = 0,
+        .firstPickerFlag = 4,
+        .dateTarget = 2,
+        .panelPicture = 22,
+        .chartPicture = 1,
+        .totalsRow = 1,
+        .chart = ExpenseRecentAmounts,
+        .dateCaption = QStringLiteral("时间"),
+        .boxCaptionsInLabel24 = true,
+        .boxCaptions = {0, 1, 2, 3, 4, 5},
+        .monthFrame = 50,
+        .chartFrame = 49,
+        .monthCaptions = {49, 50, 51},
+        .monthValues = {42, 43, 44},
+        .deleteQuestion = QStringLiteral("是否删除删除记录？"),
+        .showsFirstAfterDelete = true,
+        .saveHidesChooser = true,
     };
     return side;
 }

@@ -36,9 +36,26 @@ struct EntrySide {
     int chartPicture;
     int totalsRow;
     const RecentAmountsTwin& chart;
+    // The caption of the date box; the captions of the six boxes are members of Label24 on one side and
+    // of Label15 on the other.
+    QString dateCaption;
+    bool boxCaptionsInLabel24;
+    std::array<int, 6> boxCaptions;
+    // Frame1 of the month figures and of the chart; Label24 of the figures' captions and values.
+    int monthFrame;
+    int chartFrame;
+    std::array<int, 3> monthCaptions;
+    std::array<int, 3> monthValues;
+    // The question 删除 asks before it deletes.
+    QString deleteQuestion;
+    // After a delete the boxes show the table's first record rather than none.
+    bool showsFirstAfterDelete;
+    // A save closes the category chooser.
+    bool saveHidesChooser;
 };
 
 const EntrySide& IncomeSide();
+const EntrySide& ExpenseSide();
 
 // The six bound fields of an entry, in the order of the boxes.
 inline const std::array<QString, 6> EntryBoxFields{QStringLiteral("时间"),     QStringLiteral("项目"),

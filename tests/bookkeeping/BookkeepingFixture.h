@@ -24,14 +24,22 @@ inline QStringList TableText(const QString& table) {
     return rows;
 }
 
-// The stored 收入金额 of the first account of that name, as text.
-inline QString IncomeTotal(const QString& account) {
+// A stored running total of the first account of that name, as text.
+inline QString AccountTotalText(const QString& account, const QString& field) {
     DataControl control;
     OpenDataConnection(control);
-    control.setRecordSource(QStringLiteral("select 收入金额 from 账户表 where 账户名称 = ? order by rowid"),
-                            {account});
+    control.setRecordSource(
+        QStringLiteral("select \"%1\" from 账户表 where 账户名称 = ? order by rowid").arg(field), {account});
     control.Refresh();
     return control.Recordset().IsEOF() ? QStringLiteral("(none)") : ValueText(control.Recordset().Value(0));
+}
+
+inline QString IncomeTotal(const QString& account) {
+    return AccountTotalText(account, QStringLiteral("收入金额"));
+}
+
+inline QString ExpenseTotal(const QString& account) {
+    return AccountTotalText(account, QStringLiteral("支出金额"));
 }
 
 // One field of the income record at a position in natural order, as text.

@@ -13,8 +13,10 @@
 #include "support/TableRows.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -67,6 +69,31 @@ struct PageUnderTest {
         for (QLineEdit* box : page.IncomeBoxes)
             texts << box->text();
         return texts;
+    }
+    // The same, on the tab of either side.
+    EntryTabControls& tab(const EntrySide& side) {
+        return &side == &ExpenseSide() ? page.ExpenseTab : page.IncomeTab;
+    }
+    QStringList column(const EntrySide& side, int col) {
+        QStringList texts;
+        for (int r = 1; r < tab(side).grid->Rows(); ++r)
+            texts << tab(side).grid->TextMatrix(r, col);
+        return texts;
+    }
+    void clickRow(const EntrySide& side, int row) {
+        GridControl& grid = *tab(side).grid;
+        const QPoint at(PixelsFromTwips(grid.ColPos(2) + grid.ColWidth(2) / 2),
+                        PixelsFromTwips(grid.RowPos(row) + grid.RowHeight(row) / 2));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+    }
+    void type(const EntrySide& side, int box, const QString& text) { tab(side).boxes[box]->setText(text); }
+    // A click on the caption of 增加, 编辑, 删除 or 保存 (0 to 3) of that side.
+    void command(const EntrySide& side, int i) { clickCaption(side.firstCommand + i + 6); }
+    void openTab(const EntrySide& side) {
+        if (&side == &ExpenseSide())
+            page.ShowExpenseEntryTab();
+        else
+            page.ShowBookkeepingPage();
     }
     bool commandOpen(int index) const {
         return form.Image5[index]->isEnabled() && page.Label24[index + 6]->isEnabled();
@@ -225,9 +252,10 @@ TEST(BookkeepingPage, OpensOnTheFillersRecordsWithEveryRecordListedAndTheTotalsI
     render(shown.page, QStringLiteral("bookkeeping-page-filled.png"));
 }
 
-TEST(BookkeepingPage, TheIncomeButtonsShowTheirFacesAndThePanelPutsThemBack) {
+TEST(BookkeepingPage, TheEntryButtonsShowTheirFacesAndThePanelPutsThemBack) {
     TestProgramFolder folder;
     folder.addArtwork();
+    ScriptedMessages messages;
     PageUnderTest shown;
     for (int i = 4; i <= 7; ++i)
         EXPECT_EQ(shown.form.Image5[i]->faceName(), u("dq.dll")) << i;
@@ -235,17 +263,37 @@ TEST(BookkeepingPage, TheIncomeButtonsShowTheirFacesAndThePanelPutsThemBack) {
         int caption;
         int picture;
     };
-    for (const Case& c : {Case{10, 4}, Case{11, 5}, Case{12, 6}}) {
-        QTest::mousePress(shown.page.Label24[c.caption], Qt::LeftButton);
-        EXPECT_EQ(shown.form.Image5[c.picture]->faceName(), u("msdown.dll")) << c.caption;
-        QTest::mouseRelease(shown.page.Label24[c.caption], Qt::LeftButton);
-        EXPECT_EQ(shown.form.Image5[c.picture]->faceName(), u("msup.dll")) << c.caption;
+    // The releases click the commands: 删除 asks first and is answered 否.
+    struct Tab {
+        const EntrySide* side;
+        std::vector<Case> buttons;
+        int hovered;
+    };
+    const Tab tabs[] = {{&IncomeSide(), {{10, 4}, {11, 5}, {12, 6}}, 5},
+                        {&ExpenseSide(), {{6, 0}, {7, 1}, {8, 2}}, 1}};
+    for (const auto& [side, buttons, hovered] : tabs) {
+        shown.openTab(*side);
+        for (const Case& c : buttons) {
+            if (c.caption == side->firstCommand + 8) messages.answerNo();
+            QTest::mousePress(shown.page.Label24[c.caption], Qt::LeftButton);
+            EXPECT_EQ(shown.form.Image5[c.picture]->faceName(), u("msdown.dll")) << c.caption;
+            QTest::mouseRelease(shown.page.Label24[c.caption], Qt::LeftButton);
+            EXPECT_EQ(shown.form.Image5[c.picture]->faceName(), u("msup.dll")) << c.caption;
+        }
+        shown.openTab(*side);
+        QTest::mouseMove(shown.form.Image5[hovered], QPoint(5, 5));
+        EXPECT_EQ(shown.form.Image5[hovered]->faceName(), u("msmove.dll"));
+        QTest::mouseMove(shown.tab(*side).panel, QPoint(2, 2));
+        EXPECT_EQ(shown.form.Image5[hovered]->faceName(), u("dq.dll"));
+        // The arrow pictures of the panel show their hover face and lose it over the panel.
+        ImageControl* arrow = shown.form.Image1[side->pickers[0]];
+        arrow->setEnabled(true);
+        QTest::mouseMove(arrow, QPoint(3, 3));
+        EXPECT_EQ(arrow->faceName(), u("arrow2.dll"));
+        QTest::mouseMove(shown.tab(*side).panel, QPoint(4, 4));
+        EXPECT_EQ(arrow->faceName(), u("arrow.dll"));
     }
-    shown.page.ShowBookkeepingPage();
-    QTest::mouseMove(shown.form.Image5[5], QPoint(5, 5));
-    EXPECT_EQ(shown.form.Image5[5]->faceName(), u("msmove.dll"));
-    QTest::mouseMove(shown.page.IncomePanel, QPoint(2, 2));
-    EXPECT_EQ(shown.form.Image5[5]->faceName(), u("dq.dll"));
+    EXPECT_EQ(messages.texts(), (QStringList{IncomeSide().deleteQuestion, ExpenseSide().deleteQuestion}));
 }
 
 TEST(BookkeepingPage, LeavingThePageDropsTheEntryBeingTyped) {
@@ -287,20 +335,26 @@ TEST(BookkeepingPage, EveryCommandThatRunsToItsEndLaysOutThePlainIncomeAmounts) 
     struct Case {
         int index;
         bool adding; // the panel adds an entry with an empty date box first
+        int answer;  // the delete's confirmation: 1 是, 0 否, −1 none asked
         const char* amount;
     };
-    // 保存 with an empty date box ends early; indexes with no command of their own yet, or none at all,
-    // still run the closing step.
+    // 保存 with an empty date box, a delete answered 否 and a delete with no record shown end early;
+    // an edit with an empty date box and indexes with no command at all still run the closing step.
     const Case cases[] = {
-        {0, false, "￥234.50"},  {3, false, "￥234.50"}, {6, false, "￥234.50"}, {8, false, "￥234.50"},
-        {99, false, "￥234.50"}, {5, false, "￥234.50"}, {7, true, "234.5"},
+        {0, false, -1, "￥234.50"},  {1, false, -1, "￥234.50"}, {3, false, -1, "234.5"},
+        {2, false, 1, "234.5"},      {6, false, 0, "234.5"},     {8, false, -1, "￥234.50"},
+        {99, false, -1, "￥234.50"}, {5, false, -1, "￥234.50"}, {7, true, -1, "234.5"},
     };
     for (const Case& c : cases) {
+        ScriptedMessages messages;
+        if (c.answer == 1) messages.answerYes();
+        if (c.answer == 0) messages.answerNo();
         PageUnderTest shown;
         if (c.adding) RunBookkeepingCommand(shown.page, 4);
         shown.page.Ms1->setTextMatrix(1, 5, u("234.5"));
         RunBookkeepingCommand(shown.page, c.index);
         EXPECT_EQ(shown.page.Ms1->TextMatrix(1, 5), u(c.amount)) << c.index;
+        EXPECT_EQ(messages.texts().size(), c.answer < 0 ? 0u : 1u) << c.index;
     }
 }
 
@@ -332,4 +386,278 @@ TEST(BookkeepingPage, TheChartsLabelsStayApartAndInsideTheBoxAfterAnEmptyFrame) 
         for (size_t j = i + 1; j < labels.size(); ++j)
             EXPECT_FALSE(labels[i].intersects(labels[j])) << i << " and " << j;
     }
+}
+
+namespace {
+
+void expense(const char* day, const char* item, const char* payer, const QVariant& amount,
+             const char* account) {
+    AddRow(QStringLiteral("支出表"), {{"时间", u(day)},
+                                      {"项目", u(item)},
+                                      {"收付款人", u(payer)},
+                                      {"金额", amount},
+                                      {"账户", u(account)}});
+}
+
+void entry(const EntrySide& side, const char* item, const QVariant& amount, const char* account) {
+    (&side == &ExpenseSide() ? expense : income)("2024-3-1", item, "张三", amount, account);
+}
+
+QString totalOf(const EntrySide& side, const char* account) {
+    return &side == &ExpenseSide() ? ExpenseTotal(u(account)) : IncomeTotal(u(account));
+}
+
+// The 项目 of every stored entry of the side, in natural order.
+QStringList items(const EntrySide& side) {
+    QStringList texts;
+    for (const QString& row : TableText(side.table))
+        texts << row.section(QLatin1Char('|'), 1, 1);
+    return texts;
+}
+
+// Three accounts with 100 on both totals, and three entries of the side, each on an account of its own.
+void threeEntries(const EntrySide& side) {
+    for (const char* account : {"甲", "乙", "丙"})
+        AddRow(QStringLiteral("账户表"), {{"账户名称", u(account)}, {"收入金额", 100}, {"支出金额", 100}});
+    entry(side, "一", 12.34, "甲");
+    entry(side, "二", 20, "乙");
+    entry(side, "三", 30, "丙");
+}
+
+// The stored total of each account equals the sum of the amounts its stored entries hold, to the cent.
+void expectTotalsMatchEntries(const QStringList& accounts) {
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
+        std::map<QString, qint64> cents;
+        for (const QString& row : TableText(side->table))
+            cents[row.section(QLatin1Char('|'), 4, 4)] +=
+                qRound64(row.section(QLatin1Char('|'), 3, 3).toDouble() * 100);
+        for (const QString& account : accounts) {
+            const QString stored = totalOf(*side, account.toUtf8().constData());
+            EXPECT_EQ(qRound64(stored.toDouble() * 100), cents[account])
+                << side->table.toStdString() << " " << account.toStdString() << " " << stored.toStdString();
+        }
+    }
+}
+
+} // namespace
+
+// Each entry names its own account, so a total lowered on the wrong account shows at once. 12.34 shows
+// in the list as "￥12.3" and still lowers its account by 12.34.
+TEST(BookkeepingPage, DeleteRemovesTheRecordTheBoxesShowAndLowersItsOwnAccount) {
+    struct Case {
+        const char* name;
+        int clickRow; // 0: no click, the tab just opened
+        int deletes;  // how many times 删除 is answered 是
+        QStringList remaining;
+        QStringList totals; // of 甲, 乙, 丙
+    };
+    const Case cases[] = {
+        {"after the tab opens", 0, 1, {u("二"), u("三")}, {u("87.66"), u("100"), u("100")}},
+        {"after a click", 3, 1, {u("一"), u("二")}, {u("100"), u("100"), u("70")}},
+        {"after a click on another row", 2, 1, {u("一"), u("三")}, {u("100"), u("80"), u("100")}},
+    };
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(side->table.toStdString() + ", " + c.name);
+            TestProgramFolder folder;
+            threeEntries(*side);
+            ScriptedMessages messages;
+            messages.answerYes();
+            PageUnderTest shown;
+            shown.openTab(*side);
+            EXPECT_EQ(shown.column(*side, 5).front(), u("￥12.3"));
+            if (c.clickRow != 0) shown.clickRow(*side, c.clickRow);
+            shown.command(*side, 2);
+            EXPECT_EQ(items(*side), c.remaining);
+            EXPECT_EQ((QStringList{totalOf(*side, "甲"), totalOf(*side, "乙"), totalOf(*side, "丙")}),
+                      c.totals);
+            // The other side's totals are not touched.
+            const EntrySide& other = side == &IncomeSide() ? ExpenseSide() : IncomeSide();
+            EXPECT_EQ(totalOf(other, "甲"), u("100"));
+            ASSERT_EQ(messages.shown().size(), 1u);
+            EXPECT_EQ(messages.shown().front().title, u("系统提示"));
+            EXPECT_EQ(messages.shown().front().text, side->deleteQuestion);
+            EXPECT_EQ(shown.column(*side, 1), (QStringList{u("1"), u("2")}));
+        }
+}
+
+// A second 删除 at once: the income boxes show no record after a delete and nothing more goes; the
+// expense boxes show the first remaining entry, and that one goes.
+TEST(BookkeepingPage, DeleteTwiceInARowActsOnlyOnWhatTheBoxesShow) {
+    struct Case {
+        const EntrySide& side;
+        QStringList boxesAfterFirst; // 项目 and 金额
+        QStringList remaining;
+        QStringList totals; // of 甲, 乙, 丙
+    };
+    const Case cases[] = {
+        {IncomeSide(), {QString(), QString()}, {u("一"), u("三")}, {u("100"), u("80"), u("100")}},
+        {ExpenseSide(), {u("一"), u("12.34")}, {u("三")}, {u("87.66"), u("80"), u("100")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side.table.toStdString());
+        TestProgramFolder folder;
+        threeEntries(c.side);
+        ScriptedMessages messages;
+        messages.answerYes();
+        messages.answerYes();
+        PageUnderTest shown;
+        shown.openTab(c.side);
+        shown.clickRow(c.side, 2);
+        shown.command(c.side, 2);
+        EXPECT_EQ((QStringList{shown.tab(c.side).boxes[ItemBox]->text(),
+                               shown.tab(c.side).boxes[AmountBox]->text()}),
+                  c.boxesAfterFirst);
+        shown.command(c.side, 2);
+        EXPECT_EQ(items(c.side), c.remaining);
+        EXPECT_EQ((QStringList{totalOf(c.side, "甲"), totalOf(c.side, "乙"), totalOf(c.side, "丙")}),
+                  c.totals);
+        EXPECT_EQ(messages.texts().size(), 2);
+    }
+}
+
+TEST(BookkeepingPage, ADeleteAnsweredNoChangesNothing) {
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
+        SCOPED_TRACE(side->table.toStdString());
+        TestProgramFolder folder;
+        AddRow(QStringLiteral("账户表"), {{"账户名称", u("甲")}, {"收入金额", 100}, {"支出金额", 100}});
+        entry(*side, "一", 12.34, "甲");
+        entry(*side, "二", 20, "甲");
+        ScriptedMessages messages;
+        messages.answerNo();
+        PageUnderTest shown;
+        shown.openTab(*side);
+        shown.clickRow(*side, 2);
+        const QStringList before = TableText(side->table);
+        const QStringList accounts = TableText(QStringLiteral("账户表"));
+        const QStringList amounts = shown.column(*side, 5);
+        shown.command(*side, 2);
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown().front().text, side->deleteQuestion);
+        EXPECT_EQ(TableText(side->table), before);
+        EXPECT_EQ(TableText(QStringLiteral("账户表")), accounts);
+        EXPECT_EQ(shown.column(*side, 5), amounts);
+        EXPECT_EQ(shown.tab(*side).boxes[ItemBox]->text(), u("二"));
+    }
+}
+
+// Where the expense tab differs from its income twin, as the user and the other pages see it.
+TEST(BookkeepingPage, TheExpenseTabDiffersFromTheIncomeTabOnlyWhereTheTwinsDiffer) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    FrozenClock clock(QDateTime(QDate(2024, 3, 15), QTime(9, 30)));
+    income("2024-3-1", "工资", "张三", 1000, "银行");
+    expense("2024-3-2", "午饭", "李四", 25.5, "现金");
+    PageUnderTest shown;
+    struct Case {
+        const EntrySide& side;
+        const char* panel;
+        const char* dateBox;
+        const char* dateCaption;
+        const char* payerHeader;
+        std::array<int, 5> pickers;
+        int firstCommand;
+        int dateTarget;
+        const char* totalsRow;
+        const char* itemCount;
+        const char* monthFrame;
+        std::array<int, 3> monthValues;
+        const char* chartFrame;
+        const char* chart;
+        const char* sum;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {IncomeSide(), "Picture1(20)", "Text6", "Label15(0)", "收款人", {10, 11, 12, 13, 14}, 4, 1, "Msff1(0)",
+         "收入项数：1", "收入统计", {45, 46, 48}, "最近7次收入金额", "Picture1(0)", "1,000.00"},
+        {ExpenseSide(), "Picture1(22)", "Text12", "Label24(0)", "付款人", {15, 19, 18, 17, 16}, 0, 2, "Msff1(1)",
+         "支出项数：1", "支出统计", {42, 43, 44}, "最近7次支出金额", "Picture1(1)", "25.50"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side.table.toStdString());
+        shown.openTab(c.side);
+        EntryTabControls& tab = shown.tab(c.side);
+        EXPECT_EQ(tab.panel->objectName(), u(c.panel));
+        EXPECT_EQ(shown.form.Picture1[c.side.panelPicture], tab.panel);
+        EXPECT_EQ(tab.boxes[DateBox]->objectName(), u(c.dateBox));
+        EXPECT_EQ(shown.form.DatePickerTarget.Box(c.dateTarget), tab.boxes[DateBox]);
+        EXPECT_NE(tab.panel->findChild<QLabel*>(u(c.dateCaption)), nullptr);
+        EXPECT_EQ(tab.grid->TextMatrix(0, 4), u(c.payerHeader));
+        for (int i = 0; i < 5; ++i) {
+            ImageControl* picker = shown.form.Image1[c.pickers[i]];
+            ASSERT_NE(picker, nullptr) << c.pickers[i];
+            EXPECT_EQ(picker->parent(), tab.panel);
+            EXPECT_FALSE(picker->isEnabled());
+        }
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(shown.form.Image5[c.firstCommand + i]->parent(), tab.panel);
+        EXPECT_EQ(tab.totals->objectName(), u(c.totalsRow));
+        EXPECT_EQ(tab.totals->TextMatrix(0, 3), u(c.itemCount));
+        EXPECT_EQ(tab.monthFrame->title(), u(c.monthFrame));
+        EXPECT_EQ(shown.page.Label24[c.monthValues[1]]->text(), u(c.sum));
+        EXPECT_EQ(shown.page.Label24[c.monthValues[0]]->text(), u("0.00"));
+        EXPECT_EQ(tab.chartFrame->title(), u(c.chartFrame));
+        EXPECT_EQ(tab.chart->objectName(), u(c.chart));
+        EXPECT_TRUE(tab.panel->isVisible());
+        EXPECT_EQ(shown.page.IncomePageActive, &c.side == &IncomeSide());
+        EXPECT_EQ(shown.page.ExpensePageActive, &c.side == &ExpenseSide());
+    }
+    render(shown.page, QStringLiteral("bookkeeping-expense-tab.png"));
+}
+
+// The expense edit closes 增加 and 删除 as the income edit does, so neither can abandon or misdirect it.
+TEST(BookkeepingPage, BothEditsCloseAddAndDelete) {
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
+        SCOPED_TRACE(side->table.toStdString());
+        TestProgramFolder folder;
+        entry(*side, "一", 5, "甲");
+        PageUnderTest shown;
+        shown.openTab(*side);
+        shown.command(*side, 1);
+        EXPECT_FALSE(shown.commandOpen(side->firstCommand));
+        EXPECT_TRUE(shown.commandOpen(side->firstCommand + 1));
+        EXPECT_FALSE(shown.commandOpen(side->firstCommand + 2));
+        EXPECT_TRUE(shown.commandOpen(side->firstCommand + 3));
+        EXPECT_TRUE(shown.tab(*side).boxes[AmountBox]->isEnabled());
+    }
+}
+
+// Adds, edits (one of them moving an entry to another account) and deletes on both tabs: every stored
+// total is the sum of the entries that remain.
+TEST(BookkeepingPage, TotalsAfterAddEditAndDeleteOnBothTabsAreTheSumsOfTheEntries) {
+    TestProgramFolder folder;
+    for (const char* account : {"甲", "乙"})
+        AddRow(QStringLiteral("账户表"), {{"账户名称", u(account)}});
+    ScriptedMessages messages;
+    messages.answerYes();
+    messages.answerYes();
+    PageUnderTest shown;
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
+        SCOPED_TRACE(side->table.toStdString());
+        shown.openTab(*side);
+        const char* adds[][3] = {{"一", "12.34", "甲"}, {"二", "20", "乙"}, {"三", "0.05", "甲"}};
+        for (const auto& add : adds) {
+            shown.command(*side, 0);
+            shown.type(*side, DateBox, u("2024-3-5"));
+            shown.type(*side, ItemBox, u(add[0]));
+            shown.type(*side, AmountBox, u(add[1]));
+            shown.type(*side, AccountBox, u(add[2]));
+            shown.command(*side, 3);
+        }
+        expectTotalsMatchEntries({u("甲"), u("乙")});
+        shown.clickRow(*side, 1);
+        shown.command(*side, 1);
+        shown.type(*side, AmountBox, u("7.5"));
+        shown.type(*side, AccountBox, u("乙"));
+        shown.command(*side, 3);
+        expectTotalsMatchEntries({u("甲"), u("乙")});
+        shown.clickRow(*side, 3);
+        shown.command(*side, 2);
+        EXPECT_EQ(items(*side), (QStringList{u("一"), u("二")}));
+        expectTotalsMatchEntries({u("甲"), u("乙")});
+    }
+    EXPECT_EQ(IncomeTotal(u("乙")), u("27.5"));
+    EXPECT_EQ(ExpenseTotal(u("甲")), u("0"));
+    EXPECT_EQ(messages.texts().size(), 2);
 }
