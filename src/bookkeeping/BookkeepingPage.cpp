@@ -15,6 +15,7 @@
 #include "services/SharedForm.h"
 
 #include <QHideEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -107,8 +108,12 @@ void BookkeepingPage::buildEntryTab(EntryEditor& editor, EntryTabControls& tab, 
         PlaceInTwips(picker, place.left + CaptionWidth + place.width, place.top, PickerWidth, BoxHeight);
         picker->setFace(QStringLiteral("arrow.dll"));
         shared.LeaveResets.AddImage1(picker);
+        connect(picker, &ImageControl::clicked, this, &BookkeepingPage::pickerClicked);
     }
     shared.DatePickerTarget.RegisterBox(side.dateTarget, tab.boxes[DateBox]);
+    shared.ListMode.RegisterBox(side.payerListMode, tab.boxes[PayerBox]);
+    shared.ListMode.RegisterBox(side.accountListMode, tab.boxes[AccountBox]);
+    if (&side == &IncomeSide()) tab.boxes[DateBox]->installEventFilter(this);
 
     const char* commands[4] = {"增加", "编辑", "删除", "保存"};
     for (int i = 0; i < 4; ++i) {
@@ -296,6 +301,13 @@ void BookkeepingPage::keepRow(EntryEditor& editor, EntryTabControls& tab) {
             tab.grid->setRow(r);
             return;
         }
+}
+
+bool BookkeepingPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == IncomeBoxes[DateBox] && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && IncomeBoxes[DateBox]->isEnabled())
+        Pickers.OpenIncomeDatePicker();
+    return TabbedPage::eventFilter(watched, event);
 }
 
 void BookkeepingPage::OpenCommandConnection() {

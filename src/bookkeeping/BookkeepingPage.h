@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bookkeeping/EntryEditor.h"
+#include "bookkeeping/EntryPickers.h"
 #include "data/DataControl.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
@@ -82,15 +83,20 @@ public:
     ChartCanvas*& ExpenseChart = ExpenseTab.chart;   // Picture1(1)
     ControlArray<CaptionLabel> Label15;
     ControlArray<CaptionLabel> Label24;
+    EntryPickers Pickers{*this, form()};
 
 signals:
     // A click on a command picture Image5 or on a caption Label24, with its own index.
     void commandClicked(int index);
     void captionClicked(int index);
+    // A click on a picker picture Image1, with its own index.
+    void pickerClicked(int index);
 
 protected:
     void FillTab(int k) override;
     void hideEvent(QHideEvent* event) override;
+    // A click in the income date box opens the date picker under it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildEntryTab(EntryEditor& editor, EntryTabControls& tab, PictureBox* view);

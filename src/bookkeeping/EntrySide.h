@@ -31,6 +31,10 @@ struct EntrySide {
     int firstPickerFlag;
     // DatePickerTarget of the date box.
     int dateTarget;
+    // ListMode of the payer and account lists; whether the account list keeps accounts without a name.
+    int payerListMode;
+    int accountListMode;
+    bool listsEmptyAccounts;
     // Picture1 of the entry panel and of the chart box; Msff1 of the totals row.
     int panelPicture;
     int chartPicture;

@@ -2,6 +2,7 @@
 
 #include "bookkeeping/BookkeepingPage.h"
 #include "commands/RunBookkeepingCommand.h"
+#include "commands/RunFieldPicker.h"
 #include "commands/RunLabel24Command.h"
 #include "data/Clock.h"
 #include "data/DatabaseError.h"
@@ -84,6 +85,8 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
                     [this](int index) { RunBookkeepingCommand(*Bookkeeping, index); });
             connect(Bookkeeping, &BookkeepingPage::captionClicked, this,
                     [this](int index) { RunLabel24Command(*Bookkeeping, index); });
+            connect(Bookkeeping, &BookkeepingPage::pickerClicked, this,
+                    [this](int index) { RunFieldPicker(*Bookkeeping, index); });
             page = Bookkeeping;
         } else {
             page = new TabbedPage(entry, Form, this);
