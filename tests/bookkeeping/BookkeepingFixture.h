@@ -4,9 +4,22 @@
 #include "data/OpenDataConnection.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
+#include "services/NavigationTables.h"
 #include "support/TestProgramFolder.h"
 
 #include <QStringList>
+#include <stdexcept>
+
+inline QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The page "收支记账" of the navigation bar.
+inline const NavigationEntry& bookkeepingEntry() {
+    for (const NavigationEntry& entry : NavigationTables::entries())
+        if (entry.index == 1) return entry;
+    throw std::logic_error("no bookkeeping entry");
+}
 
 // Every row of a table in natural order, each as its values' texts joined by "|".
 inline QStringList TableText(const QString& table) {

@@ -20,16 +20,6 @@
 
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-const NavigationEntry& bookkeepingEntry() {
-    for (const NavigationEntry& entry : NavigationTables::entries())
-        if (entry.index == 1) return entry;
-    throw std::logic_error("no bookkeeping entry");
-}
-
 // The page as the main window builds and wires it.
 struct PageUnderTest {
     explicit PageUnderTest(QWidget* window = nullptr) : form(window), page(bookkeepingEntry(), form, window) {

@@ -11,10 +11,6 @@ namespace {
 const QString Income = QStringLiteral("收入表");
 const QString Accounts = QStringLiteral("账户表");
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 void account(const char* name, const QVariant& incomeTotal) {
     AddRow(Accounts, {{"账户名称", u(name)}, {"收入金额", incomeTotal}});
 }

@@ -1,3 +1,4 @@
+#include "BookkeepingFixture.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "commands/RunFieldPicker.h"
 #include "commands/RunLabel24Command.h"
@@ -20,16 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-const NavigationEntry& bookkeepingEntry() {
-    for (const NavigationEntry& entry : NavigationTables::entries())
-        if (entry.index == 1) return entry;
-    throw std::logic_error("no bookkeeping entry");
-}
 
 // The page in a main window with its pop-up list and the chooser panel, an entry being added on the side
 // under test so that its pickers take clicks.

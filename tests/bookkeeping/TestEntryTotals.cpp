@@ -8,10 +8,6 @@
 
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 QStringList totalsOf(const std::vector<std::array<QVariant, 4>>& rows) {
     TestProgramFolder folder;
     for (const auto& row : rows)
