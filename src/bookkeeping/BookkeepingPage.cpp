@@ -27,25 +27,28 @@ QFont ChartBoxFont() {
 constexpr int IncomeTabIndex = 1;
 constexpr int ExpenseTabIndex = 2;
 
-// Where the boxes of the panel stand: two rows of three, each with its caption before it and, but for
-// the note, its picker after it.
-struct BoxPlace {
-    int left;
-    int top;
-    int width;
-};
-constexpr int CaptionWidth = 660;
-constexpr int BoxHeight = 300;
+// Where the controls of an entry tab stand: the panel at the top left with its buttons over a column
+// of six boxes, each with its caption before it and, but for the note, its picker after it; the month
+// figures and the chart beside it; the list across the tab under them.
+constexpr int PanelLeft = 60;
+constexpr int PanelTop = 300;
+constexpr int PanelWidth = 4275;
+constexpr int PanelHeight = 3135;
+constexpr int CaptionLeft = 120;
+constexpr int CaptionWidth = 690;
+constexpr int BoxLeft = 870;
+constexpr int BoxWidth = 2415;
+constexpr int BoxHeight = 270;
+constexpr int BoxTops[6] = {720, 1140, 1530, 1920, 2310, 2730};
 constexpr int PickerWidth = 255;
-const BoxPlace BoxPlaces[6] = {
-    {120, 180, 1800}, {3120, 180, 1800}, {6120, 180, 1800},
-    {120, 600, 1800}, {3120, 600, 1800}, {6120, 600, 2055},
-};
-constexpr int CommandLeft = 9180;
-constexpr int CommandTop = 330;
+constexpr int CommandLeft = 270;
+constexpr int CommandTop = 150;
 constexpr int CommandWidth = 840;
 constexpr int CommandHeight = 420;
-constexpr int CommandStep = 900;
+constexpr int CommandStep = 930;
+constexpr int GridLeft = 60;
+constexpr int GridTop = 3480;
+constexpr int GridHeight = 2745;
 
 void enable(QWidget* widget, bool on) {
     if (widget != nullptr) widget->setEnabled(on);
@@ -60,6 +63,7 @@ BookkeepingPage::BookkeepingPage(const NavigationEntry& entry, SharedForm& form,
     OpenDataConnection(Adodc2);
     buildEntryTab(Income, IncomeTab, tabView(IncomeTabIndex));
     buildEntryTab(Expense, ExpenseTab, tabView(ExpenseTabIndex));
+    Chooser.Build(form.Picture1[17]);
     showPanel(Income, IncomeTab);
     showPanel(Expense, ExpenseTab);
 }
@@ -68,23 +72,25 @@ void BookkeepingPage::buildEntryTab(EntryEditor& editor, EntryTabControls& tab, 
     const EntrySide& side = editor.side();
     SharedForm& shared = form();
     const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
+    // The boxes are 18 pixels high: a 10.5 point line with its frame would not fit.
+    const QFont boxFont = ProgramFont(QStringLiteral("宋体"), 9);
 
     tab.panel = new PictureBox(side.panelPicture, view);
     tab.panel->setObjectName(QStringLiteral("Picture1(%1)").arg(side.panelPicture));
-    PlaceInTwips(tab.panel, 120, 120, 12735, 1095);
+    PlaceInTwips(tab.panel, PanelLeft, PanelTop, PanelWidth, PanelHeight);
     shared.Picture1.add(tab.panel);
     shared.LeaveResets.AddContainer(tab.panel, tab.panel->objectName());
 
     const QString captionTexts[6] = {side.dateCaption,       QStringLiteral("分类"), side.payerCaption,
                                      QStringLiteral("金额"), QStringLiteral("账户"), QStringLiteral("备注")};
     for (int box = 0; box < 6; ++box) {
-        const BoxPlace& place = BoxPlaces[box];
+        const int top = BoxTops[box];
         const int captionIndex = side.boxCaptions[box];
         auto* caption = new CaptionLabel(captionIndex, tab.panel);
         caption->setText(captionTexts[box]);
         caption->setFont(font);
         caption->setWordWrap(false);
-        PlaceInTwips(caption, place.left, place.top + 45, CaptionWidth, 240);
+        PlaceInTwips(caption, CaptionLeft, top + 15, CaptionWidth, 240);
         if (side.boxCaptionsInLabel24) {
             caption->setObjectName(QStringLiteral("Label24(%1)").arg(captionIndex));
             Label24.add(caption);
@@ -96,16 +102,21 @@ void BookkeepingPage::buildEntryTab(EntryEditor& editor, EntryTabControls& tab, 
 
         auto* text = new QLineEdit(tab.panel);
         text->setObjectName(QStringLiteral("Text%1").arg(side.firstBox + box));
-        text->setFont(font);
-        PlaceInTwips(text, place.left + CaptionWidth, place.top, place.width, BoxHeight);
+        text->setFont(boxFont);
+        PlaceInTwips(text, BoxLeft, top, BoxWidth, BoxHeight);
         tab.boxes[box] = text;
         connect(text, &QLineEdit::textChanged, this, [this, &editor, box](const QString& typed) {
-            if (!fillingBoxes_) editor.setBox(box, typed);
+            // Only an entry being added or edited takes what a box is given; in the browse state the
+            // boxes show the record and nothing written into them can reach it.
+            if (!fillingBoxes_ && editor.State.mode() != EntryCommandState::Mode::Browse)
+                editor.setBox(box, typed);
+            // Every change of the item box, the program's own included, narrows the chooser's list.
+            if (box == ItemBox) Chooser.QuickCodeLookup(editor.side(), typed);
         });
         if (box == NoteBox) continue;
         auto* picker = new ImageControl(side.pickers[box], tab.panel);
         picker->setObjectName(QStringLiteral("Image1(%1)").arg(side.pickers[box]));
-        PlaceInTwips(picker, place.left + CaptionWidth + place.width, place.top, PickerWidth, BoxHeight);
+        PlaceInTwips(picker, BoxLeft + BoxWidth + 30, top, PickerWidth, BoxHeight);
         picker->setFace(QStringLiteral("arrow.dll"));
         shared.LeaveResets.AddImage1(picker);
         connect(picker, &ImageControl::clicked, this, &BookkeepingPage::pickerClicked);
@@ -141,17 +152,17 @@ void BookkeepingPage::buildEntryTab(EntryEditor& editor, EntryTabControls& tab, 
 
     tab.grid = new GridControl(view);
     tab.grid->setObjectName(&editor == &Income ? QStringLiteral("Ms1") : QStringLiteral("MS2"));
-    tab.grid->Move(120, 1320, 12735, 3000);
+    tab.grid->Move(GridLeft, GridTop, side.gridWidth, GridHeight);
     connect(tab.grid, &GridControl::clicked, this, [this, &editor, &tab] { selectRow(editor, tab); });
 
     tab.totals = new GridControl(view);
     tab.totals->setObjectName(QStringLiteral("Msff1(%1)").arg(side.totalsRow));
-    tab.totals->Move(120, 4320, 12735, 300);
+    tab.totals->Move(GridLeft, GridTop + GridHeight, side.gridWidth, 300);
 
     tab.monthFrame = new QGroupBox(side.monthFrameCaption, view);
     tab.monthFrame->setObjectName(QStringLiteral("Frame1(%1)").arg(side.monthFrame));
     tab.monthFrame->setFont(font);
-    PlaceInTwips(tab.monthFrame, 120, 4740, 4500, 1890);
+    PlaceInTwips(tab.monthFrame, 4080, 780, 3735, 2625);
     const std::array<QString, 3> figureCaptions = {side.lastMonthCaption, side.thisMonthCaption,
                                                    QStringLiteral("差额：")};
     for (int i = 0; i < 3; ++i) {
@@ -160,7 +171,7 @@ void BookkeepingPage::buildEntryTab(EntryEditor& editor, EntryTabControls& tab, 
         caption->setText(figureCaptions[i]);
         caption->setFont(font);
         caption->setWordWrap(false);
-        PlaceInTwips(caption, 240, 480 + i * 450, 1800, 255);
+        PlaceInTwips(caption, 240, 600 + i * 660, 1680, 255);
         Label24.add(caption);
         shared.ButtonFaces.ConnectLabel24(caption);
 
@@ -168,7 +179,7 @@ void BookkeepingPage::buildEntryTab(EntryEditor& editor, EntryTabControls& tab, 
         value->setObjectName(QStringLiteral("Label24(%1)").arg(side.monthValues[i]));
         value->setFont(font);
         value->setWordWrap(false);
-        PlaceInTwips(value, 2040, 480 + i * 450, 2280, 255);
+        PlaceInTwips(value, 1920, 600 + i * 660, 1695, 255);
         Label24.add(value);
         shared.ButtonFaces.ConnectLabel24(value);
     }
@@ -176,11 +187,11 @@ void BookkeepingPage::buildEntryTab(EntryEditor& editor, EntryTabControls& tab, 
     tab.chartFrame = new QGroupBox(side.chartFrameCaption, view);
     tab.chartFrame->setObjectName(QStringLiteral("Frame1(%1)").arg(side.chartFrame));
     tab.chartFrame->setFont(font);
-    PlaceInTwips(tab.chartFrame, 4740, 4740, 8115, 1890);
+    PlaceInTwips(tab.chartFrame, 7890, 780, 5115, 2625);
     tab.chart = new ChartCanvas(tab.chartFrame);
     tab.chart->setFont(ChartBoxFont());
     tab.chart->setObjectName(QStringLiteral("Picture1(%1)").arg(side.chartPicture));
-    PlaceInTwips(tab.chart, 120, 300, 7875, 1500);
+    PlaceInTwips(tab.chart, 90, 300, 4905, 2205);
     tab.chart->setBackgroundColour(QColor(255, 255, 255));
 }
 

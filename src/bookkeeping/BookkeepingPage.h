@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookkeeping/CategoryChooser.h"
 #include "bookkeeping/EntryEditor.h"
 #include "bookkeeping/EntryPickers.h"
 #include "data/DataControl.h"
@@ -84,6 +85,8 @@ public:
     ControlArray<CaptionLabel> Label15;
     ControlArray<CaptionLabel> Label24;
     EntryPickers Pickers{*this, form()};
+    // Built into the main window's panel Picture1(17) when the page is built.
+    CategoryChooser Chooser{*this, form()};
 
 signals:
     // A click on a command picture Image5 or on a caption Label24, with its own index.

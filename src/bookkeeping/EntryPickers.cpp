@@ -1,14 +1,17 @@
 #include "bookkeeping/EntryPickers.h"
 
 #include "bookkeeping/BookkeepingPage.h"
+#include "bookkeeping/CategoryChooser.h"
 #include "bookkeeping/EntrySide.h"
 #include "data/DatabaseError.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "platform/MessageService.h"
+#include "platform/Twips.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -56,6 +59,21 @@ void EntryPickers::ToggleAccountList(const EntrySide& side) {
                QStringLiteral("select 账户名称 from 账户表 "), side.listsEmptyAccounts);
 }
 
+QStringList EntryPickers::names(const QString& query, bool withEmptyNames) {
+    QStringList entries;
+    try {
+        form_.Adodc3.setRecordSource(query);
+        form_.Adodc3.Refresh();
+        for (Recordset& rs = form_.Adodc3.Recordset(); !rs.IsEOF(); rs.MoveNext()) {
+            const QString name = ValueText(rs.Value(0));
+            if (withEmptyNames || !name.isEmpty()) entries << name;
+        }
+    } catch (const DatabaseError& error) {
+        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+    }
+    return entries;
+}
+
 void EntryPickers::toggleList(const EntrySide& side, int box, int flag, qint16 mode, const QString& query,
                               bool listEmptyNames) {
     SharedForm& form = form_;
@@ -64,19 +82,84 @@ void EntryPickers::toggleList(const EntrySide& side, int box, int flag, qint16 m
     form.List1->ToggleFromButton(flag, [&] {
         form.Picker.Hide();
         hideChooser();
-        QStringList entries;
-        try {
-            form.Adodc3.setRecordSource(query);
-            form.Adodc3.Refresh();
-            for (Recordset& rs = form.Adodc3.Recordset(); !rs.IsEOF(); rs.MoveNext()) {
-                const QString name = ValueText(rs.Value(0));
-                if (listEmptyNames || !name.isEmpty()) entries << name;
-            }
-        } catch (const DatabaseError& error) {
-            MessageService::Show(error.message(), QString(), MessageIcon::Warning);
-        }
-        form.List1->OpenUnder(mode, entries, under);
+        form.List1->OpenUnder(mode, names(query, listEmptyNames), under);
     });
+}
+
+void EntryPickers::ToggleCategoryChooser(const EntrySide& side) {
+    SharedForm& form = form_;
+    CategoryChooser& chooser = page_.Chooser;
+    PictureBox* panel = chooser.panel();
+    if (panel == nullptr) return;
+    const int flag = side.firstPickerFlag + 1;
+    if (form.PickerOpenFlags.Get(flag) != 0) {
+        form.PickerOpenFlags.Set(flag, 0);
+        panel->hide();
+        return;
+    }
+    const EntryTabControls& tab = &side == &ExpenseSide() ? page_.ExpenseTab : page_.IncomeTab;
+    // It starts at the left edge of the entry panel, just under the item box.
+    QWidget* window = panel->parentWidget();
+    const QWidget* box = tab.boxes[ItemBox];
+    panel->move(tab.panel->mapTo(window, QPoint(0, 0)).x(),
+                box->mapTo(window, QPoint(0, box->height())).y() + PixelsFromTwips(10));
+    panel->show();
+    panel->raise();
+    form.PickerOpenFlags.Set(flag, 1);
+    form.Picker.Hide();
+    if (form.List1 != nullptr) {
+        form.List1->HidePopupList();
+        if (side.chooserEmptiesListFirst) form.List1->clear();
+    }
+
+    bool refilled = false;
+    try {
+        form.Adodc3.setRecordSource(
+            QStringLiteral("select 类目 from %1 order by rowid").arg(side.majorCategoryTable));
+        form.Adodc3.Refresh();
+        Recordset& rs = form.Adodc3.Recordset();
+        if (!rs.IsEOF()) {
+            const QString first = ValueText(rs.Value(0));
+            QStringList majors;
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                const QString name = ValueText(rs.Value(0));
+                if (!name.isEmpty()) majors << name;
+            }
+            if (form.List1 != nullptr) form.List1->Fill(majors);
+            if (chooser.Text37->text() != first) {
+                // Its change refills the subcategories.
+                chooser.Text37->setText(first);
+                refilled = true;
+            }
+        }
+    } catch (const DatabaseError& error) {
+        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+    }
+    // A list narrowed while the panel was away is never what it opens on: every subcategory of the major
+    // category is listed again.
+    if (!refilled) chooser.RefillSubcategoryGrid();
+    if (side.chooserTakesFocus) panel->setFocus(Qt::OtherFocusReason);
+}
+
+void EntryPickers::ToggleMajorCategoryList() {
+    SharedForm& form = form_;
+    CategoryChooser& chooser = page_.Chooser;
+    if (form.List1 == nullptr || chooser.Text37 == nullptr) return;
+    if (CategoryListOpen != 0) {
+        CategoryListOpen = 0;
+        form.List1->HidePopupList();
+        return;
+    }
+    CategoryListOpen = 1;
+    form.List1->clear();
+    // The list follows the active entry tab; with neither open it stays empty.
+    QString table;
+    if (page_.IncomePageActive) table = IncomeSide().majorCategoryTable;
+    if (page_.ExpensePageActive) table = ExpenseSide().majorCategoryTable;
+    const QStringList majors =
+        table.isEmpty() ? QStringList()
+                        : names(QStringLiteral("select 类目 from %1 order by rowid").arg(table), true);
+    form.List1->OpenUnder(2, majors, chooser.Text37);
 }
 
 void EntryPickers::LaunchCalculator() {

@@ -7,8 +7,9 @@ class SharedForm;
 struct EntrySide;
 
 // The arrow pictures beside the boxes of the two entry panels: the date picker under the date box, the
-// members or the accounts in the pop-up list under the payer or account box, and the desktop calculator.
-// Each list or date arrow opens its pop-up on one click and only closes it on the next.
+// category chooser under the item box, the members or the accounts in the pop-up list under the payer or
+// account box, and the desktop calculator; and the drop-down arrow of the chooser's major category. Each
+// arrow but the calculator's opens its pop-up on one click and only closes it on the next.
 class EntryPickers {
 public:
     EntryPickers(BookkeepingPage& page, SharedForm& form);
@@ -16,6 +17,8 @@ public:
     void ToggleEntryDatePicker(const EntrySide& side);
     // A click in the income date box: the picker shows under it again, open or not, and no flag changes.
     void OpenIncomeDatePicker();
+    void ToggleCategoryChooser(const EntrySide& side);
+    void ToggleMajorCategoryList();
     void TogglePayerList(const EntrySide& side);
     void ToggleAccountList(const EntrySide& side);
     void LaunchCalculator();
@@ -25,8 +28,15 @@ public:
     // Where the calculators are looked for; empty for the system's search path.
     QStringList CalculatorSearchPath;
 
+    // The drop-down's own toggle, apart from the picker flags: only its second click and a choice in
+    // its list clear it.
+    int CategoryListOpen = 0;
+
 private:
     void hideChooser();
+    // The texts of a one-field query, those without a name left out unless told; a fault is told and
+    // gives none.
+    QStringList names(const QString& query, bool withEmptyNames);
     void toggleList(const EntrySide& side, int box, int flag, qint16 mode, const QString& query,
                     bool listEmptyNames);
 

@@ -3,6 +3,7 @@
 const EntrySide& IncomeSide() {
     static const EntrySide side{
         .table = QStringLiteral("收入表"),
+        .majorCategoryTable = QStringLiteral("收入大类"),
         .subcategoryTable = QStringLiteral("收入分类表"),
         .booking = AccountBooking::IncomeEntry,
         .payerCaption = QStringLiteral("收款人"),
@@ -20,6 +21,7 @@ const EntrySide& IncomeSide() {
         .accountListMode = 4,
         .listsEmptyAccounts = true,
         .panelPicture = 20,
+        .gridWidth = 12735,
         .chartPicture = 0,
         .totalsRow = 0,
         .chart = IncomeRecentAmounts,
@@ -33,6 +35,8 @@ const EntrySide& IncomeSide() {
         .deleteQuestion = QStringLiteral("是否删除当前记录？"),
         .showsFirstAfterDelete = false,
         .saveHidesChooser = false,
+        .chooserEmptiesListFirst = false,
+        .chooserTakesFocus = false,
     };
     return side;
 }
@@ -40,6 +44,7 @@ const EntrySide& IncomeSide() {
 const EntrySide& ExpenseSide() {
     static const EntrySide side{
         .table = QStringLiteral("支出表"),
+        .majorCategoryTable = QStringLiteral("支出大类"),
         .subcategoryTable = QStringLiteral("支出分类表"),
         .booking = AccountBooking::ExpenseEntry,
         .payerCaption = QStringLiteral("付款人"),
@@ -57,6 +62,7 @@ const EntrySide& ExpenseSide() {
         .accountListMode = 11,
         .listsEmptyAccounts = false,
         .panelPicture = 22,
+        .gridWidth = 12915,
         .chartPicture = 1,
         .totalsRow = 1,
         .chart = ExpenseRecentAmounts,
@@ -70,6 +76,8 @@ const EntrySide& ExpenseSide() {
         .deleteQuestion = QStringLiteral("是否删除删除记录？"),
         .showsFirstAfterDelete = true,
         .saveHidesChooser = true,
+        .chooserEmptiesListFirst = true,
+        .chooserTakesFocus = true,
     };
     return side;
 }

@@ -10,6 +10,7 @@
 // of its controls in the shared arrays. Everything the two panels do is written once over this.
 struct EntrySide {
     QString table;
+    QString majorCategoryTable;
     QString subcategoryTable;
     AccountBooking booking;
     // The header of the payer column and the caption of its box.
@@ -37,6 +38,8 @@ struct EntrySide {
     bool listsEmptyAccounts;
     // Picture1 of the entry panel and of the chart box; Msff1 of the totals row.
     int panelPicture;
+    // The width of the list and its totals row, in twips.
+    int gridWidth;
     int chartPicture;
     int totalsRow;
     const RecentAmountsTwin& chart;
@@ -56,6 +59,10 @@ struct EntrySide {
     bool showsFirstAfterDelete;
     // A save closes the category chooser.
     bool saveHidesChooser;
+    // Opening the category chooser empties the pop-up list even when there are no major categories to
+    // put in it, and gives the panel the keyboard focus.
+    bool chooserEmptiesListFirst;
+    bool chooserTakesFocus;
 };
 
 const EntrySide& IncomeSide();

@@ -10,6 +10,9 @@ void RunFieldPicker(BookkeepingPage& page, int index) {
     case 10:
         pickers.ToggleEntryDatePicker(IncomeSide());
         break;
+    case 11:
+        pickers.ToggleCategoryChooser(IncomeSide());
+        break;
     case 12:
         pickers.TogglePayerList(IncomeSide());
         break;
@@ -30,6 +33,12 @@ void RunFieldPicker(BookkeepingPage& page, int index) {
         break;
     case 18:
         pickers.TogglePayerList(ExpenseSide());
+        break;
+    case 19:
+        pickers.ToggleCategoryChooser(ExpenseSide());
+        break;
+    case 20:
+        pickers.ToggleMajorCategoryList();
         break;
     default:
         break;

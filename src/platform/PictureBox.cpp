@@ -38,8 +38,17 @@ void PictureBox::setBackgroundColour(const QColor& colour) {
     setPalette(palette);
 }
 
+void PictureBox::setBorder(bool border) {
+    border_ = border;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
-    if (face_.isNull()) return;
+    if (face_.isNull() && !border_) return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, face_);
+    if (!face_.isNull()) painter.drawPixmap(0, 0, face_);
+    if (border_) {
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }

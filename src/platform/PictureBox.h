@@ -31,6 +31,8 @@ public:
     bool hasFace() const { return !face_.isNull(); }
 
     void setBackgroundColour(const QColor& colour);
+    // A thin single line around the box, over its picture.
+    void setBorder(bool border);
 
 signals:
     void mouseDown(int index, Qt::MouseButton button, int xTwips, int yTwips);
@@ -44,4 +46,5 @@ private:
     int index_;
     QString faceName_;
     QPixmap face_;
+    bool border_ = false;
 };

@@ -57,6 +57,18 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         connect(button, &ImageControl::clicked, this, &MainWindow::RunTitleButton);
     }
 
+    // The shared pop-ups come before the pages, which fill the chooser panel and register the boxes the
+    // list writes into.
+    List1 = new PopupChoiceList(Form.ListMode, Form.PickerOpenFlags, this);
+    List1->setObjectName(QStringLiteral("List1"));
+    PlaceInTwips(List1, 14910, 3240, 1215, 1110);
+    Form.List1 = List1;
+
+    CategoryChooser = new PictureBox(17, this);
+    CategoryChooser->setObjectName(QStringLiteral("Picture1(17)"));
+    PlaceInTwips(CategoryChooser, 14610, 6840, 4875, 2325);
+    Form.Picture1.add(CategoryChooser);
+
     Desktop = new DesktopPage(Form, this);
     for (const NavigationEntry& entry : NavigationTables::entries()) {
         auto* picture = new ImageControl(entry.index, this);
@@ -115,15 +127,9 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
     ClockLabel->setText(QStringLiteral("日期"));
     PlaceInTwips(ClockLabel, 10470, 8820, 4125, 255);
 
-    List1 = new PopupChoiceList(Form.ListMode, Form.PickerOpenFlags, this);
-    List1->setObjectName(QStringLiteral("List1"));
-    PlaceInTwips(List1, 14910, 3240, 1215, 1110);
-    Form.List1 = List1;
-
-    auto* chooser = new PictureBox(17, this);
-    chooser->setObjectName(QStringLiteral("Picture1(17)"));
-    PlaceInTwips(chooser, 14610, 6840, 4875, 2325);
-    Form.Picture1.add(chooser);
+    // The pop-ups show over every page.
+    CategoryChooser->raise();
+    List1->raise();
 
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, &MainWindow::TickClock);

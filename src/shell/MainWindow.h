@@ -70,6 +70,7 @@ public:
     CaptionLabel* Label6;
     CaptionLabel* ClockLabel;
     PopupChoiceList* List1;
+    PictureBox* CategoryChooser; // Picture1(17)
     QTimer* Timer1;
     TrayIcon Tray;
 

@@ -1,4 +1,5 @@
 #include "BookkeepingFixture.h"
+#include "PickersFixture.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "commands/RunFieldPicker.h"
 #include "commands/RunLabel24Command.h"
@@ -21,65 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The page in a main window with its pop-up list and the chooser panel, an entry being added on the side
-// under test so that its pickers take clicks.
-struct PickersUnderTest {
-    explicit PickersUnderTest(const EntrySide& side)
-        : form(&window), page(bookkeepingEntry(), form, &window) {
-        list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
-        list->hide();
-        form.List1 = list;
-        chooser = new PictureBox(17, &window);
-        form.Picture1.add(chooser);
-        QObject::connect(&page, &BookkeepingPage::pickerClicked,
-                         [this](int index) { RunFieldPicker(page, index); });
-        QObject::connect(&page, &BookkeepingPage::captionClicked,
-                         [this](int index) { RunLabel24Command(page, index); });
-        window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
-        page.resize(PixelsFromTwips(14160), PixelsFromTwips(6825));
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        page.ShowBookkeepingPage();
-        if (&side == &ExpenseSide()) page.ShowExpenseEntryTab();
-        // 增加 of the side.
-        QTest::mouseClick(page.Label24[side.firstCommand + 6], Qt::LeftButton);
-        boxes = &side == &ExpenseSide() ? page.ExpenseBoxes : page.IncomeBoxes;
-    }
-
-    void click(int index) { QTest::mouseClick(form.Image1[index], Qt::LeftButton); }
-    QStringList texts() const {
-        QStringList all;
-        for (QLineEdit* box : boxes)
-            all << box->text();
-        return all;
-    }
-    QStringList openFlags() const {
-        QStringList open;
-        for (int i = 0; i < PickerOpenFlagSet::Count; ++i)
-            if (form.PickerOpenFlags.Get(i) != 0) open << QString::number(i);
-        return open;
-    }
-    bool pickerShown() const { return form.Picker.IsLoaded() && form.Picker.window()->isVisible(); }
-    // Picks the first cell on display that names a day, and gives the date it names.
-    QString pickFirstDay() {
-        for (int i = 0; i < 42; ++i) {
-            const QString picked = form.Picker.window()->layout().PickedDate(i);
-            if (picked.isEmpty()) continue;
-            form.Picker.PickDay(i);
-            return picked;
-        }
-        ADD_FAILURE() << "no day on display";
-        return {};
-    }
-
-    QWidget window;
-    SharedForm form;
-    BookkeepingPage page;
-    PopupChoiceList* list = nullptr;
-    PictureBox* chooser = nullptr;
-    std::array<QLineEdit*, 6> boxes{};
-};
 
 // The new database comes with a member of its own; these tests list only their own.
 void emptyMembers() {
@@ -281,7 +223,7 @@ TEST(EntryPickers, TheFirstCalculatorFoundIsStartedAndTheAmountKept) {
 TEST(EntryPickers, OtherArrowsOnlyPointTheQueryControlAtTheDatabase) {
     TestProgramFolder folder;
     PickersUnderTest shown(IncomeSide());
-    for (int index : {0, 9, 11, 19, 20, 21, 23, 24}) {
+    for (int index : {0, 9, 21, 23, 24}) {
         SCOPED_TRACE(index);
         shown.form.Adodc3.setConnectionString(QString());
         const QStringList before = shown.texts();

@@ -1,8 +1,10 @@
 #include "FakeNotificationArea.h"
+#include "bookkeeping/BookkeepingPage.h"
 #include "data/Clock.h"
 #include "data/HeaderGuard.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
+#include "platform/GridControl.h"
 #include "platform/MessageService.h"
 #include "platform/QtMessageBackend.h"
 #include "platform/Twips.h"
@@ -564,6 +566,39 @@ TEST(MainWindow, TheDatePickerStaysOpenWhileTheWindowsControlsAreUsed) {
     QTest::mouseClick(picker->Label3[4], Qt::LeftButton);
     EXPECT_EQ(box->text(), QStringLiteral("2012-1-5"));
     EXPECT_FALSE(window.Form.Picker.IsLoaded());
+}
+
+TEST(MainWindow, TheEntryPanelsArrowsOpenTheirPopupsOverThePage) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    AddRow(QStringLiteral("收入大类"), {{"类目", QStringLiteral("工资")}});
+    AddRow(QStringLiteral("收入分类表"), {{"项目大类", QStringLiteral("工资")},
+                                          {"项目小类", QStringLiteral("奖金")},
+                                          {"快速代码", QStringLiteral("jj")}});
+    Window w;
+    MainWindow& window = *w.window;
+    Activate(window);
+    QTest::mouseClick(window.NavigationCaption[1], Qt::LeftButton);
+    BookkeepingPage& page = *window.Bookkeeping;
+    // 增加 of the income side.
+    QTest::mouseClick(page.Label24[10], Qt::LeftButton);
+
+    QTest::mouseClick(window.Form.Image1[11], Qt::LeftButton);
+    ASSERT_TRUE(window.CategoryChooser->isVisible());
+    const QPoint chooserCorner = window.CategoryChooser->geometry().topLeft() + QPoint(1, 1);
+    EXPECT_EQ(window.childAt(chooserCorner), window.CategoryChooser);
+    render(window, QStringLiteral("income-chooser-open.png"));
+    QTest::keyClicks(page.IncomeBoxes[1], QStringLiteral("j"));
+    GridControl& grid = *page.Chooser.M1;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      QPoint(PixelsFromTwips(grid.ColPos(1) + 100), PixelsFromTwips(grid.RowPos(1) + 100)));
+    EXPECT_EQ(page.IncomeBoxes[1]->text(), QStringLiteral("奖金"));
+    EXPECT_FALSE(window.CategoryChooser->isVisible());
+
+    QTest::mouseClick(window.Form.Image1[14], Qt::LeftButton);
+    ASSERT_TRUE(window.List1->isVisible());
+    EXPECT_EQ(window.childAt(window.List1->geometry().center()), window.List1->viewport());
+    render(window, QStringLiteral("income-account-list-open.png"));
 }
 
 // The main window active on its desktop page, which has no control that takes the focus, so that the

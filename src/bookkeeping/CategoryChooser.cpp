@@ -1,0 +1,158 @@
+#include "bookkeeping/CategoryChooser.h"
+
+#include "bookkeeping/BookkeepingPage.h"
+#include "bookkeeping/EntrySide.h"
+#include "data/DatabaseError.h"
+#include "data/OpenDataConnection.h"
+#include "platform/GridControl.h"
+#include "platform/ImageControl.h"
+#include "platform/MessageService.h"
+#include "platform/PictureBox.h"
+#include "platform/ProgramFonts.h"
+#include "platform/Twips.h"
+#include "services/GridRoutines.h"
+#include "services/SharedForm.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int MajorCategoryListMode = 2;
+
+GridLayout SubcategoryGridLayout() {
+    GridLayout layout;
+    layout.headers = {QStringLiteral("项目"), QStringLiteral("助记码")};
+    layout.selectorWidth = 200;
+    layout.widths = ColumnWidths::Equal(300);
+    layout.alignment = GridControl::CenterTop;
+    // The chooser's rows keep the grid's own height.
+    layout.rowHeights = false;
+    return layout;
+}
+
+void FillSubcategories(GridControl& grid, DataControl& query) {
+    FillGridFromRecordset(grid, query.Recordset(), {.rowHeights = false});
+    TrimTrailingEmptyRow(grid);
+}
+
+// A typed quick code is matched as the characters it holds: "%" and "_" are no wildcards here.
+QString LiteralLikePrefix(const QString& typed) {
+    QString escaped = typed;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return escaped + QLatin1Char('%');
+}
+
+// An empty box stands for a major category stored without a name.
+QString MajorCategoryCondition() {
+    return QStringLiteral("coalesce(项目大类, '') = ?");
+}
+
+} // namespace
+
+CategoryChooser::CategoryChooser(BookkeepingPage& page, SharedForm& form) : page_(page), form_(form) {}
+
+void CategoryChooser::Build(PictureBox* panel) {
+    panel_ = panel;
+    if (panel == nullptr) return;
+    const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
+    form_.LeaveResets.AddContainer(panel, QStringLiteral("Picture1(17)"));
+    // It lies over the page, which has no line of its own there to tell where the panel ends.
+    panel->setBorder(true);
+    panel->setBackgroundColour(QColor(255, 255, 255));
+
+    frame = new QGroupBox(panel);
+    frame->setObjectName(QStringLiteral("Frame1(51)"));
+    PlaceInTwips(frame, 180, 60, 3465, 405);
+
+    Text37 = new QLineEdit(panel);
+    Text37->setObjectName(QStringLiteral("Text37"));
+    Text37->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    Text37->setFrame(false);
+    PlaceInTwips(Text37, 210, 180, 3135, 240);
+    QObject::connect(Text37, &QLineEdit::textChanged, panel, [this] { RefillSubcategoryGrid(); });
+
+    arrow = new ImageControl(20, frame);
+    arrow->setObjectName(QStringLiteral("Image1(20)"));
+    PlaceInTwips(arrow, 3180, 120, 240, 240);
+    arrow->setFace(QStringLiteral("arrow.dll"));
+    form_.Image1.add(arrow);
+    form_.LeaveResets.AddImage1(arrow);
+    QObject::connect(arrow, &ImageControl::clicked, &page_, &BookkeepingPage::pickerClicked);
+    // A choice of major category in the pop-up list writes Text37, whose change refills the list; the
+    // drop-down then reads closed again.
+    form_.ListMode.RegisterBox(MajorCategoryListMode, Text37, [this] { page_.Pickers.CategoryListOpen = 0; });
+
+    M1 = new GridControl(panel);
+    M1->setObjectName(QStringLiteral("M1"));
+    M1->Move(150, 600, 4575, 1575);
+    QObject::connect(M1, &GridControl::clicked, panel, [this] { ChooseSubcategory(); });
+    layOut();
+}
+
+const EntrySide* CategoryChooser::activeSide() const {
+    if (page_.ExpensePageActive) return &ExpenseSide();
+    if (page_.IncomePageActive) return &IncomeSide();
+    return nullptr;
+}
+
+void CategoryChooser::layOut() {
+    SetupGrid(*M1, SubcategoryGridLayout());
+}
+
+void CategoryChooser::RefillSubcategoryGrid() {
+    if (M1 == nullptr) return;
+    DataControl& query = form_.Adodc3;
+    OpenDataConnection(query);
+    // From here the list shows no subcategories unless the query finds some.
+    layOut();
+    const EntrySide* side = activeSide();
+    const QString major = Text37->text();
+    if (side == nullptr || major.isEmpty()) return;
+    try {
+        query.setRecordSource(QStringLiteral("select 项目小类, 快速代码 from \"%1\" where 项目大类 = ? "
+                                             "order by rowid")
+                                  .arg(side->subcategoryTable),
+                              {major});
+        query.Refresh();
+        FillSubcategories(*M1, query);
+    } catch (const DatabaseError& error) {
+        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+    }
+}
+
+void CategoryChooser::QuickCodeLookup(const EntrySide& side, const QString& typed) {
+    if (M1 == nullptr) return;
+    DataControl& query = form_.Adodc3;
+    OpenDataConnection(query);
+    try {
+        query.setRecordSource(
+            QStringLiteral("select 项目小类, 快速代码 from \"%1\" where %2 and 快速代码 like ? "
+                           "escape '\\' order by rowid")
+                .arg(side.subcategoryTable, MajorCategoryCondition()),
+            {Text37->text(), LiteralLikePrefix(typed)});
+        query.Refresh();
+        if (query.Recordset().IsEOF()) return;
+        layOut();
+        FillSubcategories(*M1, query);
+    } catch (const DatabaseError&) {
+        // The lookup runs on every keystroke and every move through the records; a file that can't be
+        // read is reported by the command or the tab that reads it, and the list stays as it was.
+    }
+}
+
+void CategoryChooser::ChooseSubcategory() {
+    if (M1 == nullptr) return;
+    const QString subcategory = M1->TextMatrix(M1->Row(), 1);
+    if (page_.IncomePageActive) {
+        page_.IncomeBoxes[ItemBox]->setText(subcategory);
+        page_.Income.PickedCategory = Text37->text();
+    }
+    if (page_.ExpensePageActive) {
+        page_.ExpenseBoxes[ItemBox]->setText(subcategory);
+        page_.Expense.PickedCategory = Text37->text();
+    }
+    panel_->hide();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "BookkeepingFixture.h"
+#include "bookkeeping/BookkeepingPage.h"
+#include "commands/RunFieldPicker.h"
+#include "commands/RunLabel24Command.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+#include "services/PopupChoiceList.h"
+#include "services/SharedForm.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The main window's pop-up list and chooser panel, built before the page as the main window builds them.
+struct SharedPopups {
+    SharedPopups(QWidget& window, SharedForm& form) {
+        list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
+        list->hide();
+        form.List1 = list;
+        chooser = new PictureBox(17, &window);
+        chooser->hide();
+        form.Picture1.add(chooser);
+    }
+    PopupChoiceList* list = nullptr;
+    PictureBox* chooser = nullptr;
+};
+
+// The page in a main window with its pop-up list and the chooser panel, an entry being added on the side
+// under test so that its pickers take clicks.
+struct PickersUnderTest {
+    explicit PickersUnderTest(const EntrySide& side)
+        : form(&window), popups(window, form), page(bookkeepingEntry(), form, &window) {
+        list = popups.list;
+        chooser = popups.chooser;
+        chooser->raise();
+        list->raise();
+        QObject::connect(&page, &BookkeepingPage::pickerClicked,
+                         [this](int index) { RunFieldPicker(page, index); });
+        QObject::connect(&page, &BookkeepingPage::captionClicked,
+                         [this](int index) { RunLabel24Command(page, index); });
+        window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
+        page.resize(PixelsFromTwips(14160), PixelsFromTwips(6825));
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        page.ShowBookkeepingPage();
+        if (&side == &ExpenseSide()) page.ShowExpenseEntryTab();
+        // 增加 of the side.
+        QTest::mouseClick(page.Label24[side.firstCommand + 6], Qt::LeftButton);
+        boxes = &side == &ExpenseSide() ? page.ExpenseBoxes : page.IncomeBoxes;
+    }
+
+    void click(int index) { QTest::mouseClick(form.Image1[index], Qt::LeftButton); }
+    QStringList texts() const {
+        QStringList all;
+        for (QLineEdit* box : boxes)
+            all << box->text();
+        return all;
+    }
+    QStringList openFlags() const {
+        QStringList open;
+        for (int i = 0; i < PickerOpenFlagSet::Count; ++i)
+            if (form.PickerOpenFlags.Get(i) != 0) open << QString::number(i);
+        return open;
+    }
+    bool pickerShown() const { return form.Picker.IsLoaded() && form.Picker.window()->isVisible(); }
+    // Picks the first cell on display that names a day, and gives the date it names.
+    QString pickFirstDay() {
+        for (int i = 0; i < 42; ++i) {
+            const QString picked = form.Picker.window()->layout().PickedDate(i);
+            if (picked.isEmpty()) continue;
+            form.Picker.PickDay(i);
+            return picked;
+        }
+        ADD_FAILURE() << "no day on display";
+        return {};
+    }
+
+    QWidget window;
+    SharedForm form;
+    SharedPopups popups;
+    BookkeepingPage page;
+    PopupChoiceList* list = nullptr;
+    PictureBox* chooser = nullptr;
+    std::array<QLineEdit*, 6> boxes{};
+};
