@@ -1,7 +1,7 @@
 #pragma once
 
-class BookkeepingPage;
+#include "commands/CommandPages.h"
 
-// The click of a caption Label24 of the page "收支记账": the captions 6 to 13 run the command of the
-// picture under them, Image5 0 to 7, and 27 the refresh, Image5 8. Other captions run nothing here.
-void RunLabel24Command(BookkeepingPage& page, int index);
+// A click on a caption of the Label24 array runs the command of the button picture under it; the
+// captions of boxes and figures run nothing.
+void RunLabel24Command(const CommandPages& pages, int index);

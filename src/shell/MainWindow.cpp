@@ -3,7 +3,9 @@
 #include "bookkeeping/BookkeepingPage.h"
 #include "commands/RunBookkeepingCommand.h"
 #include "commands/RunFieldPicker.h"
+#include "commands/RunCategoryAccountBorrowingCommand.h"
 #include "commands/RunLabel24Command.h"
+#include "categories/CategoriesPage.h"
 #include "data/Clock.h"
 #include "data/DatabaseError.h"
 #include "data/HeaderGuard.h"
@@ -96,10 +98,17 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
             connect(Bookkeeping, &BookkeepingPage::commandClicked, this,
                     [this](int index) { RunBookkeepingCommand(*Bookkeeping, index); });
             connect(Bookkeeping, &BookkeepingPage::captionClicked, this,
-                    [this](int index) { RunLabel24Command(*Bookkeeping, index); });
+                    [this](int index) { RunLabel24Command(commandPages(), index); });
             connect(Bookkeeping, &BookkeepingPage::pickerClicked, this,
                     [this](int index) { RunFieldPicker(*Bookkeeping, index); });
             page = Bookkeeping;
+        } else if (entry.index == 2) {
+            Categories = new CategoriesPage(entry, Form, this);
+            connect(Categories, &CategoriesPage::commandClicked, this,
+                    [this](int index) { RunCategoryAccountBorrowingCommand(commandPages(), index); });
+            connect(Categories, &CategoriesPage::captionClicked, this,
+                    [this](int index) { RunLabel24Command(commandPages(), index); });
+            page = Categories;
         } else {
             page = new TabbedPage(entry, Form, this);
         }
@@ -229,6 +238,10 @@ void MainWindow::ShowTabByIndex(int index) {
         return;
     }
     if (const TabEntry* tab = NavigationTables::tabByIndex(index)) page(tab->page)->ShowTab(tab->k);
+}
+
+CommandPages MainWindow::commandPages() const {
+    return CommandPages(Bookkeeping, Categories);
 }
 
 void MainWindow::ShowDesktopPage() {

@@ -15,6 +15,8 @@
 #include <map>
 
 class BookkeepingPage;
+class CategoriesPage;
+struct CommandPages;
 class DesktopPage;
 
 // The borderless main window: its frame with the title buttons and the clock, the navigation bar, the
@@ -67,6 +69,7 @@ public:
     ControlArray<CaptionLabel> NavigationCaption;
     DesktopPage* Desktop;
     BookkeepingPage* Bookkeeping = nullptr;
+    CategoriesPage* Categories = nullptr;
     CaptionLabel* Label6;
     CaptionLabel* ClockLabel;
     PopupChoiceList* List1;
@@ -81,6 +84,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    CommandPages commandPages() const;
     // A page with tabs, opened on its first tab; its box goes where page boxes stand unless told.
     void ShowTabbedPage(int navigationIndex, const QRect& place = TabbedPage::PageBoxPlace);
     void MarkNavigationEntry(int index);

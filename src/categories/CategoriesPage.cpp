@@ -1,0 +1,50 @@
+#include "categories/CategoriesPage.h"
+
+#include "data/OpenDataConnection.h"
+#include "services/SharedForm.h"
+
+namespace {
+
+constexpr int IncomeTabIndex = 1;
+constexpr int ExpenseTabIndex = 2;
+
+} // namespace
+
+CategoriesPage::CategoriesPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent)
+    : TabbedPage(entry, form, parent) {
+    IncomeTree = new CategoryTree(IncomeTreeSide(), form, *this, tabView(IncomeTabIndex), Label24);
+    ExpenseTree = new CategoryTree(ExpenseTreeSide(), form, *this, tabView(ExpenseTabIndex), Label24);
+    for (CategoryTree* tree : {IncomeTree, ExpenseTree}) {
+        connect(tree, &CategoryTree::commandClicked, this, &CategoriesPage::commandClicked);
+        connect(tree, &CategoryTree::captionClicked, this, &CategoriesPage::captionClicked);
+    }
+}
+
+void CategoriesPage::ShowCategoriesPage() {
+    ShowPage();
+}
+
+void CategoriesPage::ShowIncomeCategoriesTab() {
+    ShowTab(IncomeTabIndex);
+}
+
+void CategoriesPage::ShowExpenseCategoriesTab() {
+    ShowTab(ExpenseTabIndex);
+}
+
+void CategoriesPage::FillTab(int k) {
+    OpenDataConnection(form().Adodc3);
+    CategoryTree* tree = nullptr;
+    if (k == IncomeTabIndex) {
+        tree = IncomeTree;
+        // Opening the page closes the income saves; the tab's own caption leaves them as they are.
+        if (pageOpening()) tree->CloseSaves();
+    } else if (k == ExpenseTabIndex) {
+        tree = ExpenseTree;
+        tree->CloseSaves();
+    }
+    if (tree == nullptr) return;
+    tree->LoadCategoryTree();
+    // Drawn before the view shows: the box keeps its drawing while hidden.
+    tree->DrawChart();
+}

@@ -1,0 +1,214 @@
+#include "categories/CategoryTree.h"
+
+#include "data/DataControl.h"
+#include "data/DatabaseError.h"
+#include "data/OpenDataConnection.h"
+#include "platform/CaptionLabel.h"
+#include "platform/ChartCanvas.h"
+#include "platform/GridControl.h"
+#include "platform/ImageControl.h"
+#include "platform/MessageService.h"
+#include "platform/PictureBox.h"
+#include "platform/ProgramFonts.h"
+#include "platform/Twips.h"
+#include "services/GridRoutines.h"
+#include "services/InCellEditor.h"
+#include "services/SharedForm.h"
+#include "services/TabbedPage.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int FrameHeight = 6645;
+// The buttons stand in a row beside the frame's caption, over the grid.
+constexpr int ButtonLeft = 1020;
+constexpr int ButtonTop = 90;
+constexpr int ButtonWidth = 720;
+constexpr int ButtonHeight = 390;
+constexpr int ButtonStep = 780;
+// A grid stands at the foot of its frame, under the row of its buttons.
+constexpr int GridFoot = 60;
+constexpr int GridLeft = 15;
+
+GridLayout MajorGridLayout() {
+    GridLayout layout;
+    layout.headers = {QStringLiteral("项目大类")};
+    layout.widths = ColumnWidths::Equal(300);
+    return layout;
+}
+
+GridLayout SubcategoryGridLayout() {
+    GridLayout layout;
+    layout.headers = {QStringLiteral("项目小类"), QStringLiteral("快速代码")};
+    layout.widths = ColumnWidths::Equal(350);
+    return layout;
+}
+
+void reportFault(const DatabaseError& error) {
+    MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+}
+
+} // namespace
+
+CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
+                           ControlArray<CaptionLabel>& Label24)
+    : QObject(view), side_(side), form_(form), Label24_(Label24) {
+    const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
+    const QString captions[3] = {side.chartCaption, QStringLiteral("项目大类"), QStringLiteral("项目小类")};
+    for (int i = 0; i < 3; ++i) {
+        auto* frame = new QGroupBox(captions[i], view);
+        frame->setObjectName(QStringLiteral("Frame1(%1)").arg(side.frames[i]));
+        frame->setFont(font);
+        const auto& place = side.framePlaces[i];
+        PlaceInTwips(frame, place[0], place[1], place[2], FrameHeight);
+        // A frame puts back the faces of the buttons the mouse has left for it.
+        form.LeaveResets.AddContainer(frame, frame->objectName());
+        frames[i] = frame;
+    }
+
+    chart = new ChartCanvas(frames[0]);
+    chart->setObjectName(QStringLiteral("Picture1(%1)").arg(side.chartBox));
+    chart->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    PlaceInTwips(chart, 0, side.chartTop, 3855, side.chartHeight);
+
+    const auto makeGrid = [](QGroupBox* frame, const QString& name, const std::array<int, 2>& size) {
+        auto* grid = new GridControl(frame);
+        grid->setObjectName(name);
+        grid->Move(GridLeft, FrameHeight - GridFoot - size[1], size[0], size[1]);
+        return grid;
+    };
+    majorGrid = makeGrid(frames[1], side.majorGrid, side.majorGridSize);
+    subcategoryGrid = makeGrid(frames[2], side.subcategoryGrid, side.subcategoryGridSize);
+
+    const auto makeEditor = [&](QGroupBox* frame, int index) {
+        auto* editor = new QLineEdit(frame);
+        editor->setObjectName(QStringLiteral("Text%1").arg(index));
+        editor->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+        editor->hide();
+        page.RegisterInCellEditor(side.tab, editor);
+        return editor;
+    };
+    majorEditor = makeEditor(frames[1], side.majorEditor);
+    subcategoryEditor = makeEditor(frames[2], side.subcategoryEditor);
+    majorEditing = new InCellEditor(*majorGrid, *majorEditor, {}, this);
+    subcategoryEditing = new InCellEditor(*subcategoryGrid, *subcategoryEditor, {}, this);
+
+    buildButtons(frames[1], 0);
+    buildButtons(frames[2], 3);
+
+    connect(majorGrid, &GridControl::clicked, this, &CategoryTree::SelectCategory);
+    connect(subcategoryGrid, &GridControl::clicked, this, &CategoryTree::EditSubcategoryCell);
+    // A move to another major category with the keyboard lists its subcategories as a click does, so
+    // that the subcategories shown are always those of the row they will be saved under.
+    connect(majorGrid, &GridControl::rowColChanged, this, [this] {
+        if (!commandMoving_ && majorGrid->Row() != listedRow_) listSubcategoriesOf(majorGrid->Row());
+    });
+}
+
+void CategoryTree::buildButtons(QGroupBox* frame, int first) {
+    const char* texts[3] = {"增加", "删除", "保存"};
+    const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
+    for (int i = 0; i < 3; ++i) {
+        const int command = first + i;
+        const int index = side_.firstCommand + command;
+        const int left = ButtonLeft + i * ButtonStep;
+        auto* picture = new ImageControl(index, frame);
+        picture->setObjectName(QStringLiteral("Image6(%1)").arg(index));
+        PlaceInTwips(picture, left, ButtonTop, ButtonWidth, ButtonHeight);
+        picture->setStretch(true);
+        picture->setFace(QStringLiteral("dq.dll"));
+        form_.ButtonFaces.AddImage6(picture);
+        connect(picture, &ImageControl::clicked, this, &CategoryTree::commandClicked);
+        buttons[command] = picture;
+
+        auto* caption = new CaptionLabel(index + 14, frame);
+        caption->setObjectName(QStringLiteral("Label24(%1)").arg(index + 14));
+        caption->setText(QString::fromUtf8(texts[i]));
+        caption->setFont(font);
+        caption->setWordWrap(false);
+        caption->setAlignment(Qt::AlignCenter);
+        PlaceInTwips(caption, left + 60, ButtonTop + 75, ButtonWidth - 120, 240);
+        form_.ButtonFaces.ConnectLabel24(caption);
+        connect(caption, &CaptionLabel::clicked, this, &CategoryTree::captionClicked);
+        Label24_.add(caption);
+        captions[command] = caption;
+    }
+}
+
+void CategoryTree::setButton(int command, bool enabled) {
+    buttons[command]->setEnabled(enabled);
+    captions[command]->setEnabled(enabled);
+}
+
+void CategoryTree::CloseSaves() {
+    setButton(SaveCommand, false);
+    setButton(3 + SaveCommand, false);
+}
+
+void CategoryTree::LoadCategoryTree() {
+    DataControl& query = form_.Adodc3;
+    commandMoving_ = true;
+    SetupGrid(*majorGrid, MajorGridLayout());
+    SetupGrid(*subcategoryGrid, SubcategoryGridLayout());
+    listedRow_ = 0;
+    listedName_.clear();
+    try {
+        query.setRecordSource(QStringLiteral("select 类目 from %1 order by rowid").arg(side_.majorTable));
+        query.Refresh();
+        FillGridFromRecordset(*majorGrid, query.Recordset());
+        majorGrid->setRow(1);
+        listedRow_ = 1;
+        listedName_ = majorGrid->TextMatrix(1, 1);
+        if (!listedName_.isEmpty()) {
+            query.setRecordSource(QStringLiteral("select 项目小类, 快速代码 from %1 where 项目大类 = ? order by rowid")
+                                      .arg(side_.subcategoryTable),
+                                  {listedName_});
+            query.Refresh();
+            FillGridFromRecordset(*subcategoryGrid, query.Recordset());
+        }
+        TrimTrailingEmptyRow(*subcategoryGrid);
+    } catch (const DatabaseError& error) {
+        reportFault(error);
+    }
+    commandMoving_ = false;
+}
+
+void CategoryTree::DrawChart() {}
+
+void CategoryTree::listSubcategoriesOf(int row) {
+    SetupGrid(*subcategoryGrid, SubcategoryGridLayout());
+    listedRow_ = row;
+    listedName_ = majorGrid->TextMatrix(row, 1);
+    if (listedName_.isEmpty()) return;
+    DataControl& query = form_.Adodc3;
+    try {
+        query.setRecordSource(QStringLiteral("select 项目小类, 快速代码 from %1 where 项目大类 = ? order by rowid")
+                                  .arg(side_.subcategoryTable),
+                              {listedName_});
+        query.Refresh();
+        FillGridFromRecordset(*subcategoryGrid, query.Recordset());
+        TrimTrailingEmptyRow(*subcategoryGrid);
+    } catch (const DatabaseError& error) {
+        reportFault(error);
+    }
+}
+
+void CategoryTree::SelectCategory() {
+    subcategoryEditor->hide();
+    majorEditor->show();
+    listSubcategoriesOf(majorGrid->Row());
+    majorEditing->PlaceCellEditor(majorGrid->Row(), 1);
+}
+
+void CategoryTree::EditSubcategoryCell() {
+    majorEditor->hide();
+    subcategoryEditor->show();
+    subcategoryEditing->PlaceCellEditor(subcategoryGrid->Row(), subcategoryGrid->Col());
+}
+
+QString CategoryTree::ListedCategory() const {
+    return listedRow_ > 0 ? majorGrid->TextMatrix(listedRow_, 1) : QString();
+}
+

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "categories/CategoryTreeSide.h"
+#include "platform/ControlArray.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+class CaptionLabel;
+class ChartCanvas;
+class GridControl;
+class ImageControl;
+class InCellEditor;
+class PictureBox;
+class QGroupBox;
+class QLineEdit;
+class SharedForm;
+class TabbedPage;
+
+// One category tree tab: the chart of the totals per major category, the major categories in one grid
+// and the subcategories of the chosen one, with their quick codes, in the other. Each grid has its text
+// box laid over the clicked cell and its three buttons 增加, 删除 and 保存; the buttons' clicks leave as
+// signals for the command family's dispatch, which runs the commands below.
+class CategoryTree : public QObject {
+    Q_OBJECT
+public:
+    // The captions of the buttons go into the page's Label24.
+    CategoryTree(const CategoryTreeSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
+                 ControlArray<CaptionLabel>& Label24);
+
+    const CategoryTreeSide& side() const { return side_; }
+
+    // Both grids laid out afresh and filled from the tables: the major categories, and the subcategories
+    // of the first of them.
+    void LoadCategoryTree();
+    void DrawChart();
+    // The 保存 of both grids closed, as opening the tab leaves them.
+    void CloseSaves();
+
+    // The clicks of the grids.
+    void SelectCategory();
+    void EditSubcategoryCell();
+
+    void AddCategoryRow();
+    void DeleteCategory();
+    void SaveCategories();
+    void AddSubcategoryRow();
+    void DeleteSubcategory();
+    void SaveSubcategories();
+
+    // The name of the major category whose subcategories the subcategory grid lists, as its row reads
+    // now; empty when the grid lists none.
+    QString ListedCategory() const;
+
+    GridControl* majorGrid = nullptr;       // MS8, MS10
+    GridControl* subcategoryGrid = nullptr; // MS9, MS11
+    QLineEdit* majorEditor = nullptr;       // Text20, Text22
+    QLineEdit* subcategoryEditor = nullptr; // Text21, Text23
+    InCellEditor* majorEditing = nullptr;
+    InCellEditor* subcategoryEditing = nullptr;
+    ChartCanvas* chart = nullptr;           // Picture1(16), Picture1(18)
+    std::array<QGroupBox*, 3> frames{};
+    // The pictures and captions of the six buttons, in the order of their commands.
+    std::array<ImageControl*, 6> buttons{};
+    std::array<CaptionLabel*, 6> captions{};
+
+signals:
+    void commandClicked(int index);
+    void captionClicked(int index);
+
+private:
+    void buildButtons(QGroupBox* frame, int first);
+    // Opens or closes a button: its picture and its caption together.
+    void setButton(int command, bool enabled);
+    // What the command of that button does to the buttons of its grid.
+    void setButtonStates(int command);
+    // Lists the subcategories of the major category in that row of the major grid.
+    void listSubcategoriesOf(int row);
+    // A row of the major grid went or was blanked: the listed row follows it, or is none when it was
+    // that row.
+    void majorRowDeleted(int row, bool removed);
+
+    const CategoryTreeSide& side_;
+    SharedForm& form_;
+    ControlArray<CaptionLabel>& Label24_;
+    // The row of the major grid whose subcategories the subcategory grid lists, 0 for none; and the
+    // name they were read under, which their records still carry.
+    int listedRow_ = 0;
+    QString listedName_;
+    // A command moving the major grid's current row lists no other subcategories.
+    bool commandMoving_ = false;
+};

@@ -1,0 +1,40 @@
+#include "commands/RunCategoryAccountBorrowingCommand.h"
+
+#include "categories/CategoriesPage.h"
+#include "commands/RunLabel24Command.h"
+
+#include <array>
+
+namespace {
+
+using TreeCommand = void (CategoryTree::*)();
+
+// The six commands of a category tree, in the order of its buttons.
+constexpr std::array<TreeCommand, 6> TreeCommands{
+    &CategoryTree::AddCategoryRow,    &CategoryTree::DeleteCategory,    &CategoryTree::SaveCategories,
+    &CategoryTree::AddSubcategoryRow, &CategoryTree::DeleteSubcategory, &CategoryTree::SaveSubcategories};
+
+void runTreeCommand(CategoriesPage* page, int index) {
+    if (page == nullptr) return;
+    CategoryTree* tree = index < 6 ? page->IncomeTree : page->ExpenseTree;
+    (tree->*TreeCommands[index % 6])();
+}
+
+} // namespace
+
+void RunCategoryAccountBorrowingCommand(const CommandPages& pages, int index) {
+    if (index < 0 || index > 32) return;
+    if (index <= 11) {
+        runTreeCommand(pages.categories, index);
+        return;
+    }
+    switch (index) {
+    case 18:
+        // The transfers' 保存 is the caption's own command.
+        RunLabel24Command(pages, 33);
+        break;
+    default:
+        // 12 and 13 to 32 come with the report and the accounts and loans pages; 26 to 31 are none.
+        break;
+    }
+}
