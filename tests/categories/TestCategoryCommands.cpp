@@ -1,0 +1,234 @@
+#include "CategoriesFixture.h"
+#include "support/OtherProgram.h"
+#include "support/PrintQString.h"
+#include "support/ScriptedMessages.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// Income: 工资 with 基本 (jb) and 奖金 (jj), 投资 with 利息 (lx); 其他 without subcategories. The group of
+// 工资 is not stored in one piece, so a position in the table is never a position in the group.
+void fillIncomeTree() {
+    for (const char* major : {"工资", "投资", "其他"})
+        AddRow(u("收入大类"), {{"类目", u(major)}});
+    AddRow(u("收入分类表"), {{"项目大类", u("工资")}, {"项目小类", u("基本")}, {"快速代码", u("jb")}});
+    AddRow(u("收入分类表"), {{"项目大类", u("投资")}, {"项目小类", u("利息")}, {"快速代码", u("lx")}});
+    AddRow(u("收入分类表"), {{"项目大类", u("工资")}, {"项目小类", u("奖金")}, {"快速代码", u("jj")}});
+    AddRow(u("收入分类表"), {{"项目大类", u("工资")}, {"项目小类", u("补贴")}, {"快速代码", u("bt")}});
+}
+
+struct TreeUnderTest : CategoriesUnderTest {
+    explicit TreeUnderTest(bool expense = false) : expense(expense) {
+        if (expense) page.ShowExpenseCategoriesTab();
+    }
+    CategoryTree& tree() { return CategoriesUnderTest::tree(expense); }
+    // A click on the caption of a button of the tree: 0 to 2 of the major grid, 3 to 5 of the other.
+    void press(int command) {
+        QTest::mouseClick(tree().captions[command], Qt::LeftButton);
+    }
+    // The command itself, as the dispatch runs it, whether or not its button is open now.
+    void run(int command) { RunCategoryAccountBorrowingCommand(page, tree().side().firstCommand + command); }
+    void typeIntoCell(GridControl& grid, QLineEdit& editor, int row, int col, const char* text) {
+        clickCell(grid, row, col);
+        editor.setText(u(text));
+    }
+    bool open(int command) { return tree().buttons[command]->isEnabled() && tree().captions[command]->isEnabled(); }
+
+    bool expense;
+};
+
+} // namespace
+
+TEST(CategoryCommands, AddTwiceWithoutTypingLeavesOneBlankRowAndOpensTheSave) {
+    TestProgramFolder folder;
+    fillIncomeTree();
+    TreeUnderTest shown;
+    CategoryTree& tree = shown.tree();
+    shown.press(AddCommand);
+    shown.press(AddCommand);
+    EXPECT_EQ(tree.majorGrid->Rows(), 5);
+    EXPECT_EQ(tree.majorGrid->Row(), 4);
+    EXPECT_TRUE(shown.open(SaveCommand));
+    EXPECT_FALSE(shown.open(DeleteCommand));
+    // The new row lists nothing of its own: the subcategories stay those of 工资.
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), (QStringList{u("基本"), u("奖金"), u("补贴")}));
+}
+
+TEST(CategoryCommands, SavingTheMajorCategoriesStoresTheNamedRowsAndSetsTheButtonsOfEachSide) {
+    const struct {
+        const char* name;
+        bool expense;
+        bool saveStaysOpen;
+    } cases[] = {{"income", false, true}, {"expense", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder folder;
+        const char* table = c.expense ? "支出大类" : "收入大类";
+        AddRow(u(table), {{"类目", u("甲")}});
+        TreeUnderTest shown(c.expense);
+        CategoryTree& tree = shown.tree();
+        shown.press(AddCommand);
+        shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 2, 1, "乙's");
+        shown.press(AddCommand);
+        ScriptedMessages messages;
+        shown.press(SaveCommand);
+        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+        EXPECT_EQ(TableText(u(table)), (QStringList{u("甲"), u("乙's")}));
+        EXPECT_EQ(tree.majorGrid->Rows(), 3);
+        EXPECT_FALSE(tree.majorEditor->isVisible());
+        EXPECT_TRUE(shown.open(DeleteCommand));
+        EXPECT_EQ(shown.open(SaveCommand), c.saveStaysOpen);
+    }
+}
+
+TEST(CategoryCommands, ASaveTheDatabaseRefusesLeavesEveryRowAndSaysSo) {
+    TestProgramFolder folder;
+    fillIncomeTree();
+    TreeUnderTest shown;
+    CategoryTree& tree = shown.tree();
+    shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 2, 1, "理财");
+    const QStringList before = TableText(u("收入大类"));
+    ShortBusyWait shortWait;
+    OtherProgram other(folder.databasePath(), "begin immediate; insert into 收入大类 (类目) values ('x');");
+    ASSERT_TRUE(other.ready());
+    ScriptedMessages messages;
+    shown.run(SaveCommand);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_NE(messages.texts()[0], u("保存完毕。"));
+    EXPECT_EQ(TableText(u("收入大类")), before);
+    EXPECT_EQ(tree.majorGrid->TextMatrix(2, 1), u("理财"));
+}
+
+TEST(CategoryCommands, DeletingTheThirdSubcategoryDeletesTheThirdOfItsGroup) {
+    TestProgramFolder folder;
+    fillIncomeTree();
+    TreeUnderTest shown;
+    CategoryTree& tree = shown.tree();
+    shown.clickCell(*tree.subcategoryGrid, 3, 1);
+    ScriptedMessages messages;
+    messages.answerYes();
+    shown.press(3 + DeleteCommand);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    EXPECT_EQ(TableText(u("收入分类表")),
+              (QStringList{u("工资|基本|jb"), u("投资|利息|lx"), u("工资|奖金|jj")}));
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), (QStringList{u("基本"), u("奖金")}));
+}
+
+TEST(CategoryCommands, DeletingAMajorCategoryLeavesItsSubcategories) {
+    TestProgramFolder folder;
+    fillIncomeTree();
+    TreeUnderTest shown;
+    CategoryTree& tree = shown.tree();
+    shown.clickCell(*tree.majorGrid, 2, 1);
+    ScriptedMessages messages;
+    messages.answerYes();
+    shown.press(DeleteCommand);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    EXPECT_EQ(TableText(u("收入大类")), (QStringList{u("工资"), u("其他")}));
+    EXPECT_EQ(TableText(u("收入分类表")).size(), 4);
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), QStringList{u("利息")});
+    // The category the list was read for is gone: its subcategories can no longer be saved under it.
+    shown.run(3 + SaveCommand);
+    ASSERT_EQ(messages.texts().size(), 2);
+    EXPECT_NE(messages.texts()[1], u("保存完毕。"));
+    EXPECT_EQ(TableText(u("收入分类表")).size(), 4);
+}
+
+TEST(CategoryCommands, TheSubcategorySaveRewritesOnlyTheGroupItWasListedFor) {
+    TestProgramFolder folder;
+    fillIncomeTree();
+    TreeUnderTest shown;
+    CategoryTree& tree = shown.tree();
+    shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 2, 2, "JJ");
+    shown.press(3 + AddCommand);
+    shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 4, 1, "加班");
+    // A blank row added last is not stored.
+    shown.press(3 + AddCommand);
+    shown.press(3 + AddCommand);
+    ScriptedMessages messages;
+    shown.press(3 + SaveCommand);
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    QStringList rows = TableText(u("收入分类表"));
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{u("工资|加班|"), u("工资|基本|jb"), u("工资|奖金|JJ"), u("工资|补贴|bt"),
+                                 u("投资|利息|lx")}));
+}
+
+TEST(CategoryCommands, AfterArrowKeysTheListAndItsSaveFollowTheCurrentCategory) {
+    TestProgramFolder folder;
+    fillIncomeTree();
+    TreeUnderTest shown;
+    CategoryTree& tree = shown.tree();
+    shown.clickCell(*tree.majorGrid, 1, 1);
+    QTest::keyClick(tree.majorGrid, Qt::Key_Down);
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), QStringList{u("利息")});
+    shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 2, "LX");
+    ScriptedMessages messages;
+    shown.run(3 + SaveCommand);
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    QStringList rows = TableText(u("收入分类表"));
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{u("工资|基本|jb"), u("工资|奖金|jj"), u("工资|补贴|bt"), u("投资|利息|LX")}));
+}
+
+TEST(CategoryCommands, ARenamedCategoryKeepsItsSubcategoriesUnderTheNewName) {
+    TestProgramFolder folder;
+    fillIncomeTree();
+    TreeUnderTest shown;
+    CategoryTree& tree = shown.tree();
+    shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 1, 1, "薪水");
+    ScriptedMessages messages;
+    shown.run(SaveCommand);
+    shown.run(3 + SaveCommand);
+    EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
+    QStringList rows = TableText(u("收入分类表"));
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{u("投资|利息|lx"), u("薪水|基本|jb"), u("薪水|奖金|jj"), u("薪水|补贴|bt")}));
+}
+
+TEST(CategoryCommands, WithNoCategoryChosenTheSubcategorySaveSaysSo) {
+    TestProgramFolder folder;
+    TreeUnderTest shown(true);
+    CategoryTree& tree = shown.tree();
+    shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 1, "早餐");
+    ScriptedMessages messages;
+    shown.run(3 + SaveCommand);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].contains(u("项目大类")));
+    EXPECT_TRUE(TableText(u("支出分类表")).isEmpty());
+    EXPECT_FALSE(tree.subcategoryEditor->isVisible());
+}
+
+TEST(CategoryCommands, TheEditorWritesOnlyIntoTheCellItCovers) {
+    TestProgramFolder folder;
+    fillIncomeTree();
+    TreeUnderTest shown;
+    CategoryTree& tree = shown.tree();
+    shown.clickCell(*tree.subcategoryGrid, 1, 1);
+    QTest::keyClick(tree.subcategoryGrid, Qt::Key_Right);
+    QTest::keyClick(tree.subcategoryGrid, Qt::Key_Down);
+    tree.subcategoryEditor->setText(u("工资基本"));
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), (QStringList{u("工资基本"), u("奖金"), u("补贴")}));
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 2), (QStringList{u("jb"), u("jj"), u("bt")}));
+}
+
+TEST(CategoryCaptions, EachCaptionRunsTheCommandOfThePictureUnderIt) {
+    TestProgramFolder folder;
+    fillIncomeTree();
+    TreeUnderTest shown;
+    CategoryTree& tree = shown.tree();
+    // Through the pictures as through the captions; captions of no command run nothing.
+    QTest::mouseClick(tree.buttons[AddCommand], Qt::LeftButton);
+    EXPECT_EQ(tree.majorGrid->Rows(), 5);
+    for (int index : {0, 5, 42, 47, 54, 55, -1})
+        RunLabel24Command(shown.page, index);
+    EXPECT_EQ(tree.majorGrid->Rows(), 5);
+    for (int index : {-1, 26, 31, 33})
+        RunCategoryAccountBorrowingCommand(shown.page, index);
+    EXPECT_EQ(tree.majorGrid->Rows(), 5);
+    RunLabel24Command(shown.page, 17);
+    EXPECT_EQ(tree.subcategoryGrid->Rows(), 5);
+}
