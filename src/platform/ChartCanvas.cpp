@@ -64,6 +64,13 @@ void ChartCanvas::paint(const Drawn& item, const QTransform& transform) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(a, b).normalized());
         break;
+    case Drawn::Kind::Circle: {
+        painter.setPen(QPen(item.colour, item.width));
+        painter.setBrush(Qt::NoBrush);
+        const double radius = QLineF(a, b).length();
+        painter.drawEllipse(a, radius, radius);
+        break;
+    }
     case Drawn::Kind::FilledBox:
         painter.fillRect(QRectF(a, b).normalized().adjusted(0, 0, 1, 1), item.colour);
         break;
@@ -107,6 +114,18 @@ void ChartCanvas::Box(QPointF corner, QPointF opposite, QColor colour, bool fill
             {},
             drawWidth_},
            opposite);
+}
+
+void ChartCanvas::Circle(QPointF centre, double radius, std::optional<QColor> colour) {
+    record({Drawn::Kind::Circle,
+            centre,
+            centre + QPointF(radius, 0),
+            colour.value_or(foreground_),
+            false,
+            {},
+            {},
+            drawWidth_},
+           centre);
 }
 
 void ChartCanvas::Print(QPointF topLeft, const QString& text, std::optional<QFont> font) {

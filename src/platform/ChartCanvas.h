@@ -15,10 +15,10 @@
 class ChartCanvas : public QWidget {
 public:
     struct Drawn {
-        enum class Kind { Line, Box, FilledBox, Text };
+        enum class Kind { Line, Box, FilledBox, Text, Circle };
         Kind kind;
-        QPointF from; // user coordinates; the top-left corner of a text
-        QPointF to;   // the second corner of a line or box
+        QPointF from; // user coordinates; the top-left corner of a text, the centre of a circle
+        QPointF to;   // the second corner of a line or box; the point of a circle right of its centre
         QColor colour;
         bool dotted = false;
         QString text;
@@ -47,6 +47,9 @@ public:
     // From the current point by an offset.
     void LineOnBy(QPointF offset, std::optional<QColor> colour = std::nullopt, bool dotted = false);
     void Box(QPointF corner, QPointF opposite, QColor colour, bool filled);
+    // A circle outline whose radius is measured along the x axis, so that it stays round on the screen
+    // whatever the scale; the centre becomes the current point.
+    void Circle(QPointF centre, double radius, std::optional<QColor> colour = std::nullopt);
     // Text with its top-left corner at the point, always upright on the screen, in the box's font
     // unless given one.
     void Print(QPointF topLeft, const QString& text, std::optional<QFont> font = std::nullopt);

@@ -3,7 +3,9 @@
 #include "platform/ChartCanvas.h"
 
 #include <QColor>
+#include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 // What a chart drew, read back from the box's record.
@@ -32,4 +34,63 @@ inline std::vector<Drawn> GradientLinesFrom(const ChartCanvas& box, double left)
     for (const auto& line : GradientLines(box))
         if (qFuzzyCompare(line.from.x(), left)) lines.push_back(line);
     return lines;
+}
+
+// One item a chart should draw, in user coordinates; a colour left invalid stands for the box's
+// foreground.
+struct WantDrawn {
+    Drawn::Kind kind;
+    QPointF from;
+    QPointF to;
+    QColor colour;
+    int width = 1;
+    bool dotted = false;
+    QString text = {};
+
+    static WantDrawn line(QPointF from, QPointF to, int width = 1) {
+        return {Drawn::Kind::Line, from, to, QColor(), width};
+    }
+    static WantDrawn dottedLine(QPointF from, QPointF to) {
+        return {Drawn::Kind::Line, from, to, QColor(), 1, true};
+    }
+    static WantDrawn filled(QPointF from, QPointF to, const QColor& colour) {
+        return {Drawn::Kind::FilledBox, from, to, colour};
+    }
+    static WantDrawn outline(QPointF from, QPointF to) {
+        return {Drawn::Kind::Box, from, to, QColor(0, 0, 0)};
+    }
+    static WantDrawn print(QPointF at, const QString& text) {
+        return {Drawn::Kind::Text, at, at, QColor(), 1, false, text};
+    }
+};
+
+// Compares a drawing item by item with what it should be; coordinates may differ by rounding
+// relative to the size of the scale.
+inline void ExpectDrawing(const ChartCanvas& box, const std::vector<Drawn>& drawn,
+                          const std::vector<WantDrawn>& want, double scale) {
+    ASSERT_EQ(drawn.size(), want.size());
+    const double near = std::fabs(scale) * 1e-12;
+    for (size_t i = 0; i < want.size(); ++i) {
+        const Drawn& got = drawn[i];
+        const WantDrawn& w = want[i];
+        SCOPED_TRACE(::testing::Message() << "item " << i);
+        ASSERT_EQ(int(got.kind), int(w.kind));
+        EXPECT_NEAR(got.from.x(), w.from.x(), near);
+        EXPECT_NEAR(got.from.y(), w.from.y(), near);
+        if (w.kind == Drawn::Kind::Text) {
+            EXPECT_EQ(got.text.toStdString(), w.text.toStdString());
+            EXPECT_EQ(got.colour, box.foregroundColour());
+            continue;
+        }
+        EXPECT_NEAR(got.to.x(), w.to.x(), near);
+        EXPECT_NEAR(got.to.y(), w.to.y(), near);
+        EXPECT_EQ(got.colour, w.colour.isValid() ? w.colour : box.foregroundColour());
+        if (w.kind == Drawn::Kind::FilledBox) continue;
+        EXPECT_EQ(got.width, w.width);
+        EXPECT_EQ(got.dotted, w.dotted);
+    }
+}
+
+inline void ExpectDrawing(const ChartCanvas& box, const std::vector<WantDrawn>& want, double scale) {
+    ExpectDrawing(box, box.drawn(), want, scale);
 }

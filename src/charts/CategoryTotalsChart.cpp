@@ -1,0 +1,66 @@
+#include "charts/CategoryTotalsChart.h"
+
+#include "charts/BarSlot.h"
+#include "charts/CategoryTotalsSeries.h"
+#include "charts/ChartBar.h"
+#include "charts/EmptyChartFrame.h"
+#include "charts/ScaledChartFrame.h"
+#include "platform/ChartCanvas.h"
+
+#include <cmath>
+
+namespace {
+
+const QString EmptyCaption = QStringLiteral("类目");
+// The caption of the empty frame stands at 5.3, 0.6 of the way along its plot area of 10 less 0.7.
+constexpr double EmptyCaptionOffset = 0.7;
+
+const QColor BarColour(255, 10, 10);
+const QColor CapColour(205, 10, 10);
+// The cap on each bar is as high as the raised baseline, so that it ends where the grid line of the
+// bar's value would stand.
+constexpr double Lift = 0.05;
+
+} // namespace
+
+void CategoryTotalsChart(ChartCanvas& box, const CategoryTotals& series, double labelX, double labelLift) {
+    box.Cls();
+    const auto& totals = series.totals;
+    const int n = int(totals.size());
+    double m = n > 0 ? totals.front() : 0;
+    for (double total : totals)
+        if (total >= m) m = total;
+    // Without an extent, or with an endless one, the scale could place nothing.
+    if (m == 0 || !std::isfinite(m)) {
+        EmptyChartFrame(box, EmptyCaption, EmptyCaptionOffset);
+        return;
+    }
+
+    const ScaledChartFrameParameters frame{.leftEdge = -0.3,
+                                           .topEdge = 1.4,
+                                           .rightEdge = 1.3,
+                                           .bottomEdge = -0.2,
+                                           .lift = Lift,
+                                           .gridLength = 1.2,
+                                           .labelX = labelX,
+                                           .labelLift = labelLift,
+                                           .zeroLabelPoint = {-0.1, 0}};
+    OpenScaledChartFrame(box, m, frame);
+    const bool dotted = true;
+    for (int i = 1; i <= n; ++i) {
+        const BarSlot slot = BarSlotOf(i, n, m);
+        const double v = totals[size_t(i - 1)];
+        ChartBar(box, BarColour, slot.left, slot.right, v);
+        ChartBar(box, CapColour, slot.left, slot.right, v, v + Lift * m);
+        box.LineBy({slot.right, 0}, {0, 1.2 * m}, std::nullopt, dotted);
+        box.Print({slot.left, -0.01 * m}, i <= series.names.size() ? series.names[i - 1] : QString());
+    }
+    CloseScaledChartFrame(box, m, frame);
+}
+
+void CategoryTotalsChart(ChartCanvas& box, DataControl& adodc3, const CategoryTotalsTwin& twin,
+                         double labelLift) {
+    // Cleared before the query runs, so that a query that fails leaves no chart of other figures.
+    box.Cls();
+    CategoryTotalsChart(box, CategoryTotalsSeries(adodc3, twin.table), twin.labelX, labelLift);
+}

@@ -1,0 +1,48 @@
+#include "charts/ScaledChartFrame.h"
+
+#include "platform/ChartCanvas.h"
+
+#include <cmath>
+
+void OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame) {
+    box.Scale(frame.leftEdge * m, frame.topEdge * m, frame.rightEdge * m, frame.bottomEdge * m);
+    const double plot = 1.2 * m;
+    const double lift = frame.lift * m;
+    if (lift != 0) {
+        box.setDrawWidth(2);
+        box.Line({0, lift}, {plot, lift});
+        box.setDrawWidth(1);
+    }
+    const bool dotted = true;
+    const double r = m / 5;
+    for (int k = 1; k <= 5; ++k) {
+        const double exact = k * r;
+        const double g = std::floor(exact);
+        const double at = frame.gridAtWholeValues ? g : exact;
+        box.LineBy({0, at + lift}, {frame.gridLength * m, 0}, std::nullopt, dotted);
+        box.PrintNumber({frame.labelX * m, at + frame.labelLift * m}, g);
+    }
+    box.PrintNumber(frame.zeroLabelPoint * m, 0);
+}
+
+void CloseScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame) {
+    const double plot = 1.2 * m;
+    const auto borders = [&box, plot] {
+        box.setDrawWidth(1);
+        box.Line({0, plot}, {plot, plot});
+        box.Line({plot, plot}, {plot, 0});
+    };
+    if (frame.axesOverBorders) {
+        borders();
+        box.setDrawWidth(2);
+        box.Line({0, 0}, {0, plot});
+        box.Line({0, 0}, {plot, 0});
+    } else {
+        box.setDrawWidth(2);
+        box.Line({0, 0}, {0, plot});
+        box.setDrawWidth(1);
+        box.Line({0, 0}, {plot, 0});
+        borders();
+    }
+    box.setDrawWidth(1);
+}

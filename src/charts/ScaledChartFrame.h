@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointF>
+
+class ChartCanvas;
+
+// Where a flat chart puts its frame, each length a multiple of the series maximum m, so that one table
+// of numbers describes a chart whatever its values. The plot area is x from 0 to 1.2m and y from 0 to
+// 1.2m; the edges leave margins for the labels.
+struct ScaledChartFrameParameters {
+    double leftEdge;
+    double topEdge;
+    double rightEdge;
+    double bottomEdge;
+    // The grid lines stand this far above their values, over a raised baseline at this height;
+    // 0 draws no baseline.
+    double lift;
+    // Of each grid line, from the y axis.
+    double gridLength;
+    // The value labels: their x, and how far above its value each stands.
+    double labelX;
+    double labelLift;
+    QPointF zeroLabelPoint;
+    // Grid lines at the whole values their labels read (the lines of 3 stand at 0, 1, 1, 2, 3), or at
+    // the exact fifths of m, still labelled with the whole values.
+    bool gridAtWholeValues = true;
+    // The closing half draws the borders first and both axes over them at width 2, or the y axis at
+    // width 2 first and then the x axis and the borders at width 1.
+    bool axesOverBorders = true;
+};
+
+// The half drawn before the bars or points: the user scale, the raised baseline, five dotted grid
+// lines at fifths of m each with its whole-number label, and the label 0. A negative m turns the scale
+// over on both axes, so the picture is that of the magnitudes labelled with the negative values. The
+// grid lines are drawn at the pen width the box has when there is no baseline; the font is the box's.
+void OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame);
+
+// The half drawn after the series: the top and right border and the two axes, so that the axes lie
+// over the bars. The pen is left 1 pixel wide.
+void CloseScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame);
