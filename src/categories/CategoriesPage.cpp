@@ -1,5 +1,6 @@
 #include "categories/CategoriesPage.h"
 
+#include "charts/CategoryTotalsChart.h"
 #include "data/OpenDataConnection.h"
 #include "services/SharedForm.h"
 
@@ -46,5 +47,5 @@ void CategoriesPage::FillTab(int k) {
     if (tree == nullptr) return;
     tree->LoadCategoryTree();
     // Drawn before the view shows: the box keeps its drawing while hidden.
-    tree->DrawChart();
+    tree->DrawChart(pageOpening() ? CategoryPageLabelLift : CategoryTabLabelLift);
 }

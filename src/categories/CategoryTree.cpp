@@ -1,5 +1,6 @@
 #include "categories/CategoryTree.h"
 
+#include "charts/CategoryTotalsChart.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
@@ -175,7 +176,13 @@ void CategoryTree::LoadCategoryTree() {
     commandMoving_ = false;
 }
 
-void CategoryTree::DrawChart() {}
+void CategoryTree::DrawChart(double labelLift) {
+    try {
+        CategoryTotalsChart(*chart, form_.Adodc3, side_.chart, labelLift);
+    } catch (const DatabaseError& error) {
+        reportFault(error);
+    }
+}
 
 void CategoryTree::listSubcategoriesOf(int row) {
     SetupGrid(*subcategoryGrid, SubcategoryGridLayout());

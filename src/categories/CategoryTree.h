@@ -34,7 +34,8 @@ public:
     // Both grids laid out afresh and filled from the tables: the major categories, and the subcategories
     // of the first of them.
     void LoadCategoryTree();
-    void DrawChart();
+    // The totals per major category; their values are printed that far above the bars' feet.
+    void DrawChart(double labelLift);
     // The 保存 of both grids closed, as opening the tab leaves them.
     void CloseSaves();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "charts/CategoryTotals.h"
+
 #include <QString>
 #include <array>
 
@@ -16,6 +18,8 @@ struct CategoryTreeSide {
     QString chartCaption;
     // The frames' places in the tab view: left, top, width; all are equally high.
     std::array<std::array<int, 3>, 3> framePlaces;
+    // What the chart of the totals reads and where it prints the values.
+    const CategoryTotalsTwin& chart;
     // Picture1 of the chart box, and its place in its frame: top and height.
     int chartBox;
     int chartTop;
