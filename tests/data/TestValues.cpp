@@ -6,6 +6,7 @@
 #include "data/MoneyText.h"
 #include "data/MonthKey.h"
 #include "data/MonthToDateRange.h"
+#include "data/ReportPeriod.h"
 #include "data/ValueText.h"
 #include "support/PrintQString.h"
 #include "support/TestProgramFolder.h"
@@ -211,6 +212,34 @@ TEST(ValueConversions, MonthToDateRangeRunsFromTheFirstToTodayWithoutLeadingZero
     const FrozenClock clock(QDateTime(QDate(2024, 2, 29), QTime(23, 59)));
     EXPECT_EQ(MonthToDateRange().from, QStringLiteral("2024-2-1"));
     EXPECT_EQ(MonthToDateRange().to, QStringLiteral("2024-2-29"));
+}
+
+TEST(ValueConversions, ReportPeriodWritesBothDaysInTheStoredFormOrNamesTheBoxThatNamesNoDay) {
+    struct PeriodCase {
+        const char* from;
+        const char* to;
+        const char* expected; // "from..to", or the refusal
+    };
+    const std::vector<PeriodCase> cases = {
+        {"2012-3-5", "2012-3-10", "2012-03-05..2012-03-10"},
+        {"2026/12/1", " 2026.12.31 ", "2026-12-01..2026-12-31"},
+        // A from-date after the to-date is kept as given: the range holds no day.
+        {"2026-12-15", "2026-12-1", "2026-12-15..2026-12-01"},
+        {"2024-2-29 10:30", "2024-02-29", "2024-02-29..2024-02-29"},
+        {"", "2026-12-1", "开始日期不是有效的日期。"},
+        {"2026-2-30", "2026-3-1", "开始日期不是有效的日期。"},
+        {"20261201", "2026-12-1", "开始日期不是有效的日期。"},
+        {"2026-12-1", "", "结束日期不是有效的日期。"},
+        {"2026-12-1", "2026-13-1", "结束日期不是有效的日期。"},
+        {"2026-12-1", "今天", "结束日期不是有效的日期。"},
+    };
+    for (const PeriodCase& c : cases) {
+        const auto reading = ReadReportPeriod(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+        const ReportPeriod* period = std::get_if<ReportPeriod>(&reading);
+        const QString got =
+            period ? period->from + QStringLiteral("..") + period->to : std::get<QString>(reading);
+        EXPECT_EQ(got, QString::fromUtf8(c.expected)) << c.from << " / " << c.to;
+    }
 }
 
 TEST(ValueConversions, AccountBalanceCountsEmptyAsZeroAndSubtractsExpenses) {

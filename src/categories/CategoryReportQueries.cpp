@@ -1,0 +1,52 @@
+#include "categories/CategoryReportQueries.h"
+
+#include <QStringList>
+
+namespace {
+
+// "select <list> from <table>", with the rows kept to those whose `matched` field equals `name` when a
+// field is given, and to the period when there is one, then `ending`.
+CategoryReportQuery reportQuery(const QString& list, const QString& table, const QString& matched,
+                                const QString& name, const std::optional<ReportPeriod>& period,
+                                const QString& ending) {
+    CategoryReportQuery query{QStringLiteral("select %1 from %2").arg(list, table), {}};
+    QStringList conditions;
+    if (!matched.isEmpty()) {
+        conditions << matched + QStringLiteral(" = ?");
+        query.parameters << name;
+    }
+    // The stored days are "YYYY-MM-DD" and the period's are too, so the range compares them as text.
+    if (period) {
+        conditions << QStringLiteral("时间 between ? and ?");
+        query.parameters << period->from << period->to;
+    }
+    if (!conditions.isEmpty())
+        query.sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+    query.sql += ending;
+    return query;
+}
+
+// Groups by the name, the named groups in the order of their names and the group without a name last, so
+// that the first row, which the report opens, names a group wherever one has a name.
+QString groupedByName(const QString& column) {
+    return QStringLiteral(" group by %1 order by coalesce(%1, '') = '', %1").arg(column);
+}
+
+} // namespace
+
+CategoryReportQuery CategoryTotalsQuery(const QString& table, const std::optional<ReportPeriod>& period) {
+    return reportQuery(QStringLiteral("项目大类,sum(金额)as 总金额"), table, QString(), QString(), period,
+                       groupedByName(QStringLiteral("项目大类")));
+}
+
+CategoryReportQuery ItemTotalsQuery(const QString& table, const QString& category,
+                                    const std::optional<ReportPeriod>& period) {
+    return reportQuery(QStringLiteral("项目,sum(金额) as 总金额"), table, QStringLiteral("项目大类"),
+                       category, period, groupedByName(QStringLiteral("项目")));
+}
+
+CategoryReportQuery ItemEntriesQuery(const QString& table, const QString& item,
+                                     const std::optional<ReportPeriod>& period) {
+    return reportQuery(QStringLiteral("时间,收付款人,金额,账户,备注"), table, QStringLiteral("项目"), item,
+                       period, QStringLiteral(" order by rowid"));
+}

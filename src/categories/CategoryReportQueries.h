@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/ReportPeriod.h"
+
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+// One query of the category report: its text and the values it is given, each a parameter.
+struct CategoryReportQuery {
+    QString sql;
+    QVariantList parameters;
+};
+
+// The entries the report reads.
+inline const QString IncomeReportTable = QStringLiteral("收入表");
+inline const QString ExpenseReportTable = QStringLiteral("支出表");
+
+// The queries over the report table, each over every date unless given a period, both of its days
+// included. The totals come in the order of their group's name, a group without a name last; the entries
+// in stored order. A category or item is matched by its whole name.
+
+// One row per major category with the sum of its amounts, "总金额".
+CategoryReportQuery CategoryTotalsQuery(const QString& table, const std::optional<ReportPeriod>& period = {});
+// One row per subcategory of the major category with the sum of its amounts.
+CategoryReportQuery ItemTotalsQuery(const QString& table, const QString& category,
+                                    const std::optional<ReportPeriod>& period = {});
+// The date, payer, amount, account and note of every entry of the subcategory, whatever major category
+// it is filed under.
+CategoryReportQuery ItemEntriesQuery(const QString& table, const QString& item,
+                                     const std::optional<ReportPeriod>& period = {});
