@@ -8,6 +8,7 @@ namespace {
 
 constexpr int IncomeTabIndex = 1;
 constexpr int ExpenseTabIndex = 2;
+constexpr int ReportTabIndex = 3;
 
 } // namespace
 
@@ -19,6 +20,10 @@ CategoriesPage::CategoriesPage(const NavigationEntry& entry, SharedForm& form, Q
         connect(tree, &CategoryTree::commandClicked, this, &CategoriesPage::commandClicked);
         connect(tree, &CategoryTree::captionClicked, this, &CategoriesPage::captionClicked);
     }
+    Report = new CategoryReportTab(form, tabView(ReportTabIndex));
+    Label24.add(Report->RefreshCaption);
+    connect(Report, &CategoryReportTab::commandClicked, this, &CategoriesPage::commandClicked);
+    connect(Report, &CategoryReportTab::captionClicked, this, &CategoriesPage::captionClicked);
 }
 
 void CategoriesPage::ShowCategoriesPage() {
@@ -33,7 +38,16 @@ void CategoriesPage::ShowExpenseCategoriesTab() {
     ShowTab(ExpenseTabIndex);
 }
 
+void CategoriesPage::ShowCategoryReportTab() {
+    ShowTab(ReportTabIndex);
+}
+
 void CategoriesPage::FillTab(int k) {
+    if (k == ReportTabIndex) {
+        // The report reads through the connection it finds.
+        Report->ShowCategoryReportTab();
+        return;
+    }
     OpenDataConnection(form().Adodc3);
     CategoryTree* tree = nullptr;
     if (k == IncomeTabIndex) {

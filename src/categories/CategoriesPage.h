@@ -1,5 +1,6 @@
 #pragma once
 
+#include "categories/CategoryReportTab.h"
 #include "categories/CategoryTree.h"
 #include "services/TabbedPage.h"
 
@@ -14,10 +15,12 @@ public:
     void ShowCategoriesPage();
     void ShowIncomeCategoriesTab();
     void ShowExpenseCategoriesTab();
+    void ShowCategoryReportTab();
 
     ControlArray<CaptionLabel> Label24;
     CategoryTree* IncomeTree = nullptr;
     CategoryTree* ExpenseTree = nullptr;
+    CategoryReportTab* Report = nullptr;
 
 signals:
     // A click on a command picture Image6 or on a caption Label24, with its own index.

@@ -29,12 +29,15 @@ void RunCategoryAccountBorrowingCommand(const CommandPages& pages, int index) {
         return;
     }
     switch (index) {
+    case 12:
+        if (pages.categories != nullptr) pages.categories->Report->RefreshCategoryReport();
+        break;
     case 18:
         // The transfers' 保存 is the caption's own command.
         RunLabel24Command(pages, 33);
         break;
     default:
-        // 12 and 13 to 32 come with the report and the accounts and loans pages; 26 to 31 are none.
+        // 13 to 32 come with the accounts and loans pages; 26 to 31 are none.
         break;
     }
 }
