@@ -13,6 +13,7 @@ void GridCells::resize(int rows, int cols) {
         texts_.resize(size_t(rows) * cols);
     }
     records_.resize(size_t(rows), NoRecord);
+    fingerprints_.resize(size_t(rows), 0);
     rows_ = rows;
     cols_ = cols;
 }
@@ -21,11 +22,13 @@ void GridCells::clear() {
     for (QString& text : texts_)
         text.clear();
     std::fill(records_.begin(), records_.end(), NoRecord);
+    std::fill(fingerprints_.begin(), fingerprints_.end(), 0);
 }
 
 void GridCells::removeRow(int row) {
     const auto first = texts_.begin() + ptrdiff_t(row) * cols_;
     texts_.erase(first, first + cols_);
     records_.erase(records_.begin() + row);
+    fingerprints_.erase(fingerprints_.begin() + row);
     --rows_;
 }

@@ -166,8 +166,12 @@ qint64 GridControl::RowRecord(int row) const {
     return row >= 0 && row < Rows() ? cells_.record(row) : GridCells::NoRecord;
 }
 
-void GridControl::setRowRecord(int row, qint64 record) {
-    if (row >= 0 && row < Rows()) cells_.setRecord(row, record);
+quint64 GridControl::RowFingerprint(int row) const {
+    return row >= 0 && row < Rows() ? cells_.fingerprint(row) : 0;
+}
+
+void GridControl::setRowRecord(int row, qint64 record, quint64 fingerprint) {
+    if (row >= 0 && row < Rows()) cells_.setRecord(row, record, fingerprint);
 }
 
 QRect GridControl::twipsGeometry() const {

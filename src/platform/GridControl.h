@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // A list of text cells with a fixed header row 0 and a fixed narrow column 0, sizes in twips. Row 0 is
@@ -69,7 +70,11 @@ public:
     void RemoveItem(int row);
 
     qint64 RowRecord(int row) const;
-    void setRowRecord(int row, qint64 record);
+    // A number standing for the values the row's record held when the row was filled or saved, so that
+    // a command can tell that record apart from one that has changed since, or that took its identity
+    // after it was deleted; 0 when it is not known.
+    quint64 RowFingerprint(int row) const;
+    void setRowRecord(int row, qint64 record, quint64 fingerprint = 0);
     // Where the rows' records come from and which columns show their fields, so that a row can be
     // checked against the record it names.
     struct RecordColumns {
@@ -77,6 +82,8 @@ public:
         // The column of field 0, and how many fields follow it.
         int firstColumn = 1;
         int fields = 0;
+        // The fields the rows' fingerprints were taken over.
+        QStringList readFields;
     };
     const RecordColumns& RecordSource() const { return recordSource_; }
     void setRecordSource(const RecordColumns& source) { recordSource_ = source; }

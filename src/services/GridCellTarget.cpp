@@ -15,6 +15,12 @@ void GridCellTarget::takeCurrentCell() {
     column_ = fixedColumn_ == ClickedColumn ? grid_->currentColumn() : fixedColumn_;
 }
 
+void GridCellTarget::takeCell(int row, int column) {
+    const bool none = row < 0 || column < 0;
+    row_ = none ? -1 : row;
+    column_ = none ? -1 : column;
+}
+
 bool GridCellTarget::write(const QString& text) {
     // A grid registered after its pop-up was opened has no opening cell, so it gets nothing rather than
     // whatever cell happens to be current.

@@ -21,6 +21,11 @@ public:
     // Null once the grid is gone.
     DateGridTarget* grid() const;
     void takeCurrentCell();
+    // A cell the program names rather than one the user clicked; a negative row or column takes none.
+    void takeCell(int row, int column);
+    // The cell taken, or -1 while none is.
+    int row() const { return row_; }
+    int column() const { return column_; }
     // False when the grid is gone or no cell was taken since it was registered.
     bool write(const QString& text);
 

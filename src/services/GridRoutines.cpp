@@ -5,6 +5,7 @@
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "platform/GridControl.h"
+#include "services/RecordFingerprint.h"
 
 #include <cmath>
 
@@ -58,16 +59,22 @@ void FillGridFromRecordset(GridControl& grid, Recordset& records, const GridFill
     const int count = records.RecordCount();
     const int shown = records.FieldCount() - options.hiddenFields;
     const int firstColumn = options.positionColumn ? 2 : 1;
-    grid.setRecordSource({records.IsUpdatable() ? records.TableName() : QString(), firstColumn, shown});
+    const QStringList readFields = FingerprintFields(records, shown);
+    grid.setRecordSource(
+        {records.IsUpdatable() ? records.TableName() : QString(), firstColumn, shown, readFields});
     if (count == 0) return;
     records.MoveFirst();
     for (int i = 1; i <= count; ++i) {
+        // The fingerprint stands for the values the row shows, as it shows them.
+        FingerprintOfValues fingerprint;
         for (int j = 0; j < shown; ++j) {
             const QString text = ValueText(records.Value(j));
+            fingerprint.add(text);
             if (!text.isEmpty()) grid.setTextMatrix(i, j + firstColumn, text);
         }
         if (options.positionColumn) grid.setTextMatrix(i, 1, QString::number(records.AbsolutePosition()));
-        if (records.IsUpdatable()) grid.setRowRecord(i, records.RecordId());
+        if (records.IsUpdatable())
+            grid.setRowRecord(i, records.RecordId(), readFields.isEmpty() ? 0 : fingerprint.result());
         records.MoveNext();
         if (!records.IsEOF()) grid.setRows(grid.Rows() + 1);
         if (options.rowHeights) grid.setRowHeight(grid.Rows() - 1, ListRowHeight);

@@ -46,7 +46,8 @@ void SetupGrid(GridControl& grid, const GridLayout& layout);
 
 // Fills a grid just set up: record i into row i, each shown field that holds a value into its column
 // as text; a field without a value, or with the empty text, leaves its cell empty. Each row carries
-// the identity of its record where the records can be changed. An empty record set leaves row 1
+// the identity of its record where the records can be changed, with the fingerprint of the values it
+// read. An empty record set leaves row 1
 // blank. The record set is left after its last record.
 void FillGridFromRecordset(GridControl& grid, Recordset& records, const GridFillOptions& options = {});
 

@@ -1,0 +1,50 @@
+#include "services/AddGridInputRow.h"
+
+#include "platform/GridControl.h"
+#include "services/InCellEditor.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int InputRowHeight = 300;
+
+void appendRow(GridControl& grid) {
+    grid.setRows(grid.Rows() + 1);
+    grid.setRowHeight(grid.Rows() - 1, InputRowHeight);
+}
+
+} // namespace
+
+bool AddGridInputRow(GridControl& grid, InCellEditor& editor, int editorColumn) {
+    const bool add = !grid.TextMatrix(grid.Rows() - 1, 1).isEmpty();
+    if (add) {
+        appendRow(grid);
+        grid.setRow(grid.Rows() - 1);
+    }
+    editor.PlaceCellEditor(grid.Row(), editorColumn);
+    return add;
+}
+
+bool AddGridInputRow(GridControl& grid, int& newRowCount, const std::vector<int>& requiredColumns,
+                     InCellEditor* editorToHide) {
+    grid.setEnabled(true);
+    if (editorToHide != nullptr) editorToHide->Hide();
+    if (grid.Rows() <= 2) {
+        if (grid.TextMatrix(1, 1).isEmpty()) {
+            // The blank row 1 stays the one new row, however often 增加 is pressed.
+            ++newRowCount;
+            if (newRowCount == 2) newRowCount = 1;
+            return false;
+        }
+    } else {
+        const int last = grid.Rows() - 1;
+        const bool complete = std::all_of(requiredColumns.begin(), requiredColumns.end(), [&](int column) {
+            return !grid.TextMatrix(last, column).isEmpty();
+        });
+        if (!complete) return false;
+    }
+    appendRow(grid);
+    ++newRowCount;
+    return true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+class GridControl;
+class InCellEditor;
+
+// 增加 of a grid that its save writes back whole: a row 300 twips high is added at the end, and made the
+// current row, only when column 1 of the last row holds text, so that pressing it twice without typing
+// leaves one blank row; then the editor is laid over (current row, editorColumn) with that cell's text,
+// its visibility as it was. Nothing is stored. Whether a row was added.
+bool AddGridInputRow(GridControl& grid, InCellEditor& editor, int editorColumn);
+
+// 增加 of a grid whose save stores only the rows typed since it was filled or saved, counting them in
+// newRowCount. The grid is enabled and the editor, if any, hidden whatever follows. The blank row 1 of
+// an otherwise empty grid is the new row: it is counted once however often this is pressed. Below a
+// filled row 1 a row is added at once; below more rows only when every required column of the last
+// row holds text. An added row is 300 twips high and counted; the current cell stays where it is.
+// Whether a row was added.
+bool AddGridInputRow(GridControl& grid, int& newRowCount, const std::vector<int>& requiredColumns,
+                     InCellEditor* editorToHide = nullptr);

@@ -1,0 +1,71 @@
+#include "services/DeleteRecordAtGridRow.h"
+
+#include "data/Connection.h"
+#include "data/DataControl.h"
+#include "data/DatabaseError.h"
+#include "data/Recordset.h"
+#include "data/TransactionScope.h"
+#include "platform/GridCells.h"
+#include "platform/GridControl.h"
+#include "platform/MessageService.h"
+#include "services/InCellEditor.h"
+#include "services/RecordFingerprint.h"
+
+namespace {
+
+const QString DeleteQuestion = QStringLiteral("确定要删除当前记录吗？");
+const QString RecordChanged = QStringLiteral("这条记录已被修改或删除，没有删除。");
+
+void removeRow(GridControl& grid, int row, InCellEditor* editor) {
+    if (grid.Rows() > 2) {
+        grid.RemoveItem(row);
+        if (editor != nullptr) editor->RowRemoved(row);
+        return;
+    }
+    for (int column = 1; column < grid.Cols(); ++column)
+        grid.setTextMatrix(row, column, QString());
+    grid.setRowRecord(row, GridCells::NoRecord);
+    if (editor != nullptr) editor->RowEmptied(row);
+}
+
+void refuse(const QString& message) {
+    MessageService::Show(message, QString(), MessageIcon::Warning);
+}
+
+} // namespace
+
+GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, DataControl& query, const GridDelete& options) {
+    if (!MessageService::AskYesNo(DeleteQuestion)) return GridDeleteOutcome::Declined;
+    if (grid.isEnabled()) grid.setFocus();
+    const int row = grid.Row();
+    if (row < 1) return GridDeleteOutcome::UnsavedRow;
+    const qint64 record = grid.RowRecord(row);
+    const QString table = grid.RecordSource().table;
+    if (record == GridCells::NoRecord || table.isEmpty()) {
+        if (!options.removeUnsavedRow) return GridDeleteOutcome::UnsavedRow;
+        removeRow(grid, row, options.editor);
+        return GridDeleteOutcome::UnsavedRow;
+    }
+    try {
+        const QString database = query.ConnectionString();
+        if (database.isEmpty()) throw DatabaseError(QStringLiteral("数据控件没有连接数据库文件。"));
+        TransactionScope scope(database);
+        // A record set of its own: what runs in the transaction may use the query control.
+        Recordset records = Recordset::Open(
+            database, QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(table)), {record});
+        if (records.RecordCount() != 1 || !RowShowsRecord(grid, row, records)) {
+            refuse(RecordChanged);
+            return GridDeleteOutcome::Refused;
+        }
+        if (options.alsoInTransaction) options.alsoInTransaction(records);
+        records.Delete();
+        scope.commit();
+    } catch (const DatabaseError& error) {
+        refuse(error.message() == RecordChanged
+                   ? RecordChanged
+                   : QStringLiteral("%1\n没有删除，记录保持原样。").arg(error.message()));
+        return GridDeleteOutcome::Refused;
+    }
+    removeRow(grid, row, options.editor);
+    return GridDeleteOutcome::Deleted;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+class DataControl;
+class GridControl;
+class InCellEditor;
+class Recordset;
+
+struct GridDelete {
+    // The grid's editor, which follows its cell when a row above it goes and is hidden when its own
+    // row goes.
+    InCellEditor* editor = nullptr;
+    // A row that shows no stored record (added and not saved) is taken out of the grid, or left.
+    bool removeUnsavedRow = true;
+    // Runs in the delete's transaction with the record set on the record about to go, for what goes
+    // with it (moving an account total back by the amount the record stores). A DatabaseError it
+    // throws undoes everything and is shown.
+    std::function<void(Recordset& record)> alsoInTransaction;
+};
+
+enum class GridDeleteOutcome {
+    // The question was answered "否".
+    Declined,
+    // The row showed no stored record.
+    UnsavedRow,
+    Deleted,
+    // The record had changed or gone, or the delete failed: the table and the grid are as they were.
+    Refused,
+};
+
+// 删除 of the grid's current row: asks "确定要删除当前记录吗？"; on "是" gives the grid the keyboard focus
+// when it is enabled, deletes the record the row carries, only while that record still holds the
+// values the row was filled or saved with, then removes the row, or blanks it when it is the grid's
+// only data row. A record that has changed or gone since is left alone with a message and the grid
+// stays as it is. The delete reads the database the query control is connected to.
+GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, DataControl& query,
+                                        const GridDelete& options = {});

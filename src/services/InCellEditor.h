@@ -1,0 +1,58 @@
+#pragma once
+
+#include "services/GridCellTarget.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class GridControl;
+class QLineEdit;
+
+// The text box of an editable grid, laid over one cell at a time. Every change of its text, typed,
+// pasted or set by the program, goes into the cell it was laid over, and only there: the keyboard or a
+// command may have moved the grid's current cell since, and the text typed must not land in a cell the
+// user is not looking at. Laying it over a cell writes nothing into the grid.
+//
+// The box lies in the grid's container, so that the grid's place and the box's share one origin. The
+// page owns both and registers the box with its tab (TabbedPage::RegisterInCellEditor) so that a page
+// or tab switch hides it; once either is gone the editor does nothing.
+class InCellEditor : public QObject {
+    Q_OBJECT
+public:
+    // What a cell of that column takes for the box's text; without it, the text itself.
+    using CellText = std::function<QString(int column, const QString& text)>;
+
+    InCellEditor(GridControl& grid, QLineEdit& box, CellText cellText = {}, QObject* parent = nullptr);
+
+    // Null once it is gone.
+    GridControl* grid() const;
+    QLineEdit* box() const;
+    // The cell the box covers, or -1 while it covers none.
+    int row() const { return cell_.row(); }
+    int column() const { return cell_.column(); }
+
+    // Lays the box exactly over the cell (row, column) as the grid is scrolled now, with the cell's
+    // text, and makes that the cell it writes into. Neither shows nor hides the box, nor moves the
+    // keyboard focus.
+    void PlaceCellEditor(int row, int column);
+    void Hide();
+
+    // The grid's row was removed: a box over it is hidden and covers nothing, one over a later row
+    // moves up with its cell.
+    void RowRemoved(int row);
+    // The row's cells were emptied where it stands: a box over it is hidden and covers nothing, so that
+    // the text it still shows is never written back.
+    void RowEmptied(int row);
+
+private:
+    void write(const QString& text);
+    void place(int row, int column);
+
+    QPointer<GridControl> grid_;
+    QPointer<QLineEdit> box_;
+    CellText cellText_;
+    GridCellTarget cell_;
+    bool placing_ = false;
+};

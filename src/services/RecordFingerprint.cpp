@@ -1,0 +1,65 @@
+#include "services/RecordFingerprint.h"
+
+#include "data/Connection.h"
+#include "data/Recordset.h"
+#include "data/ValueText.h"
+#include "platform/GridCells.h"
+#include "platform/GridControl.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace {
+
+constexpr quint64 Prime = 1099511628211ull;
+
+} // namespace
+
+void FingerprintOfValues::mix(quint64 hash) {
+    hash_ = (hash_ ^ hash) * Prime;
+    hash_ ^= hash_ >> 29;
+}
+
+void FingerprintOfValues::add(const QString& text) {
+    mix(text.isEmpty() ? 0x9e3779b97f4a7c15ull : quint64(qHash(text, 31)));
+}
+
+void FingerprintOfValues::addMissing() {
+    mix(0xdeadbeefcafef00dull);
+}
+
+quint64 RecordFingerprint(const Recordset& records, const QStringList& fields) {
+    FingerprintOfValues fingerprint;
+    for (const QString& name : fields) {
+        const int index = records.FieldIndex(name);
+        if (index < 0)
+            fingerprint.addMissing();
+        else
+            fingerprint.add(ValueText(records.Value(index)));
+    }
+    return fingerprint.result();
+}
+
+QStringList FingerprintFields(Recordset& records, int count) {
+    if (!records.IsUpdatable()) return {};
+    const std::vector<ColumnInfo>& columns =
+        Connection::of(records.DatabasePath()).columnsOf(records.TableName());
+    QStringList names;
+    for (int i = 0; i < std::min(count, records.FieldCount()); ++i) {
+        const QString name = records.Fields(i).Name();
+        const bool stored = std::any_of(columns.begin(), columns.end(), [&](const ColumnInfo& column) {
+            return column.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        // A field named otherwise than its column can't be read again by its name.
+        if (!stored) return {};
+        names << name;
+    }
+    return names;
+}
+
+bool RowShowsRecord(const GridControl& grid, int row, const Recordset& records) {
+    const qint64 record = grid.RowRecord(row);
+    if (record == GridCells::NoRecord || records.IsEOF() || records.RecordId() != record) return false;
+    const quint64 fingerprint = grid.RowFingerprint(row);
+    return fingerprint == 0 || RecordFingerprint(records, grid.RecordSource().readFields) == fingerprint;
+}

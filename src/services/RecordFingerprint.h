@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+#include <QtGlobal>
+
+class GridControl;
+class Recordset;
+
+// A number standing for the values of a record, taken one field after another as their texts, never
+// 0: a number reads the same whether SQLite hands it back whole or as a floating-point number, so a
+// record stored from a grid and read again later gives the number it was stored with.
+class FingerprintOfValues {
+public:
+    void add(const QString& text);
+    // A field the record set lacks: a value no stored record holds.
+    void addMissing();
+    quint64 result() const { return hash_ == 0 ? 1 : hash_; }
+
+private:
+    void mix(quint64 hash);
+    quint64 hash_ = 14695981039346656037ull;
+};
+
+// The fingerprint of the named fields of the record set's current row.
+quint64 RecordFingerprint(const Recordset& records, const QStringList& fields);
+
+// The names of the first `count` fields of the record set, when each is a field of its table, so that
+// the record can be read again by them; none for a record set of another shape.
+QStringList FingerprintFields(Recordset& records, int count);
+
+// Whether the record set's current row is the record the grid row carries, holding the values it held
+// when the row was filled or saved. SQLite gives the identity of a deleted last record to the next one
+// added, and another command may have rewritten the record since: in both cases the row no longer
+// shows it. A row whose fingerprint was not taken is checked by its identity alone.
+bool RowShowsRecord(const GridControl& grid, int row, const Recordset& records);

@@ -1,0 +1,520 @@
+#include "EditableGridFixture.h"
+#include "data/AccountTotal.h"
+#include "data/AdjustAccountTotal.h"
+#include "data/DatabaseError.h"
+#include "services/AddGridInputRow.h"
+#include "services/DeleteRecordAtGridRow.h"
+#include "services/RewriteTableFromGrid.h"
+#include "support/TableRows.h"
+
+namespace {
+
+const QString Categories = QStringLiteral("收入大类");
+const QString Subcategories = QStringLiteral("收入分类表");
+const QString Accounts = QStringLiteral("账户表");
+const QString Transfers = QStringLiteral("转账表");
+const QString Loans = QStringLiteral("借入表");
+const QString Question = QStringLiteral("确定要删除当前记录吗？");
+const QString Saved = QStringLiteral("保存完毕。");
+const QString Changed = QStringLiteral("这条记录已被修改或删除，没有删除。");
+
+void category(const char* name) {
+    AddRow(Categories, {{"类目", u(name)}});
+}
+
+void subcategory(const QString& major, const char* item, const char* code = "") {
+    AddRow(Subcategories, {{"项目大类", major}, {"项目小类", u(item)}, {"快速代码", u(code)}});
+}
+
+void account(const char* name, const QVariant& opening, const QVariant& ordinal = {}) {
+    AddRow(Accounts, {{"账户名称", u(name)}, {"初始金额", opening}, {"区别", ordinal}});
+}
+
+const GridSave CategorySave{.table = Categories, .columns = {{1, u("类目")}}};
+
+const QStringList AccountHeaders = {u("账户名称"), u("初始金额"), u("收入金额"), u("支出金额"),
+                                    u("转账金额"), u("还款金额"), u("借款金额")};
+
+GridSave accountSave() {
+    GridSave save{.table = Accounts, .requiredColumns = {2}, .keys = GridSave::Keys::RowOrdinal};
+    for (int c = 1; c <= 7; ++c)
+        save.columns.push_back({c, AccountHeaders[c - 1]});
+    return save;
+}
+
+class GridRecordCommands : public EditableGridTest {
+protected:
+    // Stores the big categories, then fills the grid with them as the tab does.
+    void fillCategories(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            category(name);
+        fill({u("项目大类")}, Categories);
+    }
+    // Two stored accounts, whose ordinals the next whole save replaces, and a new one typed below them.
+    void fillAccountsAndAddOne(const char* opening) {
+        account("现金", 100, 7);
+        account("银行", 2000, 3);
+        fill(AccountHeaders, Accounts, {}, 2);
+        AddGridInputRow(grid, editor, 2);
+        grid.setTextMatrix(3, 1, u("支付宝"));
+        grid.setTextMatrix(3, 2, u(opening));
+    }
+
+    GridDeleteOutcome deleteRow(int row, const GridDelete& options = {}) {
+        grid.setRow(row);
+        messages.answerYes();
+        return DeleteRecordAtGridRow(grid, query, options);
+    }
+    GridSaveOutcome saveGrid(const GridSave& save) {
+        return RewriteTableFromGrid(grid, &editor, query, save);
+    }
+};
+
+} // namespace
+
+TEST_F(GridRecordCommands, AddOpensARowOnlyBelowAFilledFirstCellAndLaysTheEditorOverIt) {
+    fillCategories({"工资", "奖金"});
+    grid.setRow(1);
+    box.show();
+
+    EXPECT_TRUE(AddGridInputRow(grid, editor, 1));
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.RowHeight(3), 300);
+    EXPECT_EQ(editor.row(), 3);
+    EXPECT_EQ(editor.column(), 1);
+    EXPECT_EQ(box.text(), QString());
+    EXPECT_TRUE(box.isVisibleTo(&page)) << "the editor's visibility is the command's";
+    EXPECT_EQ(box.geometry(), cellPlace(3, 1));
+
+    // Pressed again without typing: the blank row is the input row; the current row stays where the
+    // user has moved it, and laying the editor over it changes no cell.
+    grid.setRow(2);
+    box.hide();
+    EXPECT_FALSE(AddGridInputRow(grid, editor, 1));
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(editor.row(), 2);
+    EXPECT_EQ(box.text(), u("奖金"));
+    EXPECT_FALSE(box.isVisibleTo(&page));
+    EXPECT_EQ(column(1), (QStringList{u("工资"), u("奖金"), QString()}));
+    EXPECT_EQ(TableText(Categories), (QStringList{u("工资"), u("奖金")})) << "nothing is stored";
+}
+
+TEST_F(GridRecordCommands, CountedAddCountsTheBlankFirstRowOnceAndAppendsOnlyBelowACompleteRow) {
+    struct Case {
+        const char* name;
+        std::vector<QStringList> rows;
+        int countBefore;
+        bool added;
+        int countAfter;
+    };
+    const QStringList complete = {u("现金"), u("银行"), u("100"), u("2024-3-1")};
+    const QStringList lacksDate = {u("现金"), u("银行"), u("100"), QString()};
+    const QStringList sourceOnly = {u("现金"), QString(), QString(), QString()};
+    const std::vector<Case> cases = {
+        {"empty grid, first press", {{}}, 0, false, 1},
+        {"empty grid, pressed again", {{}}, 1, false, 1},
+        {"one row with its first cell only", {sourceOnly}, 1, true, 2},
+        {"last row lacks a required cell", {complete, lacksDate}, 1, false, 1},
+        {"last row complete", {complete, complete}, 0, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetupGrid(grid, GridLayout{{u("转出账户"), u("转入账户"), u("转账金额"), u("转账时间"), u("备注")}});
+        grid.setRows(int(c.rows.size()) + 1);
+        for (int r = 0; r < int(c.rows.size()); ++r)
+            for (int k = 0; k < c.rows[r].size(); ++k)
+                grid.setTextMatrix(r + 1, k + 1, c.rows[r][k]);
+        grid.setRow(1);
+        grid.setCol(2);
+        grid.setEnabled(false);
+        box.show();
+        int count = c.countBefore;
+
+        EXPECT_EQ(AddGridInputRow(grid, count, {1, 2, 3, 4}, &editor), c.added);
+        EXPECT_EQ(count, c.countAfter);
+        EXPECT_EQ(grid.Rows(), int(c.rows.size()) + 1 + (c.added ? 1 : 0));
+        if (c.added) EXPECT_EQ(grid.RowHeight(grid.Rows() - 1), 300);
+        EXPECT_TRUE(grid.isEnabled());
+        EXPECT_FALSE(box.isVisibleTo(&page));
+        EXPECT_EQ(grid.Row(), 1);
+        EXPECT_EQ(grid.Col(), 2);
+    }
+}
+
+TEST_F(GridRecordCommands, DeleteRemovesTheRecordTheRowShowsAndThenTheRow) {
+    struct Case {
+        const char* name;
+        int row;
+        QStringList left;
+        // What the user typed over the row's name and did not save.
+        const char* typed = nullptr;
+    };
+    const std::vector<Case> cases = {
+        {"a middle record", 2, {u("工资"), u("利息")}},
+        {"the last stored record", 3, {u("工资"), u("奖金")}},
+        {"a record whose row was retyped", 2, {u("工资"), u("利息")}, "薪水"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder caseFolder;
+        connect();
+        fillCategories({"工资", "奖金", "利息"});
+        if (c.typed != nullptr) grid.setTextMatrix(c.row, 1, u(c.typed));
+
+        EXPECT_EQ(deleteRow(c.row), GridDeleteOutcome::Deleted);
+        EXPECT_EQ(messages.texts(), QStringList{Question});
+        EXPECT_EQ(messages.shown().front().kind, ScriptedMessages::Kind::Question);
+        messages.clear();
+        EXPECT_EQ(TableText(Categories), c.left);
+        EXPECT_EQ(column(1), c.left);
+    }
+}
+
+TEST_F(GridRecordCommands, DeleteOfTheOnlyRowBlanksItAndOfAnUnsavedRowTouchesNoRecord) {
+    fillCategories({"工资"});
+    EXPECT_TRUE(AddGridInputRow(grid, editor, 1));
+    grid.setTextMatrix(2, 1, u("新的"));
+
+    EXPECT_EQ(deleteRow(2), GridDeleteOutcome::UnsavedRow);
+    EXPECT_EQ(column(1), QStringList{u("工资")});
+    EXPECT_EQ(TableText(Categories), QStringList{u("工资")});
+
+    EXPECT_EQ(deleteRow(1), GridDeleteOutcome::Deleted);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(column(1), QStringList{QString()});
+    EXPECT_EQ(grid.RowRecord(1), GridCells::NoRecord) << "the blank row stands for no record";
+    EXPECT_TRUE(TableText(Categories).isEmpty());
+    EXPECT_EQ(messages.texts(), (QStringList{Question, Question}));
+
+    // A grid whose delete leaves a new row in place.
+    grid.setTextMatrix(1, 1, u("未保存"));
+    EXPECT_EQ(deleteRow(1, {.removeUnsavedRow = false}), GridDeleteOutcome::UnsavedRow);
+    EXPECT_EQ(column(1), QStringList{u("未保存")});
+    EXPECT_EQ(messages.texts(), (QStringList{Question, Question, Question}));
+}
+
+TEST_F(GridRecordCommands, DeleteAnsweredNoChangesNothing) {
+    fillCategories({"工资", "奖金"});
+    const QStringList before = StoredRows(Categories);
+    grid.setRow(2);
+    messages.answerNo();
+
+    EXPECT_EQ(DeleteRecordAtGridRow(grid, query), GridDeleteOutcome::Declined);
+    EXPECT_EQ(messages.texts(), QStringList{Question});
+    EXPECT_EQ(StoredRows(Categories), before);
+    EXPECT_EQ(column(1), (QStringList{u("工资"), u("奖金")}));
+}
+
+TEST_F(GridRecordCommands, DeleteOfARecordChangedOrReplacedSinceTheGridWasFilledDoesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> elsewhere;
+    };
+    const std::vector<Case> cases = {
+        {"renamed", [] { RunSql(u("update 收入大类 set 类目 = '薪水' where 类目 = '奖金'")); }},
+        {"deleted", [] { RunSql(u("delete from 收入大类 where 类目 = '奖金'")); }},
+        // SQLite gives the deleted last record's identity to the next one added.
+        {"deleted and its identity reused",
+         [] {
+             RunSql(u("delete from 收入大类 where 类目 = '奖金'"));
+             category("利息");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder caseFolder;
+        connect();
+        fillCategories({"工资", "奖金"});
+        c.elsewhere();
+        const QStringList before = StoredRows(Categories);
+
+        EXPECT_EQ(deleteRow(2), GridDeleteOutcome::Refused);
+        EXPECT_EQ(messages.texts(), (QStringList{Question, Changed}));
+        messages.clear();
+        EXPECT_EQ(StoredRows(Categories), before);
+        EXPECT_EQ(column(1), (QStringList{u("工资"), u("奖金")}));
+    }
+}
+
+TEST_F(GridRecordCommands, WhatGoesWithADeleteShareItsTransaction) {
+    account("现金", 0);
+    AddRow(Transfers, {{"转出账户", u("现金")}, {"转入账户", u("银行")}, {"转账金额", 80}});
+    fill({u("转出账户"), u("转入账户"), u("转账金额"), u("转账时间"), u("备注")}, Transfers, {}, 2);
+    const QStringList accountsBefore = StoredRows(Accounts);
+
+    // The account total moves back, then the delete fails: both are undone.
+    GridDelete failing{.alsoInTransaction = [&](Recordset& transfer) {
+        AdjustAccountTotal(query, transfer.Value(u("转出账户")).toString(), AccountTotal::Transfer,
+                           qint64(transfer.Value(u("转账金额")).toDouble() * 100));
+        throw DatabaseError(u("磁盘已满。"));
+    }};
+    EXPECT_EQ(deleteRow(1, failing), GridDeleteOutcome::Refused);
+    EXPECT_EQ(messages.texts(), (QStringList{Question, u("磁盘已满。\n没有删除，记录保持原样。")}));
+    messages.clear();
+    EXPECT_EQ(StoredRows(Accounts), accountsBefore);
+    EXPECT_EQ(TableText(Transfers).size(), 1);
+
+    GridDelete movingBack{.alsoInTransaction = [&](Recordset& transfer) {
+        AdjustAccountTotal(query, transfer.Value(u("转出账户")).toString(), AccountTotal::Transfer,
+                           qint64(transfer.Value(u("转账金额")).toDouble() * 100));
+    }};
+    EXPECT_EQ(deleteRow(1, movingBack), GridDeleteOutcome::Deleted);
+    EXPECT_EQ(messages.texts(), QStringList{Question});
+    EXPECT_TRUE(TableText(Transfers).isEmpty());
+    EXPECT_EQ(TableText(Accounts), QStringList{u("现金|0|||80||||")});
+}
+
+TEST_F(GridRecordCommands, DeleteKeepsTheEditorOnItsOwnCell) {
+    fillCategories({"工资", "奖金", "利息"});
+    box.show();
+    editor.PlaceCellEditor(3, 1);
+    const GridDelete options{.editor = &editor};
+
+    deleteRow(2, options);
+    EXPECT_EQ(editor.row(), 2) << "the editor moves up with the row it covers";
+    EXPECT_EQ(box.geometry(), cellPlace(2, 1));
+    box.setText(u("利息收入"));
+    EXPECT_EQ(column(1), (QStringList{u("工资"), u("利息收入")}));
+
+    deleteRow(2, options);
+    EXPECT_FALSE(box.isVisibleTo(&page)) << "its row is gone";
+    box.setText(u("不写"));
+    EXPECT_EQ(column(1), QStringList{u("工资")});
+    EXPECT_EQ(messages.texts(), (QStringList{Question, Question}));
+}
+
+TEST_F(GridRecordCommands, SaveDropsOrKeepsTheTrailingBlankRowAndNeverStoresABlankRow) {
+    struct Case {
+        const char* name;
+        bool drop;
+        QStringList grid;
+    };
+    const std::vector<Case> cases = {
+        {"dropped", true, {u("工资"), QString(), u("利息")}},
+        {"kept", false, {u("工资"), QString(), u("利息"), QString()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder caseFolder;
+        connect();
+        fillCategories({"工资", "奖金"});
+        AddGridInputRow(grid, editor, 1);
+        grid.setTextMatrix(3, 1, u("利息"));
+        AddGridInputRow(grid, editor, 1);
+        grid.setTextMatrix(2, 1, QString());
+        box.show();
+        GridSave save = CategorySave;
+        save.dropTrailingBlankRow = c.drop;
+
+        EXPECT_EQ(saveGrid(save).kind, GridSaveOutcome::Kind::Saved);
+        EXPECT_EQ(messages.texts(), QStringList{Saved});
+        messages.clear();
+        EXPECT_FALSE(box.isVisibleTo(&page));
+        EXPECT_EQ(column(1), c.grid);
+        EXPECT_EQ(TableText(Categories), (QStringList{u("工资"), u("利息")}));
+    }
+}
+
+TEST_F(GridRecordCommands, AWholeRewriteNumbersTheRowsAndStampsThemWithTheSaveTime) {
+    fillAccountsAndAddOne("￥1,500.00");
+    grid.setTextMatrix(1, 1, u("钱包"));
+
+    EXPECT_EQ(saveGrid(accountSave()).kind, GridSaveOutcome::Kind::Saved);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    EXPECT_EQ(TableText(Accounts), (QStringList{u("钱包|100||||||1|2024-03-15 09:30:05"),
+                                                u("银行|2000||||||2|2024-03-15 09:30:05"),
+                                                u("支付宝|1500||||||3|2024-03-15 09:30:05")}));
+}
+
+TEST_F(GridRecordCommands, ARowThatCantBeStoredRefusesTheWholeSave) {
+    struct Case {
+        const char* name;
+        int row;
+        int column;
+        const char* text;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"required cell missing", 3, 2, "", "第3行的初始金额没有填写，没有保存。"},
+        {"not a number half-way", 2, 2, "一百", "第2行的初始金额不是数字，没有保存。"},
+        {"a total not a number", 3, 4, "12abc", "第3行的支出金额不是数字，没有保存。"},
+        {"too large an amount", 1, 3, "99999999999999999", "第1行的收入金额太大，没有保存。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder caseFolder;
+        connect();
+        fillAccountsAndAddOne("0");
+        grid.setTextMatrix(c.row, c.column, u(c.text));
+        const QStringList before = StoredRows(Accounts);
+        const qint64 firstRecord = grid.RowRecord(1);
+
+        const GridSaveOutcome outcome = saveGrid(accountSave());
+        EXPECT_EQ(outcome.kind, GridSaveOutcome::Kind::Refused);
+        EXPECT_EQ(messages.texts(), QStringList{u(c.message)});
+        messages.clear();
+        EXPECT_EQ(StoredRows(Accounts), before);
+        EXPECT_EQ(grid.Rows(), 4);
+        EXPECT_EQ(grid.RowRecord(1), firstRecord);
+    }
+}
+
+TEST_F(GridRecordCommands, AFailureWhileWritingLeavesTheTableAsItWas) {
+    fillCategories({"工资", "奖金"});
+    grid.setTextMatrix(1, 1, u("薪水"));
+    const QStringList before = StoredRows(Categories);
+    GridSave save = CategorySave;
+    save.alsoInTransaction = [](const std::vector<SavedGridRow>&) { throw DatabaseError(u("磁盘已满。")); };
+
+    EXPECT_EQ(saveGrid(save).kind, GridSaveOutcome::Kind::Refused);
+    EXPECT_EQ(messages.texts(), QStringList{u("磁盘已满。\n没有保存，表中的记录保持原样。")});
+    EXPECT_EQ(StoredRows(Categories), before);
+}
+
+TEST_F(GridRecordCommands, ASaveRefusesAGridTheTableHasMovedAwayFrom) {
+    fillAccountsAndAddOne("0");
+    // A transfer saved meanwhile has rewritten an account's total.
+    AdjustAccountTotal(query, u("现金"), AccountTotal::Transfer, -5000);
+    const QStringList before = StoredRows(Accounts);
+
+    EXPECT_EQ(saveGrid(accountSave()).kind, GridSaveOutcome::Kind::Refused);
+    EXPECT_EQ(messages.texts(),
+              QStringList{u("表格显示的不是“账户表”现在的记录，没有保存；请重新打开后再保存。")});
+    EXPECT_EQ(StoredRows(Accounts), before) << "the newer total is never written over";
+}
+
+TEST_F(GridRecordCommands, RowsCarryTheirNewRecordsAfterASave) {
+    fillCategories({"工资"});
+    AddGridInputRow(grid, editor, 1);
+    grid.setTextMatrix(2, 1, u("奖金"));
+    saveGrid(CategorySave);
+    grid.setTextMatrix(1, 1, u("薪水"));
+    saveGrid(CategorySave);
+    EXPECT_EQ(messages.texts(), (QStringList{Saved, Saved}));
+    messages.clear();
+
+    EXPECT_EQ(deleteRow(2), GridDeleteOutcome::Deleted);
+    EXPECT_EQ(messages.texts(), QStringList{Question});
+    EXPECT_EQ(TableText(Categories), QStringList{u("薪水")});
+}
+
+TEST_F(GridRecordCommands, AGroupRewriteTouchesOnlyItsGroup) {
+    for (const QString major : {u("工资"), u("妈妈's")}) {
+        SCOPED_TRACE(major.toStdString());
+        TestProgramFolder caseFolder;
+        connect();
+        const QString other = u("奖金");
+        subcategory(major, "基本", "jb");
+        subcategory(other, "年终", "nz");
+        subcategory(major, "加班", "jiab");
+        subcategory(other, "季度");
+        fill({u("项目小类"), u("快速代码")},
+             u("select 项目小类, 快速代码 from 收入分类表 where 项目大类 = ?"), {major});
+        ASSERT_EQ(column(1), (QStringList{u("基本"), u("加班")}));
+        grid.setTextMatrix(2, 2, QString());
+        AddGridInputRow(grid, editor, 1);
+        grid.setTextMatrix(3, 1, u("补贴"));
+        AddGridInputRow(grid, editor, 1);
+        const GridSave save{.table = Subcategories,
+                            .columns = {{1, u("项目小类")}, {2, u("快速代码")}},
+                            .group = {{u("项目大类"), major}},
+                            .dropTrailingBlankRow = false};
+
+        EXPECT_EQ(saveGrid(save).kind, GridSaveOutcome::Kind::Saved);
+        EXPECT_EQ(messages.texts(), QStringList{Saved});
+        messages.clear();
+        EXPECT_EQ(grid.Rows(), 5) << "the blank row stays in the grid";
+        EXPECT_EQ(TableText(Subcategories),
+                  (QStringList{other + u("|年终|nz"), other + u("|季度|"), major + u("|基本|jb"),
+                               major + u("|加班|"), major + u("|补贴|")}));
+    }
+}
+
+TEST_F(GridRecordCommands, AGroupWithoutANameStoresNothingAndSaysNothing) {
+    subcategory(u("工资"), "基本");
+    fill({u("项目小类"), u("快速代码")}, u("select 项目小类, 快速代码 from 收入分类表 where 项目大类 = ?"),
+         {u("工资")});
+    const GridSave save{
+        .table = Subcategories, .columns = {{1, u("项目小类")}}, .group = {{u("项目大类"), QString()}}};
+
+    EXPECT_EQ(saveGrid(save).kind, GridSaveOutcome::Kind::NoGroup);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(TableText(Subcategories), QStringList{u("工资|基本|")});
+}
+
+TEST_F(GridRecordCommands, ASaveOfNewRowsAppendsThemAndLeavesTheStoredOnes) {
+    AddRow(Transfers, {{"转出账户", u("现金")}, {"转入账户", u("银行")}, {"转账金额", 80}, {"区别", 1}});
+    fill({u("转出账户"), u("转入账户"), u("转账金额"), u("转账时间"), u("备注")}, Transfers, {}, 2);
+    grid.setTextMatrix(1, 3, u("9999")); // a stored transfer is never rewritten
+    int count = 0;
+    AddGridInputRow(grid, count, {1, 2, 3, 4});
+    for (int c = 1; c <= 4; ++c)
+        grid.setTextMatrix(2, c, QStringList{u("银行"), u("现金"), u("￥1,200.5"), u("2024-3-5")}[c - 1]);
+    AddGridInputRow(grid, count, {1, 2, 3, 4});
+    GridSave save{.table = Transfers,
+                  .rows = GridSave::Rows::NewOnly,
+                  .requiredColumns = {1, 2, 3, 4},
+                  .incompleteMessage = u("转账信息不完整,无法保存。"),
+                  .keys = GridSave::Keys::RowOrdinal};
+    const QStringList fields = {u("转出账户"), u("转入账户"), u("转账金额"), u("转账时间"), u("备注")};
+    for (int c = 1; c <= 5; ++c)
+        save.columns.push_back({c, fields[c - 1]});
+    std::vector<SavedGridRow> stored;
+    save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) { stored = rows; };
+
+    // A new row that lacks its date refuses the whole save with the tab's own text.
+    grid.setTextMatrix(3, 1, u("现金"));
+    EXPECT_EQ(saveGrid(save).kind, GridSaveOutcome::Kind::Refused);
+    EXPECT_EQ(messages.texts(), QStringList{u("转账信息不完整,无法保存。")});
+    messages.clear();
+    EXPECT_EQ(TableText(Transfers).size(), 1);
+
+    grid.setTextMatrix(3, 1, QString());
+    EXPECT_EQ(saveGrid(save).kind, GridSaveOutcome::Kind::Saved);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    EXPECT_EQ(TableText(Transfers),
+              (QStringList{u("现金|银行|80|||1|"), u("银行|现金|1200.5|2024-03-05||2|2024-03-15 09:30:05")}));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].row, 2);
+    EXPECT_TRUE(stored[0].isNew);
+}
+
+TEST_F(GridRecordCommands, AStoredLoanKeepsItsKeysAndRepaidAmountsAndANewOneGetsTheNext) {
+    AddRow(Loans, {{"时间", u("2024-1-5")},
+                   {"账户", u("现金")},
+                   {"借款金额", 1000},
+                   {"已还款", 300},
+                   {"剩余金额", 700},
+                   {"区别", 4},
+                   {"区别1", u("2024-01-05 08:00:00")}});
+    fill({u("时间"), u("账户"), u("借款人"), u("借款金额"), u("已还款"), u("剩余金额"), u("预计还款期"),
+          u("放款人"), u("备注")},
+         u("select * from 借入表 order by 区别 "), {}, 2);
+    // The grid shows older repaid amounts than the table: the stored ones stay.
+    grid.setTextMatrix(1, 5, QString());
+    grid.setTextMatrix(1, 9, u("买车"));
+    AddGridInputRow(grid, editor, 1);
+    grid.setTextMatrix(2, 2, u("银行"));
+    grid.setTextMatrix(2, 4, u("500"));
+    GridSave save{.table = Loans,
+                  .requiredColumns = {2},
+                  .keys = GridSave::Keys::NextOrdinal,
+                  .keptFields = {u("已还款"), u("剩余金额"), u("区别"), u("区别1")}};
+    const std::vector<std::pair<int, const char*>> columns = {
+        {1, "时间"},         {2, "账户"},   {3, "借款人"}, {4, "借款金额"},
+        {7, "预计还款日期"}, {8, "放款人"}, {9, "备注"}};
+    for (const auto& [c, field] : columns)
+        save.columns.push_back({c, u(field)});
+    std::vector<SavedGridRow> stored;
+    save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) { stored = rows; };
+
+    EXPECT_EQ(saveGrid(save).kind, GridSaveOutcome::Kind::Saved);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    EXPECT_EQ(TableText(Loans), (QStringList{u("2024-01-05|现金||1000|300|700|||买车|4|2024-01-05 08:00:00"),
+                                             u("|银行||500||||||5|2024-03-15 09:30:05")}));
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_FALSE(stored[0].isNew);
+    EXPECT_TRUE(stored[1].isNew);
+}

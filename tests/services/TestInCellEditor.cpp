@@ -1,0 +1,106 @@
+#include "EditableGridFixture.h"
+#include "data/FormatNumberText.h"
+
+#include <QTest>
+
+namespace {
+
+class InCellEditorTest : public EditableGridTest {
+protected:
+    InCellEditorTest() {
+        SetupGrid(grid, GridLayout{{u("项目小类"), u("快速代码")}});
+        grid.setRows(4);
+        const QStringList names = {u("基本"), u("加班"), u("补贴")};
+        for (int r = 1; r <= 3; ++r) {
+            grid.setRowHeight(r, 300);
+            grid.setTextMatrix(r, 1, names[r - 1]);
+            grid.setTextMatrix(r, 2, QStringLiteral("c%1").arg(r));
+        }
+        page.show();
+    }
+
+    QStringList cells() const {
+        QStringList texts;
+        for (int r = 1; r < grid.Rows(); ++r)
+            texts << grid.TextMatrix(r, 1) + u("/") + grid.TextMatrix(r, 2);
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(InCellEditorTest, PlacingLaysTheBoxOverTheCellWithItsTextAndChangesNoCell) {
+    const QStringList before = cells();
+    grid.setRow(1);
+    grid.setCol(1);
+
+    editor.PlaceCellEditor(2, 2);
+    EXPECT_EQ(box.geometry(), cellPlace(2, 2));
+    EXPECT_EQ(box.text(), u("c2"));
+    EXPECT_FALSE(box.isVisible()) << "the command decides whether it shows";
+    EXPECT_EQ(cells(), before);
+    EXPECT_EQ(grid.Row(), 1) << "the grid's current cell is not moved";
+
+    // The header row and the selector column are never covered.
+    editor.PlaceCellEditor(0, 1);
+    editor.PlaceCellEditor(1, 0);
+    EXPECT_EQ(editor.row(), 2);
+    EXPECT_EQ(editor.column(), 2);
+}
+
+TEST_F(InCellEditorTest, EveryChangeGoesIntoTheCoveredCellOnly) {
+    box.show();
+    grid.setFocus();
+    grid.setRow(2);
+    grid.setCol(1);
+    editor.PlaceCellEditor(2, 1);
+
+    // The user moves the grid's current cell with the keyboard, then types into the box still lying
+    // over row 2.
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    ASSERT_EQ(grid.Row(), 3);
+    ASSERT_EQ(grid.Col(), 2);
+    box.setFocus();
+    box.end(false);
+    QTest::keyClicks(&box, "2");
+    EXPECT_EQ(cells(), (QStringList{u("基本/c1"), u("加班2/c2"), u("补贴/c3")}));
+
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(grid.TextMatrix(2, 1), QString()) << "an empty box empties its cell";
+
+    box.setText(u("夜班"));
+    EXPECT_EQ(cells(), (QStringList{u("基本/c1"), u("夜班/c2"), u("补贴/c3")}));
+}
+
+TEST_F(InCellEditorTest, ACellTextRuleAppliesToChangesButNotToPlacing) {
+    // The account editor shows an opening amount in the money format.
+    InCellEditor money(grid, box, [](int column, const QString& text) {
+        return column == 2 && IsPlainNumberText(text) ? NumberPattern(u("￥##,##0.00")).formatText(text)
+                                                      : text;
+    });
+    grid.setTextMatrix(1, 2, u("1500"));
+
+    money.PlaceCellEditor(1, 2);
+    EXPECT_EQ(grid.TextMatrix(1, 2), u("1500"));
+    box.setText(u("2500"));
+    EXPECT_EQ(grid.TextMatrix(1, 2), u("￥2,500.00"));
+}
+
+TEST_F(InCellEditorTest, AnEditorOverNoCellOrAGoneGridWritesNothing) {
+    const QStringList before = cells();
+    box.setText(u("未放置"));
+    EXPECT_EQ(cells(), before);
+
+    auto* shortLived = new GridControl(&page);
+    shortLived->setRows(3);
+    shortLived->setCols(3);
+    InCellEditor orphan(*shortLived, box);
+    orphan.PlaceCellEditor(1, 1);
+    delete shortLived;
+    box.setText(u("网格已不在"));
+    orphan.PlaceCellEditor(1, 1);
+    EXPECT_EQ(orphan.grid(), nullptr);
+    EXPECT_EQ(cells(), before);
+}
