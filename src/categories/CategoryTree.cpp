@@ -163,9 +163,10 @@ void CategoryTree::LoadCategoryTree() {
         listedRow_ = 1;
         listedName_ = majorGrid->TextMatrix(1, 1);
         if (!listedName_.isEmpty()) {
-            query.setRecordSource(QStringLiteral("select 项目小类, 快速代码 from %1 where 项目大类 = ? order by rowid")
-                                      .arg(side_.subcategoryTable),
-                                  {listedName_});
+            query.setRecordSource(
+                QStringLiteral("select 项目小类, 快速代码 from %1 where 项目大类 = ? order by rowid")
+                    .arg(side_.subcategoryTable),
+                {listedName_});
             query.Refresh();
             FillGridFromRecordset(*subcategoryGrid, query.Recordset());
         }
@@ -191,9 +192,10 @@ void CategoryTree::listSubcategoriesOf(int row) {
     if (listedName_.isEmpty()) return;
     DataControl& query = form_.Adodc3;
     try {
-        query.setRecordSource(QStringLiteral("select 项目小类, 快速代码 from %1 where 项目大类 = ? order by rowid")
-                                  .arg(side_.subcategoryTable),
-                              {listedName_});
+        query.setRecordSource(
+            QStringLiteral("select 项目小类, 快速代码 from %1 where 项目大类 = ? order by rowid")
+                .arg(side_.subcategoryTable),
+            {listedName_});
         query.Refresh();
         FillGridFromRecordset(*subcategoryGrid, query.Recordset());
         TrimTrailingEmptyRow(*subcategoryGrid);
@@ -218,4 +220,3 @@ void CategoryTree::EditSubcategoryCell() {
 QString CategoryTree::ListedCategory() const {
     return listedRow_ > 0 ? majorGrid->TextMatrix(listedRow_, 1) : QString();
 }
-

@@ -60,7 +60,7 @@ public:
     QLineEdit* subcategoryEditor = nullptr; // Text21, Text23
     InCellEditor* majorEditing = nullptr;
     InCellEditor* subcategoryEditing = nullptr;
-    ChartCanvas* chart = nullptr;           // Picture1(16), Picture1(18)
+    ChartCanvas* chart = nullptr; // Picture1(16), Picture1(18)
     std::array<QGroupBox*, 3> frames{};
     // The pictures and captions of the six buttons, in the order of their commands.
     std::array<ImageControl*, 6> buttons{};

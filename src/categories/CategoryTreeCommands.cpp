@@ -41,7 +41,8 @@ void CategoryTree::DeleteCategory() {
     const bool lastRow = majorGrid->Rows() <= 2;
     // Only the category goes: its subcategories stay in their table, and the list keeps showing them.
     commandMoving_ = true;
-    const GridDeleteOutcome outcome = DeleteRecordAtGridRow(*majorGrid, form_.Adodc3, {.editor = majorEditing});
+    const GridDeleteOutcome outcome =
+        DeleteRecordAtGridRow(*majorGrid, form_.Adodc3, {.editor = majorEditing});
     commandMoving_ = false;
     if (outcome == GridDeleteOutcome::Deleted || outcome == GridDeleteOutcome::UnsavedRow)
         majorRowDeleted(row, !lastRow);
@@ -84,7 +85,8 @@ void CategoryTree::SaveSubcategories() {
     save.group = {{QStringLiteral("项目大类"), listedName_}};
     save.groupWrittenAs = {{QStringLiteral("项目大类"), category}};
     save.dropTrailingBlankRow = false;
-    const GridSaveOutcome outcome = RewriteTableFromGrid(*subcategoryGrid, subcategoryEditing, form_.Adodc3, save);
+    const GridSaveOutcome outcome =
+        RewriteTableFromGrid(*subcategoryGrid, subcategoryEditing, form_.Adodc3, save);
     if (outcome.kind != GridSaveOutcome::Kind::Saved) return;
     listedName_ = category;
     setButtonStates(3 + SaveCommand);

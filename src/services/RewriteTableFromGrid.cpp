@@ -211,6 +211,8 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, Da
                     records.Fields(save.columns[i].field).setValue(pending.values[i]);
             for (const auto& [field, value] : save.group)
                 records.Fields(field).setValue(value);
+            for (const auto& [field, value] : save.groupWrittenAs)
+                records.Fields(field).setValue(value);
             if (save.keys != GridSave::Keys::None) {
                 records.Fields(save.ordinalField)
                     .setValue(save.keys == GridSave::Keys::RowOrdinal ? qlonglong(records.RecordCount())

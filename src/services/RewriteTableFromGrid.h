@@ -33,6 +33,9 @@ struct GridSave {
     // shows: the group of the table (the small categories of one big category) in place of all of it.
     // A group with an empty value selects nothing and stores nothing.
     std::vector<std::pair<QString, QVariant>> group;
+    // Values the stored rows take in place of the group's own: the group, renamed meanwhile, is
+    // stored under its new name. A field not named here keeps the group's value.
+    std::vector<std::pair<QString, QVariant>> groupWrittenAs;
 
     enum class Rows {
         // The table or group is emptied and every row written again, in grid order.

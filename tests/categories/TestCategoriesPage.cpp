@@ -53,7 +53,8 @@ TEST(CategoriesPage, OpensOnTheFirstMajorCategoryAndItsSubcategories) {
     // The names as stored, the blank last one kept; the subcategories of the first one, those without a
     // name kept as records are never lost to the trim.
     EXPECT_EQ(shown.column(*tree.majorGrid, 1), (QStringList{u("工资's"), u("投资"), QString()}));
-    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), (QStringList{u("基本"), QString(), u("奖金"), QString()}));
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1),
+              (QStringList{u("基本"), QString(), u("奖金"), QString()}));
     EXPECT_EQ(shown.column(*tree.subcategoryGrid, 2), (QStringList{u("jb"), u("kb"), QString(), u("wb")}));
     EXPECT_FALSE(tree.majorEditor->isVisible());
     EXPECT_TRUE(tree.majorGrid->isVisible());

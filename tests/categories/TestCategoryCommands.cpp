@@ -26,16 +26,16 @@ struct TreeUnderTest : CategoriesUnderTest {
     }
     CategoryTree& tree() { return CategoriesUnderTest::tree(expense); }
     // A click on the caption of a button of the tree: 0 to 2 of the major grid, 3 to 5 of the other.
-    void press(int command) {
-        QTest::mouseClick(tree().captions[command], Qt::LeftButton);
-    }
+    void press(int command) { QTest::mouseClick(tree().captions[command], Qt::LeftButton); }
     // The command itself, as the dispatch runs it, whether or not its button is open now.
     void run(int command) { RunCategoryAccountBorrowingCommand(page, tree().side().firstCommand + command); }
     void typeIntoCell(GridControl& grid, QLineEdit& editor, int row, int col, const char* text) {
         clickCell(grid, row, col);
         editor.setText(u(text));
     }
-    bool open(int command) { return tree().buttons[command]->isEnabled() && tree().captions[command]->isEnabled(); }
+    bool open(int command) {
+        return tree().buttons[command]->isEnabled() && tree().captions[command]->isEnabled();
+    }
 
     bool expense;
 };
@@ -171,7 +171,8 @@ TEST(CategoryCommands, AfterArrowKeysTheListAndItsSaveFollowTheCurrentCategory) 
     EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
     QStringList rows = TableText(u("收入分类表"));
     rows.sort();
-    EXPECT_EQ(rows, (QStringList{u("工资|基本|jb"), u("工资|奖金|jj"), u("工资|补贴|bt"), u("投资|利息|LX")}));
+    EXPECT_EQ(rows,
+              (QStringList{u("工资|基本|jb"), u("工资|奖金|jj"), u("工资|补贴|bt"), u("投资|利息|LX")}));
 }
 
 TEST(CategoryCommands, ARenamedCategoryKeepsItsSubcategoriesUnderTheNewName) {
@@ -186,7 +187,8 @@ TEST(CategoryCommands, ARenamedCategoryKeepsItsSubcategoriesUnderTheNewName) {
     EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
     QStringList rows = TableText(u("收入分类表"));
     rows.sort();
-    EXPECT_EQ(rows, (QStringList{u("投资|利息|lx"), u("薪水|基本|jb"), u("薪水|奖金|jj"), u("薪水|补贴|bt")}));
+    EXPECT_EQ(rows,
+              (QStringList{u("投资|利息|lx"), u("薪水|基本|jb"), u("薪水|奖金|jj"), u("薪水|补贴|bt")}));
 }
 
 TEST(CategoryCommands, WithNoCategoryChosenTheSubcategorySaveSaysSo) {
