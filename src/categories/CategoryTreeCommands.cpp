@@ -82,7 +82,9 @@ void CategoryTree::SaveSubcategories() {
     GridSave save;
     save.table = side_.subcategoryTable;
     save.columns = {{1, QStringLiteral("项目小类")}, {2, QStringLiteral("快速代码")}};
-    save.group = {{QStringLiteral("项目大类"), listedName_}};
+    // A list read while its row had no name yet holds no stored records: the group is the one of the
+    // name the row has now.
+    save.group = {{QStringLiteral("项目大类"), listedName_.isEmpty() ? category : listedName_}};
     save.groupWrittenAs = {{QStringLiteral("项目大类"), category}};
     save.dropTrailingBlankRow = false;
     const GridSaveOutcome outcome =

@@ -191,6 +191,22 @@ TEST(CategoryCommands, ARenamedCategoryKeepsItsSubcategoriesUnderTheNewName) {
               (QStringList{u("投资|利息|lx"), u("薪水|基本|jb"), u("薪水|奖金|jj"), u("薪水|补贴|bt")}));
 }
 
+TEST(CategoryCommands, ANewCategoryNamedAfterItsRowWasClickedTakesItsSubcategories) {
+    TestProgramFolder folder;
+    fillIncomeTree();
+    TreeUnderTest shown;
+    CategoryTree& tree = shown.tree();
+    shown.press(AddCommand);
+    shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 4, 1, "礼金");
+    ScriptedMessages messages;
+    shown.press(SaveCommand);
+    shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 1, "红包");
+    shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 2, "hb");
+    shown.run(3 + SaveCommand);
+    EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
+    EXPECT_TRUE(TableText(u("收入分类表")).contains(u("礼金|红包|hb")));
+}
+
 TEST(CategoryCommands, WithNoCategoryChosenTheSubcategorySaveSaysSo) {
     TestProgramFolder folder;
     TreeUnderTest shown(true);
