@@ -69,6 +69,11 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
         frames[i] = frame;
     }
 
+    // The chart's frame is white around the box, as the box itself is.
+    QPalette white = frames[0]->palette();
+    white.setColor(QPalette::Window, QColor(255, 255, 255));
+    frames[0]->setPalette(white);
+    frames[0]->setAutoFillBackground(true);
     chart = new ChartCanvas(frames[0]);
     chart->setObjectName(QStringLiteral("Picture1(%1)").arg(side.chartBox));
     chart->setFont(ProgramFont(QStringLiteral("宋体"), 9));

@@ -1,5 +1,6 @@
 #include "FakeNotificationArea.h"
 #include "bookkeeping/BookkeepingPage.h"
+#include "categories/CategoriesPage.h"
 #include "data/Clock.h"
 #include "data/HeaderGuard.h"
 #include "desktop/ChartRecords.h"
@@ -599,6 +600,33 @@ TEST(MainWindow, TheEntryPanelsArrowsOpenTheirPopupsOverThePage) {
     ASSERT_TRUE(window.List1->isVisible());
     EXPECT_EQ(window.childAt(window.List1->geometry().center()), window.List1->viewport());
     render(window, QStringLiteral("income-account-list-open.png"));
+}
+
+TEST(MainWindow, TheCategoriesPagesButtonsRunTheirCommands) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+    AddRow(QStringLiteral("收入大类"), {{"类目", QStringLiteral("工资")}});
+    AddRow(QStringLiteral("收入表"), {{"时间", QStringLiteral("2025-01-05")},
+                                      {"项目", QStringLiteral("奖金")},
+                                      {"项目大类", QStringLiteral("工资")},
+                                      {"金额", 10}});
+    Window w;
+    MainWindow& window = *w.window;
+    Activate(window);
+    QTest::mouseClick(window.NavigationCaption[2], Qt::LeftButton);
+    CategoryTree& tree = *window.Categories->IncomeTree;
+    // 增加 of the major categories, by its caption and then by its picture.
+    QTest::mouseClick(tree.captions[0], Qt::LeftButton);
+    EXPECT_EQ(tree.majorGrid->Rows(), 3);
+    render(window, QStringLiteral("categories-page.png"));
+    // The report opens on every date; its 刷新 reads this month's only.
+    QTest::mouseClick(window.Categories->tabCaption(3), Qt::LeftButton);
+    GridControl& totals = *window.Categories->Report->MS12;
+    EXPECT_EQ(totals.TextMatrix(1, 1), QStringLiteral("工资"));
+    render(window, QStringLiteral("category-report.png"));
+    QTest::mouseClick(window.Categories->Report->RefreshCaption, Qt::LeftButton);
+    EXPECT_TRUE(totals.IsRowBlank(1));
 }
 
 // The main window active on its desktop page, which has no control that takes the focus, so that the
