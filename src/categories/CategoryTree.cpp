@@ -157,28 +157,15 @@ void CategoryTree::LoadCategoryTree() {
     DataControl& query = form_.Adodc3;
     commandMoving_ = true;
     SetupGrid(*majorGrid, MajorGridLayout());
-    SetupGrid(*subcategoryGrid, SubcategoryGridLayout());
-    listedRow_ = 0;
-    listedName_.clear();
     try {
         query.setRecordSource(QStringLiteral("select 类目 from %1 order by rowid").arg(side_.majorTable));
         query.Refresh();
         FillGridFromRecordset(*majorGrid, query.Recordset());
-        majorGrid->setRow(1);
-        listedRow_ = 1;
-        listedName_ = majorGrid->TextMatrix(1, 1);
-        if (!listedName_.isEmpty()) {
-            query.setRecordSource(
-                QStringLiteral("select 项目小类, 快速代码 from %1 where 项目大类 = ? order by rowid")
-                    .arg(side_.subcategoryTable),
-                {listedName_});
-            query.Refresh();
-            FillGridFromRecordset(*subcategoryGrid, query.Recordset());
-        }
-        TrimTrailingEmptyRow(*subcategoryGrid);
     } catch (const DatabaseError& error) {
         reportFault(error);
     }
+    majorGrid->setRow(1);
+    listSubcategoriesOf(1);
     commandMoving_ = false;
 }
 

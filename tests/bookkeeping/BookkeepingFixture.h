@@ -5,36 +5,17 @@
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "services/NavigationTables.h"
+#include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QStringList>
 #include <stdexcept>
-
-inline QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // The page "收支记账" of the navigation bar.
 inline const NavigationEntry& bookkeepingEntry() {
     for (const NavigationEntry& entry : NavigationTables::entries())
         if (entry.index == 1) return entry;
     throw std::logic_error("no bookkeeping entry");
-}
-
-// Every row of a table in natural order, each as its values' texts joined by "|".
-inline QStringList TableText(const QString& table) {
-    DataControl control;
-    OpenDataConnection(control);
-    control.setRecordSource(QStringLiteral("select * from \"%1\" order by rowid").arg(table));
-    control.Refresh();
-    QStringList rows;
-    for (Recordset& rs = control.Recordset(); !rs.IsEOF(); rs.MoveNext()) {
-        QStringList cells;
-        for (int i = 0; i < rs.FieldCount(); ++i)
-            cells << ValueText(rs.Value(i));
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
 }
 
 // A stored running total of the first account of that name, as text.

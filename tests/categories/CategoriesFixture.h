@@ -11,15 +11,12 @@
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
 #include "services/SharedForm.h"
+#include "support/TableRows.h"
 
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
-
-inline QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // The page "收支分类" of the navigation bar.
 inline const NavigationEntry& categoriesEntry() {
@@ -59,19 +56,3 @@ struct CategoriesUnderTest {
     SharedForm form;
     CategoriesPage page;
 };
-
-// Every row of a table in natural order, each as its values' texts joined by "|".
-inline QStringList TableText(const QString& table) {
-    DataControl control;
-    OpenDataConnection(control);
-    control.setRecordSource(QStringLiteral("select * from \"%1\" order by rowid").arg(table));
-    control.Refresh();
-    QStringList rows;
-    for (Recordset& rs = control.Recordset(); !rs.IsEOF(); rs.MoveNext()) {
-        QStringList cells;
-        for (int i = 0; i < rs.FieldCount(); ++i)
-            cells << ValueText(rs.Value(i));
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
-}

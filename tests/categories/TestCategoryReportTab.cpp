@@ -22,10 +22,6 @@
 
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 // The tab in its view, as the categories page builds it, on a program folder whose "today" is
 // 2026-12-14.
 struct ReportTabTest : ::testing::Test {

@@ -12,6 +12,7 @@
 #include "services/InCellEditor.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedMessages.h"
+#include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QLineEdit>
@@ -21,10 +22,6 @@
 
 inline void PrintTo(const QStringList& texts, std::ostream* out) {
     *out << '{' << texts.join(QStringLiteral(" ¦ ")).toStdString() << '}';
-}
-
-inline QString u(const char* text) {
-    return QString::fromUtf8(text);
 }
 
 // Every row of the table with its identity first, in natural order, each as its values' texts joined by
@@ -40,14 +37,6 @@ inline QStringList StoredRows(const QString& table) {
             cells << ValueText(rs.Value(i));
         rows << cells.join(QLatin1Char('|'));
     }
-    return rows;
-}
-
-// The same rows without their identities.
-inline QStringList TableText(const QString& table) {
-    QStringList rows;
-    for (const QString& row : StoredRows(table))
-        rows << row.section(QLatin1Char('|'), 1);
     return rows;
 }
 

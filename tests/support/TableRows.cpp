@@ -2,6 +2,8 @@
 
 #include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
+#include "data/Recordset.h"
+#include "data/ValueText.h"
 
 namespace {
 
@@ -30,4 +32,19 @@ void AddRowInFieldOrder(const QString& table, const QVariantList& values) {
         for (int f = 0; f < values.size(); ++f)
             if (values[f].isValid()) rs.Fields(f).setValue(values[f]);
     });
+}
+
+QStringList TableText(const QString& table) {
+    DataControl control;
+    OpenDataConnection(control);
+    control.setRecordSource(QStringLiteral("select * from \"%1\" order by rowid").arg(table));
+    control.Refresh();
+    QStringList rows;
+    for (Recordset& rs = control.Recordset(); !rs.IsEOF(); rs.MoveNext()) {
+        QStringList cells;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            cells << ValueText(rs.Value(i));
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
 }

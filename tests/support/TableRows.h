@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <initializer_list>
@@ -10,3 +11,12 @@
 void AddRow(const QString& table, std::initializer_list<std::pair<const char*, QVariant>> fields);
 // The same with the values in the table's field order; a field whose value is not valid stays unset.
 void AddRowInFieldOrder(const QString& table, const QVariantList& values);
+
+// Every row of a table of the test program folder's database in natural order, each as its values'
+// texts joined by "|".
+QStringList TableText(const QString& table);
+
+// A text written in the test's source.
+inline QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
