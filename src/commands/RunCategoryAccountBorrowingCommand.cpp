@@ -1,5 +1,6 @@
 #include "commands/RunCategoryAccountBorrowingCommand.h"
 
+#include "accounts/AccountsPage.h"
 #include "categories/CategoriesPage.h"
 #include "commands/RunLabel24Command.h"
 
@@ -13,6 +14,12 @@ using TreeCommand = void (CategoryTree::*)();
 constexpr std::array<TreeCommand, 6> TreeCommands{
     &CategoryTree::AddCategoryRow,    &CategoryTree::DeleteCategory,    &CategoryTree::SaveCategories,
     &CategoryTree::AddSubcategoryRow, &CategoryTree::DeleteSubcategory, &CategoryTree::SaveSubcategories};
+
+using AccountListCommand = void (AccountListTab::*)();
+
+// The commands of the account list, from 13 on.
+constexpr std::array<AccountListCommand, 3> AccountListCommands{
+    &AccountListTab::AddAccountRow, &AccountListTab::DeleteAccount, &AccountListTab::SaveAccounts};
 
 void runTreeCommand(CategoriesPage* page, int index) {
     if (page == nullptr) return;
@@ -32,12 +39,18 @@ void RunCategoryAccountBorrowingCommand(const CommandPages& pages, int index) {
     case 12:
         if (pages.categories != nullptr) pages.categories->Report->RefreshCategoryReport();
         break;
+    case 13:
+    case 14:
+    case 15:
+        if (pages.accounts != nullptr) (pages.accounts->List->*AccountListCommands[size_t(index - 13)])();
+        break;
     case 18:
         // The transfers' 保存 is the caption's own command.
         RunLabel24Command(pages, 33);
         break;
     default:
-        // 13 to 32 come with the accounts and loans pages; 26 to 31 are none.
+        // 16, 17 and 19 to 32 come with the transfers, the account report and the loans pages; 26 to 31
+        // are none.
         break;
     }
 }

@@ -1,11 +1,12 @@
 #include "shell/MainWindow.h"
 
+#include "accounts/AccountsPage.h"
 #include "bookkeeping/BookkeepingPage.h"
-#include "commands/RunBookkeepingCommand.h"
-#include "commands/RunFieldPicker.h"
-#include "commands/RunCategoryAccountBorrowingCommand.h"
-#include "commands/RunLabel24Command.h"
 #include "categories/CategoriesPage.h"
+#include "commands/RunBookkeepingCommand.h"
+#include "commands/RunCategoryAccountBorrowingCommand.h"
+#include "commands/RunFieldPicker.h"
+#include "commands/RunLabel24Command.h"
 #include "data/Clock.h"
 #include "data/DatabaseError.h"
 #include "data/HeaderGuard.h"
@@ -109,6 +110,13 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
             connect(Categories, &CategoriesPage::captionClicked, this,
                     [this](int index) { RunLabel24Command(commandPages(), index); });
             page = Categories;
+        } else if (entry.index == 3) {
+            Accounts = new AccountsPage(entry, Form, this);
+            connect(Accounts, &AccountsPage::commandClicked, this,
+                    [this](int index) { RunCategoryAccountBorrowingCommand(commandPages(), index); });
+            connect(Accounts, &AccountsPage::captionClicked, this,
+                    [this](int index) { RunLabel24Command(commandPages(), index); });
+            page = Accounts;
         } else {
             page = new TabbedPage(entry, Form, this);
         }
@@ -241,7 +249,7 @@ void MainWindow::ShowTabByIndex(int index) {
 }
 
 CommandPages MainWindow::commandPages() const {
-    return CommandPages(Bookkeeping, Categories);
+    return CommandPages(Bookkeeping, Categories, Accounts);
 }
 
 void MainWindow::ShowDesktopPage() {

@@ -16,6 +16,7 @@
 
 class BookkeepingPage;
 class CategoriesPage;
+class AccountsPage;
 struct CommandPages;
 class DesktopPage;
 
@@ -70,6 +71,7 @@ public:
     DesktopPage* Desktop;
     BookkeepingPage* Bookkeeping = nullptr;
     CategoriesPage* Categories = nullptr;
+    AccountsPage* Accounts = nullptr;
     CaptionLabel* Label6;
     CaptionLabel* ClockLabel;
     PopupChoiceList* List1;

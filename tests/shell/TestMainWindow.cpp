@@ -1,4 +1,5 @@
 #include "FakeNotificationArea.h"
+#include "accounts/AccountsPage.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "categories/CategoriesPage.h"
 #include "data/Clock.h"
@@ -627,6 +628,37 @@ TEST(MainWindow, TheCategoriesPagesButtonsRunTheirCommands) {
     render(window, QStringLiteral("category-report.png"));
     QTest::mouseClick(window.Categories->Report->RefreshCaption, Qt::LeftButton);
     EXPECT_TRUE(totals.IsRowBlank(1));
+}
+
+TEST(MainWindow, TheAccountsPagesButtonsRunTheirCommands) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+    AddRow(QStringLiteral("账户表"),
+           {{"账户名称", QStringLiteral("现金")}, {"初始金额", 100}, {"收入金额", 50}});
+    Window w;
+    MainWindow& window = *w.window;
+    Activate(window);
+    QTest::mouseClick(window.NavigationCaption[3], Qt::LeftButton);
+    EXPECT_EQ(visiblePageBoxes(window), QList<int>{24});
+    EXPECT_EQ(markedEntries(window), QList<int>{3});
+    AccountListTab& list = *window.Accounts->List;
+    EXPECT_EQ(list.MS18->TextMatrix(1, 8), QStringLiteral("150"));
+    // 增加 by its picture, 删除 of the new row by its caption.
+    QTest::mouseClick(list.buttons[0], Qt::LeftButton);
+    EXPECT_EQ(list.MS18->Rows(), 3);
+    render(window, QStringLiteral("accounts-page.png"));
+    ScriptedMessages messages;
+    messages.answerYes();
+    QTest::mouseClick(list.captions[1], Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("确定要删除当前记录吗？")});
+    EXPECT_EQ(list.MS18->Rows(), 2);
+    messages.clear();
+    window.ShowTabByIndex(6);
+    QTest::mouseClick(list.captions[2], Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("保存完毕。")});
+    EXPECT_EQ(TableText(QStringLiteral("账户表")),
+              QStringList{QStringLiteral("现金|100|50|||||1|2026-12-14 10:00:00")});
 }
 
 // The main window active on its desktop page, which has no control that takes the focus, so that the

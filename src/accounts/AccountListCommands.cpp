@@ -1,0 +1,69 @@
+#include "accounts/AccountListTab.h"
+
+#include "platform/GridControl.h"
+#include "platform/MessageService.h"
+#include "services/AddGridInputRow.h"
+#include "services/CategoryAccountBorrowingButtonStates.h"
+#include "services/DeleteRecordAtGridRow.h"
+#include "services/InCellEditor.h"
+#include "services/RewriteTableFromGrid.h"
+#include "services/SharedForm.h"
+
+#include <QLineEdit>
+
+// The three commands of the account list, over the grid record routines. Each row keeps the record
+// it shows, so a delete or a save acts on exactly that account whatever was done meanwhile.
+
+namespace {
+
+constexpr int AddIndex = 13;
+constexpr int SaveIndex = 15;
+
+} // namespace
+
+void AccountListTab::setButtonStates(int index) {
+    SetCaptionButtonStates(form_.Image6, Label24_, CategoryAccountBorrowingButtonStates(index));
+}
+
+void AccountListTab::AddAccountRow() {
+    setButtonStates(AddIndex);
+    // The box goes over the new row's opening amount and writes there alone, wherever the current
+    // column stands: a name typed before is never overwritten by an amount.
+    AddGridInputRow(*MS18, *editing, 2);
+}
+
+void AccountListTab::DeleteAccount() {
+    // Entries, transfers and loans that name the account go on naming it; the balances, totals and
+    // charts catch up when the list is read again.
+    GridDelete options;
+    options.editor = editing;
+    DeleteRecordAtGridRow(*MS18, form_.Adodc3, options);
+}
+
+bool AccountListTab::storedRowsComplete() const {
+    for (int row = 1; row < MS18->Rows(); ++row) {
+        if (MS18->RowRecord(row) == GridCells::NoRecord) continue;
+        if (MS18->TextMatrix(row, 1).isEmpty() && MS18->TextMatrix(row, 2).isEmpty()) {
+            MessageService::Show(QStringLiteral("第%1行的初始金额没有填写，没有保存。").arg(row), QString(),
+                                 MessageIcon::Warning);
+            return false;
+        }
+    }
+    return true;
+}
+
+void AccountListTab::SaveAccounts() {
+    editing->Hide();
+    setButtonStates(SaveIndex);
+    if (!storedRowsComplete()) return;
+    GridSave save;
+    save.table = QStringLiteral("账户表");
+    save.columns = {{1, QStringLiteral("账户名称")}, {2, QStringLiteral("初始金额")}};
+    save.requiredColumns = {2};
+    save.keys = GridSave::Keys::RowOrdinal;
+    // The running totals are never typed: a stored account keeps those of its record, which other
+    // commands may have moved since the list was read. A new account starts without any.
+    save.keptFields = {QStringLiteral("收入金额"), QStringLiteral("支出金额"), QStringLiteral("转账金额"),
+                       QStringLiteral("还款金额"), QStringLiteral("借款金额")};
+    RewriteTableFromGrid(*MS18, editing, form_.Adodc3, save);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/ControlArray.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <array>
+#include <optional>
+#include <vector>
+
+class CaptionLabel;
+class ChartCanvas;
+class GridControl;
+class ImageControl;
+class InCellEditor;
+class PictureBox;
+class QGroupBox;
+class QLineEdit;
+class SharedForm;
+class TabbedPage;
+
+// The tab "账户管理" of the accounts page: every account of 账户表 with its opening amount, its five
+// running totals and its balance, the totals row under them, and the two charts of the accounts beside.
+// The names and opening amounts are typed into the cells; the running totals belong to the records and
+// are never typed. The buttons' clicks leave as signals for the command family's dispatch, which runs
+// the commands below.
+class AccountListTab : public QObject {
+    Q_OBJECT
+public:
+    // The captions of the buttons go into the page's Label24.
+    AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* view, ControlArray<CaptionLabel>& Label24);
+
+    // The list read afresh from 账户表 through Adodc3, with its balances, its totals row, the chart
+    // lists and the charts.
+    void LoadAccountList();
+    // Reads the list again, as LoadAccountList, when 账户表 is no longer what it was filled from, so
+    // that a delete or a save never acts on rows another command has changed since. Whether it did.
+    bool ReloadIfTableChanged();
+
+    // The click of the list.
+    void EditAccountCell();
+
+    void AddAccountRow();
+    void DeleteAccount();
+    void SaveAccounts();
+
+    // The lists the balance chart is drawn from, one entry per record of 账户表: the balance and name
+    // of each row whose balance is above 0, the others empty. Both are empty while the table is.
+    const std::vector<std::optional<double>>& chartBalances() const { return chartBalances_; }
+    const QStringList& chartNames() const { return chartNames_; }
+
+    QGroupBox* chartFrame = nullptr;           // Frame1(14)
+    QGroupBox* listFrame = nullptr;            // Frame1(15)
+    ChartCanvas* balanceChart = nullptr;       // Picture1(2)
+    ChartCanvas* incomeExpenseChart = nullptr; // Picture1(5)
+    ImageControl* legend = nullptr;            // Image11(2)
+    GridControl* MS18 = nullptr;
+    GridControl* totalsRow = nullptr; // Msff1(3)
+    QLineEdit* Text24 = nullptr;
+    InCellEditor* editing = nullptr;
+    // 增加, 删除 and 保存: Image6 13 to 15 with Label24 28 to 30.
+    std::array<ImageControl*, 3> buttons{};
+    std::array<CaptionLabel*, 3> captions{};
+
+signals:
+    void commandClicked(int index);
+    void captionClicked(int index);
+
+private:
+    void buildCharts();
+    void buildButtons();
+    void setupTotalsRow();
+    void fillList();
+    void writeBalancesAndTotals(bool tableHasRecords);
+    // The balance chart into Picture1(2) from the chart lists, then the income and expense of each
+    // account into Picture1(5).
+    void drawCharts();
+    void setButtonStates(int index);
+    // A number standing for every record of 账户表 as stored now, with its identity.
+    quint64 tableFingerprint() const;
+    // Refuses a save that would drop a stored account: a row that shows one with neither its name nor
+    // its opening amount would be passed over as blank.
+    bool storedRowsComplete() const;
+    QString opening(const QString& typed);
+
+    SharedForm& form_;
+    ControlArray<CaptionLabel>& Label24_;
+    std::vector<std::optional<double>> chartBalances_;
+    QStringList chartNames_;
+    // What 账户表 held when the list was filled.
+    std::optional<quint64> filledFrom_;
+};

@@ -1,0 +1,47 @@
+#include "accounts/AccountsPage.h"
+
+#include "data/OpenDataConnection.h"
+#include "services/SharedForm.h"
+
+namespace {
+
+constexpr int ListTabIndex = 1;
+constexpr int TransfersTabIndex = 2;
+constexpr int ReportTabIndex = 3;
+
+} // namespace
+
+AccountsPage::AccountsPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent)
+    : TabbedPage(entry, form, parent) {
+    List = new AccountListTab(form, *this, tabView(ListTabIndex), Label24);
+    connect(List, &AccountListTab::commandClicked, this, &AccountsPage::commandClicked);
+    connect(List, &AccountListTab::captionClicked, this, &AccountsPage::captionClicked);
+}
+
+void AccountsPage::ShowAccountsPage() {
+    ShowPage();
+}
+
+void AccountsPage::ShowAccountListTab() {
+    ShowTab(ListTabIndex);
+}
+
+void AccountsPage::ShowTransfersTab() {
+    ShowTab(TransfersTabIndex);
+}
+
+void AccountsPage::ShowAccountReportTab() {
+    ShowTab(ReportTabIndex);
+}
+
+void AccountsPage::FillTab(int k) {
+    if (k != ListTabIndex) return;
+    if (pageOpening()) {
+        OpenDataConnection(form().Adodc3);
+        List->LoadAccountList();
+        return;
+    }
+    // The tab reads through the connection it finds. A transfer saved meanwhile has moved accounts
+    // in 账户表; the list must show them as stored before its commands act on its rows.
+    List->ReloadIfTableChanged();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "accounts/AccountListTab.h"
+#include "services/TabbedPage.h"
+
+// The page "账户管理": the list of the accounts with their balances and charts, the transfers between
+// them and the account report. The command buttons' clicks leave as signals; the command family's
+// dispatch runs the bodies, which live with the tabs.
+class AccountsPage : public TabbedPage {
+    Q_OBJECT
+public:
+    AccountsPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent);
+
+    void ShowAccountsPage();
+    void ShowAccountListTab();
+    void ShowTransfersTab();
+    void ShowAccountReportTab();
+
+    ControlArray<CaptionLabel> Label24;
+    AccountListTab* List = nullptr;
+
+signals:
+    // A click on a command picture Image6 or on a caption Label24, with its own index.
+    void commandClicked(int index);
+    void captionClicked(int index);
+
+protected:
+    void FillTab(int k) override;
+};

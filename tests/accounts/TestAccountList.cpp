@@ -1,0 +1,196 @@
+#include "AccountsFixture.h"
+#include "accounts/OpeningAmountEntry.h"
+#include "data/AdjustAccountTotal.h"
+#include "data/DataControl.h"
+#include "data/OpenDataConnection.h"
+#include "support/PrintQString.h"
+#include "support/Rendering.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
+
+#include <QGroupBox>
+#include <QMouseEvent>
+
+namespace {
+
+const QVariant none;
+
+// 现金 has the balance 550, 银行 a negative one, 信用卡 no amounts at all.
+void addThreeAccounts() {
+    addAccount("现金", {100, 500, 200, -100, -50, 300});
+    addAccount("银行", {0, none, 20.5, none, none, none});
+    addAccount("信用卡", {});
+}
+
+} // namespace
+
+TEST(AccountList, ShowsEachAccountWithItsBalanceAndTheTotalsUnderThem) {
+    TestProgramFolder folder;
+    addThreeAccounts();
+    AccountsUnderTest shown;
+    EXPECT_EQ(shown.column(1), (QStringList{u("现金"), u("银行"), u("信用卡")}));
+    EXPECT_EQ(shown.column(2), (QStringList{u("100"), u("0"), QString()}));
+    EXPECT_EQ(shown.column(4), (QStringList{u("200"), u("20.5"), QString()}));
+    EXPECT_EQ(shown.column(8), (QStringList{u("550"), u("-20.5"), u("0")}));
+    EXPECT_EQ(shown.grid().TextMatrix(0, 8), u("账户余额"));
+    EXPECT_EQ(shown.grid().ColWidth(1), 1094);
+    EXPECT_EQ(shown.list().totalsRow->ColWidth(8), 1087);
+    EXPECT_EQ(shown.list().totalsRow->Left(), shown.grid().Left());
+    EXPECT_EQ(shown.totals(), (QStringList{u("总计："), u("￥100.0"), u("￥500.0"), u("￥220.5"),
+                                           u("-￥100.0"), u("-￥50.0"), u("￥300.0"), u("￥529.5")}));
+    // Only the positive balance goes into the chart lists, at its row's place.
+    ASSERT_EQ(shown.list().chartBalances().size(), 3u);
+    EXPECT_EQ(shown.list().chartBalances()[0], 550.0);
+    EXPECT_FALSE(shown.list().chartBalances()[1].has_value());
+    EXPECT_FALSE(shown.list().chartBalances()[2].has_value());
+    EXPECT_EQ(shown.list().chartNames(), (QStringList{u("现金"), QString(), QString()}));
+    EXPECT_FALSE(shown.editor().isVisible());
+    EXPECT_TRUE(shown.page.tabView(1)->isVisible());
+}
+
+TEST(AccountList, AnEmptyTableShowsOneBlankRowAndZeroTotals) {
+    TestProgramFolder folder;
+    AccountsUnderTest shown;
+    EXPECT_EQ(shown.grid().Rows(), 2);
+    EXPECT_TRUE(shown.grid().IsRowBlank(1));
+    EXPECT_EQ(shown.totals(), (QStringList{u("总计："), u("￥0.0"), u("￥0.0"), u("￥0.0"), u("￥0.0"),
+                                           u("￥0.0"), u("￥0.0"), u("￥0.0")}));
+    EXPECT_TRUE(shown.list().chartBalances().empty());
+}
+
+TEST(AccountList, OpeningThePageTwiceGivesTheSameListAndTotals) {
+    TestProgramFolder folder;
+    addThreeAccounts();
+    AccountsUnderTest shown;
+    const QStringList names = shown.column(1);
+    const QStringList totals = shown.totals();
+    shown.page.ShowAccountsPage();
+    EXPECT_EQ(shown.column(1), names);
+    EXPECT_EQ(shown.totals(), totals);
+}
+
+TEST(AccountList, AnAccountWithoutANameLastInTheTableKeepsItsRow) {
+    TestProgramFolder folder;
+    addAccount("现金", {100});
+    AddRowInFieldOrder(u("账户表"), {none, 50});
+    AccountsUnderTest shown;
+    EXPECT_EQ(shown.column(2), (QStringList{u("100"), u("50")}));
+    EXPECT_EQ(shown.totals()[1], u("￥150.0"));
+}
+
+TEST(AccountList, TheListIsReadAgainOnItsTabOnlyAfterTheTableChanged) {
+    TestProgramFolder folder;
+    addThreeAccounts();
+    AccountsUnderTest shown;
+    shown.typeIntoCell(1, 1, "零钱");
+    // Nothing changed in the table: the tab keeps what was typed.
+    shown.page.ShowTransfersTab();
+    shown.page.ShowAccountListTab();
+    EXPECT_EQ(shown.grid().TextMatrix(1, 1), u("零钱"));
+
+    // A transfer saved on the next tab moves 现金 to the end of the table.
+    shown.page.ShowTransfersTab();
+    AdjustAccountTotal(shown.form.Adodc3, u("现金"), AccountTotal::Transfer, 2500);
+    shown.page.ShowAccountListTab();
+    EXPECT_EQ(shown.column(1), (QStringList{u("银行"), u("信用卡"), u("现金")}));
+    EXPECT_EQ(shown.column(5), (QStringList{QString(), QString(), u("-75")}));
+    EXPECT_EQ(shown.column(8), (QStringList{u("-20.5"), u("0"), u("575")}));
+    EXPECT_EQ(shown.totals()[4], u("-￥75.0"));
+    EXPECT_EQ(shown.totals()[7], u("￥554.5"));
+    EXPECT_EQ(shown.list().chartNames(), (QStringList{QString(), QString(), u("现金")}));
+}
+
+TEST(AccountList, TheEditorCoversOnlyTheNameAndTheOpeningAmount) {
+    TestProgramFolder folder;
+    addThreeAccounts();
+    AccountsUnderTest shown;
+    for (int col = 1; col <= 8; ++col) {
+        SCOPED_TRACE(col);
+        shown.clickCell(2, col);
+        EXPECT_EQ(shown.editor().isVisible(), col <= 2);
+        if (col <= 2) {
+            EXPECT_EQ(shown.editor().text(), shown.grid().TextMatrix(2, col));
+        }
+    }
+}
+
+TEST(AccountList, AnOpeningAmountShowsInTheMoneyFormAsItIsTyped) {
+    const struct {
+        const char* typed;
+        const char* editor;
+        const char* cell;
+    } cases[] = {
+        {"12.5", "12.5", "￥12.50"},
+        {"0", "0", "￥0.00"},
+        {"1500", "1500", "￥1,500.00"},
+        {"12a", "", ""},
+        {"abc", "", ""},
+        {"-", "-", ""},
+        {".", ".", ""},
+        {"-.", "-.", ""},
+        {"-5", "-5", "-￥5.00"},
+        {"-.5", "-.5", "-￥0.50"},
+        {"1,234.5", "1,234.5", "￥1,234.50"},
+    };
+    TestProgramFolder folder;
+    addAccount("现金", {100});
+    AccountsUnderTest shown;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        shown.typeIntoCell(1, 2, c.typed);
+        EXPECT_EQ(shown.editor().text(), u(c.editor));
+        EXPECT_EQ(shown.grid().TextMatrix(1, 2), u(c.cell));
+    }
+    // An emptied amount stays empty; the name column takes any text.
+    shown.typeIntoCell(1, 2, "7");
+    shown.editor().backspace();
+    EXPECT_EQ(shown.grid().TextMatrix(1, 2), QString());
+    shown.typeIntoCell(1, 1, "12a");
+    EXPECT_EQ(shown.grid().TextMatrix(1, 1), u("12a"));
+}
+
+TEST(AccountList, AClickOnAnAmountInTheMoneyFormKeepsIt) {
+    TestProgramFolder folder;
+    addAccount("现金", {100});
+    AccountsUnderTest shown;
+    shown.typeIntoCell(1, 2, "1234.5");
+    shown.clickCell(1, 1);
+    shown.clickCell(1, 2);
+    EXPECT_EQ(shown.editor().text(), u("￥1,234.50"));
+    EXPECT_EQ(shown.grid().TextMatrix(1, 2), u("￥1,234.50"));
+    // Read as typed, the display form is the amount it shows.
+    const OpeningAmountEntry entry = ReadOpeningAmountEntry(u("￥1,234.50"));
+    EXPECT_EQ(entry.kind, OpeningAmountEntry::Kind::Amount);
+    EXPECT_EQ(entry.cellText, u("￥1,234.50"));
+}
+
+TEST(AccountList, RendersWithData) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    addThreeAccounts();
+    addAccount("支付宝", {2300.75, 120, 80});
+    AccountsUnderTest shown;
+    shown.clickCell(2, 2);
+    render(*shown.page.tabView(1), QStringLiteral("account-list.png"));
+    EXPECT_TRUE(shown.list().legend->hasFace());
+    EXPECT_EQ(shown.grid().Rows(), 5);
+}
+
+TEST(AccountList, AMoveOverTheListsFrameOrTabPutsBackTheFaceOfTheButtonLeft) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    AccountsUnderTest shown;
+    AccountListTab& list = shown.list();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list.buttons[size_t(i)]->faceName(), u("dq.dll"));
+    for (QWidget* container :
+         {static_cast<QWidget*>(list.listFrame), static_cast<QWidget*>(shown.page.tabView(1))}) {
+        SCOPED_TRACE(container->objectName().toStdString());
+        shown.form.ButtonFaces.HoverCategoryAccountBorrowingButton(14);
+        ASSERT_NE(list.buttons[1]->faceName(), u("dq.dll"));
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), container->mapToGlobal(QPointF(5, 5)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(container, &move);
+        EXPECT_EQ(list.buttons[1]->faceName(), u("dq.dll"));
+    }
+}
