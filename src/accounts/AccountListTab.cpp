@@ -163,6 +163,8 @@ QString AccountListTab::opening(const QString& typed) {
 }
 
 void AccountListTab::LoadAccountList() {
+    // No box may stay over a cell whose row now shows another account.
+    editing->Hide();
     legend->setFace(QStringLiteral("income.dll"));
     setupTotalsRow();
     SetupGrid(*MS18, AccountListLayout());

@@ -90,14 +90,39 @@ TEST(AccountList, TheListIsReadAgainOnItsTabOnlyAfterTheTableChanged) {
 
     // A transfer saved on the next tab moves 现金 to the end of the table.
     shown.page.ShowTransfersTab();
+    shown.page.ShowAccountListTab();
+    shown.clickCell(1, 2);
+    ASSERT_TRUE(shown.editor().isVisible());
     AdjustAccountTotal(shown.form.Adodc3, u("现金"), AccountTotal::Transfer, 2500);
     shown.page.ShowAccountListTab();
+    EXPECT_FALSE(shown.editor().isVisible());
     EXPECT_EQ(shown.column(1), (QStringList{u("银行"), u("信用卡"), u("现金")}));
     EXPECT_EQ(shown.column(5), (QStringList{QString(), QString(), u("-75")}));
     EXPECT_EQ(shown.column(8), (QStringList{u("-20.5"), u("0"), u("575")}));
     EXPECT_EQ(shown.totals()[4], u("-￥75.0"));
     EXPECT_EQ(shown.totals()[7], u("￥554.5"));
     EXPECT_EQ(shown.list().chartNames(), (QStringList{QString(), QString(), u("现金")}));
+}
+
+TEST(AccountList, AfterASaveTheTabShowsTheNewBalancesAndTotals) {
+    TestProgramFolder folder;
+    addThreeAccounts();
+    AccountsUnderTest shown;
+    shown.typeIntoCell(1, 2, "200");
+    // Every account needs its opening amount to be saved.
+    shown.typeIntoCell(3, 2, "0");
+    {
+        ScriptedMessages messages;
+        shown.press(2);
+        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    }
+    // The save itself recomputes nothing.
+    EXPECT_EQ(shown.grid().TextMatrix(1, 8), u("550"));
+    shown.page.ShowAccountListTab();
+    EXPECT_EQ(shown.column(2), (QStringList{u("200"), u("0"), u("0")}));
+    EXPECT_EQ(shown.column(8), (QStringList{u("650"), u("-20.5"), u("0")}));
+    EXPECT_EQ(shown.totals()[1], u("￥200.0"));
+    EXPECT_EQ(shown.totals()[7], u("￥629.5"));
 }
 
 TEST(AccountList, TheEditorCoversOnlyTheNameAndTheOpeningAmount) {
