@@ -7,8 +7,6 @@
 #include "charts/ScaledChartFrame.h"
 #include "platform/ChartCanvas.h"
 
-#include <cmath>
-
 namespace {
 
 const QString EmptyCaption = QStringLiteral("类目");
@@ -27,14 +25,12 @@ void CategoryTotalsChart(ChartCanvas& box, const CategoryTotals& series, double 
     box.Cls();
     const auto& totals = series.totals;
     const int n = int(totals.size());
-    double m = n > 0 ? totals.front() : 0;
-    for (double total : totals)
-        if (total >= m) m = total;
-    // Without an extent, or with an endless one, the scale could place nothing.
-    if (m == 0 || !std::isfinite(m)) {
+    const auto largest = ScaledChartMaximum(totals);
+    if (!largest) {
         EmptyChartFrame(box, EmptyCaption, EmptyCaptionOffset);
         return;
     }
+    const double m = *largest;
 
     const ScaledChartFrameParameters frame{.leftEdge = -0.3,
                                            .topEdge = 1.4,

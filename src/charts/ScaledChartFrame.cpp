@@ -4,6 +4,15 @@
 
 #include <cmath>
 
+std::optional<double> ScaledChartMaximum(const std::vector<double>& values) {
+    if (values.empty()) return std::nullopt;
+    double m = values.front();
+    for (double value : values)
+        if (value >= m) m = value;
+    if (m == 0 || !std::isfinite(m)) return std::nullopt;
+    return m;
+}
+
 void OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame) {
     box.Scale(frame.leftEdge * m, frame.topEdge * m, frame.rightEdge * m, frame.bottomEdge * m);
     const double plot = 1.2 * m;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPointF>
+#include <optional>
+#include <vector>
 
 class ChartCanvas;
 
@@ -28,6 +30,10 @@ struct ScaledChartFrameParameters {
     // width 2 first and then the x axis and the borders at width 1.
     bool axesOverBorders = true;
 };
+
+// The m of a chart scaled to its largest value. None without values, or when the largest is 0 or
+// endless: the scale could then place nothing, and the chart shows its empty frame instead.
+std::optional<double> ScaledChartMaximum(const std::vector<double>& values);
 
 // The half drawn before the bars or points: the user scale, the raised baseline, five dotted grid
 // lines at fifths of m each with its whole-number label, and the label 0. A negative m turns the scale

@@ -94,3 +94,30 @@ inline void ExpectDrawing(const ChartCanvas& box, const std::vector<Drawn>& draw
 inline void ExpectDrawing(const ChartCanvas& box, const std::vector<WantDrawn>& want, double scale) {
     ExpectDrawing(box, box.drawn(), want, scale);
 }
+
+// The box shows only the empty frame: no bar, the scale of a chart whose largest value is 10, and the
+// caption at (x, -0.2) in 10 points.
+inline void ExpectEmptyFrame(const ChartCanvas& box, const QString& caption, double x) {
+    const auto texts = DrawnOfKind(box, Drawn::Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text.toStdString(), caption.toStdString());
+    EXPECT_NEAR(texts[0].from.x(), x, 1e-12);
+    EXPECT_NEAR(texts[0].from.y(), -0.2, 1e-12);
+    EXPECT_DOUBLE_EQ(texts[0].font.pointSizeF(), 10);
+    EXPECT_TRUE(DrawnOfKind(box, Drawn::Kind::FilledBox).empty());
+    EXPECT_EQ(box.toPixels().map(QPointF(-2, 14)), QPointF(0, 0));
+}
+
+// The texts the box printed, in order.
+inline std::vector<std::string> PrintedTexts(const ChartCanvas& box) {
+    std::vector<std::string> texts;
+    for (const auto& item : DrawnOfKind(box, Drawn::Kind::Text))
+        texts.push_back(item.text.toStdString());
+    return texts;
+}
+
+inline std::vector<Drawn> FilledIn(const ChartCanvas& box, const QColor& colour) {
+    return DrawnWhere(box, [&colour](const Drawn& item) {
+        return item.kind == Drawn::Kind::FilledBox && item.colour == colour;
+    });
+}

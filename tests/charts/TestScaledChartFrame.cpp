@@ -5,6 +5,8 @@
 #include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -131,6 +133,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   {W::line({0, 0}, {0, 60}, 2), W::line({0, 0}, {60, 0}),
                                    W::line({0, 60}, {60, 60}), W::line({60, 60}, {60, 0})}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScaledChartMaxima, AreTheLargestValueUnlessTheScaleWouldHaveNoExtent) {
+    const double endless = std::numeric_limits<double>::infinity();
+    struct MaximumCase {
+        std::vector<double> values;
+        std::optional<double> m;
+    };
+    const MaximumCase cases[] = {
+        {{}, std::nullopt}, {{0, 0}, std::nullopt},       {{-5, 0}, std::nullopt}, {{3, 7, -2}, 7},
+        {{-7, -5}, -5},     {{endless, 4}, std::nullopt}, {{-endless, 4}, 4},      {{0.5}, 0.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScaledChartMaximum(c.values), c.m) << c.values.size();
+}
 
 TEST(BarSlots, PlaceEachBarAfterAGapOfItsOwnWidth) {
     struct SlotCase {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "charts/BarChart.h"
+
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class ChartCanvas;
+class DataControl;
+
+// The red balance bars of the accounts page.
+inline const BarChartParameters AccountBalanceBars{.barColour = QColor(255, 0, 0),
+                                                   .layout = {.emptyCaption = QStringLiteral("账户"),
+                                                              .emptyCaptionOffset = 0,
+                                                              .leftEdge = -0.3,
+                                                              .labelX = -0.25,
+                                                              .labelLift = 0.03,
+                                                              .zeroLabelPoint = {-0.25, 0},
+                                                              .signedLabelX = -0.28,
+                                                              .signedZeroLabelPoint = {-0.1, 0.015},
+                                                              .nameInset = 1.0 / 5,
+                                                              .centreStems = true,
+                                                              .signedLayout = true}};
+
+// The accounts page's chart lists, one entry per account record in stored order: entry i holds the
+// balance and the name of grid row i when that balance is above 0, and stays empty otherwise.
+struct AccountBalanceLists {
+    std::vector<std::optional<double>> balances;
+    QStringList names;
+};
+
+// Clears the box and draws a bar per account, but only when every account has its balance in the
+// lists: no accounts, or one whose entry stayed empty, show the empty frame captioned "账户".
+void AccountBalanceChart(ChartCanvas& box, const AccountBalanceLists& lists);
+// The same after reading the account table through the control again, which keeps "账户表" as its
+// record source; a table without records shows the empty frame whatever the lists hold. The control
+// must already be connected.
+void AccountBalanceChart(ChartCanvas& box, DataControl& adodc3, const AccountBalanceLists& lists);

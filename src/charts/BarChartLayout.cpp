@@ -1,0 +1,91 @@
+#include "charts/BarChartLayout.h"
+
+#include "charts/BarSlot.h"
+#include "charts/ScaledChartFrame.h"
+#include "platform/ChartCanvas.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double Plot = 1.2;
+// How far under the axis the names of the positive layout stand.
+constexpr double NameDrop = 0.02;
+
+ScaledChartFrameParameters FrameOf(const BarChartScale& scale, const BarChartLayout& layout) {
+    return {.leftEdge = layout.leftEdge,
+            .topEdge = 1.4,
+            .rightEdge = 1.3,
+            .bottomEdge = scale.isSigned ? -1.4 : -0.2,
+            .lift = 0,
+            .gridLength = Plot,
+            .labelX = scale.isSigned ? layout.signedLabelX : layout.labelX,
+            .labelLift = layout.labelLift,
+            .zeroLabelPoint = scale.isSigned ? layout.signedZeroLabelPoint : layout.zeroLabelPoint,
+            .gridAtWholeValues = false,
+            .axesOverBorders = false};
+}
+
+} // namespace
+
+std::optional<BarChartScale> BarChartScaleOf(const std::vector<double>& values,
+                                             const BarChartLayout& layout) {
+    if (values.empty()) return std::nullopt;
+    double max = values.front();
+    double min = values.front();
+    for (double value : values) {
+        if (value >= max) max = value;
+        if (value <= min) min = value;
+    }
+    const bool isSigned = layout.signedLayout && min <= 0;
+    const double unit = !isSigned ? max : std::fabs(max) > std::fabs(min) ? std::fabs(max) : std::fabs(min);
+    // Without an extent, or with an endless one, the scale could place nothing.
+    if (unit == 0 || !std::isfinite(unit)) return std::nullopt;
+    return BarChartScale{unit, isSigned};
+}
+
+void OpenBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout) {
+    // The grid lines take the pen as they find it, and a box may come from a chart with a wider one.
+    box.setDrawWidth(1);
+    const auto frame = FrameOf(scale, layout);
+    OpenScaledChartFrame(box, scale.unit, frame);
+    if (!scale.isSigned) return;
+    const double m = scale.unit;
+    const double r = m / 5;
+    const bool dotted = true;
+    for (int k = 1; k <= 5; ++k) {
+        const double y = -k * r;
+        box.Line({0, y}, {Plot * m, y}, std::nullopt, dotted);
+        box.PrintNumber({frame.labelX * m, y + frame.labelLift * m}, std::floor(y));
+    }
+}
+
+void BarChartStem(ChartCanvas& box, const BarChartScale& scale, double x) {
+    const double m = scale.unit;
+    box.setDrawWidth(1);
+    const bool dotted = true;
+    box.Line({x, scale.isSigned ? -Plot * m : 0}, {x, Plot * m}, std::nullopt, dotted);
+}
+
+void CloseBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout) {
+    CloseScaledChartFrame(box, scale.unit, FrameOf(scale, layout));
+    if (!scale.isSigned) return;
+    const double m = scale.unit;
+    box.setDrawWidth(2);
+    box.Line({0, 0}, {0, -Plot * m});
+    box.Line({0, -Plot * m}, {Plot * m, -Plot * m});
+    box.setDrawWidth(1);
+    box.Line({Plot * m, -Plot * m}, {Plot * m, 0});
+}
+
+void PrintBarChartNames(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout,
+                        const QStringList& names, int n) {
+    const double m = scale.unit;
+    for (int i = 1; i <= n; ++i) {
+        const BarSlot slot = BarSlotOf(i, n, m);
+        const double w = m / n / 2;
+        if (scale.isSigned) box.setFontSize(10);
+        box.Print({slot.left + layout.nameInset * w, scale.isSigned ? -Plot * m : -NameDrop * m},
+                  i <= names.size() ? names[i - 1] : QString());
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class ChartCanvas;
+
+// What a use of the plain or the paired bar chart chooses; lengths are multiples of the chart's unit.
+struct BarChartLayout {
+    // The empty frame a chart with nothing to scale shows, its caption at 6 - offset.
+    QString emptyCaption;
+    double emptyCaptionOffset;
+    double leftEdge;
+    // The value labels: their x, how far above its grid line each stands, and where "0" stands.
+    double labelX;
+    double labelLift;
+    QPointF zeroLabelPoint;
+    // The same in the signed layout (the label lift is shared).
+    double signedLabelX;
+    QPointF signedZeroLabelPoint;
+    // How far into its slot a name starts, as a fraction of the slot width.
+    double nameInset;
+    // A dotted stem up the middle of every slot, behind the bars.
+    bool centreStems;
+    // Whether values of 0 or below turn the chart into the signed layout, a second square under the
+    // axis; otherwise the chart is scaled to the largest value whatever the others are.
+    bool signedLayout;
+};
+
+// The scale of one drawing: the unit m of the frame and whether the square under the axis is drawn.
+struct BarChartScale {
+    double unit;
+    bool isSigned;
+};
+
+// The positive layout takes the largest value as its unit when every value is above 0 (or when the
+// layout has no signed form); the signed layout the larger size of the largest and the smallest.
+// Nothing is returned when there is no value or the unit is 0 or endless, so that the caller draws
+// the empty frame.
+std::optional<BarChartScale> BarChartScaleOf(const std::vector<double>& values, const BarChartLayout& layout);
+
+// The scale, the dotted grid at the fifths of the unit with the whole parts as labels, the "0" and,
+// in the signed layout, the grid under the axis. The pen is left 1 pixel wide.
+void OpenBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout);
+// A dotted stem at x from the axis up to the top border, or from the bottom border when signed.
+void BarChartStem(ChartCanvas& box, const BarChartScale& scale, double x);
+// The y axis, the x axis and the borders (the lower square's too when signed), at pen width 1 but
+// the y axis and, when signed, the bottom border. The pen is left 1 pixel wide.
+void CloseBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout);
+// The names under the n slots; the signed layout prints them under the lower square at 10 points.
+void PrintBarChartNames(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout,
+                        const QStringList& names, int n);

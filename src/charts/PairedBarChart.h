@@ -1,0 +1,31 @@
+#pragma once
+
+#include "charts/BarChartLayout.h"
+
+#include <QColor>
+#include <QStringList>
+#include <vector>
+
+class ChartCanvas;
+
+// Two bars per name, in the order they are drawn: slot i holds first[i] on its left and second[i] on
+// its right, with names[i] under it. A value that is missing counts 0.
+struct PairedBarSeries {
+    QStringList names;
+    std::vector<double> first;
+    std::vector<double> second;
+};
+
+struct PairedBarChartParameters {
+    QColor firstColour;
+    QColor secondColour;
+    BarChartLayout layout;
+};
+
+// Clears the box and draws one slot per name holding a bar of each series side by side, each filled
+// in its series' colour and outlined in black, on a frame scaled to the largest value of both series,
+// and the names under the slots. Values of 0 or below turn the frame signed when the layout has a
+// signed form; otherwise a largest value below 0 turns the picture over. No names, or a largest value
+// of 0, show the layout's empty frame. The pen ends solid at width 1.
+void PairedBarChart(ChartCanvas& box, const PairedBarSeries& series,
+                    const PairedBarChartParameters& parameters);
