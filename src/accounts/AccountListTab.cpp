@@ -2,6 +2,8 @@
 
 #include "accounts/AccountListTotals.h"
 #include "accounts/OpeningAmountEntry.h"
+#include "charts/AccountBalanceChart.h"
+#include "charts/AccountIncomeExpenseChart.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/LeadingNumber.h"
@@ -266,8 +268,13 @@ void AccountListTab::writeBalancesAndTotals(bool tableHasRecords) {
 }
 
 void AccountListTab::drawCharts() {
-    // The balance chart of the chart lists into balanceChart, then the income and expense of each
-    // account into incomeExpenseChart; both draw their empty frames when there is nothing to show.
+    // Drawn before the view shows: the boxes keep their drawings while hidden.
+    try {
+        AccountBalanceChart(*balanceChart, form_.Adodc3, {chartBalances_, chartNames_});
+        AccountIncomeExpenseChart(*incomeExpenseChart, form_.Adodc3);
+    } catch (const DatabaseError& error) {
+        reportFault(error);
+    }
 }
 
 quint64 AccountListTab::tableFingerprint() const {

@@ -3,6 +3,7 @@
 #include "data/AdjustAccountTotal.h"
 #include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
+#include "platform/ChartCanvas.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -48,6 +49,48 @@ TEST(AccountList, ShowsEachAccountWithItsBalanceAndTheTotalsUnderThem) {
     EXPECT_TRUE(shown.page.tabView(1)->isVisible());
 }
 
+namespace {
+
+// The texts a chart printed, and its bars of a colour that stand above or below the axis.
+QStringList printed(const ChartCanvas& box) {
+    QStringList texts;
+    for (const ChartCanvas::Drawn& item : box.drawn())
+        if (item.kind == ChartCanvas::Drawn::Kind::Text) texts << item.text.trimmed();
+    return texts;
+}
+int filledBoxes(const ChartCanvas& box, const QColor& colour) {
+    int count = 0;
+    for (const ChartCanvas::Drawn& item : box.drawn())
+        count += item.kind == ChartCanvas::Drawn::Kind::FilledBox && item.colour == colour &&
+                 item.from.y() != item.to.y();
+    return count;
+}
+
+} // namespace
+
+TEST(AccountList, TheChartsShowTheBalancesAndTheIncomeAndExpenseOfEachAccount) {
+    TestProgramFolder folder;
+    addAccount("现金", {100, 500, 200, -100, -50, 300});
+    addAccount("银行", {1000});
+    AddRow(u("收入表"), {{"时间", u("2026-12-01")}, {"金额", 80}, {"账户", u("现金")}});
+    AddRow(u("支出表"), {{"时间", u("2026-12-02")}, {"金额", 30}, {"账户", u("银行")}});
+    AccountsUnderTest shown;
+    const ChartCanvas& balances = *shown.list().balanceChart;
+    EXPECT_EQ(filledBoxes(balances, QColor(255, 0, 0)), 2);
+    EXPECT_TRUE(printed(balances).contains(u("现金")));
+    EXPECT_TRUE(printed(balances).contains(u("银行")));
+    const ChartCanvas& incomeExpense = *shown.list().incomeExpenseChart;
+    EXPECT_EQ(filledBoxes(incomeExpense, QColor(255, 0, 0)), 1);
+    EXPECT_EQ(filledBoxes(incomeExpense, QColor(0, 0, 255)), 1);
+
+    // An account at 0 or below leaves every account without a bar; the tab reads the table again.
+    shown.page.ShowTransfersTab();
+    AdjustAccountTotal(shown.form.Adodc3, u("银行"), AccountTotal::Expense, 200000);
+    shown.page.ShowAccountListTab();
+    EXPECT_EQ(filledBoxes(balances, QColor(255, 0, 0)), 0);
+    EXPECT_TRUE(printed(balances).contains(u("账户")));
+}
+
 TEST(AccountList, AnEmptyTableShowsOneBlankRowAndZeroTotals) {
     TestProgramFolder folder;
     AccountsUnderTest shown;
@@ -56,6 +99,8 @@ TEST(AccountList, AnEmptyTableShowsOneBlankRowAndZeroTotals) {
     EXPECT_EQ(shown.totals(), (QStringList{u("总计："), u("￥0.0"), u("￥0.0"), u("￥0.0"), u("￥0.0"),
                                            u("￥0.0"), u("￥0.0"), u("￥0.0")}));
     EXPECT_TRUE(shown.list().chartBalances().empty());
+    for (const ChartCanvas* chart : {shown.list().balanceChart, shown.list().incomeExpenseChart})
+        EXPECT_TRUE(printed(*chart).contains(u("账户")));
 }
 
 TEST(AccountList, OpeningThePageTwiceGivesTheSameListAndTotals) {
@@ -192,13 +237,18 @@ TEST(AccountList, AClickOnAnAmountInTheMoneyFormKeepsIt) {
 TEST(AccountList, RendersWithData) {
     TestProgramFolder folder;
     folder.addArtwork();
-    addThreeAccounts();
+    addAccount("现金", {100, 500, 200, -100, -50, 300});
+    addAccount("银行", {8000, 1200, 300});
     addAccount("支付宝", {2300.75, 120, 80});
+    AddRow(u("收入表"), {{"时间", u("2026-12-01")}, {"金额", 500}, {"账户", u("现金")}});
+    AddRow(u("收入表"), {{"时间", u("2026-12-03")}, {"金额", 1200}, {"账户", u("银行")}});
+    AddRow(u("支出表"), {{"时间", u("2026-12-02")}, {"金额", 200}, {"账户", u("现金")}});
+    AddRow(u("支出表"), {{"时间", u("2026-12-05")}, {"金额", 300}, {"账户", u("银行")}});
     AccountsUnderTest shown;
     shown.clickCell(2, 2);
     render(*shown.page.tabView(1), QStringLiteral("account-list.png"));
     EXPECT_TRUE(shown.list().legend->hasFace());
-    EXPECT_EQ(shown.grid().Rows(), 5);
+    EXPECT_EQ(shown.grid().Rows(), 4);
 }
 
 TEST(AccountList, AMoveOverTheListsFrameOrTabPutsBackTheFaceOfTheButtonLeft) {
