@@ -17,6 +17,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/GridCommandButton.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
 #include "services/RecordFingerprint.h"
@@ -130,30 +131,16 @@ void AccountListTab::buildButtons() {
     const char* texts[3] = {"增加", "删除", "保存"};
     const int lefts[3] = {6210, 7170, 8160};
     const int widths[3] = {435, 465, 495};
-    const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
     for (int i = 0; i < 3; ++i) {
         const int index = 13 + i;
         // The picture stands round its caption.
-        auto* picture = new ImageControl(index, listFrame);
-        picture->setObjectName(QStringLiteral("Image6(%1)").arg(index));
-        PlaceInTwips(picture, lefts[i] - 60, 225, widths[i] + 120, 390);
-        picture->setStretch(true);
-        picture->setFace(QStringLiteral("dq.dll"));
-        form_.ButtonFaces.AddImage6(picture);
-        connect(picture, &ImageControl::clicked, this, &AccountListTab::commandClicked);
-        buttons[size_t(i)] = picture;
-
-        auto* caption = new CaptionLabel(index + 15, listFrame);
-        caption->setObjectName(QStringLiteral("Label24(%1)").arg(index + 15));
-        caption->setText(QString::fromUtf8(texts[i]));
-        caption->setFont(font);
-        caption->setWordWrap(false);
-        caption->setAlignment(Qt::AlignCenter);
-        PlaceInTwips(caption, lefts[i], 300, widths[i], 255);
-        form_.ButtonFaces.ConnectLabel24(caption);
-        connect(caption, &CaptionLabel::clicked, this, &AccountListTab::captionClicked);
-        Label24_.add(caption);
-        captions[size_t(i)] = caption;
+        const GridCommandButton button = BuildGridCommandButton(
+            form_, Label24_, listFrame, index, index + 15, QString::fromUtf8(texts[i]),
+            QRect(lefts[i] - 60, 225, widths[i] + 120, 390), QRect(lefts[i], 300, widths[i], 255));
+        connect(button.picture, &ImageControl::clicked, this, &AccountListTab::commandClicked);
+        connect(button.caption, &CaptionLabel::clicked, this, &AccountListTab::captionClicked);
+        buttons[size_t(i)] = button.picture;
+        captions[size_t(i)] = button.caption;
     }
 }
 

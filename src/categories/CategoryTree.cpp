@@ -12,6 +12,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/GridCommandButton.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
 #include "services/SharedForm.h"
@@ -115,31 +116,18 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
 
 void CategoryTree::buildButtons(QGroupBox* frame, int first) {
     const char* texts[3] = {"增加", "删除", "保存"};
-    const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
     for (int i = 0; i < 3; ++i) {
         const int command = first + i;
         const int index = side_.firstCommand + command;
         const int left = ButtonLeft + i * ButtonStep;
-        auto* picture = new ImageControl(index, frame);
-        picture->setObjectName(QStringLiteral("Image6(%1)").arg(index));
-        PlaceInTwips(picture, left, ButtonTop, ButtonWidth, ButtonHeight);
-        picture->setStretch(true);
-        picture->setFace(QStringLiteral("dq.dll"));
-        form_.ButtonFaces.AddImage6(picture);
-        connect(picture, &ImageControl::clicked, this, &CategoryTree::commandClicked);
-        buttons[command] = picture;
-
-        auto* caption = new CaptionLabel(index + 14, frame);
-        caption->setObjectName(QStringLiteral("Label24(%1)").arg(index + 14));
-        caption->setText(QString::fromUtf8(texts[i]));
-        caption->setFont(font);
-        caption->setWordWrap(false);
-        caption->setAlignment(Qt::AlignCenter);
-        PlaceInTwips(caption, left + 60, ButtonTop + 75, ButtonWidth - 120, 240);
-        form_.ButtonFaces.ConnectLabel24(caption);
-        connect(caption, &CaptionLabel::clicked, this, &CategoryTree::captionClicked);
-        Label24_.add(caption);
-        captions[command] = caption;
+        const GridCommandButton button =
+            BuildGridCommandButton(form_, Label24_, frame, index, index + 14, QString::fromUtf8(texts[i]),
+                                   QRect(left, ButtonTop, ButtonWidth, ButtonHeight),
+                                   QRect(left + 60, ButtonTop + 75, ButtonWidth - 120, 240));
+        connect(button.picture, &ImageControl::clicked, this, &CategoryTree::commandClicked);
+        connect(button.caption, &CaptionLabel::clicked, this, &CategoryTree::captionClicked);
+        buttons[command] = button.picture;
+        captions[command] = button.caption;
     }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/CaptionLabel.h"
+#include "platform/ControlArray.h"
+#include "platform/ImageControl.h"
+
+#include <QRect>
+#include <QString>
+
+class SharedForm;
+class QWidget;
+
+// One 增加, 删除 or 保存 over an editable grid of the category, account and borrowing pages: the picture
+// Image6(index) with the caption Label24(captionIndex) laid on it, both with their faces working and
+// the caption put into the page's Label24. Where their clicks go is the caller's affair.
+struct GridCommandButton {
+    ImageControl* picture;
+    CaptionLabel* caption;
+};
+
+// Places in twips within the container.
+GridCommandButton BuildGridCommandButton(SharedForm& form, ControlArray<CaptionLabel>& Label24,
+                                         QWidget* container, int index, int captionIndex, const QString& text,
+                                         const QRect& picturePlace, const QRect& captionPlace);
