@@ -203,31 +203,26 @@ void AccountListTab::fillList() {
         query.Refresh();
         Recordset& records = query.Recordset();
         tableHasRecords = records.RecordCount() > 0;
-        if (tableHasRecords) {
-            chartBalances_.assign(size_t(records.RecordCount()), std::nullopt);
-            for (int i = 0; i < records.RecordCount(); ++i)
-                chartNames_ << QString();
-            FillGridFromRecordset(*MS18, records, {.hiddenFields = 2});
-            TrimTrailingEmptyRow(*MS18);
-        }
+        chartBalances_.assign(size_t(records.RecordCount()), std::nullopt);
+        for (int i = 0; i < records.RecordCount(); ++i)
+            chartNames_ << QString();
+        FillGridFromRecordset(*MS18, records, {.hiddenFields = 2});
+        TrimTrailingEmptyRow(*MS18);
         filledFrom_ = tableFingerprint();
     } catch (const DatabaseError& error) {
         reportFault(error);
     }
 
-    // Each row is known by its record and by the name and opening amount it was read with.
-    GridControl::RecordColumns source = MS18->RecordSource();
-    if (!source.readFields.isEmpty()) {
-        source.readFields = RowIdentityFields();
-        MS18->setRecordSource(source);
-        for (int row = 1; row < MS18->Rows(); ++row) {
-            const qint64 record = MS18->RowRecord(row);
-            if (record == GridCells::NoRecord) continue;
-            FingerprintOfValues fingerprint;
-            fingerprint.add(MS18->TextMatrix(row, 1));
-            fingerprint.add(MS18->TextMatrix(row, OpeningColumn));
-            MS18->setRowRecord(row, record, fingerprint.result());
-        }
+    // Each row is known by its record and by the name and opening amount it was read with, and so is
+    // every row a save stores, even into a list that was empty.
+    MS18->setRecordSource({QStringLiteral("账户表"), 1, ShownFields, RowIdentityFields()});
+    for (int row = 1; row < MS18->Rows(); ++row) {
+        const qint64 record = MS18->RowRecord(row);
+        if (record == GridCells::NoRecord) continue;
+        FingerprintOfValues fingerprint;
+        fingerprint.add(MS18->TextMatrix(row, 1));
+        fingerprint.add(MS18->TextMatrix(row, OpeningColumn));
+        MS18->setRowRecord(row, record, fingerprint.result());
     }
     writeBalancesAndTotals(tableHasRecords);
 }

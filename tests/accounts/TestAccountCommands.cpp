@@ -119,6 +119,25 @@ TEST(AccountCommands, ASaveKeepsTheRunningTotalsTheRecordsHoldNow) {
                                        u("银行|1000|20||||8|2|2026-12-14 09:30:00")}));
 }
 
+TEST(AccountCommands, AnAccountSavedIntoAnEmptyListKeepsItsTotalsThroughTheNextSave) {
+    TestProgramFolder folder;
+    FrozenClock clock(SaveTime);
+    AccountsUnderTest shown;
+    shown.typeIntoCell(1, 1, "钱包");
+    shown.typeIntoCell(1, 2, "10");
+    {
+        ScriptedMessages messages;
+        shown.press(Save);
+        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    }
+    Connection::of(folder.databasePath()).execute(u("update 账户表 set 收入金额 = 3"));
+    shown.typeIntoCell(1, 2, "12");
+    ScriptedMessages messages;
+    shown.press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    EXPECT_EQ(accounts(), QStringList{u("钱包|12|3|||||1|2026-12-14 09:30:00")});
+}
+
 TEST(AccountCommands, AfterATransferTheTabShowsTheTableAgainAndTheSaveKeepsTheTransfer) {
     TestProgramFolder folder;
     FrozenClock clock(SaveTime);
