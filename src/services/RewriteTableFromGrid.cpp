@@ -64,11 +64,13 @@ FieldKind kindOf(const std::vector<ColumnInfo>& columns, const QString& table, c
     throw DatabaseError(QStringLiteral("表“%1”中没有字段“%2”。").arg(table, field));
 }
 
-QVariant storedCell(const GridControl& grid, int row, const GridColumnField& column, FieldKind kind) {
+QVariant storedCell(const GridControl& grid, int row, const GridColumnField& column, FieldKind kind,
+                    const QString& badValueMessage) {
     const QString text = grid.TextMatrix(row, column.column);
     try {
         return StoredValue(kind, column.field, text);
     } catch (const DatabaseError&) {
+        if (!badValueMessage.isEmpty()) throw Refusal{badValueMessage};
         const QString name = cellName(grid, column);
         if (kind == FieldKind::Amount && IsAmountText(text))
             throw Refusal{QStringLiteral("第%1行的%2太大，没有保存。").arg(row).arg(name)};
@@ -103,7 +105,7 @@ std::vector<PendingRow> checkedRows(const GridControl& grid, const GridSave& sav
         }
         PendingRow pending{row, shown, {}};
         for (size_t i = 0; i < save.columns.size(); ++i)
-            pending.values.push_back(storedCell(grid, row, save.columns[i], kinds[i]));
+            pending.values.push_back(storedCell(grid, row, save.columns[i], kinds[i], save.badValueMessage));
         rows.push_back(std::move(pending));
     }
     return rows;

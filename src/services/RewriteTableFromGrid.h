@@ -54,6 +54,9 @@ struct GridSave {
     // The text shown for a row that lacks a required cell, in place of the sentence naming the row
     // and the cell.
     QString incompleteMessage;
+    // The text shown for a row with a cell its field can't store (a number that names none, a date that
+    // names no day), in place of the sentence naming the row and the cell.
+    QString badValueMessage;
 
     enum class Keys {
         None,

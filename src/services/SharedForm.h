@@ -18,6 +18,14 @@
 class PopupChoiceList;
 class QWidget;
 
+// The rows 增加 appended at the end of the grid being edited that no save has stored yet: NewRowCount
+// for the transfers and the loans grids, NewRepaymentRowCount for the repayments grids. Every opener
+// that fills one of those grids sets both to 0, so a row dropped by the fill is never counted.
+struct NewRowCounters {
+    int NewRowCount = 0;
+    int NewRepaymentRowCount = 0;
+};
+
 // What the pages of the main window share: the controls a shared service finds by their index, the state
 // two pages read and write, and what a page switch must reach. The main window owns it and hands it to
 // every page it builds; a page keeps everything else to itself.
@@ -42,6 +50,7 @@ public:
     HoverState Hover;
     // The flags of the tab positions 1 to 3; entry 0 is unused.
     std::array<int, 4> SubTabSelected{};
+    NewRowCounters NewRows;
     // The query controls the pages borrow for a read of their own.
     DataControl Adodc3, Adodc4;
 

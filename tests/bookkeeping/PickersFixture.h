@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
+#include "support/PickFirstDay.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -64,17 +65,7 @@ struct PickersUnderTest {
         return open;
     }
     bool pickerShown() const { return form.Picker.IsLoaded() && form.Picker.window()->isVisible(); }
-    // Picks the first cell on display that names a day, and gives the date it names.
-    QString pickFirstDay() {
-        for (int i = 0; i < 42; ++i) {
-            const QString picked = form.Picker.window()->layout().PickedDate(i);
-            if (picked.isEmpty()) continue;
-            form.Picker.PickDay(i);
-            return picked;
-        }
-        ADD_FAILURE() << "no day on display";
-        return {};
-    }
+    QString pickFirstDay() { return PickFirstDay(form.Picker); }
 
     QWidget window;
     SharedForm form;

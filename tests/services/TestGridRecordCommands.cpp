@@ -472,6 +472,18 @@ TEST_F(GridRecordCommands, ASaveOfNewRowsAppendsThemAndLeavesTheStoredOnes) {
     EXPECT_EQ(TableText(Transfers).size(), 1);
 
     grid.setTextMatrix(3, 1, QString());
+    // An amount that names no number is refused, with the tab's own text when it gives one.
+    grid.setTextMatrix(2, 3, u("abc"));
+    EXPECT_EQ(saveGrid(save).kind, GridSaveOutcome::Kind::Refused);
+    EXPECT_EQ(messages.texts(), QStringList{u("第2行的转账金额不是数字，没有保存。")});
+    messages.clear();
+    save.badValueMessage = u("转账信息不完整,无法保存。");
+    EXPECT_EQ(saveGrid(save).kind, GridSaveOutcome::Kind::Refused);
+    EXPECT_EQ(messages.texts(), QStringList{u("转账信息不完整,无法保存。")});
+    messages.clear();
+    EXPECT_EQ(TableText(Transfers).size(), 1);
+    grid.setTextMatrix(2, 3, u("￥1,200.5"));
+
     EXPECT_EQ(saveGrid(save).kind, GridSaveOutcome::Kind::Saved);
     EXPECT_EQ(messages.texts(), QStringList{Saved});
     EXPECT_EQ(TableText(Transfers),

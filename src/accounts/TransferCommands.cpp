@@ -1,0 +1,100 @@
+#include "accounts/TransfersTab.h"
+
+#include "data/AccountBooking.h"
+#include "data/DataControl.h"
+#include "data/Recordset.h"
+#include "data/ValueText.h"
+#include "platform/GridControl.h"
+#include "services/AddGridInputRow.h"
+#include "services/CategoryAccountBorrowingButtonStates.h"
+#include "services/DeleteRecordAtGridRow.h"
+#include "services/InCellEditor.h"
+#include "services/RewriteTableFromGrid.h"
+#include "services/SharedForm.h"
+
+// The three commands of the transfers grid. A transfer moves 转账金额 of both its accounts when it is
+// stored and moves it back when it is deleted, always by the amount the record stores, in the same
+// transaction as the record itself: the totals then never hold money of a transfer that is gone, nor
+// miss one that is stored.
+
+namespace {
+
+constexpr int AddCommand = 16;
+constexpr int SaveCommand = 18;
+const QString IncompleteTransfer = QStringLiteral("转账信息不完整,无法保存。");
+
+// Both accounts of the transfer the record set stands on, by the amount it stores.
+void bookTransfer(DataControl& query, const Recordset& transfer, BookingMove move) {
+    const QVariant amount = transfer.Value(QStringLiteral("转账金额"));
+    BookAccountAmount(query, AccountBooking::TransferOut, move,
+                      ValueText(transfer.Value(QStringLiteral("转出账户"))), amount);
+    BookAccountAmount(query, AccountBooking::TransferIn, move,
+                      ValueText(transfer.Value(QStringLiteral("转入账户"))), amount);
+}
+
+GridSave NewTransfersSave() {
+    GridSave save;
+    save.table = QStringLiteral("转账表");
+    save.columns = {{1, QStringLiteral("转出账户")},
+                    {2, QStringLiteral("转入账户")},
+                    {3, QStringLiteral("转账金额")},
+                    {4, QStringLiteral("转账时间")},
+                    {5, QStringLiteral("备注")}};
+    save.rows = GridSave::Rows::NewOnly;
+    save.requiredColumns = {1, 2, 3, 4};
+    save.incompleteMessage = IncompleteTransfer;
+    save.badValueMessage = IncompleteTransfer;
+    save.keys = GridSave::Keys::RowOrdinal;
+    return save;
+}
+
+} // namespace
+
+void TransfersTab::setButtonStates(int command) {
+    SetCaptionButtonStates(form_.Image6, Label24_, CategoryAccountBorrowingButtonStates(command));
+}
+
+void TransfersTab::AddTransferRow() {
+    setButtonStates(AddCommand);
+    AddGridInputRow(*MS20, form_.NewRows.NewRowCount, {1, 2, 3, 4}, Text36Editing);
+}
+
+void TransfersTab::DeleteTransfer() {
+    // A grid not yet clicked shows no chosen row: the current row is only where the fill left it.
+    if (!MS20->isEnabled() || !rowChosen_) return;
+    DataControl& query = form_.Adodc3;
+    GridDelete options;
+    options.editor = Text36Editing;
+    // A row 增加 opened stays until a save stores it or the tab is opened again.
+    options.removeUnsavedRow = false;
+    options.alsoInTransaction = [&query](Recordset& transfer) {
+        bookTransfer(query, transfer, BookingMove::Delete);
+    };
+    DeleteRecordAtGridRow(*MS20, query, options);
+}
+
+void TransfersTab::SaveNewTransfers() {
+    Text36Editing->Hide();
+    if (form_.NewRows.NewRowCount == 0) {
+        setButtonStates(SaveCommand);
+        return;
+    }
+    DataControl& query = form_.Adodc3;
+    GridSave save = NewTransfersSave();
+    save.alsoInTransaction = [&query](const std::vector<SavedGridRow>& rows) {
+        const QString database = query.ConnectionString();
+        for (const SavedGridRow& row : rows) {
+            if (!row.isNew) continue;
+            // Read back as stored, so that the totals move by exactly the number the table holds.
+            Recordset transfer = Recordset::Open(
+                database, QStringLiteral("select 转出账户, 转入账户, 转账金额 from 转账表 where _rowid_ = ?"),
+                {row.record});
+            if (transfer.RecordCount() == 1) bookTransfer(query, transfer, BookingMove::Store);
+        }
+    };
+    // Every new row is checked before any is stored, so a refused save stores none of them and the count
+    // still names exactly the rows a later save is to store; 保存 stays open for that save.
+    if (RewriteTableFromGrid(*MS20, Text36Editing, query, save).kind != GridSaveOutcome::Kind::Saved) return;
+    form_.NewRows.NewRowCount = 0;
+    setButtonStates(SaveCommand);
+}

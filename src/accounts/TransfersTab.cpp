@@ -1,0 +1,227 @@
+#include "accounts/TransfersTab.h"
+
+#include "charts/TransferFlowChart.h"
+#include "data/DataControl.h"
+#include "data/DatabaseError.h"
+#include "data/Recordset.h"
+#include "data/ValueText.h"
+#include "platform/CaptionLabel.h"
+#include "platform/ChartCanvas.h"
+#include "platform/GridControl.h"
+#include "platform/ImageControl.h"
+#include "platform/MessageService.h"
+#include "platform/PictureBox.h"
+#include "platform/ProgramFonts.h"
+#include "platform/Twips.h"
+#include "services/GridControlTarget.h"
+#include "services/GridRoutines.h"
+#include "services/InCellEditor.h"
+#include "services/PopupChoiceList.h"
+#include "services/SharedForm.h"
+#include "services/TabbedPage.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int TabIndex = 2;
+constexpr int FirstCommand = 16;
+// What a choice in the pop-up list and a picked date go into: the clicked cell of MS20.
+constexpr qint16 TransferListMode = 5;
+constexpr qint16 TransferDateTarget = 3;
+constexpr int AmountColumn = 3;
+constexpr int DateColumn = 4;
+const QString AmountPattern = QStringLiteral("￥###,##0.00");
+
+// Four equal columns and the note taking the rest; the columns together are the selector column wider
+// than the grid.
+GridLayout TransferGridLayout(int gridWidth) {
+    GridLayout layout;
+    layout.headers = {QStringLiteral("转出账户"), QStringLiteral("转入账户"), QStringLiteral("转账金额"),
+                      QStringLiteral("转账时间"), QStringLiteral("备注")};
+    const int share = RoundHalfEven((gridWidth - 200) / 6.0);
+    layout.widths =
+        ColumnWidths::Listed({share, share, share, share}, RoundHalfEven(2 * (gridWidth - 200) / 3.0));
+    return layout;
+}
+
+void reportFault(const DatabaseError& error) {
+    MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+}
+
+ChartCanvas* makeChart(QGroupBox* frame, int index, int top, const QString& caption, int captionIndex,
+                       const QPoint& captionAt, QLabel*& label) {
+    auto* chart = new ChartCanvas(frame);
+    chart->setObjectName(QStringLiteral("Picture1(%1)").arg(index));
+    chart->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    PlaceInTwips(chart, 60, top, 3795, 2895);
+    label = new QLabel(caption, chart);
+    label->setObjectName(QStringLiteral("Label15(%1)").arg(captionIndex));
+    label->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    PlaceInTwips(label, captionAt.x(), captionAt.y(), 945, 255);
+    return chart;
+}
+
+} // namespace
+
+TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
+                           ControlArray<CaptionLabel>& Label24)
+    : QObject(view), form_(form), Label24_(Label24) {
+    const QFont frameFont = ProgramFont(QStringLiteral("宋体"), 10.5);
+    ChartFrame = new QGroupBox(QStringLiteral("资金流向分布图"), view);
+    ChartFrame->setObjectName(QStringLiteral("Frame1(16)"));
+    ChartFrame->setFont(frameFont);
+    PlaceInTwips(ChartFrame, 60, 30, 3945, 6615);
+    // The charts' frame is white around the boxes, as the boxes themselves are.
+    QPalette white = ChartFrame->palette();
+    white.setColor(QPalette::Window, QColor(255, 255, 255));
+    ChartFrame->setPalette(white);
+    ChartFrame->setAutoFillBackground(true);
+    OutflowChart = makeChart(ChartFrame, 3, 510, QStringLiteral("流出分布"), 21, {90, 30}, OutflowCaption);
+    InflowChart = makeChart(ChartFrame, 4, 3630, QStringLiteral("流入分布"), 22, {120, 60}, InflowCaption);
+
+    GridFrame = new QGroupBox(view);
+    GridFrame->setObjectName(QStringLiteral("Frame1(17)"));
+    GridFrame->setFont(frameFont);
+    PlaceInTwips(GridFrame, 4080, 30, 8985, 6615);
+    // The frame puts back the faces of the buttons the mouse has left for it.
+    form.LeaveResets.AddContainer(GridFrame, GridFrame->objectName());
+
+    MS20 = new GridControl(GridFrame);
+    MS20->setObjectName(QStringLiteral("MS20"));
+    MS20->Move(0, 660, 8955, 5925);
+    MS20->setEnabled(false);
+
+    Text36 = new QLineEdit(GridFrame);
+    Text36->setObjectName(QStringLiteral("Text36"));
+    Text36->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    Text36->hide();
+    page.RegisterInCellEditor(TabIndex, Text36);
+    // The amount and the note go in as typed; the save checks them.
+    Text36Editing = new InCellEditor(*MS20, *Text36, {}, this);
+
+    form.ListMode.RegisterGrid(TransferListMode, GridControlTarget::Of(*MS20));
+    form.DatePickerTarget.RegisterGrid(TransferDateTarget, GridControlTarget::Of(*MS20));
+
+    buildButtons(Label24);
+    connect(MS20, &GridControl::clicked, this, &TransfersTab::EditTransferCell);
+}
+
+void TransfersTab::buildButtons(ControlArray<CaptionLabel>& Label24) {
+    struct Place {
+        const char* text;
+        int left;
+        int captionWidth;
+    };
+    const Place places[3] = {{"增加", 5910, 435}, {"删除", 6930, 465}, {"保存", 7950, 465}};
+    const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
+    for (int i = 0; i < 3; ++i) {
+        const int index = FirstCommand + i;
+        auto* picture = new ImageControl(index, GridFrame);
+        picture->setObjectName(QStringLiteral("Image6(%1)").arg(index));
+        PlaceInTwips(picture, places[i].left, 240, 870, 375);
+        picture->setStretch(true);
+        picture->setFace(QStringLiteral("dq.dll"));
+        form_.ButtonFaces.AddImage6(picture);
+        connect(picture, &ImageControl::clicked, this, &TransfersTab::commandClicked);
+        buttons[size_t(i)] = picture;
+
+        auto* caption = new CaptionLabel(index + 15, GridFrame);
+        caption->setObjectName(QStringLiteral("Label24(%1)").arg(index + 15));
+        caption->setText(QString::fromUtf8(places[i].text));
+        caption->setFont(font);
+        caption->setWordWrap(false);
+        caption->setAlignment(Qt::AlignCenter);
+        PlaceInTwips(caption, places[i].left + 240, 330, places[i].captionWidth, 255);
+        form_.ButtonFaces.ConnectLabel24(caption);
+        connect(caption, &CaptionLabel::clicked, this, &TransfersTab::captionClicked);
+        Label24.add(caption);
+        captions[size_t(i)] = caption;
+    }
+}
+
+void TransfersTab::ShowTransfersTab() {
+    MS20->setEnabled(false);
+    buttons[2]->setEnabled(false);
+    captions[2]->setEnabled(false);
+    form_.NewRows.NewRowCount = 0;
+    form_.NewRows.NewRepaymentRowCount = 0;
+    Text36->hide();
+    rowChosen_ = false;
+
+    SetupGrid(*MS20, TransferGridLayout(MS20->Width()));
+    DataControl& query = form_.Adodc3;
+    try {
+        query.setRecordSource(QStringLiteral("转账表"));
+        query.Refresh();
+        // The two stamps at the end are the save's own; the rows the fill adds keep the grid's height.
+        FillGridFromRecordset(*MS20, query.Recordset(), {.hiddenFields = 2, .rowHeights = false});
+    } catch (const DatabaseError& error) {
+        reportFault(error);
+    }
+    // Every stored amount shows as money, whether or not its transfer has a date.
+    FormatMoneyColumn(*MS20, AmountColumn, AmountPattern);
+    TrimTrailingEmptyRow(*MS20);
+    drawChart();
+}
+
+void TransfersTab::drawChart() {
+    // Each chart on its own: a query that fails leaves the other chart drawn.
+    for (const auto& [box, twin] :
+         {std::pair{OutflowChart, &OutflowTransfers}, std::pair{InflowChart, &InflowTransfers}}) {
+        try {
+            TransferFlowChart(*box, form_.Adodc3, *twin);
+        } catch (const DatabaseError& error) {
+            reportFault(error);
+        }
+    }
+}
+
+QRect TransfersTab::currentCell() const {
+    const int row = MS20->Row();
+    const int col = MS20->Col();
+    return {PixelsFromTwips(MS20->ColPos(col)), PixelsFromTwips(MS20->RowPos(row)),
+            PixelsFromTwips(MS20->ColWidth(col)), PixelsFromTwips(MS20->RowHeight(row))};
+}
+
+void TransfersTab::EditTransferCell() {
+    rowChosen_ = true;
+    const int col = MS20->Col();
+    form_.ListMode.Set(TransferListMode);
+
+    if (col == AmountColumn || col == 5) {
+        Text36Editing->PlaceCellEditor(MS20->Row(), col);
+        Text36->show();
+        Text36->raise();
+    } else {
+        Text36->hide();
+    }
+
+    PopupChoiceList* list = form_.List1;
+    if (col == 1 || col == 2) {
+        QStringList names;
+        try {
+            form_.Adodc3.setRecordSource(QStringLiteral("select 账户名称 from 账户表 order by rowid"));
+            form_.Adodc3.Refresh();
+            for (Recordset& rs = form_.Adodc3.Recordset(); !rs.IsEOF(); rs.MoveNext()) {
+                const QString name = ValueText(rs.Value(0));
+                if (!name.isEmpty()) names << name;
+            }
+        } catch (const DatabaseError& error) {
+            reportFault(error);
+        }
+        if (list != nullptr) {
+            list->OpenUnder(TransferListMode, names, MS20, currentCell());
+            list->raise();
+        }
+    } else if (list != nullptr) {
+        list->HidePopupList();
+    }
+
+    if (col == DateColumn) {
+        form_.DatePickerTarget.Set(TransferDateTarget);
+        form_.Picker.ShowUnder(MS20, currentCell());
+    }
+}

@@ -1,0 +1,475 @@
+#include "accounts/TransfersTab.h"
+#include "data/AccountBalance.h"
+#include "data/DataControl.h"
+#include "data/OpenDataConnection.h"
+#include "data/Recordset.h"
+#include "data/ValueText.h"
+#include "platform/CaptionLabel.h"
+#include "platform/ChartCanvas.h"
+#include "platform/GridControl.h"
+#include "platform/ImageControl.h"
+#include "platform/Twips.h"
+#include "services/DatePickerDialog.h"
+#include "services/NavigationTables.h"
+#include "services/PopupChoiceList.h"
+#include "services/SharedForm.h"
+#include "services/TabbedPage.h"
+#include "support/PickFirstDay.h"
+#include "support/PrintQString.h"
+#include "support/Rendering.h"
+#include "support/ScriptedMessages.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+const QString Incomplete = QStringLiteral("转账信息不完整,无法保存。");
+const QString Saved = QStringLiteral("保存完毕。");
+const QString Transfers = QStringLiteral("转账表");
+
+enum Button { Add, Delete, Save };
+
+const NavigationEntry& accountsEntry() {
+    for (const NavigationEntry& entry : NavigationTables::entries())
+        if (entry.index == 3) return entry;
+    throw std::logic_error("no accounts entry");
+}
+
+void addAccount(const char* name, QVariant transfers = {}, QVariant opening = {}) {
+    AddRow(u("账户表"), {{"账户名称", u(name)}, {"初始金额", opening}, {"转账金额", transfers}});
+}
+
+void addTransfer(const char* from, const char* to, QVariant amount, QVariant date, QVariant note = {}) {
+    AddRow(Transfers, {{"转出账户", u(from)},
+                       {"转入账户", u(to)},
+                       {"转账金额", amount},
+                       {"转账时间", date},
+                       {"备注", note},
+                       {"区别", 1}});
+}
+
+// The tab in the view of a bare accounts page, in a window with the shared pop-up list and date picker
+// as the main window builds them, its buttons wired as the command family's dispatch runs them.
+struct TransfersUnderTest {
+    TransfersUnderTest() : form(&window), page(accountsEntry(), form, &window) {
+        list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
+        PlaceInTwips(list, 14910, 3240, 1215, 1110);
+        list->hide();
+        form.List1 = list;
+        tab = new TransfersTab(form, page, page.tabView(2), Label24);
+        QObject::connect(tab, &TransfersTab::commandClicked, [this](int index) { run(index); });
+        QObject::connect(tab, &TransfersTab::captionClicked, [this](int index) { run(index - 15); });
+        window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
+        PlaceInTwips(&page, 330, 1710, 14160, 6825);
+        list->raise();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        OpenDataConnection(form.Adodc3);
+        open();
+    }
+
+    void open() {
+        tab->ShowTransfersTab();
+        page.show();
+        page.ShowTabView(2);
+    }
+    void run(int index) {
+        if (index == 16) tab->AddTransferRow();
+        if (index == 17) tab->DeleteTransfer();
+        if (index == 18) tab->SaveNewTransfers();
+    }
+    void press(Button button) { QTest::mouseClick(tab->captions[button], Qt::LeftButton); }
+    bool isOpen(Button button) const {
+        return tab->buttons[button]->isEnabled() && tab->captions[button]->isEnabled();
+    }
+    GridControl& grid() const { return *tab->MS20; }
+    void clickCell(int row, int col) {
+        const GridControl& g = grid();
+        const QPoint at(PixelsFromTwips(g.ColPos(col) + g.ColWidth(col) / 2),
+                        PixelsFromTwips(g.RowPos(row) + g.RowHeight(row) / 2));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at);
+    }
+    // A click on the entry of the account list that reads `name`.
+    void chooseAccount(int row, int col, const char* name) {
+        clickCell(row, col);
+        const QList<QListWidgetItem*> found = list->findItems(u(name), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+    }
+    void type(int row, int col, const char* text) {
+        clickCell(row, col);
+        tab->Text36->setText(u(text));
+    }
+    QString pickFirstDay() { return PickFirstDay(form.Picker); }
+    QString pickDate(int row) {
+        clickCell(row, 4);
+        return pickFirstDay();
+    }
+    // A whole transfer typed into a row as the user enters it.
+    void enter(int row, const char* from, const char* to, const char* amount) {
+        chooseAccount(row, 1, from);
+        chooseAccount(row, 2, to);
+        type(row, 3, amount);
+        pickDate(row);
+    }
+    QStringList rowTexts(int row) const {
+        QStringList texts;
+        for (int c = 1; c < grid().Cols(); ++c)
+            texts << grid().TextMatrix(row, c);
+        return texts;
+    }
+    bool pickerShown() const { return form.Picker.IsLoaded() && form.Picker.window()->isVisible(); }
+    // The account's 转账金额 as the table holds it now.
+    QVariant transferTotal(const char* account) const {
+        Recordset rs = Recordset::Open(form.Adodc3.ConnectionString(),
+                                       u("select 转账金额 from 账户表 where 账户名称 = ?"), {u(account)});
+        return rs.RecordCount() == 1 ? rs.Value(0) : QVariant();
+    }
+    std::pair<double, double> totals(const char* from, const char* to) const {
+        return {AmountValue(transferTotal(from)), AmountValue(transferTotal(to))};
+    }
+
+    QWidget window;
+    SharedForm form;
+    TabbedPage page;
+    ControlArray<CaptionLabel> Label24;
+    PopupChoiceList* list = nullptr;
+    TransfersTab* tab = nullptr;
+};
+
+// The texts a chart printed that are no numbers: the names under its bars, or its empty caption.
+QStringList printed(const ChartCanvas& chart) {
+    QStringList texts;
+    for (const ChartCanvas::Drawn& item : chart.drawn()) {
+        bool number = false;
+        item.text.trimmed().toDouble(&number);
+        if (item.kind == ChartCanvas::Drawn::Kind::Text && !number) texts << item.text;
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(TransfersTab, AnEmptyTableShowsOneBlankRowAndBothChartsEmpty) {
+    TestProgramFolder folder;
+    TransfersUnderTest shown;
+    EXPECT_EQ(shown.grid().Rows(), 2);
+    EXPECT_TRUE(shown.grid().IsRowBlank(1));
+    EXPECT_EQ(printed(*shown.tab->OutflowChart), QStringList{u("账户")});
+    EXPECT_EQ(printed(*shown.tab->InflowChart), QStringList{u("账户")});
+    // 增加 counts the blank row once, however often it is pressed.
+    shown.press(Add);
+    shown.press(Add);
+    EXPECT_EQ(shown.grid().Rows(), 2);
+    EXPECT_EQ(shown.form.NewRows.NewRowCount, 1);
+}
+
+TEST(TransfersTab, TheGridListsEveryTransferWithItsAmountAsMoneyWhetherOrNotItHasADate) {
+    TestProgramFolder folder;
+    addAccount("现金");
+    addTransfer("银行", "现金", 1234.5, {});
+    addTransfer("现金", "信用卡", {}, u("2024-04-01"));
+    addTransfer("现金", "银行", 12.5, u("2024-03-05"), u("存钱"));
+    TransfersUnderTest shown;
+    const GridControl& grid = shown.grid();
+
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(shown.rowTexts(0),
+              (QStringList{u("转出账户"), u("转入账户"), u("转账金额"), u("转账时间"), u("备注")}));
+    EXPECT_EQ(shown.rowTexts(1), (QStringList{u("银行"), u("现金"), u("￥1,234.50"), u(""), u("")}));
+    EXPECT_EQ(shown.rowTexts(2), (QStringList{u("现金"), u("信用卡"), u(""), u("2024-04-01"), u("")}));
+    EXPECT_EQ(shown.rowTexts(3),
+              (QStringList{u("现金"), u("银行"), u("￥12.50"), u("2024-03-05"), u("存钱")}));
+    const std::vector<int> widths{200, 1459, 1459, 1459, 1459, 3118};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(grid.ColWidth(c), widths[size_t(c)]) << c;
+    EXPECT_EQ(grid.RowHeight(1), 300);
+    EXPECT_EQ(grid.RowHeight(2), GridControl::DefaultRowHeight);
+    // Opened read-only: no click reaches the grid, nothing can be saved, nothing counts as new.
+    EXPECT_FALSE(grid.isEnabled());
+    EXPECT_FALSE(shown.isOpen(Save));
+    EXPECT_TRUE(shown.isOpen(Delete));
+    EXPECT_FALSE(shown.tab->Text36->isVisible());
+    EXPECT_EQ(shown.form.NewRows.NewRowCount, 0);
+    // The charts name the accounts money left and reached, in the order the database groups them.
+    EXPECT_EQ(printed(*shown.tab->OutflowChart), (QStringList{u("现金"), u("银行")}));
+    EXPECT_EQ(printed(*shown.tab->InflowChart), (QStringList{u("信用卡"), u("现金"), u("银行")}));
+
+    // Rows added and not saved are gone when the tab opens again, and the count with them.
+    shown.form.NewRows.NewRepaymentRowCount = 3;
+    shown.press(Add);
+    shown.chooseAccount(4, 1, "现金");
+    EXPECT_EQ(shown.form.NewRows.NewRowCount, 1);
+    shown.open();
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(shown.form.NewRows.NewRowCount, 0);
+    EXPECT_EQ(shown.form.NewRows.NewRepaymentRowCount, 0);
+    EXPECT_FALSE(grid.isEnabled());
+}
+
+TEST(TransfersTab, TheAccountListAndTheDatePickerWriteIntoTheClickedCell) {
+    TestProgramFolder folder;
+    for (const char* name : {"现金", "银行", "信用卡"})
+        addAccount(name);
+    TransfersUnderTest shown;
+    shown.press(Add);
+    EXPECT_TRUE(shown.grid().isEnabled());
+
+    shown.clickCell(1, 2);
+    EXPECT_TRUE(shown.list->isVisible());
+    EXPECT_EQ(shown.list->Entries(), (QStringList{u("现金"), u("银行"), u("信用卡")}));
+    EXPECT_EQ(shown.form.ListMode.Mode(), 5);
+    // The list opens under the clicked cell, as wide as its column.
+    const GridControl& grid = shown.grid();
+    EXPECT_EQ(shown.list->pos(),
+              grid.mapTo(&shown.window, QPoint(PixelsFromTwips(grid.ColPos(2)),
+                                               PixelsFromTwips(grid.RowPos(1) + grid.RowHeight(1)))));
+    const QList<QListWidgetItem*> bank = shown.list->findItems(u("信用卡"), Qt::MatchExactly);
+    QTest::mouseClick(shown.list->viewport(), Qt::LeftButton, {},
+                      shown.list->visualItemRect(bank[0]).center());
+    EXPECT_EQ(shown.rowTexts(1), (QStringList{u(""), u("信用卡"), u(""), u(""), u("")}));
+    EXPECT_FALSE(shown.list->isVisible());
+
+    // The date column opens the picker and hides the other two; an amount clicked meanwhile leaves it
+    // open, and the day still goes into the date cell that opened it.
+    shown.clickCell(1, 1);
+    shown.clickCell(1, 4);
+    EXPECT_TRUE(shown.pickerShown());
+    EXPECT_FALSE(shown.list->isVisible());
+    EXPECT_FALSE(shown.tab->Text36->isVisible());
+    shown.clickCell(1, 3);
+    EXPECT_TRUE(shown.tab->Text36->isVisible());
+    EXPECT_TRUE(shown.pickerShown());
+    EXPECT_EQ(shown.form.ListMode.Mode(), 5);
+    shown.tab->Text36->setText(u("1,000"));
+    const QString day = shown.pickFirstDay();
+    EXPECT_EQ(shown.rowTexts(1), (QStringList{u(""), u("信用卡"), u("1,000"), day, u("")}));
+    shown.type(1, 5, "房租");
+    EXPECT_EQ(shown.grid().TextMatrix(1, 5), u("房租"));
+}
+
+TEST(TransfersTab, ATransferMovesTheAmountItStoresOutOfOneAccountAndIntoTheOther) {
+    const struct {
+        const char* typed;
+        double amount;
+    } cases[] = {{"100", 100}, {"1,000", 1000}, {"￥1,200.50", 1200.5}, {"-30", -30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestProgramFolder folder;
+        addAccount("甲");
+        addAccount("乙", 20, 500);
+        TransfersUnderTest shown;
+        shown.press(Add);
+        shown.enter(1, "甲", "乙", c.typed);
+        ScriptedMessages messages;
+        shown.press(Save);
+        EXPECT_EQ(messages.texts(), QStringList{Saved});
+
+        Recordset stored = Recordset::Open(shown.form.Adodc3.ConnectionString(), Transfers);
+        ASSERT_EQ(stored.RecordCount(), 1);
+        EXPECT_DOUBLE_EQ(AmountValue(stored.Value(u("转账金额"))), c.amount);
+        EXPECT_EQ(stored.Value(u("区别")).toInt(), 1);
+        EXPECT_EQ(shown.totals("甲", "乙"), std::make_pair(-c.amount, 20 + c.amount));
+        // The other fields of the accounts keep their values, an empty one staying empty.
+        EXPECT_EQ(TableText(u("账户表")).size(), 2);
+        Recordset second = Recordset::Open(shown.form.Adodc3.ConnectionString(),
+                                           u("select * from 账户表 where 账户名称 = ?"), {u("乙")});
+        EXPECT_DOUBLE_EQ(AccountBalance(second.Value(u("初始金额")), second.Value(u("收入金额")),
+                                        second.Value(u("支出金额")), second.Value(u("转账金额")),
+                                        second.Value(u("还款金额")), second.Value(u("借款金额"))),
+                         520 + c.amount);
+        EXPECT_TRUE(second.Value(u("收入金额")).isNull());
+        EXPECT_FALSE(shown.isOpen(Save));
+        EXPECT_TRUE(shown.isOpen(Delete));
+        EXPECT_EQ(shown.form.NewRows.NewRowCount, 0);
+    }
+}
+
+TEST(TransfersTab, ARefusedSaveStoresNothingAndTheNextSaveStoresEachRowOnce) {
+    // Row 2 as the user left it when 保存 was pressed the first time; row 1 is complete.
+    const struct {
+        const char* name;
+        int column;
+        const char* text;
+    } cases[] = {
+        {"no destination", 2, ""},
+        {"an amount that names no number", 3, "abc"},
+        {"a date that names no day", 4, "2024-2-30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder folder;
+        addAccount("现金");
+        addAccount("银行");
+        TransfersUnderTest shown;
+        shown.press(Add);
+        shown.enter(1, "现金", "银行", "100");
+        shown.press(Add);
+        shown.enter(2, "银行", "现金", "30");
+        shown.grid().setTextMatrix(2, c.column, u(c.text));
+        const QString kept = shown.grid().TextMatrix(2, c.column);
+        EXPECT_EQ(shown.form.NewRows.NewRowCount, 2);
+
+        ScriptedMessages messages;
+        shown.press(Save);
+        EXPECT_EQ(messages.texts(), QStringList{Incomplete});
+        messages.clear();
+        EXPECT_TRUE(TableText(Transfers).isEmpty());
+        EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(0.0, 0.0));
+        EXPECT_EQ(shown.form.NewRows.NewRowCount, 2);
+        // 保存 stays open for the save once the row is mended.
+        EXPECT_TRUE(shown.isOpen(Save));
+        EXPECT_EQ(shown.grid().TextMatrix(2, c.column), kept);
+
+        if (c.column == 4)
+            shown.pickDate(2);
+        else if (c.column == 2)
+            shown.chooseAccount(2, 2, "现金");
+        else
+            shown.type(2, 3, "30");
+        shown.press(Save);
+        EXPECT_EQ(messages.texts(), QStringList{Saved});
+        messages.clear();
+        EXPECT_EQ(TableText(Transfers).size(), 2);
+        EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(-70.0, 70.0));
+
+        // Saved rows are not stored again, nor moved again; only the row added since is.
+        shown.press(Add);
+        shown.enter(3, "现金", "银行", "5");
+        shown.press(Save);
+        EXPECT_EQ(messages.texts(), QStringList{Saved});
+        messages.clear();
+        EXPECT_EQ(TableText(Transfers).size(), 3);
+        EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(-75.0, 75.0));
+        // With nothing new, 保存 stores and says nothing.
+        shown.tab->SaveNewTransfers();
+        EXPECT_EQ(TableText(Transfers).size(), 3);
+        EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(-75.0, 75.0));
+    }
+}
+
+TEST(TransfersTab, AWhollyBlankNewRowIsDroppedWithoutAWord) {
+    TestProgramFolder folder;
+    addAccount("现金");
+    addAccount("银行");
+    addTransfer("现金", "银行", 10, u("2024-01-02"));
+    TransfersUnderTest shown;
+    shown.press(Add);
+    shown.enter(2, "现金", "银行", "100");
+    shown.press(Add);
+    EXPECT_EQ(shown.grid().Rows(), 4);
+    ScriptedMessages messages;
+    shown.press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    EXPECT_EQ(shown.grid().Rows(), 3);
+    EXPECT_EQ(TableText(Transfers).size(), 2);
+    EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(-100.0, 100.0));
+}
+
+TEST(TransfersTab, DeletingAStoredTransferMovesItsAmountBackAndAnUnsavedRowStays) {
+    TestProgramFolder folder;
+    addAccount("现金", -100);
+    addAccount("银行", 100);
+    addTransfer("现金", "银行", 100, u("2024-01-02"), u("旧的"));
+    TransfersUnderTest shown;
+
+    // One stored before the tab opened and one stored by the tab's own save.
+    shown.press(Add);
+    shown.enter(2, "银行", "现金", "40");
+    ScriptedMessages messages;
+    shown.press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    messages.clear();
+    EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(-60.0, 60.0));
+
+    shown.clickCell(2, 1);
+    messages.answerYes();
+    shown.press(Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    messages.clear();
+    EXPECT_EQ(TableText(Transfers).size(), 1);
+    EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(-100.0, 100.0));
+    EXPECT_EQ(shown.grid().Rows(), 2);
+
+    shown.clickCell(1, 5);
+    messages.answerYes();
+    shown.press(Delete);
+    EXPECT_EQ(messages.texts().size(), 1);
+    messages.clear();
+    EXPECT_TRUE(TableText(Transfers).isEmpty());
+    EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(0.0, 0.0));
+    EXPECT_EQ(shown.rowTexts(1), (QStringList{u(""), u(""), u(""), u(""), u("")}));
+    EXPECT_FALSE(shown.tab->Text36->isVisible());
+
+    // A row 增加 opened holds no stored transfer: it stays, and nothing moves.
+    shown.press(Add);
+    shown.chooseAccount(1, 1, "现金");
+    shown.type(1, 3, "5");
+    messages.answerYes();
+    shown.tab->DeleteTransfer();
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    EXPECT_EQ(shown.rowTexts(1), (QStringList{u("现金"), u(""), u("5"), u(""), u("")}));
+    EXPECT_EQ(shown.form.NewRows.NewRowCount, 1);
+    EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(0.0, 0.0));
+}
+
+TEST(TransfersTab, DeleteDoesNothingUntilTheUserHasChosenARow) {
+    TestProgramFolder folder;
+    addAccount("现金", -30);
+    addAccount("银行", 30);
+    addTransfer("现金", "银行", 10, u("2024-01-02"));
+    addTransfer("现金", "银行", 20, u("2024-01-03"));
+    TransfersUnderTest shown;
+    ScriptedMessages messages;
+
+    // The grid takes no click before 增加: its current row is the fill's, not the user's.
+    shown.clickCell(1, 1);
+    shown.press(Delete);
+    EXPECT_EQ(TableText(Transfers).size(), 2);
+
+    // Enabled by 增加 and saved with nothing new, but still no row chosen.
+    EXPECT_TRUE(messages.texts().isEmpty());
+    shown.press(Add);
+    shown.press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    messages.clear();
+    ASSERT_TRUE(shown.isOpen(Delete));
+    shown.press(Delete);
+    EXPECT_EQ(TableText(Transfers).size(), 2);
+    EXPECT_TRUE(messages.texts().isEmpty());
+
+    shown.clickCell(2, 3);
+    messages.answerYes();
+    shown.press(Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    EXPECT_EQ(TableText(Transfers).size(), 1);
+    EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(-10.0, 10.0));
+    EXPECT_EQ(shown.rowTexts(1).first(), u("现金"));
+    EXPECT_EQ(shown.grid().TextMatrix(1, 3), u("￥10.00"));
+}
+
+TEST(TransfersTab, TheTabAsTheUserSeesIt) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    for (const char* name : {"现金", "银行", "信用卡"})
+        addAccount(name);
+    addTransfer("银行", "现金", 200, {});
+    addTransfer("现金", "银行", 1500, u("2024-03-05"), u("存工资"));
+    addTransfer("银行", "信用卡", 820.3, u("2024-03-20"), u("还信用卡"));
+    TransfersUnderTest shown;
+    shown.press(Add);
+    shown.chooseAccount(4, 1, "银行");
+    shown.type(4, 3, "66");
+    shown.clickCell(4, 2);
+    EXPECT_TRUE(shown.list->isVisible());
+    EXPECT_EQ(shown.tab->OutflowCaption->text(), u("流出分布"));
+    EXPECT_EQ(shown.tab->ChartFrame->title(), u("资金流向分布图"));
+    render(shown.window, QStringLiteral("transfers-tab.png"));
+}
