@@ -13,6 +13,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/GridCommandButton.h"
 #include "services/GridControlTarget.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
@@ -116,29 +117,16 @@ void TransfersTab::buildButtons(ControlArray<CaptionLabel>& Label24) {
         int captionWidth;
     };
     const Place places[3] = {{"增加", 5910, 435}, {"删除", 6930, 465}, {"保存", 7950, 465}};
-    const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
     for (int i = 0; i < 3; ++i) {
         const int index = FirstCommand + i;
-        auto* picture = new ImageControl(index, GridFrame);
-        picture->setObjectName(QStringLiteral("Image6(%1)").arg(index));
-        PlaceInTwips(picture, places[i].left, 240, 870, 375);
-        picture->setStretch(true);
-        picture->setFace(QStringLiteral("dq.dll"));
-        form_.ButtonFaces.AddImage6(picture);
-        connect(picture, &ImageControl::clicked, this, &TransfersTab::commandClicked);
-        buttons[size_t(i)] = picture;
-
-        auto* caption = new CaptionLabel(index + 15, GridFrame);
-        caption->setObjectName(QStringLiteral("Label24(%1)").arg(index + 15));
-        caption->setText(QString::fromUtf8(places[i].text));
-        caption->setFont(font);
-        caption->setWordWrap(false);
-        caption->setAlignment(Qt::AlignCenter);
-        PlaceInTwips(caption, places[i].left + 240, 330, places[i].captionWidth, 255);
-        form_.ButtonFaces.ConnectLabel24(caption);
-        connect(caption, &CaptionLabel::clicked, this, &TransfersTab::captionClicked);
-        Label24.add(caption);
-        captions[size_t(i)] = caption;
+        const GridCommandButton button =
+            BuildGridCommandButton(form_, Label24, GridFrame, index, index + 15,
+                                   QString::fromUtf8(places[i].text), QRect(places[i].left, 240, 870, 375),
+                                   QRect(places[i].left + 240, 330, places[i].captionWidth, 255));
+        connect(button.picture, &ImageControl::clicked, this, &TransfersTab::commandClicked);
+        connect(button.caption, &CaptionLabel::clicked, this, &TransfersTab::captionClicked);
+        buttons[size_t(i)] = button.picture;
+        captions[size_t(i)] = button.caption;
     }
 }
 
