@@ -16,6 +16,9 @@ AccountsPage::AccountsPage(const NavigationEntry& entry, SharedForm& form, QWidg
     List = new AccountListTab(form, *this, tabView(ListTabIndex), Label24);
     connect(List, &AccountListTab::commandClicked, this, &AccountsPage::commandClicked);
     connect(List, &AccountListTab::captionClicked, this, &AccountsPage::captionClicked);
+    Transfers = new TransfersTab(form, *this, tabView(TransfersTabIndex), Label24);
+    connect(Transfers, &TransfersTab::commandClicked, this, &AccountsPage::commandClicked);
+    connect(Transfers, &TransfersTab::captionClicked, this, &AccountsPage::captionClicked);
 }
 
 void AccountsPage::ShowAccountsPage() {
@@ -35,6 +38,10 @@ void AccountsPage::ShowAccountReportTab() {
 }
 
 void AccountsPage::FillTab(int k) {
+    if (k == TransfersTabIndex) {
+        Transfers->ShowTransfersTab();
+        return;
+    }
     if (k != ListTabIndex) return;
     if (pageOpening()) {
         OpenDataConnection(form().Adodc3);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/AccountListTab.h"
+#include "accounts/TransfersTab.h"
 #include "services/TabbedPage.h"
 
 // The page "账户管理": the list of the accounts with their balances and charts, the transfers between
@@ -18,6 +19,7 @@ public:
 
     ControlArray<CaptionLabel> Label24;
     AccountListTab* List = nullptr;
+    TransfersTab* Transfers = nullptr;
 
 signals:
     // A click on a command picture Image6 or on a caption Label24, with its own index.

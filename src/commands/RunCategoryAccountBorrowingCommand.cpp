@@ -44,13 +44,18 @@ void RunCategoryAccountBorrowingCommand(const CommandPages& pages, int index) {
     case 15:
         if (pages.accounts != nullptr) (pages.accounts->List->*AccountListCommands[size_t(index - 13)])();
         break;
+    case 16:
+        if (pages.accounts != nullptr) pages.accounts->Transfers->AddTransferRow();
+        break;
+    case 17:
+        if (pages.accounts != nullptr) pages.accounts->Transfers->DeleteTransfer();
+        break;
     case 18:
         // The transfers' 保存 is the caption's own command.
         RunLabel24Command(pages, 33);
         break;
     default:
-        // 16, 17 and 19 to 32 come with the transfers, the account report and the loans pages; 26 to 31
-        // are none.
+        // 19 to 32 come with the account report and the loans pages; 26 to 31 are none.
         break;
     }
 }

@@ -1,5 +1,6 @@
 #include "commands/RunLabel24Command.h"
 
+#include "accounts/AccountsPage.h"
 #include "commands/RunBookkeepingCommand.h"
 #include "commands/RunCategoryAccountBorrowingCommand.h"
 
@@ -36,7 +37,7 @@ void RunLabel24Command(const CommandPages& pages, int index) {
         RunCategoryAccountBorrowingCommand(pages, forward.picture);
         break;
     case Family::SaveNewTransfers:
-        // The transfers tab comes with the accounts page.
+        if (pages.accounts != nullptr) pages.accounts->Transfers->SaveNewTransfers();
         break;
     case Family::None:
         break;

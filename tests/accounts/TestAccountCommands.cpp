@@ -245,3 +245,37 @@ TEST(AccountCommands, EachPictureAndCaptionRunsItsCommand) {
     EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
     EXPECT_EQ(shown.grid().Rows(), 3);
 }
+
+TEST(AccountsPage, ATransferSavedThroughEitherButtonIsStoredOnceAndTheListShowsItsBalances) {
+    TestProgramFolder folder;
+    addAccount("现金", {500});
+    addAccount("银行", {100});
+    AccountsUnderTest shown;
+    shown.page.ShowTransfersTab();
+    TransfersTab& transfers = *shown.page.Transfers;
+    // 增加 by its caption, then the row as the editor and the pickers leave it.
+    QTest::mouseClick(transfers.captions[0], Qt::LeftButton);
+    GridControl& grid = *transfers.MS20;
+    const int row = grid.Rows() - 1;
+    grid.setTextMatrix(row, 1, u("现金"));
+    grid.setTextMatrix(row, 2, u("银行"));
+    grid.setTextMatrix(row, 3, u("100"));
+    grid.setTextMatrix(row, 4, u("2026-12-14"));
+    ScriptedMessages messages;
+    QTest::mouseClick(transfers.buttons[2], Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    // Its caption runs the same save, which finds nothing new to store.
+    transfers.captions[2]->setEnabled(true);
+    QTest::mouseClick(transfers.captions[2], Qt::LeftButton);
+    EXPECT_EQ(TableText(u("转账表")).size(), 1);
+
+    // The list, shown again, reads the moved totals; a save of it keeps them.
+    shown.page.ShowAccountListTab();
+    EXPECT_EQ(shown.column(8), (QStringList{u("400"), u("200")}));
+    shown.list().SaveAccounts();
+    EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
+    QStringList accounts = TableText(u("账户表"));
+    ASSERT_EQ(accounts.size(), 2);
+    EXPECT_TRUE(accounts[0].startsWith(u("现金|500|||-100|"))) << accounts[0].toStdString();
+    EXPECT_TRUE(accounts[1].startsWith(u("银行|100|||100|"))) << accounts[1].toStdString();
+}
