@@ -3,6 +3,8 @@
 #include "data/OpenDataConnection.h"
 #include "services/SharedForm.h"
 
+#include <QLineEdit>
+
 namespace {
 
 constexpr int ListTabIndex = 1;
@@ -19,6 +21,10 @@ AccountsPage::AccountsPage(const NavigationEntry& entry, SharedForm& form, QWidg
     Transfers = new TransfersTab(form, *this, tabView(TransfersTabIndex), Label24);
     connect(Transfers, &TransfersTab::commandClicked, this, &AccountsPage::commandClicked);
     connect(Transfers, &TransfersTab::captionClicked, this, &AccountsPage::captionClicked);
+    Report = new AccountReportTab(form, tabView(ReportTabIndex), Label24);
+    connect(Report, &AccountReportTab::commandClicked, this, &AccountsPage::commandClicked);
+    connect(Report, &AccountReportTab::captionClicked, this, &AccountsPage::captionClicked);
+    connect(Report, &AccountReportTab::pickerClicked, this, &AccountsPage::pickerClicked);
 }
 
 void AccountsPage::ShowAccountsPage() {
@@ -37,13 +43,23 @@ void AccountsPage::ShowAccountReportTab() {
     ShowTab(ReportTabIndex);
 }
 
+void AccountsPage::OpenCommandConnection() {
+    OpenDataConnection(form().Adodc3);
+}
+
 void AccountsPage::FillTab(int k) {
+    if (k == ReportTabIndex) {
+        Report->ShowAccountReportTab();
+        return;
+    }
     if (k == TransfersTabIndex) {
         Transfers->ShowTransfersTab();
         return;
     }
     if (k != ListTabIndex) return;
     if (pageOpening()) {
+        // A choice of account made on the report lasts only while the page stays open.
+        Report->Text25[0]->setText(AllAccountsText);
         OpenDataConnection(form().Adodc3);
         List->LoadAccountList();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/AccountListTab.h"
+#include "accounts/AccountReportTab.h"
 #include "accounts/TransfersTab.h"
 #include "services/TabbedPage.h"
 
@@ -16,15 +17,20 @@ public:
     void ShowAccountListTab();
     void ShowTransfersTab();
     void ShowAccountReportTab();
+    // Points the query control at the database file, as every arrow's click does first.
+    void OpenCommandConnection();
 
     ControlArray<CaptionLabel> Label24;
     AccountListTab* List = nullptr;
     TransfersTab* Transfers = nullptr;
+    AccountReportTab* Report = nullptr;
 
 signals:
     // A click on a command picture Image6 or on a caption Label24, with its own index.
     void commandClicked(int index);
     void captionClicked(int index);
+    // A click on an arrow picture Image1, with its own index.
+    void pickerClicked(int index);
 
 protected:
     void FillTab(int k) override;

@@ -54,8 +54,11 @@ void RunCategoryAccountBorrowingCommand(const CommandPages& pages, int index) {
         // The transfers' 保存 is the caption's own command.
         RunLabel24Command(pages, 33);
         break;
+    case 19:
+        if (pages.accounts != nullptr) pages.accounts->Report->QueryAccountReport();
+        break;
     default:
-        // 19 to 32 come with the account report and the loans pages; 26 to 31 are none.
+        // 20 to 32 come with the account report and the loans pages; 26 to 31 are none.
         break;
     }
 }

@@ -1,10 +1,13 @@
 #include "commands/RunFieldPicker.h"
 
+#include "accounts/AccountsPage.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "bookkeeping/EntrySide.h"
+#include "commands/CommandPages.h"
 
-void RunFieldPicker(BookkeepingPage& page, int index) {
-    page.OpenCommandConnection();
+namespace {
+
+void runEntryPicker(BookkeepingPage& page, int index) {
     EntryPickers& pickers = page.Pickers;
     switch (index) {
     case 10:
@@ -43,4 +46,33 @@ void RunFieldPicker(BookkeepingPage& page, int index) {
     default:
         break;
     }
+}
+
+void runAccountReportPicker(AccountsPage& page, int index) {
+    AccountReportPickers& pickers = page.Report->Pickers;
+    switch (index) {
+    case 21:
+        pickers.ToggleAccountReportAccountList();
+        break;
+    case 22:
+        pickers.ToggleAccountReportFromDate();
+        break;
+    case 23:
+        pickers.OpenAccountReportToDate();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void RunFieldPicker(const CommandPages& pages, int index) {
+    // The pages share the query control; either points it at the database.
+    if (pages.bookkeeping != nullptr)
+        pages.bookkeeping->OpenCommandConnection();
+    else if (pages.accounts != nullptr)
+        pages.accounts->OpenCommandConnection();
+    if (pages.bookkeeping != nullptr) runEntryPicker(*pages.bookkeeping, index);
+    if (pages.accounts != nullptr) runAccountReportPicker(*pages.accounts, index);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-class BookkeepingPage;
+struct CommandPages;
 
 // The click of an arrow picture Image1: every index first points the query control at the database file,
-// then 10 to 19 run the picker of the entry panels. Indexes the page doesn't own run nothing further.
-void RunFieldPicker(BookkeepingPage& page, int index);
+// then 10 to 20 run the pickers of the entry panels and 21 to 23 those of the account report's query
+// bar. Indexes no built page owns run nothing further.
+void RunFieldPicker(const CommandPages& pages, int index);

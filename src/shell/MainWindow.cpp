@@ -101,7 +101,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
             connect(Bookkeeping, &BookkeepingPage::captionClicked, this,
                     [this](int index) { RunLabel24Command(commandPages(), index); });
             connect(Bookkeeping, &BookkeepingPage::pickerClicked, this,
-                    [this](int index) { RunFieldPicker(*Bookkeeping, index); });
+                    [this](int index) { RunFieldPicker(commandPages(), index); });
             page = Bookkeeping;
         } else if (entry.index == 2) {
             Categories = new CategoriesPage(entry, Form, this);
@@ -116,6 +116,8 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
                     [this](int index) { RunCategoryAccountBorrowingCommand(commandPages(), index); });
             connect(Accounts, &AccountsPage::captionClicked, this,
                     [this](int index) { RunLabel24Command(commandPages(), index); });
+            connect(Accounts, &AccountsPage::pickerClicked, this,
+                    [this](int index) { RunFieldPicker(commandPages(), index); });
             page = Accounts;
         } else {
             page = new TabbedPage(entry, Form, this);

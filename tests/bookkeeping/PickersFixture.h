@@ -2,6 +2,7 @@
 
 #include "BookkeepingFixture.h"
 #include "bookkeeping/BookkeepingPage.h"
+#include "commands/CommandPages.h"
 #include "commands/RunFieldPicker.h"
 #include "commands/RunLabel24Command.h"
 #include "platform/PictureBox.h"
@@ -37,7 +38,7 @@ struct PickersUnderTest {
         chooser->raise();
         list->raise();
         QObject::connect(&page, &BookkeepingPage::pickerClicked,
-                         [this](int index) { RunFieldPicker(page, index); });
+                         [this](int index) { RunFieldPicker(CommandPages(page), index); });
         QObject::connect(&page, &BookkeepingPage::captionClicked,
                          [this](int index) { RunLabel24Command(page, index); });
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));

@@ -1,6 +1,7 @@
 #include "BookkeepingFixture.h"
 #include "PickersFixture.h"
 #include "bookkeeping/BookkeepingPage.h"
+#include "commands/CommandPages.h"
 #include "commands/RunFieldPicker.h"
 #include "commands/RunLabel24Command.h"
 #include "data/DataControl.h"
@@ -227,7 +228,7 @@ TEST(EntryPickers, OtherArrowsOnlyPointTheQueryControlAtTheDatabase) {
         SCOPED_TRACE(index);
         shown.form.Adodc3.setConnectionString(QString());
         const QStringList before = shown.texts();
-        RunFieldPicker(shown.page, index);
+        RunFieldPicker(CommandPages(shown.page), index);
         EXPECT_FALSE(shown.form.Adodc3.ConnectionString().isEmpty());
         EXPECT_EQ(shown.texts(), before);
         EXPECT_FALSE(shown.list->isVisible());

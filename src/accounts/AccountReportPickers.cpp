@@ -1,0 +1,71 @@
+#include "accounts/AccountReportPickers.h"
+
+#include "accounts/AccountReportQueries.h"
+#include "accounts/AccountReportTab.h"
+#include "data/DatabaseError.h"
+#include "data/Recordset.h"
+#include "data/ValueText.h"
+#include "platform/ImageControl.h"
+#include "platform/MessageService.h"
+#include "services/PopupChoiceList.h"
+#include "services/SharedForm.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QString ArrowNormal = QStringLiteral("arrow.dll");
+const QString ArrowOpen = QStringLiteral("arrow1.dll");
+
+} // namespace
+
+AccountReportPickers::AccountReportPickers(SharedForm& form, AccountReportTab& tab)
+    : form_(form), tab_(tab) {}
+
+void AccountReportPickers::ToggleAccountReportAccountList() {
+    SharedForm& form = form_;
+    PopupChoiceList* list = form.List1;
+    if (list == nullptr) return;
+    ImageControl* arrow = tab_.Arrows[0];
+    if (form.PickerOpenFlags.Get(AccountListFlag) != 0) {
+        arrow->setFace(ArrowNormal);
+    }
+    list->ToggleFromButton(AccountListFlag, [&] {
+        arrow->setFace(ArrowOpen);
+        QStringList entries;
+        try {
+            form.Adodc3.setRecordSource(QStringLiteral("select 账户名称 from 账户表 order by rowid"));
+            form.Adodc3.Refresh();
+            Recordset& rs = form.Adodc3.Recordset();
+            // Without an account there is nothing to choose from, not even every account.
+            if (!rs.IsEOF()) entries << AllAccountsText;
+            for (; !rs.IsEOF(); rs.MoveNext())
+                entries << ValueText(rs.Value(0));
+        } catch (const DatabaseError& error) {
+            MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+        }
+        list->OpenUnder(AccountListMode, entries, tab_.Text25[0]);
+    });
+}
+
+void AccountReportPickers::ToggleAccountReportFromDate() {
+    SharedForm& form = form_;
+    if (form.PickerOpenFlags.Get(FromDateFlag) != 0) {
+        form.PickerOpenFlags.Set(FromDateFlag, 0);
+        form.Picker.Unload();
+        return;
+    }
+    form.DatePickerTarget.Set(FromDateTarget);
+    // The flag is set before the reload, whose unload clears every flag: a picker already loaded (shown
+    // for another box, or hidden) is opened anew by the next click as well, until a day is picked.
+    form.PickerOpenFlags.Set(FromDateFlag, 1);
+    form.Picker.Reload();
+    form.Picker.ShowUnder(tab_.Text25[1]);
+}
+
+void AccountReportPickers::OpenAccountReportToDate() {
+    SharedForm& form = form_;
+    form.DatePickerTarget.Set(ToDateTarget);
+    form.Picker.Reload();
+    form.Picker.ShowUnder(tab_.Text25[2]);
+}

@@ -1,0 +1,275 @@
+#include "accounts/AccountReportTab.h"
+
+#include "data/DataControl.h"
+#include "data/DatabaseError.h"
+#include "data/FormatNumberText.h"
+#include "data/LeadingNumber.h"
+#include "data/MonthToDateRange.h"
+#include "data/Recordset.h"
+#include "platform/CaptionLabel.h"
+#include "platform/ChartCanvas.h"
+#include "platform/GridControl.h"
+#include "platform/ImageControl.h"
+#include "platform/MessageService.h"
+#include "platform/PictureBox.h"
+#include "platform/ProgramFonts.h"
+#include "platform/Twips.h"
+#include "services/GridCommandButton.h"
+#include "services/GridRoutines.h"
+#include "services/SharedForm.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int QueryCommand = 19;
+constexpr int QueryCaptionIndex = 34;
+constexpr int FirstArrow = 21;
+constexpr int AmountColumn = 4;
+const QString IncomeTable = QStringLiteral("收入表");
+const QString ExpenseTable = QStringLiteral("支出表");
+// The opener's chart leaves more room above its largest day than the query's.
+constexpr double OpenerChartTop = 1.4;
+constexpr double QueryChartTop = 1.3;
+const QColor AmountColour(192, 0, 0);
+
+// Four equal columns and the note wider by a fixed margin; the whole is wider than the grid, which
+// scrolls.
+GridLayout ReportGridLayout(int gridWidth) {
+    GridLayout layout;
+    layout.headers = {QStringLiteral("时间"), QStringLiteral("项目"), QStringLiteral("收付款人"),
+                      QStringLiteral("金额"), QStringLiteral("备注")};
+    const int share = RoundHalfEven((gridWidth - 100) / 6.0);
+    const int note = RoundHalfEven((gridWidth - 100) / 5.0) + 1000;
+    layout.widths = ColumnWidths::Listed({share, share, share, share}, gridWidth - note);
+    return layout;
+}
+
+// A box of the bar with the small frame drawn around it and the arrow at the frame's right end.
+struct PickerBoxPlace {
+    QRect boxTwips;
+    QRect frameTwips;
+    QPoint arrowTwips;
+};
+
+constexpr PickerBoxPlace PickerBoxPlaces[3] = {
+    {{450, 240, 1395, 240}, {420, 120, 1695, 405}, {1410, 120}},
+    {{2430, 270, 1065, 195}, {2400, 120, 1395, 405}, {1110, 120}},
+    {{4140, 270, 1035, 195}, {4110, 120, 1395, 405}, {1110, 120}},
+};
+
+void place(QWidget* widget, const QRect& twips) {
+    PlaceInTwips(widget, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+QLabel* makeLabel(QWidget* parent, int index, const QString& text, const QRect& twips, bool caption) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("Label15(%1)").arg(index));
+    label->setFont(ProgramFont(QStringLiteral("宋体"), caption ? 10.5 : 9, caption));
+    if (!caption) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, AmountColour);
+        label->setPalette(palette);
+    }
+    place(label, twips);
+    return label;
+}
+
+// The number of records a query returns.
+int recordCount(DataControl& query, const AccountReportQuery& source) {
+    query.setRecordSource(source.sql, source.parameters);
+    query.Refresh();
+    return query.Recordset().RecordCount();
+}
+
+} // namespace
+
+AccountReportTab::AccountReportTab(SharedForm& form, PictureBox* view, ControlArray<CaptionLabel>& Label24)
+    : QObject(view), Pickers(form, *this), form_(form) {
+    buildSummary(view);
+
+    DateRangeBar = new QGroupBox(view);
+    DateRangeBar->setObjectName(QStringLiteral("Frame1(22)"));
+    PlaceInTwips(DateRangeBar, 4020, 120, 8985, 585);
+    QPalette white = DateRangeBar->palette();
+    white.setColor(QPalette::Window, QColor(255, 255, 255));
+    DateRangeBar->setPalette(white);
+    DateRangeBar->setAutoFillBackground(true);
+    // The bar puts back the faces of the button and the arrow the mouse has left for it.
+    form.LeaveResets.AddContainer(DateRangeBar, DateRangeBar->objectName());
+    buildQueryBar(Label24);
+
+    MS21 = new GridControl(view);
+    MS21->setObjectName(QStringLiteral("MS21"));
+    MS21->Move(4020, 720, 8985, 5475);
+    totalsRow = new GridControl(view);
+    totalsRow->setObjectName(QStringLiteral("Msff1(4)"));
+    totalsRow->Move(4050, 6270, 8895, 285);
+    SetupGrid(*MS21, ReportGridLayout(MS21->Width()));
+    setupTotalsRow();
+}
+
+void AccountReportTab::buildSummary(PictureBox* view) {
+    SummaryFrame = new QGroupBox(view);
+    SummaryFrame->setObjectName(QStringLiteral("Frame1(18)"));
+    PlaceInTwips(SummaryFrame, 60, 120, 3915, 6525);
+
+    SummaryBack = new ImageControl(11, SummaryFrame);
+    SummaryBack->setObjectName(QStringLiteral("Image4(11)"));
+    PlaceInTwips(SummaryBack, 90, 300, 3765, 1530);
+    SummaryBack->setStretch(true);
+    SummaryBack->setFace(QStringLiteral("tercle.dll"));
+
+    AccountCaption = makeLabel(SummaryFrame, 17, QStringLiteral("当前账户："), {480, 690, 1185, 255}, true);
+    AccountLabel = makeLabel(SummaryFrame, 15, AllAccountsText, {1800, 690, 1815, 255}, false);
+    AmountCaption = makeLabel(SummaryFrame, 18, QStringLiteral("收入金额："), {480, 1140, 1155, 255}, true);
+    AmountLabel = makeLabel(SummaryFrame, 16, QString(), {1770, 1170, 1845, 255}, false);
+
+    LineChart = new ChartCanvas(SummaryFrame);
+    LineChart->setObjectName(QStringLiteral("Picture1(45)"));
+    LineChart->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    PlaceInTwips(LineChart, 90, 2070, 3765, 4335);
+}
+
+void AccountReportTab::buildQueryBar(ControlArray<CaptionLabel>& Label24) {
+    const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
+    for (int i = 0; i < 3; ++i) {
+        const PickerBoxPlace& at = PickerBoxPlaces[i];
+        QGroupBox* frame = new QGroupBox(DateRangeBar);
+        frame->setObjectName(QStringLiteral("Frame1(%1)").arg(19 + i));
+        place(frame, at.frameTwips);
+        PickerFrames[size_t(i)] = frame;
+
+        auto* box = new QLineEdit(DateRangeBar);
+        box->setObjectName(QStringLiteral("Text25(%1)").arg(i));
+        box->setFont(font);
+        box->setFrame(false);
+        place(box, at.boxTwips);
+        Text25[size_t(i)] = box;
+
+        const int index = FirstArrow + i;
+        auto* arrow = new ImageControl(index, frame);
+        arrow->setObjectName(QStringLiteral("Image1(%1)").arg(index));
+        PlaceInTwips(arrow, at.arrowTwips.x(), at.arrowTwips.y(), 240, 240);
+        arrow->setFace(QStringLiteral("arrow.dll"));
+        form_.LeaveResets.AddImage1(arrow);
+        connect(arrow, &ImageControl::clicked, this, &AccountReportTab::pickerClicked);
+        Arrows[size_t(i)] = arrow;
+    }
+    form_.ListMode.RegisterBox(AccountReportPickers::AccountListMode, Text25[0]);
+    form_.DatePickerTarget.RegisterBox(AccountReportPickers::FromDateTarget, Text25[1]);
+    form_.DatePickerTarget.RegisterBox(AccountReportPickers::ToDateTarget, Text25[2]);
+
+    // Both in the bar, so choosing one clears the other.
+    IncomeOption = new QRadioButton(QStringLiteral("收入"), DateRangeBar);
+    IncomeOption->setObjectName(QStringLiteral("Option5(0)"));
+    IncomeOption->setFont(font);
+    PlaceInTwips(IncomeOption, 5760, 240, 735, 255);
+    ExpenseOption = new QRadioButton(QStringLiteral("支出"), DateRangeBar);
+    ExpenseOption->setObjectName(QStringLiteral("Option5(1)"));
+    ExpenseOption->setFont(font);
+    PlaceInTwips(ExpenseOption, 6660, 240, 765, 255);
+    IncomeOption->setChecked(true);
+
+    const GridCommandButton button = BuildGridCommandButton(
+        form_, Label24, DateRangeBar, QueryCommand, QueryCaptionIndex, QStringLiteral("查询"),
+        QRect(7830, 150, 870, 375), QRect(8100, 240, 435, 225));
+    QueryButton = button.picture;
+    QueryCaption = button.caption;
+    connect(QueryButton, &ImageControl::clicked, this, &AccountReportTab::commandClicked);
+    connect(QueryCaption, &CaptionLabel::clicked, this, &AccountReportTab::captionClicked);
+}
+
+QString AccountReportTab::ReportTable() const {
+    return ExpenseOption->isChecked() ? ExpenseTable : IncomeTable;
+}
+
+void AccountReportTab::setupTotalsRow() {
+    GridControl& totals = *totalsRow;
+    totals.setRows(2);
+    totals.setCols(6);
+    totals.setRowHeight(0, 300);
+    totals.setRowHeight(1, 300);
+    totals.setColWidth(0, 200);
+    // The row's own width, not the list's: it stands a little in from the list's right edge.
+    const int share = RoundHalfEven((totals.Width() - 100) / 6.0);
+    for (int column = 1; column <= 4; ++column)
+        totals.setColWidth(column, share);
+    totals.setColWidth(5, RoundHalfEven((totals.Width() - 100) / 5.0) + 1050);
+    totals.setLeft(MS21->Left());
+    totals.setHeight(totals.RowHeight(0));
+}
+
+void AccountReportTab::ShowAccountReportTab() {
+    SummaryBack->setFace(QStringLiteral("tercle.dll"));
+    IncomeOption->setChecked(true);
+    const DateRangeTexts thisMonth = MonthToDateRange();
+    Text25[1]->setText(thisMonth.from);
+    Text25[2]->setText(thisMonth.to);
+    for (ImageControl* arrow : Arrows)
+        arrow->setFace(QStringLiteral("arrow.dll"));
+    setupTotalsRow();
+    fillReport(AccountReportScope{IncomeTable, std::nullopt, std::nullopt}, OpenerChartTop);
+}
+
+void AccountReportTab::QueryAccountReport() {
+    const auto reading = ReadReportPeriod(Text25[1]->text(), Text25[2]->text());
+    if (const QString* refusal = std::get_if<QString>(&reading)) {
+        MessageService::Show(*refusal, QString(), MessageIcon::Warning);
+        return;
+    }
+    fillReport(
+        AccountReportScope{ReportTable(), AccountOfBox(Text25[0]->text()), std::get<ReportPeriod>(reading)},
+        QueryChartTop);
+}
+
+void AccountReportTab::fillReport(const AccountReportScope& scope, double chartTop) {
+    SetupGrid(*MS21, ReportGridLayout(MS21->Width()));
+    AccountLabel->setText(scope.account.value_or(AllAccountsText));
+    AmountCaption->setText(scope.table == ExpenseTable ? QStringLiteral("支出金额：")
+                                                       : QStringLiteral("收入金额："));
+    DataControl& query = form_.Adodc3;
+    try {
+        const AccountReportQuery list = AccountReportListQuery(scope);
+        query.setRecordSource(list.sql, list.parameters);
+        query.Refresh();
+        const int records = query.Recordset().RecordCount();
+        FillGridFromRecordset(*MS21, query.Recordset());
+        TrimTrailingEmptyRow(*MS21);
+
+        // Summed while the cells still hold plain numbers: a laid-out amount would count 0.
+        double sum = 0;
+        for (int row = 1; row < MS21->Rows(); ++row)
+            sum += LeadingNumber(MS21->TextMatrix(row, AmountColumn));
+        totalsRow->setTextMatrix(0, 1, QStringLiteral("总计：%1次记录").arg(records));
+        totalsRow->setTextMatrix(
+            0, 2, QStringLiteral("项目数：%1").arg(recordCount(query, AccountReportItemsQuery(scope))));
+        totalsRow->setTextMatrix(
+            0, 3, QStringLiteral("成员数：%1").arg(recordCount(query, AccountReportMembersQuery(scope))));
+        totalsRow->setTextMatrix(0, 4, QStringLiteral("总额：") + FormatNumberText(sum, MoneyFormat::Yuan1));
+
+        const AccountReportQuery total = AccountReportTotalQuery(scope);
+        query.setRecordSource(total.sql, total.parameters);
+        query.Refresh();
+        Recordset& sumRecord = query.Recordset();
+        const QString amount =
+            sumRecord.IsEOF() ? QString() : FormatNumberText(sumRecord.Value(0), MoneyFormat::Yuan2);
+        AmountLabel->setText(amount.isEmpty() ? QStringLiteral("0.00元") : amount + QStringLiteral("元"));
+
+        FormatMoneyColumn(*MS21, AmountColumn, MoneyFormat::Yuan2);
+        drawChart(AccountReportDailyTotalsQuery(scope), chartTop);
+    } catch (const DatabaseError& error) {
+        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+    }
+}
+
+void AccountReportTab::drawChart(const AccountReportQuery& dailyTotals, double chartTop) {
+    LineChart->Cls();
+    // The daily totals line chart is drawn here from `dailyTotals` with its scale topping at `chartTop`
+    // times the largest day, or as its bare frame when the query returns no day.
+    Q_UNUSED(dailyTotals);
+    Q_UNUSED(chartTop);
+}

@@ -1,0 +1,418 @@
+#include "AccountsFixture.h"
+#include "accounts/AccountReportQueries.h"
+#include "accounts/AccountReportTab.h"
+#include "commands/CommandPages.h"
+#include "commands/RunFieldPicker.h"
+#include "platform/ChartCanvas.h"
+#include "services/DatePickerDialog.h"
+#include "services/PopupChoiceList.h"
+#include "support/PickFirstDay.h"
+#include "support/PrintQString.h"
+#include "support/Rendering.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+const QString Income = QStringLiteral("收入表");
+const QString Expense = QStringLiteral("支出表");
+
+void addEntry(const QString& table, const char* day, const char* item, const char* payer,
+              const QVariant& amount, const char* account, const char* note = "") {
+    AddRow(table, {{"时间", u(day)},
+                   {"项目大类", u("其他")},
+                   {"项目", u(item)},
+                   {"收付款人", u(payer)},
+                   {"金额", amount},
+                   {"账户", u(account)},
+                   {"备注", u(note)}});
+}
+
+// The accounts page of a main window with the shared pop-up list, its clicks run as the main window runs
+// them, opened on its report tab; "today" is 2026-12-14.
+struct ReportUnderTest {
+    ReportUnderTest()
+        : clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30))), form(&window),
+          page(accountsEntry(), form, &window) {
+        list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
+        list->hide();
+        form.List1 = list;
+        QObject::connect(&page, &AccountsPage::commandClicked, [this](int index) {
+            RunCategoryAccountBorrowingCommand(CommandPages(page), index);
+        });
+        QObject::connect(&page, &AccountsPage::captionClicked,
+                         [this](int index) { RunLabel24Command(CommandPages(page), index); });
+        QObject::connect(&page, &AccountsPage::pickerClicked,
+                         [this](int index) { RunFieldPicker(CommandPages(page), index); });
+        window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        page.ShowAccountsPage();
+        list->raise();
+        page.ShowAccountReportTab();
+    }
+
+    AccountReportTab& tab() { return *page.Report; }
+    GridControl& grid() { return *tab().MS21; }
+    // Every data row, its columns from 1 joined by "|".
+    QStringList rows() {
+        QStringList texts;
+        for (int r = 1; r < grid().Rows(); ++r) {
+            QStringList cells;
+            for (int c = 1; c < grid().Cols(); ++c)
+                cells << grid().TextMatrix(r, c);
+            texts << cells.join(QLatin1Char('|'));
+        }
+        return texts;
+    }
+    QStringList totals() {
+        QStringList texts;
+        for (int c = 1; c <= 4; ++c)
+            texts << tab().totalsRow->TextMatrix(0, c);
+        return texts;
+    }
+    // The account, the amount's caption and the amount.
+    QStringList summary() {
+        return {tab().AccountLabel->text(), tab().AmountCaption->text(), tab().AmountLabel->text()};
+    }
+    void query(const char* account, const char* from, const char* to, bool expense = false) {
+        tab().Text25[0]->setText(u(account));
+        tab().Text25[1]->setText(u(from));
+        tab().Text25[2]->setText(u(to));
+        (expense ? tab().ExpenseOption : tab().IncomeOption)->setChecked(true);
+        QTest::mouseClick(tab().QueryCaption, Qt::LeftButton);
+    }
+    void click(int arrow) { QTest::mouseClick(form.Image1[arrow], Qt::LeftButton); }
+    QStringList openFlags() const {
+        QStringList open;
+        for (int i = 0; i < PickerOpenFlagSet::Count; ++i)
+            if (form.PickerOpenFlags.Get(i) != 0) open << QString::number(i);
+        return open;
+    }
+    bool pickerShown() const { return form.Picker.IsLoaded() && form.Picker.window()->isVisible(); }
+    void choose(const QString& entry) {
+        const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << entry.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+    }
+
+    FrozenClock clock;
+    QWidget window;
+    SharedForm form;
+    AccountsPage page;
+    PopupChoiceList* list = nullptr;
+};
+
+// Income of two accounts over three days, one entry without an amount, and an expense.
+void addEntries() {
+    addEntry(Income, "2026-12-02", "工资", "爸爸", 100, "现金", "十二月");
+    addEntry(Income, "2026-11-20", "奖金", "妈妈", 250.5, "银行卡");
+    addEntry(Income, "2026-12-02", "工资", "爸爸", 0, "现金");
+    addEntry(Income, "2026-12-10", "利息", "爸爸", QVariant(), "银行卡");
+    addEntry(Expense, "2026-12-05", "餐饮", "妈妈", 1234.5, "现金");
+}
+
+} // namespace
+
+TEST(AccountReport, AnEmptyTableShowsAnEmptyReportLaidOutForItsRows) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    ReportUnderTest shown;
+    AccountReportTab& tab = shown.tab();
+    EXPECT_TRUE(shown.page.tabView(3)->isVisible());
+    EXPECT_FALSE(shown.page.tabView(1)->isVisible());
+    EXPECT_EQ(tab.Text25[0]->text(), u("全部账户"));
+    EXPECT_EQ(tab.Text25[1]->text(), u("2026-12-1"));
+    EXPECT_EQ(tab.Text25[2]->text(), u("2026-12-14"));
+    EXPECT_TRUE(tab.IncomeOption->isChecked());
+    EXPECT_EQ(shown.summary(), (QStringList{u("全部账户"), u("收入金额："), u("0.00元")}));
+
+    GridControl& grid = shown.grid();
+    ASSERT_EQ(grid.Cols(), 6);
+    EXPECT_EQ(grid.Rows(), 2);
+    const QStringList headers{u("时间"), u("项目"), u("收付款人"), u("金额"), u("备注")};
+    const int widths[] = {200, 1481, 1481, 1481, 1481, 2777};
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(grid.ColWidth(c), widths[c]) << c;
+        if (c > 0) EXPECT_EQ(grid.TextMatrix(0, c), headers[c - 1]);
+    }
+    EXPECT_EQ(shown.rows(), QStringList{u("||||")});
+    // The blank row is no record.
+    EXPECT_EQ(shown.totals(),
+              (QStringList{u("总计：0次记录"), u("项目数：0"), u("成员数：0"), u("总额：￥0.0")}));
+
+    GridControl& totals = *tab.totalsRow;
+    EXPECT_EQ(totals.Cols(), 6);
+    EXPECT_EQ(totals.Rows(), 2);
+    const int totalWidths[] = {200, 1466, 1466, 1466, 1466, 2809};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(totals.ColWidth(c), totalWidths[c]) << c;
+    EXPECT_EQ(totals.Left(), grid.Left());
+    EXPECT_EQ(totals.Height(), 300);
+    for (ImageControl* arrow : tab.Arrows)
+        EXPECT_EQ(arrow->faceName(), u("arrow.dll"));
+    render(shown.window, QStringLiteral("account-report-empty.png"));
+}
+
+TEST(AccountReport, OpeningListsTheIncomeOfEveryAccountOverEveryDate) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    addEntries();
+    ReportUnderTest shown;
+    EXPECT_EQ(shown.rows(),
+              (QStringList{u("2026-11-20|奖金|妈妈|￥250.50|"), u("2026-12-02|工资|爸爸|￥100.00|十二月"),
+                           u("2026-12-02|工资|爸爸|￥0.00|"), u("2026-12-10|利息|爸爸||")}));
+    EXPECT_EQ(shown.totals(),
+              (QStringList{u("总计：4次记录"), u("项目数：3"), u("成员数：2"), u("总额：￥350.5")}));
+    EXPECT_EQ(shown.summary(), (QStringList{u("全部账户"), u("收入金额："), u("￥350.50元")}));
+    render(shown.window, QStringLiteral("account-report.png"));
+
+    // Opening it again shows the same, not twice over.
+    shown.page.ShowAccountReportTab();
+    EXPECT_EQ(shown.rows().size(), 4);
+    EXPECT_EQ(shown.totals()[0], u("总计：4次记录"));
+}
+
+TEST(AccountReport, QueryShowsTheAccountAndKindTheBarNamesTheListKeptToItsDates) {
+    TestProgramFolder folder;
+    addEntries();
+    addEntry(Income, "2026-12-03", "红包", "奶奶", 88, "a'b");
+    ReportUnderTest shown;
+    struct Case {
+        const char* account;
+        const char* from;
+        const char* to;
+        bool expense;
+        QStringList rows;
+        QStringList totals;
+        QStringList summary;
+    };
+    const Case cases[] = {
+        // Every account within the dates, written without leading zeros; the counts and the amount stay
+        // over every date.
+        {"全部账户",
+         "2026-12-1",
+         "2026-12-9",
+         false,
+         {u("2026-12-02|工资|爸爸|￥100.00|十二月"), u("2026-12-02|工资|爸爸|￥0.00|"),
+          u("2026-12-03|红包|奶奶|￥88.00|")},
+         {u("总计：3次记录"), u("项目数：4"), u("成员数：3"), u("总额：￥188.0")},
+         {u("全部账户"), u("收入金额："), u("￥438.50元")}},
+        // One account: every figure keeps to it.
+        {"银行卡",
+         "2026-1-1",
+         "2026-12-31",
+         false,
+         {u("2026-11-20|奖金|妈妈|￥250.50|"), u("2026-12-10|利息|爸爸||")},
+         {u("总计：2次记录"), u("项目数：2"), u("成员数：2"), u("总额：￥250.5")},
+         {u("银行卡"), u("收入金额："), u("￥250.50元")}},
+        // A name with a quote is a name like any other.
+        {"a'b",
+         "2026-12-1",
+         "2026-12-31",
+         false,
+         {u("2026-12-03|红包|奶奶|￥88.00|")},
+         {u("总计：1次记录"), u("项目数：1"), u("成员数：1"), u("总额：￥88.0")},
+         {u("a'b"), u("收入金额："), u("￥88.00元")}},
+        {"现金",
+         "2026-12-1",
+         "2026-12-31",
+         true,
+         {u("2026-12-05|餐饮|妈妈|￥1,234.50|")},
+         {u("总计：1次记录"), u("项目数：1"), u("成员数：1"), u("总额：￥1,234.5")},
+         {u("现金"), u("支出金额："), u("￥1,234.50元")}},
+        // A from-date after the to-date holds no day.
+        {"现金",
+         "2026-12-31",
+         "2026-12-1",
+         false,
+         {u("||||")},
+         {u("总计：0次记录"), u("项目数：1"), u("成员数：1"), u("总额：￥0.0")},
+         {u("现金"), u("收入金额："), u("￥100.00元")}},
+        // An account without entries, and the empty box, which names the entries without an account.
+        {"信用卡",
+         "2026-1-1",
+         "2026-12-31",
+         false,
+         {u("||||")},
+         {u("总计：0次记录"), u("项目数：0"), u("成员数：0"), u("总额：￥0.0")},
+         {u("信用卡"), u("收入金额："), u("0.00元")}},
+        {"",
+         "2026-1-1",
+         "2026-12-31",
+         true,
+         {u("||||")},
+         {u("总计：0次记录"), u("项目数：0"), u("成员数：0"), u("总额：￥0.0")},
+         {u(""), u("支出金额："), u("0.00元")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.account) + " " + c.from + " " + c.to);
+        shown.query(c.account, c.from, c.to, c.expense);
+        EXPECT_EQ(shown.rows(), c.rows);
+        EXPECT_EQ(shown.totals(), c.totals);
+        EXPECT_EQ(shown.summary(), c.summary);
+    }
+
+    // The picture runs the query as its caption does, and asking again gives the same total.
+    shown.query("全部账户", "2026-11-1", "2026-12-31", true);
+    QTest::mouseClick(shown.tab().QueryButton, Qt::LeftButton);
+    EXPECT_EQ(shown.totals()[3], u("总额：￥1,234.5"));
+    render(shown.window, QStringLiteral("account-report-expense.png"));
+
+    // Opening the tab again shows the income of every account, but keeps the account chosen; opening the
+    // page puts every account back.
+    shown.tab().Text25[0]->setText(u("现金"));
+    shown.page.ShowAccountReportTab();
+    EXPECT_EQ(shown.summary(), (QStringList{u("全部账户"), u("收入金额："), u("￥438.50元")}));
+    EXPECT_TRUE(shown.tab().IncomeOption->isChecked());
+    EXPECT_EQ(shown.tab().Text25[1]->text(), u("2026-12-1"));
+    EXPECT_EQ(shown.tab().Text25[0]->text(), u("现金"));
+    shown.page.ShowAccountsPage();
+    EXPECT_EQ(shown.tab().Text25[0]->text(), u("全部账户"));
+}
+
+TEST(AccountReport, ADateBoxThatNamesNoDayIsRefusedAndTheReportStays) {
+    TestProgramFolder folder;
+    addEntries();
+    ReportUnderTest shown;
+    shown.query("现金", "2026-12-1", "2026-12-31");
+    const QStringList rows = shown.rows();
+    const QStringList totals = shown.totals();
+    const QStringList summary = shown.summary();
+    ASSERT_EQ(rows.size(), 2);
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {{"", "2026-12-31", "开始日期不是有效的日期。"},
+                          {"2026-2-30", "2026-12-31", "开始日期不是有效的日期。"},
+                          {"2026-12-1", "明天", "结束日期不是有效的日期。"},
+                          {"2026-12-1", "2026-12-1' or '1'='1", "结束日期不是有效的日期。"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from + std::string(" ") + c.to);
+        ScriptedMessages messages;
+        shown.query("银行卡", c.from, c.to, true);
+        EXPECT_EQ(messages.texts(), QStringList{u(c.message)});
+        EXPECT_EQ(shown.rows(), rows);
+        EXPECT_EQ(shown.totals(), totals);
+        EXPECT_EQ(shown.summary(), summary);
+    }
+}
+
+TEST(AccountReport, TheAccountArrowOpensTheAccountsAndItsNextClickOnlyCloses) {
+    TestProgramFolder folder;
+    addAccount("现金", {});
+    addAccount("", {});
+    addAccount("银行卡", {});
+    ReportUnderTest shown;
+    ImageControl* arrow = shown.form.Image1[21];
+    ASSERT_NE(arrow, nullptr);
+
+    shown.click(21);
+    ASSERT_TRUE(shown.list->isVisible());
+    EXPECT_EQ(shown.list->Entries(), (QStringList{u("全部账户"), u("现金"), u(""), u("银行卡")}));
+    EXPECT_EQ(shown.openFlags(), QStringList{u("10")});
+    EXPECT_EQ(arrow->faceName(), u("arrow1.dll"));
+    // Under the account box, as wide as it.
+    const QLineEdit* box = shown.tab().Text25[0];
+    EXPECT_EQ(shown.list->width(), box->width());
+    EXPECT_EQ(shown.list->mapToGlobal(QPoint(0, 0)).x(), box->mapToGlobal(QPoint(0, 0)).x());
+
+    shown.click(21);
+    EXPECT_FALSE(shown.list->isVisible());
+    EXPECT_TRUE(shown.openFlags().isEmpty());
+    EXPECT_EQ(arrow->faceName(), u("arrow.dll"));
+
+    // A choice writes the box and clears every flag, the date arrow's too.
+    shown.click(22);
+    shown.click(21);
+    EXPECT_EQ(shown.openFlags(), (QStringList{u("10"), u("17")}));
+    shown.choose(u("银行卡"));
+    EXPECT_EQ(shown.tab().Text25[0]->text(), u("银行卡"));
+    EXPECT_FALSE(shown.list->isVisible());
+    EXPECT_TRUE(shown.openFlags().isEmpty());
+    shown.click(21);
+    shown.choose(u("全部账户"));
+    EXPECT_EQ(shown.tab().Text25[0]->text(), u("全部账户"));
+}
+
+TEST(AccountReport, WithoutAccountsTheAccountArrowOffersNothing) {
+    TestProgramFolder folder;
+    ReportUnderTest shown;
+    shown.list->Fill({u("旧的")});
+    shown.click(21);
+    EXPECT_TRUE(shown.list->Entries().isEmpty());
+    EXPECT_EQ(shown.openFlags(), QStringList{u("10")});
+}
+
+TEST(AccountReport, TheDateArrowsPickIntoTheirBoxes) {
+    TestProgramFolder folder;
+    ReportUnderTest shown;
+    AccountReportTab& tab = shown.tab();
+
+    // The from-date arrow opens the picker, and its next click only closes it.
+    shown.click(22);
+    ASSERT_TRUE(shown.pickerShown());
+    EXPECT_EQ(shown.openFlags(), QStringList{u("17")});
+    const QWidget* window = shown.form.Picker.window();
+    EXPECT_EQ(window->pos().x(), tab.Text25[1]->mapToGlobal(QPoint(0, 0)).x());
+    shown.click(22);
+    EXPECT_FALSE(shown.form.Picker.IsLoaded());
+    EXPECT_TRUE(shown.openFlags().isEmpty());
+
+    shown.click(22);
+    const QString from = PickFirstDay(shown.form.Picker);
+    EXPECT_EQ(tab.Text25[1]->text(), from);
+    EXPECT_EQ(tab.Text25[2]->text(), u("2026-12-14"));
+    EXPECT_TRUE(shown.openFlags().isEmpty());
+
+    // The to-date arrow opens the picker anew on every click, on the current month.
+    shown.click(23);
+    shown.form.Picker.window()->ShowPreviousMonth();
+    ASSERT_EQ(shown.form.Picker.window()->layout().DisplayedMonth(), 11);
+    shown.click(23);
+    ASSERT_TRUE(shown.pickerShown());
+    EXPECT_TRUE(shown.openFlags().isEmpty());
+    EXPECT_EQ(shown.form.Picker.window()->layout().DisplayedMonth(), 12);
+    const QString to = PickFirstDay(shown.form.Picker);
+    EXPECT_EQ(tab.Text25[2]->text(), to);
+    EXPECT_EQ(tab.Text25[1]->text(), from);
+
+    // With the picker loaded for the other box, the from-date arrow's reload clears its own flag: it opens
+    // the picker under its box, and its next click opens it again rather than closing it.
+    shown.click(23);
+    shown.click(22);
+    EXPECT_TRUE(shown.pickerShown());
+    EXPECT_TRUE(shown.openFlags().isEmpty());
+    shown.click(22);
+    EXPECT_TRUE(shown.pickerShown());
+    PickFirstDay(shown.form.Picker);
+    EXPECT_EQ(tab.Text25[1]->text(), from);
+}
+
+TEST(AccountReportQueries, ValuesArePassedAsParametersNeverWritten) {
+    const AccountReportScope all{Income, std::nullopt, std::nullopt};
+    EXPECT_EQ(AccountReportItemsQuery(all).sql, u("select 项目 from 收入表 group by 项目"));
+    EXPECT_EQ(AccountReportTotalQuery(all).sql, u("select sum(金额) as 总金额 from 收入表"));
+    EXPECT_TRUE(AccountReportListQuery(all).parameters.isEmpty());
+
+    const AccountReportScope one{Expense, u("x' or 1=1 --"), ReportPeriod{u("2026-12-01"), u("2026-12-31")}};
+    for (const AccountReportQuery& query :
+         {AccountReportListQuery(one), AccountReportItemsQuery(one), AccountReportMembersQuery(one),
+          AccountReportTotalQuery(one), AccountReportDailyTotalsQuery(one)}) {
+        SCOPED_TRACE(query.sql.toStdString());
+        EXPECT_FALSE(query.sql.contains(u("x'")));
+        EXPECT_FALSE(query.sql.contains(u("2026")));
+        EXPECT_TRUE(query.sql.contains(Expense));
+        EXPECT_EQ(query.parameters.first(), u("x' or 1=1 --"));
+    }
+    EXPECT_EQ(AccountReportListQuery(one).parameters.size(), 3);
+    EXPECT_EQ(AccountReportDailyTotalsQuery(one).parameters.size(), 1);
+    EXPECT_EQ(AccountOfBox(u("全部账户")), std::nullopt);
+    EXPECT_EQ(AccountOfBox(QString()), QString());
+}
