@@ -178,13 +178,7 @@ bool AccountListTab::ReloadIfTableChanged() {
 
 void AccountListTab::setupTotalsRow() {
     GridControl& totals = *totalsRow;
-    totals.setRows(2);
-    totals.setCols(9);
-    totals.setRowHeight(0, 300);
-    totals.setRowHeight(1, 300);
-    totals.setColWidth(0, 200);
-    totals.setLeft(MS18->Left());
-    totals.setHeight(totals.RowHeight(0));
+    LayOutTotalsRowUnder(*MS18, totals, 9);
     // The row's own width, not the list's: it stands a little in from the list's right edge.
     const int width = RoundHalfEven(double(totals.Width() - 200) / 8);
     for (int column = 1; column <= 8; ++column) {

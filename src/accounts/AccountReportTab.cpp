@@ -189,18 +189,12 @@ QString AccountReportTab::ReportTable() const {
 
 void AccountReportTab::setupTotalsRow() {
     GridControl& totals = *totalsRow;
-    totals.setRows(2);
-    totals.setCols(6);
-    totals.setRowHeight(0, 300);
-    totals.setRowHeight(1, 300);
-    totals.setColWidth(0, 200);
+    LayOutTotalsRowUnder(*MS21, totals, 6);
     // The row's own width, not the list's: it stands a little in from the list's right edge.
     const int share = RoundHalfEven((totals.Width() - 100) / 6.0);
     for (int column = 1; column <= 4; ++column)
         totals.setColWidth(column, share);
     totals.setColWidth(5, RoundHalfEven((totals.Width() - 100) / 5.0) + 1050);
-    totals.setLeft(MS21->Left());
-    totals.setHeight(totals.RowHeight(0));
 }
 
 void AccountReportTab::ShowAccountReportTab() {

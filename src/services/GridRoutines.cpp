@@ -100,20 +100,25 @@ void TotalsRow(const GridControl& list, GridControl& totals, const GridLayout& l
                const QStringList& texts) {
     const int columns = int(listLayout.headers.size());
     totals.Clear();
-    totals.setRows(2);
-    totals.setCols(columns + 1);
-    totals.setRowHeight(0, ListRowHeight);
-    totals.setRowHeight(1, ListRowHeight);
+    LayOutTotalsRowUnder(list, totals, columns + 1);
     totals.setColWidth(0, listLayout.selectorWidth);
     setColumnWidths(totals, columns, listLayout.widths);
     for (int j = 1; j <= columns; ++j)
         totals.setFixedAlignment(j, GridControl::CenterCenter);
-    totals.setHeight(totals.RowHeight(0));
-    totals.setLeft(list.Left());
     totals.setWidth(list.Width());
     totals.setTextMatrix(0, 1, QStringLiteral("总计:"));
     for (int j = 2; j <= columns && j - 2 < texts.size(); ++j)
         totals.setTextMatrix(0, j, texts[j - 2]);
+}
+
+void LayOutTotalsRowUnder(const GridControl& list, GridControl& totals, int columns) {
+    totals.setRows(2);
+    totals.setCols(columns);
+    totals.setRowHeight(0, ListRowHeight);
+    totals.setRowHeight(1, ListRowHeight);
+    totals.setColWidth(0, 200);
+    totals.setLeft(list.Left());
+    totals.setHeight(totals.RowHeight(0));
 }
 
 bool SelectRecordAtGridRow(const GridControl& grid, DataControl& target) {

@@ -64,6 +64,11 @@ void FormatMoneyColumn(GridControl& grid, int column, const QString& pattern);
 void TotalsRow(const GridControl& list, GridControl& totals, const GridLayout& listLayout,
                const QStringList& texts);
 
+// Lays a totals grid of that many columns, the selector column included, under the list: two rows of
+// 300 twips of which it shows the first, a 200-twip selector column and the list's left edge. The data
+// columns' widths are the caller's.
+void LayOutTotalsRowUnder(const GridControl& list, GridControl& totals, int columns);
+
 // Makes the target's current record the one the grid's current row shows. Nothing changes when that
 // row shows no record, or when the target's record set no longer holds it, so a grid left behind by a
 // change of the table never selects another record. Whether the target moved.

@@ -6,6 +6,7 @@
 #include "platform/ChartCanvas.h"
 #include "services/DatePickerDialog.h"
 #include "services/PopupChoiceList.h"
+#include "support/OpenPickerFlags.h"
 #include "support/PickFirstDay.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
@@ -87,12 +88,7 @@ struct ReportUnderTest {
         QTest::mouseClick(tab().QueryCaption, Qt::LeftButton);
     }
     void click(int arrow) { QTest::mouseClick(form.Image1[arrow], Qt::LeftButton); }
-    QStringList openFlags() const {
-        QStringList open;
-        for (int i = 0; i < PickerOpenFlagSet::Count; ++i)
-            if (form.PickerOpenFlags.Get(i) != 0) open << QString::number(i);
-        return open;
-    }
+    QStringList openFlags() const { return OpenPickerFlags(form.PickerOpenFlags); }
     bool pickerShown() const { return form.Picker.IsLoaded() && form.Picker.window()->isVisible(); }
     void choose(const QString& entry) {
         const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
@@ -415,4 +411,28 @@ TEST(AccountReportQueries, ValuesArePassedAsParametersNeverWritten) {
     EXPECT_EQ(AccountReportDailyTotalsQuery(one).parameters.size(), 1);
     EXPECT_EQ(AccountOfBox(u("全部账户")), std::nullopt);
     EXPECT_EQ(AccountOfBox(QString()), QString());
+}
+
+TEST(AccountReport, TheQueryBarPutsBackTheFacesTheMouseHasLeft) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    ReportUnderTest shown;
+    AccountReportTab& tab = shown.tab();
+    for (ImageControl* arrow : tab.Arrows) {
+        SCOPED_TRACE(arrow->objectName().toStdString());
+        EXPECT_EQ(shown.form.Image1[arrow->index()], arrow);
+        QTest::mouseMove(arrow, QPoint(3, 3));
+        EXPECT_EQ(arrow->faceName(), u("arrow2.dll"));
+        QTest::mouseMove(tab.DateRangeBar, QPoint(2, 2));
+        EXPECT_EQ(arrow->faceName(), u("arrow.dll"));
+    }
+    ASSERT_EQ(shown.form.Image6[19], tab.QueryButton);
+    QTest::mouseMove(tab.QueryButton, QPoint(5, 5));
+    EXPECT_EQ(tab.QueryButton->faceName(), u("msmove.dll"));
+    QTest::mouseMove(tab.DateRangeBar, QPoint(2, 2));
+    EXPECT_EQ(tab.QueryButton->faceName(), u("dq.dll"));
+    QTest::mousePress(tab.QueryCaption, Qt::LeftButton);
+    EXPECT_EQ(tab.QueryButton->faceName(), u("msdown.dll"));
+    QTest::mouseRelease(tab.QueryCaption, Qt::LeftButton);
+    EXPECT_EQ(tab.QueryButton->faceName(), u("msup.dll"));
 }

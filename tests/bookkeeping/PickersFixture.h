@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
+#include "support/OpenPickerFlags.h"
 #include "support/PickFirstDay.h"
 
 #include <QTest>
@@ -59,12 +60,7 @@ struct PickersUnderTest {
             all << box->text();
         return all;
     }
-    QStringList openFlags() const {
-        QStringList open;
-        for (int i = 0; i < PickerOpenFlagSet::Count; ++i)
-            if (form.PickerOpenFlags.Get(i) != 0) open << QString::number(i);
-        return open;
-    }
+    QStringList openFlags() const { return OpenPickerFlags(form.PickerOpenFlags); }
     bool pickerShown() const { return form.Picker.IsLoaded() && form.Picker.window()->isVisible(); }
     QString pickFirstDay() { return PickFirstDay(form.Picker); }
 
