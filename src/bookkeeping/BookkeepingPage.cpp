@@ -26,6 +26,7 @@ QFont ChartBoxFont() {
 
 constexpr int IncomeTabIndex = 1;
 constexpr int ExpenseTabIndex = 2;
+constexpr int ReportTabIndex = 3;
 
 // Where the controls of an entry tab stand: the panel at the top left with its buttons over a column
 // of six boxes, each with its caption before it and, but for the note, its picker after it; the month
@@ -64,6 +65,10 @@ BookkeepingPage::BookkeepingPage(const NavigationEntry& entry, SharedForm& form,
     buildEntryTab(Income, IncomeTab, tabView(IncomeTabIndex));
     buildEntryTab(Expense, ExpenseTab, tabView(ExpenseTabIndex));
     Chooser.Build(form.Picture1[17]);
+    Report = new TransactionReportTab(form, tabView(ReportTabIndex));
+    Label24.add(Report->RefreshCaption);
+    connect(Report, &TransactionReportTab::commandClicked, this, &BookkeepingPage::commandClicked);
+    connect(Report, &TransactionReportTab::captionClicked, this, &BookkeepingPage::captionClicked);
     showPanel(Income, IncomeTab);
     showPanel(Expense, ExpenseTab);
 }
@@ -207,6 +212,14 @@ void BookkeepingPage::ShowExpenseEntryTab() {
     ShowTab(ExpenseTabIndex);
 }
 
+void BookkeepingPage::ShowTransactionReportTab() {
+    ShowTab(ReportTabIndex);
+}
+
+void BookkeepingPage::RefreshTransactionReport() {
+    if (Report->RefreshTransactionReport()) ShowTabView(ReportTabIndex);
+}
+
 void BookkeepingPage::clearPickerFlags(const EntrySide& side) {
     for (int flag = 0; flag < 4; ++flag)
         form().PickerOpenFlags.Set(side.firstPickerFlag + flag, 0);
@@ -244,6 +257,8 @@ void BookkeepingPage::FillTab(int k) {
         for (int i = 4; i <= 7; ++i)
             if (ImageControl* button = shared.Image5[i]) button->setFace(QStringLiteral("dq.dll"));
         fillEntryTab(Expense, ExpenseTab);
+    } else if (k == ReportTabIndex) {
+        Report->ShowTransactionReportTab();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "bookkeeping/CategoryChooser.h"
 #include "bookkeeping/EntryEditor.h"
 #include "bookkeeping/EntryPickers.h"
+#include "bookkeeping/TransactionReportTab.h"
 #include "data/DataControl.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
@@ -29,7 +30,8 @@ struct EntryTabControls {
 };
 
 // The page "收支记账": the income and expense entry tabs, twins over 收入表 and 支出表, each with its
-// panel, its list and totals row, this and last month's figures and the chart of the last amounts. The
+// panel, its list and totals row, this and last month's figures and the chart of the last amounts, and
+// the transaction report of both. The
 // commands' clicks leave as signals; the command family's dispatch runs the bodies below.
 class BookkeepingPage : public TabbedPage {
     Q_OBJECT
@@ -39,6 +41,7 @@ public:
     void ShowBookkeepingPage();
     void ShowIncomeEntryTab();
     void ShowExpenseEntryTab();
+    void ShowTransactionReportTab();
 
     // The opening step of every command: the borrowed query control points at the database file.
     void OpenCommandConnection();
@@ -53,6 +56,8 @@ public:
     void EditExpenseEntry();
     bool SaveExpenseEntry();
     bool DeleteExpenseEntry();
+    // 刷新 of the transaction report; its view is shown again only when the report was rebuilt.
+    void RefreshTransactionReport();
     // The closing step of every command: plain amounts of the income list laid out as money.
     void LayOutIncomeAmounts();
     // The clicks of a row of the lists.
@@ -87,6 +92,8 @@ public:
     EntryPickers Pickers{*this, form()};
     // Built into the main window's panel Picture1(17) when the page is built.
     CategoryChooser Chooser{*this, form()};
+    // The tab "流水报表", built into its view Picture1(44).
+    TransactionReportTab* Report = nullptr;
 
 signals:
     // A click on a command picture Image5 or on a caption Label24, with its own index.

@@ -12,6 +12,7 @@
 #include "platform/Twips.h"
 #include "services/CaptionButtonFaceFiles.h"
 #include "services/GridRoutines.h"
+#include "services/PickerBox.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
@@ -28,25 +29,10 @@ const GridLayout ItemTotalsLayout{{QStringLiteral("项目小类"), QStringLitera
 const GridLayout ItemEntriesLayout{{QStringLiteral("时间"), QStringLiteral("收付款人"),
                                     QStringLiteral("金额"), QStringLiteral("账户"), QStringLiteral("备注")}};
 
-// A date box in the bar: the frame drawn around it gives it its edge, and the date button lies at the
-// frame's right end.
-struct PickerBoxPlace {
-    const char* box;
-    QRect boxTwips;
-    int frame;
-    QRect frameTwips;
-    int button;
-    QPoint buttonTwips;
-};
-
 constexpr PickerBoxPlace FromDatePlace{"Text18(2)", {6090, 360, 1245, 195}, 11, {6000, 210, 1725, 405}, 6,
                                        {1440, 120}};
 constexpr PickerBoxPlace ToDatePlace{"Text18(3)", {8190, 360, 1185, 195}, 12, {8040, 210, 1695, 405}, 7,
                                      {1410, 120}};
-
-void place(QWidget* widget, const QRect& twips) {
-    PlaceInTwips(widget, twips.x(), twips.y(), twips.width(), twips.height());
-}
 
 } // namespace
 
@@ -59,24 +45,14 @@ CategoryReportTab::CategoryReportTab(SharedForm& form, PictureBox* view) : QObje
     PlaceInTwips(DateRangeBar, 60, 240, 12975, 705);
     form.LeaveResets.AddContainer(DateRangeBar, DateRangeBar->objectName());
 
-    const auto buildPickerBox = [&](const PickerBoxPlace& at, QGroupBox*& frame, QLineEdit*& box,
-                                    ImageControl*& button) {
-        frame = new QGroupBox(DateRangeBar);
-        frame->setObjectName(QStringLiteral("Frame1(%1)").arg(at.frame));
-        place(frame, at.frameTwips);
-        box = new QLineEdit(DateRangeBar);
-        box->setObjectName(QString::fromLatin1(at.box));
-        box->setFont(font);
-        box->setFrame(false);
-        place(box, at.boxTwips);
-        button = new ImageControl(at.button, frame);
-        button->setObjectName(QStringLiteral("Image8(%1)").arg(at.button));
-        PlaceInTwips(button, at.buttonTwips.x(), at.buttonTwips.y(), 240, 240);
-        button->setFace(QStringLiteral("arrow.dll"));
-        form.Dates.Register(button, box);
-    };
-    buildPickerBox(FromDatePlace, FromDateFrame, FromDateBox, FromDateButton);
-    buildPickerBox(ToDatePlace, ToDateFrame, ToDateBox, ToDateButton);
+    const PickerBox from = BuildPickerBox(form, DateRangeBar, FromDatePlace, font);
+    FromDateFrame = from.frame;
+    FromDateBox = from.box;
+    FromDateButton = from.button;
+    const PickerBox to = BuildPickerBox(form, DateRangeBar, ToDatePlace, font);
+    ToDateFrame = to.frame;
+    ToDateBox = to.box;
+    ToDateButton = to.button;
 
     // Both in the bar, so choosing one clears the other.
     Option3 = new QRadioButton(QStringLiteral("收入"), DateRangeBar);

@@ -29,6 +29,9 @@ void RunBookkeepingCommand(BookkeepingPage& page, int index) {
     case 7:
         if (!page.SaveIncomeEntry()) return;
         break;
+    case 8:
+        page.RefreshTransactionReport();
+        break;
     default:
         break;
     }

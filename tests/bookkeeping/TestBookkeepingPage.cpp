@@ -342,6 +342,11 @@ TEST(BookkeepingPage, EveryCommandThatRunsToItsEndLaysOutThePlainIncomeAmounts) 
         PageUnderTest shown;
         if (c.adding) RunBookkeepingCommand(shown.page, 4);
         shown.page.Ms1->setTextMatrix(1, 5, u("234.5"));
+        // The report's refresh needs its date boxes, which only opening its tab fills.
+        if (c.index == 8) {
+            shown.page.Report->FromDateBox->setText(u("2024-3-1"));
+            shown.page.Report->ToDateBox->setText(u("2024-3-31"));
+        }
         RunBookkeepingCommand(shown.page, c.index);
         EXPECT_EQ(shown.page.Ms1->TextMatrix(1, 5), u(c.amount)) << c.index;
         EXPECT_EQ(messages.texts().size(), c.answer < 0 ? 0u : 1u) << c.index;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/ReportPeriod.h"
+
+#include <QString>
+#include <QVariantList>
+#include <vector>
+
+class DataControl;
+
+// One day of the transaction report: the day as stored, and the sums of its income and of its expense
+// entries in cents, 0 for a kind it has none of.
+struct ReportDay {
+    QString day;
+    qint64 incomeCents = 0;
+    qint64 expenseCents = 0;
+};
+
+// The days of a period that have entries in either table, each once and in calendar order, with the
+// totals of the whole period.
+struct ReportDays {
+    std::vector<ReportDay> days;
+    qint64 incomeCents = 0;
+    qint64 expenseCents = 0;
+};
+
+// One query of the report: its text and the values it is given, each a parameter.
+struct ReportQuery {
+    QString sql;
+    QVariantList parameters;
+};
+
+inline const QString ReportIncomeTable = QStringLiteral("收入表");
+inline const QString ReportExpenseTable = QStringLiteral("支出表");
+
+// Reads the days of the period, both ends included, on the control. Throws DatabaseError when the
+// database can't be read or an amount can't be held in cents.
+ReportDays ReadReportDays(DataControl& control, const ReportPeriod& period);
+
+// The item, payer, amount, account and note of every entry of the table on that day, in stored order.
+ReportQuery DayEntriesQuery(const QString& table, const QString& day);

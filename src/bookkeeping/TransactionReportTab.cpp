@@ -1,0 +1,199 @@
+#include "bookkeeping/TransactionReportTab.h"
+
+#include "data/DatabaseError.h"
+#include "data/FormatNumberText.h"
+#include "data/MoneyText.h"
+#include "data/MonthToDateRange.h"
+#include "data/OpenDataConnection.h"
+#include "platform/CaptionLabel.h"
+#include "platform/GridControl.h"
+#include "platform/ImageControl.h"
+#include "platform/MessageService.h"
+#include "platform/PictureBox.h"
+#include "platform/ProgramFonts.h"
+#include "platform/Twips.h"
+#include "services/CaptionButtonFaceFiles.h"
+#include "services/GridRoutines.h"
+#include "services/PickerBox.h"
+#include "services/SharedForm.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int RefreshCommand = 8;
+constexpr int RefreshCaptionIndex = 27;
+constexpr int DayList = 0;
+constexpr int IncomeEntries = 1;
+constexpr int ExpenseEntries = 2;
+constexpr int RowHeight = 300;
+
+const QString TotalsFormat = QStringLiteral("￥##,##0.0元");
+
+const GridLayout DayListLayout{{QStringLiteral("时间"), QStringLiteral("收入"), QStringLiteral("支出")}};
+
+GridLayout dayEntriesLayout(const QString& payerHeader) {
+    return {{QStringLiteral("项目"), payerHeader, QStringLiteral("金额"), QStringLiteral("账户"),
+             QStringLiteral("备注")},
+            200,
+            ColumnWidths::Listed({1300, 1300, 1300, 1300}, 5500)};
+}
+
+const GridLayout IncomeEntriesLayout = dayEntriesLayout(QStringLiteral("收款人"));
+const GridLayout ExpenseEntriesLayout = dayEntriesLayout(QStringLiteral("付款人"));
+
+constexpr PickerBoxPlace FromDatePlace{"Text18(0)", {2370, 300, 1335, 195}, 1, {2340, 150, 1695, 405}, 0,
+                                       {1410, 120}};
+constexpr PickerBoxPlace ToDatePlace{"Text18(1)", {4410, 300, 1245, 195}, 2, {4380, 150, 1605, 405}, 1,
+                                     {1320, 120}};
+
+QGroupBox* whiteFrame(const QString& caption, int index, QWidget* parent, const QFont& font) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QStringLiteral("Frame1(%1)").arg(index));
+    frame->setFont(font);
+    QPalette white = frame->palette();
+    white.setColor(QPalette::Window, QColor(255, 255, 255));
+    frame->setPalette(white);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+QString totalText(qint64 cents) {
+    return FormatNumberText(CentsToAmount(cents), TotalsFormat);
+}
+
+} // namespace
+
+TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view) : QObject(view), form_(form) {
+    const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
+    const QFont captionFont = ProgramFont(QStringLiteral("宋体"), 10.5);
+
+    MS3[DayList] = new GridControl(view);
+    MS3[DayList]->setObjectName(QStringLiteral("MS3(0)"));
+    MS3[DayList]->Move(60, 120, 4515, 6225);
+    Totals = new GridControl(view);
+    Totals->setObjectName(QStringLiteral("Msff1(2)"));
+    Totals->Move(60, 6390, 4515, RowHeight);
+
+    DateRangeBar = new QGroupBox(view);
+    DateRangeBar->setObjectName(QStringLiteral("Frame1(0)"));
+    PlaceInTwips(DateRangeBar, 4680, 30, 8385, 585);
+    form.LeaveResets.AddContainer(DateRangeBar, DateRangeBar->objectName());
+
+    const PickerBox from = BuildPickerBox(form, DateRangeBar, FromDatePlace, font);
+    FromDateFrame = from.frame;
+    FromDateBox = from.box;
+    FromDateButton = from.button;
+    const PickerBox to = BuildPickerBox(form, DateRangeBar, ToDatePlace, font);
+    ToDateFrame = to.frame;
+    ToDateBox = to.box;
+    ToDateButton = to.button;
+
+    RefreshButton = new ImageControl(RefreshCommand, DateRangeBar);
+    RefreshButton->setObjectName(QStringLiteral("Image5(%1)").arg(RefreshCommand));
+    PlaceInTwips(RefreshButton, 7410, 180, 870, 375);
+    RefreshButton->setStretch(true);
+    RefreshButton->setFace(CaptionButtonFaceFiles::Normal);
+    form.ButtonFaces.AddImage5(RefreshButton);
+    connect(RefreshButton, &ImageControl::clicked, this, &TransactionReportTab::commandClicked);
+
+    RefreshCaption = new CaptionLabel(RefreshCaptionIndex, DateRangeBar);
+    RefreshCaption->setObjectName(QStringLiteral("Label24(%1)").arg(RefreshCaptionIndex));
+    RefreshCaption->setText(QStringLiteral("刷新"));
+    RefreshCaption->setFont(captionFont);
+    RefreshCaption->setWordWrap(false);
+    PlaceInTwips(RefreshCaption, 7650, 270, 435, 255);
+    form.ButtonFaces.ConnectLabel24(RefreshCaption);
+    connect(RefreshCaption, &CaptionLabel::clicked, this, &TransactionReportTab::captionClicked);
+
+    IncomeFrame = whiteFrame(QStringLiteral("收入明细"), 3, view, font);
+    PlaceInTwips(IncomeFrame, 4680, 630, 8415, 5745);
+    MS3[IncomeEntries] = new GridControl(IncomeFrame);
+    MS3[IncomeEntries]->setObjectName(QStringLiteral("MS3(1)"));
+    MS3[IncomeEntries]->Move(60, 270, 8265, 2445);
+    ExpenseFrame = whiteFrame(QStringLiteral("支出明细"), 52, IncomeFrame, font);
+    PlaceInTwips(ExpenseFrame, 60, 2730, 8295, 2985);
+    MS3[ExpenseEntries] = new GridControl(ExpenseFrame);
+    MS3[ExpenseEntries]->setObjectName(QStringLiteral("MS3(2)"));
+    MS3[ExpenseEntries]->Move(0, 240, 8265, 2715);
+
+    SetupGrid(*MS3[DayList], DayListLayout);
+    TotalsRow(*MS3[DayList], *Totals, DayListLayout, {});
+    showDay(QString(), false);
+    for (int index = 0; index < 3; ++index)
+        connect(MS3[index], &GridControl::clicked, this, [this, index] { ShowDayDetails(index); });
+}
+
+void TransactionReportTab::ShowTransactionReportTab() {
+    FromDateButton->setFace(QStringLiteral("arrow.dll"));
+    ToDateButton->setFace(QStringLiteral("arrow.dll"));
+    OpenDataConnection(form_.Adodc3);
+    const DateRangeTexts thisMonth = MonthToDateRange();
+    FromDateBox->setText(thisMonth.from);
+    ToDateBox->setText(thisMonth.to);
+    const auto reading = ReadReportPeriod(thisMonth.from, thisMonth.to);
+    if (const ReportPeriod* period = std::get_if<ReportPeriod>(&reading)) build(*period);
+}
+
+bool TransactionReportTab::RefreshTransactionReport() {
+    const auto reading = ReadReportPeriod(FromDateBox->text(), ToDateBox->text());
+    if (const QString* refusal = std::get_if<QString>(&reading)) {
+        MessageService::Show(*refusal, QString(), MessageIcon::Warning);
+        return false;
+    }
+    return build(std::get<ReportPeriod>(reading));
+}
+
+bool TransactionReportTab::build(const ReportPeriod& period) {
+    ReportDays report;
+    try {
+        report = ReadReportDays(form_.Adodc3, period);
+    } catch (const DatabaseError& error) {
+        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+        return false;
+    }
+    GridControl& days = *MS3[DayList];
+    SetupGrid(days, DayListLayout);
+    days.setRows(qMax(2, int(report.days.size()) + 1));
+    for (int i = 1; i <= int(report.days.size()); ++i) {
+        const ReportDay& day = report.days[i - 1];
+        days.setRowHeight(i, RowHeight);
+        days.setTextMatrix(i, 1, day.day);
+        days.setTextMatrix(i, 2, FormatNumberText(CentsToAmount(day.incomeCents), MoneyFormat::Yuan2));
+        days.setTextMatrix(i, 3, FormatNumberText(CentsToAmount(day.expenseCents), MoneyFormat::Yuan2));
+    }
+    days.setRow(1);
+    TotalsRow(days, *Totals, DayListLayout, {totalText(report.incomeCents), totalText(report.expenseCents)});
+    showDay(days.TextMatrix(1, 1), true);
+    return true;
+}
+
+void TransactionReportTab::ShowDayDetails(int index) {
+    if (index != DayList) return;
+    const GridControl& days = *MS3[DayList];
+    showDay(days.TextMatrix(days.Row(), 1), false);
+}
+
+void TransactionReportTab::showDay(const QString& day, bool asMoney) {
+    SetupGrid(*MS3[IncomeEntries], IncomeEntriesLayout);
+    SetupGrid(*MS3[ExpenseEntries], ExpenseEntriesLayout);
+    if (day.isEmpty()) return;
+    fill(*MS3[IncomeEntries], DayEntriesQuery(ReportIncomeTable, day));
+    fill(*MS3[ExpenseEntries], DayEntriesQuery(ReportExpenseTable, day));
+    if (!asMoney) return;
+    for (int list : {IncomeEntries, ExpenseEntries})
+        FormatMoneyColumn(*MS3[list], 3, MoneyFormat::Yuan2);
+}
+
+// Every entry of the day stays listed, whatever cells it leaves empty.
+void TransactionReportTab::fill(GridControl& grid, const ReportQuery& query) {
+    DataControl& adodc3 = form_.Adodc3;
+    try {
+        adodc3.setRecordSource(query.sql, query.parameters);
+        adodc3.Refresh();
+        FillGridFromRecordset(grid, adodc3.Recordset());
+    } catch (const DatabaseError& error) {
+        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "bookkeeping/TransactionReportQueries.h"
+
+#include <QObject>
+#include <array>
+
+class CaptionLabel;
+class GridControl;
+class ImageControl;
+class PictureBox;
+class QGroupBox;
+class QLineEdit;
+class SharedForm;
+
+// The tab "流水报表" of the page "收支记账": every day of a date range that has income or expense entries,
+// each with the sums of both, the totals of the range under that list, and the income and expense
+// entries of one day. The tab only reads the database, through the shared query control Adodc3.
+//
+// The page switches to the tab and shows its view; this fills it. The click of 刷新 leaves as a signal for
+// the command family's dispatch.
+class TransactionReportTab : public QObject {
+    Q_OBJECT
+public:
+    // Builds the tab's controls into its view, Picture1(44), and registers them with the shared form.
+    TransactionReportTab(SharedForm& form, PictureBox* view);
+
+    // The fill on opening: the date boxes back on this month up to today, and the report over them.
+    void ShowTransactionReportTab();
+    // 刷新: the report over the dates in the boxes. A box that names no day is refused with a message and
+    // the report stays as it was; false then, or when the database could not be read.
+    bool RefreshTransactionReport();
+    // The click of MS3(index): a day of the day list shows its entries in the two detail lists, their
+    // amounts as stored. A click in a detail list changes nothing.
+    void ShowDayDetails(int index);
+
+    QGroupBox* DateRangeBar = nullptr;      // Frame1(0)
+    QGroupBox* FromDateFrame = nullptr;     // Frame1(1)
+    QLineEdit* FromDateBox = nullptr;       // Text18(0)
+    ImageControl* FromDateButton = nullptr; // Image8(0)
+    QGroupBox* ToDateFrame = nullptr;       // Frame1(2)
+    QLineEdit* ToDateBox = nullptr;         // Text18(1)
+    ImageControl* ToDateButton = nullptr;   // Image8(1)
+    ImageControl* RefreshButton = nullptr;  // Image5(8)
+    CaptionLabel* RefreshCaption = nullptr; // Label24(27)
+    QGroupBox* IncomeFrame = nullptr;       // Frame1(3) "收入明细"
+    QGroupBox* ExpenseFrame = nullptr;      // Frame1(52) "支出明细"
+    // The day list, the day's income entries and its expense entries.
+    std::array<GridControl*, 3> MS3{};
+    GridControl* Totals = nullptr; // Msff1(2)
+
+signals:
+    // A click on the picture of 刷新, with its Image5 index, or on its caption, with its Label24 index.
+    void commandClicked(int index);
+    void captionClicked(int index);
+
+private:
+    // Reads the days first, so that a failed read leaves the report as it was. False when it failed, the
+    // user told.
+    bool build(const ReportPeriod& period);
+    // The entries of the day in the detail lists, laid out as money or as stored; no day empties them.
+    void showDay(const QString& day, bool asMoney);
+    void fill(GridControl& grid, const ReportQuery& query);
+
+    SharedForm& form_;
+};

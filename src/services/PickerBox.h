@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class ImageControl;
+class QFont;
+class QGroupBox;
+class QLineEdit;
+class QWidget;
+class SharedForm;
+
+// Where a date box of a report's date bar stands, in twips: the box in the bar, the small frame drawn
+// around it (Frame1) and the date button (Image8) at the frame's right end, inside the frame.
+struct PickerBoxPlace {
+    const char* box;
+    QRect boxTwips;
+    int frame;
+    QRect frameTwips;
+    int button;
+    QPoint buttonTwips;
+};
+
+struct PickerBox {
+    QGroupBox* frame = nullptr;
+    QLineEdit* box = nullptr;
+    ImageControl* button = nullptr;
+};
+
+// Builds a date box with its frame and date button into the bar. The box lies over the frame, which
+// gives it its edge; the button is registered with the shared date buttons, so that its click opens the
+// date picker for the box.
+PickerBox BuildPickerBox(SharedForm& form, QWidget* bar, const PickerBoxPlace& at, const QFont& font);
