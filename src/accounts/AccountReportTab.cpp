@@ -16,6 +16,7 @@
 #include "platform/Twips.h"
 #include "services/GridCommandButton.h"
 #include "services/GridRoutines.h"
+#include "services/PickerBox.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int QueryCommand = 19;
 constexpr int QueryCaptionIndex = 34;
-constexpr int FirstArrow = 21;
 constexpr int AmountColumn = 4;
 const QString IncomeTable = QStringLiteral("收入表");
 const QString ExpenseTable = QStringLiteral("支出表");
@@ -48,17 +48,11 @@ GridLayout ReportGridLayout(int gridWidth) {
     return layout;
 }
 
-// A box of the bar with the small frame drawn around it and the arrow at the frame's right end.
-struct PickerBoxPlace {
-    QRect boxTwips;
-    QRect frameTwips;
-    QPoint arrowTwips;
-};
-
+// The account, from-date and to-date boxes; the buttons are the arrows Image1 21 to 23.
 constexpr PickerBoxPlace PickerBoxPlaces[3] = {
-    {{450, 240, 1395, 240}, {420, 120, 1695, 405}, {1410, 120}},
-    {{2430, 270, 1065, 195}, {2400, 120, 1395, 405}, {1110, 120}},
-    {{4140, 270, 1035, 195}, {4110, 120, 1395, 405}, {1110, 120}},
+    {"Text25(0)", {450, 240, 1395, 240}, 19, {420, 120, 1695, 405}, 21, {1410, 120}},
+    {"Text25(1)", {2430, 270, 1065, 195}, 20, {2400, 120, 1395, 405}, 22, {1110, 120}},
+    {"Text25(2)", {4140, 270, 1035, 195}, 21, {4110, 120, 1395, 405}, 23, {1110, 120}},
 };
 
 void place(QWidget* widget, const QRect& twips) {
@@ -138,22 +132,14 @@ void AccountReportTab::buildQueryBar(ControlArray<CaptionLabel>& Label24) {
     const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
     for (int i = 0; i < 3; ++i) {
         const PickerBoxPlace& at = PickerBoxPlaces[i];
-        QGroupBox* frame = new QGroupBox(DateRangeBar);
-        frame->setObjectName(QStringLiteral("Frame1(%1)").arg(19 + i));
-        place(frame, at.frameTwips);
-        PickerFrames[size_t(i)] = frame;
+        const PickerBox built = BuildPickerBoxFrame(DateRangeBar, at, font);
+        PickerFrames[size_t(i)] = built.frame;
+        Text25[size_t(i)] = built.box;
 
-        auto* box = new QLineEdit(DateRangeBar);
-        box->setObjectName(QStringLiteral("Text25(%1)").arg(i));
-        box->setFont(font);
-        box->setFrame(false);
-        place(box, at.boxTwips);
-        Text25[size_t(i)] = box;
-
-        const int index = FirstArrow + i;
-        auto* arrow = new ImageControl(index, frame);
+        const int index = at.button;
+        auto* arrow = new ImageControl(index, built.frame);
         arrow->setObjectName(QStringLiteral("Image1(%1)").arg(index));
-        PlaceInTwips(arrow, at.arrowTwips.x(), at.arrowTwips.y(), 240, 240);
+        PlaceInTwips(arrow, at.buttonTwips.x(), at.buttonTwips.y(), 240, 240);
         arrow->setFace(QStringLiteral("arrow.dll"));
         form_.LeaveResets.AddImage1(arrow);
         connect(arrow, &ImageControl::clicked, this, &AccountReportTab::pickerClicked);

@@ -15,7 +15,7 @@ void place(QWidget* widget, const QRect& twips) {
 
 } // namespace
 
-PickerBox BuildPickerBox(SharedForm& form, QWidget* bar, const PickerBoxPlace& at, const QFont& font) {
+PickerBox BuildPickerBoxFrame(QWidget* bar, const PickerBoxPlace& at, const QFont& font) {
     PickerBox built;
     built.frame = new QGroupBox(bar);
     built.frame->setObjectName(QStringLiteral("Frame1(%1)").arg(at.frame));
@@ -26,6 +26,11 @@ PickerBox BuildPickerBox(SharedForm& form, QWidget* bar, const PickerBoxPlace& a
     built.box->setFont(font);
     built.box->setFrame(false);
     place(built.box, at.boxTwips);
+    return built;
+}
+
+PickerBox BuildPickerBox(SharedForm& form, QWidget* bar, const PickerBoxPlace& at, const QFont& font) {
+    PickerBox built = BuildPickerBoxFrame(bar, at, font);
     built.button = new ImageControl(at.button, built.frame);
     built.button->setObjectName(QStringLiteral("Image8(%1)").arg(at.button));
     PlaceInTwips(built.button, at.buttonTwips.x(), at.buttonTwips.y(), 240, 240);

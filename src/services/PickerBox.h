@@ -10,8 +10,9 @@ class QLineEdit;
 class QWidget;
 class SharedForm;
 
-// Where a date box of a report's date bar stands, in twips: the box in the bar, the small frame drawn
-// around it (Frame1) and the date button (Image8) at the frame's right end, inside the frame.
+// Where a box of a report's query bar stands, in twips: the box in the bar, the small frame drawn around
+// it (Frame1) and the button at the frame's right end, inside the frame: a date button (Image8), or the
+// arrow picture (Image1) of a bar whose arrows are its page's own.
 struct PickerBoxPlace {
     const char* box;
     QRect boxTwips;
@@ -31,3 +32,5 @@ struct PickerBox {
 // gives it its edge; the button is registered with the shared date buttons, so that its click opens the
 // date picker for the box.
 PickerBox BuildPickerBox(SharedForm& form, QWidget* bar, const PickerBoxPlace& at, const QFont& font);
+// The box and its frame alone, with no button: the caller lays its own arrow into the frame.
+PickerBox BuildPickerBoxFrame(QWidget* bar, const PickerBoxPlace& at, const QFont& font);
