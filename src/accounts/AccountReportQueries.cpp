@@ -10,8 +10,9 @@ AccountReportQuery reportQuery(const QString& list, const AccountReportScope& sc
                                const QString& ending) {
     AccountReportQuery query{QStringLiteral("select %1 from %2").arg(list, scope.table), {}};
     QStringList conditions;
+    // An entry stored without an account holds no value there, and is the one an empty box names.
     if (scope.account) {
-        conditions << QStringLiteral("账户 = ?");
+        conditions << QStringLiteral("coalesce(账户, '') = ?");
         query.parameters << *scope.account;
     }
     // The stored days are "YYYY-MM-DD" and the period's are too, so the range compares them as text. A

@@ -177,6 +177,7 @@ TEST(AccountReport, QueryShowsTheAccountAndKindTheBarNamesTheListKeptToItsDates)
     TestProgramFolder folder;
     addEntries();
     addEntry(Income, "2026-12-03", "红包", "奶奶", 88, "a'b");
+    AddRow(Expense, {{"时间", u("2026-12-12")}, {"项目", u("礼金")}, {"收付款人", u("奶奶")}, {"金额", 20}});
     ReportUnderTest shown;
     struct Case {
         const char* account;
@@ -241,9 +242,9 @@ TEST(AccountReport, QueryShowsTheAccountAndKindTheBarNamesTheListKeptToItsDates)
          "2026-1-1",
          "2026-12-31",
          true,
-         {u("||||")},
-         {u("总计：0次记录"), u("项目数：0"), u("成员数：0"), u("总额：￥0.0")},
-         {u(""), u("支出金额："), u("0.00元")}},
+         {u("2026-12-12|礼金|奶奶|￥20.00|")},
+         {u("总计：1次记录"), u("项目数：1"), u("成员数：1"), u("总额：￥20.0")},
+         {u(""), u("支出金额："), u("￥20.00元")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.account) + " " + c.from + " " + c.to);
@@ -256,7 +257,7 @@ TEST(AccountReport, QueryShowsTheAccountAndKindTheBarNamesTheListKeptToItsDates)
     // The picture runs the query as its caption does, and asking again gives the same total.
     shown.query("全部账户", "2026-11-1", "2026-12-31", true);
     QTest::mouseClick(shown.tab().QueryButton, Qt::LeftButton);
-    EXPECT_EQ(shown.totals()[3], u("总额：￥1,234.5"));
+    EXPECT_EQ(shown.totals()[3], u("总额：￥1,254.5"));
     render(shown.window, QStringLiteral("account-report-expense.png"));
 
     // Opening the tab again shows the income of every account, but keeps the account chosen; opening the
