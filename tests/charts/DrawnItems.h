@@ -50,6 +50,9 @@ struct WantDrawn {
     static WantDrawn line(QPointF from, QPointF to, int width = 1) {
         return {Drawn::Kind::Line, from, to, QColor(), width};
     }
+    static WantDrawn colouredLine(QPointF from, QPointF to, const QColor& colour) {
+        return {Drawn::Kind::Line, from, to, colour};
+    }
     static WantDrawn dottedLine(QPointF from, QPointF to) {
         return {Drawn::Kind::Line, from, to, QColor(), 1, true};
     }
@@ -58,6 +61,10 @@ struct WantDrawn {
     }
     static WantDrawn outline(QPointF from, QPointF to) {
         return {Drawn::Kind::Box, from, to, QColor(0, 0, 0)};
+    }
+    // An outline whose radius is measured along the x axis.
+    static WantDrawn circle(QPointF centre, double radius, const QColor& colour) {
+        return {Drawn::Kind::Circle, centre, centre + QPointF(radius, 0), colour};
     }
     static WantDrawn print(QPointF at, const QString& text) {
         return {Drawn::Kind::Text, at, at, QColor(), 1, false, text};

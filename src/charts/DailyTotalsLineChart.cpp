@@ -1,0 +1,91 @@
+#include "charts/DailyTotalsLineChart.h"
+
+#include "charts/DailyTotalsSeries.h"
+#include "charts/ScaledChartFrame.h"
+#include "platform/ChartCanvas.h"
+
+#include <cmath>
+
+namespace {
+
+const QColor LineColour(255, 0, 0);
+// Of the circle round each point, as a multiple of the largest total.
+constexpr double CircleRadius = 0.025;
+// The day labels hang this far under the axis, as a multiple of the largest total.
+constexpr double DayLabelDrop = 0.05;
+// The bare frame stands for a largest total of 10 under the lower of the two tops, whichever the
+// caller asked for.
+constexpr double BareFrameMaximum = 10;
+
+ScaledChartFrameParameters LineChartFrame(double topFactor) {
+    return {.leftEdge = -0.2,
+            .topEdge = topFactor,
+            .rightEdge = 1.3,
+            .bottomEdge = -0.2,
+            .lift = 0,
+            .gridLength = 1.2,
+            .labelX = -0.2,
+            .labelLift = 0,
+            .zeroLabelPoint = {-0.1, 0}};
+}
+
+void BareFrame(ChartCanvas& box) {
+    const ScaledChartFrameParameters frame = LineChartFrame(DailyTotalsQueryTop);
+    OpenScaledChartFrame(box, BareFrameMaximum, frame);
+    CloseScaledChartFrame(box, BareFrameMaximum, frame);
+}
+
+} // namespace
+
+QString DailyTotalsDayLabel(const QString& day) {
+    // The month and the day of a date with a four-digit year, characters 6 to 10.
+    return day.mid(5, 5) + QStringLiteral("日");
+}
+
+void DailyTotalsLineChart(ChartCanvas& box, const DailyTotals& series, double topFactor) {
+    box.Cls();
+    // The grid lines take the pen as they find it, and a box may come from a chart with a wider one.
+    box.setDrawWidth(1);
+    const auto& totals = series.totals;
+    const auto largest = ScaledChartMaximum(totals);
+    if (!largest) {
+        BareFrame(box);
+        return;
+    }
+    const double m = *largest;
+    const int n = int(totals.size());
+    const double h = m / n / 2;
+    const auto x = [h](int i) { return 1.5 * h + 2 * h * (i - 1); };
+    const auto v = [&totals](int i) { return totals[size_t(i - 1)]; };
+    const auto day = [&series](int i) { return i <= series.days.size() ? series.days[i - 1] : QString(); };
+    // A length: a chart turned over by a negative largest total has rings as round as its magnitude.
+    const double radius = CircleRadius * std::fabs(m);
+
+    const ScaledChartFrameParameters frame = LineChartFrame(topFactor);
+    OpenScaledChartFrame(box, m, frame);
+    const auto point = [&](int i) {
+        const QPointF at(x(i), v(i));
+        box.Circle(at, radius, LineColour);
+        box.PrintNumber(at, v(i));
+    };
+    const auto dayLabel = [&](int i) {
+        box.Print({x(i) - h / 2, -DayLabelDrop * m}, DailyTotalsDayLabel(day(i)));
+    };
+    point(1);
+    dayLabel(1);
+    for (int i = 1; i < n; ++i) {
+        // Each segment lies under the circle at its end.
+        box.Line({x(i), v(i)}, {x(i + 1), v(i + 1)}, LineColour);
+        point(i + 1);
+    }
+    // A single day is named twice at the same place, as the first and as the last.
+    dayLabel(n);
+    CloseScaledChartFrame(box, m, frame);
+}
+
+void DailyTotalsLineChart(ChartCanvas& box, DataControl& adodc3, const QString& query, double topFactor,
+                          const QVariantList& parameters) {
+    // Cleared before the query runs, so that a query that fails leaves no chart of other figures.
+    box.Cls();
+    DailyTotalsLineChart(box, DailyTotalsSeries(adodc3, query, parameters), topFactor);
+}

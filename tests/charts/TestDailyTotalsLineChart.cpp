@@ -1,0 +1,409 @@
+#include "charts/DailyTotalsLineChart.h"
+#include "charts/DailyTotalsSeries.h"
+#include "charts/DrawnItems.h"
+#include "data/DataControl.h"
+#include "data/DatabaseError.h"
+#include "data/OpenDataConnection.h"
+#include "support/OtherProgram.h"
+#include "support/PrintQString.h"
+#include "support/Rendering.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+using W = WantDrawn;
+
+const QColor Red(255, 0, 0);
+const QString IncomeDays =
+    QStringLiteral("select 时间,sum(金额) as 总金额 from 收入表 group by 时间 order by 时间");
+const QString ExpenseDays =
+    QStringLiteral("select 时间,sum(金额) as 总金额 from 支出表 group by 时间 order by 时间");
+const QString IncomeDaysOfAccount =
+    QStringLiteral("select 时间,sum(金额) as 总金额 from 收入表 where 账户 = ? group by 时间 order by 时间");
+
+// The chart box of the account report, 3,765 x 4,335 twips, with the window's 9-point font.
+class LineChart : public ::testing::Test {
+protected:
+    LineChart() {
+        box.resize(251, 289);
+        box.setFontSize(9);
+        OpenDataConnection(adodc3);
+    }
+
+    void entry(const QVariant& day, const QVariant& amount, const char* account = "现金",
+               const QString& table = QStringLiteral("收入表")) {
+        AddRow(table, {{"时间", day}, {"金额", amount}, {"账户", u(account)}});
+    }
+
+    std::vector<Drawn> circles() const { return DrawnOfKind(box, Drawn::Kind::Circle); }
+    std::vector<Drawn> segments() const {
+        return DrawnWhere(
+            box, [](const Drawn& item) { return item.kind == Drawn::Kind::Line && item.colour == Red; });
+    }
+    // The texts after the frame's six: each point's value and the two day labels.
+    std::vector<std::string> pointTexts() const {
+        const auto texts = PrintedTexts(box);
+        return texts.size() > 6 ? std::vector<std::string>(texts.begin() + 6, texts.end())
+                                : std::vector<std::string>{};
+    }
+
+    TestProgramFolder folder;
+    DataControl adodc3;
+    ChartCanvas box;
+};
+
+// The frame's grid with its labels at x, and the zero label.
+std::vector<W> Grid(std::initializer_list<double> lines, double length, double labelX, double zeroX) {
+    std::vector<W> want;
+    for (double g : lines) {
+        want.push_back(W::dottedLine({0, g}, {length, g}));
+        want.push_back(W::print({labelX, g}, QStringLiteral(" %1").arg(g)));
+    }
+    want.push_back(W::print({zeroX, 0}, QStringLiteral(" 0")));
+    return want;
+}
+
+void AppendClosing(std::vector<W>& want, double plot) {
+    want.push_back(W::line({0, plot}, {plot, plot}));
+    want.push_back(W::line({plot, plot}, {plot, 0}));
+    want.push_back(W::line({0, 0}, {0, plot}, 2));
+    want.push_back(W::line({0, 0}, {plot, 0}, 2));
+}
+
+TEST_F(LineChart, OneDayIsOnePointNamedTwice) {
+    entry(u("2024-03-05"), 300);
+    entry(u("2024-03-05"), 200);
+    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop);
+    EXPECT_EQ(adodc3.RecordSource(), IncomeDays);
+
+    // m = 500, h = 250.
+    std::vector<W> want = Grid({100, 200, 300, 400, 500}, 600, -100, -50);
+    want.push_back(W::circle({375, 500}, 12.5, Red));
+    want.push_back(W::print({375, 500}, QStringLiteral(" 500")));
+    want.push_back(W::print({250, -25}, u("03-05日")));
+    want.push_back(W::print({250, -25}, u("03-05日")));
+    AppendClosing(want, 600);
+    ExpectDrawing(box, want, 500);
+
+    EXPECT_EQ(box.toPixels().map(QPointF(-100, 700)), QPointF(0, 0));
+    EXPECT_EQ(box.toPixels().map(QPointF(650, -100)), QPointF(251, 289));
+}
+
+TEST_F(LineChart, TwoDaysAreJoinedByOneRedSegment) {
+    entry(u("2024-03-20"), 300);
+    entry(u("2024-03-05"), 100);
+    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsQueryTop);
+
+    // m = 300, h = 75; the segment lies under the circle at its end.
+    std::vector<W> want = Grid({60, 120, 180, 240, 300}, 360, -60, -30);
+    want.push_back(W::circle({112.5, 100}, 7.5, Red));
+    want.push_back(W::print({112.5, 100}, QStringLiteral(" 100")));
+    want.push_back(W::print({75, -15}, u("03-05日")));
+    want.push_back(W::colouredLine({112.5, 100}, {262.5, 300}, Red));
+    want.push_back(W::circle({262.5, 300}, 7.5, Red));
+    want.push_back(W::print({262.5, 300}, QStringLiteral(" 300")));
+    want.push_back(W::print({225, -15}, u("03-20日")));
+    AppendClosing(want, 360);
+    ExpectDrawing(box, want, 300);
+    EXPECT_EQ(box.toPixels().map(QPointF(-60, 390)), QPointF(0, 0));
+
+    // Opening the tab draws the same points with more room above the frame.
+    const auto queried = box.drawn();
+    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop);
+    ExpectDrawing(box, want, 300);
+    EXPECT_EQ(box.drawn().size(), queried.size());
+    EXPECT_EQ(box.toPixels().map(QPointF(-60, 420)), QPointF(0, 0));
+}
+
+// The points stand evenly apart whatever the gaps between their days, and the grid at the whole parts
+// of the fifths of a largest total with cents.
+TEST_F(LineChart, DaysAreEvenlySpacedUnderAGridOfWholeValues) {
+    entry(u("2024-03-01"), 50);
+    entry(u("2024-03-02"), 123.45);
+    entry(u("2024-03-20"), 80);
+    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop);
+
+    const auto grid = DrawnWhere(box, [](const Drawn& item) { return item.dotted; });
+    ASSERT_EQ(grid.size(), 5u);
+    const double lines[] = {24, 49, 74, 98, 123};
+    for (size_t k = 0; k < 5; ++k)
+        EXPECT_EQ(grid[k].from.y(), lines[k]);
+    EXPECT_EQ(PrintedTexts(box)[0], " 24");
+
+    const double h = 123.45 / 3 / 2;
+    ASSERT_EQ(circles().size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(circles()[size_t(i)].from.x(), (1.5 + 2 * i) * h, 1e-9) << i;
+    EXPECT_NEAR(circles().back().from.x(), 123.45 - 0.5 * h, 1e-9);
+    EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 50", "03-01日", " 123.45", " 80", "03-20日"}));
+}
+
+struct PointCase {
+    const char* name;
+    std::vector<double> totals;
+    // Of the middle point.
+    double y;
+    const char* value;
+};
+
+class PointsBesidePositiveDays : public LineChart, public ::testing::WithParamInterface<PointCase> {};
+
+// A day of 0 stands on the axis and a negative day under it, beyond the box's bottom edge when it is
+// lower than a fifth of the largest total; the scale stays that of the largest.
+TEST_P(PointsBesidePositiveDays, StandAtTheirValues) {
+    const PointCase& c = GetParam();
+    DailyTotals series{{u("2024-03-01"), u("2024-03-02"), u("2024-03-03")}, c.totals};
+    DailyTotalsLineChart(box, series, DailyTotalsQueryTop);
+
+    ASSERT_EQ(circles().size(), 3u);
+    const double h = 200.0 / 3 / 2;
+    EXPECT_NEAR(circles()[1].from.x(), 3.5 * h, 1e-9);
+    EXPECT_EQ(circles()[1].from.y(), c.y);
+    EXPECT_EQ(circles()[1].to.x() - circles()[1].from.x(), 5);
+    ASSERT_EQ(segments().size(), 2u);
+    EXPECT_EQ(segments()[0].to.y(), c.y);
+    EXPECT_EQ(segments()[1].from.y(), c.y);
+    EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 100", "03-01日", c.value, " 200", "03-03日"}));
+    EXPECT_EQ(box.toPixels().map(QPointF(-40, 260)), QPointF(0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, PointsBesidePositiveDays,
+                         ::testing::Values(PointCase{"Zero", {100, 0, 200}, 0, " 0"},
+                                           PointCase{"Negative", {100, -30, 200}, -30, "-30"},
+                                           PointCase{"UnderTheBox", {100, -500, 200}, -500, "-500"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// m = -100 (the later total is the larger): the picture of the magnitudes, rising from the axes under
+// negative labels, its circles as round as they would be for 100.
+TEST_F(LineChart, AllNegativeDaysTurnTheScaleOver) {
+    entry(u("2024-03-05"), -100);
+    entry(u("2024-03-06"), -300);
+    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop);
+
+    EXPECT_EQ(box.toPixels().map(QPointF(20, -140)), QPointF(0, 0));
+    EXPECT_EQ(box.toPixels().map(QPointF(-130, 20)), QPointF(251, 289));
+    EXPECT_EQ(PrintedTexts(box), (std::vector<std::string>{"-20", "-40", "-60", "-80", "-100", " 0", "-100",
+                                                           "03-05日", "-300", "03-06日"}));
+    // h = -25.
+    ASSERT_EQ(circles().size(), 2u);
+    EXPECT_EQ(circles()[0].from, QPointF(-37.5, -100));
+    EXPECT_EQ(circles()[1].from, QPointF(-87.5, -300));
+    EXPECT_EQ(circles()[0].to, QPointF(-35, -100));
+    const auto dayLabels = DrawnWhere(box, [](const Drawn& item) { return item.text.endsWith(u("日")); });
+    ASSERT_EQ(dayLabels.size(), 2u);
+    EXPECT_EQ(dayLabels[0].from, QPointF(-25, 5));
+    EXPECT_EQ(dayLabels[1].from, QPointF(-75, 5));
+
+    // On the screen the points lie right of the y axis and above the x axis.
+    const QPointF origin = box.toPixels().map(QPointF(0, 0));
+    for (const auto& circle : circles()) {
+        const QPointF at = box.toPixels().map(circle.from);
+        EXPECT_GT(at.x(), origin.x());
+        EXPECT_LT(at.y(), origin.y());
+    }
+}
+
+struct BareCase {
+    const char* name;
+    std::vector<std::pair<const char*, QVariant>> days;
+};
+
+class NoScale : public LineChart, public ::testing::WithParamInterface<BareCase> {};
+
+// The bare frame of a largest total of 10, topped at 13 whatever the caller asks.
+TEST_P(NoScale, DrawsTheBareFrame) {
+    for (const auto& [day, amount] : GetParam().days)
+        entry(u(day), amount);
+    std::vector<W> want = Grid({2, 4, 6, 8, 10}, 12, -2, -1);
+    AppendClosing(want, 12);
+    for (double top : {DailyTotalsTabTop, DailyTotalsQueryTop}) {
+        box.Print({1, 1}, u("旧"));
+        DailyTotalsLineChart(box, adodc3, IncomeDays, top);
+        ExpectDrawing(box, want, 10);
+        EXPECT_EQ(box.toPixels().map(QPointF(-2, 13)), QPointF(0, 0));
+        EXPECT_EQ(box.toPixels().map(QPointF(13, -2)), QPointF(251, 289));
+        EXPECT_EQ(adodc3.RecordSource(), IncomeDays);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, NoScale,
+                         ::testing::Values(BareCase{"NoEntries", {}},
+                                           BareCase{"EveryDayZero", {{"2024-03-05", 0}, {"2024-03-06", 0}}},
+                                           BareCase{"NoAmounts", {{"2024-03-05", QVariant()}}},
+                                           BareCase{"ZeroAboveNegatives",
+                                                    {{"2024-03-05", -5}, {"2024-03-06", 0}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LineChart, ManyDaysCrowdTogetherAndOnlyTheEndsAreNamed) {
+    DailyTotals series;
+    for (int i = 1; i <= 90; ++i) {
+        series.days << QStringLiteral("2024-%1-%2")
+                           .arg(1 + (i - 1) / 30, 2, 10, QLatin1Char('0'))
+                           .arg(1 + (i - 1) % 30, 2, 10, QLatin1Char('0'));
+        series.totals.push_back(100 + (i % 7) * 30);
+    }
+    DailyTotalsLineChart(box, series, DailyTotalsQueryTop);
+    render(box, QStringLiteral("daily-totals-many.png"));
+
+    // m = 280, h = 280 / 90 / 2.
+    const double h = 280.0 / 180;
+    ASSERT_EQ(circles().size(), 90u);
+    ASSERT_EQ(segments().size(), 89u);
+    for (size_t i = 0; i < segments().size(); ++i) {
+        EXPECT_EQ(segments()[i].from, circles()[i].from) << i;
+        EXPECT_EQ(segments()[i].to, circles()[i + 1].from) << i;
+        EXPECT_NEAR(segments()[i].to.x() - segments()[i].from.x(), 2 * h, 1e-9) << i;
+    }
+    EXPECT_NEAR(circles().back().from.x(), 280 - 0.5 * h, 1e-9);
+    const auto dayLabels = DrawnWhere(box, [](const Drawn& item) { return item.text.endsWith(u("日")); });
+    ASSERT_EQ(dayLabels.size(), 2u);
+    EXPECT_EQ(dayLabels[0].text, u("01-01日"));
+    EXPECT_EQ(dayLabels[1].text, u("03-30日"));
+    EXPECT_NEAR(dayLabels[1].from.x(), 280 - h, 1e-9);
+}
+
+TEST(DailyTotalsDayLabel, IsTheMonthAndDayOfTheStoredDate) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2012-03-05", "03-05日"},
+        {"2012-3-5", "3-5日"},
+        {"2012-12-25", "12-25日"},
+        {"2012-03-05 08:30:00", "03-05日"},
+        {"", "日"},
+        {"2012", "日"},
+        {"2012-", "日"},
+        {"2012-0", "0日"},
+    };
+    for (const auto& [day, label] : cases)
+        EXPECT_EQ(DailyTotalsDayLabel(u(day)), u(label)) << day;
+}
+
+// Days without a date form their own days before every other, a day without a sum counts 0, and an
+// amount that is no number counts the number it begins with.
+TEST_F(LineChart, SeriesReadsOddDaysAndSums) {
+    entry(u("2024-03-05"), 60);
+    entry(QVariant(), 40);
+    entry(u("2024-03-06"), QVariant());
+    {
+        const OtherProgram other(folder.databasePath(),
+                                 "insert into 收入表 (时间, 金额) values ('', '12元');"
+                                 "insert into 收入表 (时间, 金额) values ('2024-03-07', 'abc');");
+        ASSERT_TRUE(other.ready());
+    }
+    const DailyTotals series = DailyTotalsSeries(adodc3, IncomeDays);
+    EXPECT_EQ(series.days, QStringList({"", "", "2024-03-05", "2024-03-06", "2024-03-07"}));
+    EXPECT_EQ(series.totals, (std::vector<double>{40, 12, 60, 0, 0}));
+
+    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsQueryTop);
+    EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 40", "日", " 12", " 60", " 0", " 0", "03-07日"}));
+}
+
+// The query of one account's days, or of the expense table, as the query bar asks.
+TEST_F(LineChart, ReadsTheDaysOfOneAccountOrOfTheExpenses) {
+    entry(u("2024-03-05"), 100, "现金");
+    entry(u("2024-03-05"), 50, "银行");
+    entry(u("2024-03-06"), 70, "银行");
+    entry(u("2024-03-07"), 30, "现金", QStringLiteral("支出表"));
+
+    DailyTotalsLineChart(box, adodc3, IncomeDaysOfAccount, DailyTotalsQueryTop, {u("银行")});
+    EXPECT_EQ(adodc3.RecordSource(), IncomeDaysOfAccount);
+    EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 50", "03-05日", " 70", "03-06日"}));
+
+    const DailyTotals cash = DailyTotalsSeries(adodc3, IncomeDaysOfAccount, {u("现金")});
+    EXPECT_EQ(cash.days, QStringList({"2024-03-05"}));
+    EXPECT_EQ(cash.totals, std::vector<double>{100});
+
+    DailyTotalsLineChart(box, adodc3, ExpenseDays, DailyTotalsQueryTop);
+    EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 30", "03-07日", "03-07日"}));
+
+    DailyTotalsLineChart(box, adodc3, IncomeDaysOfAccount, DailyTotalsQueryTop, {u("钱包")});
+    EXPECT_TRUE(circles().empty());
+    EXPECT_EQ(PrintedTexts(box), (std::vector<std::string>{" 2", " 4", " 6", " 8", " 10", " 0"}));
+}
+
+// The chart sets no font size, and leaves a thin solid pen whatever it found.
+TEST_F(LineChart, KeepsTheBoxFontAndLeavesAThinPen) {
+    entry(u("2024-03-05"), 100);
+    entry(u("2024-03-06"), 200);
+    box.setFontSize(10);
+    box.setDrawWidth(2);
+    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop);
+    EXPECT_EQ(box.drawWidth(), 1);
+    for (const auto& text : DrawnOfKind(box, Drawn::Kind::Text))
+        EXPECT_DOUBLE_EQ(text.font.pointSizeF(), 10) << text.text.toStdString();
+    for (const auto& item : DrawnWhere(box, [](const Drawn& item) { return item.dotted; }))
+        EXPECT_EQ(item.width, 1);
+    for (const auto& circle : circles())
+        EXPECT_EQ(circle.width, 1);
+}
+
+// A total no number can hold leaves no scale; beside finite days it lies off the box.
+TEST_F(LineChart, EndlessTotalsNeverStopTheProgram) {
+    {
+        const OtherProgram other(folder.databasePath(),
+                                 "insert into 收入表 (时间, 金额) values ('2024-03-05', '1e999');");
+        ASSERT_TRUE(other.ready());
+    }
+    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop);
+    EXPECT_TRUE(circles().empty());
+    EXPECT_EQ(box.toPixels().map(QPointF(-2, 13)), QPointF(0, 0));
+
+    DailyTotals series{{u("2024-03-05"), u("2024-03-06")}, {100, -std::numeric_limits<double>::infinity()}};
+    DailyTotalsLineChart(box, series, DailyTotalsTabTop);
+    EXPECT_EQ(circles().size(), 2u);
+    box.grab();
+}
+
+TEST_F(LineChart, AFailingQueryLeavesTheBoxClear) {
+    entry(u("2024-03-05"), 100);
+    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop);
+    adodc3.setConnectionString(folder.file(QStringLiteral("missing.dll")));
+    EXPECT_THROW(DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop), DatabaseError);
+    EXPECT_TRUE(box.drawn().empty());
+}
+
+// What the user sees: a red line through red rings, over the frame.
+TEST_F(LineChart, PaintsTheLineIntoTheChartBox) {
+    const std::pair<const char*, DailyTotals> pictures[] = {
+        {"daily-totals.png",
+         {{u("2024-03-01"), u("2024-03-02"), u("2024-03-05"), u("2024-03-09"), u("2024-03-15"),
+           u("2024-03-20")},
+          {850, 120.5, 0, 430, 1200, 660}}},
+        {"daily-totals-one-day.png", {{u("2024-03-05")}, {500}}},
+        {"daily-totals-negative.png", {{u("2024-03-01"), u("2024-03-02"), u("2024-03-03")}, {300, -40, 200}}},
+        {"daily-totals-all-negative.png",
+         {{u("2024-03-01"), u("2024-03-02"), u("2024-03-03")}, {-120, -100, -110}}},
+        {"daily-totals-empty.png", {}},
+    };
+    for (const auto& [file, series] : pictures) {
+        DailyTotalsLineChart(box, series, DailyTotalsTabTop);
+        render(box, QString::fromUtf8(file));
+        const QImage image = box.grab().toImage();
+        for (const auto& segment : segments()) {
+            const QPoint middle = box.toPixels().map((segment.from + segment.to) / 2).toPoint();
+            bool red = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    red = red || image.pixelColor(middle + QPoint(dx, dy)) == Red;
+            EXPECT_TRUE(red) << file;
+        }
+        for (const auto& circle : circles()) {
+            // The ring is drawn, its inside left as it was.
+            const QPoint centre = box.toPixels().map(circle.from).toPoint();
+            const int radius =
+                int(QLineF(box.toPixels().map(circle.from), box.toPixels().map(circle.to)).length());
+            EXPECT_GE(radius, 2) << file;
+            bool ring = false;
+            for (int d = -1; d <= 1; ++d)
+                ring = ring || image.pixelColor(centre + QPoint(0, -radius + d)) == Red;
+            EXPECT_TRUE(ring) << file;
+        }
+    }
+}
+
+} // namespace
