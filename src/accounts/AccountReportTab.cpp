@@ -1,5 +1,7 @@
 #include "accounts/AccountReportTab.h"
 
+#include "charts/DailyTotalsLineChart.h"
+
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
@@ -32,8 +34,8 @@ constexpr int AmountColumn = 4;
 const QString IncomeTable = QStringLiteral("收入表");
 const QString ExpenseTable = QStringLiteral("支出表");
 // The opener's chart leaves more room above its largest day than the query's.
-constexpr double OpenerChartTop = 1.4;
-constexpr double QueryChartTop = 1.3;
+constexpr double OpenerChartTop = DailyTotalsTabTop;
+constexpr double QueryChartTop = DailyTotalsQueryTop;
 const QColor AmountColour(192, 0, 0);
 
 // Four equal columns and the note wider by a fixed margin; the whole is wider than the grid, which
@@ -247,9 +249,5 @@ void AccountReportTab::fillReport(const AccountReportScope& scope, double chartT
 }
 
 void AccountReportTab::drawChart(const AccountReportQuery& dailyTotals, double chartTop) {
-    LineChart->Cls();
-    // The daily totals line chart is drawn here from `dailyTotals` with its scale topping at `chartTop`
-    // times the largest day, or as its bare frame when the query returns no day.
-    Q_UNUSED(dailyTotals);
-    Q_UNUSED(chartTop);
+    DailyTotalsLineChart(*LineChart, form_.Adodc3, dailyTotals.sql, chartTop, dailyTotals.parameters);
 }

@@ -165,6 +165,15 @@ TEST(AccountReport, OpeningListsTheIncomeOfEveryAccountOverEveryDate) {
     EXPECT_EQ(shown.totals(),
               (QStringList{u("总计：4次记录"), u("项目数：3"), u("成员数：2"), u("总额：￥350.5")}));
     EXPECT_EQ(shown.summary(), (QStringList{u("全部账户"), u("收入金额："), u("￥350.50元")}));
+    // One point a day in the line chart, the first and last day named under it.
+    QStringList points;
+    QStringList days;
+    for (const ChartCanvas::Drawn& item : shown.page.Report->LineChart->drawn()) {
+        if (item.kind == ChartCanvas::Drawn::Kind::Circle) points << QString::number(item.from.y());
+        if (item.kind == ChartCanvas::Drawn::Kind::Text && item.text.endsWith(u("日"))) days << item.text;
+    }
+    EXPECT_EQ(points, (QStringList{u("250.5"), u("100"), u("0")}));
+    EXPECT_EQ(days, (QStringList{u("11-20日"), u("12-10日")}));
     render(shown.window, QStringLiteral("account-report.png"));
 
     // Opening it again shows the same, not twice over.
