@@ -21,10 +21,13 @@
 #include "services/PickerBox.h"
 #include "services/SharedForm.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -37,6 +40,8 @@ const QString ExpenseTable = QStringLiteral("支出表");
 constexpr double OpenerChartTop = DailyTotalsTabTop;
 constexpr double QueryChartTop = DailyTotalsQueryTop;
 const QColor AmountColour(192, 0, 0);
+// Room beside the text of a cell, in twips.
+constexpr int SumColumnMargin = 120;
 
 // Four equal columns and the note wider by a fixed margin; the whole is wider than the grid, which
 // scrolls.
@@ -185,6 +190,21 @@ void AccountReportTab::setupTotalsRow() {
     totals.setColWidth(5, RoundHalfEven((totals.Width() - 100) / 5.0) + 1050);
 }
 
+void AccountReportTab::fitSumColumn() {
+    // A large sum needs more than its share of the row; the last column, which shows nothing, gives it
+    // up, so that the sum is never cut.
+    GridControl& totals = *totalsRow;
+    const int shown = totals.ColWidth(4) + totals.ColWidth(5);
+    const int needed =
+        int(std::ceil(QFontMetricsF(totals.font()).horizontalAdvance(totals.TextMatrix(0, 4)))) *
+            TwipsPerPixel +
+        SumColumnMargin;
+    const int share = RoundHalfEven((totals.Width() - 100) / 6.0);
+    const int width = std::min(std::max(share, needed), shown);
+    totals.setColWidth(4, width);
+    totals.setColWidth(5, shown - width);
+}
+
 void AccountReportTab::ShowAccountReportTab() {
     SummaryBack->setFace(QStringLiteral("tercle.dll"));
     IncomeOption->setChecked(true);
@@ -232,6 +252,7 @@ void AccountReportTab::fillReport(const AccountReportScope& scope, double chartT
         totalsRow->setTextMatrix(
             0, 3, QStringLiteral("成员数：%1").arg(recordCount(query, AccountReportMembersQuery(scope))));
         totalsRow->setTextMatrix(0, 4, QStringLiteral("总额：") + FormatNumberText(sum, MoneyFormat::Yuan1));
+        fitSumColumn();
 
         const AccountReportQuery total = AccountReportTotalQuery(scope);
         query.setRecordSource(total.sql, total.parameters);

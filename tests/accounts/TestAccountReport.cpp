@@ -13,6 +13,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -445,4 +446,20 @@ TEST(AccountReport, TheQueryBarPutsBackTheFacesTheMouseHasLeft) {
     EXPECT_EQ(tab.QueryButton->faceName(), u("msdown.dll"));
     QTest::mouseRelease(tab.QueryCaption, Qt::LeftButton);
     EXPECT_EQ(tab.QueryButton->faceName(), u("msup.dll"));
+}
+
+TEST(AccountReport, ALargeSumIsNeverCutInTheTotalsRow) {
+    TestProgramFolder folder;
+    addEntry(Income, "2026-12-02", "工资", "爸爸", 98765432.1, "现金");
+    ReportUnderTest shown;
+    GridControl& totals = *shown.page.Report->totalsRow;
+    const QString sum = totals.TextMatrix(0, 4);
+    EXPECT_EQ(sum, u("总额：￥98,765,432.1"));
+    const double textTwips = QFontMetricsF(totals.font()).horizontalAdvance(sum) * TwipsPerPixel;
+    EXPECT_GT(totals.ColWidth(4), textTwips);
+    // The room comes from the empty last column: the row keeps its width.
+    int width = 0;
+    for (int column = 0; column < totals.Cols(); ++column)
+        width += totals.ColWidth(column);
+    EXPECT_LE(width, totals.Width());
 }

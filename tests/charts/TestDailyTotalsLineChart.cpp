@@ -10,8 +10,10 @@
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPixmap>
+#include <QTransform>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -266,6 +268,22 @@ TEST_F(LineChart, ManyDaysCrowdTogetherAndOnlyTheEndsAreNamed) {
     EXPECT_EQ(dayLabels[0].text, u("01-01日"));
     EXPECT_EQ(dayLabels[1].text, u("03-30日"));
     EXPECT_NEAR(dayLabels[1].from.x(), 280 - h, 1e-9);
+
+    // The values printed never run into one another: each starts right of where the one before ends,
+    // the first one always among them.
+    const QTransform toPixels = box.toPixels();
+    const QFontMetricsF metrics(box.font());
+    const auto values = DrawnWhere(box, [&](const Drawn& item) {
+        return item.kind == Drawn::Kind::Text && !item.text.endsWith(u("日")) && item.from.x() > 0 &&
+               item.from.y() > 0;
+    });
+    ASSERT_GE(values.size(), 2u);
+    EXPECT_LT(values.size(), 90u);
+    EXPECT_EQ(values.front().from, circles().front().from);
+    for (size_t i = 1; i < values.size(); ++i)
+        EXPECT_GE(toPixels.map(values[i].from).x(),
+                  toPixels.map(values[i - 1].from).x() + metrics.horizontalAdvance(values[i - 1].text))
+            << i;
 }
 
 TEST(DailyTotalsDayLabel, IsTheMonthAndDayOfTheStoredDate) {
