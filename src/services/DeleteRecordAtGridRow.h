@@ -16,7 +16,7 @@ struct GridDelete {
     // Runs in the delete's transaction with the record set on the record about to go, for what goes
     // with it (moving an account total back by the amount the record stores). A DatabaseError it
     // throws undoes everything and is shown.
-    std::function<void(Recordset& record)> alsoInTransaction;
+    std::function<void(Recordset& record)> alsoInTransaction{};
 };
 
 enum class GridDeleteOutcome {

@@ -27,15 +27,15 @@ struct SavedGridRow {
 
 // How one grid is saved into its table.
 struct GridSave {
-    QString table;
-    std::vector<GridColumnField> columns;
+    QString table{};
+    std::vector<GridColumnField> columns{};
     // Fields that every stored row takes with these values and that select the records the grid
     // shows: the group of the table (the small categories of one big category) in place of all of it.
     // A group with an empty value selects nothing and stores nothing.
-    std::vector<std::pair<QString, QVariant>> group;
+    std::vector<std::pair<QString, QVariant>> group{};
     // Values the stored rows take in place of the group's own: the group, renamed meanwhile, is
     // stored under its new name. A field not named here keeps the group's value.
-    std::vector<std::pair<QString, QVariant>> groupWrittenAs;
+    std::vector<std::pair<QString, QVariant>> groupWrittenAs{};
 
     enum class Rows {
         // The table or group is emptied and every row written again, in grid order.
@@ -50,13 +50,13 @@ struct GridSave {
     // An empty cell still sets its field, to no value; by default it is left unset.
     bool writeEmptyCells = false;
     // Columns every stored row must have filled.
-    std::vector<int> requiredColumns;
+    std::vector<int> requiredColumns{};
     // The text shown for a row that lacks a required cell, in place of the sentence naming the row
     // and the cell.
-    QString incompleteMessage;
+    QString incompleteMessage{};
     // The text shown for a row with a cell its field can't store (a number that names none, a date that
     // names no day), in place of the sentence naming the row and the cell.
-    QString badValueMessage;
+    QString badValueMessage{};
 
     enum class Keys {
         None,
@@ -73,11 +73,11 @@ struct GridSave {
     QString stampField = QStringLiteral("区别1");
     // Fields a row that shows a stored record takes from that record rather than from the grid or the
     // keys: a loan keeps its keys and its repaid amounts through every save.
-    QStringList keptFields;
+    QStringList keptFields{};
 
     // Runs in the save's transaction after every row is written, for what goes with them (the account
     // totals of new rows). A DatabaseError it throws undoes the whole save and is shown.
-    std::function<void(const std::vector<SavedGridRow>&)> alsoInTransaction;
+    std::function<void(const std::vector<SavedGridRow>&)> alsoInTransaction{};
     QString savedMessage = QStringLiteral("保存完毕。");
 };
 

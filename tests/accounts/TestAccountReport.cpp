@@ -135,7 +135,9 @@ TEST(AccountReport, AnEmptyTableShowsAnEmptyReportLaidOutForItsRows) {
     const int widths[] = {200, 1481, 1481, 1481, 1481, 2777};
     for (int c = 0; c < 6; ++c) {
         EXPECT_EQ(grid.ColWidth(c), widths[c]) << c;
-        if (c > 0) EXPECT_EQ(grid.TextMatrix(0, c), headers[c - 1]);
+        if (c > 0) {
+            EXPECT_EQ(grid.TextMatrix(0, c), headers[c - 1]);
+        }
     }
     EXPECT_EQ(shown.rows(), QStringList{u("||||")});
     // The blank row is no record.

@@ -207,7 +207,10 @@ TEST(GridControl, OneClickOnADataRowSetsTheCurrentCellAndClicksOnce) {
         EXPECT_EQ(clicks.count(), c.clicks);
         EXPECT_EQ(grid.Row(), c.expectedRow);
         EXPECT_EQ(grid.Col(), c.expectedCol);
-        if (c.clicks > 0) EXPECT_EQ(rowAtClick, c.expectedRow); // set before the click is told
+        // Set before the click is told.
+        if (c.clicks > 0) {
+            EXPECT_EQ(rowAtClick, c.expectedRow);
+        }
     }
 }
 

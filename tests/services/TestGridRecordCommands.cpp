@@ -135,7 +135,9 @@ TEST_F(GridRecordCommands, CountedAddCountsTheBlankFirstRowOnceAndAppendsOnlyBel
         EXPECT_EQ(AddGridInputRow(grid, count, {1, 2, 3, 4}, &editor), c.added);
         EXPECT_EQ(count, c.countAfter);
         EXPECT_EQ(grid.Rows(), int(c.rows.size()) + 1 + (c.added ? 1 : 0));
-        if (c.added) EXPECT_EQ(grid.RowHeight(grid.Rows() - 1), 300);
+        if (c.added) {
+            EXPECT_EQ(grid.RowHeight(grid.Rows() - 1), 300);
+        }
         EXPECT_TRUE(grid.isEnabled());
         EXPECT_FALSE(box.isVisibleTo(&page));
         EXPECT_EQ(grid.Row(), 1);
@@ -401,7 +403,7 @@ TEST_F(GridRecordCommands, RowsCarryTheirNewRecordsAfterASave) {
 }
 
 TEST_F(GridRecordCommands, AGroupRewriteTouchesOnlyItsGroup) {
-    for (const QString major : {u("工资"), u("妈妈's")}) {
+    for (const QString& major : {u("工资"), u("妈妈's")}) {
         SCOPED_TRACE(major.toStdString());
         TestProgramFolder caseFolder;
         connect();

@@ -801,10 +801,11 @@ TEST(LoginWindow, WhatASignInCannotRecordIsToldOnceTheMemberIsIn) {
         ASSERT_EQ(shown.size(), c.beginnings.size()) << shown.join(QLatin1Char('|')).toStdString();
         for (int i = 0; i < shown.size(); ++i) {
             EXPECT_TRUE(shown[i].startsWith(c.beginnings[i])) << shown[i].toStdString();
-            if (c.beginnings[i] == notRecorded)
+            if (c.beginnings[i] == notRecorded) {
                 EXPECT_TRUE(shown[i].contains(QStringLiteral("“systempoint.dll”")) &&
                             shown[i].endsWith(QStringLiteral("本次登录没有记入这个文件。")))
                     << shown[i].toStdString();
+            }
         }
         messages.clear();
 
