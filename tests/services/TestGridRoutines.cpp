@@ -212,9 +212,10 @@ TEST_F(GridRoutines, TrimRemovesOnlyAWhollyBlankLastRowThatShowsNoRecord) {
         grid.setRowRecord(c.rows - 1, c.record);
         TrimTrailingEmptyRow(grid, c.keepRows);
         EXPECT_EQ(grid.Rows(), c.rowsAfter);
-        if (c.rowsAfter < c.rows)
+        if (c.rowsAfter < c.rows) {
             EXPECT_EQ(grid.TextMatrix(c.rowsAfter - 1, 1),
                       QStringLiteral("2024-03-0%1").arg(c.rowsAfter - 1));
+        }
     }
 }
 
