@@ -12,7 +12,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
-#include "services/CaptionButtonFaceFiles.h"
+#include "services/GridCommandButton.h"
 #include "services/GridRoutines.h"
 #include "services/PickerBox.h"
 #include "services/SharedForm.h"
@@ -67,7 +67,6 @@ QString totalText(qint64 cents) {
 
 TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view) : QObject(view), form_(form) {
     const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
-    const QFont captionFont = ProgramFont(QStringLiteral("宋体"), 10.5);
 
     MS3[DayList] = new GridControl(view);
     MS3[DayList]->setObjectName(QStringLiteral("MS3(0)"));
@@ -90,21 +89,12 @@ TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view) :
     ToDateBox = to.box;
     ToDateButton = to.button;
 
-    RefreshButton = new ImageControl(RefreshCommand, DateRangeBar);
-    RefreshButton->setObjectName(QStringLiteral("Image5(%1)").arg(RefreshCommand));
-    PlaceInTwips(RefreshButton, 7410, 180, 870, 375);
-    RefreshButton->setStretch(true);
-    RefreshButton->setFace(CaptionButtonFaceFiles::Normal);
-    form.ButtonFaces.AddImage5(RefreshButton);
+    const GridCommandButton refresh = BuildCaptionButton(
+        form, CaptionButtonFamily::Bookkeeping, DateRangeBar, RefreshCommand, RefreshCaptionIndex,
+        QStringLiteral("刷新"), QRect(7410, 180, 870, 375), QRect(7650, 270, 435, 255));
+    RefreshButton = refresh.picture;
+    RefreshCaption = refresh.caption;
     connect(RefreshButton, &ImageControl::clicked, this, &TransactionReportTab::commandClicked);
-
-    RefreshCaption = new CaptionLabel(RefreshCaptionIndex, DateRangeBar);
-    RefreshCaption->setObjectName(QStringLiteral("Label24(%1)").arg(RefreshCaptionIndex));
-    RefreshCaption->setText(QStringLiteral("刷新"));
-    RefreshCaption->setFont(captionFont);
-    RefreshCaption->setWordWrap(false);
-    PlaceInTwips(RefreshCaption, 7650, 270, 435, 255);
-    form.ButtonFaces.ConnectLabel24(RefreshCaption);
     connect(RefreshCaption, &CaptionLabel::clicked, this, &TransactionReportTab::captionClicked);
 
     IncomeFrame = whiteFrame(QStringLiteral("收入明细"), 3, view, font);

@@ -10,7 +10,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
-#include "services/CaptionButtonFaceFiles.h"
+#include "services/GridCommandButton.h"
 #include "services/GridRoutines.h"
 #include "services/PickerBox.h"
 #include "services/SharedForm.h"
@@ -38,7 +38,6 @@ constexpr PickerBoxPlace ToDatePlace{"Text18(3)", {8190, 360, 1185, 195}, 12, {8
 
 CategoryReportTab::CategoryReportTab(SharedForm& form, PictureBox* view) : QObject(view), form_(form) {
     const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
-    const QFont captionFont = ProgramFont(QStringLiteral("宋体"), 10.5);
 
     DateRangeBar = new QGroupBox(view);
     DateRangeBar->setObjectName(QStringLiteral("Frame1(10)"));
@@ -65,21 +64,13 @@ CategoryReportTab::CategoryReportTab(SharedForm& form, PictureBox* view) : QObje
     PlaceInTwips(Option4, 11040, 270, 765, 255);
     Option3->setChecked(true);
 
-    RefreshButton = new ImageControl(RefreshCommand, DateRangeBar);
-    RefreshButton->setObjectName(QStringLiteral("Image6(%1)").arg(RefreshCommand));
-    PlaceInTwips(RefreshButton, 12030, 210, 870, 375);
-    RefreshButton->setStretch(true);
-    RefreshButton->setFace(CaptionButtonFaceFiles::Normal);
-    form.ButtonFaces.AddImage6(RefreshButton);
+    const GridCommandButton refresh =
+        BuildCaptionButton(form, CaptionButtonFamily::CategoryAccountBorrowing, DateRangeBar, RefreshCommand,
+                           RefreshCaptionIndex, QStringLiteral("刷新"), QRect(12030, 210, 870, 375),
+                           QRect(12270, 300, 435, 255));
+    RefreshButton = refresh.picture;
+    RefreshCaption = refresh.caption;
     connect(RefreshButton, &ImageControl::clicked, this, &CategoryReportTab::commandClicked);
-
-    RefreshCaption = new CaptionLabel(RefreshCaptionIndex, DateRangeBar);
-    RefreshCaption->setObjectName(QStringLiteral("Label24(%1)").arg(RefreshCaptionIndex));
-    RefreshCaption->setText(QStringLiteral("刷新"));
-    RefreshCaption->setFont(captionFont);
-    RefreshCaption->setWordWrap(false);
-    PlaceInTwips(RefreshCaption, 12270, 300, 435, 255);
-    form.ButtonFaces.ConnectLabel24(RefreshCaption);
     connect(RefreshCaption, &CaptionLabel::clicked, this, &CategoryReportTab::captionClicked);
 
     GridFrame = new QGroupBox(view);

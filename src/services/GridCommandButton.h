@@ -18,6 +18,18 @@ struct GridCommandButton {
     CaptionLabel* caption;
 };
 
+// The picture families a caption button may belong to, each with its own command dispatch.
+enum class CaptionButtonFamily {
+    Bookkeeping,              // Image5
+    CategoryAccountBorrowing, // Image6
+};
+
+// A caption button of either family, its caption a member of Label24 with its faces working; the caption
+// is not put into any array. Places in twips within the container.
+GridCommandButton BuildCaptionButton(SharedForm& form, CaptionButtonFamily family, QWidget* container,
+                                     int index, int captionIndex, const QString& text,
+                                     const QRect& picturePlace, const QRect& captionPlace);
+
 // Places in twips within the container.
 GridCommandButton BuildGridCommandButton(SharedForm& form, ControlArray<CaptionLabel>& Label24,
                                          QWidget* container, int index, int captionIndex, const QString& text,
