@@ -597,6 +597,35 @@ TEST(BookkeepingPage, AListRowBeyondTheRecordsSelectsNothing) {
     }
 }
 
+// Between 编辑 and 保存 another program changed the stored amount from 100 to 130 and left the account's
+// total alone. The save books the change from what the record holds when it is stored: 170 − 130.
+TEST(BookkeepingPage, AnEditBooksTheChangeFromTheAmountStoredAtTheSave) {
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
+        SCOPED_TRACE(side->table.toStdString());
+        TestProgramFolder folder;
+        AddRow(QStringLiteral("账户表"), {{"账户名称", u("甲")}, {"收入金额", 1000}, {"支出金额", 1000}});
+        entry(*side, "一", 100, "甲");
+        PageUnderTest shown;
+        shown.openTab(*side);
+        shown.command(*side, 1);
+        {
+            const OtherProgram other(folder.databasePath(),
+                                     QStringLiteral("update %1 set 金额 = 130 where 项目 = '一';")
+                                         .arg(side->table)
+                                         .toUtf8()
+                                         .constData());
+            ASSERT_TRUE(other.ready());
+        }
+        shown.type(*side, AmountBox, u("170"));
+        shown.command(*side, 3);
+        EXPECT_EQ(totalOf(*side, "甲"), u("1040"));
+        const QStringList stored = TableText(side->table);
+        ASSERT_EQ(stored.size(), 1);
+        EXPECT_EQ(stored[0].section(QLatin1Char('|'), 3, 3), u("170"));
+        EXPECT_FALSE(shown.commandOpen(side->firstCommand + 3));
+    }
+}
+
 // Where the expense tab differs from its income twin, as the user and the other pages see it.
 TEST(BookkeepingPage, TheExpenseTabDiffersFromTheIncomeTabOnlyWhereTheTwinsDiffer) {
     TestProgramFolder folder;
