@@ -3,6 +3,7 @@
 #include "bookkeeping/BookkeepingPage.h"
 #include "commands/RunBookkeepingCommand.h"
 #include "commands/RunLabel24Command.h"
+#include "data/ProgramFolder.h"
 #include "platform/ChartCanvas.h"
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
@@ -435,6 +436,12 @@ void expectTotalsMatchEntries(const QStringList& accounts) {
     }
 }
 
+// Statements another program runs on the program folder's database file while the page is open.
+void changeElsewhere(const QString& statements) {
+    const OtherProgram other(ProgramFolder::file(DatabaseFileName), statements.toUtf8().constData());
+    ASSERT_TRUE(other.ready());
+}
+
 } // namespace
 
 // Each entry names its own account, so a total lowered on the wrong account shows at once. 12.34 shows
@@ -560,16 +567,10 @@ TEST(BookkeepingPage, AListRowBeyondTheRecordsSelectsNothing) {
         const auto shownItem = [&] { return shown.tab(*side).boxes[ItemBox]->text(); };
         shown.clickRow(*side, 3);
         ASSERT_EQ(shownItem(), u("三"));
-        {
-            const OtherProgram other(folder.databasePath(),
-                                     QStringLiteral("delete from %1 where 项目 in ('二', '三');"
-                                                    "insert into %1 (时间, 项目, 金额, 账户) "
-                                                    "values ('2024-03-09', '四', 40, '甲');")
-                                         .arg(side->table)
-                                         .toUtf8()
-                                         .constData());
-            ASSERT_TRUE(other.ready());
-        }
+        changeElsewhere(
+            QStringLiteral("delete from %1 where 项目 in ('二', '三');"
+                           "insert into %1 (时间, 项目, 金额, 账户) values ('2024-03-09', '四', 40, '甲');")
+                .arg(side->table));
         shown.command(*side, 2);
         EXPECT_EQ(messages.texts().last(), u("这条记录已被删除。"));
         ASSERT_EQ(shown.column(*side, 1), (QStringList{u("1"), u("2"), u("3")}));
@@ -608,14 +609,7 @@ TEST(BookkeepingPage, AnEditBooksTheChangeFromTheAmountStoredAtTheSave) {
         PageUnderTest shown;
         shown.openTab(*side);
         shown.command(*side, 1);
-        {
-            const OtherProgram other(folder.databasePath(),
-                                     QStringLiteral("update %1 set 金额 = 130 where 项目 = '一';")
-                                         .arg(side->table)
-                                         .toUtf8()
-                                         .constData());
-            ASSERT_TRUE(other.ready());
-        }
+        changeElsewhere(QStringLiteral("update %1 set 金额 = 130 where 项目 = '一';").arg(side->table));
         shown.type(*side, AmountBox, u("170"));
         shown.command(*side, 3);
         EXPECT_EQ(totalOf(*side, "甲"), u("1040"));
