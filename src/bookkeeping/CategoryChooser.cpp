@@ -45,9 +45,10 @@ QString LiteralLikePrefix(const QString& typed) {
     return escaped + QLatin1Char('%');
 }
 
-// An empty box stands for a major category stored without a name.
+// An empty box stands for a major category stored without a name. The names compare as the column
+// does, without regard to case, which the column loses inside coalesce.
 QString MajorCategoryCondition() {
-    return QStringLiteral("coalesce(项目大类, '') = ?");
+    return QStringLiteral("coalesce(项目大类, '') = ? collate nocase");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/DatabaseError.h"
 #include "data/DateText.h"
 #include "data/FormatNumberText.h"
+#include "data/MinusSign.h"
 #include "data/MoneyText.h"
 #include "data/NumericValue.h"
 #include "data/ValueText.h"
@@ -77,8 +78,10 @@ QVariant storedWholeNumber(const QString& field, const QVariant& value) {
             return qlonglong(number);
         refuse(field, value, QStringLiteral("整数"));
     }
+    QString text = value.toString().trimmed();
+    if (!text.isEmpty() && IsMinusSign(text[0])) text[0] = QLatin1Char('-');
     bool ok = false;
-    const qlonglong number = value.toString().trimmed().toLongLong(&ok);
+    const qlonglong number = text.toLongLong(&ok);
     if (!ok) refuse(field, value, QStringLiteral("整数"));
     return number;
 }

@@ -1,5 +1,6 @@
 #include "data/FormatNumberText.h"
 
+#include "data/MinusSign.h"
 #include "data/MoneyText.h"
 #include "data/NumericValue.h"
 
@@ -26,8 +27,8 @@ struct PlainNumber {
 std::optional<PlainNumber> readPlainNumber(QStringView text) {
     text = text.trimmed();
     PlainNumber number;
-    if (!text.isEmpty() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'))) {
-        number.negative = text[0] == QLatin1Char('-');
+    if (!text.isEmpty() && (IsMinusSign(text[0]) || text[0] == QLatin1Char('+'))) {
+        number.negative = IsMinusSign(text[0]);
         text = text.mid(1);
     }
     bool point = false;

@@ -1,12 +1,14 @@
 #include "data/LeadingNumber.h"
 
+#include "data/MinusSign.h"
+
 double LeadingNumber(const QString& text) {
     int i = 0;
     const int n = int(text.size());
     while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
         ++i;
     QString number;
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+') || text[i] == QChar(0x2212))) {
+    if (i < n && (IsMinusSign(text[i]) || text[i] == QLatin1Char('+'))) {
         number += text[i] == QLatin1Char('+') ? QLatin1Char('+') : QLatin1Char('-');
         ++i;
     }

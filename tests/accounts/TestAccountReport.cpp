@@ -185,6 +185,22 @@ TEST(AccountReport, OpeningListsTheIncomeOfEveryAccountOverEveryDate) {
     EXPECT_EQ(shown.totals()[0], u("总计：4次记录"));
 }
 
+// Records another program stored with nothing the list shows fill wholly blank rows; the fill keeps every
+// one of them, the last included, and only the blank row of an empty list stands for no record.
+TEST(AccountReport, EveryRecordKeepsItsRowHoweverBlankItIs) {
+    TestProgramFolder folder;
+    for (int i = 0; i < 2; ++i)
+        AddRow(Income, {{"账户", u("现金")}});
+    ReportUnderTest shown;
+    EXPECT_EQ(shown.rows(), (QStringList{u("||||"), u("||||")}));
+    EXPECT_EQ(shown.totals().at(0), u("总计：2次记录"));
+    // The rows stay for the records, whatever else is read alongside.
+    addEntry(Income, "2026-12-02", "工资", "爸爸", 100, "现金");
+    shown.page.ShowAccountReportTab();
+    EXPECT_EQ(shown.rows(), (QStringList{u("||||"), u("||||"), u("2026-12-02|工资|爸爸|￥100.00|")}));
+    EXPECT_EQ(shown.totals().at(0), u("总计：3次记录"));
+}
+
 TEST(AccountReport, QueryShowsTheAccountAndKindTheBarNamesTheListKeptToItsDates) {
     TestProgramFolder folder;
     addEntries();

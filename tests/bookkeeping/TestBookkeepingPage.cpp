@@ -3,10 +3,12 @@
 #include "bookkeeping/BookkeepingPage.h"
 #include "commands/RunBookkeepingCommand.h"
 #include "commands/RunLabel24Command.h"
+#include "data/ProgramFolder.h"
 #include "platform/ChartCanvas.h"
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
 #include "services/SharedForm.h"
+#include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -434,6 +436,12 @@ void expectTotalsMatchEntries(const QStringList& accounts) {
     }
 }
 
+// Statements another program runs on the program folder's database file while the page is open.
+void changeElsewhere(const QString& statements) {
+    const OtherProgram other(ProgramFolder::file(DatabaseFileName), statements.toUtf8().constData());
+    ASSERT_TRUE(other.ready());
+}
+
 } // namespace
 
 // Each entry names its own account, so a total lowered on the wrong account shows at once. 12.34 shows
@@ -533,6 +541,82 @@ TEST(BookkeepingPage, ADeleteAnsweredNoChangesNothing) {
         EXPECT_EQ(TableText(QStringLiteral("账户表")), accounts);
         EXPECT_EQ(shown.column(*side, 5), amounts);
         EXPECT_EQ(shown.tab(*side).boxes[ItemBox]->text(), u("二"));
+    }
+}
+
+// Another program took the shown entry and the last one away and added one, which gets the identity the
+// second row shows; a refused delete reads the table again and leaves the list as it was. Its last row
+// now lies beyond the records, and its second names another record: a click on either selects nothing,
+// and the boxes keep what they showed.
+TEST(BookkeepingPage, AListRowBeyondTheRecordsSelectsNothing) {
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
+        SCOPED_TRACE(side->table.toStdString());
+        TestProgramFolder folder;
+        threeEntries(*side);
+        ScriptedMessages messages;
+        for (int i = 0; i < 3; ++i)
+            messages.answerYes();
+        PageUnderTest shown;
+        shown.openTab(*side);
+        const auto shownBoxes = [&] {
+            QStringList texts;
+            for (QLineEdit* box : shown.tab(*side).boxes)
+                texts << box->text();
+            return texts;
+        };
+        const auto shownItem = [&] { return shown.tab(*side).boxes[ItemBox]->text(); };
+        shown.clickRow(*side, 3);
+        ASSERT_EQ(shownItem(), u("三"));
+        changeElsewhere(
+            QStringLiteral("delete from %1 where 项目 in ('二', '三');"
+                           "insert into %1 (时间, 项目, 金额, 账户) values ('2024-03-09', '四', 40, '甲');")
+                .arg(side->table));
+        shown.command(*side, 2);
+        EXPECT_EQ(messages.texts().last(), u("这条记录已被删除。"));
+        ASSERT_EQ(shown.column(*side, 1), (QStringList{u("1"), u("2"), u("3")}));
+        const QStringList none = shownBoxes();
+        EXPECT_EQ(none, QStringList(6, QString()));
+        for (int row : {3, 2}) {
+            shown.clickRow(*side, row);
+            EXPECT_EQ(shownBoxes(), none) << row;
+        }
+        // With no record shown, 删除 asks and removes nothing.
+        shown.command(*side, 2);
+        EXPECT_EQ(items(*side), (QStringList{u("一"), u("四")}));
+
+        shown.clickRow(*side, 1);
+        const QStringList first = shownBoxes();
+        EXPECT_EQ(shownItem(), u("一"));
+        for (int row : {3, 2}) {
+            shown.clickRow(*side, row);
+            EXPECT_EQ(shownBoxes(), first) << row;
+        }
+        shown.command(*side, 2);
+        EXPECT_EQ(items(*side), QStringList{u("四")});
+        EXPECT_EQ(totalOf(*side, "甲"), u("87.66"));
+        EXPECT_EQ(messages.texts().size(), 4);
+    }
+}
+
+// Between 编辑 and 保存 another program changed the stored amount from 100 to 130 and left the account's
+// total alone. The save books the change from what the record holds when it is stored: 170 − 130.
+TEST(BookkeepingPage, AnEditBooksTheChangeFromTheAmountStoredAtTheSave) {
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
+        SCOPED_TRACE(side->table.toStdString());
+        TestProgramFolder folder;
+        AddRow(QStringLiteral("账户表"), {{"账户名称", u("甲")}, {"收入金额", 1000}, {"支出金额", 1000}});
+        entry(*side, "一", 100, "甲");
+        PageUnderTest shown;
+        shown.openTab(*side);
+        shown.command(*side, 1);
+        changeElsewhere(QStringLiteral("update %1 set 金额 = 130 where 项目 = '一';").arg(side->table));
+        shown.type(*side, AmountBox, u("170"));
+        shown.command(*side, 3);
+        EXPECT_EQ(totalOf(*side, "甲"), u("1040"));
+        const QStringList stored = TableText(side->table);
+        ASSERT_EQ(stored.size(), 1);
+        EXPECT_EQ(stored[0].section(QLatin1Char('|'), 3, 3), u("170"));
+        EXPECT_FALSE(shown.commandOpen(side->firstCommand + 3));
     }
 }
 

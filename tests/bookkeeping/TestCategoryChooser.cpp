@@ -118,6 +118,32 @@ TEST(CategoryChooser, AQuickCodeNarrowsTheListAndOneThatMatchesNothingKeepsIt) {
     }
 }
 
+// The major category box compares as the stored names do, without regard to case, and an empty box
+// stands for the subcategories filed under none, stored as no value or as the empty text.
+TEST(CategoryChooser, AQuickCodeLooksUnderTheMajorCategoryAsItIsStored) {
+    TestProgramFolder folder;
+    AddRow(u("支出大类"), {{"类目", u("Food")}});
+    AddRow(u("支出分类表"), {{"项目大类", u("food")}, {"项目小类", u("面条")}, {"快速代码", u("mt")}});
+    AddRow(u("支出分类表"), {{"项目大类", u("food")}, {"项目小类", u("米饭")}, {"快速代码", u("mf")}});
+    AddRow(u("支出分类表"), {{"项目小类", u("杂项")}, {"快速代码", u("zx")}});
+    AddRow(u("支出分类表"), {{"项目大类", u("")}, {"项目小类", u("找零")}, {"快速代码", u("zl")}});
+    AddRow(u("支出分类表"), {{"项目大类", u("其他")}, {"项目小类", u("杂费")}, {"快速代码", u("zf")}});
+    ChooserUnderTest shown(ExpenseSide());
+    shown.openChooser();
+    ASSERT_EQ(shown.chooser().Text37->text(), u("Food"));
+    EXPECT_EQ(shown.listed(), (QStringList{u("面条"), u("米饭")}));
+    QTest::keyClicks(shown.boxes[ItemBox], u("mt"));
+    EXPECT_EQ(shown.listed(), QStringList{u("面条")});
+
+    shown.chooser().Text37->clear();
+    EXPECT_TRUE(shown.listed().isEmpty());
+    QTest::keyClick(shown.boxes[ItemBox], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(shown.boxes[ItemBox], u("z"));
+    EXPECT_EQ(shown.listed(), (QStringList{u("杂项"), u("找零")}));
+    QTest::keyClicks(shown.boxes[ItemBox], u("l"));
+    EXPECT_EQ(shown.listed(), QStringList{u("找零")});
+}
+
 TEST(CategoryChooser, AChosenRowFillsTheItemBoxAndTheSaveFilesItUnderTheChosenMajorCategory) {
     TestProgramFolder folder;
     fillCategories();

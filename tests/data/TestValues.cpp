@@ -103,6 +103,45 @@ TEST(ValueConversions, LeadingNumberReadsOnlyThePlainNumberAtTheStart) {
         EXPECT_DOUBLE_EQ(LeadingNumber(text), number) << text.toStdString();
 }
 
+// A minus sign U+2212, as an input method or a pasted figure gives it, reads as the hyphen does wherever
+// a sign is read: each text below is read once as written and once with that sign in place of "-".
+TEST(ValueConversions, TheMinusSignReadsAsTheHyphenWhereverASignIsRead) {
+    const struct {
+        const char* text;
+        double leading;
+        std::optional<double> amount;     // as an amount field stores it; none when refused
+        std::optional<qlonglong> integer; // as a whole-number field stores it
+        const char* laidOut = nullptr;    // by the pattern "0.00"; none: the text stays as it is
+    } cases[] = {
+        {"-3", -3, -3.0, qlonglong(-3), "-3.00"},   {" -12.5元", -12.5, std::nullopt, std::nullopt},
+        {"-.5", -0.5, -0.5, std::nullopt, "-0.50"}, {" - 7 ", 0, -7.0, std::nullopt},
+        {"-￥1,234.50", 0, -1234.5, std::nullopt},  {"￥-20", 0, -20.0, std::nullopt},
+        {"--3", 0, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const QString hyphen = QString::fromUtf8(c.text);
+        for (const QString& text : {hyphen, QString(hyphen).replace(QLatin1Char('-'), QChar(0x2212))}) {
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_DOUBLE_EQ(LeadingNumber(text), c.leading);
+            std::optional<double> amount;
+            try {
+                amount = StoredValue(FieldKind::Amount, QStringLiteral("金额"), text).toDouble();
+            } catch (const DatabaseError&) {
+            }
+            EXPECT_EQ(amount, c.amount);
+            std::optional<qlonglong> integer;
+            try {
+                integer = StoredValue(FieldKind::WholeNumber, QStringLiteral("序号"), text).toLongLong();
+            } catch (const DatabaseError&) {
+            }
+            EXPECT_EQ(integer, c.integer);
+            EXPECT_EQ(FormatNumberText(text, MoneyFormat::Plain2),
+                      c.laidOut != nullptr ? QString::fromUtf8(c.laidOut) : text);
+            EXPECT_EQ(IsPlainNumberText(text), c.laidOut != nullptr);
+        }
+    }
+}
+
 TEST(ValueConversions, FormatNumberTextLaysOutNumbersAndLeavesOtherTexts) {
     struct Case {
         QVariant value;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 
 namespace {
 
@@ -20,6 +21,20 @@ const QTemporaryDir& templateFolder() {
     }();
     (void)prepared;
     return folder;
+}
+
+// The pictures of the build's program folder, told apart by their content as the program reads them.
+// The executable beside them is tens of megabytes that no test runs, and the database files are each
+// test's own.
+const QStringList& artworkNames() {
+    static const QStringList names = [] {
+        const QDir staging(QStringLiteral(SUIYING_ARTWORK_DIR));
+        QStringList pictures;
+        for (const QString& name : staging.entryList(QDir::Files))
+            if (!QImageReader::imageFormat(staging.filePath(name)).isEmpty()) pictures << name;
+        return pictures;
+    }();
+    return names;
 }
 
 } // namespace
@@ -48,11 +63,9 @@ QString TestProgramFolder::currentUserPath() const {
 }
 
 void TestProgramFolder::addArtwork() const {
-    const QDir artwork(QStringLiteral(SUIYING_ARTWORK_DIR));
-    for (const QString& name : artwork.entryList(QDir::Files)) {
-        if (name == DatabaseFileName || name == CurrentUserFileName) continue;
-        QFile::copy(artwork.filePath(name), file(name));
-    }
+    const QDir staging(QStringLiteral(SUIYING_ARTWORK_DIR));
+    for (const QString& name : artworkNames())
+        QFile::copy(staging.filePath(name), file(name));
 }
 
 FrozenClock::FrozenClock(const QDateTime& now) {

@@ -15,7 +15,7 @@ public:
     QString file(const QString& name) const;
     QString databasePath() const;
     QString currentUserPath() const;
-    // Copies the program's artwork from the build into the folder.
+    // Copies the program's pictures from the build into the folder; never the executable.
     void addArtwork() const;
 
     static inline const QString MemberName = QStringLiteral("测试员");
