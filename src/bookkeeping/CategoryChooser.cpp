@@ -147,13 +147,14 @@ void CategoryChooser::QuickCodeLookup(const EntrySide& side, const QString& type
 void CategoryChooser::ChooseSubcategory() {
     if (M1 == nullptr) return;
     const QString subcategory = M1->TextMatrix(M1->Row(), 1);
-    if (page_.IncomePageActive) {
-        page_.IncomeBoxes[ItemBox]->setText(subcategory);
-        page_.Income.PickedCategory = Text37->text();
-    }
-    if (page_.ExpensePageActive) {
-        page_.ExpenseBoxes[ItemBox]->setText(subcategory);
-        page_.Expense.PickedCategory = Text37->text();
-    }
+    const auto choose = [&](QLineEdit* box, EntryEditor& editor) {
+        // Only an entry being typed takes the choice: in the browse state the box shows a stored record,
+        // and neither it nor the category a later save files under may change.
+        if (editor.State.mode() == EntryCommandState::Mode::Browse) return;
+        box->setText(subcategory);
+        editor.PickedCategory = Text37->text();
+    };
+    if (page_.IncomePageActive) choose(page_.IncomeBoxes[ItemBox], page_.Income);
+    if (page_.ExpensePageActive) choose(page_.ExpenseBoxes[ItemBox], page_.Expense);
     panel_->hide();
 }

@@ -166,6 +166,9 @@ void CategoryTree::DrawChart(double labelLift) {
 }
 
 void CategoryTree::listSubcategoriesOf(int row) {
+    // The editor may stand over a subcategory of the category listed before, a click or the keyboard
+    // having moved the major grid's row: its text must not land on the category listed now.
+    subcategoryEditing->GridRefilled();
     SetupGrid(*subcategoryGrid, SubcategoryGridLayout());
     listedRow_ = row;
     listedName_ = majorGrid->TextMatrix(row, 1);

@@ -5,8 +5,10 @@
 #include "platform/Twips.h"
 #include "services/PickerOpenFlagSet.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
@@ -108,6 +110,27 @@ void DatePickerDialog::closeEvent(QCloseEvent* event) {
     UnloadDatePicker();
     event->accept();
     emit closedByUser();
+}
+
+void DatePickerDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    qApp->installEventFilter(this);
+}
+
+void DatePickerDialog::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    qApp->removeEventFilter(this);
+}
+
+bool DatePickerDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || !isVisible()) return false;
+    const QWidget* served = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (widget->window() != this && widget->window() != served) return false;
+    close();
+    return true;
 }
 
 void DatePickerDialog::showLayout() {

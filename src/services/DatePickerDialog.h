@@ -12,6 +12,9 @@ class QPushButton;
 // The small month-calendar window that every date box and date column opens. It shows the month it was
 // loaded in, steps a month back or forward, and reports a click on a day cell; what the click writes and
 // where is for its owner. It is modeless: the main window stays usable while it is open.
+//
+// While it shows, Escape closes it as its close box does, whether the key goes to the picker or to the
+// window it serves: the keyboard stays with that window, where the user typing into a box has it.
 class DatePickerDialog : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +46,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showLayout();

@@ -56,6 +56,7 @@ bool DatePickerTargets::WritePickedDate(const QString& pickedDate) {
     Target* target = targetOf(code_);
     if (target == nullptr) return false;
     if (!target->box.isNull()) {
+        if (!target->box->isEnabled()) return false;
         target->box->setText(pickedDate);
         return true;
     }

@@ -47,7 +47,9 @@ public:
     // Null when the code has no grid registered.
     DateGridTarget* Grid(int code) const;
 
-    // Writes into the target of the current code; false when nothing was written.
+    // Writes into the target of the current code; false when nothing was written. A box closed to typing
+    // takes no date either: it shows a stored record no one is changing, and a date written there would
+    // show a value the record doesn't hold.
     bool WritePickedDate(const QString& pickedDate);
 
 private:

@@ -55,7 +55,10 @@ void InCellEditor::RowRemoved(int row) {
 }
 
 void InCellEditor::RowEmptied(int row) {
-    if (cell_.row() != row) return;
+    if (cell_.row() == row) GridRefilled();
+}
+
+void InCellEditor::GridRefilled() {
     Hide();
     cell_.takeCell(-1, -1);
 }

@@ -45,6 +45,9 @@ public:
     // The row's cells were emptied where it stands: a box over it is hidden and covers nothing, so that
     // the text it still shows is never written back.
     void RowEmptied(int row);
+    // The grid was filled anew under the box, with other records in its rows: the box is hidden and
+    // covers nothing, so that its text, that of a cell no longer shown, never lands on another record.
+    void GridRefilled();
 
 private:
     void write(const QString& text);

@@ -47,6 +47,7 @@ bool ListModeTargets::WriteChoice(const QString& choice) {
     Target* target = targetOf(mode_);
     if (target == nullptr) return false;
     if (!target->box.isNull()) {
+        if (!target->box->isEnabled()) return false;
         QPointer<QLineEdit> box = target->box;
         // The box's own change handlers run first and may register anew; keep what this choice runs.
         const std::function<void()> afterChoice = target->afterChoice;

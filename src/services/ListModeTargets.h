@@ -48,7 +48,9 @@ public:
     // Null when the mode has no box registered.
     QLineEdit* Box(int mode) const;
 
-    // Writes into the target of the current mode; false when nothing was written.
+    // Writes into the target of the current mode; false when nothing was written. A box closed to typing
+    // takes no choice either: it shows a stored record no one is changing, and a choice written there
+    // would show a value the record doesn't hold.
     bool WriteChoice(const QString& choice);
 
 private:

@@ -33,22 +33,28 @@ void PopupChoiceList::OpenUnder(qint16 mode, const QStringList& entries, QWidget
     mode_.Set(mode);
     Fill(entries);
     if (grid == nullptr) return;
-    PlacePopupUnder(this, grid, cell);
-    resize(cell.width(), height());
+    placeUnder(grid, cell, cell.width());
     showWithFocus();
 }
 
 void PopupChoiceList::ShowHeldUnder(qint16 mode, QWidget* box, Width width) {
     mode_.Set(mode);
     if (box == nullptr) return;
-    PlacePopupUnder(this, box);
-    if (width == Width::OfBox) resize(box->width(), height());
+    placeUnder(box, box->rect(), width == Width::OfBox ? box->width() : this->width());
     showWithFocus();
+}
+
+void PopupChoiceList::placeUnder(QWidget* anchor, const QRect& cell, int width) {
+    if (designedHeight_ == 0) designedHeight_ = height();
+    resize(width, designedHeight_);
+    PlacePopupUnder(this, anchor, cell);
 }
 
 void PopupChoiceList::Fill(const QStringList& entries) {
     clear();
     addItems(entries);
+    // The list scrolled for an earlier choice would open part way down, its first entries out of sight.
+    scrollToTop();
 }
 
 QStringList PopupChoiceList::Entries() const {

@@ -12,9 +12,11 @@ class PickerOpenFlagSet;
 // under a grid cell. It is a child of the main window, so it shows over any page.
 //
 // An opener sets the mode and shows the list under its box or cell, filled with its own entries (the list
-// is emptied first, so no entry of an earlier opener stays) or, for the few that fill it when their page
-// opens, with the entries it holds. A click on an entry writes it into the target the mode names, hides
-// the list and clears every picker flag. Losing the focus only hides the list.
+// is emptied first, so no entry of an earlier opener stays, and shows them from the first) or, for the few
+// that fill it when their page opens, with the entries it holds. Where the list would run past the
+// window's bottom edge it opens above its box or cell instead. A click on an entry writes it into the
+// target the mode names, hides the list and clears every picker flag. Losing the focus only hides the
+// list.
 class PopupChoiceList : public QListWidget {
     Q_OBJECT
 
@@ -36,7 +38,7 @@ public:
     // Sets the mode and shows the entries the list holds under the box; the list keeps its width when told.
     enum class Width { OfBox, Kept };
     void ShowHeldUnder(qint16 mode, QWidget* box, Width width = Width::OfBox);
-    // Empties the list and adds the entries without showing it.
+    // Empties the list and adds the entries without showing it; the next showing starts at the first.
     void Fill(const QStringList& entries);
     QStringList Entries() const;
 
@@ -49,8 +51,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // At its own height again, and as wide as told, under the cell given in the anchor's coordinates.
+    void placeUnder(QWidget* anchor, const QRect& cell, int width);
     void showWithFocus();
 
     ListModeTargets& mode_;
     PickerOpenFlagSet& flags_;
+    // The height the list was built with, taken at its first opening: a placement may cut it to the room
+    // the window has, and the next opening gives it back.
+    int designedHeight_ = 0;
 };

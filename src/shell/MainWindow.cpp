@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWindow>
 
@@ -32,6 +34,21 @@ namespace {
 const int TitleButtonLefts[] = {12360, 12810, 13380, 13980};
 const int TitleButtonWidths[] = {465, 585, 615, 555};
 const int Restore = 513;
+
+// Where a press reaches the background: the window, or a page box, panel or frame with nothing of its own
+// under the mouse. A control that takes no focus, a caption or a picture, is no background.
+bool IsBareBackground(const QWidget& widget, const QPoint& at) {
+    const bool container = qobject_cast<const PictureBox*>(&widget) != nullptr ||
+                           qobject_cast<const QGroupBox*>(&widget) != nullptr;
+    return container && widget.childAt(at) == nullptr;
+}
+
+// A command button takes no focus, yet its click ends the pop-up list as a click that takes the focus does:
+// the command may rebuild the grid or the panel the list was opened for. It goes before the command runs.
+template <class Page> void HideListOnCommands(Page* page, PopupChoiceList* list) {
+    QObject::connect(page, &Page::commandClicked, list, &PopupChoiceList::HidePopupList);
+    QObject::connect(page, &Page::captionClicked, list, &PopupChoiceList::HidePopupList);
+}
 
 } // namespace
 
@@ -96,6 +113,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         TabbedPage* page = nullptr;
         if (entry.index == 1) {
             Bookkeeping = new BookkeepingPage(entry, Form, this);
+            HideListOnCommands(Bookkeeping, List1);
             connect(Bookkeeping, &BookkeepingPage::commandClicked, this,
                     [this](int index) { RunBookkeepingCommand(*Bookkeeping, index); });
             connect(Bookkeeping, &BookkeepingPage::captionClicked, this,
@@ -105,6 +123,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
             page = Bookkeeping;
         } else if (entry.index == 2) {
             Categories = new CategoriesPage(entry, Form, this);
+            HideListOnCommands(Categories, List1);
             connect(Categories, &CategoriesPage::commandClicked, this,
                     [this](int index) { RunCategoryAccountBorrowingCommand(commandPages(), index); });
             connect(Categories, &CategoriesPage::captionClicked, this,
@@ -112,6 +131,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
             page = Categories;
         } else if (entry.index == 3) {
             Accounts = new AccountsPage(entry, Form, this);
+            HideListOnCommands(Accounts, List1);
             connect(Accounts, &AccountsPage::commandClicked, this,
                     [this](int index) { RunCategoryAccountBorrowingCommand(commandPages(), index); });
             connect(Accounts, &AccountsPage::captionClicked, this,
@@ -159,9 +179,10 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
             [this](int, Qt::MouseButtons, int x, int y) { DragOrRestoreMainWindow(x, y); });
     connect(this, &PictureBox::mouseUp, this, [this](int, Qt::MouseButton, int, int) { drag_.end(); });
 
-    // The window takes the focus itself when it is activated and none of its controls can take it; a click
-    // on the window or on a control that takes no focus gives it none.
+    // The window takes the focus itself when it is activated and none of its controls can take it, and when
+    // the user presses on a bare background; a click on a control that takes no focus gives it none.
     setFocusPolicy(Qt::TabFocus);
+    qApp->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
         if (now != nullptr && now == windowHandle()) return;
         focusLentOut_ = now != nullptr && (now->modality() != Qt::NonModal || Form.Picker.Holds(now));
@@ -390,4 +411,22 @@ bool MainWindow::focusNextPrevChild(bool next) {
 
 void MainWindow::CloseDatePickerOnFocus() {
     Form.Picker.Unload();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        const auto* widget = static_cast<QWidget*>(watched);
+        // Qt offers a press a control leaves to its container as well, where it lies over that control.
+        if (widget->window() == this &&
+            IsBareBackground(*widget, static_cast<QMouseEvent*>(event)->position().toPoint()))
+            takeFocusFromBackground();
+    }
+    return PictureBox::eventFilter(watched, event);
+}
+
+void MainWindow::takeFocusFromBackground() {
+    // A press beside every control is the user leaving the box or the pop-up they were in: the pop-up list
+    // loses the focus, which hides it, and the window itself taking the focus closes the date picker.
+    setFocus(Qt::MouseFocusReason);
+    CloseDatePickerOnFocus();
 }

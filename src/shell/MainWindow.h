@@ -84,6 +84,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // Sees every press in the window, so that one on a bare background gives the window the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CommandPages commandPages() const;
@@ -94,6 +96,8 @@ private:
     void MinimizeToTray();
     void UnloadMainWindow();
     void CloseDatePickerOnFocus();
+    // A press on the bare background of the window or of a page box, panel or frame on it.
+    void takeFocusFromBackground();
 
     std::map<int, TabbedPage*> pages_;
     WindowDrag drag_;

@@ -248,11 +248,13 @@ TEST(CategoryChooser, AChoiceWhileNoEntryIsTypedNeverReachesTheShownRecord) {
     ASSERT_EQ(stored.size(), 1);
     EXPECT_TRUE(stored[0].contains(u("|基本工资|"))) << stored[0].toStdString();
 
-    // The income save leaves the chooser open; a row clicked now only shows in the box.
+    // The income save leaves the chooser open; a row clicked now changes no box, nor the category the
+    // next save would file an item under.
     ASSERT_TRUE(shown.chooserShown());
     shown.chooser().Text37->setText(u("投资"));
     shown.clickListed(1);
-    EXPECT_EQ(shown.boxes[ItemBox]->text(), u("利息"));
+    EXPECT_EQ(shown.boxes[ItemBox]->text(), u("基本工资"));
+    EXPECT_EQ(shown.page.Income.PickedCategory, u("工资"));
     shown.command(1);
     EXPECT_EQ(shown.boxes[ItemBox]->text(), u("基本工资"));
     shown.command(3);

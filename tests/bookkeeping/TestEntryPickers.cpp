@@ -183,6 +183,51 @@ TEST(EntryPickers, TheDateArrowTogglesAndAPickedDayGoesIntoItsDateBox) {
     }
 }
 
+TEST(EntryPickers, APopupLeftOpenPastTheSaveChangesNoBoxOfTheShownRecord) {
+    struct Case {
+        const char* name;
+        const EntrySide& side;
+        int picture;
+        // Makes the choice in the pop-up the arrow opened.
+        std::function<void(PickersUnderTest&)> choose;
+    };
+    const auto lastEntry = [](PickersUnderTest& shown) {
+        ASSERT_TRUE(shown.list->isVisible());
+        shown.list->ApplyPopupChoice(shown.list->count() - 1);
+    };
+    const auto firstDay = [](PickersUnderTest& shown) { shown.pickFirstDay(); };
+    const Case cases[] = {
+        {"income date", IncomeSide(), 10, firstDay},       {"expense date", ExpenseSide(), 15, firstDay},
+        {"income payer", IncomeSide(), 12, lastEntry},     {"income account", IncomeSide(), 14, lastEntry},
+        {"expense account", ExpenseSide(), 16, lastEntry}, {"expense payer", ExpenseSide(), 18, lastEntry},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder folder;
+        fillMembersAndAccounts();
+        PickersUnderTest shown(c.side);
+        shown.boxes[DateBox]->setText(u("2024-03-05"));
+        shown.boxes[AmountBox]->setText(u("100"));
+        shown.click(c.picture);
+        // 保存, the pop-up still open.
+        QTest::mouseClick(shown.page.Label24[c.side.firstCommand + 9], Qt::LeftButton);
+        const QStringList stored = TableText(c.side.table);
+        ASSERT_EQ(stored.size(), 1);
+        const QStringList saved = shown.texts();
+        EXPECT_EQ(saved[DateBox], u("2024-03-05"));
+
+        c.choose(shown);
+        EXPECT_EQ(shown.texts(), saved);
+        EXPECT_FALSE(shown.list->isVisible());
+        EXPECT_FALSE(shown.form.Picker.IsLoaded());
+        // 编辑 opens the record as it is stored, and saving it again changes nothing.
+        QTest::mouseClick(shown.page.Label24[c.side.firstCommand + 7], Qt::LeftButton);
+        EXPECT_EQ(shown.texts(), saved);
+        QTest::mouseClick(shown.page.Label24[c.side.firstCommand + 9], Qt::LeftButton);
+        EXPECT_EQ(TableText(c.side.table), stored);
+    }
+}
+
 TEST(EntryPickers, AClickInTheIncomeDateBoxShowsThePickerAndKeepsTheArrowsFlag) {
     TestProgramFolder folder;
     PickersUnderTest shown(IncomeSide());

@@ -1,4 +1,5 @@
 #include "CategoriesFixture.h"
+#include "services/InCellEditor.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedMessages.h"
@@ -173,6 +174,47 @@ TEST(CategoryCommands, AfterArrowKeysTheListAndItsSaveFollowTheCurrentCategory) 
     rows.sort();
     EXPECT_EQ(rows,
               (QStringList{u("工资|基本|jb"), u("工资|奖金|jj"), u("工资|补贴|bt"), u("投资|利息|LX")}));
+}
+
+TEST(CategoryCommands, AMoveToAnotherCategoryTakesTheSubcategoryEditorOffTheRefilledList) {
+    for (const bool expense : {false, true}) {
+        SCOPED_TRACE(expense ? "MS10 and MS11" : "MS8 and MS9");
+        TestProgramFolder folder;
+        const CategoryTreeSide& side = expense ? ExpenseTreeSide() : IncomeTreeSide();
+        for (const char* major : {"工资", "投资"})
+            AddRow(side.majorTable, {{"类目", u(major)}});
+        AddRow(side.subcategoryTable,
+               {{"项目大类", u("工资")}, {"项目小类", u("基本")}, {"快速代码", u("jb")}});
+        AddRow(side.subcategoryTable,
+               {{"项目大类", u("投资")}, {"项目小类", u("利息")}, {"快速代码", u("lx")}});
+        TreeUnderTest shown(expense);
+        CategoryTree& tree = shown.tree();
+
+        // The editor over 基本, then Tab into the major categories and an arrow key to 投资.
+        shown.clickCell(*tree.subcategoryGrid, 1, 1);
+        ASSERT_TRUE(tree.subcategoryEditor->isVisible());
+        ASSERT_EQ(tree.subcategoryEditor->text(), u("基本"));
+        tree.majorGrid->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tree.majorGrid, Qt::Key_Down);
+        ASSERT_EQ(shown.column(*tree.subcategoryGrid, 1), QStringList{u("利息")});
+        EXPECT_FALSE(tree.subcategoryEditor->isVisible());
+        EXPECT_EQ(tree.subcategoryEditing->row(), -1);
+
+        // Text reaching the editor now lands in no cell, and the save stores the list as it was read.
+        tree.subcategoryEditor->setText(u("奖金"));
+        EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), QStringList{u("利息")});
+        ScriptedMessages messages;
+        shown.run(3 + SaveCommand);
+        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+        QStringList rows = TableText(side.subcategoryTable);
+        rows.sort();
+        EXPECT_EQ(rows, (QStringList{u("工资|基本|jb"), u("投资|利息|lx")}));
+
+        // A click on a subcategory lays it over the new list again.
+        shown.clickCell(*tree.subcategoryGrid, 1, 2);
+        EXPECT_TRUE(tree.subcategoryEditor->isVisible());
+        EXPECT_EQ(tree.subcategoryEditor->text(), u("lx"));
+    }
 }
 
 TEST(CategoryCommands, ARenamedCategoryKeepsItsSubcategoriesUnderTheNewName) {

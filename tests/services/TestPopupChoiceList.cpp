@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -117,6 +118,14 @@ public:
     std::map<QString, GridStandIn*> grids;
     PopupChoiceList* list = nullptr;
 };
+
+// More accounts than the list shows at once.
+QStringList ManyAccounts() {
+    QStringList accounts;
+    for (int i = 1; i <= 14; ++i)
+        accounts << Text("账户") + QString::number(i);
+    return accounts;
+}
 
 // The bottom-left corner of a widget in twips from the main window's top-left corner, summed container by
 // container.
@@ -313,6 +322,84 @@ TEST(PopupChoiceList, OpensUnderItsBoxOrCellThroughEveryContainer) {
         EXPECT_EQ(stand.list->height(), designedHeight);
         EXPECT_TRUE(stand.list->isVisible());
         EXPECT_TRUE(stand.list->hasFocus());
+    }
+}
+
+TEST(PopupChoiceList, NeverRunsPastTheWindowsBottomEdgeAndKeepsItsHeightWhereItFits) {
+    PopupStandIn stand;
+    stand.activate();
+    const int designed = stand.list->height();
+    const int bottom = stand.window.height();
+    const QStringList accounts = ManyAccounts();
+    // Anchors laid straight on the window: a box 20 pixels high, or a cell as tall as the window allows.
+    auto* anchor = new QWidget(&stand.window);
+    anchor->show();
+
+    struct Case {
+        const char* name;
+        int top;
+        int height;
+        int listTop;
+        int listHeight;
+    };
+    const Case cases[] = {
+        {"under, with room to spare", 100, 20, 120, designed},
+        {"under, to the last pixel", bottom - 20 - designed, 20, bottom - designed, designed},
+        {"above, where under is a pixel short", bottom - 19 - designed, 20, bottom - 19 - 2 * designed,
+         designed},
+        {"above, at the foot of the window", bottom - 30, 20, bottom - 30 - designed, designed},
+        {"neither, more room under", 40, bottom - 90, bottom - 50, 50},
+        {"neither, more room above", 50, bottom - 90, 0, 50},
+        {"under again, its own height back", 100, 20, 120, designed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stand.list->hide();
+        anchor->setGeometry(200, c.top, 120, c.height);
+        stand.list->OpenUnder(3, accounts, anchor, anchor->rect());
+        EXPECT_EQ(stand.list->geometry(), QRect(200, c.listTop, 120, c.listHeight));
+        EXPECT_TRUE(stand.window.rect().contains(stand.list->geometry()));
+        // What it doesn't show is a scroll away, the last entry whole.
+        stand.list->scrollToBottom();
+        EXPECT_TRUE(stand.list->viewport()->rect().contains(
+            stand.list->visualItemRect(stand.list->item(stand.list->count() - 1))));
+    }
+}
+
+TEST(PopupChoiceList, EveryFillShowsItsEntriesFromTheFirst) {
+    PopupStandIn stand;
+    stand.activate();
+    const QStringList accounts = QStringList{Text("全部账户")} + ManyAccounts();
+    const auto firstShown = [&] {
+        return stand.list->viewport()->rect().contains(stand.list->visualItemRect(stand.list->item(0)));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"under a box", [&] { stand.list->OpenUnder(13, accounts, stand.box("Text25(0)")); }},
+        {"under a cell",
+         [&] {
+             GridStandIn* grid = stand.grid("MS20");
+             grid->setCurrentCell(1, 1);
+             stand.list->OpenUnder(5, accounts, grid->viewport(), grid->currentCellPlace());
+         }},
+        {"filled and shown as it is held",
+         [&] {
+             stand.list->Fill(accounts);
+             stand.list->ShowHeldUnder(10, stand.box("Text32(2)"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stand.list->OpenUnder(13, accounts, stand.box("Text25(0)"));
+        stand.list->scrollToBottom();
+        ASSERT_FALSE(firstShown());
+        stand.clickEntry(stand.list->count() - 1);
+        c.open();
+        EXPECT_EQ(stand.list->verticalScrollBar()->value(), 0);
+        EXPECT_TRUE(firstShown());
     }
 }
 

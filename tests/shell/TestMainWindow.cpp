@@ -1,5 +1,6 @@
 #include "FakeNotificationArea.h"
 #include "accounts/AccountsPage.h"
+#include "accounts/TransfersTab.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "categories/CategoriesPage.h"
 #include "data/Clock.h"
@@ -12,10 +13,12 @@
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
 #include "services/PickerFlags.h"
+#include "services/PopupChoiceList.h"
 #include "services/TabSwitchCases.h"
 #include "shell/ClockText.h"
 #include "shell/MainWindow.h"
 #include "shell/VendorWebPage.h"
+#include "support/PickFirstDay.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
@@ -26,13 +29,16 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -538,13 +544,10 @@ TEST(MainWindow, TheDatePickerStaysOpenWhileTheWindowsControlsAreUsed) {
     QTest::mouseClick(picker->Command1, Qt::LeftButton);
     window.Form.PickerOpenFlags.Set(3, 1);
 
-    // Controls that take no focus, the bare background, a tab of the page, the box itself, and the date
-    // button that keeps the month on display.
-    const QPoint bare(513, 590);
-    ASSERT_EQ(window.childAt(bare), nullptr);
+    // Controls that take no focus, a tab of the page, the box itself, and the date button that keeps the
+    // month on display.
     QTest::mouseClick(window.Image10[1], Qt::LeftButton);
     QTest::mouseClick(window.Label6, Qt::LeftButton);
-    QTest::mouseClick(&window, Qt::LeftButton, {}, bare);
     QTest::mouseClick(window.page(8)->tabCaption(1), Qt::LeftButton);
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -751,6 +754,247 @@ TEST_F(MainWindowWithPicker, AMoveOverPixelColumn513OfTheShownWindowChangesNothi
     EXPECT_EQ(window.Form.PickerOpenFlags.Get(5), 1);
     EXPECT_EQ(window.geometry(), placed);
     EXPECT_TRUE(window.isVisible());
+}
+
+namespace {
+
+// A press at a point of the window, found by the window as a real press is.
+void ClickAt(MainWindow& window, const QPoint& at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(window.windowHandle(), button, {}, at);
+}
+
+void ClickOn(MainWindow& window, const QWidget* control) {
+    ClickAt(window, control->mapTo(&window, control->rect().center()));
+}
+
+// A point of the window where a press lands on the bare background of `container`: nothing of its own
+// lies there, and for the window itself no control at all.
+QPoint BareSpotOf(MainWindow& window, QWidget* container) {
+    const QWidget* expected = container == &window ? nullptr : container;
+    for (int y = 3; y < container->height() - 3; y += 5)
+        for (int x = 3; x < container->width() - 3; x += 5) {
+            const QPoint at = container->mapTo(&window, QPoint(x, y));
+            if (window.childAt(at) == expected) return at;
+        }
+    ADD_FAILURE() << "no bare background on " << container->objectName().toStdString();
+    return {};
+}
+
+// What the user sees: the main window with the date picker standing over it where it stands.
+void RenderWithPicker(MainWindow& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("SUIYING_RENDER_DIR");
+    const DatePickerDialog* picker = window.Form.Picker.window();
+    if (folder.isEmpty() || picker == nullptr) return;
+    QPixmap picture = window.grab();
+    QPainter painter(&picture);
+    const QPoint at = picker->geometry().topLeft() - window.geometry().topLeft();
+    painter.drawPixmap(at, const_cast<DatePickerDialog*>(picker)->grab());
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(QRect(at, picker->size()).adjusted(0, 0, -1, -1));
+    painter.end();
+    picture.save(QDir(folder).filePath(name));
+}
+
+} // namespace
+
+// The income panel of 收支记账 with an entry being added, and its date picker opened by a click into the
+// date box, as a user opens it.
+class EntryDatePicker : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Activate(window);
+        QTest::mouseClick(window.NavigationCaption[1], Qt::LeftButton);
+        ClickOn(window, window.Bookkeeping->Label24[10]);
+        open();
+    }
+
+    QLineEdit* dateBox() const { return window.Bookkeeping->IncomeBoxes[DateBox]; }
+    bool pickerShown() const {
+        return window.Form.Picker.IsLoaded() && window.Form.Picker.window()->isVisible();
+    }
+    void open() {
+        ClickOn(window, dateBox());
+        ASSERT_TRUE(pickerShown());
+        ASSERT_EQ(window.focusWidget(), dateBox());
+        SetAllFlags(window.Form.PickerOpenFlags);
+    }
+
+    TestProgramFolder folder;
+    Window w;
+    MainWindow& window = *w.window;
+};
+
+TEST_F(EntryDatePicker, EscapeABareBackgroundOrTheCloseBoxCloseItWritingNothing) {
+    const QPointer<DatePickerDialog> picker = window.Form.Picker.window();
+    // A small window of its own, with its title bar and close box, under the box that opened it.
+    EXPECT_TRUE(picker->isWindow());
+    EXPECT_TRUE(picker->windowFlags() & Qt::WindowTitleHint);
+    EXPECT_TRUE(picker->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(picker->pos(),
+              window.geometry().topLeft() + dateBox()->mapTo(&window, QPoint(0, dateBox()->height())));
+    RenderWithPicker(window, QStringLiteral("entry-date-picker-open.png"));
+
+    BookkeepingPage& page = *window.Bookkeeping;
+    struct Case {
+        const char* how;
+        std::function<void()> dismiss;
+    };
+    const Case cases[] = {
+        {"Escape in the date box", [&] { QTest::keyClick(window.windowHandle(), Qt::Key_Escape); }},
+        {"Escape in the picker",
+         [&] { QTest::keyClick(window.Form.Picker.window()->windowHandle(), Qt::Key_Escape); }},
+        {"the window's own background", [&] { ClickAt(window, BareSpotOf(window, &window)); }},
+        {"the page's background", [&] { ClickAt(window, BareSpotOf(window, page.tabView(1))); }},
+        {"the entry panel's background", [&] { ClickAt(window, BareSpotOf(window, page.IncomePanel)); }},
+        {"a frame's background", [&] { ClickAt(window, BareSpotOf(window, page.IncomeMonthFrame)); }},
+        {"a right button on the background",
+         [&] { ClickAt(window, BareSpotOf(window, page.IncomePanel), Qt::RightButton); }},
+        {"its close box", [&] { window.Form.Picker.window()->close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        if (!pickerShown()) open();
+        c.dismiss();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(window.Form.Picker.IsLoaded());
+        EXPECT_TRUE(AllFlagsClear(window.Form.PickerOpenFlags));
+        EXPECT_TRUE(dateBox()->text().isEmpty());
+        EXPECT_TRUE(page.Income.boxes()[DateBox].isEmpty());
+    }
+    EXPECT_TRUE(picker.isNull());
+}
+
+TEST_F(EntryDatePicker, TypingAndControlsThatTakeNoFocusLeaveItOpen) {
+    const QPointer<DatePickerDialog> picker = window.Form.Picker.window();
+    ClickOn(window, window.Label6);
+    ClickOn(window, dateBox());
+    for (const char key : {'2', '0', '1', '2'})
+        QTest::keyClick(window.windowHandle(), key);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Left);
+    EXPECT_EQ(window.Form.Picker.window(), picker.data());
+    EXPECT_TRUE(pickerShown());
+    EXPECT_EQ(dateBox()->text(), QStringLiteral("2012"));
+
+    // Escape takes nothing typed away.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(window.Form.Picker.IsLoaded());
+    EXPECT_EQ(dateBox()->text(), QStringLiteral("2012"));
+    EXPECT_EQ(window.Bookkeeping->Income.boxes()[DateBox], QStringLiteral("2012"));
+}
+
+// 账户管理's transfers with more accounts than the pop-up list shows at once, and as many transfers as
+// put the row 增加 opens at the foot of the grid, near the window's bottom edge.
+class TransfersPopupList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 1; i <= 14; ++i)
+            AddRow(QStringLiteral("账户表"), {{"账户名称", account(i)}});
+        for (int i = 0; i < 21; ++i)
+            AddRow(QStringLiteral("转账表"), {{"转出账户", account(1)},
+                                              {"转入账户", account(2)},
+                                              {"转账金额", 1},
+                                              {"转账时间", QStringLiteral("2024-01-01")}});
+        w.emplace();
+        Activate(window());
+        QTest::mouseClick(window().NavigationCaption[3], Qt::LeftButton);
+        window().ShowTabByIndex(7);
+        ClickOn(window(), transfers().captions[0]);
+        ASSERT_EQ(grid().Rows(), 23);
+    }
+
+    static QString account(int i) { return QStringLiteral("账户%1").arg(i, 2, 10, QLatin1Char('0')); }
+    MainWindow& window() { return *w->window; }
+    TransfersTab& transfers() { return *window().Accounts->Transfers; }
+    GridControl& grid() { return *transfers().MS20; }
+    PopupChoiceList& list() { return *window().List1; }
+    // The cell of the row 增加 opened, in the window's pixels.
+    QRect newRowCell(int col) {
+        GridControl& g = grid();
+        const int row = g.Rows() - 1;
+        const QRect cell(PixelsFromTwips(g.ColPos(col)), PixelsFromTwips(g.RowPos(row)),
+                         PixelsFromTwips(g.ColWidth(col)), PixelsFromTwips(g.RowHeight(row)));
+        return QRect(g.viewport()->mapTo(&window(), cell.topLeft()), cell.size());
+    }
+    void openUnderNewRow(int col) {
+        ClickAt(window(), newRowCell(col).center());
+        ASSERT_TRUE(list().isVisible());
+    }
+
+    TestProgramFolder folder;
+    std::optional<Window> w;
+};
+
+TEST_F(TransfersPopupList, UnderTheLastRowItOpensAboveItWholeAndEveryFillStartsAtTheTop) {
+    const int designedHeight = list().height();
+    openUnderNewRow(1);
+    const QRect cell = newRowCell(1);
+    ASSERT_GT(cell.bottom() + designedHeight, window().height()) << "the list fits under the cell";
+    EXPECT_EQ(list().geometry(),
+              QRect(cell.left(), cell.top() - designedHeight, cell.width(), designedHeight));
+    EXPECT_TRUE(window().rect().contains(list().geometry()));
+    list().scrollToBottom();
+    render(window(), QStringLiteral("transfers-list-over-last-row.png"));
+
+    // The last account, whole in the list and chosen with the mouse.
+    QListWidgetItem* last = list().item(list().count() - 1);
+    ASSERT_EQ(last->text(), account(14));
+    const QRect shown = list().visualItemRect(last);
+    EXPECT_TRUE(list().viewport()->rect().contains(shown));
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, shown.center());
+    EXPECT_EQ(grid().TextMatrix(grid().Rows() - 1, 1), account(14));
+    EXPECT_FALSE(list().isVisible());
+
+    // The next opening lists the accounts from the first, not where the last one was scrolled.
+    openUnderNewRow(2);
+    EXPECT_EQ(list().verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(list().viewport()->rect().contains(list().visualItemRect(list().item(0))));
+    // A cell where it fits gets it under it again, at its own height.
+    window().List1->hide();
+    ClickAt(window(), grid().viewport()->mapTo(&window(), QPoint(PixelsFromTwips(grid().ColPos(2) + 100),
+                                                                 PixelsFromTwips(grid().RowPos(1) + 100))));
+    ASSERT_TRUE(list().isVisible());
+    EXPECT_EQ(list().height(), designedHeight);
+    EXPECT_EQ(list().y(),
+              grid().viewport()->mapTo(&window(), QPoint(0, PixelsFromTwips(grid().RowPos(2)))).y());
+}
+
+TEST_F(TransfersPopupList, APressOnThePageBackgroundOrACommandHidesItAsLosingTheFocusDoes) {
+    struct Case {
+        const char* how;
+        std::function<void()> press;
+    };
+    PictureBox* view = window().Accounts->tabView(2);
+    const Case cases[] = {
+        {"the tab's background", [&] { ClickAt(window(), BareSpotOf(window(), view)); }},
+        {"the grid's frame", [&] { ClickAt(window(), BareSpotOf(window(), transfers().GridFrame)); }},
+        {"增加", [&] { ClickOn(window(), transfers().buttons[0]); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        openUnderNewRow(1);
+        window().Form.PickerOpenFlags.Set(3, 1);
+        c.press();
+        EXPECT_FALSE(list().isVisible());
+        // Nothing is chosen, and no flag changes.
+        EXPECT_TRUE(grid().TextMatrix(grid().Rows() - 1, 1).isEmpty());
+        EXPECT_EQ(window().Form.PickerOpenFlags.Get(3), 1);
+    }
+
+    // A transfer typed in whole, the list opened over it once more, and 保存.
+    for (const int col : {1, 2}) {
+        openUnderNewRow(col);
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {},
+                          list().visualItemRect(list().item(col)).center());
+    }
+    ClickAt(window(), newRowCell(3).center());
+    transfers().Text36->setText(QStringLiteral("5"));
+    ClickAt(window(), newRowCell(4).center());
+    PickFirstDay(window().Form.Picker);
+    openUnderNewRow(1);
+    ScriptedMessages messages;
+    ClickOn(window(), transfers().captions[2]);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("保存完毕。")});
+    EXPECT_FALSE(list().isVisible());
 }
 
 TEST(TrayIcon, TextsAreCutToTheirFieldsInWholeCharacters) {
