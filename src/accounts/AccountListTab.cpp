@@ -17,6 +17,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/FitTotalsRow.h"
 #include "services/GridCommandButton.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
@@ -232,6 +233,7 @@ void AccountListTab::writeBalancesAndTotals(bool tableHasRecords) {
     const AccountListTotals totals = ComputeAccountListTotals(rows);
     for (int column = 2; column <= 8; ++column)
         totalsRow->setTextMatrix(0, column, AccountTotalText(totals.sums[size_t(column - 2)]));
+    FitTotalsRow(*totalsRow);
     if (!tableHasRecords) return;
     for (size_t i = 0; i < totals.balances.size(); ++i) {
         const int row = int(i) + 1;

@@ -1,23 +1,30 @@
 #include "accounts/AccountListTotals.h"
 
+#include "data/AmountSum.h"
 #include "data/FormatNumberText.h"
 #include "data/LeadingNumber.h"
 #include "data/ValueText.h"
 
 AccountListTotals ComputeAccountListTotals(const std::vector<QStringList>& rows) {
     AccountListTotals totals;
+    // In cents, so that the totals row rounds the decimals the cells show.
+    std::array<AmountSum, 7> sums;
     for (const QStringList& row : rows) {
         const auto amount = [&row](int column) {
             return column < row.size() ? LeadingNumber(row[column]) : 0.0;
         };
-        for (int column = 2; column <= 7; ++column)
-            totals.sums[size_t(column - 2)] += amount(column - 1);
-        const double balance = amount(1) + amount(2) - amount(3) + amount(4) + amount(5) + amount(6);
-        const QString text = ValueText(balance);
-        totals.balances.push_back(balance);
+        AmountSum balance;
+        for (int column = 2; column <= 7; ++column) {
+            sums[size_t(column - 2)].add(amount(column - 1));
+            balance.add(column == 4 ? -amount(column - 1) : amount(column - 1));
+        }
+        const QString text = ValueText(balance.value());
+        totals.balances.push_back(balance.value());
         totals.balanceTexts << text;
-        totals.sums[6] += LeadingNumber(text);
+        sums[6].add(LeadingNumber(text));
     }
+    for (size_t i = 0; i < sums.size(); ++i)
+        totals.sums[i] = sums[i].value();
     return totals;
 }
 

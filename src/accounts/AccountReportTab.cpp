@@ -2,6 +2,7 @@
 
 #include "charts/DailyTotalsLineChart.h"
 
+#include "data/AmountSum.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
@@ -16,18 +17,16 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/FitTotalsRow.h"
 #include "services/GridCommandButton.h"
 #include "services/GridRoutines.h"
 #include "services/PickerBox.h"
 #include "services/SharedForm.h"
 
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -40,8 +39,6 @@ const QString ExpenseTable = QStringLiteral("支出表");
 constexpr double OpenerChartTop = DailyTotalsTabTop;
 constexpr double QueryChartTop = DailyTotalsQueryTop;
 const QColor AmountColour(192, 0, 0);
-// Room beside the text of a cell, in twips.
-constexpr int SumColumnMargin = 120;
 
 // Four equal columns and the note wider by a fixed margin; the whole is wider than the grid, which
 // scrolls.
@@ -190,21 +187,6 @@ void AccountReportTab::setupTotalsRow() {
     totals.setColWidth(5, RoundHalfEven((totals.Width() - 100) / 5.0) + 1050);
 }
 
-void AccountReportTab::fitSumColumn() {
-    // A large sum needs more than its share of the row; the last column, which shows nothing, gives it
-    // up, so that the sum is never cut.
-    GridControl& totals = *totalsRow;
-    const int shown = totals.ColWidth(4) + totals.ColWidth(5);
-    const int needed =
-        int(std::ceil(QFontMetricsF(totals.font()).horizontalAdvance(totals.TextMatrix(0, 4)))) *
-            TwipsPerPixel +
-        SumColumnMargin;
-    const int share = RoundHalfEven((totals.Width() - 100) / 6.0);
-    const int width = std::min(std::max(share, needed), shown);
-    totals.setColWidth(4, width);
-    totals.setColWidth(5, shown - width);
-}
-
 void AccountReportTab::ShowAccountReportTab() {
     SummaryBack->setFace(QStringLiteral("tercle.dll"));
     IncomeOption->setChecked(true);
@@ -213,7 +195,6 @@ void AccountReportTab::ShowAccountReportTab() {
     Text25[2]->setText(thisMonth.to);
     for (ImageControl* arrow : Arrows)
         arrow->setFace(QStringLiteral("arrow.dll"));
-    setupTotalsRow();
     fillReport(AccountReportScope{IncomeTable, std::nullopt, std::nullopt}, OpenerChartTop);
 }
 
@@ -242,17 +223,21 @@ void AccountReportTab::fillReport(const AccountReportScope& scope, double chartT
         FillGridFromRecordset(*MS21, query.Recordset());
         TrimTrailingEmptyRow(*MS21);
 
-        // Summed while the cells still hold plain numbers: a laid-out amount would count 0.
-        double sum = 0;
+        // Summed while the cells still hold plain numbers: a laid-out amount would count 0. In cents,
+        // so that the sum shown to the tenth rounds the decimal the cells add up to.
+        AmountSum sum;
         for (int row = 1; row < MS21->Rows(); ++row)
-            sum += LeadingNumber(MS21->TextMatrix(row, AmountColumn));
+            sum.add(LeadingNumber(MS21->TextMatrix(row, AmountColumn)));
+        // Each fill starts from the row's own columns: a large sum of an earlier fill widened one.
+        setupTotalsRow();
         totalsRow->setTextMatrix(0, 1, QStringLiteral("总计：%1次记录").arg(records));
         totalsRow->setTextMatrix(
             0, 2, QStringLiteral("项目数：%1").arg(recordCount(query, AccountReportItemsQuery(scope))));
         totalsRow->setTextMatrix(
             0, 3, QStringLiteral("成员数：%1").arg(recordCount(query, AccountReportMembersQuery(scope))));
-        totalsRow->setTextMatrix(0, 4, QStringLiteral("总额：") + FormatNumberText(sum, MoneyFormat::Yuan1));
-        fitSumColumn();
+        totalsRow->setTextMatrix(
+            0, 4, QStringLiteral("总额：") + FormatNumberText(sum.value(), MoneyFormat::Yuan1));
+        FitTotalsRow(*totalsRow);
 
         const AccountReportQuery total = AccountReportTotalQuery(scope);
         query.setRecordSource(total.sql, total.parameters);

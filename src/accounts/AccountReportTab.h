@@ -77,7 +77,6 @@ private:
     void buildSummary(PictureBox* view);
     void buildQueryBar(ControlArray<CaptionLabel>& Label24);
     void setupTotalsRow();
-    void fitSumColumn();
     // The list, its totals, the summary and the chart of the scope, the chart's scale topping at
     // `chartTop` times its largest day.
     void fillReport(const AccountReportScope& scope, double chartTop);

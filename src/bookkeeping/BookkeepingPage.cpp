@@ -355,6 +355,8 @@ void BookkeepingPage::rebuildGrid(EntryEditor& editor, EntryTabControls& tab) {
     } catch (const DatabaseError& error) {
         MessageService::Show(error.message(), QString(), MessageIcon::Warning);
     }
+    // The rebuild narrows the list's columns; the totals under them follow.
+    AlignTotalsRow(*tab.grid, *tab.totals, EntryGridLayout(editor.side(), false));
     keepRow(editor, tab);
 }
 

@@ -61,9 +61,11 @@ QStringList EntryTotalsTexts(const EntrySide& side, Recordset& records) {
     texts << QStringLiteral("%1天(次)记录").arg(records.RecordCount());
     texts << side.itemCountCaption + QString::number(distinct[0].count());
     texts << QStringLiteral("成员总数：%1").arg(distinct[1].count());
-    // No amount at all leaves the sum without a value, and the cell shows "元" alone.
-    const QVariant sum = anyAmount ? QVariant(CentsToAmount(cents)) : QVariant();
-    texts << FormatNumberText(sum, QStringLiteral("￥#,###.0")) + QStringLiteral("元");
+    // No amount at all leaves the sum without a value, and its cell empty: "元" alone would read as
+    // a figure gone missing.
+    texts << (anyAmount
+                  ? FormatNumberText(CentsToAmount(cents), QStringLiteral("￥#,###.0")) + QStringLiteral("元")
+                  : QString());
     texts << QStringLiteral("账户总数：%1").arg(distinct[2].count());
     texts << QString();
     return texts;

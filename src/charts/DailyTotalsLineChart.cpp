@@ -4,11 +4,7 @@
 #include "charts/ScaledChartFrame.h"
 #include "platform/ChartCanvas.h"
 
-#include <QFontMetricsF>
-#include <QTransform>
-
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -67,19 +63,12 @@ void DailyTotalsLineChart(ChartCanvas& box, const DailyTotals& series, double to
 
     const ScaledChartFrameParameters frame = LineChartFrame(topFactor);
     OpenScaledChartFrame(box, m, frame);
-    // Over many days the values would run into one another: a value is printed only where it clears
-    // the one printed before it, while every point keeps its ring and its place on the line.
-    const QTransform toPixels = box.toPixels();
-    const QFontMetricsF metrics(box.font());
-    double printedUpTo = -std::numeric_limits<double>::infinity();
+    // Every day's value is printed at its point, however close the points stand: over many days the
+    // values run into one another, and a value left out would read as a day without one.
     const auto point = [&](int i) {
         const QPointF at(x(i), v(i));
         box.Circle(at, radius, LineColour);
-        const QString text = (v(i) < 0 ? QString() : QStringLiteral(" ")) + QString::number(v(i), 'g', 15);
-        const double left = toPixels.map(at).x();
-        if (left < printedUpTo) return;
         box.PrintNumber(at, v(i));
-        printedUpTo = left + metrics.horizontalAdvance(text);
     };
     const auto dayLabel = [&](int i) {
         box.Print({x(i) - h / 2, -DayLabelDrop * m}, DailyTotalsDayLabel(day(i)));

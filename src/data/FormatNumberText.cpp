@@ -1,13 +1,17 @@
 #include "data/FormatNumberText.h"
 
 #include "data/MinusSign.h"
-#include "data/MoneyText.h"
 #include "data/NumericValue.h"
 
+#include <QLocale>
 #include <QVarLengthArray>
+#include <cmath>
 #include <optional>
 
 namespace {
+
+// 2^46 yuan: up to it a double tells every cent from its neighbours.
+constexpr double LargestHeldYuan = 70368744177664.0;
 
 bool isDigitPlace(QChar c) {
     return c == QLatin1Char('0') || c == QLatin1Char('#');
@@ -48,6 +52,40 @@ std::optional<PlainNumber> readPlainNumber(QStringView text) {
 
 bool isWholeNumberType(const QVariant& value) {
     return value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float;
+}
+
+// From the first digit other than 0 to the last.
+int significantDigits(QStringView number) {
+    int count = 0;
+    int trailingZeros = 0;
+    for (QChar c : number) {
+        if (!isDigit(c) || (count == 0 && c == QLatin1Char('0'))) continue;
+        ++count;
+        trailingZeros = c == QLatin1Char('0') ? trailingZeros + 1 : 0;
+    }
+    return count - trailingZeros;
+}
+
+// The decimal a double stands for, as plain digits with an optional point and "-". A double holds
+// fifteen significant digits faithfully, and its shortest text within them is the number as it was
+// written or stored. Beyond them lies either an amount of sixteen digits (cents up to 2^46 yuan),
+// which is exactly the double of its cents, or the noise of binary arithmetic (0.1 + 0.35 is
+// 0.44999999999999996), which fifteen digits round away. A fixed number of decimals would not do:
+// from 2^23 yuan on, nine of them read the double of 9,999,999.95 as 9,999,999.949999999.
+QString decimalOf(double value) {
+    if (!std::isfinite(value)) return QStringLiteral("0");
+    const QString shortest = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (significantDigits(shortest) <= 15) return shortest;
+    if (std::fabs(value) <= LargestHeldYuan) {
+        const double cents = std::round(value * 100);
+        if (cents / 100 == value) {
+            QString digits = QString::number(qint64(std::fabs(cents))).rightJustified(3, QLatin1Char('0'));
+            digits.insert(digits.size() - 2, QLatin1Char('.'));
+            return cents < 0 ? QLatin1Char('-') + digits : digits;
+        }
+    }
+    const int integerDigits = std::max(1, int(std::floor(std::log10(std::fabs(value)))) + 1);
+    return QString::number(value, 'f', std::max(0, 15 - integerDigits));
 }
 
 } // namespace
@@ -94,9 +132,9 @@ QString NumberPattern::format(const QVariant& value) const {
         const bool negative = digits.startsWith(QLatin1Char('-'));
         return layOut(QStringView(digits).mid(negative ? 1 : 0), negative);
     }
-    const QString rounded = RoundedDecimalText(value.toDouble(), places_);
-    const bool negative = rounded.startsWith(QLatin1Char('-'));
-    return layOut(QStringView(rounded).mid(negative ? 1 : 0), negative);
+    const QString digits = decimalOf(value.toDouble());
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    return layOut(QStringView(digits).mid(negative ? 1 : 0), negative);
 }
 
 QString NumberPattern::formatText(const QString& text) const {

@@ -6,9 +6,10 @@
 
 // Lays out a number by a digit pattern: "0" always shows a digit, "#" only a significant one, "."
 // places the decimal point, "," among the integer places groups by thousands, any other character
-// is copied where it stands. Halves round away from zero. A text is laid out only when it is a plain
-// number; any other text (an amount already laid out among them) comes back unchanged, and no value
-// gives the empty text.
+// is copied where it stands. Halves round away from zero, in decimal: a number as the decimal it
+// stands for (9,999,999.95 to one place is 10,000,000.0), a text as it reads. A text is laid out only
+// when it is a plain number; any other text (an amount already laid out among them) comes back
+// unchanged, and no value gives the empty text.
 QString FormatNumberText(const QVariant& value, const QString& pattern);
 
 // Apart from blanks around it, wholly an optional sign, digits 0 to 9 and at most one decimal point.

@@ -129,8 +129,11 @@ void DesktopPage::ShowDesktopContent() {
     FaultReport faults;
     if (!FillDashboardTotals(TotalsStyle::Page, faults)) return;
     reportingFailures(faults, [&] {
+        // Without accounts the box shows the empty frame the start-up left in it, not a bare box.
         if (const auto series = ReadAccountBalanceSeries(adodc3_))
             Bar3DChart(*Picture2, *series, Bar3DStyle::DesktopPage);
+        else
+            DesktopChartPlaceholder(*Picture2);
     });
 }
 

@@ -20,7 +20,8 @@ public:
     // Refills the totals in the given style; false, after telling the user through the report, when
     // the database can't be read.
     bool FillDashboardTotals(TotalsStyle style, FaultReport& faults);
-    // The page's own part of opening it: its picture, the totals and the account chart.
+    // The page's own part of opening it: its picture, the totals and the account chart, or without
+    // accounts the placeholder, as at start-up.
     void ShowDesktopContent();
     // What the main window's start-up puts on the page: the totals in the start-up style, the
     // placeholder, and the account chart over it when there are accounts. The designed picture stays.

@@ -1,14 +1,17 @@
 #include "platform/GridControl.h"
 
 #include "data/FormatNumberText.h"
+#include "platform/FittedText.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,13 +31,22 @@ Qt::Alignment alignmentFlags(int alignment, const QString& text) {
     return across[alignment / 3] | down[alignment % 3];
 }
 
+// The room a cell leaves its text, pixels.
+int textRoom(int cellWidth) {
+    return cellWidth - 2 * TextMargin;
+}
+
 void drawText(QPainter& painter, const QRect& cell, const QString& text, int alignment) {
     if (text.isEmpty()) return;
-    // Text that reaches past the cell is cut at its edge, never run into the next one.
+    // A text wider than its cell is drawn smaller or cut at its end, never run into the next cell; the
+    // clip only keeps the glyphs' overhang in.
+    const FittedText fitted = FitTextToWidth(text, painter.font(), textRoom(cell.width()), painter.device());
     painter.save();
     painter.setClipRect(cell, Qt::IntersectClip);
+    painter.setFont(fitted.font);
+    // A number stays right-aligned when its end is cut.
     painter.drawText(cell.adjusted(TextMargin, 0, -TextMargin, 0),
-                     alignmentFlags(alignment, text) | Qt::TextSingleLine, text);
+                     alignmentFlags(alignment, text) | Qt::TextSingleLine, fitted.text);
     painter.restore();
 }
 
@@ -172,6 +184,19 @@ quint64 GridControl::RowFingerprint(int row) const {
 
 void GridControl::setRowRecord(int row, qint64 record, quint64 fingerprint) {
     if (row >= 0 && row < Rows()) cells_.setRecord(row, record, fingerprint);
+}
+
+FittedText GridControl::CellText(int row, int col) const {
+    const QString text = TextMatrix(row, col);
+    if (!cells_.contains(row, col)) return {text, font()};
+    return FitTextToWidth(text, font(), textRoom(colLeft(col + 1) - colLeft(col)), viewport());
+}
+
+int GridControl::TextWidth(const QString& text) const {
+    if (text.isEmpty()) return 0;
+    const double advance = QFontMetricsF(font(), viewport()).horizontalAdvance(text);
+    // A pixel more for a column edge that rounds to the pixel before it.
+    return TwipsFromPixels(int(std::ceil(advance)) + 2 * TextMargin + 1);
 }
 
 QRect GridControl::twipsGeometry() const {

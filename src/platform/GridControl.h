@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ClickTracker.h"
+#include "platform/FittedText.h"
 #include "platform/GridCells.h"
 
 #include <QAbstractScrollArea>
@@ -12,7 +13,8 @@
 // A list of text cells with a fixed header row 0 and a fixed narrow column 0, sizes in twips. Row 0 is
 // read and written like any other row and never scrolls away. Each row may carry the identity of the
 // record it shows, so that a command finds exactly that record again however the table has changed
-// since. Cells are drawn as plain text.
+// since. Cells are drawn as plain text; a text too wide for its cell is drawn smaller, down to a
+// readable size, and below that with its end cut off and marked by "…", never its start.
 //
 // Row and Col are the current cell, kept within the data rows and columns: the arrow keys move them,
 // and a press on a data cell sets them and a click there raises clicked(). A press on the header row
@@ -50,6 +52,10 @@ public:
     void setTextMatrix(int row, int col, const QString& text);
     // Whether every cell of the row but the selector column's is empty.
     bool IsRowBlank(int row) const;
+    // The text of a cell as it is drawn, with the font it is drawn in, fitted to its column now.
+    FittedText CellText(int row, int col) const;
+    // The width in twips a column needs to show the text whole in the grid's font, its margins with it.
+    int TextWidth(const QString& text) const;
 
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips);

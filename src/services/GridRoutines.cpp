@@ -5,6 +5,7 @@
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "platform/GridControl.h"
+#include "services/FitTotalsRow.h"
 #include "services/RecordFingerprint.h"
 
 #include <cmath>
@@ -23,6 +24,16 @@ void setColumnWidths(GridControl& grid, int columns, const ColumnWidths& widths)
     for (int j = 1; j < columns; ++j)
         grid.setColWidth(j, j - 1 < int(widths.listed.size()) ? widths.listed[size_t(j) - 1] : 0);
     grid.setColWidth(columns, grid.Width() - widths.reserve);
+}
+
+void layOutTotalsColumns(const GridControl& list, GridControl& totals, const GridLayout& listLayout) {
+    const int columns = int(listLayout.headers.size());
+    LayOutTotalsRowUnder(list, totals, columns + 1);
+    totals.setColWidth(0, listLayout.selectorWidth);
+    setColumnWidths(totals, columns, listLayout.widths);
+    for (int j = 1; j <= columns; ++j)
+        totals.setFixedAlignment(j, GridControl::CenterCenter);
+    totals.setWidth(list.Width());
 }
 
 } // namespace
@@ -100,15 +111,16 @@ void TotalsRow(const GridControl& list, GridControl& totals, const GridLayout& l
                const QStringList& texts) {
     const int columns = int(listLayout.headers.size());
     totals.Clear();
-    LayOutTotalsRowUnder(list, totals, columns + 1);
-    totals.setColWidth(0, listLayout.selectorWidth);
-    setColumnWidths(totals, columns, listLayout.widths);
-    for (int j = 1; j <= columns; ++j)
-        totals.setFixedAlignment(j, GridControl::CenterCenter);
-    totals.setWidth(list.Width());
+    layOutTotalsColumns(list, totals, listLayout);
     totals.setTextMatrix(0, 1, QStringLiteral("总计:"));
     for (int j = 2; j <= columns && j - 2 < texts.size(); ++j)
         totals.setTextMatrix(0, j, texts[j - 2]);
+    FitTotalsRow(totals);
+}
+
+void AlignTotalsRow(const GridControl& list, GridControl& totals, const GridLayout& listLayout) {
+    layOutTotalsColumns(list, totals, listLayout);
+    FitTotalsRow(totals);
 }
 
 void LayOutTotalsRowUnder(const GridControl& list, GridControl& totals, int columns) {

@@ -1,4 +1,5 @@
 #include "AccountsFixture.h"
+#include "accounts/AccountListTotals.h"
 #include "accounts/OpeningAmountEntry.h"
 #include "data/AdjustAccountTotal.h"
 #include "data/DataControl.h"
@@ -8,6 +9,7 @@
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
+#include "support/WholeTotals.h"
 
 #include <QGroupBox>
 #include <QMouseEvent>
@@ -101,6 +103,50 @@ TEST(AccountList, AnEmptyTableShowsOneBlankRowAndZeroTotals) {
     EXPECT_TRUE(shown.list().chartBalances().empty());
     for (const ChartCanvas* chart : {shown.list().balanceChart, shown.list().incomeExpenseChart})
         EXPECT_TRUE(printed(*chart).contains(u("账户")));
+}
+
+// Figures in the millions: each total shows whole, in the grid's font where its neighbours spare
+// the room, else smaller; none loses a digit.
+TEST(AccountList, EveryTotalShowsWholeWhenTheFiguresRunIntoMillions) {
+    struct Case {
+        const char* what;
+        std::vector<QVariantList> accounts;
+        QStringList totals;
+        bool inGridFont;
+    };
+    const Case cases[] = {
+        {"millions in a few columns",
+         {{4000000, 1234567.89, 23456.7, none, none, none}, {250973.9, 80, 1000, -500, none, 300}},
+         {u("总计："), u("￥4,250,973.9"), u("￥1,234,647.9"), u("￥24,456.7"), u("-￥500.0"), u("￥0.0"),
+          u("￥300.0"), u("￥5,460,965.1")},
+         true},
+        {"millions in every column",
+         {{4000000, 1234567.89, 2345678.9, 3456789.1, 4567891.2, 5678912.3},
+          {250973.9, 8000000, 1000000, 6000000, 7000000, 2000000}},
+         {u("总计："), u("￥4,250,973.9"), u("￥9,234,567.9"), u("￥3,345,678.9"), u("￥9,456,789.1"),
+          u("￥11,567,891.2"), u("￥7,678,912.3"), u("￥38,843,455.5")},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        for (size_t i = 0; i < c.accounts.size(); ++i)
+            addAccount(i == 0 ? "现金" : "银行", c.accounts[i]);
+        AccountsUnderTest shown;
+        EXPECT_EQ(shown.totals(), c.totals);
+        ExpectTotalsShowWhole(*shown.list().totalsRow, c.inGridFont);
+        render(shown.window, QStringLiteral("account-list-millions-%1.png").arg(c.inGridFont ? 1 : 2));
+    }
+}
+
+// Sixty-five amounts of 7.45 make 484.25, which shows as 484.3: added as doubles they fall short of it.
+TEST(AccountListTotals, SumInCentsAndRoundTheirTenthInDecimal) {
+    std::vector<QStringList> rows(65, QStringList{u("现金"), u("7.45"), u("7.45")});
+    const AccountListTotals totals = ComputeAccountListTotals(rows);
+    EXPECT_EQ(AccountTotalText(totals.sums[0]), u("￥484.3"));
+    EXPECT_EQ(AccountTotalText(totals.sums[1]), u("￥484.3"));
+    EXPECT_EQ(AccountTotalText(totals.sums[6]), u("￥968.5"));
+    EXPECT_EQ(totals.balanceTexts[0], u("14.9"));
 }
 
 TEST(AccountList, OpeningThePageTwiceGivesTheSameListAndTotals) {

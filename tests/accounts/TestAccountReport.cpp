@@ -6,12 +6,14 @@
 #include "platform/ChartCanvas.h"
 #include "services/DatePickerDialog.h"
 #include "services/PopupChoiceList.h"
+#include "support/ManyEntries.h"
 #include "support/OpenPickerFlags.h"
 #include "support/PickFirstDay.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
+#include "support/WholeTotals.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -480,4 +482,27 @@ TEST(AccountReport, ALargeSumIsNeverCutInTheTotalsRow) {
     for (int column = 0; column < totals.Cols(); ++column)
         width += totals.ColWidth(column);
     EXPECT_LE(width, totals.Width());
+}
+
+// A thousand entries of millions: the count and the sum show whole, each taking the room its
+// neighbours spare; a later report of small figures has the row's own columns back.
+TEST(AccountReport, EveryFigureOfTheTotalsRowShowsWholeAndTheSumRoundsInDecimal) {
+    TestProgramFolder folder;
+    AddManyEntries(folder.databasePath(), Income, 1004, 6192.21);
+    addEntry(Income, "2026-12-03", "利息", "爸爸", 7.45, "现金");
+    ReportUnderTest shown;
+    EXPECT_EQ(shown.totals(),
+              (QStringList{u("总计：1005次记录"), u("项目数：2"), u("成员数：2"), u("总额：￥6,216,986.3")}));
+    ExpectTotalsShowWhole(*shown.tab().totalsRow);
+    render(shown.window, QStringLiteral("account-report-millions.png"));
+
+    // 65 amounts of 7.45 make 484.25: the tenth rounds up, as the decimals read.
+    for (int i = 1; i < 65; ++i)
+        addEntry(Income, "2026-12-04", "利息", "爸爸", 7.45, "现金");
+    shown.query("现金", "2026-12-1", "2026-12-14");
+    EXPECT_EQ(shown.totals(),
+              (QStringList{u("总计：65次记录"), u("项目数：1"), u("成员数：1"), u("总额：￥484.3")}));
+    const int designed[] = {200, 1466, 1466, 1466, 1466, 2809};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(shown.tab().totalsRow->ColWidth(c), designed[c]) << c;
 }

@@ -8,11 +8,13 @@
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
 #include "services/SharedForm.h"
+#include "support/ManyEntries.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
+#include "support/WholeTotals.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -143,12 +145,50 @@ TEST(BookkeepingPage, AnEmptyTableShowsNoRecordAndZeroFigures) {
     PageUnderTest shown;
     EXPECT_EQ(shown.page.Ms1->Rows(), 2);
     EXPECT_EQ(shown.column(1), QStringList{QString()});
+    // No sum, and no "元" standing alone for it.
     EXPECT_EQ(shown.totals(), (QStringList{u("总计:"), u("0天(次)记录"), u("收入项数：0"), u("成员总数：0"),
-                                           u("元"), u("账户总数：0"), QString()}));
+                                           QString(), u("账户总数：0"), QString()}));
     for (int label : {45, 46, 48})
         EXPECT_EQ(shown.page.Label24[label]->text(), u("0.00")) << label;
     EXPECT_EQ(shown.boxes(), QStringList(6, QString()));
     render(shown.page, QStringLiteral("bookkeeping-page-empty.png"));
+}
+
+// Two thousand entries of millions: every figure of the totals row shows whole, when the page opens
+// and after a save has laid the list out narrower.
+TEST(BookkeepingPage, TheTotalsRowShowsEveryFigureWholeBeforeAndAfterASave) {
+    TestProgramFolder folder;
+    FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    AddRow(QStringLiteral("账户表"), {{"账户名称", u("银行")}});
+    AddManyEntries(folder.databasePath(), QStringLiteral("收入表"), 2003, 3103.83);
+    PageUnderTest shown;
+    GridControl& totals = *shown.page.IncomeTotals;
+    EXPECT_EQ(shown.totals().at(1), u("2003天(次)记录"));
+    EXPECT_EQ(shown.totals().at(4), u("￥6,216,971.5元"));
+    ExpectTotalsShowWhole(totals);
+    render(shown.page, QStringLiteral("bookkeeping-page-millions.png"));
+
+    shown.clickCaption(10);
+    shown.type(DateBox, "2026-12-14");
+    shown.type(AmountBox, "1234567.89");
+    shown.type(AccountBox, "银行");
+    QTest::mouseClick(shown.form.Image5[7], Qt::LeftButton);
+    ASSERT_EQ(shown.page.Ms1->Rows(), 2005);
+    EXPECT_EQ(shown.page.Ms1->ColWidth(5), 1200);
+    ExpectTotalsShowWhole(totals);
+    // The columns together are as wide as the list's, and stand under them but where a figure took
+    // the room its neighbours spared.
+    int width = 0;
+    int listWidth = 0;
+    int alike = 0;
+    for (int c = 0; c < totals.Cols(); ++c) {
+        width += totals.ColWidth(c);
+        listWidth += shown.page.Ms1->ColWidth(c);
+        alike += totals.ColWidth(c) == shown.page.Ms1->ColWidth(c) ? 1 : 0;
+    }
+    EXPECT_EQ(width, listWidth);
+    EXPECT_GE(alike, 3);
+    render(shown.page, QStringLiteral("bookkeeping-page-millions-saved.png"));
 }
 
 TEST(BookkeepingPage, AnEntryAddedAndEditedThroughItsButtonsBooksItsAccount) {
@@ -168,10 +208,11 @@ TEST(BookkeepingPage, AnEntryAddedAndEditedThroughItsButtonsBooksItsAccount) {
     QTest::mouseClick(shown.form.Image5[7], Qt::LeftButton);
     EXPECT_EQ(IncomeTotal(u("现金")), u("112.34"));
     EXPECT_EQ(shown.column(5), (QStringList{u("￥7.00"), u("￥12.34")}));
-    // The save lays the list out narrower; the totals row keeps the opening's columns.
+    // The save lays the list out narrower, and the totals row under it with it.
     EXPECT_EQ(shown.page.Ms1->ColWidth(2), 1200);
     EXPECT_EQ(shown.page.Ms1->ColWidth(7), 12735 - 7000);
-    EXPECT_EQ(shown.page.IncomeTotals->ColWidth(2), 1350);
+    for (int c = 0; c <= 7; ++c)
+        EXPECT_EQ(shown.page.IncomeTotals->ColWidth(c), shown.page.Ms1->ColWidth(c)) << c;
     EXPECT_FALSE(shown.commandOpen(7));
     EXPECT_FALSE(shown.page.IncomeBoxes[AmountBox]->isEnabled());
     shown.page.ShowBookkeepingPage();

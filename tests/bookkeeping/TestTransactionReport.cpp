@@ -9,6 +9,7 @@
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
+#include "support/WholeTotals.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -191,6 +192,22 @@ TEST(TransactionReport, RefreshRecomputesTheTotalsAndAReversedRangeIsEmpty) {
     EXPECT_EQ(shown.rows(1), BlankRow);
     EXPECT_EQ(shown.rows(2), BlankRow);
     EXPECT_EQ(shown.totals(), (QStringList{u("总计:"), u("￥0.0元"), u("￥0.0元")}));
+}
+
+// A day of 9,999,999.95 yuan: its tenth rounds up in decimal, where the double of the sum lies just
+// under the half, and the total shows whole in the totals row.
+TEST(TransactionReport, ADayOfMillionsRoundsItsTenthInDecimalAndShowsWhole) {
+    TestProgramFolder folder;
+    FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    income("2026-12-03", "工资", "公司", 9999999.9);
+    income("2026-12-03", "利息", "银行", 0.05);
+    expense("2026-12-04", "房款", "开发商", 8388608.05);
+    ReportUnderTest shown;
+    EXPECT_EQ(shown.rows(0),
+              (QStringList{u("2026-12-03|￥9,999,999.95|￥0.00"), u("2026-12-04|￥0.00|￥8,388,608.05")}));
+    EXPECT_EQ(shown.totals(), (QStringList{u("总计:"), u("￥10,000,000.0元"), u("￥8,388,608.1元")}));
+    ExpectTotalsShowWhole(*shown.tab().Totals);
+    render(shown.page, QStringLiteral("transaction-report-millions.png"));
 }
 
 TEST(TransactionReport, ABoxThatNamesNoDayIsRefusedAndTheReportStaysAsItWas) {

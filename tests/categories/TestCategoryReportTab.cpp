@@ -322,3 +322,24 @@ TEST_F(ReportTabTest, RendersWithData) {
     render(view, QStringLiteral("category-report.png"));
     EXPECT_EQ(rows(tab->MS14).size(), 3);
 }
+
+// Sums and amounts of millions in the report's narrow columns show every digit, drawn smaller where
+// the column is too narrow for them, never without their leading digits.
+TEST_F(ReportTabTest, FiguresOfMillionsShowEveryDigit) {
+    income("2026-11-30", "工资", "奖金", 3354992.63, "公司");
+    income("2026-12-01", "工资", "基本工资", 829535.68, "公司");
+    income("2026-12-10", "理财", "利息", 1234567.89, "银行");
+    income("2026-12-14", "工资", "基本工资", 2000000.1, "公司");
+    tab->ShowCategoryReportTab();
+    click(tab->MS12, 1);
+    EXPECT_EQ(rows(tab->MS14), (QStringList{u("基本工资|2829535.78"), u("奖金|3354992.63")}));
+    render(view, QStringLiteral("category-report-millions.png"));
+    for (const GridControl* grid : {tab->MS12, tab->MS14, tab->MS16})
+        for (int r = 1; r < grid->Rows(); ++r)
+            for (int c = 1; c < grid->Cols(); ++c) {
+                SCOPED_TRACE(grid->TextMatrix(r, c).toStdString());
+                const FittedText drawn = grid->CellText(r, c);
+                EXPECT_EQ(drawn.text, grid->TextMatrix(r, c));
+                EXPECT_GE(drawn.font.pointSizeF(), SmallestReadablePointSize(grid->font()));
+            }
+}

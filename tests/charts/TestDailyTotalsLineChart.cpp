@@ -269,21 +269,33 @@ TEST_F(LineChart, ManyDaysCrowdTogetherAndOnlyTheEndsAreNamed) {
     EXPECT_EQ(dayLabels[1].text, u("03-30日"));
     EXPECT_NEAR(dayLabels[1].from.x(), 280 - h, 1e-9);
 
-    // The values printed never run into one another: each starts right of where the one before ends,
-    // the first one always among them.
-    const QTransform toPixels = box.toPixels();
-    const QFontMetricsF metrics(box.font());
+    // Every day's value is printed at its point, crowded as they are.
     const auto values = DrawnWhere(box, [&](const Drawn& item) {
         return item.kind == Drawn::Kind::Text && !item.text.endsWith(u("日")) && item.from.x() > 0 &&
                item.from.y() > 0;
     });
-    ASSERT_GE(values.size(), 2u);
-    EXPECT_LT(values.size(), 90u);
-    EXPECT_EQ(values.front().from, circles().front().from);
-    for (size_t i = 1; i < values.size(); ++i)
-        EXPECT_GE(toPixels.map(values[i].from).x(),
-                  toPixels.map(values[i - 1].from).x() + metrics.horizontalAdvance(values[i - 1].text))
-            << i;
+    ASSERT_EQ(values.size(), 90u);
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(values[i].from, circles()[i].from) << i;
+        EXPECT_EQ(values[i].text, QStringLiteral(" %1").arg(series.totals[i])) << i;
+    }
+}
+
+// Six days of millions: the values overlap in a box this narrow, and each is printed all the same,
+// the last day's among them.
+TEST_F(LineChart, EveryDaysValueIsPrintedWhereTheValuesOverlap) {
+    const DailyTotals series{{u("2024-03-01"), u("2024-03-02"), u("2024-03-05"), u("2024-03-09"),
+                              u("2024-03-15"), u("2024-03-20")},
+                             {1850000.25, 1120000.5, 3354992.63, 829535.68, 1200000, 2660000.75}};
+    DailyTotalsLineChart(box, series, DailyTotalsTabTop);
+    render(box, QStringLiteral("daily-totals-millions.png"));
+    EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 1850000.25", "03-01日", " 1120000.5", " 3354992.63",
+                                                      " 829535.68", " 1200000", " 2660000.75", "03-20日"}));
+    // They do overlap: the first value reaches past the second point.
+    const QTransform toPixels = box.toPixels();
+    EXPECT_GT(toPixels.map(circles()[0].from).x() +
+                  QFontMetricsF(box.font()).horizontalAdvance(u(" 1850000.25")),
+              toPixels.map(circles()[1].from).x());
 }
 
 TEST(DailyTotalsDayLabel, IsTheMonthAndDayOfTheStoredDate) {

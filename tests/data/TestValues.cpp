@@ -195,6 +195,70 @@ TEST(ValueConversions, FormatNumberTextLaysOutNumbersAndLeavesOtherTexts) {
             << c.value.toString().toStdString() << " " << c.pattern.toStdString();
 }
 
+// One-decimal money rounds the decimal the amount stands for, half away from zero, at every size an
+// amount can have: a double's own binary digits lie below the half for many of them.
+TEST(ValueConversions, MoneyRoundsInDecimalAtEveryHeldMagnitude) {
+    struct Case {
+        double value;
+        QString pattern;
+        const char* text;
+    };
+    const Case cases[] = {
+        {9999999.95, MoneyFormat::Yuan1, "￥10,000,000.0"},
+        {-9999999.95, MoneyFormat::Yuan1, "-￥10,000,000.0"},
+        {8388608.05, MoneyFormat::Yuan1, "￥8,388,608.1"},
+        {8388607.95, MoneyFormat::Yuan1, "￥8,388,608.0"},
+        {8388608.04, MoneyFormat::Yuan1, "￥8,388,608.0"},
+        {0.05, MoneyFormat::Yuan1, "￥0.1"},
+        {-0.05, MoneyFormat::Yuan1, "-￥0.1"},
+        {0.04, MoneyFormat::Yuan1, "￥0.0"},
+        {9999999.95, QStringLiteral("￥#,###.0元"), "￥10,000,000.0元"},
+        {123456789012.45, MoneyFormat::Yuan1, "￥123,456,789,012.5"},
+        {70368744177663.95, MoneyFormat::Yuan1, "￥70,368,744,177,664.0"},
+        {70368744177663.94, MoneyFormat::Yuan1, "￥70,368,744,177,663.9"},
+        {-70368744177663.95, MoneyFormat::Yuan1, "-￥70,368,744,177,664.0"},
+        {70368744177663.99, MoneyFormat::Yuan2, "￥70,368,744,177,663.99"},
+        {70368744177664.0, MoneyFormat::Yuan2, "￥70,368,744,177,664.00"},
+        {12345678901234.05, MoneyFormat::Grouped2, "12,345,678,901,234.05"},
+        // Sums taken in binary: their noise lies just under or over the half they stand for.
+        {0.1 + 0.35, MoneyFormat::Yuan1, "￥0.5"},
+        {9999999.9 + 0.05, MoneyFormat::Yuan1, "￥10,000,000.0"},
+        {4.35 + 0.3, MoneyFormat::Yuan1, "￥4.7"},
+        // Not money: a value with more decimals keeps them until it is rounded.
+        {0.00000000125, QStringLiteral("0.0000000000"), "0.0000000013"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatNumberText(c.value, c.pattern), QString::fromUtf8(c.text))
+            << QString::number(c.value, 'f', 4).toStdString() << " " << c.pattern.toStdString();
+
+    // Every half a tenth at magnitudes from one yuan to 2^46, as their cents are held, rounds up and
+    // the cent below it down.
+    const auto grouped = [](qint64 whole) {
+        QString digits = QString::number(whole);
+        for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+            digits.insert(at, QLatin1Char(','));
+        return digits;
+    };
+    for (int power = 0; power <= 46; ++power) {
+        for (const qint64 yuan : {(qint64(1) << power) - 1, qint64(1) << power, (qint64(1) << power) + 7}) {
+            if (yuan < 0 || yuan * 100 + 95 > LargestAmountCents) continue;
+            for (int tenth = 0; tenth <= 9; ++tenth) {
+                const qint64 half = yuan * 100 + tenth * 10 + 5;
+                for (const qint64 cents : {half, half - 1}) {
+                    const qint64 tenths = (cents + 5) / 10;
+                    const QString expected =
+                        QStringLiteral("￥%1.%2").arg(grouped(tenths / 10)).arg(tenths % 10);
+                    ASSERT_EQ(FormatNumberText(CentsToAmount(cents), MoneyFormat::Yuan1), expected) << cents;
+                    // A negative amount that rounds to nothing shows no sign.
+                    ASSERT_EQ(FormatNumberText(CentsToAmount(-cents), MoneyFormat::Yuan1),
+                              tenths == 0 ? expected : QString(QLatin1Char('-') + expected))
+                        << -cents;
+                }
+            }
+        }
+    }
+}
+
 TEST(ValueConversions, ValueTextWritesPlainDecimals) {
     EXPECT_EQ(ValueText(1234.5), QStringLiteral("1234.5"));
     EXPECT_EQ(ValueText(qlonglong(300)), QStringLiteral("300"));

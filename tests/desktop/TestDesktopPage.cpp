@@ -2,6 +2,7 @@
 #include "data/Connection.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
+#include "platform/FaultReport.h"
 #include "platform/Twips.h"
 #include "services/SharedForm.h"
 #include "support/OtherProgram.h"
@@ -142,6 +143,36 @@ TEST(DesktopPage, ADatabaseThatCantBeReadIsReportedOnceAndThePageStillOpens) {
         EXPECT_EQ(messages.texts(), QStringList{c.expected});
         EXPECT_TRUE(page.Picture2->drawn().empty());
     }
+}
+
+// Without accounts the chart box shows the empty frame it showed at start-up each time the page opens
+// again, not a bare box; the first account's chart replaces it.
+TEST(DesktopPage, WithoutAccountsOpeningThePageAgainShowsTheEmptyFrameOfTheStartUp) {
+    TestProgramFolder folder;
+    SharedForm form(nullptr);
+    DesktopPage page(form, nullptr);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    FaultReport faults;
+    page.LoadStartUpContent(faults, true);
+    const auto atStartUp = PrintedTexts(*page.Picture2);
+    const QImage startUpPicture = page.Picture2->grab().toImage();
+    ASSERT_FALSE(page.Picture2->drawn().empty());
+    QImage bare(startUpPicture.size(), startUpPicture.format());
+    bare.fill(startUpPicture.pixel(1, 1));
+    EXPECT_NE(startUpPicture, bare);
+
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        page.ShowDesktopContent();
+        EXPECT_EQ(page.Picture2->drawn().size(), 3u);
+        EXPECT_EQ(PrintedTexts(*page.Picture2), atStartUp);
+        EXPECT_EQ(page.Picture2->grab().toImage(), startUpPicture);
+    }
+
+    AddRow(QStringLiteral("账户表"), {{"账户名称", QStringLiteral("现金")}, {"初始金额", 100}});
+    page.ShowDesktopContent();
+    EXPECT_EQ(FilledBoxes(*page.Picture2, BarFront).size(), 1u);
 }
 
 TEST(DesktopPage, AFigureWiderThanItsLabelRunsOnAlongItsRuleButNoFurther) {

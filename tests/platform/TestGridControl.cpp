@@ -1,7 +1,9 @@
 #include "platform/GridControl.h"
 #include "platform/Twips.h"
 #include "support/PrintQString.h"
+#include "support/Rendering.h"
 
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -238,4 +240,109 @@ TEST(GridControl, AGridAsHighAsItsHeaderRowShowsOnlyThatRow) {
     EXPECT_NE(header, QColor(Qt::white));
     for (int y = 1; y < image.height() - 1; ++y)
         EXPECT_NE(image.pixelColor(200, y), QColor(Qt::white)) << y;
+}
+
+namespace {
+
+// The cell's rectangle in the viewport, pixels.
+QRect cellRect(const GridControl& grid, int row, int col) {
+    const int left = PixelsFromTwips(grid.ColPos(col));
+    const int top = PixelsFromTwips(grid.RowPos(row));
+    return QRect(left, top, PixelsFromTwips(grid.ColPos(col) + grid.ColWidth(col)) - left,
+                 PixelsFromTwips(grid.RowPos(row) + grid.RowHeight(row)) - top);
+}
+
+// What the cell shows inside its lines, beside the same cell painted afresh on its own background with
+// the text and font the grid says it draws, aligned as the cell's text is.
+std::pair<QImage, QImage> shownAndReported(GridControl& grid, int row, int col, Qt::Alignment across) {
+    const QImage shown = grid.viewport()->grab().toImage();
+    const QRect cell = cellRect(grid, row, col);
+    QImage reported = shown.copy();
+    const FittedText text = grid.CellText(row, col);
+    {
+        QPainter painter(&reported);
+        painter.fillRect(cell.adjusted(1, 1, -1, -1), shown.pixelColor(cell.topLeft() + QPoint(1, 1)));
+        painter.setClipRect(cell);
+        painter.setFont(text.font);
+        painter.setPen(Qt::black);
+        painter.drawText(cell.adjusted(2, 0, -2, 0), across | Qt::AlignVCenter | Qt::TextSingleLine,
+                         text.text);
+    }
+    const QRect inside = cell.adjusted(1, 1, -1, -1);
+    return {shown.copy(inside), reported.copy(inside)};
+}
+
+} // namespace
+
+// A figure too wide for its column shows whole in a smaller font, or, where even the smallest readable
+// size is too wide, as its start with "…" at its end; never its end alone, which reads as another
+// number. The header row, where totals rows show their figures, draws the same way.
+TEST(GridControl, AFigureTooWideForItsCellIsDrawnSmallerOrCutAtItsEnd) {
+    GridControl grid;
+    grid.setRows(3);
+    grid.setCols(4);
+    for (int r = 0; r < 3; ++r)
+        grid.setRowHeight(r, 300);
+    grid.setColWidth(0, 200);
+    grid.Move(0, 0, 6000, 1200);
+    grid.setFixedAlignment(2, GridControl::CenterCenter);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    grid.setRow(2);
+
+    enum Shown { AsItIs, Smaller, CutAtItsEnd };
+    struct Case {
+        const char* what;
+        int row;
+        const char* text;
+        // The column's width as a share of what the text needs in the grid's font.
+        double share;
+        Qt::Alignment across;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {"a figure that fits", 1, "829535.68", 1.0, Qt::AlignRight, AsItIs},
+        {"a figure a little too wide", 1, "829535.68", 0.85, Qt::AlignRight, Smaller},
+        {"a figure far too wide", 1, "3354992.63", 0.5, Qt::AlignRight, CutAtItsEnd},
+        {"a total a little too wide", 0, "￥4,250,973.9", 0.9, Qt::AlignHCenter, Smaller},
+        {"a count far too wide", 0, "总计：2004次记录", 0.5, Qt::AlignHCenter, CutAtItsEnd},
+        {"a text a little too wide", 1, "工资收入工资", 0.8, Qt::AlignLeft, Smaller},
+    };
+    const QFont gridFont = grid.font();
+    const double smallest = SmallestReadablePointSize(gridFont);
+    EXPECT_GE(smallest, 7);
+    EXPECT_LT(smallest, gridFont.pointSizeF());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString text = QString::fromUtf8(c.text);
+        grid.setColWidth(2, int(grid.TextWidth(text) * c.share));
+        grid.setTextMatrix(c.row, 2, text);
+        QCoreApplication::processEvents();
+        const FittedText drawn = grid.CellText(c.row, 2);
+        switch (c.shown) {
+        case AsItIs:
+            EXPECT_EQ(drawn.text.toStdString(), text.toStdString());
+            EXPECT_EQ(drawn.font, gridFont);
+            break;
+        case Smaller:
+            EXPECT_EQ(drawn.text.toStdString(), text.toStdString());
+            EXPECT_LT(drawn.font.pointSizeF(), gridFont.pointSizeF());
+            EXPECT_GE(drawn.font.pointSizeF(), smallest);
+            break;
+        case CutAtItsEnd:
+            ASSERT_TRUE(drawn.text.endsWith(QChar(0x2026))) << drawn.text.toStdString();
+            EXPECT_GE(drawn.text.size(), 3);
+            EXPECT_TRUE(text.startsWith(drawn.text.chopped(1))) << drawn.text.toStdString();
+            EXPECT_DOUBLE_EQ(drawn.font.pointSizeF(), smallest);
+            break;
+        }
+        const auto [shown, reported] = shownAndReported(grid, c.row, 2, c.across);
+        // Something is drawn, and it is what the grid says it draws.
+        QImage blank = shown.copy();
+        blank.fill(shown.pixelColor(0, 0));
+        EXPECT_NE(shown, blank);
+        EXPECT_EQ(shown, reported);
+        if (c.row == 1 && c.shown == Smaller) render(grid, QStringLiteral("grid-figure-smaller.png"));
+        grid.setTextMatrix(c.row, 2, QString());
+    }
 }

@@ -3,6 +3,7 @@
 #include "data/OpenDataConnection.h"
 #include "platform/GridControl.h"
 #include "platform/Twips.h"
+#include "services/FitTotalsRow.h"
 #include "services/GridRoutines.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
@@ -272,6 +273,82 @@ TEST_F(GridRoutines, TotalsRowLiesUnderTheListInItsColumnsAsOneFixedRow) {
         EXPECT_EQ(totals.ColWidth(j), grid.ColWidth(j)) << j;
     for (int j = 1; j <= 7; ++j)
         EXPECT_EQ(totals.FixedAlignment(j), GridControl::CenterCenter) << j;
+}
+
+// A totals row's text too wide for its column takes the room the nearest columns leave over beyond
+// their own texts, an empty one all of its width, the right before the left; the columns in between
+// keep their widths, and the row its width. Widths are given as what each text needs and more (+) or
+// less (-).
+TEST_F(GridRoutines, ATotalsTextTakesTheRoomItNeedsFromTheNearestColumnsThatSpareIt) {
+    struct Column {
+        const char* text;
+        int beyondNeed; // twips
+    };
+    struct Case {
+        const char* what;
+        std::vector<Column> columns; // from column 1
+        std::vector<int> moved;      // twips each column gains or gives up
+    };
+    const char* sum = "￥6,216,972.9元";
+    const char* count = "2004天(次)记录";
+    const std::vector<Case> cases = {
+        {"the empty column beside", {{"总计:", 300}, {sum, -200}, {"", 1500}}, {0, 200, -200}},
+        {"the left when the right spares nothing",
+         {{"总计:", 300}, {sum, -200}, {"成员总数：12", 0}},
+         {-200, 200, 0}},
+        {"both sides when one spares too little",
+         {{"总计:", 120}, {count, -200}, {"收入项数：3", 90}},
+         {-110, 200, -90}},
+        {"further on, the columns between only shifting",
+         {{"总计:", 0}, {sum, -300}, {"账户总数：6", 0}, {"", 2000}},
+         {0, 300, 0, -300}},
+        {"each short text from its own neighbours",
+         {{count, -100}, {"", 400}, {sum, -150}, {"", 30}},
+         {100, -220, 150, -30}},
+        {"nothing to spare: the grid draws it smaller",
+         {{"总计:", 0}, {sum, -200}, {"成员总数：12", -15}},
+         {0, 0, 0}},
+        {"texts that fit keep the list's columns", {{"总计:", 10}, {sum, 0}, {"", 100}}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridControl totals(&page);
+        totals.setRows(2);
+        totals.setCols(int(c.columns.size()) + 1);
+        totals.setColWidth(0, 200);
+        std::vector<int> before;
+        for (int j = 1; j <= int(c.columns.size()); ++j) {
+            const Column& column = c.columns[size_t(j) - 1];
+            const QString text = QString::fromUtf8(column.text);
+            totals.setTextMatrix(0, j, text);
+            // An empty column needs nothing; give it a width of its own to spare.
+            totals.setColWidth(j, totals.TextWidth(text) + column.beyondNeed);
+            before.push_back(totals.ColWidth(j));
+        }
+        FitTotalsRow(totals);
+        EXPECT_EQ(totals.ColWidth(0), 200);
+        for (int j = 1; j <= int(c.columns.size()); ++j)
+            EXPECT_EQ(totals.ColWidth(j) - before[size_t(j) - 1], c.moved[size_t(j) - 1]) << j;
+    }
+}
+
+// A rebuild lays the list out with other widths; the totals row follows it and keeps its texts.
+TEST_F(GridRoutines, ATotalsRowAlignedAgainFollowsTheListLaidOutAnew) {
+    GridControl totals(&page);
+    grid.Move(360, 600, 12735, 4500);
+    totals.Move(360, 5100, 12735, 300);
+    SetupGrid(grid, EntryLayout);
+    TotalsRow(grid, totals, EntryLayout, {"3天(次)记录", "收入项数：2", "成员总数：2", "￥1,234.5元"});
+
+    GridLayout rebuilt = EntryLayout;
+    rebuilt.widths = ColumnWidths::Listed({600, 1200, 1200, 1200, 1200, 1200}, 7000);
+    SetupGrid(grid, rebuilt);
+    AlignTotalsRow(grid, totals, rebuilt);
+    for (int j = 0; j <= 7; ++j)
+        EXPECT_EQ(totals.ColWidth(j), grid.ColWidth(j)) << j;
+    EXPECT_EQ(rowTexts(totals, 0, 0),
+              QStringList({"", "总计:", "3天(次)记录", "收入项数：2", "成员总数：2", "￥1,234.5元", "", ""}));
+    EXPECT_EQ(totals.Width(), grid.Width());
 }
 
 TEST_F(GridRoutines, SelectingARowMakesExactlyItsRecordCurrentHoweverTheTableChangedSince) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QPaintDevice;
+
+// A text as it is drawn into a room too narrow for it: the whole text in a smaller font while that
+// stays readable, below that the readable size with its end cut off and marked by "…". A figure thus
+// never loses digits unseen, and never its leading ones, which would make it read as another number.
+struct FittedText {
+    QString text;
+    QFont font;
+};
+
+// The smallest size a text is drawn at: 7 points, about nine pixels on a 96-dpi screen, the size of
+// the smallest labels the program draws on purpose, and never below 70 % of the font it shrinks from.
+// Digits and Chinese characters alike still read without effort there.
+double SmallestReadablePointSize(const QFont& font);
+
+// The text fitted to `room` pixels of the device (of the screen without one): unchanged when it fits.
+FittedText FitTextToWidth(const QString& text, const QFont& font, double room,
+                          const QPaintDevice* device = nullptr);
