@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr std::array<AccountTotal, 5> Totals{AccountTotal::Income, AccountTotal::Expense,
-                                             AccountTotal::Transfer, AccountTotal::Repayment,
-                                             AccountTotal::Loan};
-
 [[noreturn]] void refuseRange(const QString& account, AccountTotal total) {
     throw DatabaseError(QStringLiteral("账户%1的%2将超出能精确到分保存的范围（最大 %3），没有保存。")
                             .arg(QuotedForMessage(account), AccountTotalField(total),
@@ -36,7 +32,8 @@ void TakeAccountTotalsFromRecords(const QString& database, qint64 accountRecord)
         if (!name.step()) return;
         account = ValueText(name.value(0));
     }
-    std::array<std::optional<qint64>, Totals.size()> cents;
+    // By AccountTotal, in the order of the fields the update below writes.
+    std::array<std::optional<qint64>, 5> cents;
     if (!account.isEmpty()) {
         for (const AccountBookingRule& rule : AccountBookingRules()) {
             Statement records(connection.handle(),
