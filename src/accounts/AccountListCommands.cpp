@@ -1,5 +1,10 @@
 #include "accounts/AccountListTab.h"
 
+#include "data/AccountBooking.h"
+#include "data/AccountTotalsFromRecords.h"
+#include "data/DataControl.h"
+#include "data/RenameInRecords.h"
+#include "data/ValueText.h"
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
 #include "services/AddGridInputRow.h"
@@ -18,6 +23,26 @@ namespace {
 
 constexpr int AddIndex = 13;
 constexpr int SaveIndex = 15;
+
+QString nameBefore(const SavedGridRow& row) {
+    return row.before.empty() ? QString() : ValueText(row.before.front());
+}
+
+// What goes with the rows of the saved list: an account renamed takes the records that named it along
+// (where no other account of the list shared the old name), and an account added or renamed takes its
+// running totals from the records that name it now, so that its totals, reports and later deletes keep
+// following its records.
+void followRecords(const QString& database, const std::vector<SavedGridRow>& rows) {
+    ListRenames renames;
+    for (const SavedGridRow& row : rows)
+        renames.addRow(nameBefore(row), !row.isNew, ValueText(row.values.at(0)));
+    const std::vector<Rename> carried = renames.carried();
+    for (const AccountBookingRule& rule : AccountBookingRules())
+        CarryRenames(database, {rule.table, rule.accountField}, carried);
+    for (const SavedGridRow& row : rows)
+        if (row.isNew || ListRenames::isRenamed(nameBefore(row), true, ValueText(row.values.at(0))))
+            TakeAccountTotalsFromRecords(database, row.record);
+}
 
 } // namespace
 
@@ -62,8 +87,13 @@ void AccountListTab::SaveAccounts() {
     save.requiredColumns = {2};
     save.keys = GridSave::Keys::RowOrdinal;
     // The running totals are never typed: a stored account keeps those of its record, which other
-    // commands may have moved since the list was read. A new account starts without any.
+    // commands may have moved since the list was read; an account added or renamed takes them from the
+    // records that name it.
     save.keptFields = {QStringLiteral("收入金额"), QStringLiteral("支出金额"), QStringLiteral("转账金额"),
                        QStringLiteral("还款金额"), QStringLiteral("借款金额")};
+    const QString database = form_.Adodc3.ConnectionString();
+    save.alsoInTransaction = [database](const std::vector<SavedGridRow>& rows) {
+        followRecords(database, rows);
+    };
     RewriteTableFromGrid(*MS18, editing, form_.Adodc3, save);
 }

@@ -86,8 +86,7 @@ void BookkeepingPage::buildEntryTab(EntryEditor& editor, EntryTabControls& tab, 
     shared.Picture1.add(tab.panel);
     shared.LeaveResets.AddContainer(tab.panel, tab.panel->objectName());
 
-    const QString captionTexts[6] = {side.dateCaption,       QStringLiteral("分类"), side.payerCaption,
-                                     QStringLiteral("金额"), QStringLiteral("账户"), QStringLiteral("备注")};
+    const std::array<QString, 6> captionTexts = EntryBoxCaptions(side);
     for (int box = 0; box < 6; ++box) {
         const int top = BoxTops[box];
         const int captionIndex = side.boxCaptions[box];
@@ -389,6 +388,8 @@ bool BookkeepingPage::deleteEntry(EntryEditor& editor, EntryTabControls& tab) {
         showPanel(editor, tab);
         return false;
     case DeleteOutcome::Kind::Deleted:
+        if (!outcome.message.isEmpty())
+            MessageService::Show(outcome.message, QString(), MessageIcon::Warning);
         break;
     }
     showPanel(editor, tab);

@@ -3,9 +3,11 @@
 #include "bookkeeping/MajorCategory.h"
 #include "data/AccountBooking.h"
 #include "data/Clock.h"
+#include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/Recordset.h"
+#include "data/RefusalText.h"
 #include "data/TransactionScope.h"
 #include "data/ValueText.h"
 
@@ -87,7 +89,8 @@ SaveOutcome EntryEditor::Save() {
             if (shown_ != 0 && !bound_.Recordset().MoveToRecord(shown_)) shown_ = 0;
         } catch (const DatabaseError&) {
         }
-        return refused(QStringLiteral("%1\n这一笔没有保存，记录和账户金额都保持原样。").arg(error.message()));
+        return refused(TellUndone(error.message(), UndoneAction::Save,
+                                  QStringLiteral("记录和账户金额都保持原样。"), QStringLiteral("这一笔")));
     }
     State.AddPending = false;
     State.EditMode = 0;
@@ -112,8 +115,13 @@ SaveOutcome EntryEditor::store() {
         oldAccount = ValueText(records.Value(EntryBoxFields[AccountBox]));
         oldItem = ValueText(records.Value(EntryBoxFields[ItemBox]));
     }
-    // Every box is checked as its field stores it before anything is written.
+    // Every box is checked as its field stores it before anything is written, and a refusal names the
+    // box as the panel shows it.
     try {
+        Connection& connection = Connection::of(bound_.ConnectionString());
+        const std::array<QString, 6> captions = EntryBoxCaptions(side_);
+        for (size_t box = 0; box < boxes_.size(); ++box)
+            StoredValue(connection.kindOf(side_.table, EntryBoxFields[box]), captions[box], boxes_[box]);
         for (size_t box = 0; box < boxes_.size(); ++box)
             records.Fields(EntryBoxFields[box]).setValue(boxes_[box]);
     } catch (const DatabaseError& error) {
@@ -162,19 +170,33 @@ DeleteOutcome EntryEditor::Delete() {
         BookAccountAmount(query_, side_.booking, BookingMove::Delete, account, amount);
         records.Delete();
         transaction.commit();
-        bound_.Refresh();
     } catch (const DatabaseError& error) {
+        // Undone: the panel shows the record again as the table holds it, or nothing when even that
+        // read fails.
         try {
             bound_.Refresh();
             if (!bound_.Recordset().MoveToRecord(shown_)) shown_ = 0;
+            showCurrent();
         } catch (const DatabaseError&) {
+            shown_ = 0;
+            showCurrent();
         }
-        showCurrent();
         return {DeleteOutcome::Kind::Refused,
-                QStringLiteral("%1\n这一笔没有删除，记录和账户金额都保持原样。").arg(error.message())};
+                TellUndone(error.message(), UndoneAction::Delete,
+                           QStringLiteral("记录和账户金额都保持原样。"), QStringLiteral("这一笔"))};
+    }
+    // The record is gone and its amount off the account: a read that fails from here on is no failure of
+    // the delete.
+    shown_ = 0;
+    try {
+        bound_.Refresh();
+    } catch (const DatabaseError& error) {
+        showCurrent();
+        return {DeleteOutcome::Kind::Deleted,
+                QStringLiteral("这一笔已经删除，账户金额也已经改好，但重新读取“%1”时出错：%2")
+                    .arg(side_.table, error.message())};
     }
     Recordset& records = bound_.Recordset();
-    shown_ = 0;
     if (side_.showsFirstAfterDelete && records.RecordCount() > 0) {
         records.MoveFirst();
         shown_ = records.RecordId();

@@ -26,6 +26,8 @@ struct SaveOutcome {
 struct DeleteOutcome {
     enum class Kind { NoRecord, Deleted, Refused };
     Kind kind;
+    // Why a delete was refused; for one done, what went wrong in reading the table again after it, if
+    // anything (the record is gone all the same).
     QString message;
 };
 

@@ -51,12 +51,12 @@ void EntryPickers::OpenIncomeDatePicker() {
 
 void EntryPickers::TogglePayerList(const EntrySide& side) {
     toggleList(side, PayerBox, side.firstPickerFlag + 2, static_cast<qint16>(side.payerListMode),
-               QStringLiteral("select 用户名 from 成员表 "), false);
+               QStringLiteral("select 用户名 from 成员表 order by rowid"), false);
 }
 
 void EntryPickers::ToggleAccountList(const EntrySide& side) {
     toggleList(side, AccountBox, side.firstPickerFlag + 3, static_cast<qint16>(side.accountListMode),
-               QStringLiteral("select 账户名称 from 账户表 "), side.listsEmptyAccounts);
+               QStringLiteral("select 账户名称 from 账户表 order by rowid"), side.listsEmptyAccounts);
 }
 
 QStringList EntryPickers::names(const QString& query, bool withEmptyNames) {

@@ -81,3 +81,8 @@ const EntrySide& ExpenseSide() {
     };
     return side;
 }
+
+std::array<QString, 6> EntryBoxCaptions(const EntrySide& side) {
+    return {side.dateCaption,       QStringLiteral("分类"), side.payerCaption,
+            QStringLiteral("金额"), QStringLiteral("账户"), QStringLiteral("备注")};
+}

@@ -74,3 +74,7 @@ inline const std::array<QString, 6> EntryBoxFields{QStringLiteral("时间"),    
                                                    QStringLiteral("账户"),     QStringLiteral("备注")};
 
 enum EntryBox { DateBox, ItemBox, PayerBox, AmountBox, AccountBox, NoteBox };
+
+// The captions of the six boxes as the panel shows them, in the order of the boxes: what a message about
+// a box calls it.
+std::array<QString, 6> EntryBoxCaptions(const EntrySide& side);

@@ -1,5 +1,9 @@
 #include "categories/CategoryTree.h"
 
+#include "data/Connection.h"
+#include "data/DataControl.h"
+#include "data/RenameInRecords.h"
+#include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
@@ -15,6 +19,21 @@
 
 // The six commands of the tree, over the grid record routines. Each grid keeps the records it shows
 // with its rows, so a delete or a save acts on exactly those records whatever the user did meanwhile.
+// A category renamed by a save takes the records filed under it along, in the same transaction, so that
+// its entries, budgets and subcategories keep following it.
+
+namespace {
+
+// The names of the saved rows, as their records held them and as they are stored now.
+std::vector<Rename> renamesOf(const std::vector<SavedGridRow>& rows) {
+    ListRenames renames;
+    for (const SavedGridRow& row : rows)
+        renames.addRow(row.before.empty() ? QString() : ValueText(row.before.front()), !row.isNew,
+                       ValueText(row.values.front()));
+    return renames.carried();
+}
+
+} // namespace
 
 void CategoryTree::setButtonStates(int command) {
     SetCaptionButtonStates(form_.Image6, Label24_,
@@ -52,9 +71,21 @@ void CategoryTree::SaveCategories() {
     GridSave save;
     save.table = side_.majorTable;
     save.columns = {{1, QStringLiteral("类目")}};
+    const QString database = form_.Adodc3.ConnectionString();
+    std::vector<Rename> carried;
+    save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
+        carried = renamesOf(rows);
+        CarryRenames(database, {side_.subcategoryTable, QStringLiteral("项目大类")}, carried);
+        for (const CategoryFiling& filing : side_.filings)
+            CarryRenames(database, {filing.table, filing.majorField}, carried);
+    };
     commandMoving_ = true;
     const GridSaveOutcome outcome = RewriteTableFromGrid(*majorGrid, majorEditing, form_.Adodc3, save);
     commandMoving_ = false;
+    // The subcategories listed went along with their category: their group is now under its new name.
+    if (outcome.kind == GridSaveOutcome::Kind::Saved)
+        for (const Rename& rename : carried)
+            if (rename.from.compare(listedName_, Qt::CaseInsensitive) == 0) listedName_ = rename.to;
     // A refused save leaves the buttons as they were, 保存 among them, for the save once mended.
     if (outcome.kind == GridSaveOutcome::Kind::Saved) setButtonStates(SaveCommand);
     if (listedRow_ >= majorGrid->Rows()) listedRow_ = 0;
@@ -87,6 +118,20 @@ void CategoryTree::SaveSubcategories() {
     save.group = {{QStringLiteral("项目大类"), listedName_.isEmpty() ? category : listedName_}};
     save.groupWrittenAs = {{QStringLiteral("项目大类"), category}};
     save.dropTrailingBlankRow = false;
+    // The records filed under a renamed subcategory follow it, by the pair of their major category (the
+    // one the list was read under, or the one it is now stored under) and the subcategory.
+    const QString database = form_.Adodc3.ConnectionString();
+    const QVariantList majors{save.group.front().second, category};
+    save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
+        const std::vector<Rename> carried = renamesOf(rows);
+        for (const CategoryFiling& filing : side_.filings) {
+            const QString major = QuotedName(filing.majorField);
+            CarryRenames(database,
+                         {filing.table, filing.subcategoryField,
+                          QStringLiteral("%1 = ? or %1 = ?").arg(major), majors},
+                         carried);
+        }
+    };
     const GridSaveOutcome outcome =
         RewriteTableFromGrid(*subcategoryGrid, subcategoryEditing, form_.Adodc3, save);
     if (outcome.kind != GridSaveOutcome::Kind::Saved) return;

@@ -20,6 +20,7 @@ const CategoryTreeSide& IncomeTreeSide() {
         .subcategoryGridSize = {5295, 5715},
         .firstCommand = 0,
         .saveClosesSave = false,
+        .filings = {{QStringLiteral("收入表"), QStringLiteral("项目大类"), QStringLiteral("项目")}},
     };
     return side;
 }
@@ -44,6 +45,8 @@ const CategoryTreeSide& ExpenseTreeSide() {
         .subcategoryGridSize = {5325, 5895},
         .firstCommand = 6,
         .saveClosesSave = true,
+        .filings = {{QStringLiteral("支出表"), QStringLiteral("项目大类"), QStringLiteral("项目")},
+                    {QStringLiteral("预算表"), QStringLiteral("项目大类"), QStringLiteral("项目小类")}},
     };
     return side;
 }

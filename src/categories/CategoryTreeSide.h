@@ -4,6 +4,14 @@
 
 #include <QString>
 #include <array>
+#include <vector>
+
+// A table whose records are filed under a major category and a subcategory, with the two fields.
+struct CategoryFiling {
+    QString table;
+    QString majorField;
+    QString subcategoryField;
+};
 
 // What tells the income category tree from its expense twin: the tables, the indexes and places of its
 // controls, and the few steps in which the two differ. Everything the two tabs do is written once over
@@ -36,6 +44,9 @@ struct CategoryTreeSide {
     int firstCommand;
     // A save of either grid closes its own 保存 again.
     bool saveClosesSave;
+    // The records filed under the tree's categories, which follow a category renamed: the entries, and
+    // on the expense side the budgets.
+    std::vector<CategoryFiling> filings;
 };
 
 const CategoryTreeSide& IncomeTreeSide();

@@ -1,8 +1,11 @@
 #include "commands/RunBookkeepingCommand.h"
 
 #include "bookkeeping/BookkeepingPage.h"
+#include "commands/RunGuarded.h"
 
-void RunBookkeepingCommand(BookkeepingPage& page, int index) {
+namespace {
+
+void runCommand(BookkeepingPage& page, int index) {
     page.OpenCommandConnection();
     switch (index) {
     case 0:
@@ -36,4 +39,10 @@ void RunBookkeepingCommand(BookkeepingPage& page, int index) {
         break;
     }
     page.LayOutIncomeAmounts();
+}
+
+} // namespace
+
+void RunBookkeepingCommand(BookkeepingPage& page, int index) {
+    RunGuarded([&] { runCommand(page, index); });
 }

@@ -2,6 +2,7 @@
 
 #include "accounts/AccountsPage.h"
 #include "categories/CategoriesPage.h"
+#include "commands/RunGuarded.h"
 #include "commands/RunLabel24Command.h"
 
 #include <array>
@@ -27,9 +28,7 @@ void runTreeCommand(CategoriesPage* page, int index) {
     (tree->*TreeCommands[index % 6])();
 }
 
-} // namespace
-
-void RunCategoryAccountBorrowingCommand(const CommandPages& pages, int index) {
+void runCommand(const CommandPages& pages, int index) {
     if (index < 0 || index > 32) return;
     if (index <= 11) {
         runTreeCommand(pages.categories, index);
@@ -61,4 +60,10 @@ void RunCategoryAccountBorrowingCommand(const CommandPages& pages, int index) {
         // 20 to 32 come with the account report and the loans pages; 26 to 31 are none.
         break;
     }
+}
+
+} // namespace
+
+void RunCategoryAccountBorrowingCommand(const CommandPages& pages, int index) {
+    RunGuarded([&] { runCommand(pages, index); });
 }

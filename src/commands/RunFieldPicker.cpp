@@ -4,6 +4,7 @@
 #include "bookkeeping/BookkeepingPage.h"
 #include "bookkeeping/EntrySide.h"
 #include "commands/CommandPages.h"
+#include "commands/RunGuarded.h"
 
 namespace {
 
@@ -65,9 +66,7 @@ void runAccountReportPicker(AccountsPage& page, int index) {
     }
 }
 
-} // namespace
-
-void RunFieldPicker(const CommandPages& pages, int index) {
+void runPicker(const CommandPages& pages, int index) {
     // The pages share the query control; either points it at the database.
     if (pages.bookkeeping != nullptr)
         pages.bookkeeping->OpenCommandConnection();
@@ -75,4 +74,10 @@ void RunFieldPicker(const CommandPages& pages, int index) {
         pages.accounts->OpenCommandConnection();
     if (pages.bookkeeping != nullptr) runEntryPicker(*pages.bookkeeping, index);
     if (pages.accounts != nullptr) runAccountReportPicker(*pages.accounts, index);
+}
+
+} // namespace
+
+void RunFieldPicker(const CommandPages& pages, int index) {
+    RunGuarded([&] { runPicker(pages, index); });
 }

@@ -3,6 +3,7 @@
 #include "accounts/AccountsPage.h"
 #include "commands/RunBookkeepingCommand.h"
 #include "commands/RunCategoryAccountBorrowingCommand.h"
+#include "commands/RunGuarded.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ Forward Label24CommandMap(int index) {
     return {Family::None, -1};
 }
 
-} // namespace
-
-void RunLabel24Command(const CommandPages& pages, int index) {
+void runCommand(const CommandPages& pages, int index) {
     const Forward forward = Label24CommandMap(index);
     switch (forward.family) {
     case Family::Bookkeeping:
@@ -42,4 +41,10 @@ void RunLabel24Command(const CommandPages& pages, int index) {
     case Family::None:
         break;
     }
+}
+
+} // namespace
+
+void RunLabel24Command(const CommandPages& pages, int index) {
+    RunGuarded([&] { runCommand(pages, index); });
 }

@@ -9,14 +9,22 @@ const std::array<AccountBookingRule, 8>& AccountBookingRules() {
     // counted from the household's side: borrowed money and repayments received come in, money lent
     // and repayments made go out.
     static const std::array<AccountBookingRule, 8> rules{{
-        {AccountBooking::IncomeEntry, AccountTotal::Income, +1},
-        {AccountBooking::ExpenseEntry, AccountTotal::Expense, +1},
-        {AccountBooking::TransferOut, AccountTotal::Transfer, -1},
-        {AccountBooking::TransferIn, AccountTotal::Transfer, +1},
-        {AccountBooking::LoanBorrowed, AccountTotal::Loan, +1},
-        {AccountBooking::LoanLent, AccountTotal::Loan, -1},
-        {AccountBooking::RepaymentMade, AccountTotal::Repayment, -1},
-        {AccountBooking::RepaymentReceived, AccountTotal::Repayment, +1},
+        {AccountBooking::IncomeEntry, AccountTotal::Income, +1, QStringLiteral("收入表"),
+         QStringLiteral("账户"), QStringLiteral("金额")},
+        {AccountBooking::ExpenseEntry, AccountTotal::Expense, +1, QStringLiteral("支出表"),
+         QStringLiteral("账户"), QStringLiteral("金额")},
+        {AccountBooking::TransferOut, AccountTotal::Transfer, -1, QStringLiteral("转账表"),
+         QStringLiteral("转出账户"), QStringLiteral("转账金额")},
+        {AccountBooking::TransferIn, AccountTotal::Transfer, +1, QStringLiteral("转账表"),
+         QStringLiteral("转入账户"), QStringLiteral("转账金额")},
+        {AccountBooking::LoanBorrowed, AccountTotal::Loan, +1, QStringLiteral("借入表"),
+         QStringLiteral("账户"), QStringLiteral("借款金额")},
+        {AccountBooking::LoanLent, AccountTotal::Loan, -1, QStringLiteral("借出表"), QStringLiteral("账户"),
+         QStringLiteral("借款金额")},
+        {AccountBooking::RepaymentMade, AccountTotal::Repayment, -1, QStringLiteral("借入还款表"),
+         QStringLiteral("还款账户"), QStringLiteral("还款金额")},
+        {AccountBooking::RepaymentReceived, AccountTotal::Repayment, +1, QStringLiteral("借出还款表"),
+         QStringLiteral("还款账户"), QStringLiteral("还款金额")},
     }};
     return rules;
 }

@@ -29,6 +29,10 @@ struct AccountBookingRule {
     // +1 or −1: the direction in which storing the record moves the total. Deleting a stored record
     // moves it back the other way, so that the total never keeps money of a record that is gone.
     int storeSign;
+    // Where the records lie: their table, the field that names the account and that of the amount.
+    QString table;
+    QString accountField;
+    QString amountField;
 };
 
 // The one table of who moves which total, and which way. Changing a stored entry (income or

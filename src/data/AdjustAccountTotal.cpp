@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
+#include "data/RefusalText.h"
 #include "data/RewriteRecord.h"
 #include "data/ValueText.h"
 
@@ -22,8 +23,8 @@ void AdjustAccountTotal(DataControl& control, const QString& account, AccountTot
     // Both lie within the held range, so the sum can't overflow; only the range itself is checked.
     if (std::llabs(changeCents) > LargestAmountCents || std::llabs(before + changeCents) > LargestAmountCents)
         throw DatabaseError(
-            QStringLiteral("账户“%1”的%2将超出能精确到分保存的范围（最大 %3），没有保存。")
-                .arg(account, field,
+            QStringLiteral("账户%1的%2将超出能精确到分保存的范围（最大 %3），没有保存。")
+                .arg(QuotedForMessage(account), field,
                      FormatNumberText(CentsToAmount(LargestAmountCents), MoneyFormat::Grouped2)));
 
     RewriteRecord(records, AccountFields(), {{field, CentsToAmount(before + changeCents)}});

@@ -1,6 +1,7 @@
 #include "data/Connection.h"
 
 #include "data/DatabaseError.h"
+#include "data/ProgramTables.h"
 #include "data/Statement.h"
 
 #include <QFileInfo>
@@ -64,11 +65,27 @@ Connection::Connection(const QString& path) : path_(path) {
             Statement check(db_, QStringLiteral("select count(*) from sqlite_master"));
             check.step();
         }
+        refuseAnotherProgramsFile();
         useRollbackJournal();
     } catch (const DatabaseError&) {
         sqlite3_close(db_);
         throw;
     }
+}
+
+void Connection::refuseAnotherProgramsFile() {
+    // SQLite takes an empty file for an empty database, and another program's database opens as well as
+    // ours; neither holds a table of this program. Refused here, either is told as what it is by
+    // whichever step meets it first, and nothing is ever written into it.
+    bool anyTable = false;
+    bool ours = false;
+    Statement tables(db_, QStringLiteral("select name from sqlite_master where type = 'table'"));
+    while (tables.step()) {
+        anyTable = true;
+        if (IsProgramTable(tables.value(0).toString())) ours = true;
+    }
+    if (QFileInfo(path_).size() == 0 || (anyTable && !ours))
+        throw DatabaseError(DescribeDatabaseFileFault(DatabaseFileFault::Foreign, path_));
 }
 
 void Connection::useRollbackJournal() {
@@ -113,6 +130,12 @@ const std::vector<ColumnInfo>& Connection::columnsOf(const QString& table) {
         columns.push_back({info.value(0).toString(), FieldKindOfDeclaredType(info.value(1).toString())});
     if (columns.empty()) throw DatabaseError(QStringLiteral("数据库中缺少表“%1”。").arg(table));
     return columns_.emplace(key, std::move(columns)).first->second;
+}
+
+FieldKind Connection::kindOf(const QString& table, const QString& field) {
+    for (const ColumnInfo& column : columnsOf(table))
+        if (column.name.compare(field, Qt::CaseInsensitive) == 0) return column.kind;
+    throw DatabaseError(QStringLiteral("表“%1”中没有字段“%2”。").arg(table, field));
 }
 
 void Connection::execute(const QString& sql, const QVariantList& parameters) {

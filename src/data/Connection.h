@@ -20,7 +20,8 @@ struct ColumnInfo {
 // them can be closed before the file's header is changed.
 class Connection {
 public:
-    // Opens the file at first use; a missing file is never created.
+    // Opens the file at first use; a missing file is never created, and a file that is not one of this
+    // program's databases (empty, or holding none of its tables) is refused.
     static Connection& of(const QString& path);
     static void closeAll();
     // How long a connection opened from now on waits for another program's lock before it reports
@@ -33,12 +34,15 @@ public:
     const QString& path() const { return path_; }
     // The table's fields in stored order with their kinds.
     const std::vector<ColumnInfo>& columnsOf(const QString& table);
+    // The kind of one field of the table; a field the table lacks throws DatabaseError naming both.
+    FieldKind kindOf(const QString& table, const QString& field);
     void execute(const QString& sql, const QVariantList& parameters = {});
     int changes() const;
     qint64 lastInsertId() const;
 
 private:
     explicit Connection(const QString& path);
+    void refuseAnotherProgramsFile();
     void useRollbackJournal();
     friend class TransactionScope;
 

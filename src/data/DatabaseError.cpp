@@ -66,6 +66,9 @@ QString DescribeDatabaseFileFault(DatabaseFileFault fault, const QString& path) 
         return QStringLiteral("文件“%1”不是本程序的数据库。").arg(name);
     case DatabaseFileFault::Damaged:
         return QStringLiteral("数据库文件“%1”已经损坏。").arg(name);
+    case DatabaseFileFault::DiskFull:
+        return QStringLiteral("磁盘空间已满，或者文件已达到系统允许的大小，数据库文件“%1”无法保存。")
+            .arg(name);
     }
     return QString();
 }
@@ -95,7 +98,7 @@ QString DescribeSqliteFailure(int code, const QString& detail, const QString& pa
         return DescribeDatabaseFileFault(
             QFileInfo::exists(path) ? DatabaseFileFault::Unreadable : DatabaseFileFault::Missing, path);
     case SQLITE_FULL:
-        return QStringLiteral("磁盘空间已满，数据库文件“%1”无法保存。").arg(name);
+        return DescribeDatabaseFileFault(DatabaseFileFault::DiskFull, path);
     case SQLITE_IOERR:
         return QStringLiteral("读写数据库文件“%1”时出错。").arg(name);
     case SQLITE_NOMEM:

@@ -25,6 +25,8 @@ enum class DatabaseFileFault {
     ClosedState,
     Foreign,
     Damaged,
+    // No room to write: the disk is full, or the file has reached the size the system allows it.
+    DiskFull,
 };
 
 // The sentence for the fault, naming the file of that path.

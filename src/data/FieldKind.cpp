@@ -6,6 +6,7 @@
 #include "data/MinusSign.h"
 #include "data/MoneyText.h"
 #include "data/NumericValue.h"
+#include "data/RefusalText.h"
 #include "data/ValueText.h"
 
 #include <QDate>
@@ -15,9 +16,17 @@
 
 namespace {
 
+// The field is named as the user knows it: a box by its caption, a cell by its column, or else the
+// stored field.
 [[noreturn]] void refuse(const QString& field, const QVariant& value, const QString& what) {
     throw DatabaseError(
-        QStringLiteral("字段“%1”的值“%2”不是%3，没有保存。").arg(field, value.toString(), what));
+        QStringLiteral("“%1”的值%2不是%3，没有保存。").arg(field, QuotedForMessage(value.toString()), what));
+}
+
+// Other programs read a text only up to its first NUL character: stored, it would come back cut short.
+void refuseNulCharacter(const QString& field, const QVariant& value) {
+    if (value.typeId() == QMetaType::QString && value.toString().contains(QChar(u'\0')))
+        throw DatabaseError(QStringLiteral("“%1”中有空字符（NUL），没有保存。").arg(field));
 }
 
 QVariant storedAmount(const QString& field, const QVariant& value) {
@@ -26,7 +35,7 @@ QVariant storedAmount(const QString& field, const QVariant& value) {
     if (IsNumericValue(value)) {
         const double number = value.toDouble();
         if (!std::isfinite(number))
-            throw DatabaseError(QStringLiteral("字段“%1”的值不是一个有限的数，没有保存。").arg(field));
+            throw DatabaseError(QStringLiteral("“%1”的值不是一个有限的数，没有保存。").arg(field));
         cents = AmountCents(number);
         shown = ValueText(value);
     } else {
@@ -37,8 +46,8 @@ QVariant storedAmount(const QString& field, const QVariant& value) {
     // Never a rounded or zeroed stand-in: an amount that can't be held to the cent is not stored at all.
     if (!cents)
         throw DatabaseError(
-            QStringLiteral("字段“%1”的金额“%2”太大，超出了能精确到分保存的范围（最大 %3），没有保存。")
-                .arg(field, shown,
+            QStringLiteral("“%1”的金额%2太大，超出了能精确到分保存的范围（最大 %3），没有保存。")
+                .arg(field, QuotedForMessage(shown),
                      FormatNumberText(CentsToAmount(LargestAmountCents), MoneyFormat::Grouped2)));
     return CentsToAmount(*cents);
 }
@@ -117,6 +126,7 @@ bool IsEmptyValue(const QVariant& value) {
 QVariant StoredValue(FieldKind kind, const QString& fieldName, const QVariant& value) {
     // An empty box or cell is stored as no value, whatever the field's kind.
     if (IsEmptyValue(value)) return QVariant();
+    refuseNulCharacter(fieldName, value);
     switch (kind) {
     case FieldKind::Amount:
         return storedAmount(fieldName, value);

@@ -13,5 +13,7 @@ FieldKind FieldKindOfDeclaredType(const QString& declaredType);
 bool IsEmptyValue(const QVariant& value);
 
 // The value as it is stored for a field of that kind: an empty text becomes no value (NULL).
-// Throws DatabaseError naming the field and the value when the value names no amount, day or number.
+// Throws DatabaseError naming the field (as the caller names it to the user) and the value when the
+// value names no amount, day or number, or when it holds a NUL character, which other programs take for
+// the end of the text.
 QVariant StoredValue(FieldKind kind, const QString& fieldName, const QVariant& value);

@@ -4,6 +4,7 @@
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/Recordset.h"
+#include "data/RefusalText.h"
 #include "data/TransactionScope.h"
 #include "platform/GridCells.h"
 #include "platform/GridControl.h"
@@ -20,6 +21,8 @@ void removeRow(GridControl& grid, int row, InCellEditor* editor) {
     if (grid.Rows() > 2) {
         grid.RemoveItem(row);
         if (editor != nullptr) editor->RowRemoved(row);
+        // The row that slides into its place was never chosen: the next 删除 waits for a click.
+        grid.setRow(0);
         return;
     }
     for (int column = 1; column < grid.Cols(); ++column)
@@ -35,10 +38,10 @@ void refuse(const QString& message) {
 } // namespace
 
 GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, DataControl& query, const GridDelete& options) {
+    const int row = grid.Row();
+    if (row < 1) return GridDeleteOutcome::NoRow;
     if (!MessageService::AskYesNo(DeleteQuestion)) return GridDeleteOutcome::Declined;
     if (grid.isEnabled()) grid.setFocus();
-    const int row = grid.Row();
-    if (row < 1) return GridDeleteOutcome::UnsavedRow;
     const qint64 record = grid.RowRecord(row);
     const QString table = grid.RecordSource().table;
     if (record == GridCells::NoRecord || table.isEmpty()) {
@@ -63,7 +66,7 @@ GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, DataControl& query, c
     } catch (const DatabaseError& error) {
         refuse(error.message() == RecordChanged
                    ? RecordChanged
-                   : QStringLiteral("%1\n没有删除，记录保持原样。").arg(error.message()));
+                   : TellUndone(error.message(), UndoneAction::Delete, QStringLiteral("记录保持原样。")));
         return GridDeleteOutcome::Refused;
     }
     removeRow(grid, row, options.editor);

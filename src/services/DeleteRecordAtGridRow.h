@@ -20,6 +20,8 @@ struct GridDelete {
 };
 
 enum class GridDeleteOutcome {
+    // The grid had no current row: nothing was asked or done.
+    NoRow,
     // The question was answered "否".
     Declined,
     // The row showed no stored record.
@@ -32,7 +34,9 @@ enum class GridDeleteOutcome {
 // 删除 of the grid's current row: asks "确定要删除当前记录吗？"; on "是" gives the grid the keyboard focus
 // when it is enabled, deletes the record the row carries, only while that record still holds the
 // values the row was filled or saved with, then removes the row, or blanks it when it is the grid's
-// only data row. A record that has changed or gone since is left alone with a message and the grid
-// stays as it is. The delete reads the database the query control is connected to.
+// only data row. A removed row leaves the grid without a current row, so that a second 删除 never
+// deletes the record that slid into its place; until the user chooses a row 删除 does nothing. A
+// record that has changed or gone since is left alone with a message and the grid stays as it is. The
+// delete reads the database the query control is connected to.
 GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, DataControl& query,
                                         const GridDelete& options = {});

@@ -7,6 +7,7 @@
 #include "data/FieldKind.h"
 #include "data/MoneyText.h"
 #include "data/Recordset.h"
+#include "data/RefusalText.h"
 #include "data/Statement.h"
 #include "data/TransactionScope.h"
 #include "platform/GridCells.h"
@@ -58,15 +59,13 @@ QString cellName(const GridControl& grid, const GridColumnField& column) {
     return header.isEmpty() ? column.field : header;
 }
 
-FieldKind kindOf(const std::vector<ColumnInfo>& columns, const QString& table, const QString& field) {
-    for (const ColumnInfo& column : columns)
-        if (column.name.compare(field, Qt::CaseInsensitive) == 0) return column.kind;
-    throw DatabaseError(QStringLiteral("表“%1”中没有字段“%2”。").arg(table, field));
-}
-
 QVariant storedCell(const GridControl& grid, int row, const GridColumnField& column, FieldKind kind,
                     const QString& badValueMessage) {
     const QString text = grid.TextMatrix(row, column.column);
+    // Stored, the text would come back cut short at the NUL character in other programs.
+    if (text.contains(QChar(u'\0')))
+        throw Refusal{
+            QStringLiteral("第%1行的%2中有空字符（NUL），没有保存。").arg(row).arg(cellName(grid, column))};
     try {
         return StoredValue(kind, column.field, text);
     } catch (const DatabaseError&) {
@@ -85,11 +84,10 @@ bool rowIsBlank(const GridControl& grid, int row, const std::vector<GridColumnFi
 }
 
 // The rows to be stored, each checked and its cells turned into the values their fields store.
-std::vector<PendingRow> checkedRows(const GridControl& grid, const GridSave& save,
-                                    const std::vector<ColumnInfo>& tableColumns) {
+std::vector<PendingRow> checkedRows(const GridControl& grid, const GridSave& save, Connection& connection) {
     std::vector<FieldKind> kinds;
     for (const GridColumnField& column : save.columns)
-        kinds.push_back(kindOf(tableColumns, save.table, column.field));
+        kinds.push_back(connection.kindOf(save.table, column.field));
     std::vector<PendingRow> rows;
     for (int row = 1; row < grid.Rows(); ++row) {
         const qint64 shown = grid.RowRecord(row);
@@ -111,12 +109,11 @@ std::vector<PendingRow> checkedRows(const GridControl& grid, const GridSave& sav
     return rows;
 }
 
-QString groupCondition(const GridSave& save, const std::vector<ColumnInfo>& tableColumns,
-                       QVariantList& values) {
+QString groupCondition(const GridSave& save, Connection& connection, QVariantList& values) {
     QStringList terms;
     for (const auto& [field, value] : save.group) {
         terms << QStringLiteral("%1 is ?").arg(QuotedName(field));
-        values << StoredValue(kindOf(tableColumns, save.table, field), field, value);
+        values << StoredValue(connection.kindOf(save.table, field), field, value);
     }
     return terms.join(QStringLiteral(" and "));
 }
@@ -147,6 +144,19 @@ void refuse(const QString& message) {
     MessageService::Show(message, QString(), MessageIcon::Warning);
 }
 
+// The blank last row goes before anything is checked. When it was the row the user had chosen, the grid
+// is left with none rather than with the row it slid onto, which the user never chose.
+void dropTrailingBlankRow(GridControl& grid, InCellEditor* editor) {
+    const int rowsBefore = grid.Rows();
+    const bool chosenRowLast = grid.Row() == rowsBefore - 1;
+    TrimTrailingEmptyRow(grid);
+    if (grid.Rows() == rowsBefore) return;
+    if (editor != nullptr) editor->RowRemoved(rowsBefore - 1);
+    if (chosenRowLast) grid.setRow(0);
+}
+
+const QString NotCurrent = QStringLiteral("表格显示的不是“%1”现在的记录，没有保存；请重新打开后再保存。");
+
 } // namespace
 
 GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, DataControl& query,
@@ -154,11 +164,7 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, Da
     if (editor != nullptr) editor->Hide();
     for (const auto& [field, value] : save.group)
         if (IsEmptyValue(value)) return {GridSaveOutcome::Kind::NoGroup, {}, {}};
-    if (save.dropTrailingBlankRow) {
-        const int rowsBefore = grid.Rows();
-        TrimTrailingEmptyRow(grid);
-        if (editor != nullptr && grid.Rows() < rowsBefore) editor->RowRemoved(rowsBefore - 1);
-    }
+    if (save.dropTrailingBlankRow) dropTrailingBlankRow(grid, editor);
 
     const QString database = query.ConnectionString();
     std::vector<SavedGridRow> saved;
@@ -168,11 +174,11 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, Da
         if (database.isEmpty()) throw DatabaseError(QStringLiteral("数据控件没有连接数据库文件。"));
         Connection& connection = Connection::of(database);
         const std::vector<ColumnInfo> tableColumns = connection.columnsOf(save.table);
-        const std::vector<PendingRow> rows = checkedRows(grid, save, tableColumns);
+        const std::vector<PendingRow> rows = checkedRows(grid, save, connection);
         readFields = readFieldsOf(grid, save, tableColumns);
 
         QVariantList groupValues;
-        const QString condition = groupCondition(save, tableColumns, groupValues);
+        const QString condition = groupCondition(save, connection, groupValues);
         const QString source = condition.isEmpty()
                                    ? save.table
                                    : QStringLiteral("select * from %1 where %2 order by _rowid_")
@@ -181,21 +187,27 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, Da
         TransactionScope scope(database);
         Recordset records = Recordset::Open(database, source, groupValues);
         std::map<qint64, std::vector<QVariant>> keptValues;
+        std::map<qint64, std::vector<QVariant>> valuesBefore;
         if (save.rows == GridSave::Rows::All) {
-            // Every record the rewrite replaces must be one the grid shows, as it was read.
+            // The table (or group) must hold just the records the grid shows, as they were read: a record
+            // the grid does not show would be lost, and one gone since would come back without what
+            // only its record held.
             std::map<qint64, int> rowOf;
             for (int row = 1; row < grid.Rows(); ++row)
                 if (grid.RowRecord(row) != GridCells::NoRecord) rowOf[grid.RowRecord(row)] = row;
             for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
                 const auto shown = rowOf.find(records.RecordId());
                 if (shown == rowOf.end() || !RowShowsRecord(grid, shown->second, records))
-                    throw Refusal{
-                        QStringLiteral("表格显示的不是“%1”现在的记录，没有保存；请重新打开后再保存。")
-                            .arg(save.table)};
+                    throw Refusal{NotCurrent.arg(save.table)};
+                rowOf.erase(shown);
                 std::vector<QVariant>& kept = keptValues[records.RecordId()];
                 for (const QString& field : save.keptFields)
                     kept.push_back(records.Value(field));
+                std::vector<QVariant>& before = valuesBefore[records.RecordId()];
+                for (const GridColumnField& column : save.columns)
+                    before.push_back(records.Value(column.field));
             }
+            if (!rowOf.empty()) throw Refusal{NotCurrent.arg(save.table)};
             connection.execute(QStringLiteral("delete from %1%2")
                                    .arg(QuotedName(save.table), condition.isEmpty()
                                                                     ? QString()
@@ -225,7 +237,10 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, Da
                 for (int i = 0; i < save.keptFields.size(); ++i)
                     records.Fields(save.keptFields[i]).setValue(kept->second[size_t(i)]);
             records.Update();
-            saved.push_back({pending.row, records.RecordId(), !keeps});
+            const auto before = valuesBefore.find(pending.shown);
+            saved.push_back({pending.row, records.RecordId(), !keeps,
+                             before == valuesBefore.end() ? std::vector<QVariant>{} : before->second,
+                             pending.values});
             fingerprints.push_back(RecordFingerprint(records, readFields));
         }
         if (save.alsoInTransaction) save.alsoInTransaction(saved);
@@ -234,7 +249,8 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, Da
         refuse(refusal.message);
         return {GridSaveOutcome::Kind::Refused, refusal.message, {}};
     } catch (const DatabaseError& error) {
-        const QString message = QStringLiteral("%1\n没有保存，表中的记录保持原样。").arg(error.message());
+        const QString message =
+            TellUndone(error.message(), UndoneAction::Save, QStringLiteral("表中的记录保持原样。"));
         refuse(message);
         return {GridSaveOutcome::Kind::Refused, message, {}};
     }
@@ -250,6 +266,8 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, Da
             grid.setRowRecord(row, GridCells::NoRecord);
     for (size_t i = 0; i < saved.size(); ++i)
         grid.setRowRecord(saved[i].row, saved[i].record, fingerprints[i]);
-    MessageService::Show(save.savedMessage);
+    // Appending rows that turned out to be none (a blank new row, or one that shows a stored record)
+    // stored nothing, and must not say it did.
+    if (save.rows == GridSave::Rows::All || !saved.empty()) MessageService::Show(save.savedMessage);
     return {GridSaveOutcome::Kind::Saved, {}, saved};
 }

@@ -23,6 +23,11 @@ struct SavedGridRow {
     qint64 record;
     // The row showed no stored record of the table or group before the save.
     bool isNew;
+    // What the record the row showed held in the save's columns, in their order, before a whole rewrite
+    // replaced it (a rename is told by it); empty for a new row.
+    std::vector<QVariant> before{};
+    // What the row stored in the save's columns, in their order.
+    std::vector<QVariant> values{};
 };
 
 // How one grid is saved into its table.
@@ -97,10 +102,12 @@ struct GridSaveOutcome {
 // 保存 of a grid: the editor is hidden, a blank last row dropped when the save says so, then every row
 // to be stored is checked (its required cells, and each cell as its field stores it) before anything is
 // written. A whole rewrite also checks that the table (or group) holds just the records the grid shows,
-// as they were read, so that no record the grid does not show is lost and no newer value is written
-// over. Then everything is written in one transaction; any failure leaves the table as it was and is
-// shown in one sentence, and "保存完毕。" is shown only once all is committed. Afterwards each stored row
-// carries its new record. The query control gives the database; the save reads with record sets of
+// as they were read, so that no record the grid does not show is lost, none deleted meanwhile comes
+// back, and no newer value is written over. Then everything is written in one transaction; any failure
+// leaves the table as it was and is shown in one sentence, and "保存完毕。" is shown only once all is
+// committed, and only when something was stored: a save of new rows that finds none says nothing.
+// Afterwards each stored row carries its new record. A blank last row that was the current one leaves
+// the grid without a current row. The query control gives the database; the save reads with record sets of
 // its own, so what runs in the transaction may use the control.
 GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, DataControl& query,
                                      const GridSave& save);

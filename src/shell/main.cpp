@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QTimer>
+#include <csignal>
 
 namespace {
 
@@ -25,6 +26,9 @@ void QuitWhenNoWindowIsLeft() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit the system sets would otherwise end the program in the middle of
+    // it, without a word; ignored, the write fails and is told like a full disk, and nothing is lost.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     // The previous-instance test comes before anything else, so a second start touches no file.
     SingleInstance instance(ProgramFolder::path());

@@ -2,6 +2,8 @@
 #include "data/AdjustAccountTotal.h"
 #include "data/Connection.h"
 #include "data/NumericValue.h"
+#include "data/OpenDataConnection.h"
+#include "data/ProgramFolder.h"
 #include "data/Recordset.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedMessages.h"
@@ -183,6 +185,217 @@ TEST(AccountCommands, ARowWithoutItsOpeningAmountRefusesTheWholeSave) {
         EXPECT_EQ(accounts(), before);
         EXPECT_EQ(shown.grid().Rows(), 1 + (c.row == 3 ? 3 : 2));
     }
+}
+
+namespace {
+
+// Where records name an account, each with its amount field: income and expense entries, both sides
+// of a transfer, loans borrowed and lent, repayments made and received.
+struct NamingPlace {
+    const char* table;
+    const char* field;
+    const char* amount;
+};
+const NamingPlace NamingPlaces[] = {
+    {"收入表", "账户", "金额"},
+    {"支出表", "账户", "金额"},
+    {"转账表", "转出账户", "转账金额"},
+    {"转账表", "转入账户", "转账金额"},
+    {"借入表", "账户", "借款金额"},
+    {"借出表", "账户", "借款金额"},
+    {"借入还款表", "还款账户", "还款金额"},
+    {"借出还款表", "还款账户", "还款金额"},
+};
+
+// The records of every kind, naming 现金 and 银行, and 钱包 and "bank", which no account is called yet.
+void addRecordsOfEveryKind() {
+    AddRow(u("收入表"), {{"时间", u("2024-1-1")}, {"金额", 100}, {"账户", u("现金")}});
+    AddRow(u("收入表"), {{"时间", u("2024-1-2")}, {"金额", 40}, {"账户", u("银行")}});
+    AddRow(u("收入表"), {{"时间", u("2024-1-3")}, {"金额", 9}, {"账户", u("钱包")}});
+    AddRow(u("收入表"), {{"时间", u("2024-1-4")}, {"金额", 7}, {"账户", u("bank")}});
+    AddRow(u("支出表"), {{"时间", u("2024-1-5")}, {"金额", 30}, {"账户", u("现金")}});
+    AddRow(u("转账表"), {{"转出账户", u("现金")},
+                         {"转入账户", u("银行")},
+                         {"转账金额", 20},
+                         {"转账时间", u("2024-1-6")},
+                         {"区别", 1}});
+    AddRow(u("转账表"), {{"转出账户", u("银行")},
+                         {"转入账户", u("钱包")},
+                         {"转账金额", 5},
+                         {"转账时间", u("2024-1-7")},
+                         {"区别", 2}});
+    AddRow(u("借入表"), {{"时间", u("2024-1-8")}, {"账户", u("现金")}, {"借款金额", 500}});
+    AddRow(u("借出表"), {{"时间", u("2024-1-9")}, {"账户", u("银行")}, {"借款金额", 70}});
+    AddRow(u("借入还款表"), {{"还款日期", u("2024-2-1")}, {"还款账户", u("现金")}, {"还款金额", 50}});
+    AddRow(u("借出还款表"), {{"还款日期", u("2024-2-2")}, {"还款账户", u("银行")}, {"还款金额", 10}});
+}
+
+// The accounts whose totals agree with those records, as name|opening|five totals.
+const QString CashAgreeing = u("现金|1000|100|30|-20|-50|500");
+const QString BankAgreeing = u("银行|2000|40||15|10|-70");
+
+void addAccountRows(const QStringList& rows) {
+    for (const QString& row : rows) {
+        QVariantList values;
+        for (const QString& text : row.split(QLatin1Char('|')))
+            values << (text.isEmpty() ? QVariant() : QVariant(text));
+        AddRowInFieldOrder(u("账户表"), values);
+    }
+}
+
+// The accounts as name|opening|five totals, in natural order.
+QStringList accountTotals() {
+    QStringList rows;
+    for (const QString& row : accounts())
+        rows << row.section(QLatin1Char('|'), 0, 6);
+    return rows;
+}
+
+// For each naming place, the accounts its records name in natural order, joined by ",".
+QStringList namesInRecords() {
+    QStringList places;
+    for (const NamingPlace& place : NamingPlaces) {
+        QStringList names;
+        Recordset rs =
+            Recordset::Open(ProgramFolder::file(DatabaseFileName),
+                            u("select %1 from %2 order by rowid").arg(u(place.field), u(place.table)));
+        for (; !rs.IsEOF(); rs.MoveNext())
+            names << rs.Value(0).toString();
+        places << names.join(QLatin1Char(','));
+    }
+    return places;
+}
+
+const QStringList RecordsAsStored = {u("现金,银行,钱包,bank"),
+                                     u("现金"),
+                                     u("现金,银行"),
+                                     u("银行,钱包"),
+                                     u("现金"),
+                                     u("银行"),
+                                     u("现金"),
+                                     u("银行")};
+
+} // namespace
+
+TEST(AccountCommands, ARenameTakesItsRecordsAlongAndAnAccountNamedByRecordsTakesItsTotalsFromThem) {
+    struct Typed {
+        int row;
+        const char* name;
+    };
+    struct Case {
+        const char* what;
+        QStringList accounts;
+        std::vector<Typed> typed;
+        // A new account typed below them, with its opening amount.
+        const char* added;
+        QStringList expectedAccounts;
+        QStringList expectedRecords;
+    };
+    const std::vector<Case> cases = {
+        {"a rename",
+         {CashAgreeing, BankAgreeing},
+         {{1, "零钱"}},
+         nullptr,
+         {u("零钱|1000|100|30|-20|-50|500"), BankAgreeing},
+         {u("零钱,银行,钱包,bank"), u("零钱"), u("零钱,银行"), u("银行,钱包"), u("零钱"), u("银行"),
+          u("零钱"), u("银行")}},
+        {"an account added under a name records already carry",
+         {CashAgreeing, BankAgreeing},
+         {},
+         "钱包",
+         {CashAgreeing, BankAgreeing, u("钱包|0|9||5||")},
+         RecordsAsStored},
+        {"a rename to a name records already carry",
+         {CashAgreeing, BankAgreeing},
+         {{2, "钱包"}},
+         nullptr,
+         {CashAgreeing, u("钱包|2000|49||20|10|-70")},
+         {u("现金,钱包,钱包,bank"), u("现金"), u("现金,钱包"), u("钱包,钱包"), u("现金"), u("钱包"),
+          u("现金"), u("钱包")}},
+        {"two accounts that swap their names",
+         {CashAgreeing, BankAgreeing},
+         {{1, "银行"}, {2, "现金"}},
+         nullptr,
+         {u("银行|1000|100|30|-20|-50|500"), u("现金|2000|40||15|10|-70")},
+         {u("银行,现金,钱包,bank"), u("银行"), u("银行,现金"), u("现金,钱包"), u("银行"), u("现金"),
+          u("银行"), u("现金")}},
+        // The records can't tell which of the two they meant.
+        {"a rename of one of two accounts of one name",
+         {CashAgreeing, u("现金|5|||||"), BankAgreeing},
+         {{2, "零钱"}},
+         nullptr,
+         {CashAgreeing, u("零钱|5|||||"), BankAgreeing},
+         RecordsAsStored},
+        // Names are compared as the stored fields compare them.
+        {"a change of case alone",
+         {CashAgreeing, u("Bank|3|7||||")},
+         {{2, "BANK"}},
+         nullptr,
+         {CashAgreeing, u("BANK|3|7||||")},
+         RecordsAsStored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        FrozenClock clock(SaveTime);
+        addRecordsOfEveryKind();
+        addAccountRows(c.accounts);
+        AccountsUnderTest shown;
+        for (const Typed& typed : c.typed)
+            shown.typeIntoCell(typed.row, 1, typed.name);
+        if (c.added != nullptr) {
+            shown.press(Add);
+            const int row = shown.grid().Rows() - 1;
+            shown.typeIntoCell(row, 1, c.added);
+            shown.typeIntoCell(row, 2, "0");
+        }
+        ScriptedMessages messages;
+        shown.press(Save);
+        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+        EXPECT_EQ(accountTotals(), c.expectedAccounts);
+        EXPECT_EQ(namesInRecords(), c.expectedRecords);
+    }
+}
+
+TEST(AccountCommands, AfterARenameADeleteOfAnOlderTransferMovesTheRenamedAccountBack) {
+    TestProgramFolder folder;
+    FrozenClock clock(SaveTime);
+    addRecordsOfEveryKind();
+    addAccountRows({CashAgreeing, BankAgreeing});
+    AccountsUnderTest shown;
+    shown.typeIntoCell(1, 1, "零钱");
+    ScriptedMessages messages;
+    shown.press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    messages.clear();
+
+    shown.page.ShowTransfersTab();
+    GridControl& transfers = *shown.page.Transfers->MS20;
+    ASSERT_EQ(transfers.TextMatrix(1, 1), u("零钱"));
+    // The grid takes clicks once 增加 has opened it; the note of the older transfer is clicked.
+    QTest::mouseClick(shown.page.Transfers->captions[0], Qt::LeftButton);
+    const QPoint cell(PixelsFromTwips(transfers.ColPos(5) + transfers.ColWidth(5) / 2),
+                      PixelsFromTwips(transfers.RowPos(1) + transfers.RowHeight(1) / 2));
+    QTest::mouseClick(transfers.viewport(), Qt::LeftButton, {}, cell);
+    messages.answerYes();
+    RunCategoryAccountBorrowingCommand(shown.page, 17);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    EXPECT_EQ(accountTotals(), (QStringList{u("零钱|1000|100|30|0|-50|500"), u("银行|2000|40||-5|10|-70")}));
+}
+
+TEST(AccountCommands, ASaveAfterAnotherProgramDeletedAnAccountIsRefusedAndStoresNothing) {
+    TestProgramFolder folder;
+    FrozenClock clock(SaveTime);
+    addTwoAccounts();
+    AccountsUnderTest shown;
+    shown.typeIntoCell(1, 2, "150");
+    Connection::of(folder.databasePath()).execute(u("delete from 账户表 where 账户名称 = '银行'"));
+    const QStringList before = accounts();
+    ScriptedMessages messages;
+    shown.press(Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{u("表格显示的不是“账户表”现在的记录，没有保存；请重新打开后再保存。")});
+    EXPECT_EQ(accounts(), before);
 }
 
 TEST(AccountCommands, DeletingAnAccountDeletesTheOneItsRowShows) {

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -434,12 +435,12 @@ TEST(TransfersTab, DeleteDoesNothingUntilTheUserHasChosenARow) {
     shown.press(Delete);
     EXPECT_EQ(TableText(Transfers).size(), 2);
 
-    // Enabled by 增加 and saved with nothing new, but still no row chosen.
+    // Enabled by 增加 and saved with nothing new (which stores nothing and says nothing), but still no
+    // row chosen.
     EXPECT_TRUE(messages.texts().isEmpty());
     shown.press(Add);
     shown.press(Save);
-    EXPECT_EQ(messages.texts(), QStringList{Saved});
-    messages.clear();
+    EXPECT_TRUE(messages.texts().isEmpty());
     ASSERT_TRUE(shown.isOpen(Delete));
     shown.press(Delete);
     EXPECT_EQ(TableText(Transfers).size(), 2);
@@ -453,6 +454,74 @@ TEST(TransfersTab, DeleteDoesNothingUntilTheUserHasChosenARow) {
     EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(-10.0, 10.0));
     EXPECT_EQ(shown.rowTexts(1).first(), u("现金"));
     EXPECT_EQ(shown.grid().TextMatrix(1, 3), u("￥10.00"));
+}
+
+TEST(TransfersTab, WhenTheChosenRowGoesNoOtherRowIsTakenForIt) {
+    TestProgramFolder folder;
+    addAccount("现金", -60);
+    addAccount("银行", 60);
+    addTransfer("现金", "银行", 10, u("2024-01-02"));
+    addTransfer("现金", "银行", 20, u("2024-01-03"));
+    addTransfer("现金", "银行", 30, u("2024-01-04"));
+    TransfersUnderTest shown;
+    ScriptedMessages messages;
+
+    // The blank row 增加 opened is the chosen one when 保存 takes it out: the row above it is not.
+    shown.press(Add);
+    shown.clickCell(4, 5);
+    shown.press(Save);
+    EXPECT_EQ(shown.grid().Rows(), 4);
+    EXPECT_EQ(shown.grid().Row(), 0);
+    shown.press(Delete);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(TableText(Transfers).size(), 3);
+
+    // A deleted row's place is taken by the next one, which the user has not chosen either.
+    shown.clickCell(1, 1);
+    messages.answerYes();
+    shown.press(Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    messages.clear();
+    EXPECT_EQ(TableText(Transfers).size(), 2);
+    shown.press(Delete);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(TableText(Transfers).size(), 2);
+    EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(-50.0, 50.0));
+
+    // A click chooses a row again.
+    shown.clickCell(2, 2);
+    messages.answerYes();
+    shown.press(Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    EXPECT_EQ(TableText(Transfers).size(), 1);
+    EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(-20.0, 20.0));
+}
+
+TEST(TransfersTab, ASaveThatStoresNothingSaysNothing) {
+    const struct {
+        const char* what;
+        std::function<void(TransfersUnderTest&)> before;
+    } cases[] = {
+        {"only the blank row 增加 opened", [](TransfersUnderTest& shown) { shown.press(Add); }},
+        {"a count of new rows another grid left, over stored transfers only",
+         [](TransfersUnderTest& shown) { shown.form.NewRows.NewRowCount = 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        addAccount("现金", -10);
+        addAccount("银行", 10);
+        addTransfer("现金", "银行", 10, u("2024-01-02"));
+        TransfersUnderTest shown;
+        const QStringList before = TableText(Transfers);
+        c.before(shown);
+        ScriptedMessages messages;
+        shown.tab->SaveNewTransfers();
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u("|")).toStdString();
+        EXPECT_EQ(TableText(Transfers), before);
+        EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(-10.0, 10.0));
+        EXPECT_EQ(shown.form.NewRows.NewRowCount, 0);
+    }
 }
 
 TEST(TransfersTab, TheTabAsTheUserSeesIt) {

@@ -2,7 +2,9 @@
 #include "FillDatabase.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "commands/RunBookkeepingCommand.h"
+#include "commands/RunGuarded.h"
 #include "commands/RunLabel24Command.h"
+#include "data/DatabaseError.h"
 #include "data/ProgramFolder.h"
 #include "platform/ChartCanvas.h"
 #include "platform/Twips.h"
@@ -11,6 +13,7 @@
 #include "support/ManyEntries.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
+#include "support/ReadsFailAfterCommit.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
@@ -19,8 +22,10 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -557,6 +562,61 @@ TEST(BookkeepingPage, DeleteTwiceInARowActsOnlyOnWhatTheBoxesShow) {
         EXPECT_EQ((QStringList{totalOf(c.side, "甲"), totalOf(c.side, "乙"), totalOf(c.side, "丙")}),
                   c.totals);
         EXPECT_EQ(messages.texts().size(), 2);
+    }
+}
+
+TEST(BookkeepingPage, ADeleteWhoseReadsFailAfterItsCommitIsToldAsDoneAndTheProgramGoesOn) {
+    const struct {
+        const char* what;
+        int failingReads;
+    } cases[] = {{"the next read fails", 1}, {"every read after it fails", -1}};
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(side->table.toStdString() + ", " + c.what);
+            TestProgramFolder folder;
+            threeEntries(*side);
+            ScriptedMessages messages;
+            messages.answerYes();
+            {
+                PageUnderTest shown;
+                shown.openTab(*side);
+                shown.clickRow(*side, 2);
+                ReadsFailAfterCommit fault(ProgramFolder::file(DatabaseFileName), c.failingReads);
+                RunBookkeepingCommand(shown.page, side->firstCommand + 2);
+                EXPECT_GT(fault.refused(), 0);
+                // The record the boxes showed is gone: they show it no longer.
+                EXPECT_EQ(shown.tab(*side).boxes[ItemBox]->text(), QString());
+            }
+            const QStringList texts = messages.texts();
+            ASSERT_GE(texts.size(), 2);
+            EXPECT_EQ(texts[0], side->deleteQuestion);
+            EXPECT_TRUE(texts[1].contains(u("已经删除"))) << texts[1].toStdString();
+            for (const QString& text : texts)
+                EXPECT_FALSE(text.contains(u("没有删除"))) << text.toStdString();
+            EXPECT_EQ(items(*side), (QStringList{u("一"), u("三")}));
+            EXPECT_EQ(totalOf(*side, "乙"), u("80"));
+        }
+}
+
+TEST(CommandFamilies, WhatACommandLetsOutIsShownAsAFaultAndTheProgramGoesOn) {
+    const struct {
+        const char* what;
+        std::function<void()> command;
+        QString told;
+    } cases[] = {
+        {"a database fault", [] { throw DatabaseError(u("数据库文件“qsb.dll”已经损坏。")); },
+         u("这项操作没有完成：数据库文件“qsb.dll”已经损坏。")},
+        {"any other failure", [] { throw std::out_of_range("vector::at"); },
+         u("这项操作没有完成：程序遇到了意外的错误。")},
+        {"nothing at all", [] {}, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMessages messages;
+        EXPECT_NO_THROW(RunGuarded(c.command));
+        EXPECT_EQ(messages.texts(), c.told.isEmpty() ? QStringList{} : QStringList{c.told});
+        for (const auto& shown : messages.shown())
+            EXPECT_EQ(shown.icon, MessageIcon::Warning);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "bookkeeping/EntryEditor.h"
 #include "data/Clock.h"
 #include "data/Connection.h"
+#include "data/MoneyText.h"
 #include "support/TableRows.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,67 @@ TEST_F(EntryEditorTest, ARefusedSaveChangesNoTableAndKeepsWhatWasTyped) {
                   c.editing ? EntryCommandState::Mode::Editing : EntryCommandState::Mode::Adding);
         EXPECT_EQ(editor.boxes()[AmountBox], u(c.boxes[3]));
     }
+}
+
+TEST_F(EntryEditorTest, ARefusalNamesTheBoxAsThePanelShowsItAndQuotesAtMostFortyCharacters) {
+    const QString longAmount = QString(20000, QLatin1Char('9')) + u("元");
+    struct Case {
+        const char* what;
+        const EntrySide& side;
+        int box;
+        QString typed;
+        QString told;
+    };
+    const std::vector<Case> cases = {
+        {"income date", IncomeSide(), DateBox, u("2024-13-45"),
+         u("“日期”的值“2024-13-45”不是有效的日期，没有保存。")},
+        {"expense date", ExpenseSide(), DateBox, u("明天"), u("“时间”的值“明天”不是有效的日期，没有保存。")},
+        {"an amount that names no number", IncomeSide(), AmountBox, u("十元"),
+         u("“金额”的值“十元”不是有效的金额，没有保存。")},
+        {"a whole page of text", IncomeSide(), AmountBox, longAmount,
+         u("“金额”的值“%1…”不是有效的金额，没有保存。").arg(QString(40, QLatin1Char('9')))},
+        // Other programs would read the text only up to the NUL character.
+        {"a NUL character in the note", IncomeSide(), NoteBox, QStringLiteral("备\0注"),
+         u("“备注”中有空字符（NUL），没有保存。")},
+        {"a NUL character in the account", ExpenseSide(), AccountBox, QStringLiteral("A\0B"),
+         u("“账户”中有空字符（NUL），没有保存。")},
+    };
+    account("A", 1000);
+    entry("2024-3-2", "奖金", 100, "A");
+    const QStringList incomeBefore = TableText(Income);
+    const QStringList accountsBefore = TableText(Accounts);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataControl bound;
+        OpenDataConnection(bound);
+        EntryEditor panel{c.side, bound, adodc3};
+        panel.Open();
+        panel.Add();
+        const std::array<const char*, 6> valid = {"2024-3-5", "奖金", "", "10", "A", ""};
+        for (int box = 0; box < 6; ++box)
+            panel.setBox(box, box == c.box ? c.typed : u(valid[size_t(box)]));
+        const SaveOutcome outcome = panel.Save();
+        EXPECT_EQ(outcome.kind, SaveOutcome::Kind::Refused);
+        EXPECT_EQ(outcome.message, c.told);
+        EXPECT_EQ(TableText(Income), incomeBefore);
+        EXPECT_TRUE(TableText(u("支出表")).isEmpty());
+        EXPECT_EQ(TableText(Accounts), accountsBefore);
+    }
+}
+
+TEST_F(EntryEditorTest, ATotalPushedPastTheLargestAmountNamesTheAccountAndSaysNotSavedOnce) {
+    account("A", CentsToAmount(LargestAmountCents));
+    const QStringList accountsBefore = TableText(Accounts);
+    editor.Open();
+    editor.Add();
+    type({"2024-3-5", "奖金", "", "0.01", "A", ""});
+    const SaveOutcome outcome = editor.Save();
+    EXPECT_EQ(outcome.kind, SaveOutcome::Kind::Refused);
+    EXPECT_TRUE(outcome.message.startsWith(u("账户“A”的收入金额"))) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.message.count(u("没有保存")), 1) << outcome.message.toStdString();
+    EXPECT_TRUE(outcome.message.contains(u("保持原样"))) << outcome.message.toStdString();
+    EXPECT_TRUE(TableText(Income).isEmpty());
+    EXPECT_EQ(TableText(Accounts), accountsBefore);
 }
 
 TEST_F(EntryEditorTest, AnEmptyDateBoxEndsTheSaveWithNothingChanged) {

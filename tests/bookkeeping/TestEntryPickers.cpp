@@ -4,6 +4,7 @@
 #include "commands/CommandPages.h"
 #include "commands/RunFieldPicker.h"
 #include "commands/RunLabel24Command.h"
+#include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
 #include "data/Recordset.h"
@@ -279,5 +280,34 @@ TEST(EntryPickers, OtherArrowsOnlyPointTheQueryControlAtTheDatabase) {
         EXPECT_FALSE(shown.list->isVisible());
         EXPECT_FALSE(shown.pickerShown());
         EXPECT_TRUE(shown.openFlags().isEmpty());
+    }
+}
+
+TEST(EntryPickers, ThePayerAndAccountListsKeepTheOrderTheRecordsWereAddedIn) {
+    TestProgramFolder folder;
+    emptyMembers();
+    for (const char* name : {"王五", "张三", "李四"})
+        AddRow(u("成员表"), {{"用户名", u(name)}});
+    for (const char* name : {"银行", "现金", "工商"})
+        AddRow(u("账户表"), {{"账户名称", u(name)}});
+    // Another tool's indexes, which a read that names no order may follow instead.
+    Connection& database = Connection::of(folder.databasePath());
+    database.execute(u("create index 成员表_用户名 on 成员表 (用户名)"));
+    database.execute(u("create index 账户表_账户名称 on 账户表 (账户名称)"));
+    const struct {
+        const EntrySide& side;
+        int picture;
+        QStringList entries;
+    } cases[] = {
+        {IncomeSide(), 12, {u("王五"), u("张三"), u("李四")}},
+        {IncomeSide(), 14, {u("银行"), u("现金"), u("工商")}},
+        {ExpenseSide(), 16, {u("银行"), u("现金"), u("工商")}},
+        {ExpenseSide(), 18, {u("王五"), u("张三"), u("李四")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        PickersUnderTest shown(c.side);
+        shown.click(c.picture);
+        EXPECT_EQ(shown.list->Entries(), c.entries);
     }
 }

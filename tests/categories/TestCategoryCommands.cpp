@@ -1,4 +1,5 @@
 #include "CategoriesFixture.h"
+#include "data/ProgramFolder.h"
 #include "services/InCellEditor.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
@@ -7,6 +8,7 @@
 #include "support/TestProgramFolder.h"
 
 #include <QLineEdit>
+#include <utility>
 
 namespace {
 
@@ -231,6 +233,126 @@ TEST(CategoryCommands, ARenamedCategoryKeepsItsSubcategoriesUnderTheNewName) {
     rows.sort();
     EXPECT_EQ(rows,
               (QStringList{u("投资|利息|lx"), u("薪水|基本|jb"), u("薪水|奖金|jj"), u("薪水|补贴|bt")}));
+}
+
+namespace {
+
+// The tree of either side, with entries and (on the expense side) budgets filed under its categories:
+// 基本 is a subcategory of 工资 and, with entries of its own, of 投资.
+void fillTreeWithRecords(bool expense, bool secondSalary) {
+    const QString majors = expense ? u("支出大类") : u("收入大类");
+    const QString subcategories = expense ? u("支出分类表") : u("收入分类表");
+    const QString entries = expense ? u("支出表") : u("收入表");
+    for (const char* major : {"工资", "投资", "其他"})
+        AddRow(majors, {{"类目", u(major)}});
+    if (secondSalary) AddRow(majors, {{"类目", u("工资")}});
+    for (const auto& [major, item] :
+         {std::pair{"工资", "基本"}, {"投资", "利息"}, {"工资", "奖金"}, {"投资", "基本"}}) {
+        AddRow(subcategories, {{"项目大类", u(major)}, {"项目小类", u(item)}});
+        AddRow(entries, {{"时间", u("2024-3-1")}, {"项目大类", u(major)}, {"项目", u(item)}, {"金额", 1}});
+        if (expense)
+            AddRow(u("预算表"), {{"日期", u("2024-3-1")}, {"项目大类", u(major)}, {"项目小类", u(item)}});
+    }
+}
+
+// The major category and subcategory of each record of the table, in natural order.
+QStringList filedUnder(const QString& table, const char* subcategoryField) {
+    QStringList rows;
+    Recordset rs =
+        Recordset::Open(ProgramFolder::file(DatabaseFileName),
+                        u("select 项目大类, %1 from %2 order by rowid").arg(u(subcategoryField), table));
+    for (; !rs.IsEOF(); rs.MoveNext())
+        rows << ValueText(rs.Value(0)) + u("|") + ValueText(rs.Value(1));
+    return rows;
+}
+
+} // namespace
+
+TEST(CategoryCommands, ARenamedCategoryTakesTheRecordsFiledUnderItAlongByThePair) {
+    const QStringList asStored = {u("工资|基本"), u("投资|利息"), u("工资|奖金"), u("投资|基本")};
+    struct Case {
+        const char* what;
+        bool expense;
+        bool secondSalary;
+        // The major category grid's row 1, or else the subcategory grid's row 1 (基本 of 工资), renamed.
+        bool major;
+        const char* renamed;
+        QStringList records;
+    };
+    const std::vector<Case> cases = {
+        {"income, a major category",
+         false,
+         false,
+         true,
+         "薪水",
+         {u("薪水|基本"), u("投资|利息"), u("薪水|奖金"), u("投资|基本")}},
+        {"expense, a major category",
+         true,
+         false,
+         true,
+         "薪水",
+         {u("薪水|基本"), u("投资|利息"), u("薪水|奖金"), u("投资|基本")}},
+        // 投资's 基本 is another subcategory of the same name, and keeps it.
+        {"income, a subcategory",
+         false,
+         false,
+         false,
+         "基础",
+         {u("工资|基础"), u("投资|利息"), u("工资|奖金"), u("投资|基本")}},
+        {"expense, a subcategory",
+         true,
+         false,
+         false,
+         "基础",
+         {u("工资|基础"), u("投资|利息"), u("工资|奖金"), u("投资|基本")}},
+        // The records can't tell which of the two they meant.
+        {"one of two major categories of one name", false, true, true, "薪水", asStored},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        fillTreeWithRecords(c.expense, c.secondSalary);
+        TreeUnderTest shown(c.expense);
+        CategoryTree& tree = shown.tree();
+        if (c.major)
+            shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 1, 1, c.renamed);
+        else
+            shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 1, c.renamed);
+        ScriptedMessages messages;
+        shown.run(c.major ? SaveCommand : 3 + SaveCommand);
+        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+        EXPECT_EQ(filedUnder(c.expense ? u("支出表") : u("收入表"), "项目"), c.records);
+        if (c.expense) {
+            EXPECT_EQ(filedUnder(u("预算表"), "项目小类"), c.records);
+        }
+        // The subcategories themselves are filed by the same pairs, in whatever order the save left them.
+        QStringList subcategories = filedUnder(c.expense ? u("支出分类表") : u("收入分类表"), "项目小类");
+        QStringList expected = c.records;
+        subcategories.sort();
+        expected.sort();
+        EXPECT_EQ(subcategories, expected);
+    }
+}
+
+TEST(CategoryCommands, ARenamedMajorCategoryKeepsItsSubcategoriesThroughTheirNextSave) {
+    TestProgramFolder folder;
+    fillTreeWithRecords(false, false);
+    TreeUnderTest shown;
+    CategoryTree& tree = shown.tree();
+    shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 1, 1, "薪水");
+    ScriptedMessages messages;
+    shown.run(SaveCommand);
+    // They went along at once: the category lists them under its new name.
+    EXPECT_EQ(filedUnder(u("收入分类表"), "项目小类"),
+              (QStringList{u("薪水|基本"), u("投资|利息"), u("薪水|奖金"), u("投资|基本")}));
+    shown.clickCell(*tree.majorGrid, 1, 1);
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), (QStringList{u("基本"), u("奖金")}));
+    shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 2, 2, "jj");
+    shown.run(3 + SaveCommand);
+    EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
+    QStringList rows = TableText(u("收入分类表"));
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{u("投资|利息|"), u("投资|基本|"), u("薪水|基本|"), u("薪水|奖金|jj")}));
 }
 
 TEST(CategoryCommands, ANewCategoryNamedAfterItsRowWasClickedTakesItsSubcategories) {

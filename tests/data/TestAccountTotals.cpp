@@ -161,11 +161,35 @@ TEST(AccountTotals, ATotalBeyondWhatIsHeldToTheCentIsRefusedBeforeAnyWrite) {
     accounts.Refresh();
     accounts.Recordset().Fields(QStringLiteral("收入金额")).setValue(CentsToAmount(LargestAmountCents));
     accounts.Recordset().Update();
-    const QStringList before = tableRows(QStringLiteral("账户表"));
 
-    EXPECT_THROW(adjust(QStringLiteral("现金"), AccountTotal::Income, 1), DatabaseError);
-    EXPECT_THROW(adjust(QStringLiteral("银行"), AccountTotal::Expense, LargestAmountCents + 1),
-                 DatabaseError);
+    // The message names the account and the total, whatever the length of the account's name.
+    const QString longName = QString(20000, QChar(u'长'));
+    AddRow(QStringLiteral("账户表"),
+           {{"账户名称", longName}, {"借款金额", CentsToAmount(-LargestAmountCents)}});
+    const QStringList before = tableRows(QStringLiteral("账户表"));
+    const struct {
+        QString account;
+        AccountTotal total;
+        qint64 change;
+        QString named;
+    } cases[] = {
+        {QStringLiteral("现金"), AccountTotal::Income, 1, QStringLiteral("账户“现金”的收入金额")},
+        {QStringLiteral("银行"), AccountTotal::Expense, LargestAmountCents + 1,
+         QStringLiteral("账户“银行”的支出金额")},
+        {longName, AccountTotal::Loan, -1,
+         QStringLiteral("账户“%1…”的借款金额").arg(QString(40, QChar(u'长')))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named.toStdString());
+        try {
+            adjust(c.account, c.total, c.change);
+            ADD_FAILURE() << "adjusted";
+        } catch (const DatabaseError& error) {
+            EXPECT_TRUE(error.message().startsWith(c.named)) << error.message().toStdString();
+            EXPECT_LT(error.message().size(), 120);
+            EXPECT_EQ(error.message().count(QStringLiteral("没有保存")), 1);
+        }
+    }
     EXPECT_EQ(tableRows(QStringLiteral("账户表")), before);
     adjust(QStringLiteral("现金"), AccountTotal::Income, -1);
     EXPECT_EQ(tableRows(QStringLiteral("账户表")).last().section(QLatin1Char('|'), 2, 2),

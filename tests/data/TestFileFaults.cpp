@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -98,6 +99,22 @@ std::shared_ptr<void> writeProtected(const QString& path) {
     return std::make_shared<Both>(path);
 }
 
+// The size the system lets the program give any file, for as long as the result is kept: a write past
+// it fails (the program ignores the signal that would otherwise end it).
+std::shared_ptr<void> fileSizeLimit(rlim_t bytes) {
+    struct Limit {
+        explicit Limit(rlim_t bytes) {
+            getrlimit(RLIMIT_FSIZE, &before);
+            rlimit limited = before;
+            limited.rlim_cur = bytes;
+            EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        }
+        ~Limit() { setrlimit(RLIMIT_FSIZE, &before); }
+        rlimit before{};
+    };
+    return std::make_shared<Limit>(bytes);
+}
+
 const std::vector<FaultCase>& faultCases() {
     static const std::vector<FaultCase> cases = {
         {"missing",
@@ -133,6 +150,26 @@ const std::vector<FaultCase>& faultCases() {
              QFile file(path);
              file.open(QIODevice::WriteOnly | QIODevice::Truncate);
              file.write(QByteArray(4096, 'x'));
+             return nullptr;
+         },
+         DatabaseFileFault::Foreign, std::nullopt},
+        // Told like a full disk, whether the system wrote part of the page or none of it.
+        {"a file-size limit inside the first page written",
+         [](const QString&) { return fileSizeLimit(1024); }, std::nullopt, DatabaseFileFault::DiskFull},
+        {"a file-size limit of no bytes at all", [](const QString&) { return fileSizeLimit(0); },
+         std::nullopt, DatabaseFileFault::DiskFull},
+        // SQLite opens both, as an empty database and as the other program's.
+        {"an empty file",
+         [](const QString& path) {
+             QFile(path).resize(0);
+             return nullptr;
+         },
+         DatabaseFileFault::Foreign, std::nullopt},
+        {"another program's database",
+         [](const QString& path) {
+             QFile(path).resize(0);
+             OtherProgram other(path, "create table 便签 (内容 text); insert into 便签 values ('买菜');");
+             EXPECT_TRUE(other.ready());
              return nullptr;
          },
          DatabaseFileFault::Foreign, std::nullopt},
@@ -199,6 +236,7 @@ TEST(FileFaults, NoTwoFaultsShareAMessageAndEachNamesTheFile) {
         DatabaseFileFault::FileNotWritable, DatabaseFileFault::FolderNotWritable,
         DatabaseFileFault::Unreadable,      DatabaseFileFault::ClosedState,
         DatabaseFileFault::Foreign,         DatabaseFileFault::Damaged,
+        DatabaseFileFault::DiskFull,
     };
     QStringList texts;
     for (DatabaseFileFault fault : faults) {

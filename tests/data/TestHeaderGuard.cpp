@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -36,6 +37,22 @@ bool opensInSqlite(const QString& path) {
         sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
+}
+
+// Files of other programs whose first byte is the "S" ours begin with, whether ours is open or closed.
+const QByteArray SqlText("SQL statements of another program, under the database's name.\n");
+const QByteArray SAndZeros = QByteArray("S") + QByteArray(99, '\0');
+
+// The bytes of a database another program made with SQLite: it opens, but holds none of our tables.
+QByteArray anotherProgramsDatabase() {
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("notes.db"));
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_exec(db, "create table 便签 (内容 text); insert into 便签 values ('买菜');", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+    return FileBytes(path);
 }
 
 } // namespace
@@ -105,6 +122,10 @@ TEST(HeaderGuard, MissingReadOnlyAndForeignFilesAreToldApart) {
          QStringLiteral("文件“qsb.dll”不是本程序的数据库，没有改动它。")},
         {"another program's read-only file", writeForeign, true,
          QStringLiteral("文件“qsb.dll”不是本程序的数据库，没有改动它。")},
+        {"a text beginning with S", [](const QString& path) { WriteFileBytes(path, SqlText); }, false,
+         QStringLiteral("文件“qsb.dll”不是本程序的数据库，没有改动它。")},
+        {"an S followed by zeros", [](const QString& path) { WriteFileBytes(path, SAndZeros); }, false,
+         QStringLiteral("文件“qsb.dll”不是本程序的数据库，没有改动它。")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,6 +187,9 @@ TEST(HeaderGuard, ClosingMarksOnlyTheFileThisRunOpenedAsItsOwn) {
         {"a file put in its place after it was opened", nothing, replaceWith(otherDatabase), false},
         {"a healthy file put in the place of one that didn't open", replaceWith(text),
          replaceWith(otherDatabase), false},
+        {"a text beginning with S", replaceWith(SqlText), nothing, false},
+        {"an S followed by zeros", replaceWith(SAndZeros), nothing, false},
+        {"another program's SQLite database", replaceWith(anotherProgramsDatabase()), nothing, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -171,6 +171,14 @@ TEST_F(GridRecordCommands, DeleteRemovesTheRecordTheRowShowsAndThenTheRow) {
         messages.clear();
         EXPECT_EQ(TableText(Categories), c.left);
         EXPECT_EQ(column(1), c.left);
+
+        // The row that took the deleted one's place was never chosen: a second 删除 asks nothing and
+        // deletes nothing until a row is chosen again.
+        EXPECT_EQ(grid.Row(), 0);
+        EXPECT_EQ(DeleteRecordAtGridRow(grid, query), GridDeleteOutcome::NoRow);
+        EXPECT_TRUE(messages.texts().isEmpty());
+        EXPECT_EQ(TableText(Categories), c.left);
+        EXPECT_EQ(column(1), c.left);
     }
 }
 
@@ -316,6 +324,8 @@ TEST_F(GridRecordCommands, SaveDropsOrKeepsTheTrailingBlankRowAndNeverStoresABla
         EXPECT_FALSE(box.isVisibleTo(&page));
         EXPECT_EQ(column(1), c.grid);
         EXPECT_EQ(TableText(Categories), (QStringList{u("工资"), u("利息")}));
+        // The blank row was the current one: once it is gone, no other row is taken for it.
+        EXPECT_EQ(grid.Row(), c.drop ? 0 : 4);
     }
 }
 
@@ -335,21 +345,24 @@ TEST_F(GridRecordCommands, ARowThatCantBeStoredRefusesTheWholeSave) {
         const char* name;
         int row;
         int column;
-        const char* text;
+        QString text;
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"required cell missing", 3, 2, "", "第3行的初始金额没有填写，没有保存。"},
-        {"not a number half-way", 2, 2, "一百", "第2行的初始金额不是数字，没有保存。"},
-        {"a total not a number", 3, 4, "12abc", "第3行的支出金额不是数字，没有保存。"},
-        {"too large an amount", 1, 3, "99999999999999999", "第1行的收入金额太大，没有保存。"},
+        {"required cell missing", 3, 2, u(""), "第3行的初始金额没有填写，没有保存。"},
+        {"not a number half-way", 2, 2, u("一百"), "第2行的初始金额不是数字，没有保存。"},
+        {"a total not a number", 3, 4, u("12abc"), "第3行的支出金额不是数字，没有保存。"},
+        {"too large an amount", 1, 3, u("99999999999999999"), "第1行的收入金额太大，没有保存。"},
+        // Other programs would read the name only up to the NUL character.
+        {"a NUL character in a text", 3, 1, QStringLiteral("支付\0宝"),
+         "第3行的账户名称中有空字符（NUL），没有保存。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestProgramFolder caseFolder;
         connect();
         fillAccountsAndAddOne("0");
-        grid.setTextMatrix(c.row, c.column, u(c.text));
+        grid.setTextMatrix(c.row, c.column, c.text);
         const QStringList before = StoredRows(Accounts);
         const qint64 firstRecord = grid.RowRecord(1);
 
@@ -376,15 +389,33 @@ TEST_F(GridRecordCommands, AFailureWhileWritingLeavesTheTableAsItWas) {
 }
 
 TEST_F(GridRecordCommands, ASaveRefusesAGridTheTableHasMovedAwayFrom) {
-    fillAccountsAndAddOne("0");
-    // A transfer saved meanwhile has rewritten an account's total.
-    AdjustAccountTotal(query, u("现金"), AccountTotal::Transfer, -5000);
-    const QStringList before = StoredRows(Accounts);
+    struct Case {
+        const char* name;
+        std::function<void(DataControl&)> elsewhere;
+    };
+    const std::vector<Case> cases = {
+        // The newer total is never written over.
+        {"a transfer saved meanwhile has rewritten an account's total",
+         [](DataControl& query) { AdjustAccountTotal(query, u("现金"), AccountTotal::Transfer, -5000); }},
+        {"another program has added an account", [](DataControl&) { account("信用卡", 0); }},
+        // Stored again, it would come back without the totals only its record held.
+        {"another program has deleted an account the grid shows",
+         [](DataControl&) { RunSql(u("delete from 账户表 where 账户名称 = '银行'")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder caseFolder;
+        connect();
+        fillAccountsAndAddOne("0");
+        c.elsewhere(query);
+        const QStringList before = StoredRows(Accounts);
 
-    EXPECT_EQ(saveGrid(accountSave()).kind, GridSaveOutcome::Kind::Refused);
-    EXPECT_EQ(messages.texts(),
-              QStringList{u("表格显示的不是“账户表”现在的记录，没有保存；请重新打开后再保存。")});
-    EXPECT_EQ(StoredRows(Accounts), before) << "the newer total is never written over";
+        EXPECT_EQ(saveGrid(accountSave()).kind, GridSaveOutcome::Kind::Refused);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{u("表格显示的不是“账户表”现在的记录，没有保存；请重新打开后再保存。")});
+        messages.clear();
+        EXPECT_EQ(StoredRows(Accounts), before);
+    }
 }
 
 TEST_F(GridRecordCommands, RowsCarryTheirNewRecordsAfterASave) {

@@ -608,25 +608,41 @@ TEST(LoginWindow, AStartOverAnUnusableDatabaseFileSaysSoOnceAndEveryWindowStillO
     const QString notWritable =
         QStringLiteral("无法以写入方式打开数据库文件“qsb.dll”：文件是只读的，或者没有写入它的权限。");
     const QString damaged = QStringLiteral("数据库文件“qsb.dll”已经损坏。");
+    const QString foreign = QStringLiteral("文件“qsb.dll”不是本程序的数据库。");
+    const QString foreignLeftAlone = QStringLiteral("文件“qsb.dll”不是本程序的数据库，没有改动它。");
     struct Case {
         const char* what;
         std::function<void(const QString&)> spoil;
         std::optional<FileHold> hold;
         QString told;
+        // The verdict a sign-in then meets: the same, in the words of the step that meets it; none where
+        // the sign-in needs nothing the fault keeps from it (a read-only file it has nothing to write to).
+        QString signInTold;
     };
     const Case cases[] = {
         {"missing", [](const QString& path) { QFile::remove(path); }, std::nullopt,
-         QStringLiteral("找不到数据库文件“qsb.dll”。")},
+         QStringLiteral("找不到数据库文件“qsb.dll”。"), QStringLiteral("找不到数据库文件“qsb.dll”。")},
         {"not a database", [](const QString& path) { WriteFileBytes(path, QByteArray("plain text\n")); },
-         std::nullopt, QStringLiteral("文件“qsb.dll”不是本程序的数据库，没有改动它。")},
-        {"damaged in its first page", SpoilFirstPage, std::nullopt, damaged},
+         std::nullopt, foreignLeftAlone, foreign},
+        // SQLite opens both: an empty file as an empty database, and another program's as its own.
+        {"empty", [](const QString& path) { WriteFileBytes(path, QByteArray()); }, std::nullopt,
+         foreignLeftAlone, foreign},
+        {"another program's database",
+         [](const QString& path) {
+             WriteFileBytes(path, QByteArray());
+             OtherProgram other(path, "create table 便签 (内容 text); insert into 便签 values ('买菜');");
+             EXPECT_TRUE(other.ready());
+         },
+         std::nullopt, foreign, foreign},
+        {"damaged in its first page", SpoilFirstPage, std::nullopt, damaged, damaged},
         // Opens, but every read fails: the desktop's totals and the user list meet the same fault.
-        {"damaged in every table", spoilEveryTable, std::nullopt, damaged},
-        {"read-only", [](const QString&) {}, FileHold::ReadOnly, notWritable},
+        {"damaged in every table", spoilEveryTable, std::nullopt, damaged, damaged},
+        {"read-only", [](const QString&) {}, FileHold::ReadOnly, notWritable, QString()},
         {"read-only and marked closed",
          [](const QString& path) { DatabaseHeaderGuard::SetDatabaseHeaderClosed(path); }, FileHold::ReadOnly,
-         notWritable},
+         notWritable, notWritable},
         {"locked by another program's write", [](const QString&) {}, FileHold::ExclusiveTransaction,
+         QStringLiteral("数据库文件“qsb.dll”正被其他程序占用，请关闭那个程序或者稍后再试。"),
          QStringLiteral("数据库文件“qsb.dll”正被其他程序占用，请关闭那个程序或者稍后再试。")},
     };
     for (const Case& c : cases) {
@@ -652,6 +668,18 @@ TEST(LoginWindow, AStartOverAnUnusableDatabaseFileSaysSoOnceAndEveryWindowStillO
         ASSERT_FALSE(start.login.isNull());
         EXPECT_TRUE(start.login->isVisible());
         EXPECT_EQ(start.login->Image1->faceName(), QStringLiteral("dq.dll"));
+
+        // A sign-in tried all the same meets the same verdict, once, and nobody is let in.
+        messages.clear();
+        start.signIn();
+        if (c.signInTold.isEmpty()) {
+            EXPECT_TRUE(messages.texts().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("无法登录：") + c.signInTold});
+        ASSERT_FALSE(start.login.isNull());
+        EXPECT_TRUE(start.login->isVisible());
+        EXPECT_FALSE(start.main->isVisible());
     }
 }
 

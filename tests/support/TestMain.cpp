@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // As the program does: a test that limits the size of files meets failed writes, not its end.
+    std::signal(SIGXFSZ, SIG_IGN);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir configuration;
     qputenv("XDG_CONFIG_HOME", configuration.path().toUtf8());

@@ -5,6 +5,7 @@
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 #include "data/PasswordHash.h"
+#include "data/ProgramTables.h"
 #include "data/Recordset.h"
 #include "support/TestProgramFolder.h"
 
@@ -82,6 +83,16 @@ TEST(PrepareDatabase, TablesHaveTheirFieldsInStoredOrder) {
     for (const auto& [table, fields] : tables)
         EXPECT_EQ(fieldsOf(folder.databasePath(), QString::fromUtf8(table)), split(fields)) << table;
     EXPECT_EQ(fieldsOf(folder.currentUserPath(), QStringLiteral("用户信息")), split("用户名 用户密码"));
+
+    // The program tells its own files from other programs' by these tables: every one of them.
+    QStringList made;
+    for (const QString& path : {folder.databasePath(), folder.currentUserPath()})
+        for (Recordset rs =
+                 Recordset::Open(path, QStringLiteral("select name from sqlite_master where type = "
+                                                      "'table' order by rowid"));
+             !rs.IsEOF(); rs.MoveNext())
+            made << rs.Value(0).toString();
+    EXPECT_EQ(made, ProgramTables());
 }
 
 TEST(PrepareDatabase, HoldsOneMemberWhoCanSignInAndNothingElse) {

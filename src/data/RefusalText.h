@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// A value a refusal names, in quotes as the user typed it, but never more than its first 40 characters
+// followed by "…": a box holding a whole page of text must not make a message box as large.
+QString QuotedForMessage(const QString& value);
+
+// What an action that failed left undone.
+enum class UndoneAction { Save, Delete };
+
+// A failure as the user is told it: the reason, then what became of the action ("没有保存" or "没有删除",
+// after the subject when one is given) and what stays as it was. A reason that already says the action
+// was not done (a value refused before any write) is not followed by the same words again.
+QString TellUndone(const QString& reason, UndoneAction action, const QString& kept,
+                   const QString& subject = QString());
