@@ -32,11 +32,10 @@ std::optional<QString> AccountOfBox(const QString& boxText);
 // The date, item, payer, amount and note of each entry, in date order; entries of one day in stored
 // order.
 AccountReportQuery AccountReportListQuery(const AccountReportScope& scope);
-// One row per distinct item, an entry without one making its own row; over every date.
-AccountReportQuery AccountReportItemsQuery(const AccountReportScope& scope);
-// One row per distinct payer, likewise.
-AccountReportQuery AccountReportMembersQuery(const AccountReportScope& scope);
-// The sum of the amounts over every date, "总金额"; no value when no entry has an amount.
-AccountReportQuery AccountReportTotalQuery(const AccountReportScope& scope);
-// One row per day, "时间" and the day's sum "总金额", in date order; over every date.
+// One row over every date: "项目数", the distinct items, and "成员数", the distinct payers, an entry
+// without one counting as one more; "总金额", the sum of the amounts, exact to the cent, no value when
+// no entry has an amount. Names are told apart as the fields tell them, without regard to the case of
+// Latin letters.
+AccountReportQuery AccountReportSummaryQuery(const AccountReportScope& scope);
+// One row per day, "时间" and the day's sum "总金额" exact to the cent, in date order; over every date.
 AccountReportQuery AccountReportDailyTotalsQuery(const AccountReportScope& scope);

@@ -5,9 +5,10 @@
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
-#include "data/LeadingNumber.h"
+#include "data/MoneyText.h"
 #include "data/MonthToDateRange.h"
 #include "data/Recordset.h"
+#include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
 #include "platform/GridControl.h"
@@ -77,13 +78,6 @@ QLabel* makeLabel(QWidget* parent, int index, const QString& text, const QRect& 
     }
     place(label, twips);
     return label;
-}
-
-// The number of records a query returns.
-int recordCount(DataControl& query, const AccountReportQuery& source) {
-    query.setRecordSource(source.sql, source.parameters);
-    query.Refresh();
-    return query.Recordset().RecordCount();
 }
 
 } // namespace
@@ -238,28 +232,27 @@ void AccountReportTab::fillReport(const AccountReportScope& scope, double chartT
         const AccountReportQuery list = AccountReportListQuery(scope);
         query.setRecordSource(list.sql, list.parameters);
         query.Refresh();
-        const int records = query.Recordset().RecordCount();
-        FillGridFromRecordset(*MS21, query.Recordset());
+        Recordset& listed = query.Recordset();
+        const int records = listed.RecordCount();
+        // Summed from the amounts as stored, in cents, before the list lays them out as money.
+        qint64 listedCents = 0;
+        for (listed.MoveFirst(); !listed.IsEOF(); listed.MoveNext())
+            listedCents += RoundToCents(AmountValue(listed.Value(AmountColumn - 1)));
+        FillGridFromRecordset(*MS21, listed);
         TrimTrailingEmptyRow(*MS21);
 
-        // Summed while the cells still hold plain numbers: a laid-out amount would count 0.
-        double sum = 0;
-        for (int row = 1; row < MS21->Rows(); ++row)
-            sum += LeadingNumber(MS21->TextMatrix(row, AmountColumn));
-        totalsRow->setTextMatrix(0, 1, QStringLiteral("总计：%1次记录").arg(records));
-        totalsRow->setTextMatrix(
-            0, 2, QStringLiteral("项目数：%1").arg(recordCount(query, AccountReportItemsQuery(scope))));
-        totalsRow->setTextMatrix(
-            0, 3, QStringLiteral("成员数：%1").arg(recordCount(query, AccountReportMembersQuery(scope))));
-        totalsRow->setTextMatrix(0, 4, QStringLiteral("总额：") + FormatNumberText(sum, MoneyFormat::Yuan1));
-        fitSumColumn();
-
-        const AccountReportQuery total = AccountReportTotalQuery(scope);
-        query.setRecordSource(total.sql, total.parameters);
+        const AccountReportQuery summary = AccountReportSummaryQuery(scope);
+        query.setRecordSource(summary.sql, summary.parameters);
         query.Refresh();
-        Recordset& sumRecord = query.Recordset();
-        const QString amount =
-            sumRecord.IsEOF() ? QString() : FormatNumberText(sumRecord.Value(0), MoneyFormat::Yuan2);
+        Recordset& figures = query.Recordset();
+        totalsRow->setTextMatrix(0, 1, QStringLiteral("总计：%1次记录").arg(records));
+        totalsRow->setTextMatrix(0, 2, QStringLiteral("项目数：%1").arg(figures.Value(0).toLongLong()));
+        totalsRow->setTextMatrix(0, 3, QStringLiteral("成员数：%1").arg(figures.Value(1).toLongLong()));
+        totalsRow->setTextMatrix(0, 4,
+                                 QStringLiteral("总额：") +
+                                     FormatNumberText(CentsToAmount(listedCents), MoneyFormat::Yuan1));
+        fitSumColumn();
+        const QString amount = FormatNumberText(figures.Value(2), MoneyFormat::Yuan2);
         AmountLabel->setText(amount.isEmpty() ? QStringLiteral("0.00元") : amount + QStringLiteral("元"));
 
         FormatMoneyColumn(*MS21, AmountColumn, MoneyFormat::Yuan2);
