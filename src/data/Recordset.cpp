@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "data/SeenTexts.h"
 #include "data/Statement.h"
+#include "data/ValueText.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -185,6 +186,22 @@ QVariant Recordset::Value(int index) const {
 
 QVariant Recordset::Value(const QString& name) const {
     return Value(indexOf(name));
+}
+
+QString Recordset::Text(int index) const {
+    const int cells = currentCells();
+    if (editing_ || index < 0 || index >= FieldCount()) return ValueText(Value(index));
+    const Cell& cell = cells_[cells + index];
+    switch (cell.kind) {
+    case Cell::Kind::Text:
+        return texts_[size_t(cell.text)];
+    case Cell::Kind::Null:
+        return QString();
+    case Cell::Kind::Integer:
+    case Cell::Kind::Real:
+        break;
+    }
+    return ValueText(variantOf(cell));
 }
 
 void Recordset::refuseChange() const {

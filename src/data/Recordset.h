@@ -47,6 +47,9 @@ public:
     Field Fields(const QString& name);
     QVariant Value(int index) const;
     QVariant Value(const QString& name) const;
+    // The value as ValueText writes it, a text without a QVariant around it: long lists show every
+    // cell.
+    QString Text(int index) const;
     int FieldIndex(const QString& name) const;
 
     void AddNew();

@@ -14,14 +14,19 @@ double threadMilliseconds() {
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
+double timed(const std::function<void()>& work) {
+    const double start = threadMilliseconds();
+    work();
+    return threadMilliseconds() - start;
+}
+
 } // namespace
 
-double LeastMilliseconds(const std::function<void()>& work, int runs) {
-    double least = std::numeric_limits<double>::infinity();
+Timing LeastByTurns(const std::function<void()>& work, const std::function<void()>& plain, int runs) {
+    Timing least{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
     for (int i = 0; i < runs; ++i) {
-        const double start = threadMilliseconds();
-        work();
-        least = std::min(least, threadMilliseconds() - start);
+        least.plain = std::min(least.plain, timed(plain));
+        least.work = std::min(least.work, timed(work));
     }
     return least;
 }
