@@ -26,14 +26,24 @@ QString caseless(const QString& text) {
 
 struct DistinctValues {
     QSet<QString> texts;
+    // The texts the record set keeps that were counted already: most rows repeat a few names, and
+    // telling one apart by where it is kept costs less than folding and hashing it again.
+    QSet<const QString*> counted;
     bool none = false;
 
-    void add(const QVariant& value) {
+    void add(const Recordset& records, int field) {
+        if (const QString* kept = records.KeptText(field)) {
+            if (!counted.contains(kept)) {
+                counted.insert(kept);
+                texts.insert(caseless(*kept));
+            }
+            return;
+        }
+        const QVariant value = records.Value(field);
         if (value.isNull())
             none = true;
         else
-            texts.insert(
-                caseless(value.typeId() == QMetaType::QString ? value.toString() : ValueText(value)));
+            texts.insert(caseless(ValueText(value)));
     }
     int count() const { return int(texts.size()) + (none ? 1 : 0); }
 };
@@ -49,9 +59,9 @@ QStringList EntryTotalsTexts(const EntrySide& side, Recordset& records) {
     qint64 cents = 0;
     bool anyAmount = false;
     for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
-        distinct[0].add(records.Value(item));
-        distinct[1].add(records.Value(payer));
-        distinct[2].add(records.Value(account));
+        distinct[0].add(records, item);
+        distinct[1].add(records, payer);
+        distinct[2].add(records, account);
         const QVariant value = records.Value(amount);
         if (value.isNull()) continue;
         anyAmount = true;

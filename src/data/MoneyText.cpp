@@ -84,6 +84,10 @@ std::optional<qint64> heldCents(const QString& roundedDigits, bool negative) {
 // as the user reads it, at every magnitude an amount may have. The digits are worked as integers, with
 // none of a text's allocations: totals round every record they sum.
 qint64 centsOfMagnitude(double magnitude) {
+    // Most amounts are stored whole cents: the double nearest to a number of cents, below 2^46 where
+    // the doubles lie closer than a cent, stands for that number and no other.
+    const double cents = std::round(magnitude * 100);
+    if (cents <= double(LargestAmountCents) && cents / 100 == magnitude) return qint64(cents);
     // "d.ddde±x": at most seventeen digits.
     char text[32];
     const auto written =
