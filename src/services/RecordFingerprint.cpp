@@ -1,37 +1,23 @@
 #include "services/RecordFingerprint.h"
 
 #include "data/Connection.h"
+#include "data/QuickHash.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "platform/GridCells.h"
 #include "platform/GridControl.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
+#include <string_view>
 
 namespace {
 
 constexpr quint64 Prime = 1099511628211ull;
-constexpr quint64 Multiplier = 0x9E3779B97F4A7C15ull;
 
-// Four UTF-16 units at a time with a multiply to mix: the texts are short, and a fingerprint guards
-// against a record that changed, not against texts chosen to collide. Long lists take one for every
-// cell, so it must cost next to nothing beside the text itself.
+// Long lists take one for every cell: a quick hash of the text's UTF-16 units.
 quint64 hashOfText(QStringView text) {
-    const auto* units = reinterpret_cast<const char*>(text.utf16());
-    const size_t bytes = size_t(text.size()) * sizeof(char16_t);
-    quint64 hash = bytes * Multiplier;
-    size_t i = 0;
-    for (; i + 8 <= bytes; i += 8) {
-        quint64 chunk;
-        std::memcpy(&chunk, units + i, 8);
-        hash = (std::rotl(hash, 23) ^ chunk) * Multiplier;
-    }
-    quint64 tail = 0;
-    std::memcpy(&tail, units + i, bytes - i);
-    hash = (std::rotl(hash, 23) ^ tail) * Multiplier;
-    return hash ^ (hash >> 29);
+    return QuickHash(std::string_view(reinterpret_cast<const char*>(text.utf16()),
+                                      size_t(text.size()) * sizeof(char16_t)));
 }
 
 } // namespace
