@@ -1,13 +1,24 @@
 #include "accounts/AccountReportQueries.h"
 
+#include "charts/DailyTotalsSeries.h"
 #include "data/AmountCentsSql.h"
+#include "data/DataControl.h"
 #include "data/DateScanKey.h"
+#include "data/DistinctNames.h"
+#include "data/MoneyText.h"
+#include "data/Recordset.h"
+#include "data/ValueText.h"
 
 #include <QStringList>
 
 namespace {
 
 const QString DateField = QStringLiteral("时间");
+// The fields of the list query.
+constexpr int ListedDate = 0;
+constexpr int ListedItem = 1;
+constexpr int ListedPayer = 2;
+constexpr int ListedAmount = 3;
 
 // "select <list> from <table>", kept to the account when there is one and to the period when told to
 // follow it, then `ending`. `date` is how the query names the date field.
@@ -64,4 +75,57 @@ AccountReportQuery AccountReportDailyTotalsQuery(const AccountReportScope& scope
     const QString date = DateScanKey(DateField, std::nullopt);
     return reportQuery(QStringLiteral("时间,%1 as 总金额").arg(AmountSumSql(QStringLiteral("金额"))), scope,
                        false, date, QStringLiteral(" group by %1 order by %1").arg(date));
+}
+
+AccountReportFigures ReadAccountReportFigures(DataControl& query, const AccountReportScope& scope) {
+    AccountReportFigures figures;
+    const AccountReportQuery summary = AccountReportSummaryQuery(scope);
+    query.setRecordSource(summary.sql, summary.parameters);
+    query.Refresh();
+    Recordset& row = query.Recordset();
+    figures.items = row.Value(0).toInt();
+    figures.members = row.Value(1).toInt();
+    if (const QVariant total = row.Value(2); !total.isNull())
+        figures.totalCents = RoundToCents(total.toDouble());
+    const AccountReportQuery daily = AccountReportDailyTotalsQuery(scope);
+    figures.days = DailyTotalsSeries(query, daily.sql, daily.parameters);
+    return figures;
+}
+
+AccountReportFigures FiguresOfListedEntries(Recordset& listed) {
+    AccountReportFigures figures;
+    DistinctNames items;
+    DistinctNames payers;
+    // A day is a run of equal dates; an empty date, a number and a text are each days of their own,
+    // as the database groups them.
+    int dayKind = -1;
+    QString day;
+    qint64 dayCents = 0;
+    const auto closeDay = [&] {
+        if (dayKind < 0) return;
+        figures.days.days << day;
+        figures.days.totals.push_back(CentsToAmount(dayCents));
+    };
+    for (listed.MoveFirst(); !listed.IsEOF(); listed.MoveNext()) {
+        items.add(listed, ListedItem);
+        payers.add(listed, ListedPayer);
+        const QVariant date = listed.Value(ListedDate);
+        const int kind = date.isNull() ? 0 : date.typeId() == QMetaType::QString ? 2 : 1;
+        const QString text = ValueText(date);
+        if (kind != dayKind || text != day) {
+            closeDay();
+            dayKind = kind;
+            day = text;
+            dayCents = 0;
+        }
+        const QVariant amount = listed.Value(ListedAmount);
+        if (amount.isNull()) continue;
+        const qint64 cents = RoundToCents(AmountValue(amount));
+        dayCents += cents;
+        figures.totalCents = figures.totalCents.value_or(0) + cents;
+    }
+    closeDay();
+    figures.items = items.count();
+    figures.members = payers.count();
+    return figures;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "charts/DailyTotals.h"
 #include "data/ReportPeriod.h"
 
 #include <QString>
 #include <QVariantList>
 #include <optional>
+
+class DataControl;
+class Recordset;
 
 // One query of the account report: its text and the values it is given, each a parameter.
 struct AccountReportQuery {
@@ -39,3 +43,22 @@ AccountReportQuery AccountReportListQuery(const AccountReportScope& scope);
 AccountReportQuery AccountReportSummaryQuery(const AccountReportScope& scope);
 // One row per day, "时间" and the day's sum "总金额" exact to the cent, in date order; over every date.
 AccountReportQuery AccountReportDailyTotalsQuery(const AccountReportScope& scope);
+
+// The report's figures over every date of its scope.
+struct AccountReportFigures {
+    // The distinct items and payers, an entry without one counting as one more.
+    int items = 0;
+    int members = 0;
+    // The sum of the amounts; none when no entry has an amount.
+    std::optional<qint64> totalCents;
+    // Each day's sum in date order, for the chart.
+    DailyTotals days;
+};
+
+// The figures as the database adds them up, through the query control: for a list kept to a period.
+// Throws DatabaseError when the database can't be read.
+AccountReportFigures ReadAccountReportFigures(DataControl& query, const AccountReportScope& scope);
+// The figures counted from the records of the list query over every date, which hold every entry
+// they count in date order, so that the report reads the table once. The record set is left after
+// its last record.
+AccountReportFigures FiguresOfListedEntries(Recordset& listed);

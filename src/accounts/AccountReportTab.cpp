@@ -240,28 +240,27 @@ void AccountReportTab::fillReport(const AccountReportScope& scope, double chartT
             listedCents += RoundToCents(AmountValue(listed.Value(AmountColumn - 1)));
         FillGridFromRecordset(*MS21, listed);
         TrimTrailingEmptyRow(*MS21);
-
-        const AccountReportQuery summary = AccountReportSummaryQuery(scope);
-        query.setRecordSource(summary.sql, summary.parameters);
-        query.Refresh();
-        Recordset& figures = query.Recordset();
         totalsRow->setTextMatrix(0, 1, QStringLiteral("总计：%1次记录").arg(records));
-        totalsRow->setTextMatrix(0, 2, QStringLiteral("项目数：%1").arg(figures.Value(0).toLongLong()));
-        totalsRow->setTextMatrix(0, 3, QStringLiteral("成员数：%1").arg(figures.Value(1).toLongLong()));
         totalsRow->setTextMatrix(0, 4,
                                  QStringLiteral("总额：") +
                                      FormatNumberText(CentsToAmount(listedCents), MoneyFormat::Yuan1));
+
+        // Over every date the list holds every entry the figures count; kept to a period, the figures
+        // are added up by the database. A chart of other figures never stays when that fails.
+        LineChart->Cls();
+        const AccountReportFigures figures =
+            scope.period ? ReadAccountReportFigures(query, scope) : FiguresOfListedEntries(listed);
+        totalsRow->setTextMatrix(0, 2, QStringLiteral("项目数：%1").arg(figures.items));
+        totalsRow->setTextMatrix(0, 3, QStringLiteral("成员数：%1").arg(figures.members));
         fitSumColumn();
-        const QString amount = FormatNumberText(figures.Value(2), MoneyFormat::Yuan2);
-        AmountLabel->setText(amount.isEmpty() ? QStringLiteral("0.00元") : amount + QStringLiteral("元"));
+        AmountLabel->setText(figures.totalCents
+                                 ? FormatNumberText(CentsToAmount(*figures.totalCents), MoneyFormat::Yuan2) +
+                                       QStringLiteral("元")
+                                 : QStringLiteral("0.00元"));
 
         FormatMoneyColumn(*MS21, AmountColumn, MoneyFormat::Yuan2);
-        drawChart(AccountReportDailyTotalsQuery(scope), chartTop);
+        DailyTotalsLineChart(*LineChart, figures.days, chartTop);
     } catch (const DatabaseError& error) {
         MessageService::Show(error.message(), QString(), MessageIcon::Warning);
     }
-}
-
-void AccountReportTab::drawChart(const AccountReportQuery& dailyTotals, double chartTop) {
-    DailyTotalsLineChart(*LineChart, form_.Adodc3, dailyTotals.sql, chartTop, dailyTotals.parameters);
 }

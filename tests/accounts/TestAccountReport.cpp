@@ -3,13 +3,16 @@
 #include "accounts/AccountReportTab.h"
 #include "commands/CommandPages.h"
 #include "commands/RunFieldPicker.h"
+#include "data/DataControl.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
+#include "data/OpenDataConnection.h"
 #include "platform/ChartCanvas.h"
 #include "services/DatePickerDialog.h"
 #include "services/PopupChoiceList.h"
 #include "support/AwkwardAmounts.h"
 #include "support/OpenPickerFlags.h"
+#include "support/OtherProgram.h"
 #include "support/PickFirstDay.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
@@ -338,6 +341,50 @@ TEST(AccountReport, SumsAreThoseOfTheAmountsReadOneByOne) {
     EXPECT_EQ(shown.summary()[2], FormatNumberText(CentsToAmount(icbc), MoneyFormat::Yuan2) + u("元"));
     EXPECT_EQ(shown.totals()[3], u("总额：") + FormatNumberText(CentsToAmount(icbc), MoneyFormat::Yuan1));
     EXPECT_EQ(shown.totals()[0], u("总计：5次记录"));
+}
+
+// Over every date the figures are counted from the listed entries; they are those the database adds
+// up: odd days (none, empty, a number) each a day of their own, names differing only in the case of
+// Latin letters one name, empty and textual amounts as they read.
+TEST(AccountReportQueries, FiguresCountedFromTheListAreThoseTheDatabaseAddsUp) {
+    TestProgramFolder folder;
+    AddEntriesWithAwkwardAmounts(Income);
+    {
+        const OtherProgram other(
+            folder.databasePath(),
+            "insert into 收入表 (时间, 项目, 收付款人, 金额, 账户) values "
+            "(null, 'Bonus', 'Mum', 5, 'ICBC'), ('', 'bonus', 'mum', '3元', 'ICBC'), "
+            "(20261205, null, null, 1.25, 'icbc'), ('2026-12-06', 'x', '', null, 'ICBC');");
+        ASSERT_TRUE(other.ready());
+    }
+    DataControl control;
+    OpenDataConnection(control);
+    for (const std::optional<QString>& account :
+         {std::optional<QString>(), std::optional<QString>(u("ICBC"))}) {
+        SCOPED_TRACE(account.value_or(u("全部账户")).toStdString());
+        const AccountReportScope scope{Income, account, std::nullopt};
+        const AccountReportQuery list = AccountReportListQuery(scope);
+        control.setRecordSource(list.sql, list.parameters);
+        control.Refresh();
+        const AccountReportFigures counted = FiguresOfListedEntries(control.Recordset());
+        const AccountReportFigures added = ReadAccountReportFigures(control, scope);
+        EXPECT_EQ(counted.items, added.items);
+        EXPECT_EQ(counted.members, added.members);
+        EXPECT_EQ(counted.totalCents, added.totalCents);
+        EXPECT_EQ(counted.days.days, added.days.days);
+        EXPECT_EQ(counted.days.totals, added.days.totals);
+        EXPECT_GE(counted.days.days.size(), 5);
+    }
+    // No entry at all: nothing counted, no sum.
+    const AccountReportScope none{Expense, std::nullopt, std::nullopt};
+    control.setRecordSource(AccountReportListQuery(none).sql);
+    control.Refresh();
+    const AccountReportFigures empty = FiguresOfListedEntries(control.Recordset());
+    EXPECT_EQ(empty.items, 0);
+    EXPECT_EQ(empty.members, 0);
+    EXPECT_FALSE(empty.totalCents.has_value());
+    EXPECT_TRUE(empty.days.days.isEmpty());
+    EXPECT_EQ(ReadAccountReportFigures(control, none).totalCents, std::nullopt);
 }
 
 TEST(AccountReport, ADateBoxThatNamesNoDayIsRefusedAndTheReportStays) {
