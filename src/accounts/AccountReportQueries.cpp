@@ -1,30 +1,53 @@
 #include "accounts/AccountReportQueries.h"
 
+#include "charts/DailyTotalsSeries.h"
+#include "data/AmountCentsSql.h"
+#include "data/DataControl.h"
+#include "data/DateScanKey.h"
+#include "data/DistinctNames.h"
+#include "data/MoneyText.h"
+#include "data/Recordset.h"
+#include "data/ValueText.h"
+
 #include <QStringList>
 
 namespace {
 
+const QString DateField = QStringLiteral("时间");
+// The fields of the list query.
+constexpr int ListedDate = 0;
+constexpr int ListedItem = 1;
+constexpr int ListedPayer = 2;
+constexpr int ListedAmount = 3;
+
 // "select <list> from <table>", kept to the account when there is one and to the period when told to
-// follow it, then `ending`.
+// follow it, then `ending`. `date` is how the query names the date field.
 AccountReportQuery reportQuery(const QString& list, const AccountReportScope& scope, bool followsPeriod,
-                               const QString& ending) {
+                               const QString& date, const QString& ending) {
     AccountReportQuery query{QStringLiteral("select %1 from %2").arg(list, scope.table), {}};
     QStringList conditions;
-    // An entry stored without an account holds no value there, and is the one an empty box names.
+    // An entry stored without an account holds no value there, and is the one an empty box names. The
+    // field tells names apart without regard to the case of Latin letters, and so does its test here:
+    // coalesce() would otherwise compare by the bytes.
     if (scope.account) {
-        conditions << QStringLiteral("coalesce(账户, '') = ?");
+        conditions << QStringLiteral("coalesce(账户, '') = ? collate nocase");
         query.parameters << *scope.account;
     }
     // The stored days are "YYYY-MM-DD" and the period's are too, so the range compares them as text. A
     // from-date after the to-date holds no day.
     if (followsPeriod && scope.period) {
-        conditions << QStringLiteral("时间 between ? and ?");
+        conditions << QStringLiteral("%1 between ? and ?").arg(date);
         query.parameters << scope.period->from << scope.period->to;
     }
     if (!conditions.isEmpty())
         query.sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     query.sql += ending;
     return query;
+}
+
+// How many distinct values the field holds, an entry without one counting as one more.
+QString distinctCount(const QString& field) {
+    return QStringLiteral("count(distinct %1) + (count(*) > count(%1))").arg(field);
 }
 
 } // namespace
@@ -35,23 +58,74 @@ std::optional<QString> AccountOfBox(const QString& boxText) {
 }
 
 AccountReportQuery AccountReportListQuery(const AccountReportScope& scope) {
-    return reportQuery(QStringLiteral("时间,项目,收付款人,金额,备注"), scope, true,
-                       QStringLiteral(" order by 时间, rowid"));
+    const QString date = DateScanKey(DateField, scope.period);
+    return reportQuery(QStringLiteral("时间,项目,收付款人,金额,备注"), scope, true, date,
+                       QStringLiteral(" order by %1, rowid").arg(date));
 }
 
-AccountReportQuery AccountReportItemsQuery(const AccountReportScope& scope) {
-    return reportQuery(QStringLiteral("项目"), scope, false, QStringLiteral(" group by 项目"));
-}
-
-AccountReportQuery AccountReportMembersQuery(const AccountReportScope& scope) {
-    return reportQuery(QStringLiteral("收付款人"), scope, false, QStringLiteral(" group by 收付款人"));
-}
-
-AccountReportQuery AccountReportTotalQuery(const AccountReportScope& scope) {
-    return reportQuery(QStringLiteral("sum(金额) as 总金额"), scope, false, QString());
+AccountReportQuery AccountReportSummaryQuery(const AccountReportScope& scope) {
+    return reportQuery(QStringLiteral("%1 as 项目数, %2 as 成员数, %3 as 总金额")
+                           .arg(distinctCount(QStringLiteral("项目")),
+                                distinctCount(QStringLiteral("收付款人")),
+                                AmountSumSql(QStringLiteral("金额"))),
+                       scope, false, DateField, QString());
 }
 
 AccountReportQuery AccountReportDailyTotalsQuery(const AccountReportScope& scope) {
-    return reportQuery(QStringLiteral("时间,sum(金额) as 总金额"), scope, false,
-                       QStringLiteral(" group by 时间 order by 时间"));
+    const QString date = DateScanKey(DateField, std::nullopt);
+    return reportQuery(QStringLiteral("时间,%1 as 总金额").arg(AmountSumSql(QStringLiteral("金额"))), scope,
+                       false, date, QStringLiteral(" group by %1 order by %1").arg(date));
+}
+
+AccountReportFigures ReadAccountReportFigures(DataControl& query, const AccountReportScope& scope) {
+    AccountReportFigures figures;
+    const AccountReportQuery summary = AccountReportSummaryQuery(scope);
+    query.setRecordSource(summary.sql, summary.parameters);
+    query.Refresh();
+    Recordset& row = query.Recordset();
+    figures.items = row.Value(0).toInt();
+    figures.members = row.Value(1).toInt();
+    if (const QVariant total = row.Value(2); !total.isNull())
+        figures.totalCents = RoundToCents(total.toDouble());
+    const AccountReportQuery daily = AccountReportDailyTotalsQuery(scope);
+    figures.days = DailyTotalsSeries(query, daily.sql, daily.parameters);
+    return figures;
+}
+
+AccountReportFigures FiguresOfListedEntries(Recordset& listed) {
+    AccountReportFigures figures;
+    DistinctNames items;
+    DistinctNames payers;
+    // A day is a run of equal dates; an empty date, a number and a text are each days of their own,
+    // as the database groups them.
+    int dayKind = -1;
+    QString day;
+    qint64 dayCents = 0;
+    const auto closeDay = [&] {
+        if (dayKind < 0) return;
+        figures.days.days << day;
+        figures.days.totals.push_back(CentsToAmount(dayCents));
+    };
+    for (listed.MoveFirst(); !listed.IsEOF(); listed.MoveNext()) {
+        items.add(listed, ListedItem);
+        payers.add(listed, ListedPayer);
+        const QVariant date = listed.Value(ListedDate);
+        const int kind = date.isNull() ? 0 : date.typeId() == QMetaType::QString ? 2 : 1;
+        const QString text = ValueText(date);
+        if (kind != dayKind || text != day) {
+            closeDay();
+            dayKind = kind;
+            day = text;
+            dayCents = 0;
+        }
+        const QVariant amount = listed.Value(ListedAmount);
+        if (amount.isNull()) continue;
+        const qint64 cents = RoundToCents(AmountValue(amount));
+        dayCents += cents;
+        figures.totalCents = figures.totalCents.value_or(0) + cents;
+    }
+    closeDay();
+    figures.items = items.count();
+    figures.members = payers.count();
+    return figures;
 }

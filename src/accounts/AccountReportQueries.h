@@ -1,10 +1,14 @@
 #pragma once
 
+#include "charts/DailyTotals.h"
 #include "data/ReportPeriod.h"
 
 #include <QString>
 #include <QVariantList>
 #include <optional>
+
+class DataControl;
+class Recordset;
 
 // One query of the account report: its text and the values it is given, each a parameter.
 struct AccountReportQuery {
@@ -32,11 +36,29 @@ std::optional<QString> AccountOfBox(const QString& boxText);
 // The date, item, payer, amount and note of each entry, in date order; entries of one day in stored
 // order.
 AccountReportQuery AccountReportListQuery(const AccountReportScope& scope);
-// One row per distinct item, an entry without one making its own row; over every date.
-AccountReportQuery AccountReportItemsQuery(const AccountReportScope& scope);
-// One row per distinct payer, likewise.
-AccountReportQuery AccountReportMembersQuery(const AccountReportScope& scope);
-// The sum of the amounts over every date, "总金额"; no value when no entry has an amount.
-AccountReportQuery AccountReportTotalQuery(const AccountReportScope& scope);
-// One row per day, "时间" and the day's sum "总金额", in date order; over every date.
+// One row over every date: "项目数", the distinct items, and "成员数", the distinct payers, an entry
+// without one counting as one more; "总金额", the sum of the amounts, exact to the cent, no value when
+// no entry has an amount. Names are told apart as the fields tell them, without regard to the case of
+// Latin letters.
+AccountReportQuery AccountReportSummaryQuery(const AccountReportScope& scope);
+// One row per day, "时间" and the day's sum "总金额" exact to the cent, in date order; over every date.
 AccountReportQuery AccountReportDailyTotalsQuery(const AccountReportScope& scope);
+
+// The report's figures over every date of its scope.
+struct AccountReportFigures {
+    // The distinct items and payers, an entry without one counting as one more.
+    int items = 0;
+    int members = 0;
+    // The sum of the amounts; none when no entry has an amount.
+    std::optional<qint64> totalCents;
+    // Each day's sum in date order, for the chart.
+    DailyTotals days;
+};
+
+// The figures as the database adds them up, through the query control: for a list kept to a period.
+// Throws DatabaseError when the database can't be read.
+AccountReportFigures ReadAccountReportFigures(DataControl& query, const AccountReportScope& scope);
+// The figures counted from the records of the list query over every date, which hold every entry
+// they count in date order, so that the report reads the table once. The record set is left after
+// its last record.
+AccountReportFigures FiguresOfListedEntries(Recordset& listed);

@@ -2,13 +2,13 @@
 
 #include "charts/DailyTotalsLineChart.h"
 
-#include "data/AmountSum.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
-#include "data/LeadingNumber.h"
+#include "data/MoneyText.h"
 #include "data/MonthToDateRange.h"
 #include "data/Recordset.h"
+#include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
 #include "platform/GridControl.h"
@@ -74,13 +74,6 @@ QLabel* makeLabel(QWidget* parent, int index, const QString& text, const QRect& 
     }
     place(label, twips);
     return label;
-}
-
-// The number of records a query returns.
-int recordCount(DataControl& query, const AccountReportQuery& source) {
-    query.setRecordSource(source.sql, source.parameters);
-    query.Refresh();
-    return query.Recordset().RecordCount();
 }
 
 } // namespace
@@ -219,41 +212,37 @@ void AccountReportTab::fillReport(const AccountReportScope& scope, double chartT
         const AccountReportQuery list = AccountReportListQuery(scope);
         query.setRecordSource(list.sql, list.parameters);
         query.Refresh();
-        const int records = query.Recordset().RecordCount();
-        FillGridFromRecordset(*MS21, query.Recordset());
+        Recordset& listed = query.Recordset();
+        const int records = listed.RecordCount();
+        // Summed from the amounts as stored, in cents, before the list lays them out as money.
+        qint64 listedCents = 0;
+        for (listed.MoveFirst(); !listed.IsEOF(); listed.MoveNext())
+            listedCents += RoundToCents(AmountValue(listed.Value(AmountColumn - 1)));
+        FillGridFromRecordset(*MS21, listed);
         TrimTrailingEmptyRow(*MS21);
-
-        // Summed while the cells still hold plain numbers: a laid-out amount would count 0. In cents,
-        // so that the sum shown to the tenth rounds the decimal the cells add up to.
-        AmountSum sum;
-        for (int row = 1; row < MS21->Rows(); ++row)
-            sum.add(LeadingNumber(MS21->TextMatrix(row, AmountColumn)));
         // Each fill starts from the row's own columns: a large sum of an earlier fill widened one.
         setupTotalsRow();
         totalsRow->setTextMatrix(0, 1, QStringLiteral("总计：%1次记录").arg(records));
-        totalsRow->setTextMatrix(
-            0, 2, QStringLiteral("项目数：%1").arg(recordCount(query, AccountReportItemsQuery(scope))));
-        totalsRow->setTextMatrix(
-            0, 3, QStringLiteral("成员数：%1").arg(recordCount(query, AccountReportMembersQuery(scope))));
-        totalsRow->setTextMatrix(
-            0, 4, QStringLiteral("总额：") + FormatNumberText(sum.value(), MoneyFormat::Yuan1));
-        FitTotalsRow(*totalsRow);
+        totalsRow->setTextMatrix(0, 4,
+                                 QStringLiteral("总额：") +
+                                     FormatNumberText(CentsToAmount(listedCents), MoneyFormat::Yuan1));
 
-        const AccountReportQuery total = AccountReportTotalQuery(scope);
-        query.setRecordSource(total.sql, total.parameters);
-        query.Refresh();
-        Recordset& sumRecord = query.Recordset();
-        const QString amount =
-            sumRecord.IsEOF() ? QString() : FormatNumberText(sumRecord.Value(0), MoneyFormat::Yuan2);
-        AmountLabel->setText(amount.isEmpty() ? QStringLiteral("0.00元") : amount + QStringLiteral("元"));
+        // Over every date the list holds every entry the figures count; kept to a period, the figures
+        // are added up by the database. A chart of other figures never stays when that fails.
+        LineChart->Cls();
+        const AccountReportFigures figures =
+            scope.period ? ReadAccountReportFigures(query, scope) : FiguresOfListedEntries(listed);
+        totalsRow->setTextMatrix(0, 2, QStringLiteral("项目数：%1").arg(figures.items));
+        totalsRow->setTextMatrix(0, 3, QStringLiteral("成员数：%1").arg(figures.members));
+        FitTotalsRow(*totalsRow);
+        AmountLabel->setText(figures.totalCents
+                                 ? FormatNumberText(CentsToAmount(*figures.totalCents), MoneyFormat::Yuan2) +
+                                       QStringLiteral("元")
+                                 : QStringLiteral("0.00元"));
 
         FormatMoneyColumn(*MS21, AmountColumn, MoneyFormat::Yuan2);
-        drawChart(AccountReportDailyTotalsQuery(scope), chartTop);
+        DailyTotalsLineChart(*LineChart, figures.days, chartTop);
     } catch (const DatabaseError& error) {
         MessageService::Show(error.message(), QString(), MessageIcon::Warning);
     }
-}
-
-void AccountReportTab::drawChart(const AccountReportQuery& dailyTotals, double chartTop) {
-    DailyTotalsLineChart(*LineChart, form_.Adodc3, dailyTotals.sql, chartTop, dailyTotals.parameters);
 }

@@ -77,11 +77,10 @@ private:
     void buildSummary(PictureBox* view);
     void buildQueryBar(ControlArray<CaptionLabel>& Label24);
     void setupTotalsRow();
-    // The list, its totals, the summary and the chart of the scope, the chart's scale topping at
-    // `chartTop` times its largest day.
+    // The list, its totals, the summary and the chart of the daily totals (a red line through one point
+    // a day, into Picture1(45)) of the scope, the chart's scale topping at `chartTop` times its largest
+    // day.
     void fillReport(const AccountReportScope& scope, double chartTop);
-    // The daily totals as a red line through one point a day, into Picture1(45).
-    void drawChart(const AccountReportQuery& dailyTotals, double chartTop);
 
     SharedForm& form_;
 };

@@ -348,9 +348,12 @@ void BookkeepingPage::editEntry(EntryEditor& editor, EntryTabControls& tab) {
     if (editor.Edit()) showPanel(editor, tab);
 }
 
-void BookkeepingPage::rebuildGrid(EntryEditor& editor, EntryTabControls& tab) {
+void BookkeepingPage::rebuildGrid(EntryEditor& editor, EntryTabControls& tab, ListRows rows) {
     try {
-        RebuildEntryGrid(*tab.grid, editor.side(), editor.bound());
+        if (rows == ListRows::Held)
+            RefillEntryGrid(*tab.grid, editor.side(), editor.bound());
+        else
+            RebuildEntryGrid(*tab.grid, editor.side(), editor.bound());
     } catch (const DatabaseError& error) {
         MessageService::Show(error.message(), QString(), MessageIcon::Warning);
     }
@@ -373,7 +376,8 @@ bool BookkeepingPage::saveEntry(EntryEditor& editor, EntryTabControls& tab) {
     clearPickerFlags(editor.side());
     showPanel(editor, tab);
     if (editor.side().saveHidesChooser && form().Picture1[17] != nullptr) form().Picture1[17]->hide();
-    rebuildGrid(editor, tab);
+    // The save read back the record it stored into the records the list shows.
+    rebuildGrid(editor, tab, ListRows::Held);
     return true;
 }
 
@@ -393,7 +397,7 @@ bool BookkeepingPage::deleteEntry(EntryEditor& editor, EntryTabControls& tab) {
         break;
     }
     showPanel(editor, tab);
-    rebuildGrid(editor, tab);
+    rebuildGrid(editor, tab, ListRows::Table);
     return true;
 }
 

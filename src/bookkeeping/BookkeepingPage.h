@@ -123,7 +123,10 @@ private:
     bool saveEntry(EntryEditor& editor, EntryTabControls& tab);
     bool deleteEntry(EntryEditor& editor, EntryTabControls& tab);
     void selectRow(EntryEditor& editor, EntryTabControls& tab);
-    void rebuildGrid(EntryEditor& editor, EntryTabControls& tab);
+    // The list after a save, from the records held with the stored one among them, or after a delete,
+    // from the table read again.
+    enum class ListRows { Held, Table };
+    void rebuildGrid(EntryEditor& editor, EntryTabControls& tab, ListRows rows);
 
     bool fillingBoxes_ = false;
 };

@@ -8,6 +8,7 @@
 #include "data/DatabaseError.h"
 #include "data/Recordset.h"
 #include "data/RefusalText.h"
+#include "data/Statement.h"
 #include "data/TransactionScope.h"
 #include "data/ValueText.h"
 
@@ -77,18 +78,11 @@ bool EntryEditor::Edit() {
 
 SaveOutcome EntryEditor::Save() {
     if (boxes_[DateBox].isEmpty()) return {SaveOutcome::Kind::EmptyDate, {}};
-    const qint64 before = shown_;
     try {
         SaveOutcome outcome = store();
         if (outcome.kind != SaveOutcome::Kind::Saved) return outcome;
     } catch (const DatabaseError& error) {
-        // The transaction is undone; read the table again so that what the panel holds is what is stored.
-        shown_ = before;
-        try {
-            bound_.Refresh();
-            if (shown_ != 0 && !bound_.Recordset().MoveToRecord(shown_)) shown_ = 0;
-        } catch (const DatabaseError&) {
-        }
+        // The transaction is undone, and the records the panel reads from were left as they were.
         return refused(TellUndone(error.message(), UndoneAction::Save,
                                   QStringLiteral("记录和账户金额都保持原样。"), QStringLiteral("这一笔")));
     }
@@ -98,19 +92,30 @@ SaveOutcome EntryEditor::Save() {
     return {SaveOutcome::Kind::Saved, {}};
 }
 
+Recordset EntryEditor::readRecord(qint64 record) const {
+    return Recordset::Open(bound_.ConnectionString(),
+                           QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(side_.table)),
+                           {record});
+}
+
+qlonglong EntryEditor::storedEntries() const {
+    Statement count(Connection::of(bound_.ConnectionString()).handle(),
+                    QStringLiteral("select count(*) from %1").arg(QuotedName(side_.table)));
+    return count.step() ? count.integer(0) : 0;
+}
+
 SaveOutcome EntryEditor::store() {
     const bool adding = State.mode() != EntryCommandState::Mode::Editing;
-    // The record is read afresh: the amount and account a change moves from are those it holds now.
-    bound_.setRecordSource(side_.table);
-    bound_.Refresh();
-    Recordset& records = bound_.Recordset();
+    // Only the record being changed is read afresh: the amount and account a change moves from are
+    // those it holds now. A new entry starts from a read that holds no record.
+    Recordset records = readRecord(adding ? 0 : shown_);
     QVariant oldAmount;
     QString oldAccount;
     QString oldItem;
     if (adding) {
         records.AddNew();
     } else {
-        if (!records.MoveToRecord(shown_)) return refused(QStringLiteral("这条记录已被删除，修改没有保存。"));
+        if (records.RecordCount() != 1) return refused(QStringLiteral("这条记录已被删除，修改没有保存。"));
         oldAmount = records.Value(EntryBoxFields[AmountBox]);
         oldAccount = ValueText(records.Value(EntryBoxFields[AccountBox]));
         oldItem = ValueText(records.Value(EntryBoxFields[ItemBox]));
@@ -125,8 +130,6 @@ SaveOutcome EntryEditor::store() {
         for (size_t box = 0; box < boxes_.size(); ++box)
             records.Fields(EntryBoxFields[box]).setValue(boxes_[box]);
     } catch (const DatabaseError& error) {
-        records.CancelUpdate();
-        if (shown_ != 0) records.MoveToRecord(shown_);
         return refused(error.message());
     }
     const QString item = boxes_[ItemBox];
@@ -135,7 +138,7 @@ SaveOutcome EntryEditor::store() {
             .setValue(MajorCategoryOf(query_, side_.subcategoryTable, PickedCategory, item));
     if (adding) {
         records.Fields(SaveStampField).setValue(Clock::now().time());
-        records.Fields(RowOrdinalField).setValue(records.RecordCount());
+        records.Fields(RowOrdinalField).setValue(storedEntries() + 1);
     }
 
     TransactionScope transaction(bound_.ConnectionString());
@@ -146,8 +149,12 @@ SaveOutcome EntryEditor::store() {
         BookAccountAmount(query_, side_.booking, BookingMove::Store, newAccount, newAmount);
     else
         BookAccountEdit(query_, side_.booking, oldAccount, oldAmount, newAccount, newAmount);
+    // Read back as the table holds it before the commit, so that nothing read after it can fail the
+    // save; the list then keeps every other row it read.
+    const Recordset stored = readRecord(records.RecordId());
     transaction.commit();
-    shown_ = records.RecordId();
+    shown_ = stored.RecordId();
+    bound_.Recordset().TakeRecord(stored);
     return {SaveOutcome::Kind::Saved, {}};
 }
 

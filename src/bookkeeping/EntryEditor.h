@@ -7,6 +7,7 @@
 #include <array>
 
 class DataControl;
+class Recordset;
 
 using EntryBoxes = std::array<QString, 6>;
 
@@ -74,6 +75,9 @@ public:
 private:
     void showCurrent();
     SaveOutcome store();
+    // The record of the side's table with that identity, alone: none when it holds none.
+    Recordset readRecord(qint64 record) const;
+    qlonglong storedEntries() const;
 
     const EntrySide& side_;
     DataControl& bound_;

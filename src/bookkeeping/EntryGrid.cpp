@@ -21,9 +21,13 @@ void FillEntryGrid(GridControl& grid, DataControl& bound) {
     FillGridFromRecordset(grid, bound.Recordset(), {.hiddenFields = 3, .positionColumn = true});
 }
 
-void RebuildEntryGrid(GridControl& grid, const EntrySide& side, DataControl& bound) {
+void RefillEntryGrid(GridControl& grid, const EntrySide& side, DataControl& bound) {
     SetupGrid(grid, EntryGridLayout(side, false));
+    FillEntryGrid(grid, bound);
+}
+
+void RebuildEntryGrid(GridControl& grid, const EntrySide& side, DataControl& bound) {
     bound.setRecordSource(side.table);
     bound.Refresh();
-    FillEntryGrid(grid, bound);
+    RefillEntryGrid(grid, side, bound);
 }

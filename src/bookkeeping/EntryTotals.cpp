@@ -1,57 +1,26 @@
 #include "bookkeeping/EntryTotals.h"
 
 #include "bookkeeping/EntrySide.h"
+#include "data/DistinctNames.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 
-#include <QSet>
-#include <algorithm>
 #include <array>
-
-namespace {
-
-// The table's text fields compare Latin letters without their case, as SQLite's NOCASE does, and
-// nothing else.
-QString caseless(const QString& text) {
-    const auto upper = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
-    // Most names hold no Latin capital, and keep sharing the text read.
-    if (std::none_of(text.begin(), text.end(), upper)) return text;
-    QString folded = text;
-    for (QChar& c : folded)
-        if (upper(c)) c = QChar(c.unicode() + ('a' - 'A'));
-    return folded;
-}
-
-struct DistinctValues {
-    QSet<QString> texts;
-    bool none = false;
-
-    void add(const QVariant& value) {
-        if (value.isNull())
-            none = true;
-        else
-            texts.insert(
-                caseless(value.typeId() == QMetaType::QString ? value.toString() : ValueText(value)));
-    }
-    int count() const { return int(texts.size()) + (none ? 1 : 0); }
-};
-
-} // namespace
 
 QStringList EntryTotalsTexts(const EntrySide& side, Recordset& records) {
     const int item = records.FieldIndex(EntryBoxFields[ItemBox]);
     const int payer = records.FieldIndex(EntryBoxFields[PayerBox]);
     const int amount = records.FieldIndex(EntryBoxFields[AmountBox]);
     const int account = records.FieldIndex(EntryBoxFields[AccountBox]);
-    std::array<DistinctValues, 3> distinct;
+    std::array<DistinctNames, 3> distinct;
     qint64 cents = 0;
     bool anyAmount = false;
     for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
-        distinct[0].add(records.Value(item));
-        distinct[1].add(records.Value(payer));
-        distinct[2].add(records.Value(account));
+        distinct[0].add(records, item);
+        distinct[1].add(records, payer);
+        distinct[2].add(records, account);
         const QVariant value = records.Value(amount);
         if (value.isNull()) continue;
         anyAmount = true;

@@ -1,34 +1,35 @@
 #include "bookkeeping/TransactionReportQueries.h"
 
+#include "data/AmountCentsSql.h"
 #include "data/DataControl.h"
-#include "data/MoneyText.h"
+#include "data/DateScanKey.h"
 #include "data/ValueText.h"
 
 ReportDays ReadReportDays(DataControl& control, const ReportPeriod& period) {
-    // Both tables' entries of the period in one list, ordered by day, so that a day with income and
-    // expense comes out once with both sums. Stored days are "YYYY-MM-DD", as the period's are, so the
-    // text order is the calendar's. A period whose first day lies after its last holds no day.
-    const QString sql = QStringLiteral("select 时间, 1 as 收入, 金额 from %1 where 时间 between ? and ? "
-                                       "union all select 时间, 0, 金额 from %2 where 时间 between ? and ? "
-                                       "order by 1")
-                            .arg(ReportIncomeTable, ReportExpenseTable);
+    // Each table's days of the period summed apart in exact cents, then both lists in one, so that a day
+    // with income and expense comes out once with both sums. Stored days are "YYYY-MM-DD", as the
+    // period's are, so the text order is the calendar's. A period whose first day lies after its last
+    // holds no day. A day whose entries hold no amount still comes out, with 0.
+    const QString date = DateScanKey(QStringLiteral("时间"), period);
+    const QString cents = QStringLiteral("coalesce(sum(%1), 0)").arg(AmountCentsSql(QStringLiteral("金额")));
+    const QString perDay =
+        QStringLiteral("select 时间, %2 as 收入, %3 as 支出 from %4 where %1 between ? and ? group by %1")
+            .arg(date);
+    const QString sql = QStringLiteral("select 时间, sum(收入), sum(支出) from (%1 union all %2) "
+                                       "group by 时间 order by 时间")
+                            .arg(perDay.arg(cents, QStringLiteral("0"), ReportIncomeTable),
+                                 perDay.arg(QStringLiteral("0"), cents, ReportExpenseTable));
     control.setRecordSource(sql, {period.from, period.to, period.from, period.to});
     control.Refresh();
     Recordset& records = control.Recordset();
     ReportDays report;
     for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
-        const QString day = ValueText(records.Value(0));
-        if (report.days.empty() || report.days.back().day != day) report.days.push_back({day});
-        // Summed in cents: binary fractions would leave a total a cent off the sum of its days.
-        const qint64 cents = RoundToCents(AmountValue(records.Value(2)));
-        ReportDay& listed = report.days.back();
-        if (records.Value(1).toInt() == 1) {
-            listed.incomeCents += cents;
-            report.incomeCents += cents;
-        } else {
-            listed.expenseCents += cents;
-            report.expenseCents += cents;
-        }
+        ReportDay& day = report.days.emplace_back();
+        day.day = ValueText(records.Value(0));
+        day.incomeCents = records.Value(1).toLongLong();
+        day.expenseCents = records.Value(2).toLongLong();
+        report.incomeCents += day.incomeCents;
+        report.expenseCents += day.expenseCents;
     }
     return report;
 }

@@ -33,8 +33,8 @@ struct ReportQuery {
 inline const QString ReportIncomeTable = QStringLiteral("收入表");
 inline const QString ReportExpenseTable = QStringLiteral("支出表");
 
-// Reads the days of the period, both ends included, on the control. Throws DatabaseError when the
-// database can't be read or an amount can't be held in cents.
+// Reads the days of the period, both ends included, on the control, summed by the database in cents.
+// Throws DatabaseError when the database can't be read or a sum runs past what cents can count.
 ReportDays ReadReportDays(DataControl& control, const ReportPeriod& period);
 
 // The item, payer, amount, account and note of every entry of the table on that day, in stored order.

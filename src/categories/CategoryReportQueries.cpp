@@ -1,11 +1,15 @@
 #include "categories/CategoryReportQueries.h"
 
+#include "data/AmountCentsSql.h"
+#include "data/DateScanKey.h"
+
 #include <QStringList>
 
 namespace {
 
 // "select <list> from <table>", with the rows kept to those whose `matched` field equals `name` when a
-// field is given, and to the period when there is one, then `ending`.
+// field is given, and to the period when there is one, then `ending`. The fields compare names without
+// regard to the case of Latin letters.
 CategoryReportQuery reportQuery(const QString& list, const QString& table, const QString& matched,
                                 const QString& name, const std::optional<ReportPeriod>& period,
                                 const QString& ending) {
@@ -17,13 +21,18 @@ CategoryReportQuery reportQuery(const QString& list, const QString& table, const
     }
     // The stored days are "YYYY-MM-DD" and the period's are too, so the range compares them as text.
     if (period) {
-        conditions << QStringLiteral("时间 between ? and ?");
+        conditions << DateScanKey(QStringLiteral("时间"), period) + QStringLiteral(" between ? and ?");
         query.parameters << period->from << period->to;
     }
     if (!conditions.isEmpty())
         query.sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     query.sql += ending;
     return query;
+}
+
+// The name and the sum of its amounts, exact to the cent, so that it shows as the plain number it is.
+QString nameAndSum(const QString& name) {
+    return QStringLiteral("%1,%2 as 总金额").arg(name, AmountSumSql(QStringLiteral("金额")));
 }
 
 // Groups by the name, the named groups in the order of their names and the group without a name last, so
@@ -35,14 +44,14 @@ QString groupedByName(const QString& column) {
 } // namespace
 
 CategoryReportQuery CategoryTotalsQuery(const QString& table, const std::optional<ReportPeriod>& period) {
-    return reportQuery(QStringLiteral("项目大类,sum(金额)as 总金额"), table, QString(), QString(), period,
+    return reportQuery(nameAndSum(QStringLiteral("项目大类")), table, QString(), QString(), period,
                        groupedByName(QStringLiteral("项目大类")));
 }
 
 CategoryReportQuery ItemTotalsQuery(const QString& table, const QString& category,
                                     const std::optional<ReportPeriod>& period) {
-    return reportQuery(QStringLiteral("项目,sum(金额) as 总金额"), table, QStringLiteral("项目大类"),
-                       category, period, groupedByName(QStringLiteral("项目")));
+    return reportQuery(nameAndSum(QStringLiteral("项目")), table, QStringLiteral("项目大类"), category,
+                       period, groupedByName(QStringLiteral("项目")));
 }
 
 CategoryReportQuery ItemEntriesQuery(const QString& table, const QString& item,

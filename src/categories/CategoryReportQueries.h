@@ -18,7 +18,8 @@ inline const QString ExpenseReportTable = QStringLiteral("支出表");
 
 // The queries over the report table, each over every date unless given a period, both of its days
 // included. The totals come in the order of their group's name, a group without a name last; the entries
-// in stored order. A category or item is matched by its whole name.
+// in stored order. A category or item is matched by its whole name. A sum is added up in cents, exact to
+// the cent, so that it reads as the plain number it is ("3354992.63"), never as binary noise.
 
 // One row per major category with the sum of its amounts, "总金额".
 CategoryReportQuery CategoryTotalsQuery(const QString& table, const std::optional<ReportPeriod>& period = {});

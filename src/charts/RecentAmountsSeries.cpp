@@ -26,7 +26,8 @@ RecentAmounts RecentAmountsSeries(const QStringList& dates, const QStringList& a
 RecentAmounts RecentAmountsSeries(const GridControl& grid, const RecentAmountsTwin& twin) {
     QStringList dates;
     QStringList amounts;
-    for (int row = 1; row < grid.Rows(); ++row) {
+    // Only the last rows make bars: a long list is not copied to find them.
+    for (int row = std::max(1, grid.Rows() - int(MostBars)); row < grid.Rows(); ++row) {
         dates << grid.TextMatrix(row, DateColumn);
         amounts << grid.TextMatrix(row, AmountColumn);
     }

@@ -4,7 +4,9 @@
 #include "data/ValueText.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -77,6 +79,46 @@ std::optional<qint64> heldCents(const QString& roundedDigits, bool negative) {
     return negative ? -cents : cents;
 }
 
+// The magnitude, at most 2^47, rounded half up at the cent in decimal: read as the shortest decimal
+// that stands for the double, so that 1.005, held as 1.00499999999999989..., is one yuan and one cent
+// as the user reads it, at every magnitude an amount may have. The digits are worked as integers, with
+// none of a text's allocations: totals round every record they sum.
+qint64 centsOfMagnitude(double magnitude) {
+    // Most amounts are stored whole cents: the double nearest to a number of cents, below 2^46 where
+    // the doubles lie closer than a cent, stands for that number and no other.
+    const double cents = std::round(magnitude * 100);
+    if (cents <= double(LargestAmountCents) && cents / 100 == magnitude) return qint64(cents);
+    // "d.ddde±x": at most seventeen digits.
+    char text[32];
+    const auto written =
+        std::to_chars(std::begin(text), std::end(text), magnitude, std::chars_format::scientific);
+    qint64 digits = 0;
+    int count = 0;
+    const char* at = text;
+    for (; at != written.ptr && *at != 'e'; ++at) {
+        if (*at == '.') continue;
+        digits = digits * 10 + (*at - '0');
+        ++count;
+    }
+    // The exponent follows "e" with its sign, which from_chars takes only as "-".
+    const char* sign = at + 1;
+    int exponent = 0;
+    std::from_chars(*sign == '+' ? sign + 1 : sign, written.ptr, exponent);
+    // magnitude = digits * 10^(exponent - count + 1); in cents two places further.
+    const int shift = exponent - count + 3;
+    if (shift >= 0) {
+        for (int i = 0; i < shift; ++i)
+            digits *= 10;
+        return digits;
+    }
+    // Seventeen digits over 10^18 or more are below half a cent.
+    if (shift <= -18) return 0;
+    qint64 divisor = 1;
+    for (int i = 0; i < -shift; ++i)
+        divisor *= 10;
+    return digits / divisor + (digits % divisor * 2 >= divisor ? 1 : 0);
+}
+
 } // namespace
 
 bool IsAmountText(const QString& text) {
@@ -101,13 +143,12 @@ QString RoundedDecimalText(double value, int places) {
 }
 
 std::optional<qint64> AmountCents(double value) {
-    // Far beyond the largest amount there is nothing to round, nor any reason to write out its
-    // hundreds of digits.
+    // Far beyond the largest amount there is nothing to round.
     if (!std::isfinite(value) || std::fabs(value) > 2.0 * CentsToAmount(LargestAmountCents))
         return std::nullopt;
-    const QString rounded = RoundedDecimalText(value, 2);
-    const bool negative = rounded.startsWith(QLatin1Char('-'));
-    return heldCents(negative ? rounded.mid(1) : rounded, negative);
+    const qint64 cents = centsOfMagnitude(std::fabs(value));
+    if (cents > LargestAmountCents) return std::nullopt;
+    return value < 0 ? -cents : cents;
 }
 
 qint64 RoundToCents(double value) {

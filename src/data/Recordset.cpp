@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "data/SeenTexts.h"
 #include "data/Statement.h"
+#include "data/ValueText.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -187,6 +188,29 @@ QVariant Recordset::Value(const QString& name) const {
     return Value(indexOf(name));
 }
 
+const QString* Recordset::KeptText(int index) const {
+    const int cells = currentCells();
+    if (editing_ || index < 0 || index >= FieldCount()) return nullptr;
+    const Cell& cell = cells_[cells + index];
+    return cell.kind == Cell::Kind::Text ? &texts_[size_t(cell.text)] : nullptr;
+}
+
+QString Recordset::Text(int index) const {
+    const int cells = currentCells();
+    if (editing_ || index < 0 || index >= FieldCount()) return ValueText(Value(index));
+    const Cell& cell = cells_[cells + index];
+    switch (cell.kind) {
+    case Cell::Kind::Text:
+        return texts_[size_t(cell.text)];
+    case Cell::Kind::Null:
+        return QString();
+    case Cell::Kind::Integer:
+    case Cell::Kind::Real:
+        break;
+    }
+    return ValueText(variantOf(cell));
+}
+
 void Recordset::refuseChange() const {
     throw DatabaseError(QStringLiteral("这个查询的结果不能修改。"));
 }
@@ -299,6 +323,22 @@ QString Recordset::unchangedRecordCondition(QVariantList& values) const {
         values << variantOf(cells_[cells + i]);
     }
     return condition;
+}
+
+void Recordset::TakeRecord(const Recordset& fresh) {
+    if (!IsUpdatable() || fresh.table_.compare(table_, Qt::CaseInsensitive) != 0 || fresh.names_ != names_)
+        throw DatabaseError(QStringLiteral("读回的记录与记录集的字段不符。"));
+    CancelUpdate();
+    const qint64 id = fresh.RecordId();
+    const auto found = std::find(ids_.begin(), ids_.end(), id);
+    current_ = int(found - ids_.begin());
+    if (found == ids_.end()) {
+        ids_.push_back(id);
+        cells_.resize(cells_.size() + names_.size());
+    }
+    for (int i = 0; i < FieldCount(); ++i)
+        cells_[size_t(current_) * names_.size() + size_t(i)] = cellOf(fresh.Value(i));
+    currentDeleted_ = false;
 }
 
 qint64 Recordset::RecordId() const {

@@ -47,6 +47,13 @@ public:
     Field Fields(const QString& name);
     QVariant Value(int index) const;
     QVariant Value(const QString& name) const;
+    // The value as ValueText writes it, a text without a QVariant around it: long lists show every
+    // cell.
+    QString Text(int index) const;
+    // The text the field holds as the record set keeps it, for as long as it keeps its rows; a text
+    // read on many rows is kept once, so that the same text often comes back at the same place. None
+    // when the field holds no text, or while the row is being changed.
+    const QString* KeptText(int index) const;
     int FieldIndex(const QString& name) const;
 
     void AddNew();
@@ -62,6 +69,11 @@ public:
     bool IsUpdatable() const { return !table_.isEmpty(); }
     const QString& DatabasePath() const { return databasePath_; }
     const QString& TableName() const { return table_; }
+    // Takes the current row of `fresh`, a read of one record of this set's table with the same fields,
+    // in place of this set's row of that record, or as a new last row when this set holds none, and
+    // makes it the current row: a command that changed one record reads that record alone and keeps
+    // the rows read before. Throws DatabaseError when `fresh` is of another shape.
+    void TakeRecord(const Recordset& fresh);
     // The identity of the current row's record.
     qint64 RecordId() const;
     // Makes the row of that record current; false when no row holds it.

@@ -1,6 +1,7 @@
 #include "data/SeenTexts.h"
 
-#include <bit>
+#include "data/QuickHash.h"
+
 #include <cstring>
 
 qsizetype SeenTexts::find(std::string_view text) {
@@ -38,17 +39,5 @@ void SeenTexts::grow() {
 }
 
 quint64 SeenTexts::hashOf(std::string_view text) {
-    // Eight bytes at a time with a multiply to mix; the texts are short and not chosen by an attacker.
-    constexpr quint64 k = 0x9E3779B97F4A7C15ull;
-    quint64 h = text.size() * k;
-    size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        quint64 chunk;
-        std::memcpy(&chunk, text.data() + i, 8);
-        h = (std::rotl(h, 23) ^ chunk) * k;
-    }
-    quint64 tail = 0;
-    std::memcpy(&tail, text.data() + i, text.size() - i);
-    h = (std::rotl(h, 23) ^ tail) * k;
-    return h ^ (h >> 29);
+    return QuickHash(text);
 }

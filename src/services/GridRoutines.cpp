@@ -3,7 +3,6 @@
 #include "data/DataControl.h"
 #include "data/FormatNumberText.h"
 #include "data/Recordset.h"
-#include "data/ValueText.h"
 #include "platform/GridControl.h"
 #include "services/FitTotalsRow.h"
 #include "services/RecordFingerprint.h"
@@ -74,12 +73,14 @@ void FillGridFromRecordset(GridControl& grid, Recordset& records, const GridFill
     grid.setRecordSource(
         {records.IsUpdatable() ? records.TableName() : QString(), firstColumn, shown, readFields});
     if (count == 0) return;
+    // Every row at once: growing the grid a row at a time costs more than filling the row.
+    grid.setRows(grid.Rows() + count - 1);
     records.MoveFirst();
     for (int i = 1; i <= count; ++i) {
         // The fingerprint stands for the values the row shows, as it shows them.
         FingerprintOfValues fingerprint;
         for (int j = 0; j < shown; ++j) {
-            const QString text = ValueText(records.Value(j));
+            const QString text = records.Text(j);
             fingerprint.add(text);
             if (!text.isEmpty()) grid.setTextMatrix(i, j + firstColumn, text);
         }
@@ -87,8 +88,9 @@ void FillGridFromRecordset(GridControl& grid, Recordset& records, const GridFill
         if (records.IsUpdatable())
             grid.setRowRecord(i, records.RecordId(), readFields.isEmpty() ? 0 : fingerprint.result());
         records.MoveNext();
-        if (!records.IsEOF()) grid.setRows(grid.Rows() + 1);
-        if (options.rowHeights) grid.setRowHeight(grid.Rows() - 1, ListRowHeight);
+        // Each row added below the first takes the list's height, and so does the first when it is the
+        // only one.
+        if (options.rowHeights) grid.setRowHeight(i < count ? i + 1 : i, ListRowHeight);
     }
 }
 

@@ -1,17 +1,24 @@
 #include "services/RecordFingerprint.h"
 
 #include "data/Connection.h"
+#include "data/QuickHash.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "platform/GridCells.h"
 #include "platform/GridControl.h"
 
-#include <QHash>
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
 constexpr quint64 Prime = 1099511628211ull;
+
+// Long lists take one for every cell: a quick hash of the text's UTF-16 units.
+quint64 hashOfText(QStringView text) {
+    return QuickHash(std::string_view(reinterpret_cast<const char*>(text.utf16()),
+                                      size_t(text.size()) * sizeof(char16_t)));
+}
 
 } // namespace
 
@@ -20,8 +27,8 @@ void FingerprintOfValues::mix(quint64 hash) {
     hash_ ^= hash_ >> 29;
 }
 
-void FingerprintOfValues::add(const QString& text) {
-    mix(text.isEmpty() ? 0x9e3779b97f4a7c15ull : quint64(qHash(text, 31)));
+void FingerprintOfValues::add(QStringView text) {
+    mix(text.isEmpty() ? 0x9e3779b97f4a7c15ull : hashOfText(text));
 }
 
 void FingerprintOfValues::addMissing() {

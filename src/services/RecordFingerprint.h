@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QStringView>
 #include <QtGlobal>
 
 class GridControl;
@@ -11,7 +12,7 @@ class Recordset;
 // record stored from a grid and read again later gives the number it was stored with.
 class FingerprintOfValues {
 public:
-    void add(const QString& text);
+    void add(QStringView text);
     // A field the record set lacks: a value no stored record holds.
     void addMissing();
     quint64 result() const { return hash_ == 0 ? 1 : hash_; }

@@ -3,11 +3,17 @@
 #include "accounts/AccountReportTab.h"
 #include "commands/CommandPages.h"
 #include "commands/RunFieldPicker.h"
+#include "data/DataControl.h"
+#include "data/FormatNumberText.h"
+#include "data/MoneyText.h"
+#include "data/OpenDataConnection.h"
 #include "platform/ChartCanvas.h"
 #include "services/DatePickerDialog.h"
 #include "services/PopupChoiceList.h"
 #include "support/ManyEntries.h"
+#include "support/AwkwardAmounts.h"
 #include "support/OpenPickerFlags.h"
+#include "support/OtherProgram.h"
 #include "support/PickFirstDay.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
@@ -302,6 +308,103 @@ TEST(AccountReport, QueryShowsTheAccountAndKindTheBarNamesTheListKeptToItsDates)
     EXPECT_EQ(shown.tab().Text25[0]->text(), u("全部账户"));
 }
 
+// Names compare as the fields store them, without regard to the case of Latin letters: the report of
+// "ICBC" holds the entries under "icbc", as the account's total does, and "Bonus" and "bonus" are one
+// item.
+TEST(AccountReport, AnAccountNamesItsEntriesWhateverTheCaseOfTheirLatinLetters) {
+    TestProgramFolder folder;
+    addEntry(Income, "2026-12-02", "Bonus", "爸爸", 100, "ICBC");
+    addEntry(Income, "2026-12-03", "bonus", "妈妈", 50.25, "icbc");
+    addEntry(Income, "2026-12-03", "工资", "Mum", 9, "ICBC2");
+    ReportUnderTest shown;
+    // A month, found through the date index, and a long period, read through the table.
+    for (const char* from : {"2026-12-1", "2024-1-1"}) {
+        SCOPED_TRACE(from);
+        shown.query("ICBC", from, "2026-12-31");
+        EXPECT_EQ(shown.rows(),
+                  (QStringList{u("2026-12-02|Bonus|爸爸|￥100.00|"), u("2026-12-03|bonus|妈妈|￥50.25|")}));
+        EXPECT_EQ(shown.totals(),
+                  (QStringList{u("总计：2次记录"), u("项目数：1"), u("成员数：2"), u("总额：￥150.3")}));
+        EXPECT_EQ(shown.summary(), (QStringList{u("ICBC"), u("收入金额："), u("￥150.25元")}));
+        QStringList points;
+        for (const ChartCanvas::Drawn& item : shown.tab().LineChart->drawn())
+            if (item.kind == ChartCanvas::Drawn::Kind::Circle) points << QString::number(item.from.y());
+        EXPECT_EQ(points, (QStringList{u("100"), u("50.25")}));
+    }
+}
+
+// The database sums each day and the account's amount in cents; they are the sums of the amounts read
+// one by one and rounded to the cent.
+TEST(AccountReport, SumsAreThoseOfTheAmountsReadOneByOne) {
+    TestProgramFolder folder;
+    AddEntriesWithAwkwardAmounts(Income);
+    ReportUnderTest shown;
+    const std::map<QString, qint64> days = PerEntryCents(Income, u("时间"));
+    QStringList expectedPoints;
+    qint64 total = 0;
+    for (const auto& [day, cents] : days) {
+        expectedPoints << QString::number(CentsToAmount(cents));
+        total += cents;
+    }
+    QStringList points;
+    for (const ChartCanvas::Drawn& item : shown.tab().LineChart->drawn())
+        if (item.kind == ChartCanvas::Drawn::Kind::Circle) points << QString::number(item.from.y());
+    EXPECT_EQ(points, expectedPoints);
+    EXPECT_EQ(shown.summary()[2], FormatNumberText(CentsToAmount(total), MoneyFormat::Yuan2) + u("元"));
+    EXPECT_EQ(shown.totals()[3], u("总额：") + FormatNumberText(CentsToAmount(total), MoneyFormat::Yuan1));
+
+    const std::map<QString, qint64> accounts = PerEntryCents(Income, u("账户"));
+    shown.query("ICBC", "2026-12-1", "2026-12-31");
+    const qint64 icbc = accounts.at(u("ICBC")) + accounts.at(u("icbc"));
+    EXPECT_EQ(shown.summary()[2], FormatNumberText(CentsToAmount(icbc), MoneyFormat::Yuan2) + u("元"));
+    EXPECT_EQ(shown.totals()[3], u("总额：") + FormatNumberText(CentsToAmount(icbc), MoneyFormat::Yuan1));
+    EXPECT_EQ(shown.totals()[0], u("总计：5次记录"));
+}
+
+// Over every date the figures are counted from the listed entries; they are those the database adds
+// up: odd days (none, empty, a number) each a day of their own, names differing only in the case of
+// Latin letters one name, empty and textual amounts as they read.
+TEST(AccountReportQueries, FiguresCountedFromTheListAreThoseTheDatabaseAddsUp) {
+    TestProgramFolder folder;
+    AddEntriesWithAwkwardAmounts(Income);
+    {
+        const OtherProgram other(
+            folder.databasePath(),
+            "insert into 收入表 (时间, 项目, 收付款人, 金额, 账户) values "
+            "(null, 'Bonus', 'Mum', 5, 'ICBC'), ('', 'bonus', 'mum', '3元', 'ICBC'), "
+            "(20261205, null, null, 1.25, 'icbc'), ('2026-12-06', 'x', '', null, 'ICBC');");
+        ASSERT_TRUE(other.ready());
+    }
+    DataControl control;
+    OpenDataConnection(control);
+    for (const std::optional<QString>& account :
+         {std::optional<QString>(), std::optional<QString>(u("ICBC"))}) {
+        SCOPED_TRACE(account.value_or(u("全部账户")).toStdString());
+        const AccountReportScope scope{Income, account, std::nullopt};
+        const AccountReportQuery list = AccountReportListQuery(scope);
+        control.setRecordSource(list.sql, list.parameters);
+        control.Refresh();
+        const AccountReportFigures counted = FiguresOfListedEntries(control.Recordset());
+        const AccountReportFigures added = ReadAccountReportFigures(control, scope);
+        EXPECT_EQ(counted.items, added.items);
+        EXPECT_EQ(counted.members, added.members);
+        EXPECT_EQ(counted.totalCents, added.totalCents);
+        EXPECT_EQ(counted.days.days, added.days.days);
+        EXPECT_EQ(counted.days.totals, added.days.totals);
+        EXPECT_GE(counted.days.days.size(), 5);
+    }
+    // No entry at all: nothing counted, no sum.
+    const AccountReportScope none{Expense, std::nullopt, std::nullopt};
+    control.setRecordSource(AccountReportListQuery(none).sql);
+    control.Refresh();
+    const AccountReportFigures empty = FiguresOfListedEntries(control.Recordset());
+    EXPECT_EQ(empty.items, 0);
+    EXPECT_EQ(empty.members, 0);
+    EXPECT_FALSE(empty.totalCents.has_value());
+    EXPECT_TRUE(empty.days.days.isEmpty());
+    EXPECT_EQ(ReadAccountReportFigures(control, none).totalCents, std::nullopt);
+}
+
 TEST(AccountReport, ADateBoxThatNamesNoDayIsRefusedAndTheReportStays) {
     TestProgramFolder folder;
     addEntries();
@@ -424,14 +527,18 @@ TEST(AccountReport, TheDateArrowsPickIntoTheirBoxes) {
 
 TEST(AccountReportQueries, ValuesArePassedAsParametersNeverWritten) {
     const AccountReportScope all{Income, std::nullopt, std::nullopt};
-    EXPECT_EQ(AccountReportItemsQuery(all).sql, u("select 项目 from 收入表 group by 项目"));
-    EXPECT_EQ(AccountReportTotalQuery(all).sql, u("select sum(金额) as 总金额 from 收入表"));
-    EXPECT_TRUE(AccountReportListQuery(all).parameters.isEmpty());
+    for (const AccountReportQuery& query :
+         {AccountReportListQuery(all), AccountReportSummaryQuery(all), AccountReportDailyTotalsQuery(all)}) {
+        SCOPED_TRACE(query.sql.toStdString());
+        EXPECT_TRUE(query.sql.startsWith(u("select ")));
+        EXPECT_TRUE(query.sql.contains(u(" from 收入表")));
+        EXPECT_FALSE(query.sql.contains(u(" where ")));
+        EXPECT_TRUE(query.parameters.isEmpty());
+    }
 
     const AccountReportScope one{Expense, u("x' or 1=1 --"), ReportPeriod{u("2026-12-01"), u("2026-12-31")}};
     for (const AccountReportQuery& query :
-         {AccountReportListQuery(one), AccountReportItemsQuery(one), AccountReportMembersQuery(one),
-          AccountReportTotalQuery(one), AccountReportDailyTotalsQuery(one)}) {
+         {AccountReportListQuery(one), AccountReportSummaryQuery(one), AccountReportDailyTotalsQuery(one)}) {
         SCOPED_TRACE(query.sql.toStdString());
         EXPECT_FALSE(query.sql.contains(u("x'")));
         EXPECT_FALSE(query.sql.contains(u("2026")));

@@ -3,6 +3,7 @@
 #include "data/Clock.h"
 #include "data/Connection.h"
 #include "data/MoneyText.h"
+#include "support/StatementLog.h"
 #include "support/TableRows.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +256,47 @@ TEST_F(EntryEditorTest, AnEmptyDateBoxEndsTheSaveWithNothingChanged) {
     EXPECT_TRUE(TableText(Income).isEmpty());
     EXPECT_EQ(TableText(Accounts), accountsBefore);
     EXPECT_EQ(editor.State.mode(), EntryCommandState::Mode::Adding);
+}
+
+// A save reads the record it changes and reads it back, never the whole table; the records the list
+// is filled from keep every other row and take the stored one.
+TEST_F(EntryEditorTest, ASaveReadsOnlyTheRecordItChanges) {
+    account("A", 1000);
+    entry("2024-3-1", "工资", 7, "A");
+    entry("2024-3-2", "奖金", 100, "A");
+    entry("2024-3-3", "利息", 2, "A");
+    for (bool editing : {true, false}) {
+        SCOPED_TRACE(editing ? "edit" : "add");
+        showRecord(2);
+        const qint64 edited = editor.shownRecord();
+        editing ? (void)editor.Edit() : editor.Add();
+        type({"2024-3-5", "奖金", "", "80.5", "A", "改过"});
+        QStringList statements;
+        {
+            const StatementLog log(folder.databasePath());
+            ASSERT_EQ(editor.Save().kind, SaveOutcome::Kind::Saved);
+            statements = log.statements();
+        }
+        for (const QString& sql : statements) {
+            if (!sql.startsWith(u("select")) || !sql.contains(Income)) continue;
+            EXPECT_TRUE(sql.contains(u("where _rowid_ = ?")) || sql.startsWith(u("select count(*)")))
+                << sql.toStdString();
+        }
+
+        Recordset& held = adodc1.Recordset();
+        const QStringList stored = TableText(Income);
+        ASSERT_EQ(held.RecordCount(), stored.size());
+        int row = 0;
+        for (held.MoveFirst(); !held.IsEOF(); held.MoveNext(), ++row) {
+            QStringList cells;
+            for (int f = 0; f < held.FieldCount(); ++f)
+                cells << ValueText(held.Value(f));
+            EXPECT_EQ(cells.join(QLatin1Char('|')), stored[row]);
+        }
+        EXPECT_EQ(editor.shownRecord() == edited, editing);
+        EXPECT_EQ(editor.boxes()[NoteBox], u("改过"));
+        EXPECT_EQ(editor.boxes()[AmountBox], u("80.5"));
+    }
 }
 
 TEST_F(EntryEditorTest, AWriteThatFailsLeavesEveryTableAsItWasAndSaysSo) {

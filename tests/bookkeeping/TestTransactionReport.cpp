@@ -1,10 +1,13 @@
 #include "BookkeepingFixture.h"
 #include "FillDatabase.h"
 #include "bookkeeping/BookkeepingPage.h"
+#include "bookkeeping/TransactionReportQueries.h"
 #include "commands/RunBookkeepingCommand.h"
 #include "commands/RunLabel24Command.h"
+#include "data/OpenDataConnection.h"
 #include "platform/Twips.h"
 #include "services/SharedForm.h"
+#include "support/AwkwardAmounts.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -382,4 +385,41 @@ TEST(TransactionReport, AYearOfTheFillersEntriesIsListedDayByDayWithTotalsInStep
     EXPECT_EQ(list.TextMatrix(1, 1).left(4), u("2026"));
     EXPECT_TRUE(shown.totals().at(1).startsWith(u("￥")) && shown.totals().at(1).endsWith(u("元")));
     render(shown.page, QStringLiteral("transaction-report-filled.png"));
+}
+
+// The database sums each day in cents; they are the sums of the amounts read one by one and rounded to
+// the cent, whether the period is found through the date index or by reading the tables through.
+TEST(TransactionReport, DaySumsAreThoseOfTheAmountsReadOneByOne) {
+    TestProgramFolder folder;
+    AddEntriesWithAwkwardAmounts(u("收入表"));
+    AddEntriesWithAwkwardAmounts(u("支出表"));
+    expense("2026-12-04", "餐饮", "妈妈", 20.5);
+    DataControl control;
+    OpenDataConnection(control);
+    for (const ReportPeriod& period :
+         {ReportPeriod{u("2026-12-01"), u("2026-12-31")}, ReportPeriod{u("2026-01-01"), u("2026-12-31")},
+          ReportPeriod{u("2026-12-02"), u("2026-12-03")}}) {
+        SCOPED_TRACE(period.from.toStdString());
+        const ReportDays report = ReadReportDays(control, period);
+        std::map<QString, qint64> income;
+        std::map<QString, qint64> expense;
+        qint64 incomeTotal = 0;
+        qint64 expenseTotal = 0;
+        for (const ReportDay& day : report.days) {
+            if (day.incomeCents != 0) income[day.day] = day.incomeCents;
+            if (day.expenseCents != 0) expense[day.day] = day.expenseCents;
+            incomeTotal += day.incomeCents;
+            expenseTotal += day.expenseCents;
+        }
+        EXPECT_EQ(income, PerEntryCents(u("收入表"), u("时间"), period.from, period.to));
+        EXPECT_EQ(expense, PerEntryCents(u("支出表"), u("时间"), period.from, period.to));
+        EXPECT_EQ(report.incomeCents, incomeTotal);
+        EXPECT_EQ(report.expenseCents, expenseTotal);
+    }
+    const ReportDays december = ReadReportDays(control, {u("2026-12-01"), u("2026-12-31")});
+    ASSERT_EQ(december.days.size(), 4u);
+    EXPECT_EQ(december.days[0].day, u("2026-12-01"));
+    EXPECT_EQ(december.days[0].incomeCents, 335499293);
+    EXPECT_EQ(december.days[3].incomeCents, 0);
+    EXPECT_EQ(december.days[3].expenseCents, 2050);
 }

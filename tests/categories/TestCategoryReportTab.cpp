@@ -1,4 +1,6 @@
 #include "categories/CategoryReportTab.h"
+#include "data/Connection.h"
+#include "data/MoneyText.h"
 #include "data/OpenDataConnection.h"
 #include "platform/CaptionLabel.h"
 #include "platform/GridControl.h"
@@ -6,6 +8,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "services/SharedForm.h"
+#include "support/AwkwardAmounts.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -281,6 +284,44 @@ TEST_F(ReportTabTest, AGroupWithoutANameComesLastAndAGroupWithoutAmountsShowsNoT
     // The unnamed group has no subcategories to look up.
     click(tab->MS12, 3);
     EXPECT_EQ(all().mid(1), (QStringList{u("|"), u("||||")}));
+}
+
+// A sum is the exact sum of the amounts read one by one, shown as plain number text: a thousand
+// entries of 0.1 make 100, where adding their binary values shows "99.9999999999986", and millions
+// keep every cent.
+TEST_F(ReportTabTest, SumsAreExactToTheCentAndShownAsPlainNumbers) {
+    AddEntriesWithAwkwardAmounts(u("收入表"));
+    Connection::of(folder.databasePath())
+        .execute(u("with recursive n(i) as (select 1 union all select i + 1 from n where i < 1000) "
+                   "insert into 收入表 (时间, 项目大类, 项目, 金额) select '2026-12-04', '零钱', '硬币', 0.1 "
+                   "from n"));
+    // Each row's name with its sum in cents, read back from the text the list shows.
+    const auto shownCents = [](const GridControl* grid) {
+        std::map<QString, qint64> cents;
+        for (const QString& row : rows(grid)) {
+            const QStringList cells = row.split(QLatin1Char('|'));
+            const auto parsed = ParseAmountCents(cells[1]);
+            EXPECT_TRUE(parsed.has_value()) << row.toStdString();
+            cents[cells[0]] = parsed.value_or(0);
+        }
+        return cents;
+    };
+    // Over every date, and refreshed over a month and over a year, read through the date index or the
+    // whole table.
+    for (const char* from : {"", "2026-12-1", "2026-1-1"}) {
+        SCOPED_TRACE(from);
+        if (*from == 0) {
+            tab->ShowCategoryReportTab();
+        } else {
+            refresh(from, "2026-12-31");
+        }
+        EXPECT_EQ(shownCents(tab->MS12), PerEntryCents(u("收入表"), u("项目大类")));
+        EXPECT_EQ(rows(tab->MS12),
+                  (QStringList{u("工资收入|3120437.07"), u("投资收益|8796093851744.39"), u("零钱|100")}));
+        EXPECT_EQ(rows(tab->MS14), (QStringList{u("奖金|-234555.56"), u("工资|3354992.63")}));
+    }
+    click(tab->MS12, 2);
+    EXPECT_EQ(rows(tab->MS14), (QStringList{u("利息|829536.48"), u("基金收益|8796093022207.91")}));
 }
 
 TEST_F(ReportTabTest, DateButtonsRefreshButtonAndBarAreWiredToTheSharedServices) {

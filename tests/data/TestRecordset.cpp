@@ -304,6 +304,46 @@ TEST_F(RecordsetTest, AnAmountTooLargeToHoldLeavesTheRecordAsItWas) {
     EXPECT_TRUE(back.Value(QStringLiteral("收入金额")).isNull());
 }
 
+// A record changed or added elsewhere is read alone and taken into rows read before: in place of its
+// own row, or after the last; every other row stays as read, and the texts read stay as they were.
+TEST_F(RecordsetTest, ARecordReadAloneTakesItsPlaceAmongTheRowsReadBefore) {
+    addAccount(QStringLiteral("现金"), 100);
+    addAccount(QStringLiteral("银行"), 200);
+    DataControl earlier;
+    readEarlier(earlier);
+    Recordset& rows = earlier.Recordset();
+    rows.MoveFirst();
+    const qint64 cash = rows.RecordId();
+    const QString database = ProgramFolder::file(DatabaseFileName);
+    Connection::of(database).execute(
+        QStringLiteral("update 账户表 set 账户名称 = '钱包', 初始金额 = 5.5 where _rowid_ = ?"), {cash});
+    addAccount(QStringLiteral("信用卡"), -30);
+    const auto readAlone = [&](qint64 id) {
+        return Recordset::Open(database, QStringLiteral("select * from 账户表 where _rowid_ = ?"), {id});
+    };
+    const auto shown = [&] {
+        QStringList texts;
+        for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
+            texts << rows.Text(0) + QLatin1Char('|') + rows.Text(1);
+        return texts;
+    };
+
+    rows.TakeRecord(readAlone(cash));
+    EXPECT_EQ(rows.RecordId(), cash);
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("钱包|5.5"), QStringLiteral("银行|200")}));
+
+    rows.TakeRecord(readAlone(cash + 2));
+    EXPECT_EQ(rows.AbsolutePosition(), 3);
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("钱包|5.5"), QStringLiteral("银行|200"),
+                                    QStringLiteral("信用卡|-30")}));
+
+    // A read of another table, or of other fields, has no place here.
+    EXPECT_THROW(rows.TakeRecord(Recordset::Open(
+                     database, QStringLiteral("select 账户名称 from 账户表 where _rowid_ = ?"), {cash})),
+                 DatabaseError);
+    EXPECT_EQ(rows.RecordCount(), 3);
+}
+
 TEST_F(RecordsetTest, CombinedRowsCannotBeChanged) {
     addAccount(QStringLiteral("甲"), 1);
     Recordset& rs =

@@ -11,6 +11,8 @@
 #include "support/PrintQString.h"
 #include "support/TestProgramFolder.h"
 
+#include <QRandomGenerator>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
@@ -26,6 +28,18 @@ struct StoredCase {
 
 std::string describe(const QVariant& value) {
     return value.toString().toStdString();
+}
+
+// The cents a person reads from the shortest decimal that stands for the value, rounding its digits
+// half away from zero at the cent.
+qint64 centsOfShortestDecimal(double value) {
+    QString digits = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
+    if (!digits.contains(QLatin1Char('.'))) digits += QLatin1Char('.');
+    digits += QStringLiteral("000");
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    qint64 cents = QString(digits.left(point) + digits.mid(point + 1, 2)).toLongLong();
+    if (digits[point + 3] >= QLatin1Char('5')) ++cents;
+    return value < 0 ? -cents : cents;
 }
 
 } // namespace
@@ -450,4 +464,66 @@ TEST(StoredValues, AnAmountNotHeldToTheCentIsRefusedAndNeverStoredInAnotherForm)
     EXPECT_THROW(
         StoredValue(FieldKind::Amount, QStringLiteral("金额"), std::numeric_limits<double>::infinity()),
         DatabaseError);
+}
+
+TEST(StoredValues, RoundToCentsRoundsTheDecimalTheDoubleStandsForHalfAwayFromZero) {
+    const struct {
+        double value;
+        qint64 cents;
+    } cases[] = {
+        // Held a hair below the half cent in binary, read as the half cent they are written as.
+        {1.005, 101},
+        {2.675, 268},
+        {-2.675, -268},
+        {123456.785, 12345679},
+        {-123456.785, -12345679},
+        // The neighbouring doubles below them are no half cent.
+        {std::nextafter(1.005, 0.0), 100},
+        {std::nextafter(123456.785, 0.0), 12345678},
+        // Exact halves in binary.
+        {0.125, 13},
+        {-0.125, -13},
+        {0.1 + 0.2, 30},
+        {-0.004, 0},
+        {-0.005, -1},
+        // Past 2^23 a billionth no longer tells a double's neighbours apart; the decimal still does.
+        {8388608.005, 838860801},
+        {9999999.995, 1000000000},
+        {std::nextafter(9999999.995, 0.0), 999999999},
+        {-9999999.995, -1000000000},
+        // Near 2^46 the doubles lie less than a cent apart.
+        {35184372088831.07, Q_INT64_C(3518437208883107)},
+        {35184372088831.075, Q_INT64_C(3518437208883107)},
+        {17592186044415.995, Q_INT64_C(1759218604441599)},
+        {70368744177663.99, LargestAmountCents - 1},
+        {-70368744177663.99, -(LargestAmountCents - 1)},
+        {70368744177664.0, LargestAmountCents},
+        {-70368744177664.0, -LargestAmountCents},
+        {0.0, 0},
+        {1e-300, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::number(c.value, 'g', 17).toStdString());
+        EXPECT_EQ(RoundToCents(c.value), c.cents);
+        EXPECT_EQ(AmountCents(c.value), c.cents);
+    }
+    // The next double past the largest amount is beyond it.
+    EXPECT_THROW(RoundToCents(std::nextafter(70368744177664.0, 1e300)), DatabaseError);
+    EXPECT_THROW(RoundToCents(-std::nextafter(70368744177664.0, 1e300)), DatabaseError);
+
+    // Whole cents, half cents and their neighbouring doubles at every magnitude up to 2^46, against
+    // the shortest decimal as Qt writes it.
+    QRandomGenerator random(46);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + int(random.bounded(16));
+        const double scale = std::pow(10.0, digits - 1);
+        const qint64 halfCents = qint64(random.generateDouble() * scale * 2) * (i % 3 == 0 ? 1 : 2) + 1;
+        double value = double(halfCents) / 200.0;
+        if (value > 70368744177663.0) continue;
+        if (i % 5 == 1) value = std::nextafter(value, 0.0);
+        if (i % 5 == 2) value = std::nextafter(value, 1e300);
+        if (i % 2 == 1) value = -value;
+        SCOPED_TRACE(QString::number(value, 'g', 17).toStdString());
+        EXPECT_EQ(RoundToCents(value), centsOfShortestDecimal(value));
+    }
 }

@@ -5,6 +5,7 @@
 #include "services/AddGridInputRow.h"
 #include "services/DeleteRecordAtGridRow.h"
 #include "services/RewriteTableFromGrid.h"
+#include "support/OtherProgram.h"
 #include "support/TableRows.h"
 
 namespace {
@@ -245,6 +246,43 @@ TEST_F(GridRecordCommands, DeleteOfARecordChangedOrReplacedSinceTheGridWasFilled
         messages.clear();
         EXPECT_EQ(StoredRows(Categories), before);
         EXPECT_EQ(column(1), (QStringList{u("工资"), u("奖金")}));
+    }
+}
+
+// Another program changes the record a row shows after the fill: by a cent of an amount, by the case
+// of a name's letters, which the name's own comparison does not tell, or by filling an empty amount.
+// Neither a delete nor a save acts on it.
+TEST_F(GridRecordCommands, ARecordChangedByAnotherProgramAfterTheFillIsNeverActedOn) {
+    const struct {
+        const char* name;
+        const char* elsewhere;
+    } cases[] = {
+        {"an amount by a cent", "update 账户表 set 收入金额 = 100.01 where 账户名称 = 'Bank'"},
+        {"the case of a name", "update 账户表 set 账户名称 = 'bank' where 账户名称 = 'Bank'"},
+        {"an empty amount filled", "update 账户表 set 借款金额 = 0 where 账户名称 = 'Bank'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder caseFolder;
+        connect();
+        account("现金", 100, 1);
+        account("Bank", 2000, 2);
+        RunSql(u("update 账户表 set 收入金额 = 100 where 账户名称 = 'Bank'"));
+        fill(AccountHeaders, Accounts, {}, 2);
+        {
+            const OtherProgram other(caseFolder.databasePath(), c.elsewhere);
+            ASSERT_TRUE(other.ready());
+        }
+        const QStringList before = StoredRows(Accounts);
+
+        EXPECT_EQ(deleteRow(2), GridDeleteOutcome::Refused);
+        EXPECT_EQ(messages.texts(), (QStringList{Question, Changed}));
+        messages.clear();
+        EXPECT_EQ(saveGrid(accountSave()).kind, GridSaveOutcome::Kind::Refused);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{u("表格显示的不是“账户表”现在的记录，没有保存；请重新打开后再保存。")});
+        messages.clear();
+        EXPECT_EQ(StoredRows(Accounts), before);
     }
 }
 

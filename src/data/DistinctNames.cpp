@@ -1,0 +1,35 @@
+#include "data/DistinctNames.h"
+
+#include "data/Recordset.h"
+#include "data/ValueText.h"
+
+#include <algorithm>
+
+namespace {
+
+QString caseless(const QString& text) {
+    const auto upper = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+    // Most names hold no Latin capital, and keep sharing the text read.
+    if (std::none_of(text.begin(), text.end(), upper)) return text;
+    QString folded = text;
+    for (QChar& c : folded)
+        if (upper(c)) c = QChar(c.unicode() + ('a' - 'A'));
+    return folded;
+}
+
+} // namespace
+
+void DistinctNames::add(const Recordset& records, int field) {
+    if (const QString* kept = records.KeptText(field)) {
+        if (!counted_.contains(kept)) {
+            counted_.insert(kept);
+            texts_.insert(caseless(*kept));
+        }
+        return;
+    }
+    const QVariant value = records.Value(field);
+    if (value.isNull())
+        none_ = true;
+    else
+        texts_.insert(caseless(ValueText(value)));
+}

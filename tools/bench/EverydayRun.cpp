@@ -1,0 +1,117 @@
+#include "EverydayRun.h"
+
+#include "BenchOutput.h"
+#include "BenchTimer.h"
+#include "NavigationEntryAt.h"
+#include "PlainReads.h"
+#include "bookkeeping/BookkeepingPage.h"
+#include "data/Connection.h"
+#include "data/DataControl.h"
+#include "data/OpenDataConnection.h"
+#include "desktop/Bar3DChart.h"
+#include "desktop/DashboardTotals.h"
+#include "platform/GridControl.h"
+#include "services/GridRoutines.h"
+#include "services/SharedForm.h"
+
+namespace {
+
+constexpr int Runs = 5;
+
+// The desktop's sums as plain SQLite runs them: the month and all-time totals of both entry tables, what
+// the loans still owe, the accounts' totals and the first seven accounts for the chart.
+double plainDesktopSums(sqlite3* db) {
+    double total = 0;
+    for (const QString& table : {QStringLiteral("收入表"), QStringLiteral("支出表")}) {
+        const QString all = QStringLiteral("select sum(金额) from ") + table;
+        const QString month = all + QStringLiteral(" where 时间 between ? and ?");
+        total += PlainSum(db, month, {QStringLiteral("2026-12-01"), QStringLiteral("2026-12-31")});
+        total += PlainSum(db, month, {QStringLiteral("2026-11-01"), QStringLiteral("2026-11-30")});
+        total += PlainSum(db, all);
+    }
+    for (const QString& table : {QStringLiteral("借入表"), QStringLiteral("借出表")})
+        total += PlainSum(
+            db,
+            QStringLiteral("select sum(case when 剩余金额 is null then 借款金额 else 剩余金额 end) from ") +
+                table);
+    total += PlainSum(db, QStringLiteral("select sum(初始金额), sum(收入金额), sum(支出金额), sum(转账金额), "
+                                         "sum(还款金额), sum(借款金额) from 账户表"));
+    total += PlainSum(db, QStringLiteral("select 初始金额,收入金额,支出金额,转账金额,还款金额,借款金额 from "
+                                         "账户表 order by _rowid_ limit 7"));
+    return total;
+}
+
+} // namespace
+
+void RunEverydayBench(const QString& database, QTextStream& out) {
+    sqlite3* db = Connection::of(database).handle();
+    const auto plain = [&] {
+        Keep(PlainRead(db, QStringLiteral("select _rowid_, * from \"收入表\" order by _rowid_")));
+    };
+    const QString plainWhat = QStringLiteral("直接 SQLite 逐行读取");
+
+    const Timing records = LeastByTurns(
+        [&] {
+            DataControl control;
+            OpenDataConnection(control);
+            control.setRecordSource(QStringLiteral("收入表"));
+            control.Refresh();
+            Recordset& set = control.Recordset();
+            double total = 0;
+            for (set.MoveFirst(); !set.IsEOF(); set.MoveNext())
+                for (int f = 0; f < set.FieldCount(); ++f) {
+                    const QVariant value = set.Value(f);
+                    total +=
+                        value.typeId() == QMetaType::QString ? value.toString().size() : value.toDouble();
+                }
+            Keep(total);
+        },
+        plain, Runs);
+    PrintTiming(out, QStringLiteral("记录集 Refresh 与遍历"), plainWhat, records, 2.0);
+
+    // The income list as its page fills it, from records already read.
+    DataControl listed;
+    OpenDataConnection(listed);
+    listed.setRecordSource(QStringLiteral("收入表"));
+    listed.Refresh();
+    GridControl grid;
+    grid.Move(0, 0, 12915, 6300);
+    const GridLayout layout{{"编号", "时间", "项目", "收款人", "金额", "账户", "备注"},
+                            300,
+                            ColumnWidths::Listed({600, 1350, 1350, 1350, 1350, 1350}, 7680),
+                            GridControl::CenterTop};
+    const Timing gridFill = LeastByTurns(
+        [&] {
+            SetupGrid(grid, layout);
+            FillGridFromRecordset(grid, listed.Recordset(), {3, true, true});
+            FormatMoneyColumn(grid, 5, QStringLiteral("￥##,###.0"));
+            Keep(grid.Rows());
+        },
+        plain, Runs);
+    PrintTiming(out, QStringLiteral("列表填充与金额格式（grid fill）"), plainWhat, gridFill, 2.0);
+
+    // The bookkeeping page as it opens: the list, its totals row, the month figures and the chart.
+    SharedForm form(nullptr);
+    BookkeepingPage page(NavigationEntryAt(1), form, nullptr);
+    const Timing pageOpening = LeastByTurns(
+        [&] {
+            page.ShowBookkeepingPage();
+            Keep(page.Ms1->Rows());
+        },
+        plain, Runs);
+    PrintTiming(out, QStringLiteral("打开收支记账页（ShowBookkeepingPage）"), plainWhat, pageOpening, 4.0);
+
+    // The desktop as it opens: the nine totals, then the first seven accounts for the chart.
+    const QDate today(2026, 12, 14);
+    const Timing desktop = LeastByTurns(
+        [&] {
+            DataControl adodc3;
+            OpenDataConnection(adodc3);
+            const auto totals = FillDashboardTotals(adodc3, TotalsStyle::Page, today);
+            const auto series = ReadAccountBalanceSeries(adodc3);
+            Keep(double(totals.captions.size()) + (series ? series->values.size() : 0));
+        },
+        [&] { Keep(plainDesktopSums(db)); }, Runs);
+    PrintTiming(out, QStringLiteral("桌面合计与账户图表"), QStringLiteral("直接 SQLite 同样的合计"), desktop,
+                1.5);
+}
