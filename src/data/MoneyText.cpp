@@ -38,12 +38,6 @@ QString roundDigits(QString digits, int places) {
     return result;
 }
 
-bool isZeroText(const QString& text) {
-    for (QChar c : text)
-        if (c != QLatin1Char('0') && c != QLatin1Char('.')) return false;
-    return true;
-}
-
 // The plain digits of an amount text, without sign, "￥" and separators; no value when the text is
 // not written as an amount.
 std::optional<QString> amountDigits(const QString& input, bool& negative) {
@@ -131,15 +125,6 @@ std::optional<qint64> ParseAmountCents(const QString& text) {
     const auto digits = amountDigits(text, negative);
     if (!digits) return std::nullopt;
     return heldCents(roundDigits(*digits, 2), negative);
-}
-
-QString RoundedDecimalText(double value, int places) {
-    if (!std::isfinite(value)) return QStringLiteral("0");
-    // Nine decimals hide the binary noise of a double (1.005 is stored as 1.00499999...).
-    QString digits = QString::number(std::fabs(value), 'f', 9);
-    QString rounded = roundDigits(digits, places);
-    if (value < 0 && !isZeroText(rounded)) rounded.prepend(QLatin1Char('-'));
-    return rounded;
 }
 
 std::optional<qint64> AmountCents(double value) {

@@ -23,5 +23,3 @@ std::optional<qint64> AmountCents(double value);
 // so that nothing else is ever stored in its place.
 qint64 RoundToCents(double value);
 double CentsToAmount(qint64 cents);
-// The value rounded to the given number of decimals, as plain digits with an optional "-".
-QString RoundedDecimalText(double value, int places);
