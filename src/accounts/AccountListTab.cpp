@@ -11,9 +11,9 @@
 #include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
+#include "platform/FaultReport.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
-#include "platform/MessageService.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
@@ -50,10 +50,6 @@ GridLayout AccountListLayout() {
 const QStringList& RowIdentityFields() {
     static const QStringList fields{QStringLiteral("账户名称"), QStringLiteral("初始金额")};
     return fields;
-}
-
-void reportFault(const DatabaseError& error) {
-    MessageService::Show(error.message(), QString(), MessageIcon::Warning);
 }
 
 } // namespace
@@ -205,7 +201,7 @@ void AccountListTab::fillList() {
         TrimTrailingEmptyRow(*MS18);
         filledFrom_ = tableFingerprint();
     } catch (const DatabaseError& error) {
-        reportFault(error);
+        ShowFault(error);
     }
 
     // Each row is known by its record and by the name and opening amount it was read with, and so is
@@ -251,7 +247,7 @@ void AccountListTab::drawCharts() {
         AccountBalanceChart(*balanceChart, form_.Adodc3, {chartBalances_, chartNames_});
         AccountIncomeExpenseChart(*incomeExpenseChart, form_.Adodc3);
     } catch (const DatabaseError& error) {
-        reportFault(error);
+        ShowFault(error);
     }
 }
 

@@ -5,8 +5,8 @@
 #include "data/DatabaseError.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
+#include "platform/FaultReport.h"
 #include "platform/ImageControl.h"
-#include "platform/MessageService.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 
@@ -42,7 +42,7 @@ void AccountReportPickers::ToggleAccountReportAccountList() {
             for (; !rs.IsEOF(); rs.MoveNext())
                 entries << ValueText(rs.Value(0));
         } catch (const DatabaseError& error) {
-            MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+            ShowFault(error);
         }
         list->OpenUnder(AccountListMode, entries, tab_.Text25[0]);
     });

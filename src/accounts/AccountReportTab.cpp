@@ -11,6 +11,7 @@
 #include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
+#include "platform/FaultReport.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
@@ -243,6 +244,6 @@ void AccountReportTab::fillReport(const AccountReportScope& scope, double chartT
         FormatMoneyColumn(*MS21, AmountColumn, MoneyFormat::Yuan2);
         DailyTotalsLineChart(*LineChart, figures.days, chartTop);
     } catch (const DatabaseError& error) {
-        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+        ShowFault(error);
     }
 }

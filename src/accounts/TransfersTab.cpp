@@ -7,9 +7,9 @@
 #include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
+#include "platform/FaultReport.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
-#include "platform/MessageService.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
@@ -46,10 +46,6 @@ GridLayout TransferGridLayout(int gridWidth) {
     layout.widths =
         ColumnWidths::Listed({share, share, share, share}, RoundHalfEven(2 * (gridWidth - 200) / 3.0));
     return layout;
-}
-
-void reportFault(const DatabaseError& error) {
-    MessageService::Show(error.message(), QString(), MessageIcon::Warning);
 }
 
 ChartCanvas* makeChart(QGroupBox* frame, int index, int top, const QString& caption, int captionIndex,
@@ -147,7 +143,7 @@ void TransfersTab::ShowTransfersTab() {
         // The two stamps at the end are the save's own; the rows the fill adds keep the grid's height.
         FillGridFromRecordset(*MS20, query.Recordset(), {.hiddenFields = 2, .rowHeights = false});
     } catch (const DatabaseError& error) {
-        reportFault(error);
+        ShowFault(error);
     }
     // Every stored amount shows as money, whether or not its transfer has a date.
     FormatMoneyColumn(*MS20, AmountColumn, AmountPattern);
@@ -162,7 +158,7 @@ void TransfersTab::drawChart() {
         try {
             TransferFlowChart(*box, form_.Adodc3, *twin);
         } catch (const DatabaseError& error) {
-            reportFault(error);
+            ShowFault(error);
         }
     }
 }
@@ -198,7 +194,7 @@ void TransfersTab::EditTransferCell() {
                 if (!name.isEmpty()) names << name;
             }
         } catch (const DatabaseError& error) {
-            reportFault(error);
+            ShowFault(error);
         }
         if (list != nullptr) {
             list->OpenUnder(TransferListMode, names, MS20, currentCell());

@@ -8,6 +8,7 @@
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
 #include "data/OpenDataConnection.h"
+#include "platform/FaultReport.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
@@ -292,7 +293,7 @@ void BookkeepingPage::fillEntryTab(EntryEditor& editor, EntryTabControls& tab) {
         RecentAmountsChart(*tab.grid, *tab.chart, side.chart);
         FormatMoneyColumn(*tab.grid, 5, QStringLiteral("￥##,###.0"));
     } catch (const DatabaseError& error) {
-        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+        ShowFault(error);
     }
     showPanel(editor, tab);
     keepRow(editor, tab);
@@ -355,7 +356,7 @@ void BookkeepingPage::rebuildGrid(EntryEditor& editor, EntryTabControls& tab, Li
         else
             RebuildEntryGrid(*tab.grid, editor.side(), editor.bound());
     } catch (const DatabaseError& error) {
-        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+        ShowFault(error);
     }
     // The rebuild narrows the list's columns; the totals under them follow.
     AlignTotalsRow(*tab.grid, *tab.totals, EntryGridLayout(editor.side(), false));

@@ -4,9 +4,9 @@
 #include "bookkeeping/EntrySide.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
+#include "platform/FaultReport.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
-#include "platform/MessageService.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
@@ -120,7 +120,7 @@ void CategoryChooser::RefillSubcategoryGrid() {
         query.Refresh();
         FillSubcategories(*M1, query);
     } catch (const DatabaseError& error) {
-        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+        ShowFault(error);
     }
 }
 

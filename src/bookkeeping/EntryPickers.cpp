@@ -6,6 +6,7 @@
 #include "data/DatabaseError.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
+#include "platform/FaultReport.h"
 #include "platform/MessageService.h"
 #include "platform/Twips.h"
 #include "services/PopupChoiceList.h"
@@ -69,7 +70,7 @@ QStringList EntryPickers::names(const QString& query, bool withEmptyNames) {
             if (withEmptyNames || !name.isEmpty()) entries << name;
         }
     } catch (const DatabaseError& error) {
-        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+        ShowFault(error);
     }
     return entries;
 }
@@ -133,7 +134,7 @@ void EntryPickers::ToggleCategoryChooser(const EntrySide& side) {
             }
         }
     } catch (const DatabaseError& error) {
-        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+        ShowFault(error);
     }
     // A list narrowed while the panel was away is never what it opens on: every subcategory of the major
     // category is listed again.

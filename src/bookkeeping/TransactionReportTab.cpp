@@ -6,6 +6,7 @@
 #include "data/MonthToDateRange.h"
 #include "data/OpenDataConnection.h"
 #include "platform/CaptionLabel.h"
+#include "platform/FaultReport.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
@@ -140,7 +141,7 @@ bool TransactionReportTab::build(const ReportPeriod& period) {
     try {
         report = ReadReportDays(form_.Adodc3, period);
     } catch (const DatabaseError& error) {
-        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+        ShowFault(error);
         return false;
     }
     GridControl& days = *MS3[DayList];
@@ -184,6 +185,6 @@ void TransactionReportTab::fill(GridControl& grid, const ReportQuery& query) {
         adodc3.Refresh();
         FillGridFromRecordset(grid, adodc3.Recordset());
     } catch (const DatabaseError& error) {
-        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+        ShowFault(error);
     }
 }

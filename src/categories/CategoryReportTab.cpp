@@ -4,6 +4,7 @@
 #include "data/MonthToDateRange.h"
 #include "data/OpenDataConnection.h"
 #include "platform/CaptionLabel.h"
+#include "platform/FaultReport.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
@@ -110,7 +111,7 @@ bool CategoryReportTab::fill(GridControl& grid, const CategoryReportQuery& query
         TrimTrailingEmptyRow(grid);
         return true;
     } catch (const DatabaseError& error) {
-        MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+        ShowFault(error);
         return false;
     }
 }

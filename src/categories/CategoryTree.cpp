@@ -6,9 +6,9 @@
 #include "data/OpenDataConnection.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
+#include "platform/FaultReport.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
-#include "platform/MessageService.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
@@ -46,10 +46,6 @@ GridLayout SubcategoryGridLayout() {
     layout.headers = {QStringLiteral("项目小类"), QStringLiteral("快速代码")};
     layout.widths = ColumnWidths::Equal(350);
     return layout;
-}
-
-void reportFault(const DatabaseError& error) {
-    MessageService::Show(error.message(), QString(), MessageIcon::Warning);
 }
 
 } // namespace
@@ -150,7 +146,7 @@ void CategoryTree::LoadCategoryTree() {
         query.Refresh();
         FillGridFromRecordset(*majorGrid, query.Recordset());
     } catch (const DatabaseError& error) {
-        reportFault(error);
+        ShowFault(error);
     }
     majorGrid->setRow(1);
     listSubcategoriesOf(1);
@@ -161,7 +157,7 @@ void CategoryTree::DrawChart(double labelLift) {
     try {
         CategoryTotalsChart(*chart, form_.Adodc3, side_.chart, labelLift);
     } catch (const DatabaseError& error) {
-        reportFault(error);
+        ShowFault(error);
     }
 }
 
@@ -183,7 +179,7 @@ void CategoryTree::listSubcategoriesOf(int row) {
         FillGridFromRecordset(*subcategoryGrid, query.Recordset());
         TrimTrailingEmptyRow(*subcategoryGrid);
     } catch (const DatabaseError& error) {
-        reportFault(error);
+        ShowFault(error);
     }
 }
 

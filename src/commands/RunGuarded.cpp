@@ -8,19 +8,19 @@
 namespace {
 
 const QString NotFinished = QStringLiteral("这项操作没有完成：");
+const QString UnexpectedFault = QStringLiteral("程序遇到了意外的错误。");
 
 } // namespace
 
 void RunGuarded(const std::function<void()>& command) {
-    FaultReport faults;
     try {
         command();
     } catch (const DatabaseError& error) {
-        faults.Tell(error.message(), NotFinished);
+        ShowFault(error, NotFinished);
     } catch (const std::exception&) {
         // The library's own text is no sentence a user could act on.
-        faults.Tell(QStringLiteral("程序遇到了意外的错误。"), NotFinished);
+        ShowFault(UnexpectedFault, NotFinished);
     } catch (...) {
-        faults.Tell(QStringLiteral("程序遇到了意外的错误。"), NotFinished);
+        ShowFault(UnexpectedFault, NotFinished);
     }
 }

@@ -7,7 +7,6 @@
 #include "desktop/Bar3DChart.h"
 #include "desktop/DesktopCharts.h"
 #include "platform/FaultReport.h"
-#include "platform/MessageService.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/CaptionButtonFaces.h"
@@ -105,7 +104,7 @@ bool DesktopPage::FillDashboardTotals(TotalsStyle style, FaultReport& faults) {
         const DashboardTotals totals = ::FillDashboardTotals(adodc3_, style, Clock::today());
         for (const auto& [index, caption] : totals.captions)
             showTotal(index, caption);
-        if (!totals.problem.isEmpty()) MessageService::Show(totals.problem, QString(), MessageIcon::Warning);
+        if (!totals.problem.isEmpty()) ShowFault(totals.problem);
     });
 }
 

@@ -131,7 +131,7 @@ void LoginWindow::LoadLoginWindow() {
             Combo1->setCurrentIndex(-1);
             Combo1->setEditText(typed);
             for (const QString& problem : list.problems)
-                MessageService::Show(problem, QString(), MessageIcon::Warning);
+                ShowFault(problem);
         } catch (const DatabaseError& error) {
             databaseUsable = false;
             faults.Tell(error.message(), QStringLiteral("无法读取用户列表："));
@@ -149,7 +149,7 @@ void LoginWindow::LoadLoginWindow() {
                 Check1->setChecked(true);
             }
             for (const QString& problem : login.problems)
-                MessageService::Show(problem, QString(), MessageIcon::Warning);
+                ShowFault(problem);
         } catch (const DatabaseError& error) {
             faults.Tell(error.message(), QStringLiteral("无法读取记住的登录信息："));
         }
@@ -172,14 +172,14 @@ void LoginWindow::TryLogin() {
         if (check.outcome != SignIn::LoginOutcome::SignedIn) return;
         notices = SignIn::RecordSignIn(Adodc1, userName, password, Check1->isChecked());
     } catch (const DatabaseError& error) {
-        report(QStringLiteral("无法登录："), error);
+        ShowFault(error, QStringLiteral("无法登录："));
         return;
     }
     unload();
     mainWindow_.ShowSignedIn();
     // The member is in; what could not be recorded is told over the main window.
     for (const QString& notice : notices)
-        MessageService::Show(notice, QString(), MessageIcon::Warning);
+        ShowFault(notice);
 }
 
 void LoginWindow::TryLoginFromCaption() {
@@ -267,8 +267,4 @@ void LoginWindow::setButtonFace(const QString& fileName) {
     MessageService::Show(
         QStringLiteral("找不到图片文件“%1”，或者无法读取，确定按钮缺少这张图片。").arg(fileName), QString(),
         MessageIcon::Warning);
-}
-
-void LoginWindow::report(const QString& what, const DatabaseError& error) {
-    MessageService::Show(what + error.message(), QString(), MessageIcon::Warning);
 }

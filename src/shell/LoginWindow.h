@@ -7,7 +7,6 @@
 #include <QStringList>
 
 class CaptionLabel;
-class DatabaseError;
 class ImageControl;
 class MainWindowHandle;
 class QCheckBox;
@@ -61,7 +60,6 @@ protected:
 private:
     void unload();
     void setButtonFace(const QString& fileName);
-    void report(const QString& what, const DatabaseError& error);
 
     MainWindowHandle& mainWindow_;
     qint16 loginButtonHover_ = 0;

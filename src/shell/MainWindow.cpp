@@ -13,7 +13,6 @@
 #include "data/ProgramFolder.h"
 #include "desktop/DesktopPage.h"
 #include "platform/FaultReport.h"
-#include "platform/MessageService.h"
 #include "platform/NotificationArea.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
@@ -328,7 +327,7 @@ void MainWindow::RunTitleButton(int index) {
         try {
             SetDatabaseHeaderClosed();
         } catch (const DatabaseError& error) {
-            MessageService::Show(error.message(), QString(), MessageIcon::Warning);
+            ShowFault(error);
         }
         close();
         break;
