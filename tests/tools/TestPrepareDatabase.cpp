@@ -3,8 +3,10 @@
 #include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
+#include "data/FieldKind.h"
 #include "data/OpenDataConnection.h"
 #include "data/PasswordHash.h"
+#include "data/ProgramSchema.h"
 #include "data/ProgramTables.h"
 #include "data/Recordset.h"
 #include "support/TestProgramFolder.h"
@@ -55,6 +57,45 @@ QString integrityOf(const QString& path) {
     return result;
 }
 
+// A table's fields as the file declares them: name, then declared type with its collation, as the
+// table list writes them.
+QStringList declaredFieldsOf(const QString& path, const QString& table) {
+    sqlite3* db = nullptr;
+    QStringList fields;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        const QByteArray tableName = table.toUtf8();
+        sqlite3_stmt* info = nullptr;
+        if (sqlite3_prepare_v2(db, "select name from pragma_table_info(?) order by cid", -1, &info,
+                               nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(info, 1, tableName.constData(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(info) == SQLITE_ROW) {
+                const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info, 0));
+                const char* type = nullptr;
+                const char* collation = nullptr;
+                sqlite3_table_column_metadata(db, "main", tableName.constData(), name, &type, &collation,
+                                              nullptr, nullptr, nullptr);
+                QString field = QString::fromUtf8(name) + QLatin1Char(' ') + QString::fromUtf8(type);
+                if (collation && qstrcmp(collation, "BINARY") != 0)
+                    field += QStringLiteral(" COLLATE ") + QString::fromUtf8(collation);
+                fields << field;
+            }
+        }
+        sqlite3_finalize(info);
+    }
+    sqlite3_close(db);
+    return fields;
+}
+
+QStringList tablesOf(const QString& path) {
+    QStringList names;
+    for (Recordset rs = Recordset::Open(
+             path, QStringLiteral("select name from sqlite_master where type = 'table' order by rowid"));
+         !rs.IsEOF(); rs.MoveNext())
+        names << rs.Value(0).toString();
+    return names;
+}
+
 } // namespace
 
 TEST(PrepareDatabase, TablesHaveTheirFieldsInStoredOrder) {
@@ -85,14 +126,31 @@ TEST(PrepareDatabase, TablesHaveTheirFieldsInStoredOrder) {
     EXPECT_EQ(fieldsOf(folder.currentUserPath(), QStringLiteral("用户信息")), split("用户名 用户密码"));
 
     // The program tells its own files from other programs' by these tables: every one of them.
-    QStringList made;
-    for (const QString& path : {folder.databasePath(), folder.currentUserPath()})
-        for (Recordset rs =
-                 Recordset::Open(path, QStringLiteral("select name from sqlite_master where type = "
-                                                      "'table' order by rowid"));
-             !rs.IsEOF(); rs.MoveNext())
-            made << rs.Value(0).toString();
-    EXPECT_EQ(made, ProgramTables());
+    EXPECT_EQ(tablesOf(folder.databasePath()) + tablesOf(folder.currentUserPath()), ProgramTables());
+}
+
+// Both files hold exactly the program's table list: every table in order and nothing more, every
+// field in order with its declared type, which is what the program reads each field's kind from.
+TEST(PrepareDatabase, FilesHoldExactlyTheProgramTableList) {
+    TestProgramFolder folder;
+    const std::vector<std::pair<QString, const std::vector<SchemaTable>*>> files = {
+        {folder.databasePath(), &DatabaseTables()}, {folder.currentUserPath(), &CurrentUserTables()}};
+    for (const auto& [path, tables] : files) {
+        QStringList listed;
+        for (const SchemaTable& table : *tables) {
+            listed << table.name;
+            QStringList fields;
+            for (const SchemaField& field : table.fields) {
+                fields << field.name + QLatin1Char(' ') + field.declaredType;
+                // An unknown declared type would silently store the field as text.
+                EXPECT_EQ(FieldKindOfDeclaredType(field.declaredType) == FieldKind::Text,
+                          field.declaredType.startsWith(QLatin1String("TEXT ")))
+                    << table.name.toStdString() << " " << field.name.toStdString();
+            }
+            EXPECT_EQ(declaredFieldsOf(path, table.name), fields) << table.name.toStdString();
+        }
+        EXPECT_EQ(tablesOf(path), listed) << path.toStdString();
+    }
 }
 
 TEST(PrepareDatabase, HoldsOneMemberWhoCanSignInAndNothingElse) {

@@ -3,8 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The tables of the two database files, field by field in their stored order. Field kinds are named
-// by the declared type (MONEY, DATE, DATETIME, TIME, INTEGER, BOOLEAN, TEXT), which the program reads
-// back to store each value in its form.
+// The statements that make the two database files' tables, built from the program's table list
+// (data/ProgramSchema.h), and the indexes that keep date-range totals fast.
 QStringList DatabaseTableStatements();
 QStringList CurrentUserTableStatements();
