@@ -1,90 +1,13 @@
 #pragma once
 
+#include "services/GridSave.h"
+
 #include <QString>
-#include <QStringList>
-#include <QVariant>
-#include <functional>
-#include <utility>
 #include <vector>
 
 class DataControl;
 class GridControl;
 class InCellEditor;
-
-// A grid column and the field its cells are stored in.
-struct GridColumnField {
-    int column;
-    QString field;
-};
-
-// A grid row that a save stored, with the record now standing for it.
-struct SavedGridRow {
-    int row;
-    qint64 record;
-    // The row showed no stored record of the table or group before the save.
-    bool isNew;
-    // What the record the row showed held in the save's columns, in their order, before a whole rewrite
-    // replaced it (a rename is told by it); empty for a new row.
-    std::vector<QVariant> before{};
-    // What the row stored in the save's columns, in their order.
-    std::vector<QVariant> values{};
-};
-
-// How one grid is saved into its table.
-struct GridSave {
-    QString table{};
-    std::vector<GridColumnField> columns{};
-    // Fields that every stored row takes with these values and that select the records the grid
-    // shows: the group of the table (the small categories of one big category) in place of all of it.
-    // A group with an empty value selects nothing and stores nothing.
-    std::vector<std::pair<QString, QVariant>> group{};
-    // Values the stored rows take in place of the group's own: the group, renamed meanwhile, is
-    // stored under its new name. A field not named here keeps the group's value.
-    std::vector<std::pair<QString, QVariant>> groupWrittenAs{};
-
-    enum class Rows {
-        // The table or group is emptied and every row written again, in grid order.
-        All,
-        // Only the rows that show no stored record are appended; stored records stay as they are.
-        NewOnly,
-    };
-    Rows rows = Rows::All;
-    // A wholly blank last row is taken out of the grid first; kept, it stays there. A blank row is
-    // never stored either way.
-    bool dropTrailingBlankRow = true;
-    // An empty cell still sets its field, to no value; by default it is left unset.
-    bool writeEmptyCells = false;
-    // Columns every stored row must have filled.
-    std::vector<int> requiredColumns{};
-    // The text shown for a row that lacks a required cell, in place of the sentence naming the row
-    // and the cell.
-    QString incompleteMessage{};
-    // The text shown for a row with a cell its field can't store (a number that names none, a date that
-    // names no day), in place of the sentence naming the row and the cell.
-    QString badValueMessage{};
-
-    enum class Keys {
-        None,
-        // The ordinal field takes the record count of the table (or group) right after the record is
-        // appended, so a whole rewrite numbers the rows 1 to n in grid order; the stamp field the
-        // date and time of the save.
-        RowOrdinal,
-        // The ordinal field takes one above the largest stored in the table; the stamp field the date
-        // and time of the save.
-        NextOrdinal,
-    };
-    Keys keys = Keys::None;
-    QString ordinalField = QStringLiteral("区别");
-    QString stampField = QStringLiteral("区别1");
-    // Fields a row that shows a stored record takes from that record rather than from the grid or the
-    // keys: a loan keeps its keys and its repaid amounts through every save.
-    QStringList keptFields{};
-
-    // Runs in the save's transaction after every row is written, for what goes with them (the account
-    // totals of new rows). A DatabaseError it throws undoes the whole save and is shown.
-    std::function<void(const std::vector<SavedGridRow>&)> alsoInTransaction{};
-    QString savedMessage = QStringLiteral("保存完毕。");
-};
 
 struct GridSaveOutcome {
     enum class Kind {
@@ -99,15 +22,12 @@ struct GridSaveOutcome {
     std::vector<SavedGridRow> rows;
 };
 
-// 保存 of a grid: the editor is hidden, a blank last row dropped when the save says so, then every row
-// to be stored is checked (its required cells, and each cell as its field stores it) before anything is
-// written. A whole rewrite also checks that the table (or group) holds just the records the grid shows,
-// as they were read, so that no record the grid does not show is lost, none deleted meanwhile comes
-// back, and no newer value is written over. Then everything is written in one transaction; any failure
-// leaves the table as it was and is shown in one sentence, and "保存完毕。" is shown only once all is
-// committed, and only when something was stored: a save of new rows that finds none says nothing.
-// Afterwards each stored row carries its new record. A blank last row that was the current one leaves
-// the grid without a current row. The query control gives the database; the save reads with record sets of
-// its own, so what runs in the transaction may use the control.
+// 保存 of a grid: the editor is hidden, a blank last row dropped when the save says so, the rows checked
+// (CheckGridRows) before anything is written, then written in one transaction (WriteGridRows). Any
+// refusal or failure leaves the table as it was and is shown in one sentence, and "保存完毕。" is shown
+// only once all is committed, and only when something was stored: a save of new rows that finds none
+// says nothing. Afterwards each stored row carries its new record. A blank last row that was the current
+// one leaves the grid without a current row. The query control gives the database; the save reads with
+// record sets of its own, so what runs in the transaction may use the control.
 GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, DataControl& query,
                                      const GridSave& save);

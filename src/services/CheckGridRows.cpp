@@ -1,0 +1,99 @@
+#include "services/CheckGridRows.h"
+
+#include "data/DatabaseError.h"
+#include "data/MoneyText.h"
+
+namespace {
+
+// A row that can't be stored; it stops the check at once.
+struct Refusal {
+    QString message;
+};
+
+QString kindWords(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Amount:
+        return QStringLiteral("数字");
+    case FieldKind::Date:
+        return QStringLiteral("日期");
+    case FieldKind::DateTime:
+        return QStringLiteral("日期和时间");
+    case FieldKind::TimeOfDay:
+        return QStringLiteral("时间");
+    case FieldKind::WholeNumber:
+        return QStringLiteral("整数");
+    case FieldKind::YesNo:
+        return QStringLiteral("“是”或“否”");
+    case FieldKind::Text:
+        break;
+    }
+    return QStringLiteral("能保存的值");
+}
+
+QString cellText(const GridSnapshot& grid, int row, int column) {
+    return grid.rows[size_t(row)].cells.value(column);
+}
+
+// The cell as the user knows it: by its column's header, or by its field where the header is empty.
+QString cellName(const GridSnapshot& grid, const GridColumnField& column) {
+    const QString header = cellText(grid, 0, column.column);
+    return header.isEmpty() ? column.field : header;
+}
+
+QVariant storedCell(const GridSnapshot& grid, int row, const GridColumnField& column, FieldKind kind,
+                    const QString& badValueMessage) {
+    const QString text = cellText(grid, row, column.column);
+    // Stored, the text would come back cut short at the NUL character in other programs.
+    if (text.contains(QChar(u'\0')))
+        throw Refusal{
+            QStringLiteral("第%1行的%2中有空字符（NUL），没有保存。").arg(row).arg(cellName(grid, column))};
+    try {
+        return StoredValue(kind, column.field, text);
+    } catch (const DatabaseError&) {
+        if (!badValueMessage.isEmpty()) throw Refusal{badValueMessage};
+        const QString name = cellName(grid, column);
+        if (kind == FieldKind::Amount && IsAmountText(text))
+            throw Refusal{QStringLiteral("第%1行的%2太大，没有保存。").arg(row).arg(name)};
+        throw Refusal{QStringLiteral("第%1行的%2不是%3，没有保存。").arg(row).arg(name, kindWords(kind))};
+    }
+}
+
+bool rowIsBlank(const GridSnapshot& grid, int row, const std::vector<GridColumnField>& columns) {
+    for (const GridColumnField& column : columns)
+        if (!cellText(grid, row, column.column).isEmpty()) return false;
+    return true;
+}
+
+void checkRequiredCells(const GridSnapshot& grid, int row, const GridSave& save) {
+    for (int required : save.requiredColumns) {
+        if (!cellText(grid, row, required).isEmpty()) continue;
+        if (!save.incompleteMessage.isEmpty()) throw Refusal{save.incompleteMessage};
+        QString name = cellText(grid, 0, required);
+        for (const GridColumnField& column : save.columns)
+            if (column.column == required && name.isEmpty()) name = column.field;
+        throw Refusal{QStringLiteral("第%1行的%2没有填写，没有保存。").arg(row).arg(name)};
+    }
+}
+
+} // namespace
+
+GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
+                            const std::vector<FieldKind>& kinds) {
+    GridRowsCheck check;
+    try {
+        for (int row = 1; row < int(grid.rows.size()); ++row) {
+            const qint64 shown = grid.rows[size_t(row)].record;
+            if (save.rows == GridSave::Rows::NewOnly && shown != GridCells::NoRecord) continue;
+            if (rowIsBlank(grid, row, save.columns)) continue;
+            checkRequiredCells(grid, row, save);
+            CheckedGridRow checked{row, shown, {}};
+            for (size_t i = 0; i < save.columns.size(); ++i)
+                checked.values.push_back(
+                    storedCell(grid, row, save.columns[i], kinds[i], save.badValueMessage));
+            check.rows.push_back(std::move(checked));
+        }
+    } catch (const Refusal& refusal) {
+        return {refusal.message, {}};
+    }
+    return check;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/FieldKind.h"
+#include "services/GridSave.h"
+#include "services/GridSnapshot.h"
+
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+// A grid row to be stored, its cells turned into the values their fields store.
+struct CheckedGridRow {
+    int row;
+    // The stored record the row shows, or GridCells::NoRecord.
+    qint64 shown;
+    // In the order of the save's columns.
+    std::vector<QVariant> values;
+};
+
+struct GridRowsCheck {
+    // Why the save stores nothing, in one sentence for the user; empty when every row can be stored.
+    QString refusal;
+    std::vector<CheckedGridRow> rows;
+    bool refused() const { return !refusal.isEmpty(); }
+};
+
+// The rows of the grid the save is to store, each checked (its required cells, and each cell as its
+// field stores it) in grid order; the first row that can't be stored refuses the whole save. Blank rows,
+// and in a save of new rows those that show a stored record, are left out. `kinds` are the kinds of the
+// save's fields, in the order of its columns. Reads nothing but its arguments.
+GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
+                            const std::vector<FieldKind>& kinds);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/GridCells.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <vector>
+
+// What a save reads of its grid, as plain values, so that the rows can be checked and written without a
+// window and the grid is read once, before anything is written.
+struct GridSnapshot {
+    struct Row {
+        // The cells' texts by column, column 0 included.
+        QStringList cells{};
+        qint64 record = GridCells::NoRecord;
+        // Of the values the record held when the row was filled or saved; 0 when not known.
+        quint64 fingerprint = 0;
+    };
+    // By grid row: row 0 holds the headers.
+    std::vector<Row> rows{};
+    // The table the rows' records were read from, and the fields their fingerprints were taken over.
+    QString sourceTable{};
+    QStringList readFields{};
+};

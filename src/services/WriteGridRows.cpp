@@ -1,0 +1,130 @@
+#include "services/WriteGridRows.h"
+
+#include "data/Clock.h"
+#include "data/Connection.h"
+#include "data/FieldKind.h"
+#include "data/Recordset.h"
+#include "data/Statement.h"
+#include "data/TransactionScope.h"
+#include "services/RecordFingerprint.h"
+
+#include <map>
+
+namespace {
+
+QString groupCondition(const GridSave& save, Connection& connection, QVariantList& values) {
+    QStringList terms;
+    for (const auto& [field, value] : save.group) {
+        terms << QStringLiteral("%1 is ?").arg(QuotedName(field));
+        values << StoredValue(connection.kindOf(save.table, field), field, value);
+    }
+    return terms.join(QStringLiteral(" and "));
+}
+
+qlonglong nextOrdinal(const QString& database, const GridSave& save) {
+    Statement largest(
+        Connection::of(database).handle(),
+        QStringLiteral("select max(%1) from %2").arg(QuotedName(save.ordinalField), QuotedName(save.table)));
+    if (!largest.step()) return 1;
+    const QVariant value = largest.value(0);
+    return value.isNull() ? 1 : value.toLongLong() + 1;
+}
+
+// The fields the stored rows are fingerprinted over: those the grid was filled with from this table, or
+// else every field of the table.
+QStringList readFieldsOf(const GridSnapshot& grid, const GridSave& save,
+                         const std::vector<ColumnInfo>& tableColumns) {
+    if (grid.sourceTable.compare(save.table, Qt::CaseInsensitive) == 0 && !grid.readFields.isEmpty())
+        return grid.readFields;
+    QStringList names;
+    for (const ColumnInfo& column : tableColumns)
+        names << column.name;
+    return names;
+}
+
+// Whether the record set's current row still holds what the grid row showed of it. A row whose
+// fingerprint was not taken is known by its identity alone.
+bool rowShowsRecord(const GridSnapshot& grid, int row, const Recordset& records) {
+    const quint64 fingerprint = grid.rows[size_t(row)].fingerprint;
+    return fingerprint == 0 || RecordFingerprint(records, grid.readFields) == fingerprint;
+}
+
+const QString NotCurrent = QStringLiteral("表格显示的不是“%1”现在的记录，没有保存；请重新打开后再保存。");
+
+} // namespace
+
+GridWrite WriteGridRows(const QString& database, const GridSave& save, const GridSnapshot& grid,
+                        const std::vector<CheckedGridRow>& rows) {
+    Connection& connection = Connection::of(database);
+    GridWrite written;
+    written.readFields = readFieldsOf(grid, save, connection.columnsOf(save.table));
+
+    QVariantList groupValues;
+    const QString condition = groupCondition(save, connection, groupValues);
+    const QString source = condition.isEmpty() ? save.table
+                                               : QStringLiteral("select * from %1 where %2 order by _rowid_")
+                                                     .arg(QuotedName(save.table), condition);
+
+    TransactionScope scope(database);
+    Recordset records = Recordset::Open(database, source, groupValues);
+    std::map<qint64, std::vector<QVariant>> keptValues;
+    std::map<qint64, std::vector<QVariant>> valuesBefore;
+    if (save.rows == GridSave::Rows::All) {
+        // The table (or group) must hold just the records the grid shows, as they were read: a record
+        // the grid does not show would be lost, and one gone since would come back without what only its
+        // record held.
+        std::map<qint64, int> rowOf;
+        for (int row = 1; row < int(grid.rows.size()); ++row)
+            if (grid.rows[size_t(row)].record != GridCells::NoRecord)
+                rowOf[grid.rows[size_t(row)].record] = row;
+        for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
+            const auto shown = rowOf.find(records.RecordId());
+            if (shown == rowOf.end() || !rowShowsRecord(grid, shown->second, records))
+                return {NotCurrent.arg(save.table), {}, {}, {}};
+            rowOf.erase(shown);
+            std::vector<QVariant>& kept = keptValues[records.RecordId()];
+            for (const QString& field : save.keptFields)
+                kept.push_back(records.Value(field));
+            std::vector<QVariant>& before = valuesBefore[records.RecordId()];
+            for (const GridColumnField& column : save.columns)
+                before.push_back(records.Value(column.field));
+        }
+        if (!rowOf.empty()) return {NotCurrent.arg(save.table), {}, {}, {}};
+        connection.execute(QStringLiteral("delete from %1%2")
+                               .arg(QuotedName(save.table),
+                                    condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition),
+                           groupValues);
+        records = Recordset::Open(database, source, groupValues);
+    }
+
+    for (const CheckedGridRow& row : rows) {
+        const auto kept = keptValues.find(row.shown);
+        const bool keeps = kept != keptValues.end();
+        records.AddNew();
+        for (size_t i = 0; i < save.columns.size(); ++i)
+            if (save.writeEmptyCells || !row.values[i].isNull())
+                records.Fields(save.columns[i].field).setValue(row.values[i]);
+        for (const auto& [field, value] : save.group)
+            records.Fields(field).setValue(value);
+        for (const auto& [field, value] : save.groupWrittenAs)
+            records.Fields(field).setValue(value);
+        if (save.keys != GridSave::Keys::None) {
+            records.Fields(save.ordinalField)
+                .setValue(save.keys == GridSave::Keys::RowOrdinal ? qlonglong(records.RecordCount())
+                                                                  : nextOrdinal(database, save));
+            records.Fields(save.stampField).setValue(Clock::now());
+        }
+        if (keeps)
+            for (int i = 0; i < save.keptFields.size(); ++i)
+                records.Fields(save.keptFields[i]).setValue(kept->second[size_t(i)]);
+        records.Update();
+        const auto before = valuesBefore.find(row.shown);
+        written.rows.push_back({row.row, records.RecordId(), !keeps,
+                                before == valuesBefore.end() ? std::vector<QVariant>{} : before->second,
+                                row.values});
+        written.fingerprints.push_back(RecordFingerprint(records, written.readFields));
+    }
+    if (save.alsoInTransaction) save.alsoInTransaction(written.rows);
+    scope.commit();
+    return written;
+}

@@ -1,0 +1,99 @@
+#include "data/ValueText.h"
+#include "services/CheckGridRows.h"
+#include "support/PrintQString.h"
+#include "support/TableRows.h"
+
+#include <gtest/gtest.h>
+
+// The check of a save's rows reads plain values: no window and no database file.
+
+namespace {
+
+// A transfer-like grid whose amount column has no header, so that a refusal must name its field.
+const QStringList Headers = {QString(), u("账户"), QString(), u("时间"), u("已付")};
+const std::vector<FieldKind> Kinds = {FieldKind::Text, FieldKind::Amount, FieldKind::Date, FieldKind::YesNo};
+
+GridSave transferSave(GridSave::Rows rows) {
+    return {.table = u("转账表"),
+            .columns = {{1, u("转出账户")}, {2, u("转账金额")}, {3, u("转账时间")}, {4, u("已付")}},
+            .rows = rows,
+            .requiredColumns = {1, 2}};
+}
+
+struct Row {
+    qint64 record;
+    QStringList cells;
+};
+
+GridSnapshot snapshot(const std::vector<Row>& rows) {
+    GridSnapshot grid{.rows = {{.cells = Headers}}};
+    for (const Row& row : rows)
+        grid.rows.push_back({.cells = QStringList{QString()} + row.cells, .record = row.record});
+    return grid;
+}
+
+// Each accepted row as "row:record:values", a value that stores nothing as "NULL".
+QStringList accepted(const GridRowsCheck& check) {
+    QStringList rows;
+    for (const CheckedGridRow& row : check.rows) {
+        QStringList values;
+        for (const QVariant& value : row.values)
+            values << (value.isNull() ? u("NULL") : ValueText(value));
+        rows << QStringLiteral("%1:%2:%3").arg(row.row).arg(row.shown).arg(values.join(u("|")));
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(CheckGridRows, TellsTheRowsToStoreOrTheFirstRowThatCantBeStored) {
+    const Row filled{0, {u("现金"), u("￥1,200.5"), u("2024-3-5"), QString()}};
+    const Row blank{0, {QString(), QString(), QString(), QString()}};
+    const Row stored{7, {u("银行"), u("80"), QString(), u("是")}};
+    const Row storedNoAmount{9, {u("银行"), u("abc"), QString(), QString()}};
+    const Row noAccount{0, {QString(), u("5"), QString(), QString()}};
+    const Row badDate{0, {u("现金"), u("5"), u("三月"), QString()}};
+    const Row badYesNo{0, {u("现金"), u("5"), QString(), u("也许")}};
+    struct Case {
+        const char* name;
+        GridSave::Rows mode;
+        std::vector<Row> rows;
+        QString refusal;
+        QStringList accepted;
+    };
+    const std::vector<Case> cases = {
+        {"blank rows are left out, the rows keep their grid numbers",
+         GridSave::Rows::All,
+         {filled, blank, stored},
+         {},
+         {u("1:0:现金|1200.5|2024-03-05|NULL"), u("3:7:银行|80|NULL|1")}},
+        {"a save of new rows leaves out stored rows, whatever they hold",
+         GridSave::Rows::NewOnly,
+         {stored, storedNoAmount, blank, filled},
+         {},
+         {u("4:0:现金|1200.5|2024-03-05|NULL")}},
+        {"an amount with no header is named by its field",
+         GridSave::Rows::All,
+         {filled, storedNoAmount},
+         u("第2行的转账金额不是数字，没有保存。"),
+         {}},
+        {"the first row in grid order refuses, not the first kind of fault",
+         GridSave::Rows::All,
+         {filled, badDate, noAccount},
+         u("第2行的时间不是日期，没有保存。"),
+         {}},
+        {"a missing required cell",
+         GridSave::Rows::NewOnly,
+         {stored, noAccount},
+         u("第2行的账户没有填写，没有保存。"),
+         {}},
+        {"a yes-or-no cell", GridSave::Rows::All, {badYesNo}, u("第1行的已付不是“是”或“否”，没有保存。"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GridRowsCheck check = CheckGridRows(snapshot(c.rows), transferSave(c.mode), Kinds);
+        EXPECT_EQ(check.refusal, c.refusal);
+        EXPECT_EQ(check.refused(), !c.refusal.isEmpty());
+        EXPECT_EQ(accepted(check), c.accepted);
+    }
+}
