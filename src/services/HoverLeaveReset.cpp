@@ -113,7 +113,10 @@ struct SizeButton {
     const char* pressed;
     const char* released;
 };
-const SizeButton SizeButtons[] = {{8, "upmd.dll", "uptowoard.dll"}, {9, "dmd.dll", "dtowoard.dll"}};
+const SizeButton SizeButtons[] = {
+    {.index = 8, .pressed = "upmd.dll", .released = "uptowoard.dll"},
+    {.index = 9, .pressed = "dmd.dll", .released = "dtowoard.dll"},
+};
 
 const SizeButton* findSizeButton(int i) {
     for (const SizeButton& button : SizeButtons)
