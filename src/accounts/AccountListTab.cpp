@@ -68,7 +68,7 @@ AccountListTab::AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* v
     PlaceInTwips(listFrame, 3990, 90, 8985, 6555);
     // A frame puts back the faces of the buttons the mouse has left for it.
     for (QGroupBox* frame : {chartFrame, listFrame})
-        form.LeaveResets.AddContainer(frame, frame->objectName());
+        form.LeaveResets.AddContainer(frame);
 
     buildCharts();
 

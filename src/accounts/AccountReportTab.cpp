@@ -91,7 +91,7 @@ AccountReportTab::AccountReportTab(SharedForm& form, PictureBox* view, ControlAr
     DateRangeBar->setPalette(white);
     DateRangeBar->setAutoFillBackground(true);
     // The bar puts back the faces of the button and the arrow the mouse has left for it.
-    form.LeaveResets.AddContainer(DateRangeBar, DateRangeBar->objectName());
+    form.LeaveResets.AddContainer(DateRangeBar);
     buildQueryBar(Label24);
 
     MS21 = new GridControl(view);

@@ -84,7 +84,7 @@ TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
     GridFrame->setFont(frameFont);
     PlaceInTwips(GridFrame, 4080, 30, 8985, 6615);
     // The frame puts back the faces of the buttons the mouse has left for it.
-    form.LeaveResets.AddContainer(GridFrame, GridFrame->objectName());
+    form.LeaveResets.AddContainer(GridFrame);
 
     MS20 = new GridControl(GridFrame);
     MS20->setObjectName(QStringLiteral("MS20"));

@@ -85,7 +85,7 @@ void BookkeepingPage::buildEntryTab(EntryEditor& editor, EntryTabControls& tab, 
     tab.panel->setObjectName(QStringLiteral("Picture1(%1)").arg(side.panelPicture));
     PlaceInTwips(tab.panel, PanelLeft, PanelTop, PanelWidth, PanelHeight);
     shared.Picture1.add(tab.panel);
-    shared.LeaveResets.AddContainer(tab.panel, tab.panel->objectName());
+    shared.LeaveResets.AddContainer(tab.panel);
 
     const std::array<QString, 6> captionTexts = EntryBoxCaptions(side);
     for (int box = 0; box < 6; ++box) {

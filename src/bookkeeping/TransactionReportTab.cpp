@@ -79,7 +79,7 @@ TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view) :
     DateRangeBar = new QGroupBox(view);
     DateRangeBar->setObjectName(QStringLiteral("Frame1(0)"));
     PlaceInTwips(DateRangeBar, 4680, 30, 8385, 585);
-    form.LeaveResets.AddContainer(DateRangeBar, DateRangeBar->objectName());
+    form.LeaveResets.AddContainer(DateRangeBar);
 
     const PickerBox from = BuildPickerBox(form, DateRangeBar, FromDatePlace, font);
     FromDateFrame = from.frame;

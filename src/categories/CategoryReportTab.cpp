@@ -43,7 +43,7 @@ CategoryReportTab::CategoryReportTab(SharedForm& form, PictureBox* view) : QObje
     DateRangeBar = new QGroupBox(view);
     DateRangeBar->setObjectName(QStringLiteral("Frame1(10)"));
     PlaceInTwips(DateRangeBar, 60, 240, 12975, 705);
-    form.LeaveResets.AddContainer(DateRangeBar, DateRangeBar->objectName());
+    form.LeaveResets.AddContainer(DateRangeBar);
 
     const PickerBox from = BuildPickerBox(form, DateRangeBar, FromDatePlace, font);
     FromDateFrame = from.frame;

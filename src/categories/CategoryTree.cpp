@@ -62,7 +62,7 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
         const auto& place = side.framePlaces[i];
         PlaceInTwips(frame, place[0], place[1], place[2], FrameHeight);
         // A frame puts back the faces of the buttons the mouse has left for it.
-        form.LeaveResets.AddContainer(frame, frame->objectName());
+        form.LeaveResets.AddContainer(frame);
         frames[i] = frame;
     }
 

@@ -18,57 +18,71 @@ enum class Arrows { None, Image1, Image2, Image8, DiaryBar };
 
 struct ContainerReset {
     const char* name;
-    Buttons buttons;
+    Buttons buttons = Buttons::None;
     // The pressed button gets its pressed-and-left face only while a hovered index is held too.
-    bool pressedNeedsHoveredIndex;
-    Arrows arrows;
+    bool pressedNeedsHoveredIndex = false;
+    Arrows arrows = Arrows::None;
 };
 
 // The containers without a reset (the one-arrow frames around the picker boxes, chart and grid frames,
 // the main page boxes, the settings tab frames, the account report's page box) leave a hovered face
 // on until the mouse reaches a container of this table.
 const ContainerReset ContainerResets[] = {
-    {"Frame1(0)", Buttons::Image5, false, Arrows::Image8},  // 流水报表 date range bar
-    {"Frame1(5)", Buttons::Image6, true, Arrows::None},     // 收入分类 major categories
-    {"Frame1(6)", Buttons::Image6, true, Arrows::None},     // 收入分类 subcategories
-    {"Frame1(8)", Buttons::Image6, true, Arrows::None},     // 支出分类 major categories
-    {"Frame1(9)", Buttons::Image6, true, Arrows::None},     // 支出分类 subcategories
-    {"Frame1(10)", Buttons::Image6, true, Arrows::Image8},  // 分类报表 date range bar
-    {"Frame1(15)", Buttons::Image6, true, Arrows::None},    // account grid
-    {"Frame1(17)", Buttons::Image6, true, Arrows::None},    // transfer grid
-    {"Frame1(22)", Buttons::Image6, false, Arrows::Image1}, // 账户报表 date range bar
-    {"Frame1(25)", Buttons::Image6, true, Arrows::None},    // 借入管理 loan grids
-    {"Frame1(28)", Buttons::Image7, false, Arrows::None},   // 借出管理 loan grids
-    {"Frame1(30)", Buttons::Image6, false, Arrows::Image8}, // 债权报表 date range bar
-    {"Frame1(35)", Buttons::Image7, false, Arrows::None},   // 收入计划 buttons
-    {"Frame1(36)", Buttons::Image7, false, Arrows::None},   // 支出计划 buttons
-    {"Frame1(38)", Buttons::Image7, false, Arrows::None},   // 收支预算 small categories
-    {"Frame1(41)", Buttons::Image7, false, Arrows::Image2}, // 人员报表 date range bar
-    {"Frame1(46)", Buttons::Image7, false, Arrows::None},   // member grid
-    {"Frame9(0)", Buttons::Image7, true, Arrows::Image8},   // spreadsheet export query
-    {"Frame9(4)", Buttons::Image7, true, Arrows::None},     // 清除数据
-    {"Frame9(5)", Buttons::Image7, true, Arrows::None},     // 初始化数据
-    {"Frame48(0)", Buttons::Image7, true, Arrows::None},    // 记事本
-    {"Text3", Buttons::Image7, true, Arrows::None},         // diary body
-    {"Frame51", Buttons::Image7, true, Arrows::None},       // 事务安排
-    {"Picture1(15)", Buttons::None, false, Arrows::DiaryBar},
-    {"Picture1(17)", Buttons::Image5, false, Arrows::Image1}, // category chooser panel
-    {"Picture1(20)", Buttons::Image5, false, Arrows::Image1}, // income entry panel
-    {"Picture1(22)", Buttons::Image5, false, Arrows::Image1}, // expense entry panel
-    {"Picture1(44)", Buttons::Image5, false, Arrows::Image8}, // 流水报表
-    {"Picture1(31)", Buttons::Image6, true, Arrows::None},    // 收入分类
-    {"Picture1(19)", Buttons::Image6, true, Arrows::None},    // 支出分类
-    {"Picture1(32)", Buttons::Image6, true, Arrows::None},    // 分类报表
-    {"Picture1(33)", Buttons::Image6, true, Arrows::None},    // 账户管理
-    {"Picture1(34)", Buttons::Image6, true, Arrows::None},    // 账户转账
-    {"Picture1(36)", Buttons::Image6, true, Arrows::None},    // 借入管理
-    {"Picture1(38)", Buttons::Image6, false, Arrows::None},   // 债权报表
-    {"Picture1(37)", Buttons::Image7, false, Arrows::None},   // 借出管理
-    {"Picture1(39)", Buttons::Image7, false, Arrows::None},   // 收支预算
-    {"Picture1(40)", Buttons::Image7, false, Arrows::None},   // 收入计划
-    {"Picture1(41)", Buttons::Image7, false, Arrows::None},   // 支出计划
-    {"Picture1(42)", Buttons::Image7, false, Arrows::None},   // 家庭成员
-    {"Picture1(43)", Buttons::Image7, false, Arrows::Image2}, // 人员报表
+    // The date range bars of 流水报表, 分类报表, 账户报表, 债权报表 and 人员报表, and the export query.
+    {.name = "Frame1(0)", .buttons = Buttons::Image5, .arrows = Arrows::Image8},
+    {.name = "Frame1(10)",
+     .buttons = Buttons::Image6,
+     .pressedNeedsHoveredIndex = true,
+     .arrows = Arrows::Image8},
+    {.name = "Frame1(22)", .buttons = Buttons::Image6, .arrows = Arrows::Image1},
+    {.name = "Frame1(30)", .buttons = Buttons::Image6, .arrows = Arrows::Image8},
+    {.name = "Frame1(41)", .buttons = Buttons::Image7, .arrows = Arrows::Image2},
+    {.name = "Frame9(0)",
+     .buttons = Buttons::Image7,
+     .pressedNeedsHoveredIndex = true,
+     .arrows = Arrows::Image8},
+    // The category trees: 收入分类 and 支出分类, each with its major categories and subcategories.
+    {.name = "Frame1(5)", .buttons = Buttons::Image6, .pressedNeedsHoveredIndex = true},
+    {.name = "Frame1(6)", .buttons = Buttons::Image6, .pressedNeedsHoveredIndex = true},
+    {.name = "Frame1(8)", .buttons = Buttons::Image6, .pressedNeedsHoveredIndex = true},
+    {.name = "Frame1(9)", .buttons = Buttons::Image6, .pressedNeedsHoveredIndex = true},
+    // The grids of the accounts, the transfers, the loans of 借入管理 and 借出管理, the members.
+    {.name = "Frame1(15)", .buttons = Buttons::Image6, .pressedNeedsHoveredIndex = true},
+    {.name = "Frame1(17)", .buttons = Buttons::Image6, .pressedNeedsHoveredIndex = true},
+    {.name = "Frame1(25)", .buttons = Buttons::Image6, .pressedNeedsHoveredIndex = true},
+    {.name = "Frame1(28)", .buttons = Buttons::Image7},
+    {.name = "Frame1(46)", .buttons = Buttons::Image7},
+    // The buttons of 收入计划 and 支出计划, the small categories of 收支预算.
+    {.name = "Frame1(35)", .buttons = Buttons::Image7},
+    {.name = "Frame1(36)", .buttons = Buttons::Image7},
+    {.name = "Frame1(38)", .buttons = Buttons::Image7},
+    // 清除数据, 初始化数据, 记事本 with its diary body, 事务安排.
+    {.name = "Frame9(4)", .buttons = Buttons::Image7, .pressedNeedsHoveredIndex = true},
+    {.name = "Frame9(5)", .buttons = Buttons::Image7, .pressedNeedsHoveredIndex = true},
+    {.name = "Frame48(0)", .buttons = Buttons::Image7, .pressedNeedsHoveredIndex = true},
+    {.name = "Text3", .buttons = Buttons::Image7, .pressedNeedsHoveredIndex = true},
+    {.name = "Frame51", .buttons = Buttons::Image7, .pressedNeedsHoveredIndex = true},
+    // The diary bar, the category chooser panel, the income and expense entry panels.
+    {.name = "Picture1(15)", .arrows = Arrows::DiaryBar},
+    {.name = "Picture1(17)", .buttons = Buttons::Image5, .arrows = Arrows::Image1},
+    {.name = "Picture1(20)", .buttons = Buttons::Image5, .arrows = Arrows::Image1},
+    {.name = "Picture1(22)", .buttons = Buttons::Image5, .arrows = Arrows::Image1},
+    // The tab views: 流水报表, 收入分类, 支出分类, 分类报表, 账户管理, 账户转账, 借入管理, 债权报表.
+    {.name = "Picture1(44)", .buttons = Buttons::Image5, .arrows = Arrows::Image8},
+    {.name = "Picture1(31)", .buttons = Buttons::Image6, .pressedNeedsHoveredIndex = true},
+    {.name = "Picture1(19)", .buttons = Buttons::Image6, .pressedNeedsHoveredIndex = true},
+    {.name = "Picture1(32)", .buttons = Buttons::Image6, .pressedNeedsHoveredIndex = true},
+    {.name = "Picture1(33)", .buttons = Buttons::Image6, .pressedNeedsHoveredIndex = true},
+    {.name = "Picture1(34)", .buttons = Buttons::Image6, .pressedNeedsHoveredIndex = true},
+    {.name = "Picture1(36)", .buttons = Buttons::Image6, .pressedNeedsHoveredIndex = true},
+    {.name = "Picture1(38)", .buttons = Buttons::Image6},
+    // 借出管理, 收支预算, 收入计划, 支出计划, 家庭成员, 人员报表.
+    {.name = "Picture1(37)", .buttons = Buttons::Image7},
+    {.name = "Picture1(39)", .buttons = Buttons::Image7},
+    {.name = "Picture1(40)", .buttons = Buttons::Image7},
+    {.name = "Picture1(41)", .buttons = Buttons::Image7},
+    {.name = "Picture1(42)", .buttons = Buttons::Image7},
+    {.name = "Picture1(43)", .buttons = Buttons::Image7, .arrows = Arrows::Image2},
 };
 
 const ContainerReset* findContainer(const QString& name) {
@@ -99,7 +113,10 @@ struct SizeButton {
     const char* pressed;
     const char* released;
 };
-const SizeButton SizeButtons[] = {{8, "upmd.dll", "uptowoard.dll"}, {9, "dmd.dll", "dtowoard.dll"}};
+const SizeButton SizeButtons[] = {
+    {.index = 8, .pressed = "upmd.dll", .released = "uptowoard.dll"},
+    {.index = 9, .pressed = "dmd.dll", .released = "dtowoard.dll"},
+};
 
 const SizeButton* findSizeButton(int i) {
     for (const SizeButton& button : SizeButtons)
@@ -151,8 +168,10 @@ void HoverLeaveReset::AddImage2(ImageControl* picture) {
     connect(picture, &ImageControl::mouseMove, this, [this](int i) { HoverMemberReportPicker(i); });
 }
 
-void HoverLeaveReset::AddContainer(QWidget* container, const QString& name) {
-    if (!container || !findContainer(name)) return;
+void HoverLeaveReset::AddContainer(QWidget* container) {
+    if (!container) return;
+    const QString name = container->objectName();
+    if (!findContainer(name)) return;
     if (auto* box = qobject_cast<PictureBox*>(container)) {
         connect(box, &PictureBox::mouseMove, this, [this, name] { ResetHoverOver(name); });
         return;

@@ -29,9 +29,10 @@ public:
     // Image8 come through their own registration, which gives them their click and their box as well.
     void AddImage1(ImageControl* picture);
     void AddImage2(ImageControl* picture);
-    // Makes the mouse moves over the container's bare background run the reset of that name. A
-    // scroll area's moves are its viewport's. A name without a reset wires nothing.
-    void AddContainer(QWidget* container, const QString& name);
+    // Makes the mouse moves over the container's bare background run the reset of the name it was
+    // built with; taking the name from the control leaves no second spelling that could miss its row.
+    // A scroll area's moves are its viewport's. A container whose name has no reset wires nothing.
+    void AddContainer(QWidget* container);
 
     // The reset of the container of that name; an unknown name changes nothing.
     void ResetHoverOver(const QString& containerName);

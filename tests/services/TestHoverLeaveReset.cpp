@@ -126,7 +126,8 @@ private:
     QWidget* container(QWidget* box, const char* name, int column, int row) {
         box->setGeometry(10 + column * 210, 10 + row * 130, 200, 120);
         containers[QLatin1String(name)] = box;
-        resets.AddContainer(box, QLatin1String(name));
+        box->setObjectName(QLatin1String(name));
+        resets.AddContainer(box);
         return box;
     }
     ImageControl* button(int index, QWidget* parent, int slot) {
@@ -223,7 +224,7 @@ TEST(HoverLeaveReset, TheResetHandlersReachTheContainersOfTheirNames) {
     };
     ResetWindow window;
     // A missing container wires nothing.
-    window.resets.AddContainer(nullptr, QStringLiteral("Frame1(0)"));
+    window.resets.AddContainer(nullptr);
     for (const Case& c : cases) {
         window.clearFaces();
         window.hover = HoverState();

@@ -311,6 +311,53 @@ private:
 
 // That the popups are hidden before a tab is filled is the tabbed page's own test; here the main window's
 // routes to the switches.
+// Every container of the built pages that has a hover-leave reset gets it from its page: a move onto its
+// bare background puts back the button the mouse left for it.
+TEST(MainWindow, EveryContainerWithAResetPutsBackTheButtonTheMouseLeftForIt) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    Window w;
+    MainWindow& window = *w.window;
+    Activate(window);
+    struct Case {
+        int page, tab;
+        const char* container;
+    };
+    const Case cases[] = {
+        {1, 0, "Picture1(20)"},  {1, 0, "Picture1(17)"},  {1, 1, "Picture1(22)"},  {1, 2, "Picture1(44)"},
+        {1, 2, "Frame1(0)"},     {2, 3, "Picture1(31)"},  {2, 3, "Frame1(5)"},     {2, 3, "Frame1(6)"},
+        {2, 4, "Picture1(19)"},  {2, 4, "Frame1(8)"},     {2, 4, "Frame1(9)"},     {2, 5, "Picture1(32)"},
+        {2, 5, "Frame1(10)"},    {3, 6, "Picture1(33)"},  {3, 6, "Frame1(15)"},    {3, 7, "Picture1(34)"},
+        {3, 7, "Frame1(17)"},    {3, 8, "Frame1(22)"},    {4, 9, "Picture1(36)"},  {4, 10, "Picture1(37)"},
+        {4, 11, "Picture1(38)"}, {5, 12, "Picture1(39)"}, {5, 13, "Picture1(40)"}, {5, 14, "Picture1(41)"},
+        {6, 15, "Picture1(42)"}, {6, 16, "Picture1(43)"}, {7, 18, "Frame48(0)"},   {7, 19, "Frame51"},
+    };
+    for (const Case& c : cases) {
+        window.ShowMainPageByIndex(c.page);
+        window.ShowTabByIndex(c.tab);
+        auto* container = window.findChild<QWidget*>(QLatin1String(c.container));
+        ASSERT_NE(container, nullptr) << c.container;
+        // The chooser panel waits beyond the window's edge until an entry tab opens it over the page.
+        if (container == window.CategoryChooser) {
+            container->move(100, 100);
+            container->show();
+            container->raise();
+        }
+        ASSERT_TRUE(container->isVisible()) << c.container;
+        std::optional<QPoint> bare;
+        for (int y = 2; y < container->height() && !bare; y += 4)
+            for (int x = 2; x < container->width() && !bare; x += 4)
+                if (window.childAt(container->mapTo(&window, QPoint(x, y))) == container)
+                    bare = container->mapTo(&window, QPoint(x, y));
+        ASSERT_TRUE(bare) << c.container;
+        // From elsewhere, since a move to where the mouse already is reaches no widget.
+        QTest::mouseMove(window.windowHandle(), QPoint(0, 0));
+        window.Form.Hover.ButtonHoverFlag = 1;
+        QTest::mouseMove(window.windowHandle(), *bare);
+        EXPECT_EQ(window.Form.Hover.ButtonHoverFlag, 0) << c.container;
+    }
+}
+
 TEST(MainWindow, APageSwitchHidesThePopupsAndItsOwnEditorsTheDesktopNothing) {
     TestProgramFolder folder;
     Window w;
