@@ -24,3 +24,11 @@ struct AccountIncomeExpense {
     std::vector<double> expense;
 };
 AccountIncomeExpense AccountIncomeExpenseTotals(const QString& databasePath);
+
+// The first `limit` accounts in natural order, each with its name as stored and its balance
+// (AccountBalance of its opening amount and its five totals).
+struct AccountBalances {
+    QStringList names;
+    std::vector<double> balances;
+};
+AccountBalances FirstAccountBalances(const QString& databasePath, int limit);

@@ -1,5 +1,6 @@
 #include "data/AccountQueries.h"
 #include "data/Connection.h"
+#include "data/DatabaseError.h"
 #include "support/PrintQString.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
@@ -95,6 +96,34 @@ TEST(AccountIncomeExpenseRead, NoAccountsGiveNoNamesWhateverTheEntries) {
     EXPECT_TRUE(totals.names.isEmpty());
     EXPECT_TRUE(totals.income.empty());
     EXPECT_TRUE(totals.expense.empty());
+}
+
+// The desktop's chart shows the first accounts in natural order, each with its balance from its
+// opening amount and five totals, an empty one counting 0.
+TEST(AccountBalancesRead, GivesTheFirstAccountsInNaturalOrderWithTheirBalances) {
+    TestProgramFolder folder;
+    Connection& database = Connection::of(folder.databasePath());
+    database.execute(u("create index 账户表_账户名称 on 账户表 (账户名称)"));
+    const auto add = [&](const QVariant& name, const QVariantList& amounts) {
+        database.execute(u("insert into 账户表 (账户名称, 初始金额, 收入金额, 支出金额, 转账金额, 还款金额, "
+                           "借款金额) values (?, ?, ?, ?, ?, ?, ?)"),
+                         QVariantList{name} + amounts);
+    };
+    add(u("银行"), {100, 50.5, 20, -10, 3, 4});
+    add(QVariant(), {QVariant(), QVariant(), 7, QVariant(), QVariant(), QVariant()});
+    add(u("现金"), {1, 0, 0, 0, 0, 0});
+
+    const AccountBalances two = FirstAccountBalances(folder.databasePath(), 2);
+    EXPECT_EQ(two.names, QStringList({u("银行"), QString()}));
+    EXPECT_EQ(two.balances, (std::vector<double>{127.5, -7}));
+    EXPECT_EQ(FirstAccountBalances(folder.databasePath(), 7).names,
+              QStringList({u("银行"), QString(), u("现金")}));
+}
+
+TEST(AccountQueries, AReadWithoutADatabaseFileIsRefused) {
+    TestProgramFolder folder;
+    EXPECT_THROW(AccountNames(QString()), DatabaseError);
+    EXPECT_THROW(FirstAccountBalances(QString(), 7), DatabaseError);
 }
 
 } // namespace
