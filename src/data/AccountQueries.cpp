@@ -65,11 +65,17 @@ AccountIncomeExpense AccountIncomeExpenseTotals(const QString& databasePath) {
     return totals;
 }
 
+namespace {
+
+// The name, the opening amount and the five totals lead the account table's fields.
+const int BalanceFieldCount = 7;
+
+} // namespace
+
 AccountBalances FirstAccountBalances(const QString& databasePath, int limit) {
     const SchemaTable& table = AccountTable();
     QStringList fields;
-    // The name, the opening amount and the five totals lead the table's fields.
-    for (int f = 0; f < 7; ++f)
+    for (int f = 0; f < BalanceFieldCount; ++f)
         fields << table.fields[size_t(f)].name;
     Recordset rs = open(
         databasePath,
@@ -83,4 +89,15 @@ AccountBalances FirstAccountBalances(const QString& databasePath, int limit) {
             AccountBalance(rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5), rs.Value(6)));
     }
     return accounts;
+}
+
+double AllAccountsBalance(const QString& databasePath) {
+    const SchemaTable& table = AccountTable();
+    QStringList sums;
+    for (int f = 1; f < BalanceFieldCount; ++f)
+        sums << QStringLiteral("sum(%1) as 总金额%2").arg(table.fields[size_t(f)].name).arg(f);
+    Recordset rs = open(databasePath,
+                        QStringLiteral("select %1 from %2").arg(sums.join(QStringLiteral(", ")), table.name));
+    if (rs.RecordCount() == 0) return 0;
+    return AccountBalance(rs.Value(0), rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5));
 }

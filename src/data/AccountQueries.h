@@ -32,3 +32,7 @@ struct AccountBalances {
     std::vector<double> balances;
 };
 AccountBalances FirstAccountBalances(const QString& databasePath, int limit);
+
+// What every account holds together: AccountBalance of the sums of the opening amounts and of each of
+// the five totals over every account; 0 without accounts.
+double AllAccountsBalance(const QString& databasePath);

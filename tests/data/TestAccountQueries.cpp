@@ -99,7 +99,7 @@ TEST(AccountIncomeExpenseRead, NoAccountsGiveNoNamesWhateverTheEntries) {
 }
 
 // The desktop's chart shows the first accounts in natural order, each with its balance from its
-// opening amount and five totals, an empty one counting 0.
+// opening amount and five totals, an empty one counting 0; its totals show what they hold together.
 TEST(AccountBalancesRead, GivesTheFirstAccountsInNaturalOrderWithTheirBalances) {
     TestProgramFolder folder;
     Connection& database = Connection::of(folder.databasePath());
@@ -109,6 +109,7 @@ TEST(AccountBalancesRead, GivesTheFirstAccountsInNaturalOrderWithTheirBalances) 
                            "借款金额) values (?, ?, ?, ?, ?, ?, ?)"),
                          QVariantList{name} + amounts);
     };
+    EXPECT_EQ(AllAccountsBalance(folder.databasePath()), 0);
     add(u("银行"), {100, 50.5, 20, -10, 3, 4});
     add(QVariant(), {QVariant(), QVariant(), 7, QVariant(), QVariant(), QVariant()});
     add(u("现金"), {1, 0, 0, 0, 0, 0});
@@ -118,12 +119,14 @@ TEST(AccountBalancesRead, GivesTheFirstAccountsInNaturalOrderWithTheirBalances) 
     EXPECT_EQ(two.balances, (std::vector<double>{127.5, -7}));
     EXPECT_EQ(FirstAccountBalances(folder.databasePath(), 7).names,
               QStringList({u("银行"), QString(), u("现金")}));
+    EXPECT_EQ(AllAccountsBalance(folder.databasePath()), 127.5 - 7 + 1);
 }
 
 TEST(AccountQueries, AReadWithoutADatabaseFileIsRefused) {
     TestProgramFolder folder;
     EXPECT_THROW(AccountNames(QString()), DatabaseError);
     EXPECT_THROW(FirstAccountBalances(QString(), 7), DatabaseError);
+    EXPECT_THROW(AllAccountsBalance(QString()), DatabaseError);
 }
 
 } // namespace
