@@ -2,9 +2,8 @@
 
 #include "accounts/AccountReportQueries.h"
 #include "accounts/AccountReportTab.h"
+#include "data/AccountQueries.h"
 #include "data/DatabaseError.h"
-#include "data/Recordset.h"
-#include "data/ValueText.h"
 #include "platform/FaultReport.h"
 #include "platform/ImageControl.h"
 #include "services/PopupChoiceList.h"
@@ -34,13 +33,9 @@ void AccountReportPickers::ToggleAccountReportAccountList() {
         arrow->setFace(ArrowOpen);
         QStringList entries;
         try {
-            form.Adodc3.setRecordSource(QStringLiteral("select 账户名称 from 账户表 order by rowid"));
-            form.Adodc3.Refresh();
-            Recordset& rs = form.Adodc3.Recordset();
+            const QStringList names = AccountNames(form.Adodc3.ConnectionString());
             // Without an account there is nothing to choose from, not even every account.
-            if (!rs.IsEOF()) entries << AllAccountsText;
-            for (; !rs.IsEOF(); rs.MoveNext())
-                entries << ValueText(rs.Value(0));
+            if (!names.isEmpty()) entries << AllAccountsText << names;
         } catch (const DatabaseError& error) {
             ShowFault(error);
         }

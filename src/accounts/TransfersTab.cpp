@@ -1,10 +1,10 @@
 #include "accounts/TransfersTab.h"
 
 #include "charts/TransferFlowChart.h"
+#include "data/AccountQueries.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/Recordset.h"
-#include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FaultReport.h"
@@ -187,12 +187,8 @@ void TransfersTab::EditTransferCell() {
     if (col == 1 || col == 2) {
         QStringList names;
         try {
-            form_.Adodc3.setRecordSource(QStringLiteral("select 账户名称 from 账户表 order by rowid"));
-            form_.Adodc3.Refresh();
-            for (Recordset& rs = form_.Adodc3.Recordset(); !rs.IsEOF(); rs.MoveNext()) {
-                const QString name = ValueText(rs.Value(0));
+            for (const QString& name : AccountNames(form_.Adodc3.ConnectionString()))
                 if (!name.isEmpty()) names << name;
-            }
         } catch (const DatabaseError& error) {
             ShowFault(error);
         }

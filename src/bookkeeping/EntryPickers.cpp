@@ -3,6 +3,7 @@
 #include "bookkeeping/BookkeepingPage.h"
 #include "bookkeeping/CategoryChooser.h"
 #include "bookkeeping/EntrySide.h"
+#include "data/AccountQueries.h"
 #include "data/DatabaseError.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
@@ -51,39 +52,46 @@ void EntryPickers::OpenIncomeDatePicker() {
 }
 
 void EntryPickers::TogglePayerList(const EntrySide& side) {
-    toggleList(side, PayerBox, side.firstPickerFlag + 2, static_cast<qint16>(side.payerListMode),
-               QStringLiteral("select 用户名 from 成员表 order by rowid"), false);
+    toggleList(
+        side, PayerBox, side.firstPickerFlag + 2, static_cast<qint16>(side.payerListMode),
+        [this] { return controlNames(QStringLiteral("select 用户名 from 成员表 order by rowid")); }, false);
 }
 
 void EntryPickers::ToggleAccountList(const EntrySide& side) {
-    toggleList(side, AccountBox, side.firstPickerFlag + 3, static_cast<qint16>(side.accountListMode),
-               QStringLiteral("select 账户名称 from 账户表 order by rowid"), side.listsEmptyAccounts);
+    toggleList(
+        side, AccountBox, side.firstPickerFlag + 3, static_cast<qint16>(side.accountListMode),
+        [this] { return AccountNames(form_.Adodc3.ConnectionString()); }, side.listsEmptyAccounts);
 }
 
-QStringList EntryPickers::names(const QString& query, bool withEmptyNames) {
+QStringList EntryPickers::controlNames(const QString& query) {
+    form_.Adodc3.setRecordSource(query);
+    form_.Adodc3.Refresh();
+    QStringList names;
+    for (Recordset& rs = form_.Adodc3.Recordset(); !rs.IsEOF(); rs.MoveNext())
+        names << ValueText(rs.Value(0));
+    return names;
+}
+
+QStringList EntryPickers::names(const std::function<QStringList()>& read, bool withEmptyNames) {
     QStringList entries;
     try {
-        form_.Adodc3.setRecordSource(query);
-        form_.Adodc3.Refresh();
-        for (Recordset& rs = form_.Adodc3.Recordset(); !rs.IsEOF(); rs.MoveNext()) {
-            const QString name = ValueText(rs.Value(0));
+        for (const QString& name : read())
             if (withEmptyNames || !name.isEmpty()) entries << name;
-        }
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
     return entries;
 }
 
-void EntryPickers::toggleList(const EntrySide& side, int box, int flag, qint16 mode, const QString& query,
-                              bool listEmptyNames) {
+void EntryPickers::toggleList(const EntrySide& side, int box, int flag, qint16 mode,
+                              const std::function<QStringList()>& read, bool listEmptyNames) {
     SharedForm& form = form_;
     if (form.List1 == nullptr) return;
     QLineEdit* under = (&side == &ExpenseSide() ? page_.ExpenseBoxes : page_.IncomeBoxes)[box];
     form.List1->ToggleFromButton(flag, [&] {
         form.Picker.Hide();
         hideChooser();
-        form.List1->OpenUnder(mode, names(query, listEmptyNames), under);
+        form.List1->OpenUnder(mode, names(read, listEmptyNames), under);
     });
 }
 
@@ -157,9 +165,9 @@ void EntryPickers::ToggleMajorCategoryList() {
     QString table;
     if (page_.IncomePageActive) table = IncomeSide().majorCategoryTable;
     if (page_.ExpensePageActive) table = ExpenseSide().majorCategoryTable;
+    const QString query = QStringLiteral("select 类目 from %1 order by rowid").arg(table);
     const QStringList majors =
-        table.isEmpty() ? QStringList()
-                        : names(QStringLiteral("select 类目 from %1 order by rowid").arg(table), true);
+        table.isEmpty() ? QStringList() : names([&] { return controlNames(query); }, true);
     form.List1->OpenUnder(2, majors, chooser.Text37);
 }
 

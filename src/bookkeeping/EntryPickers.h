@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 class BookkeepingPage;
 class SharedForm;
@@ -34,11 +35,13 @@ public:
 
 private:
     void hideChooser();
-    // The texts of a one-field query, those without a name left out unless told; a fault is told and
-    // gives none.
-    QStringList names(const QString& query, bool withEmptyNames);
-    void toggleList(const EntrySide& side, int box, int flag, qint16 mode, const QString& query,
-                    bool listEmptyNames);
+    // The texts of a one-field query read through the form's query control.
+    QStringList controlNames(const QString& query);
+    // The names a read gives, those without a name left out unless told; a fault is told and gives
+    // none.
+    QStringList names(const std::function<QStringList()>& read, bool withEmptyNames);
+    void toggleList(const EntrySide& side, int box, int flag, qint16 mode,
+                    const std::function<QStringList()>& read, bool listEmptyNames);
 
     BookkeepingPage& page_;
     SharedForm& form_;

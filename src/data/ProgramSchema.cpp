@@ -68,20 +68,35 @@ SchemaTable signInTable(const QString& name) {
 
 } // namespace
 
+const SchemaTable& IncomeTable() {
+    static const SchemaTable table = entryTable(QStringLiteral("收入表"));
+    return table;
+}
+
+const SchemaTable& ExpenseTable() {
+    static const SchemaTable table = entryTable(QStringLiteral("支出表"));
+    return table;
+}
+
+const SchemaTable& AccountTable() {
+    static const SchemaTable table{QStringLiteral("账户表"),
+                                   {{QStringLiteral("账户名称"), Text},
+                                    {QStringLiteral("初始金额"), Money},
+                                    {QStringLiteral("收入金额"), Money},
+                                    {QStringLiteral("支出金额"), Money},
+                                    {QStringLiteral("转账金额"), Money},
+                                    {QStringLiteral("还款金额"), Money},
+                                    {QStringLiteral("借款金额"), Money},
+                                    {QStringLiteral("区别"), Integer},
+                                    {QStringLiteral("区别1"), DateTime}}};
+    return table;
+}
+
 const std::vector<SchemaTable>& DatabaseTables() {
     static const std::vector<SchemaTable> tables{
-        entryTable(QStringLiteral("收入表")),
-        entryTable(QStringLiteral("支出表")),
-        {QStringLiteral("账户表"),
-         {{QStringLiteral("账户名称"), Text},
-          {QStringLiteral("初始金额"), Money},
-          {QStringLiteral("收入金额"), Money},
-          {QStringLiteral("支出金额"), Money},
-          {QStringLiteral("转账金额"), Money},
-          {QStringLiteral("还款金额"), Money},
-          {QStringLiteral("借款金额"), Money},
-          {QStringLiteral("区别"), Integer},
-          {QStringLiteral("区别1"), DateTime}}},
+        IncomeTable(),
+        ExpenseTable(),
+        AccountTable(),
         {QStringLiteral("转账表"),
          {{QStringLiteral("转出账户"), Text},
           {QStringLiteral("转入账户"), Text},

@@ -15,6 +15,14 @@ struct SchemaTable {
     std::vector<SchemaField> fields; // in stored order
 };
 
+// The tables the queries name, as the list below holds them.
+const SchemaTable& IncomeTable();
+const SchemaTable& ExpenseTable();
+const SchemaTable& AccountTable();
+// The fields of the entry tables and the account table the queries name, by their place in the table.
+enum EntryField { EntryAmountField = 3, EntryAccountField = 4 };
+enum AccountField { AccountNameField = 0 };
+
 // The tables of "qsb.dll" in the order the preparation makes them. The preparation builds the files
 // from these lists alone, so what the program expects and what a prepared file holds cannot drift.
 const std::vector<SchemaTable>& DatabaseTables();

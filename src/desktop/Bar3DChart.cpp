@@ -1,6 +1,6 @@
 #include "desktop/Bar3DChart.h"
 
-#include "data/AccountBalance.h"
+#include "data/AccountQueries.h"
 #include "data/DataControl.h"
 #include "data/FormatNumberText.h"
 #include "platform/ChartCanvas.h"
@@ -162,21 +162,9 @@ double Bar3DStepTable(double p) {
 }
 
 std::optional<BarSeries> ReadAccountBalanceSeries(DataControl& adodc3) {
-    adodc3.setRecordSource(
-        QStringLiteral("select 账户名称,初始金额,收入金额,支出金额,转账金额,还款金额,借款金额 from 账户表 "
-                       "order by _rowid_"));
-    adodc3.Refresh();
-    Recordset& rs = adodc3.Recordset();
-    if (rs.RecordCount() == 0) return std::nullopt;
-    const int n = std::min(rs.RecordCount(), 7);
-    BarSeries series;
-    rs.MoveFirst();
-    for (int i = 0; i < n; ++i, rs.MoveNext()) {
-        series.labels << rs.Value(0).toString();
-        series.values.push_back(
-            AccountBalance(rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5), rs.Value(6)));
-    }
-    return series;
+    AccountBalances accounts = FirstAccountBalances(adodc3.ConnectionString(), 7);
+    if (accounts.names.isEmpty()) return std::nullopt;
+    return BarSeries{std::move(accounts.names), std::move(accounts.balances)};
 }
 
 void Bar3DChart(ChartCanvas& box, const BarSeries& series, Bar3DStyle style) {

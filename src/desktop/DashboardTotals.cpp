@@ -1,6 +1,6 @@
 #include "desktop/DashboardTotals.h"
 
-#include "data/AccountBalance.h"
+#include "data/AccountQueries.h"
 #include "data/DataControl.h"
 #include "data/DateText.h"
 #include "data/FormatNumberText.h"
@@ -93,15 +93,6 @@ DashboardTotals FillDashboardTotals(DataControl& adodc3, TotalsStyle style, cons
     fill.sum(12, owed.arg(QStringLiteral("借入表")), {}, grandEmpty);
     fill.sum(13, owed.arg(QStringLiteral("借出表")), {}, grandEmpty);
 
-    adodc3.setRecordSource(QStringLiteral("select sum(初始金额) as 总金额1, sum(收入金额) as 总金额2, "
-                                          "sum(支出金额) as 总金额3, sum(转账金额) as 总金额4, "
-                                          "sum(还款金额) as 总金额5, sum(借款金额) as 总金额6 from 账户表"));
-    adodc3.Refresh();
-    Recordset& sums = adodc3.Recordset();
-    if (sums.RecordCount() == 0)
-        fill.show(14, 0);
-    else
-        fill.show(14, AccountBalance(sums.Value(0), sums.Value(1), sums.Value(2), sums.Value(3),
-                                     sums.Value(4), sums.Value(5)));
+    fill.show(14, AllAccountsBalance(adodc3.ConnectionString()));
     return fill.result();
 }

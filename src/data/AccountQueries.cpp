@@ -1,0 +1,103 @@
+#include "data/AccountQueries.h"
+
+#include "data/AccountBalance.h"
+#include "data/DatabaseError.h"
+#include "data/LeadingNumber.h"
+#include "data/ProgramSchema.h"
+#include "data/Recordset.h"
+#include "data/ValueText.h"
+
+#include <algorithm>
+
+namespace {
+
+// A caller whose query control was never pointed at a file gets the refusal the control gives,
+// rather than a read of whatever an empty path would open.
+Recordset open(const QString& databasePath, const QString& sql, const QVariantList& parameters = {}) {
+    if (databasePath.isEmpty()) throw DatabaseError(QStringLiteral("数据控件没有连接数据库文件。"));
+    return Recordset::Open(databasePath, sql, parameters);
+}
+
+QString nameField() {
+    return AccountTable().fields[AccountNameField].name;
+}
+
+QStringList namesOf(const QString& databasePath, const QString& sql) {
+    QStringList names;
+    for (Recordset rs = open(databasePath, sql); !rs.IsEOF(); rs.MoveNext())
+        names << ValueText(rs.Value(0));
+    return names;
+}
+
+double sumOfAmounts(const QString& databasePath, const SchemaTable& table, const QString& account) {
+    Recordset rs =
+        open(databasePath,
+             QStringLiteral("select sum(%1) as 总金额 from %2 where %3 = ?")
+                 .arg(table.fields[EntryAmountField].name, table.name, table.fields[EntryAccountField].name),
+             {account});
+    rs.MoveFirst();
+    if (rs.IsEOF()) return 0;
+    // The sum as its plain text reads back, so that it carries no more digits than a stored amount.
+    return LeadingNumber(ValueText(rs.Value(0)));
+}
+
+} // namespace
+
+QStringList AccountNames(const QString& databasePath) {
+    return namesOf(databasePath,
+                   QStringLiteral("select %1 from %2 order by rowid").arg(nameField(), AccountTable().name));
+}
+
+QStringList AccountNamesGrouped(const QString& databasePath) {
+    return namesOf(databasePath,
+                   QStringLiteral("select %1 from %2 group by %1").arg(nameField(), AccountTable().name));
+}
+
+AccountIncomeExpense AccountIncomeExpenseTotals(const QString& databasePath) {
+    AccountIncomeExpense totals;
+    totals.names = AccountNamesGrouped(databasePath);
+    for (const QString& name : totals.names) {
+        // An account without a name is matched as the empty text, never as no value.
+        const QString account = name.isNull() ? QStringLiteral("") : name;
+        totals.income.push_back(sumOfAmounts(databasePath, IncomeTable(), account));
+        totals.expense.push_back(sumOfAmounts(databasePath, ExpenseTable(), account));
+    }
+    return totals;
+}
+
+namespace {
+
+// The name, the opening amount and the five totals lead the account table's fields.
+const int BalanceFieldCount = 7;
+
+} // namespace
+
+AccountBalances FirstAccountBalances(const QString& databasePath, int limit) {
+    const SchemaTable& table = AccountTable();
+    QStringList fields;
+    for (int f = 0; f < BalanceFieldCount; ++f)
+        fields << table.fields[size_t(f)].name;
+    Recordset rs = open(
+        databasePath,
+        QStringLiteral("select %1 from %2 order by _rowid_").arg(fields.join(QLatin1Char(',')), table.name));
+    AccountBalances accounts;
+    const int n = std::min(rs.RecordCount(), limit);
+    rs.MoveFirst();
+    for (int i = 0; i < n; ++i, rs.MoveNext()) {
+        accounts.names << rs.Value(0).toString();
+        accounts.balances.push_back(
+            AccountBalance(rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5), rs.Value(6)));
+    }
+    return accounts;
+}
+
+double AllAccountsBalance(const QString& databasePath) {
+    const SchemaTable& table = AccountTable();
+    QStringList sums;
+    for (int f = 1; f < BalanceFieldCount; ++f)
+        sums << QStringLiteral("sum(%1) as 总金额%2").arg(table.fields[size_t(f)].name).arg(f);
+    Recordset rs = open(databasePath,
+                        QStringLiteral("select %1 from %2").arg(sums.join(QStringLiteral(", ")), table.name));
+    if (rs.RecordCount() == 0) return 0;
+    return AccountBalance(rs.Value(0), rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5));
+}
