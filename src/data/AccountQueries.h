@@ -11,20 +11,6 @@
 // text.
 QStringList AccountNames(const QString& databasePath);
 
-// One name per distinct account name, told apart as the table's text field tells them apart
-// (without regard to the case of Latin letters), in the order the database gives the groups.
-QStringList AccountNamesGrouped(const QString& databasePath);
-
-// Per distinct account name (as AccountNamesGrouped), the sums of the amounts of the income and the
-// expense entries booked to that name; a name without entries sums 0, and an account without a name
-// stands for the entries whose account is the empty text. A table without accounts gives no names.
-struct AccountIncomeExpense {
-    QStringList names;
-    std::vector<double> income;
-    std::vector<double> expense;
-};
-AccountIncomeExpense AccountIncomeExpenseTotals(const QString& databasePath);
-
 // The first `limit` accounts in natural order, each with its name as stored and its balance
 // (AccountBalance of its opening amount and its five totals).
 struct AccountBalances {

@@ -15,12 +15,11 @@ struct SchemaTable {
     std::vector<SchemaField> fields; // in stored order
 };
 
-// The tables the queries name, as the list below holds them.
+// The tables the queries name, as the list below holds them. The entry tables share one layout.
 const SchemaTable& IncomeTable();
 const SchemaTable& ExpenseTable();
 const SchemaTable& AccountTable();
-// The fields of the entry tables and the account table the queries name, by their place in the table.
-enum EntryField { EntryAmountField = 3, EntryAccountField = 4 };
+// The fields of the account table the queries name, by their place in the table.
 enum AccountField { AccountNameField = 0 };
 
 // The tables of "qsb.dll" in the order the preparation makes them. The preparation builds the files

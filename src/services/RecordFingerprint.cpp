@@ -64,9 +64,12 @@ QStringList FingerprintFields(Recordset& records, int count) {
     return names;
 }
 
+bool RecordHoldsFingerprint(const Recordset& records, const QStringList& fields, quint64 fingerprint) {
+    return fingerprint == 0 || RecordFingerprint(records, fields) == fingerprint;
+}
+
 bool RowShowsRecord(const GridControl& grid, int row, const Recordset& records) {
     const qint64 record = grid.RowRecord(row);
     if (record == GridCells::NoRecord || records.IsEOF() || records.RecordId() != record) return false;
-    const quint64 fingerprint = grid.RowFingerprint(row);
-    return fingerprint == 0 || RecordFingerprint(records, grid.RecordSource().readFields) == fingerprint;
+    return RecordHoldsFingerprint(records, grid.RecordSource().readFields, grid.RowFingerprint(row));
 }

@@ -29,6 +29,10 @@ quint64 RecordFingerprint(const Recordset& records, const QStringList& fields);
 // the record can be read again by them; none for a record set of another shape.
 QStringList FingerprintFields(Recordset& records, int count);
 
+// Whether the record set's current row still gives the fingerprint taken over `fields` when it was
+// shown; a fingerprint never taken (0) asks nothing of the values.
+bool RecordHoldsFingerprint(const Recordset& records, const QStringList& fields, quint64 fingerprint);
+
 // Whether the record set's current row is the record the grid row carries, holding the values it held
 // when the row was filled or saved. SQLite gives the identity of a deleted last record to the next one
 // added, and another command may have rewritten the record since: in both cases the row no longer

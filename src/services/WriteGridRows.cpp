@@ -42,13 +42,6 @@ QStringList readFieldsOf(const GridSnapshot& grid, const GridSave& save,
     return names;
 }
 
-// Whether the record set's current row still holds what the grid row showed of it. A row whose
-// fingerprint was not taken is known by its identity alone.
-bool rowShowsRecord(const GridSnapshot& grid, int row, const Recordset& records) {
-    const quint64 fingerprint = grid.rows[size_t(row)].fingerprint;
-    return fingerprint == 0 || RecordFingerprint(records, grid.readFields) == fingerprint;
-}
-
 const QString NotCurrent = QStringLiteral("表格显示的不是“%1”现在的记录，没有保存；请重新打开后再保存。");
 
 } // namespace
@@ -79,7 +72,8 @@ GridWrite WriteGridRows(const QString& database, const GridSave& save, const Gri
                 rowOf[grid.rows[size_t(row)].record] = row;
         for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
             const auto shown = rowOf.find(records.RecordId());
-            if (shown == rowOf.end() || !rowShowsRecord(grid, shown->second, records))
+            if (shown == rowOf.end() || !RecordHoldsFingerprint(records, grid.readFields,
+                                                                grid.rows[size_t(shown->second)].fingerprint))
                 return {NotCurrent.arg(save.table), {}, {}, {}};
             rowOf.erase(shown);
             std::vector<QVariant>& kept = keptValues[records.RecordId()];

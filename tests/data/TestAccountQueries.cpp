@@ -16,22 +16,10 @@ void addAccounts(const QString& databasePath, const std::vector<QVariant>& names
         Connection::of(databasePath).execute(u("insert into 账户表 (账户名称) values (?)"), {name});
 }
 
-// Which of the names that differ in case only a group gives is the database's choice.
-QStringList caseless(QStringList names) {
-    for (QString& name : names)
-        name = name.toLower();
-    return names;
-}
-
-void addEntry(const QString& table, const QVariant& account, const QVariant& amount) {
-    AddRow(table, {{"账户", account}, {"金额", amount}});
-}
-
 struct NamesCase {
     const char* name;
     std::vector<QVariant> accounts;
     QStringList natural;
-    QStringList grouped;
 };
 
 class AccountNamesRead : public ::testing::TestWithParam<NamesCase> {
@@ -40,63 +28,26 @@ protected:
 };
 
 // The pop-up lists rely on natural order even where another tool's index on the name would give a
-// read without an order the alphabetical one; the grouped read gives each name once, told apart
-// as the field tells texts apart.
+// read without an order the alphabetical one.
 TEST_P(AccountNamesRead, GivesTheNamesInEachOrder) {
     Connection::of(folder.databasePath()).execute(u("create index 账户表_账户名称 on 账户表 (账户名称)"));
     addAccounts(folder.databasePath(), GetParam().accounts);
     EXPECT_EQ(AccountNames(folder.databasePath()), GetParam().natural);
-    EXPECT_EQ(caseless(AccountNamesGrouped(folder.databasePath())), GetParam().grouped);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, AccountNamesRead,
-    ::testing::Values(NamesCase{"NoAccounts", {}, {}, {}},
-                      NamesCase{"AddedOrderAgainstNameOrder",
-                                {u("银行"), u("现金"), u("Bank"), u("工商")},
-                                {u("银行"), u("现金"), u("Bank"), u("工商")},
-                                {u("bank"), u("工商"), u("现金"), u("银行")}},
-                      // No name and the empty name are two groups, both read as the empty text.
-                      NamesCase{"NoNameEmptyNameAndDuplicates",
-                                {u("现金"), QVariant(), u("现金"), u(""), u("银行")},
-                                {u("现金"), u(""), u("现金"), u(""), u("银行")},
-                                {u(""), u(""), u("现金"), u("银行")}},
-                      NamesCase{"NamesThatDifferInCaseOnly",
-                                {u("Cash"), u("bank"), u("CASH")},
-                                {u("Cash"), u("bank"), u("CASH")},
-                                {u("bank"), u("cash")}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(AccountIncomeExpenseRead, SumsTheEntriesOfEachDistinctName) {
-    TestProgramFolder folder;
-    addAccounts(folder.databasePath(), {u("现金"), u("Bank"), u("现金"), QVariant(), u("钱包")});
-    addEntry(u("收入表"), u("现金"), 100.1);
-    addEntry(u("收入表"), u("现金"), 0.2);
-    addEntry(u("支出表"), u("现金"), 20);
-    // Entries name their account without regard to case, as the field compares texts.
-    addEntry(u("收入表"), u("bank"), 70);
-    addEntry(u("支出表"), u("BANK"), -5.5);
-    // An account named by no account row adds to nothing.
-    addEntry(u("支出表"), u("工商"), 999);
-    // The program stores an empty box as no value; another program may store the empty text.
-    Connection::of(folder.databasePath()).execute(u("insert into 收入表 (账户, 金额) values ('', 30)"));
-    // Matches no account, not even the one without a name.
-    addEntry(u("收入表"), QVariant(), 5);
-
-    const AccountIncomeExpense totals = AccountIncomeExpenseTotals(folder.databasePath());
-    EXPECT_EQ(totals.names, QStringList({u(""), u("Bank"), u("现金"), u("钱包")}));
-    EXPECT_EQ(totals.income, (std::vector<double>{30, 70, 100.3, 0}));
-    EXPECT_EQ(totals.expense, (std::vector<double>{0, -5.5, 20, 0}));
-}
-
-TEST(AccountIncomeExpenseRead, NoAccountsGiveNoNamesWhateverTheEntries) {
-    TestProgramFolder folder;
-    addEntry(u("收入表"), u("现金"), 100);
-    const AccountIncomeExpense totals = AccountIncomeExpenseTotals(folder.databasePath());
-    EXPECT_TRUE(totals.names.isEmpty());
-    EXPECT_TRUE(totals.income.empty());
-    EXPECT_TRUE(totals.expense.empty());
-}
+INSTANTIATE_TEST_SUITE_P(Tables, AccountNamesRead,
+                         ::testing::Values(NamesCase{"NoAccounts", {}, {}},
+                                           NamesCase{"AddedOrderAgainstNameOrder",
+                                                     {u("银行"), u("现金"), u("Bank"), u("工商")},
+                                                     {u("银行"), u("现金"), u("Bank"), u("工商")}},
+                                           // No name and the empty name both read as the empty text.
+                                           NamesCase{"NoNameEmptyNameAndDuplicates",
+                                                     {u("现金"), QVariant(), u("现金"), u(""), u("银行")},
+                                                     {u("现金"), u(""), u("现金"), u(""), u("银行")}},
+                                           NamesCase{"NamesThatDifferInCaseOnly",
+                                                     {u("Cash"), u("bank"), u("CASH")},
+                                                     {u("Cash"), u("bank"), u("CASH")}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The desktop's chart shows the first accounts in natural order, each with its balance from its
 // opening amount and five totals, an empty one counting 0; its totals show what they hold together.
