@@ -1,7 +1,7 @@
 #include "commands/RunBookkeepingCommand.h"
 
 #include "bookkeeping/BookkeepingPage.h"
-#include "commands/RunGuarded.h"
+#include "services/RunGuarded.h"
 
 namespace {
 

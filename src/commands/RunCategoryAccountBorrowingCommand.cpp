@@ -2,7 +2,7 @@
 
 #include "accounts/AccountsPage.h"
 #include "categories/CategoriesPage.h"
-#include "commands/RunGuarded.h"
+#include "services/RunGuarded.h"
 #include "commands/RunLabel24Command.h"
 
 #include <array>

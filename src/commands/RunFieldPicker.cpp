@@ -4,7 +4,7 @@
 #include "bookkeeping/BookkeepingPage.h"
 #include "bookkeeping/EntrySide.h"
 #include "commands/CommandPages.h"
-#include "commands/RunGuarded.h"
+#include "services/RunGuarded.h"
 
 namespace {
 

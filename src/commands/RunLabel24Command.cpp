@@ -3,7 +3,7 @@
 #include "accounts/AccountsPage.h"
 #include "commands/RunBookkeepingCommand.h"
 #include "commands/RunCategoryAccountBorrowingCommand.h"
-#include "commands/RunGuarded.h"
+#include "services/RunGuarded.h"
 
 namespace {
 

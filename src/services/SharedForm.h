@@ -5,6 +5,7 @@
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
 #include "services/CaptionButtonFaces.h"
+#include "services/CommandRegistry.h"
 #include "services/DateButtons.h"
 #include "services/DatePicker.h"
 #include "services/DatePickerTargets.h"
@@ -64,6 +65,9 @@ public:
     PickerOpenFlagSet PickerOpenFlags;
     // The one date picker of every date box and date column.
     DatePicker Picker;
+
+    // The commands of every page's buttons and arrows, by family and index.
+    CommandRegistry Commands;
 
     CaptionButtonFaces ButtonFaces{Hover, Image5, Image6, Image7};
     HoverLeaveReset LeaveResets{Hover, Image5, Image6, Image7, Image1, Image2, Image8};

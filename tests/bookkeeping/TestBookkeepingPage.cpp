@@ -2,7 +2,7 @@
 #include "FillDatabase.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "commands/RunBookkeepingCommand.h"
-#include "commands/RunGuarded.h"
+#include "services/RunGuarded.h"
 #include "commands/RunLabel24Command.h"
 #include "data/DatabaseError.h"
 #include "data/ProgramFolder.h"

@@ -1,4 +1,4 @@
-#include "commands/RunGuarded.h"
+#include "services/RunGuarded.h"
 
 #include "data/DatabaseError.h"
 #include "platform/FaultReport.h"

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/CaptionLabel.h"
+#include "platform/ControlArray.h"
+#include "platform/ImageControl.h"
+#include "services/CommandButtonRow.h"
+
+#include <QRect>
+#include <QString>
+#include <map>
+#include <span>
+#include <vector>
+
+class SharedForm;
+class QWidget;
+
+// A caption button with its owner bound: what the builder needs of a row.
+struct CommandButtonSpec {
+    CommandFamily family;
+    int picture;
+    int caption;
+    QString text;
+    QRect picturePlace;
+    QRect captionPlace;
+    CaptionButtonStates states;
+    CommandRegistry::Handler run;
+};
+
+// The caption buttons one table of rows built: each picture with its caption, their faces and the
+// hand cursor working, the handler registered with its family, and picture and caption clicks running
+// the command through the shared form's registry. A page keeps the set to reach its controls and to
+// set the buttons as a command's step says.
+class CommandButtons {
+public:
+    CommandButtons() = default;
+    // With `captions`, every caption is put into that array as well (a page's Label24, which its
+    // commands and tests look captions up in).
+    CommandButtons(SharedForm& form, QWidget* container, const std::vector<CommandButtonSpec>& specs,
+                   ControlArray<CaptionLabel>* captions = nullptr);
+
+    // Null for a picture index the rows did not name.
+    ImageControl* Picture(int picture) const { return pictures_[picture]; }
+    CaptionLabel* Caption(int picture) const;
+
+    // The buttons as running the command of that picture sets them; a picture without states, or with
+    // none declared, changes nothing.
+    void SetStates(int picture) const;
+
+private:
+    struct Built {
+        CaptionLabel* caption;
+        CaptionButtonStates states;
+    };
+    ControlArray<ImageControl> pictures_;
+    ControlArray<CaptionLabel> captions_;
+    std::map<int, Built> built_;
+};
+
+// A caption button of the family with its faces working and its caption a member of the family's
+// caption array; where its clicks go is the caller's affair. Places in twips within the container.
+ImageControl* BuildCommandPicture(SharedForm& form, CommandFamily family, QWidget* container, int index,
+                                  const QRect& place);
+CaptionLabel* BuildCommandCaption(SharedForm& form, CommandFamily family, QWidget* container, int index,
+                                  const QString& text, const QRect& place);
+
+template <class Owner>
+CommandButtons BuildCommandButtons(SharedForm& form, QWidget* container, Owner& owner,
+                                   std::span<const CommandButtonRow<Owner>> rows,
+                                   ControlArray<CaptionLabel>* captions = nullptr) {
+    std::vector<CommandButtonSpec> specs;
+    specs.reserve(rows.size());
+    for (const CommandButtonRow<Owner>& row : rows)
+        specs.push_back({row.family, row.picture, row.caption, QString::fromUtf8(row.text), row.picturePlace,
+                         row.captionPlace, row.states, row.run.Bind(owner)});
+    return CommandButtons(form, container, specs, captions);
+}
