@@ -63,19 +63,22 @@ BookkeepingPage::BookkeepingPage(const NavigationEntry& entry, SharedForm& form,
       Expense(ExpenseSide(), Adodc2, form.Adodc3) {
     OpenDataConnection(Adodc1);
     OpenDataConnection(Adodc2);
-    buildEntryTab(Income, IncomeTab, tabView(IncomeTabIndex));
-    buildEntryTab(Expense, ExpenseTab, tabView(ExpenseTabIndex));
+    buildEntryTab(Income, tabView(IncomeTabIndex));
+    buildEntryTab(Expense, tabView(ExpenseTabIndex));
     Chooser.Build(form.Picture1[17]);
+    if (Chooser.arrow != nullptr)
+        connect(Chooser.arrow, &ImageControl::clicked, this, &BookkeepingPage::pickerClicked);
     Report = new TransactionReportTab(form, tabView(ReportTabIndex));
     Label24.add(Report->RefreshCaption);
     connect(Report, &TransactionReportTab::commandClicked, this, &BookkeepingPage::commandClicked);
     connect(Report, &TransactionReportTab::captionClicked, this, &BookkeepingPage::captionClicked);
-    showPanel(Income, IncomeTab);
-    showPanel(Expense, ExpenseTab);
+    showPanel(Income);
+    showPanel(Expense);
 }
 
-void BookkeepingPage::buildEntryTab(EntryEditor& editor, EntryTabControls& tab, PictureBox* view) {
-    const EntrySide& side = editor.side();
+void BookkeepingPage::buildEntryTab(EntryTab& tab, PictureBox* view) {
+    EntryEditor& editor = tab.Editor;
+    const EntrySide& side = tab.side();
     SharedForm& shared = form();
     const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
     // The boxes are 18 pixels high: a 10.5 point line with its frame would not fit.
@@ -129,7 +132,7 @@ void BookkeepingPage::buildEntryTab(EntryEditor& editor, EntryTabControls& tab, 
     shared.DatePickerTarget.RegisterBox(side.dateTarget, tab.boxes[DateBox]);
     shared.ListMode.RegisterBox(side.payerListMode, tab.boxes[PayerBox]);
     shared.ListMode.RegisterBox(side.accountListMode, tab.boxes[AccountBox]);
-    if (&side == &IncomeSide()) tab.boxes[DateBox]->installEventFilter(this);
+    if (&tab == &Income) tab.boxes[DateBox]->installEventFilter(this);
 
     const char* commands[4] = {"增加", "编辑", "删除", "保存"};
     for (int i = 0; i < 4; ++i) {
@@ -156,9 +159,9 @@ void BookkeepingPage::buildEntryTab(EntryEditor& editor, EntryTabControls& tab, 
     }
 
     tab.grid = new GridControl(view);
-    tab.grid->setObjectName(&editor == &Income ? QStringLiteral("Ms1") : QStringLiteral("MS2"));
+    tab.grid->setObjectName(&tab == &Income ? QStringLiteral("Ms1") : QStringLiteral("MS2"));
     tab.grid->Move(GridLeft, GridTop, side.gridWidth, GridHeight);
-    connect(tab.grid, &GridControl::clicked, this, [this, &editor, &tab] { selectRow(editor, tab); });
+    connect(tab.grid, &GridControl::clicked, this, [this, &tab] { selectRow(tab); });
 
     tab.totals = new GridControl(view);
     tab.totals->setObjectName(QStringLiteral("Msff1(%1)").arg(side.totalsRow));
@@ -226,12 +229,12 @@ void BookkeepingPage::clearPickerFlags(const EntrySide& side) {
 }
 
 void BookkeepingPage::dropEntries() {
-    Income.Drop();
-    Expense.Drop();
-    showPanel(Income, IncomeTab);
-    keepRow(Income, IncomeTab);
-    showPanel(Expense, ExpenseTab);
-    keepRow(Expense, ExpenseTab);
+    Income.Editor.Drop();
+    Expense.Editor.Drop();
+    showPanel(Income);
+    Income.KeepRow();
+    showPanel(Expense);
+    Expense.KeepRow();
 }
 
 void BookkeepingPage::FillTab(int k) {
@@ -240,23 +243,21 @@ void BookkeepingPage::FillTab(int k) {
     dropEntries();
     SharedForm& shared = form();
     if (k == IncomeTabIndex) {
-        clearPickerFlags(IncomeSide());
-        IncomePageActive = true;
-        ExpensePageActive = false;
+        clearPickerFlags(Income.side());
+        ActiveEntryTab = &Income;
         if (pageOpening()) {
             for (int i = 10; i <= 20; ++i)
                 if (ImageControl* arrow = shared.Image1[i]) arrow->setFace(QStringLiteral("arrow.dll"));
             for (int i = 0; i <= 3; ++i)
                 if (ImageControl* button = shared.Image5[i]) button->setFace(QStringLiteral("dq.dll"));
-            fillEntryTab(Income, IncomeTab);
+            fillEntryTab(Income);
         }
     } else if (k == ExpenseTabIndex) {
-        clearPickerFlags(ExpenseSide());
-        IncomePageActive = false;
-        ExpensePageActive = true;
+        clearPickerFlags(Expense.side());
+        ActiveEntryTab = &Expense;
         for (int i = 4; i <= 7; ++i)
             if (ImageControl* button = shared.Image5[i]) button->setFace(QStringLiteral("dq.dll"));
-        fillEntryTab(Expense, ExpenseTab);
+        fillEntryTab(Expense);
     } else if (k == ReportTabIndex) {
         Report->ShowTransactionReportTab();
     }
@@ -270,8 +271,9 @@ void BookkeepingPage::hideEvent(QHideEvent* event) {
     dropEntries();
 }
 
-void BookkeepingPage::fillEntryTab(EntryEditor& editor, EntryTabControls& tab) {
-    const EntrySide& side = editor.side();
+void BookkeepingPage::fillEntryTab(EntryTab& tab) {
+    EntryEditor& editor = tab.Editor;
+    const EntrySide& side = tab.side();
     DataControl& adodc3 = form().Adodc3;
     OpenDataConnection(adodc3);
     try {
@@ -295,13 +297,14 @@ void BookkeepingPage::fillEntryTab(EntryEditor& editor, EntryTabControls& tab) {
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
-    showPanel(editor, tab);
-    keepRow(editor, tab);
+    showPanel(tab);
+    tab.KeepRow();
 }
 
-void BookkeepingPage::showPanel(EntryEditor& editor, EntryTabControls& tab) {
+void BookkeepingPage::showPanel(EntryTab& tab) {
+    const EntryEditor& editor = tab.Editor;
     const EntryCommandState::Enabled on = editor.State.enabled();
-    const EntrySide& side = editor.side();
+    const EntrySide& side = tab.side();
     SharedForm& shared = form();
     const bool commands[4] = {on.add, on.edit, on.remove, on.save};
     for (int i = 0; i < 4; ++i) {
@@ -320,18 +323,10 @@ void BookkeepingPage::showPanel(EntryEditor& editor, EntryTabControls& tab) {
     fillingBoxes_ = false;
 }
 
-void BookkeepingPage::keepRow(EntryEditor& editor, EntryTabControls& tab) {
-    const qint64 shown = editor.shownRecord();
-    for (int r = 1; r < tab.grid->Rows(); ++r)
-        if (shown != 0 && tab.grid->RowRecord(r) == shown) {
-            tab.grid->setRow(r);
-            return;
-        }
-}
-
 bool BookkeepingPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == IncomeBoxes[DateBox] && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && IncomeBoxes[DateBox]->isEnabled())
+    QLineEdit* dateBox = Income.boxes[DateBox];
+    if (watched == dateBox && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && dateBox->isEnabled())
         Pickers.OpenIncomeDatePicker();
     return TabbedPage::eventFilter(watched, event);
 }
@@ -340,31 +335,31 @@ void BookkeepingPage::OpenCommandConnection() {
     OpenDataConnection(form().Adodc3);
 }
 
-void BookkeepingPage::addEntry(EntryEditor& editor, EntryTabControls& tab) {
-    editor.Add();
-    showPanel(editor, tab);
+void BookkeepingPage::addEntry(EntryTab& tab) {
+    tab.Editor.Add();
+    showPanel(tab);
 }
 
-void BookkeepingPage::editEntry(EntryEditor& editor, EntryTabControls& tab) {
-    if (editor.Edit()) showPanel(editor, tab);
+void BookkeepingPage::editEntry(EntryTab& tab) {
+    if (tab.Editor.Edit()) showPanel(tab);
 }
 
-void BookkeepingPage::rebuildGrid(EntryEditor& editor, EntryTabControls& tab, ListRows rows) {
+void BookkeepingPage::rebuildGrid(EntryTab& tab, ListRows rows) {
     try {
         if (rows == ListRows::Held)
-            RefillEntryGrid(*tab.grid, editor.side(), editor.bound());
+            RefillEntryGrid(*tab.grid, tab.side(), tab.Editor.bound());
         else
-            RebuildEntryGrid(*tab.grid, editor.side(), editor.bound());
+            RebuildEntryGrid(*tab.grid, tab.side(), tab.Editor.bound());
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
     // The rebuild narrows the list's columns; the totals under them follow.
-    AlignTotalsRow(*tab.grid, *tab.totals, EntryGridLayout(editor.side(), false));
-    keepRow(editor, tab);
+    AlignTotalsRow(*tab.grid, *tab.totals, EntryGridLayout(tab.side(), false));
+    tab.KeepRow();
 }
 
-bool BookkeepingPage::saveEntry(EntryEditor& editor, EntryTabControls& tab) {
-    const SaveOutcome outcome = editor.Save();
+bool BookkeepingPage::saveEntry(EntryTab& tab) {
+    const SaveOutcome outcome = tab.Editor.Save();
     switch (outcome.kind) {
     case SaveOutcome::Kind::EmptyDate:
         return false;
@@ -374,64 +369,64 @@ bool BookkeepingPage::saveEntry(EntryEditor& editor, EntryTabControls& tab) {
     case SaveOutcome::Kind::Saved:
         break;
     }
-    clearPickerFlags(editor.side());
-    showPanel(editor, tab);
-    if (editor.side().saveHidesChooser && form().Picture1[17] != nullptr) form().Picture1[17]->hide();
+    clearPickerFlags(tab.side());
+    showPanel(tab);
+    if (tab.side().saveHidesChooser && form().Picture1[17] != nullptr) form().Picture1[17]->hide();
     // The save read back the record it stored into the records the list shows.
-    rebuildGrid(editor, tab, ListRows::Held);
+    rebuildGrid(tab, ListRows::Held);
     return true;
 }
 
-bool BookkeepingPage::deleteEntry(EntryEditor& editor, EntryTabControls& tab) {
-    if (!MessageService::AskYesNo(editor.side().deleteQuestion, QStringLiteral("系统提示"))) return false;
-    const DeleteOutcome outcome = editor.Delete();
+bool BookkeepingPage::deleteEntry(EntryTab& tab) {
+    if (!MessageService::AskYesNo(tab.side().deleteQuestion, QStringLiteral("系统提示"))) return false;
+    const DeleteOutcome outcome = tab.Editor.Delete();
     switch (outcome.kind) {
     case DeleteOutcome::Kind::NoRecord:
         return false;
     case DeleteOutcome::Kind::Refused:
         MessageService::Show(outcome.message, QString(), MessageIcon::Warning);
-        showPanel(editor, tab);
+        showPanel(tab);
         return false;
     case DeleteOutcome::Kind::Deleted:
         if (!outcome.message.isEmpty())
             MessageService::Show(outcome.message, QString(), MessageIcon::Warning);
         break;
     }
-    showPanel(editor, tab);
-    rebuildGrid(editor, tab, ListRows::Table);
+    showPanel(tab);
+    rebuildGrid(tab, ListRows::Table);
     return true;
 }
 
 void BookkeepingPage::AddIncomeEntry() {
-    addEntry(Income, IncomeTab);
+    addEntry(Income);
 }
 
 void BookkeepingPage::EditIncomeEntry() {
-    editEntry(Income, IncomeTab);
+    editEntry(Income);
 }
 
 bool BookkeepingPage::SaveIncomeEntry() {
-    return saveEntry(Income, IncomeTab);
+    return saveEntry(Income);
 }
 
 bool BookkeepingPage::DeleteIncomeEntry() {
-    return deleteEntry(Income, IncomeTab);
+    return deleteEntry(Income);
 }
 
 void BookkeepingPage::AddExpenseEntry() {
-    addEntry(Expense, ExpenseTab);
+    addEntry(Expense);
 }
 
 void BookkeepingPage::EditExpenseEntry() {
-    editEntry(Expense, ExpenseTab);
+    editEntry(Expense);
 }
 
 bool BookkeepingPage::SaveExpenseEntry() {
-    return saveEntry(Expense, ExpenseTab);
+    return saveEntry(Expense);
 }
 
 bool BookkeepingPage::DeleteExpenseEntry() {
-    return deleteEntry(Expense, ExpenseTab);
+    return deleteEntry(Expense);
 }
 
 void BookkeepingPage::LayOutIncomeAmounts() {
@@ -439,22 +434,23 @@ void BookkeepingPage::LayOutIncomeAmounts() {
 }
 
 void BookkeepingPage::SelectIncomeRow() {
-    selectRow(Income, IncomeTab);
+    selectRow(Income);
 }
 
 void BookkeepingPage::SelectExpenseRow() {
-    selectRow(Expense, ExpenseTab);
+    selectRow(Expense);
 }
 
-void BookkeepingPage::selectRow(EntryEditor& editor, EntryTabControls& tab) {
+void BookkeepingPage::selectRow(EntryTab& tab) {
+    EntryEditor& editor = tab.Editor;
     if (editor.State.mode() != EntryCommandState::Mode::Browse) {
         // The entry being typed stays in the boxes, and its row stays marked.
-        keepRow(editor, tab);
+        tab.KeepRow();
         return;
     }
     GridControl& grid = *tab.grid;
     // A row beyond the records, or the blank row of an empty list, names no record.
     const qint64 record = grid.RowRecord(grid.Row());
     if (!SelectRecordAtGridRow(grid, editor.bound())) return;
-    if (editor.ShowRecord(record, grid.Row())) showPanel(editor, tab);
+    if (editor.ShowRecord(record, grid.Row())) showPanel(tab);
 }

@@ -3,6 +3,7 @@
 #include "bookkeeping/CategoryChooser.h"
 #include "bookkeeping/EntryEditor.h"
 #include "bookkeeping/EntryPickers.h"
+#include "bookkeeping/EntryTab.h"
 #include "bookkeeping/TransactionReportTab.h"
 #include "data/DataControl.h"
 #include "platform/CaptionLabel.h"
@@ -16,18 +17,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <array>
-
-// The controls of one entry tab: the panel with its six boxes, the list with its totals row, the month
-// figures and the chart of the last amounts.
-struct EntryTabControls {
-    PictureBox* panel = nullptr;
-    std::array<QLineEdit*, 6> boxes{};
-    GridControl* grid = nullptr;
-    GridControl* totals = nullptr;
-    QGroupBox* monthFrame = nullptr;
-    QGroupBox* chartFrame = nullptr;
-    ChartCanvas* chart = nullptr;
-};
 
 // The page "收支记账": the income and expense entry tabs, twins over 收入表 and 支出表, each with its
 // panel, its list and totals row, this and last month's figures and the chart of the last amounts, and
@@ -64,34 +53,20 @@ public:
     void SelectIncomeRow();
     void SelectExpenseRow();
 
-    // Which entry tab is the active one, for the category chooser.
-    bool IncomePageActive = false;
-    bool ExpensePageActive = false;
-
     DataControl Adodc1;
     DataControl Adodc2;
-    EntryEditor Income;
-    EntryEditor Expense;
+    EntryTab Income;
+    EntryTab Expense;
+    // The entry tab last opened, which the category chooser serves; none before the page first opens.
+    EntryTab* ActiveEntryTab = nullptr;
+    GridControl*& Ms1 = Income.grid;
+    GridControl*& MS2 = Expense.grid;
 
-    EntryTabControls IncomeTab;
-    EntryTabControls ExpenseTab;
-    PictureBox*& IncomePanel = IncomeTab.panel;               // Picture1(20)
-    std::array<QLineEdit*, 6>& IncomeBoxes = IncomeTab.boxes; // Text6 .. Text11
-    GridControl*& Ms1 = IncomeTab.grid;
-    GridControl*& IncomeTotals = IncomeTab.totals;              // Msff1(0)
-    QGroupBox*& IncomeMonthFrame = IncomeTab.monthFrame;        // Frame1(48)
-    QGroupBox*& IncomeChartFrame = IncomeTab.chartFrame;        // Frame1(26)
-    ChartCanvas*& IncomeChart = IncomeTab.chart;                // Picture1(0)
-    PictureBox*& ExpensePanel = ExpenseTab.panel;               // Picture1(22)
-    std::array<QLineEdit*, 6>& ExpenseBoxes = ExpenseTab.boxes; // Text12 .. Text17
-    GridControl*& MS2 = ExpenseTab.grid;
-    GridControl*& ExpenseTotals = ExpenseTab.totals; // Msff1(1)
-    ChartCanvas*& ExpenseChart = ExpenseTab.chart;   // Picture1(1)
     ControlArray<CaptionLabel> Label15;
     ControlArray<CaptionLabel> Label24;
-    EntryPickers Pickers{*this, form()};
+    EntryPickers Pickers{form(), Chooser};
     // Built into the main window's panel Picture1(17) when the page is built.
-    CategoryChooser Chooser{*this, form()};
+    CategoryChooser Chooser{form(), Pickers, ActiveEntryTab};
     // The tab "流水报表", built into its view Picture1(44).
     TransactionReportTab* Report = nullptr;
 
@@ -109,24 +84,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildEntryTab(EntryEditor& editor, EntryTabControls& tab, PictureBox* view);
+    void buildEntryTab(EntryTab& tab, PictureBox* view);
     // Leaves the panel in the state its editor holds, the boxes showing what it shows.
-    void showPanel(EntryEditor& editor, EntryTabControls& tab);
-    void fillEntryTab(EntryEditor& editor, EntryTabControls& tab);
-    // Puts the list's highlight on the row of the record in the boxes.
-    void keepRow(EntryEditor& editor, EntryTabControls& tab);
+    void showPanel(EntryTab& tab);
+    void fillEntryTab(EntryTab& tab);
     // An entry being typed on either tab is dropped; nothing is stored that 保存 did not store.
     void dropEntries();
     void clearPickerFlags(const EntrySide& side);
-    void addEntry(EntryEditor& editor, EntryTabControls& tab);
-    void editEntry(EntryEditor& editor, EntryTabControls& tab);
-    bool saveEntry(EntryEditor& editor, EntryTabControls& tab);
-    bool deleteEntry(EntryEditor& editor, EntryTabControls& tab);
-    void selectRow(EntryEditor& editor, EntryTabControls& tab);
+    void addEntry(EntryTab& tab);
+    void editEntry(EntryTab& tab);
+    bool saveEntry(EntryTab& tab);
+    bool deleteEntry(EntryTab& tab);
+    void selectRow(EntryTab& tab);
     // The list after a save, from the records held with the stored one among them, or after a delete,
     // from the table read again.
     enum class ListRows { Held, Table };
-    void rebuildGrid(EntryEditor& editor, EntryTabControls& tab, ListRows rows);
+    void rebuildGrid(EntryTab& tab, ListRows rows);
 
     bool fillingBoxes_ = false;
 };

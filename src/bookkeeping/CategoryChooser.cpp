@@ -1,7 +1,8 @@
 #include "bookkeeping/CategoryChooser.h"
 
-#include "bookkeeping/BookkeepingPage.h"
+#include "bookkeeping/EntryPickers.h"
 #include "bookkeeping/EntrySide.h"
+#include "bookkeeping/EntryTab.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 #include "platform/FaultReport.h"
@@ -53,7 +54,8 @@ QString MajorCategoryCondition() {
 
 } // namespace
 
-CategoryChooser::CategoryChooser(BookkeepingPage& page, SharedForm& form) : page_(page), form_(form) {}
+CategoryChooser::CategoryChooser(SharedForm& form, EntryPickers& pickers, EntryTab* const& activeTab)
+    : form_(form), pickers_(pickers), activeTab_(activeTab) {}
 
 void CategoryChooser::Build(PictureBox* panel) {
     panel_ = panel;
@@ -83,22 +85,15 @@ void CategoryChooser::Build(PictureBox* panel) {
     arrow->setFace(QStringLiteral("arrow.dll"));
     form_.Image1.add(arrow);
     form_.LeaveResets.AddImage1(arrow);
-    QObject::connect(arrow, &ImageControl::clicked, &page_, &BookkeepingPage::pickerClicked);
     // A choice of major category in the pop-up list writes Text37, whose change refills the list; the
     // drop-down then reads closed again.
-    form_.ListMode.RegisterBox(MajorCategoryListMode, Text37, [this] { page_.Pickers.CategoryListOpen = 0; });
+    form_.ListMode.RegisterBox(MajorCategoryListMode, Text37, [this] { pickers_.CategoryListOpen = 0; });
 
     M1 = new GridControl(panel);
     M1->setObjectName(QStringLiteral("M1"));
     M1->Move(150, 600, 4575, 1575);
     QObject::connect(M1, &GridControl::clicked, panel, [this] { ChooseSubcategory(); });
     layOut();
-}
-
-const EntrySide* CategoryChooser::activeSide() const {
-    if (page_.ExpensePageActive) return &ExpenseSide();
-    if (page_.IncomePageActive) return &IncomeSide();
-    return nullptr;
 }
 
 void CategoryChooser::layOut() {
@@ -111,13 +106,13 @@ void CategoryChooser::RefillSubcategoryGrid() {
     OpenDataConnection(query);
     // From here the list shows no subcategories unless the query finds some.
     layOut();
-    const EntrySide* side = activeSide();
+    const EntryTab* active = activeTab_;
     const QString major = Text37->text();
-    if (side == nullptr || major.isEmpty()) return;
+    if (active == nullptr || major.isEmpty()) return;
     try {
         query.setRecordSource(QStringLiteral("select 项目小类, 快速代码 from \"%1\" where 项目大类 = ? "
                                              "order by rowid")
-                                  .arg(side->subcategoryTable),
+                                  .arg(active->side().subcategoryTable),
                               {major});
         query.Refresh();
         FillSubcategories(*M1, query);
@@ -149,14 +144,12 @@ void CategoryChooser::QuickCodeLookup(const EntrySide& side, const QString& type
 void CategoryChooser::ChooseSubcategory() {
     if (M1 == nullptr) return;
     const QString subcategory = M1->TextMatrix(M1->Row(), 1);
-    const auto choose = [&](QLineEdit* box, EntryEditor& editor) {
-        // Only an entry being typed takes the choice: in the browse state the box shows a stored record,
-        // and neither it nor the category a later save files under may change.
-        if (editor.State.mode() == EntryCommandState::Mode::Browse) return;
-        box->setText(subcategory);
-        editor.PickedCategory = Text37->text();
-    };
-    if (page_.IncomePageActive) choose(page_.IncomeBoxes[ItemBox], page_.Income);
-    if (page_.ExpensePageActive) choose(page_.ExpenseBoxes[ItemBox], page_.Expense);
+    // Only an entry being typed takes the choice: in the browse state the box shows a stored record, and
+    // neither it nor the category a later save files under may change.
+    EntryTab* active = activeTab_;
+    if (active != nullptr && active->Editor.State.mode() != EntryCommandState::Mode::Browse) {
+        active->boxes[ItemBox]->setText(subcategory);
+        active->Editor.PickedCategory = Text37->text();
+    }
     panel_->hide();
 }

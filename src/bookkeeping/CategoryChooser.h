@@ -2,7 +2,8 @@
 
 #include <QString>
 
-class BookkeepingPage;
+class EntryPickers;
+class EntryTab;
 class GridControl;
 class ImageControl;
 class PictureBox;
@@ -17,13 +18,14 @@ struct EntrySide;
 // narrows the list to the subcategories whose code begins with it.
 //
 // The panel itself belongs to the main window, so that it shows over either tab; its controls are built
-// into it here.
+// into it here. It serves the page's active entry tab, which it follows through the page's pointer to it.
 class CategoryChooser {
 public:
-    CategoryChooser(BookkeepingPage& page, SharedForm& form);
+    CategoryChooser(SharedForm& form, EntryPickers& pickers, EntryTab* const& activeTab);
 
-    // Builds Frame1(51), Text37, the drop-down arrow Image1(20) and M1 into the panel. Without a panel the
-    // chooser has no controls and its handlers do nothing.
+    // Builds Frame1(51), Text37, the drop-down arrow Image1(20) and M1 into the panel; the page wires the
+    // arrow's click with its other pickers. Without a panel the chooser has no controls and its handlers do
+    // nothing.
     void Build(PictureBox* panel);
 
     // Text37's change: the subcategories of the major category it names, on the active tab's table.
@@ -35,18 +37,18 @@ public:
     void ChooseSubcategory();
 
     PictureBox* panel() const { return panel_; }
+    // The entry tab last opened; null before the page has first opened.
+    EntryTab* ActiveTab() const { return activeTab_; }
     QLineEdit* Text37 = nullptr;
     GridControl* M1 = nullptr;
     ImageControl* arrow = nullptr; // Image1(20)
     QGroupBox* frame = nullptr;    // Frame1(51)
 
 private:
-    // The side whose tab is the active entry tab, the expense side winning as it is tested last; null
-    // before the page has first opened.
-    const EntrySide* activeSide() const;
     void layOut();
 
-    BookkeepingPage& page_;
     SharedForm& form_;
+    EntryPickers& pickers_;
+    EntryTab* const& activeTab_;
     PictureBox* panel_ = nullptr;
 };

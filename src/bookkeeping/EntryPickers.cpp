@@ -1,8 +1,8 @@
 #include "bookkeeping/EntryPickers.h"
 
-#include "bookkeeping/BookkeepingPage.h"
 #include "bookkeeping/CategoryChooser.h"
 #include "bookkeeping/EntrySide.h"
+#include "bookkeeping/EntryTab.h"
 #include "data/AccountQueries.h"
 #include "data/DatabaseError.h"
 #include "data/Recordset.h"
@@ -21,13 +21,14 @@ const QStringList EntryPickers::CalculatorPrograms{
     QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),         QStringLiteral("galculator"),
     QStringLiteral("mate-calc"),        QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
 
-EntryPickers::EntryPickers(BookkeepingPage& page, SharedForm& form) : page_(page), form_(form) {}
+EntryPickers::EntryPickers(SharedForm& form, CategoryChooser& chooser) : form_(form), chooser_(chooser) {}
 
 void EntryPickers::hideChooser() {
     if (PictureBox* chooser = form_.Picture1[17]) chooser->hide();
 }
 
-void EntryPickers::ToggleEntryDatePicker(const EntrySide& side) {
+void EntryPickers::ToggleEntryDatePicker(const EntryTab& tab) {
+    const EntrySide& side = tab.side();
     SharedForm& form = form_;
     const int flag = side.firstPickerFlag;
     if (form.PickerOpenFlags.Get(flag) != 0) {
@@ -51,15 +52,17 @@ void EntryPickers::OpenIncomeDatePicker() {
     form.Picker.ShowUnder(form.DatePickerTarget.Box(target));
 }
 
-void EntryPickers::TogglePayerList(const EntrySide& side) {
+void EntryPickers::TogglePayerList(const EntryTab& tab) {
+    const EntrySide& side = tab.side();
     toggleList(
-        side, PayerBox, side.firstPickerFlag + 2, static_cast<qint16>(side.payerListMode),
+        tab, PayerBox, side.firstPickerFlag + 2, static_cast<qint16>(side.payerListMode),
         [this] { return controlNames(QStringLiteral("select 用户名 from 成员表 order by rowid")); }, false);
 }
 
-void EntryPickers::ToggleAccountList(const EntrySide& side) {
+void EntryPickers::ToggleAccountList(const EntryTab& tab) {
+    const EntrySide& side = tab.side();
     toggleList(
-        side, AccountBox, side.firstPickerFlag + 3, static_cast<qint16>(side.accountListMode),
+        tab, AccountBox, side.firstPickerFlag + 3, static_cast<qint16>(side.accountListMode),
         [this] { return AccountNames(form_.Adodc3.ConnectionString()); }, side.listsEmptyAccounts);
 }
 
@@ -83,11 +86,11 @@ QStringList EntryPickers::names(const std::function<QStringList()>& read, bool w
     return entries;
 }
 
-void EntryPickers::toggleList(const EntrySide& side, int box, int flag, qint16 mode,
+void EntryPickers::toggleList(const EntryTab& tab, int box, int flag, qint16 mode,
                               const std::function<QStringList()>& read, bool listEmptyNames) {
     SharedForm& form = form_;
     if (form.List1 == nullptr) return;
-    QLineEdit* under = (&side == &ExpenseSide() ? page_.ExpenseBoxes : page_.IncomeBoxes)[box];
+    QLineEdit* under = tab.boxes[box];
     form.List1->ToggleFromButton(flag, [&] {
         form.Picker.Hide();
         hideChooser();
@@ -95,9 +98,10 @@ void EntryPickers::toggleList(const EntrySide& side, int box, int flag, qint16 m
     });
 }
 
-void EntryPickers::ToggleCategoryChooser(const EntrySide& side) {
+void EntryPickers::ToggleCategoryChooser(const EntryTab& tab) {
+    const EntrySide& side = tab.side();
     SharedForm& form = form_;
-    CategoryChooser& chooser = page_.Chooser;
+    CategoryChooser& chooser = chooser_;
     PictureBox* panel = chooser.panel();
     if (panel == nullptr) return;
     const int flag = side.firstPickerFlag + 1;
@@ -106,7 +110,6 @@ void EntryPickers::ToggleCategoryChooser(const EntrySide& side) {
         panel->hide();
         return;
     }
-    const EntryTabControls& tab = &side == &ExpenseSide() ? page_.ExpenseTab : page_.IncomeTab;
     // It starts at the left edge of the entry panel, just under the item box.
     QWidget* window = panel->parentWidget();
     const QWidget* box = tab.boxes[ItemBox];
@@ -152,7 +155,7 @@ void EntryPickers::ToggleCategoryChooser(const EntrySide& side) {
 
 void EntryPickers::ToggleMajorCategoryList() {
     SharedForm& form = form_;
-    CategoryChooser& chooser = page_.Chooser;
+    CategoryChooser& chooser = chooser_;
     if (form.List1 == nullptr || chooser.Text37 == nullptr) return;
     if (CategoryListOpen != 0) {
         CategoryListOpen = 0;
@@ -162,9 +165,8 @@ void EntryPickers::ToggleMajorCategoryList() {
     CategoryListOpen = 1;
     form.List1->clear();
     // The list follows the active entry tab; with neither open it stays empty.
-    QString table;
-    if (page_.IncomePageActive) table = IncomeSide().majorCategoryTable;
-    if (page_.ExpensePageActive) table = ExpenseSide().majorCategoryTable;
+    const EntryTab* active = chooser.ActiveTab();
+    const QString table = active == nullptr ? QString() : active->side().majorCategoryTable;
     const QString query = QStringLiteral("select 类目 from %1 order by rowid").arg(table);
     const QStringList majors =
         table.isEmpty() ? QStringList() : names([&] { return controlNames(query); }, true);

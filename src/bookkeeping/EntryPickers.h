@@ -3,25 +3,26 @@
 #include <QStringList>
 #include <functional>
 
-class BookkeepingPage;
+class CategoryChooser;
+class EntryTab;
 class SharedForm;
-struct EntrySide;
 
 // The arrow pictures beside the boxes of the two entry panels: the date picker under the date box, the
 // category chooser under the item box, the members or the accounts in the pop-up list under the payer or
 // account box, and the desktop calculator; and the drop-down arrow of the chooser's major category. Each
-// arrow but the calculator's opens its pop-up on one click and only closes it on the next.
+// arrow but the calculator's opens its pop-up on one click and only closes it on the next. An arrow beside
+// a box acts on the entry tab it is handed; the drop-down follows the tab the chooser serves.
 class EntryPickers {
 public:
-    EntryPickers(BookkeepingPage& page, SharedForm& form);
+    EntryPickers(SharedForm& form, CategoryChooser& chooser);
 
-    void ToggleEntryDatePicker(const EntrySide& side);
+    void ToggleEntryDatePicker(const EntryTab& tab);
     // A click in the income date box: the picker shows under it again, open or not, and no flag changes.
     void OpenIncomeDatePicker();
-    void ToggleCategoryChooser(const EntrySide& side);
+    void ToggleCategoryChooser(const EntryTab& tab);
     void ToggleMajorCategoryList();
-    void TogglePayerList(const EntrySide& side);
-    void ToggleAccountList(const EntrySide& side);
+    void TogglePayerList(const EntryTab& tab);
+    void ToggleAccountList(const EntryTab& tab);
     void LaunchCalculator();
 
     // The calculators tried, in this order; the first one found is started.
@@ -40,9 +41,9 @@ private:
     // The names a read gives, those without a name left out unless told; a fault is told and gives
     // none.
     QStringList names(const std::function<QStringList()>& read, bool withEmptyNames);
-    void toggleList(const EntrySide& side, int box, int flag, qint16 mode,
+    void toggleList(const EntryTab& tab, int box, int flag, qint16 mode,
                     const std::function<QStringList()>& read, bool listEmptyNames);
 
-    BookkeepingPage& page_;
     SharedForm& form_;
+    CategoryChooser& chooser_;
 };

@@ -2,7 +2,6 @@
 
 #include "accounts/AccountsPage.h"
 #include "bookkeeping/BookkeepingPage.h"
-#include "bookkeeping/EntrySide.h"
 #include "commands/CommandPages.h"
 #include "services/RunGuarded.h"
 
@@ -12,34 +11,34 @@ void runEntryPicker(BookkeepingPage& page, int index) {
     EntryPickers& pickers = page.Pickers;
     switch (index) {
     case 10:
-        pickers.ToggleEntryDatePicker(IncomeSide());
+        pickers.ToggleEntryDatePicker(page.Income);
         break;
     case 11:
-        pickers.ToggleCategoryChooser(IncomeSide());
+        pickers.ToggleCategoryChooser(page.Income);
         break;
     case 12:
-        pickers.TogglePayerList(IncomeSide());
+        pickers.TogglePayerList(page.Income);
         break;
     case 13:
         pickers.LaunchCalculator();
         break;
     case 14:
-        pickers.ToggleAccountList(IncomeSide());
+        pickers.ToggleAccountList(page.Income);
         break;
     case 15:
-        pickers.ToggleEntryDatePicker(ExpenseSide());
+        pickers.ToggleEntryDatePicker(page.Expense);
         break;
     case 16:
-        pickers.ToggleAccountList(ExpenseSide());
+        pickers.ToggleAccountList(page.Expense);
         break;
     case 17:
         pickers.LaunchCalculator();
         break;
     case 18:
-        pickers.TogglePayerList(ExpenseSide());
+        pickers.TogglePayerList(page.Expense);
         break;
     case 19:
-        pickers.ToggleCategoryChooser(ExpenseSide());
+        pickers.ToggleCategoryChooser(page.Expense);
         break;
     case 20:
         pickers.ToggleMajorCategoryList();

@@ -50,7 +50,7 @@ struct PickersUnderTest {
         if (&side == &ExpenseSide()) page.ShowExpenseEntryTab();
         // 增加 of the side.
         QTest::mouseClick(page.Label24[side.firstCommand + 6], Qt::LeftButton);
-        boxes = &side == &ExpenseSide() ? page.ExpenseBoxes : page.IncomeBoxes;
+        boxes = &side == &ExpenseSide() ? page.Expense.boxes : page.Income.boxes;
     }
 
     void click(int index) { QTest::mouseClick(form.Image1[index], Qt::LeftButton); }

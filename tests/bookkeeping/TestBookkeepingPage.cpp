@@ -2,13 +2,13 @@
 #include "FillDatabase.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "commands/RunBookkeepingCommand.h"
-#include "services/RunGuarded.h"
 #include "commands/RunLabel24Command.h"
 #include "data/DatabaseError.h"
 #include "data/ProgramFolder.h"
 #include "platform/ChartCanvas.h"
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
+#include "services/RunGuarded.h"
 #include "services/SharedForm.h"
 #include "support/ManyEntries.h"
 #include "support/OtherProgram.h"
@@ -51,8 +51,8 @@ struct PageUnderTest {
     }
     QStringList totals() const {
         QStringList texts;
-        for (int c = 1; c < page.IncomeTotals->Cols(); ++c)
-            texts << page.IncomeTotals->TextMatrix(0, c);
+        for (int c = 1; c < page.Income.totals->Cols(); ++c)
+            texts << page.Income.totals->TextMatrix(0, c);
         return texts;
     }
     void clickRow(int row) {
@@ -62,17 +62,15 @@ struct PageUnderTest {
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
     }
     void clickCaption(int index) { QTest::mouseClick(page.Label24[index], Qt::LeftButton); }
-    void type(int box, const char* text) { page.IncomeBoxes[box]->setText(u(text)); }
+    void type(int box, const char* text) { page.Income.boxes[box]->setText(u(text)); }
     QStringList boxes() const {
         QStringList texts;
-        for (QLineEdit* box : page.IncomeBoxes)
+        for (QLineEdit* box : page.Income.boxes)
             texts << box->text();
         return texts;
     }
     // The same, on the tab of either side.
-    EntryTabControls& tab(const EntrySide& side) {
-        return &side == &ExpenseSide() ? page.ExpenseTab : page.IncomeTab;
-    }
+    EntryTab& tab(const EntrySide& side) { return &side == &ExpenseSide() ? page.Expense : page.Income; }
     QStringList column(const EntrySide& side, int col) {
         QStringList texts;
         for (int r = 1; r < tab(side).grid->Rows(); ++r)
@@ -126,21 +124,21 @@ TEST(BookkeepingPage, OpensWithTheListItsTotalsAndTheMonthFigures) {
     EXPECT_EQ(shown.column(5), (QStringList{u("￥1,000.0"), u("￥2,500.5"), u("￥.0")}));
     EXPECT_EQ(shown.totals(), (QStringList{u("总计:"), u("3天(次)记录"), u("收入项数：2"), u("成员总数：2"),
                                            u("￥3,500.5元"), u("账户总数：2"), QString()}));
-    EXPECT_EQ(page.IncomeTotals->Top(), page.Ms1->Top() + page.Ms1->Height());
-    EXPECT_EQ(page.IncomeTotals->ColWidth(7), page.Ms1->ColWidth(7));
+    EXPECT_EQ(page.Income.totals->Top(), page.Ms1->Top() + page.Ms1->Height());
+    EXPECT_EQ(page.Income.totals->ColWidth(7), page.Ms1->ColWidth(7));
     EXPECT_EQ(page.Label24[45]->text(), u("1,000.00"));
     EXPECT_EQ(page.Label24[46]->text(), u("2,500.50"));
     EXPECT_EQ(page.Label24[48]->text(), u("1,500.50"));
     EXPECT_EQ(shown.boxes(),
               (QStringList{u("2024-02-10"), u("工资"), u("张三"), u("1000"), u("银行"), QString()}));
-    for (QLineEdit* box : page.IncomeBoxes)
+    for (QLineEdit* box : page.Income.boxes)
         EXPECT_FALSE(box->isEnabled());
     EXPECT_TRUE(shown.commandOpen(4));
     EXPECT_TRUE(shown.commandOpen(5));
     EXPECT_TRUE(shown.commandOpen(6));
     EXPECT_FALSE(shown.commandOpen(7));
-    EXPECT_TRUE(page.IncomePageActive);
-    EXPECT_EQ(shown.form.DatePickerTarget.Box(1), page.IncomeBoxes[DateBox]);
+    EXPECT_EQ(page.ActiveEntryTab, &page.Income);
+    EXPECT_EQ(shown.form.DatePickerTarget.Box(1), page.Income.boxes[DateBox]);
     render(page, QStringLiteral("bookkeeping-page.png"));
 }
 
@@ -167,7 +165,7 @@ TEST(BookkeepingPage, TheTotalsRowShowsEveryFigureWholeBeforeAndAfterASave) {
     AddRow(QStringLiteral("账户表"), {{"账户名称", u("银行")}});
     AddManyEntries(folder.databasePath(), QStringLiteral("收入表"), 2003, 3103.83);
     PageUnderTest shown;
-    GridControl& totals = *shown.page.IncomeTotals;
+    GridControl& totals = *shown.page.Income.totals;
     EXPECT_EQ(shown.totals().at(1), u("2003天(次)记录"));
     EXPECT_EQ(shown.totals().at(4), u("￥6,216,971.5元"));
     ExpectTotalsShowWhole(totals);
@@ -206,7 +204,7 @@ TEST(BookkeepingPage, AnEntryAddedAndEditedThroughItsButtonsBooksItsAccount) {
     EXPECT_EQ(shown.boxes(), QStringList(6, QString()));
     EXPECT_FALSE(shown.commandOpen(4));
     EXPECT_TRUE(shown.commandOpen(7));
-    EXPECT_TRUE(shown.page.IncomeBoxes[AmountBox]->isEnabled());
+    EXPECT_TRUE(shown.page.Income.boxes[AmountBox]->isEnabled());
     shown.type(DateBox, "2024-3-5");
     shown.type(AmountBox, "12.34");
     shown.type(AccountBox, "现金");
@@ -217,18 +215,18 @@ TEST(BookkeepingPage, AnEntryAddedAndEditedThroughItsButtonsBooksItsAccount) {
     EXPECT_EQ(shown.page.Ms1->ColWidth(2), 1200);
     EXPECT_EQ(shown.page.Ms1->ColWidth(7), 12735 - 7000);
     for (int c = 0; c <= 7; ++c)
-        EXPECT_EQ(shown.page.IncomeTotals->ColWidth(c), shown.page.Ms1->ColWidth(c)) << c;
+        EXPECT_EQ(shown.page.Income.totals->ColWidth(c), shown.page.Ms1->ColWidth(c)) << c;
     EXPECT_FALSE(shown.commandOpen(7));
-    EXPECT_FALSE(shown.page.IncomeBoxes[AmountBox]->isEnabled());
+    EXPECT_FALSE(shown.page.Income.boxes[AmountBox]->isEnabled());
     shown.page.ShowBookkeepingPage();
     EXPECT_EQ(shown.column(5), (QStringList{u("￥7.0"), u("￥12.3")}));
     EXPECT_EQ(shown.totals().at(4), u("￥19.3元"));
     EXPECT_EQ(IncomeTotal(u("现金")), u("112.34"));
 
     shown.clickRow(2);
-    EXPECT_EQ(shown.page.IncomeBoxes[AmountBox]->text(), u("12.34"));
+    EXPECT_EQ(shown.page.Income.boxes[AmountBox]->text(), u("12.34"));
     shown.clickCaption(11);
-    EXPECT_TRUE(shown.page.IncomeBoxes[AmountBox]->isEnabled());
+    EXPECT_TRUE(shown.page.Income.boxes[AmountBox]->isEnabled());
     EXPECT_FALSE(shown.commandOpen(6));
     EXPECT_TRUE(shown.commandOpen(5));
     shown.type(AmountBox, "20");
@@ -249,13 +247,13 @@ TEST(BookkeepingPage, WhileAnEntryIsTypedARowClickIsIgnoredAndLeavingTheTabDrops
         shown.type(DateBox, "2024-3-9");
         shown.type(AmountBox, "55");
         shown.clickRow(2);
-        EXPECT_EQ(shown.page.IncomeBoxes[AmountBox]->text(), u("55")) << command;
+        EXPECT_EQ(shown.page.Income.boxes[AmountBox]->text(), u("55")) << command;
         EXPECT_EQ(shown.page.Ms1->Row(), 1) << command;
         EXPECT_TRUE(shown.commandOpen(7));
 
         shown.page.ShowTab(2);
         shown.page.ShowIncomeEntryTab();
-        EXPECT_EQ(shown.page.IncomeBoxes[AmountBox]->text(), u("7")) << command;
+        EXPECT_EQ(shown.page.Income.boxes[AmountBox]->text(), u("7")) << command;
         EXPECT_FALSE(shown.commandOpen(7));
         EXPECT_EQ(TableText(QStringLiteral("收入表")).size(), 2);
         EXPECT_EQ(shown.column(5), (QStringList{u("￥7.0"), u("￥9.0")}));
@@ -274,7 +272,7 @@ TEST(BookkeepingPage, ASaveThatCantBeStoredTellsWhyAndKeepsThePanel) {
     EXPECT_TRUE(messages.texts().front().contains(u("十元")));
     EXPECT_TRUE(TableText(QStringLiteral("收入表")).isEmpty());
     EXPECT_TRUE(shown.commandOpen(7));
-    EXPECT_EQ(shown.page.IncomeBoxes[AmountBox]->text(), u("十元"));
+    EXPECT_EQ(shown.page.Income.boxes[AmountBox]->text(), u("十元"));
 }
 
 TEST(BookkeepingPage, OpensOnTheFillersRecordsWithEveryRecordListedAndTheTotalsInStep) {
@@ -342,11 +340,11 @@ TEST(BookkeepingPage, LeavingThePageDropsTheEntryBeingTyped) {
     shown.clickCaption(11);
     shown.type(AmountBox, "70");
     shown.page.hide();
-    EXPECT_EQ(shown.page.IncomeBoxes[AmountBox]->text(), u("7"));
+    EXPECT_EQ(shown.page.Income.boxes[AmountBox]->text(), u("7"));
     shown.page.show();
     EXPECT_FALSE(shown.commandOpen(7));
     EXPECT_TRUE(shown.commandOpen(5));
-    EXPECT_FALSE(shown.page.IncomeBoxes[AmountBox]->isEnabled());
+    EXPECT_FALSE(shown.page.Income.boxes[AmountBox]->isEnabled());
     EXPECT_EQ(IncomeField(1, "金额"), u("7"));
     EXPECT_EQ(IncomeTotal(u("银行")), u("100"));
 }
@@ -361,8 +359,8 @@ TEST(BookkeepingPage, HidingTheWindowAroundThePageKeepsTheEntryBeingTyped) {
     shown.type(AmountBox, "70");
     window.hide();
     window.show();
-    EXPECT_EQ(shown.page.IncomeBoxes[AmountBox]->text(), u("70"));
-    EXPECT_TRUE(shown.page.IncomeBoxes[AmountBox]->isEnabled());
+    EXPECT_EQ(shown.page.Income.boxes[AmountBox]->text(), u("70"));
+    EXPECT_TRUE(shown.page.Income.boxes[AmountBox]->isEnabled());
     shown.clickCaption(13);
     EXPECT_EQ(IncomeField(1, "金额"), u("70"));
 }
@@ -406,7 +404,7 @@ TEST(BookkeepingPage, EveryCommandThatRunsToItsEndLaysOutThePlainIncomeAmounts) 
 TEST(BookkeepingPage, TheChartsLabelsStayApartAndInsideTheBoxAfterAnEmptyFrame) {
     TestProgramFolder folder;
     PageUnderTest shown;
-    ChartCanvas& chart = *shown.page.IncomeChart;
+    ChartCanvas& chart = *shown.page.Income.chart;
     ASSERT_FALSE(chart.drawn().empty());
     for (int day = 1; day <= 7; ++day)
         income(QStringLiteral("2024-3-%1").arg(day).toUtf8().constData(), "工资", "张三", 1000 * day + 7,
@@ -757,7 +755,7 @@ TEST(BookkeepingPage, TheExpenseTabDiffersFromTheIncomeTabOnlyWhereTheTwinsDiffe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side.table.toStdString());
         shown.openTab(c.side);
-        EntryTabControls& tab = shown.tab(c.side);
+        EntryTab& tab = shown.tab(c.side);
         EXPECT_EQ(tab.panel->objectName(), u(c.panel));
         EXPECT_EQ(shown.form.Picture1[c.side.panelPicture], tab.panel);
         EXPECT_EQ(tab.boxes[DateBox]->objectName(), u(c.dateBox));
@@ -780,8 +778,8 @@ TEST(BookkeepingPage, TheExpenseTabDiffersFromTheIncomeTabOnlyWhereTheTwinsDiffe
         EXPECT_EQ(tab.chartFrame->title(), u(c.chartFrame));
         EXPECT_EQ(tab.chart->objectName(), u(c.chart));
         EXPECT_TRUE(tab.panel->isVisible());
-        EXPECT_EQ(shown.page.IncomePageActive, &c.side == &IncomeSide());
-        EXPECT_EQ(shown.page.ExpensePageActive, &c.side == &ExpenseSide());
+        EXPECT_EQ(shown.page.ActiveEntryTab == &shown.page.Income, &c.side == &IncomeSide());
+        EXPECT_EQ(shown.page.ActiveEntryTab == &shown.page.Expense, &c.side == &ExpenseSide());
     }
     render(shown.page, QStringLiteral("bookkeeping-expense-tab.png"));
 }

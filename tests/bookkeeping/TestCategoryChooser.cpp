@@ -64,7 +64,7 @@ TEST(CategoryChooser, OpensUnderTheItemBoxOnTheFirstMajorCategoryWithAllItsSubca
     ASSERT_TRUE(shown.chooserShown());
     QLineEdit* item = shown.boxes[ItemBox];
     EXPECT_EQ(shown.chooser_()->pos(),
-              QPoint(shown.page.ExpensePanel->mapTo(&shown.window, QPoint(0, 0)).x(),
+              QPoint(shown.page.Expense.panel->mapTo(&shown.window, QPoint(0, 0)).x(),
                      item->mapTo(&shown.window, QPoint(0, item->height())).y() + PixelsFromTwips(10)));
     EXPECT_EQ(shown.chooser().Text37->text(), u("餐饮"));
     EXPECT_EQ(shown.listed(), (QStringList{u("早餐"), u("中餐"), u("晚餐"), u("夜宵")}));
@@ -170,7 +170,7 @@ TEST(CategoryChooser, AChosenRowFillsTheItemBoxAndTheSaveFilesItUnderTheChosenMa
     EXPECT_EQ(shown.chooser().Text37->text(), u("餐饮"));
     shown.clickListed(2);
     EXPECT_EQ(shown.boxes[ItemBox]->text(), u("中餐"));
-    EXPECT_EQ(shown.page.Expense.PickedCategory, u("餐饮"));
+    EXPECT_EQ(shown.page.Expense.Editor.PickedCategory, u("餐饮"));
     EXPECT_FALSE(shown.chooserShown());
     // A row's choice leaves the arrow's toggle set: its next click only clears it.
     EXPECT_EQ(shown.openFlags(), QStringList{u("5")});
@@ -183,7 +183,7 @@ TEST(CategoryChooser, AChosenRowFillsTheItemBoxAndTheSaveFilesItUnderTheChosenMa
     shown.list->ApplyPopupChoice(1);
     shown.clickListed(1);
     EXPECT_EQ(shown.boxes[ItemBox]->text(), u("中餐"));
-    EXPECT_EQ(shown.page.Expense.PickedCategory, u("外卖"));
+    EXPECT_EQ(shown.page.Expense.Editor.PickedCategory, u("外卖"));
 
     shown.boxes[DateBox]->setText(u("2024-03-05"));
     shown.boxes[AmountBox]->setText(u("25"));
@@ -217,7 +217,7 @@ TEST(CategoryChooser, TheIncomeTabUsesItsOwnTablesAndKeepsTheFocus) {
     shown.chooser().Text37->setText(u("投资"));
     shown.clickListed(1);
     EXPECT_EQ(shown.boxes[ItemBox]->text(), u("利息"));
-    EXPECT_EQ(shown.page.Income.PickedCategory, u("投资"));
+    EXPECT_EQ(shown.page.Income.Editor.PickedCategory, u("投资"));
 }
 
 TEST(CategoryChooser, ItsOpenerHidesTheDatePickerAndTheList) {
@@ -254,7 +254,7 @@ TEST(CategoryChooser, AChoiceWhileNoEntryIsTypedNeverReachesTheShownRecord) {
     shown.chooser().Text37->setText(u("投资"));
     shown.clickListed(1);
     EXPECT_EQ(shown.boxes[ItemBox]->text(), u("基本工资"));
-    EXPECT_EQ(shown.page.Income.PickedCategory, u("工资"));
+    EXPECT_EQ(shown.page.Income.Editor.PickedCategory, u("工资"));
     shown.command(1);
     EXPECT_EQ(shown.boxes[ItemBox]->text(), u("基本工资"));
     shown.command(3);

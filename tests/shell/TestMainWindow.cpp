@@ -640,11 +640,11 @@ TEST(MainWindow, TheEntryPanelsArrowsOpenTheirPopupsOverThePage) {
     const QPoint chooserCorner = window.CategoryChooser->geometry().topLeft() + QPoint(1, 1);
     EXPECT_EQ(window.childAt(chooserCorner), window.CategoryChooser);
     render(window, QStringLiteral("income-chooser-open.png"));
-    QTest::keyClicks(page.IncomeBoxes[1], QStringLiteral("j"));
+    QTest::keyClicks(page.Income.boxes[1], QStringLiteral("j"));
     GridControl& grid = *page.Chooser.M1;
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                       QPoint(PixelsFromTwips(grid.ColPos(1) + 100), PixelsFromTwips(grid.RowPos(1) + 100)));
-    EXPECT_EQ(page.IncomeBoxes[1]->text(), QStringLiteral("奖金"));
+    EXPECT_EQ(page.Income.boxes[1]->text(), QStringLiteral("奖金"));
     EXPECT_FALSE(window.CategoryChooser->isVisible());
 
     QTest::mouseClick(window.Form.Image1[14], Qt::LeftButton);
@@ -855,7 +855,7 @@ protected:
         open();
     }
 
-    QLineEdit* dateBox() const { return window.Bookkeeping->IncomeBoxes[DateBox]; }
+    QLineEdit* dateBox() const { return window.Bookkeeping->Income.boxes[DateBox]; }
     bool pickerShown() const {
         return window.Form.Picker.IsLoaded() && window.Form.Picker.window()->isVisible();
     }
@@ -892,10 +892,10 @@ TEST_F(EntryDatePicker, EscapeABareBackgroundOrTheCloseBoxCloseItWritingNothing)
          [&] { QTest::keyClick(window.Form.Picker.window()->windowHandle(), Qt::Key_Escape); }},
         {"the window's own background", [&] { ClickAt(window, BareSpotOf(window, &window)); }},
         {"the page's background", [&] { ClickAt(window, BareSpotOf(window, page.tabView(1))); }},
-        {"the entry panel's background", [&] { ClickAt(window, BareSpotOf(window, page.IncomePanel)); }},
-        {"a frame's background", [&] { ClickAt(window, BareSpotOf(window, page.IncomeMonthFrame)); }},
+        {"the entry panel's background", [&] { ClickAt(window, BareSpotOf(window, page.Income.panel)); }},
+        {"a frame's background", [&] { ClickAt(window, BareSpotOf(window, page.Income.monthFrame)); }},
         {"a right button on the background",
-         [&] { ClickAt(window, BareSpotOf(window, page.IncomePanel), Qt::RightButton); }},
+         [&] { ClickAt(window, BareSpotOf(window, page.Income.panel), Qt::RightButton); }},
         {"its close box", [&] { window.Form.Picker.window()->close(); }},
     };
     for (const Case& c : cases) {
@@ -906,7 +906,7 @@ TEST_F(EntryDatePicker, EscapeABareBackgroundOrTheCloseBoxCloseItWritingNothing)
         EXPECT_FALSE(window.Form.Picker.IsLoaded());
         EXPECT_TRUE(AllFlagsClear(window.Form.PickerOpenFlags));
         EXPECT_TRUE(dateBox()->text().isEmpty());
-        EXPECT_TRUE(page.Income.boxes()[DateBox].isEmpty());
+        EXPECT_TRUE(page.Income.Editor.boxes()[DateBox].isEmpty());
     }
     EXPECT_TRUE(picker.isNull());
 }
@@ -926,7 +926,7 @@ TEST_F(EntryDatePicker, TypingAndControlsThatTakeNoFocusLeaveItOpen) {
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(window.Form.Picker.IsLoaded());
     EXPECT_EQ(dateBox()->text(), QStringLiteral("2012"));
-    EXPECT_EQ(window.Bookkeeping->Income.boxes()[DateBox], QStringLiteral("2012"));
+    EXPECT_EQ(window.Bookkeeping->Income.Editor.boxes()[DateBox], QStringLiteral("2012"));
 }
 
 // 账户管理's transfers with more accounts than the pop-up list shows at once, and as many transfers as
