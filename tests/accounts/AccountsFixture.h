@@ -1,8 +1,7 @@
 #pragma once
 
 #include "accounts/AccountsPage.h"
-#include "commands/RunCategoryAccountBorrowingCommand.h"
-#include "commands/RunLabel24Command.h"
+#include "commands/InstallCommandFamilies.h"
 #include "platform/CaptionLabel.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
@@ -34,10 +33,7 @@ inline void addAccount(const char* name, const QVariantList& amounts) {
 // The page in a window as the main window builds and wires it, opened.
 struct AccountsUnderTest {
     AccountsUnderTest() : form(&window), page(accountsEntry(), form, &window) {
-        QObject::connect(&page, &AccountsPage::commandClicked,
-                         [this](int index) { RunCategoryAccountBorrowingCommand(page, index); });
-        QObject::connect(&page, &AccountsPage::captionClicked,
-                         [this](int index) { RunLabel24Command(page, index); });
+        InstallCommandFamilies(form);
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -2,9 +2,7 @@
 
 #include "BookkeepingFixture.h"
 #include "bookkeeping/BookkeepingPage.h"
-#include "commands/CommandPages.h"
-#include "commands/RunFieldPicker.h"
-#include "commands/RunLabel24Command.h"
+#include "commands/InstallCommandFamilies.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "services/PopupChoiceList.h"
@@ -38,10 +36,7 @@ struct PickersUnderTest {
         chooser = popups.chooser;
         chooser->raise();
         list->raise();
-        QObject::connect(&page, &BookkeepingPage::pickerClicked,
-                         [this](int index) { RunFieldPicker(CommandPages(page), index); });
-        QObject::connect(&page, &BookkeepingPage::captionClicked,
-                         [this](int index) { RunLabel24Command(page, index); });
+        InstallCommandFamilies(form, [this] { return &page; });
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
         page.resize(PixelsFromTwips(14160), PixelsFromTwips(6825));
         window.show();

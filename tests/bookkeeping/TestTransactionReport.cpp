@@ -2,8 +2,7 @@
 #include "FillDatabase.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "bookkeeping/TransactionReportQueries.h"
-#include "commands/RunBookkeepingCommand.h"
-#include "commands/RunLabel24Command.h"
+#include "commands/InstallCommandFamilies.h"
 #include "data/OpenDataConnection.h"
 #include "platform/Twips.h"
 #include "services/SharedForm.h"
@@ -24,10 +23,7 @@ namespace {
 // The page as the main window builds and wires it, opened on its transaction report tab.
 struct ReportUnderTest {
     ReportUnderTest() : form(nullptr), page(bookkeepingEntry(), form, nullptr) {
-        QObject::connect(&page, &BookkeepingPage::commandClicked,
-                         [this](int index) { RunBookkeepingCommand(page, index); });
-        QObject::connect(&page, &BookkeepingPage::captionClicked,
-                         [this](int index) { RunLabel24Command(page, index); });
+        InstallCommandFamilies(form, [this] { return &page; });
         page.resize(PixelsFromTwips(14160), PixelsFromTwips(6825));
         page.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(page.window()));

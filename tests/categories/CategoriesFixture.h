@@ -1,8 +1,7 @@
 #pragma once
 
 #include "categories/CategoriesPage.h"
-#include "commands/RunCategoryAccountBorrowingCommand.h"
-#include "commands/RunLabel24Command.h"
+#include "commands/InstallCommandFamilies.h"
 #include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
 #include "data/Recordset.h"
@@ -28,10 +27,7 @@ inline const NavigationEntry& categoriesEntry() {
 // The page in a window as the main window builds and wires it, opened.
 struct CategoriesUnderTest {
     CategoriesUnderTest() : form(&window), page(categoriesEntry(), form, &window) {
-        QObject::connect(&page, &CategoriesPage::commandClicked,
-                         [this](int index) { RunCategoryAccountBorrowingCommand(page, index); });
-        QObject::connect(&page, &CategoriesPage::captionClicked,
-                         [this](int index) { RunLabel24Command(page, index); });
+        InstallCommandFamilies(form);
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
         page.resize(PixelsFromTwips(14160), PixelsFromTwips(6825));
         window.show();
