@@ -40,6 +40,14 @@ bool IsBareBackground(const QWidget& widget, const QPoint& at) {
     return container && widget.childAt(at) == nullptr;
 }
 
+using PageFactory = std::function<TabbedPage*(const NavigationEntry&)>;
+
+// Builds the page of an entry and keeps it where the window names it.
+template <class Page> PageFactory PageInto(Page*& kept, SharedForm& form, QWidget* window) {
+    return
+        [&kept, &form, window](const NavigationEntry& entry) { return kept = new Page(entry, form, window); };
+}
+
 } // namespace
 
 MainWindow::MainWindow() : PictureBox(-1, nullptr) {
@@ -82,14 +90,10 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
     InstallCommandFamilies(Form, [this] { return Bookkeeping; });
     Desktop = new DesktopPage(Form, this);
     // The pages built so far, by their navigation index; the others are bare pages with their tabs.
-    const std::map<int, std::function<TabbedPage*(const NavigationEntry&)>> builtPages = {
-        {1,
-         [this](const NavigationEntry& entry) {
-             return Bookkeeping = new BookkeepingPage(entry, Form, this);
-         }},
-        {2,
-         [this](const NavigationEntry& entry) { return Categories = new CategoriesPage(entry, Form, this); }},
-        {3, [this](const NavigationEntry& entry) { return Accounts = new AccountsPage(entry, Form, this); }},
+    const std::map<int, PageFactory> builtPages = {
+        {1, PageInto(Bookkeeping, Form, this)},
+        {2, PageInto(Categories, Form, this)},
+        {3, PageInto(Accounts, Form, this)},
     };
     for (const NavigationEntry& entry : NavigationTables::entries()) {
         auto* picture = new ImageControl(entry.index, this);

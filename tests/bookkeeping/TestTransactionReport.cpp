@@ -56,7 +56,7 @@ struct ReportUnderTest {
                 rows(2).join(QLatin1Char('/')), totals().join(QLatin1Char('|')),
                 tab().FromDateBox->text(),      tab().ToDateBox->text()};
     }
-    // 刷新 as the user presses it, through its caption and the command family's dispatch.
+    // 刷新 as the user presses it, through its caption and the form's registry.
     void refresh(const QString& from, const QString& to) {
         tab().FromDateBox->setText(from);
         tab().ToDateBox->setText(to);

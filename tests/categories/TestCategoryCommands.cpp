@@ -30,7 +30,7 @@ struct TreeUnderTest : CategoriesUnderTest {
     CategoryTree& tree() { return CategoriesUnderTest::tree(expense); }
     // A click on the caption of a button of the tree: 0 to 2 of the major grid, 3 to 5 of the other.
     void press(int command) { QTest::mouseClick(tree().captions[command], Qt::LeftButton); }
-    // The command itself, as the dispatch runs it, whether or not its button is open now.
+    // The command itself, as its button runs it through the registry, whether or not it is open now.
     void run(int command) { form.Commands.Run(CommandFamily::Image6, tree().side().firstCommand + command); }
     void typeIntoCell(GridControl& grid, QLineEdit& editor, int row, int col, const char* text) {
         clickCell(grid, row, col);
