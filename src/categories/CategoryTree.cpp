@@ -42,9 +42,10 @@ constexpr QRect treeCaption(int position) {
     return {ButtonLeft + position * ButtonStep + 60, ButtonTop + 75, ButtonWidth - 120, 240};
 }
 
-// 增加, 删除 and 保存 of the income major categories, then of their subcategories. Each 增加 opens its
-// grid's 保存 and closes its 删除; each 保存 opens 删除 again, and 保存 stays open after a save.
-const CommandButtonRow<CategoryTree> IncomeTreeCommands[] = {
+// 增加, 删除 and 保存 of the income major categories and of their subcategories, then the same on the
+// expense tree. Each 增加 opens its grid's 保存 and closes its 删除; each 保存 opens 删除 again and closes
+// itself, but on the income tree, where 保存 stays open after a save.
+const CommandButtonRow<CategoryTree> TreeCommands[] = {
     {.family = CommandFamily::Image6,
      .picture = 0,
      .caption = 14,
@@ -93,10 +94,6 @@ const CommandButtonRow<CategoryTree> IncomeTreeCommands[] = {
      .captionPlace = treeCaption(2),
      .states = {.enables = {{4, 18}}, .disables = {}},
      .run = &CategoryTree::SaveSubcategories},
-};
-
-// The same on the expense tree, whose 保存 closes itself again after a save.
-const CommandButtonRow<CategoryTree> ExpenseTreeCommands[] = {
     {.family = CommandFamily::Image6,
      .picture = 6,
      .caption = 20,
@@ -304,8 +301,7 @@ void CategoryTree::EditSubcategoryCell() {
 }
 
 std::span<const CommandButtonRow<CategoryTree>> CategoryTree::CommandRows(const CategoryTreeSide& side) {
-    if (&side == &IncomeTreeSide()) return IncomeTreeCommands;
-    return ExpenseTreeCommands;
+    return std::span(TreeCommands).subspan(size_t(side.firstCommand), 6);
 }
 
 QString CategoryTree::ListedCategory() const {
