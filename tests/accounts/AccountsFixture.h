@@ -1,13 +1,13 @@
 #pragma once
 
 #include "accounts/AccountsPage.h"
-#include "commands/InstallCommandFamilies.h"
 #include "platform/CaptionLabel.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
 #include "services/SharedForm.h"
+#include "support/ProgramForm.h"
 #include "support/TableRows.h"
 
 #include <QLineEdit>
@@ -33,7 +33,6 @@ inline void addAccount(const char* name, const QVariantList& amounts) {
 // The page in a window as the main window builds and wires it, opened.
 struct AccountsUnderTest {
     AccountsUnderTest() : form(&window), page(accountsEntry(), form, &window) {
-        InstallCommandFamilies(form);
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -79,6 +78,6 @@ struct AccountsUnderTest {
     void press(int command) { QTest::mouseClick(list().captions[size_t(command)], Qt::LeftButton); }
 
     QWidget window;
-    SharedForm form;
+    ProgramForm form;
     AccountsPage page;
 };

@@ -14,6 +14,7 @@
 #include "support/OtherProgram.h"
 #include "support/PickFirstDay.h"
 #include "support/PrintQString.h"
+#include "support/ProgramForm.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
@@ -49,7 +50,6 @@ struct ReportUnderTest {
         list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
         list->hide();
         form.List1 = list;
-        InstallCommandFamilies(form);
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -99,7 +99,7 @@ struct ReportUnderTest {
 
     FrozenClock clock;
     QWidget window;
-    SharedForm form;
+    ProgramForm form;
     AccountsPage page;
     PopupChoiceList* list = nullptr;
 };

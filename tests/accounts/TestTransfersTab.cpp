@@ -1,6 +1,5 @@
 #include "accounts/AccountsPage.h"
 #include "accounts/TransfersTab.h"
-#include "commands/InstallCommandFamilies.h"
 #include "data/AccountBalance.h"
 #include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
@@ -18,6 +17,7 @@
 #include "services/TabbedPage.h"
 #include "support/PickFirstDay.h"
 #include "support/PrintQString.h"
+#include "support/ProgramForm.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
@@ -66,7 +66,6 @@ struct TransfersUnderTest {
         PlaceInTwips(list, 14910, 3240, 1215, 1110);
         list->hide();
         form.List1 = list;
-        InstallCommandFamilies(form);
         tab = page.Transfers;
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
         PlaceInTwips(&page, 330, 1710, 14160, 6825);
@@ -134,7 +133,7 @@ struct TransfersUnderTest {
     }
 
     QWidget window;
-    SharedForm form;
+    ProgramForm form;
     AccountsPage page;
     PopupChoiceList* list = nullptr;
     TransfersTab* tab = nullptr;

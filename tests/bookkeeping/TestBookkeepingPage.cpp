@@ -1,7 +1,6 @@
 #include "BookkeepingFixture.h"
 #include "FillDatabase.h"
 #include "bookkeeping/BookkeepingPage.h"
-#include "commands/InstallCommandFamilies.h"
 #include "data/DatabaseError.h"
 #include "data/ProgramFolder.h"
 #include "platform/ChartCanvas.h"
@@ -12,6 +11,7 @@
 #include "support/ManyEntries.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
+#include "support/ProgramForm.h"
 #include "support/ReadsFailAfterCommit.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -30,8 +30,8 @@ namespace {
 
 // The page as the main window builds and wires it.
 struct PageUnderTest {
-    explicit PageUnderTest(QWidget* window = nullptr) : form(window), page(bookkeepingEntry(), form, window) {
-        InstallCommandFamilies(form, [this] { return &page; });
+    explicit PageUnderTest(QWidget* window = nullptr)
+        : form(window, [this] { return &page; }), page(bookkeepingEntry(), form, window) {
         page.resize(PixelsFromTwips(14160), PixelsFromTwips(6825));
         page.show();
         if (window != nullptr) window->show();
@@ -94,7 +94,7 @@ struct PageUnderTest {
         return form.Image5[index]->isEnabled() && page.Label24[index + 6]->isEnabled();
     }
 
-    SharedForm form;
+    ProgramForm form;
     BookkeepingPage page;
 };
 

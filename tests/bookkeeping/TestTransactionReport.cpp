@@ -2,12 +2,12 @@
 #include "FillDatabase.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "bookkeeping/TransactionReportQueries.h"
-#include "commands/InstallCommandFamilies.h"
 #include "data/OpenDataConnection.h"
 #include "platform/Twips.h"
 #include "services/SharedForm.h"
 #include "support/AwkwardAmounts.h"
 #include "support/PrintQString.h"
+#include "support/ProgramForm.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
@@ -22,8 +22,7 @@ namespace {
 
 // The page as the main window builds and wires it, opened on its transaction report tab.
 struct ReportUnderTest {
-    ReportUnderTest() : form(nullptr), page(bookkeepingEntry(), form, nullptr) {
-        InstallCommandFamilies(form, [this] { return &page; });
+    ReportUnderTest() : form(nullptr, [this] { return &page; }), page(bookkeepingEntry(), form, nullptr) {
         page.resize(PixelsFromTwips(14160), PixelsFromTwips(6825));
         page.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(page.window()));
@@ -69,7 +68,7 @@ struct ReportUnderTest {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     }
 
-    SharedForm form;
+    ProgramForm form;
     BookkeepingPage page;
 };
 

@@ -1,5 +1,4 @@
 #include "categories/CategoryReportTab.h"
-#include "commands/InstallCommandFamilies.h"
 #include "data/Connection.h"
 #include "data/MoneyText.h"
 #include "data/OpenDataConnection.h"
@@ -11,6 +10,7 @@
 #include "services/SharedForm.h"
 #include "support/AwkwardAmounts.h"
 #include "support/PrintQString.h"
+#include "support/ProgramForm.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
@@ -31,7 +31,6 @@ struct ReportTabTest : ::testing::Test {
     ReportTabTest() : clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30))), form(nullptr), view(32, nullptr) {
         // The faces are loaded as the controls are built.
         folder.addArtwork();
-        InstallCommandFamilies(form);
         view.setObjectName(QStringLiteral("Picture1(32)"));
         PlaceInTwips(&view, 0, 0, 13125, 6735);
         tab = new CategoryReportTab(form, &view);
@@ -82,7 +81,7 @@ struct ReportTabTest : ::testing::Test {
 
     TestProgramFolder folder;
     FrozenClock clock;
-    SharedForm form;
+    ProgramForm form;
     PictureBox view;
     CategoryReportTab* tab = nullptr;
 };

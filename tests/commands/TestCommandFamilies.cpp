@@ -1,7 +1,7 @@
-#include "commands/InstallCommandFamilies.h"
 #include "commands/Label24CommandMap.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
+#include "support/ProgramForm.h"
 #include "support/TestProgramFolder.h"
 
 #include <QWidget>
@@ -15,7 +15,6 @@ struct InstalledForm {
     InstalledForm() {
         list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
         form.List1 = list;
-        InstallCommandFamilies(form);
         window.show();
     }
     // Registers a command that notes whether the query control was pointed at the file and whether the
@@ -32,7 +31,7 @@ struct InstalledForm {
     }
 
     QWidget window;
-    SharedForm form{&window};
+    ProgramForm form{&window};
     PopupChoiceList* list = nullptr;
     bool opened = false;
     bool listShown = false;
