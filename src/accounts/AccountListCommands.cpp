@@ -8,7 +8,6 @@
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
 #include "services/AddGridInputRow.h"
-#include "services/CategoryAccountBorrowingButtonStates.h"
 #include "services/DeleteRecordAtGridRow.h"
 #include "services/InCellEditor.h"
 #include "services/RewriteTableFromGrid.h"
@@ -47,7 +46,7 @@ void followRecords(const QString& database, const std::vector<SavedGridRow>& row
 } // namespace
 
 void AccountListTab::setButtonStates(int index) {
-    SetCaptionButtonStates(form_.Image6, Label24_, CategoryAccountBorrowingButtonStates(index));
+    buttons_.SetStates(index);
 }
 
 void AccountListTab::AddAccountRow() {

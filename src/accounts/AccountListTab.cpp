@@ -18,7 +18,6 @@
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/FitTotalsRow.h"
-#include "services/GridCommandButton.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
 #include "services/RecordFingerprint.h"
@@ -52,7 +51,49 @@ const QStringList& RowIdentityFields() {
     return fields;
 }
 
+// The picture stands round its caption.
+constexpr QRect aroundCaption(const QRect& caption) {
+    return {caption.x() - 60, 225, caption.width() + 120, 390};
+}
+
+constexpr QRect AddCaption{6210, 300, 435, 255};
+constexpr QRect DeleteCaption{7170, 300, 465, 255};
+constexpr QRect SaveCaption{8160, 300, 495, 255};
+
+// 增加 closes the picture of 删除 alone and 保存 opens it again; the captions keep their states, so the
+// caption of 删除 still deletes.
+const CommandButtonRow<AccountListTab> Commands[] = {
+    {.family = CommandFamily::Image6,
+     .picture = 13,
+     .caption = 28,
+     .text = "增加",
+     .picturePlace = aroundCaption(AddCaption),
+     .captionPlace = AddCaption,
+     .states = {.enables = {}, .disables = {{14, CaptionButton::PictureOnly}}},
+     .run = &AccountListTab::AddAccountRow},
+    {.family = CommandFamily::Image6,
+     .picture = 14,
+     .caption = 29,
+     .text = "删除",
+     .picturePlace = aroundCaption(DeleteCaption),
+     .captionPlace = DeleteCaption,
+     .states = {},
+     .run = &AccountListTab::DeleteAccount},
+    {.family = CommandFamily::Image6,
+     .picture = 15,
+     .caption = 30,
+     .text = "保存",
+     .picturePlace = aroundCaption(SaveCaption),
+     .captionPlace = SaveCaption,
+     .states = {.enables = {{14, CaptionButton::PictureOnly}}, .disables = {}},
+     .run = &AccountListTab::SaveAccounts},
+};
+
 } // namespace
+
+std::span<const CommandButtonRow<AccountListTab>> AccountListTab::CommandRows() {
+    return Commands;
+}
 
 AccountListTab::AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* view,
                                ControlArray<CaptionLabel>& Label24)
@@ -125,19 +166,11 @@ void AccountListTab::buildCharts() {
 }
 
 void AccountListTab::buildButtons() {
-    const char* texts[3] = {"增加", "删除", "保存"};
-    const int lefts[3] = {6210, 7170, 8160};
-    const int widths[3] = {435, 465, 495};
-    for (int i = 0; i < 3; ++i) {
-        const int index = 13 + i;
-        // The picture stands round its caption.
-        const GridCommandButton button = BuildGridCommandButton(
-            form_, Label24_, listFrame, index, index + 15, QString::fromUtf8(texts[i]),
-            QRect(lefts[i] - 60, 225, widths[i] + 120, 390), QRect(lefts[i], 300, widths[i], 255));
-        connect(button.picture, &ImageControl::clicked, this, &AccountListTab::commandClicked);
-        connect(button.caption, &CaptionLabel::clicked, this, &AccountListTab::captionClicked);
-        buttons[size_t(i)] = button.picture;
-        captions[size_t(i)] = button.caption;
+    buttons_ = BuildCommandButtons(form_, listFrame, *this, CommandRows(), &Label24_);
+    for (const CommandButtonRow<AccountListTab>& row : CommandRows()) {
+        const size_t i = size_t(row.picture - CommandRows().front().picture);
+        buttons[i] = buttons_.Picture(row.picture);
+        captions[i] = buttons_.Caption(row.picture);
     }
 }
 

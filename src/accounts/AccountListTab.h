@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/ControlArray.h"
+#include "services/CommandButtonRow.h"
+#include "services/CommandButtons.h"
 
 #include <QObject>
 #include <QString>
@@ -8,6 +10,7 @@
 #include <QtGlobal>
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 class CaptionLabel;
@@ -24,8 +27,7 @@ class TabbedPage;
 // The tab "账户管理" of the accounts page: every account of 账户表 with its opening amount, its five
 // running totals and its balance, the totals row under them, and the two charts of the accounts beside.
 // The names and opening amounts are typed into the cells; the running totals belong to the records and
-// are never typed. The buttons' clicks leave as signals for the command family's dispatch, which runs
-// the commands below.
+// are never typed. Its buttons run the commands below.
 class AccountListTab : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +47,8 @@ public:
     void AddAccountRow();
     void DeleteAccount();
     void SaveAccounts();
+    // Their buttons, with the states the commands set.
+    static std::span<const CommandButtonRow<AccountListTab>> CommandRows();
 
     // The lists the balance chart is drawn from, one entry per record of 账户表: the balance and name
     // of each row whose balance is above 0, the others empty. Both are empty while the table is.
@@ -63,10 +67,6 @@ public:
     // 增加, 删除 and 保存: Image6 13 to 15 with Label24 28 to 30.
     std::array<ImageControl*, 3> buttons{};
     std::array<CaptionLabel*, 3> captions{};
-
-signals:
-    void commandClicked(int index);
-    void captionClicked(int index);
 
 private:
     void buildCharts();
@@ -87,6 +87,7 @@ private:
 
     SharedForm& form_;
     ControlArray<CaptionLabel>& Label24_;
+    CommandButtons buttons_;
     std::vector<std::optional<double>> chartBalances_;
     QStringList chartNames_;
     // What 账户表 held when the list was filled.

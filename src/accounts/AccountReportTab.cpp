@@ -18,8 +18,9 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/ArrowCommand.h"
+#include "services/CommandButtons.h"
 #include "services/FitTotalsRow.h"
-#include "services/GridCommandButton.h"
 #include "services/GridRoutines.h"
 #include "services/PickerBox.h"
 #include "services/SharedForm.h"
@@ -28,11 +29,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <functional>
 
 namespace {
 
 constexpr int QueryCommand = 19;
-constexpr int QueryCaptionIndex = 34;
 constexpr int AmountColumn = 4;
 const QString IncomeTable = QStringLiteral("收入表");
 const QString ExpenseTable = QStringLiteral("支出表");
@@ -60,6 +61,17 @@ constexpr PickerBoxPlace PickerBoxPlaces[3] = {
     {"Text25(2)", {4140, 270, 1035, 195}, 21, {4110, 120, 1395, 405}, 23, {1110, 120}},
 };
 
+const CommandButtonRow<AccountReportTab> Commands[] = {
+    {.family = CommandFamily::Image6,
+     .picture = QueryCommand,
+     .caption = 34,
+     .text = "查询",
+     .picturePlace = {7830, 150, 870, 375},
+     .captionPlace = {8100, 240, 435, 225},
+     .states = {},
+     .run = &AccountReportTab::QueryAccountReport},
+};
+
 void place(QWidget* widget, const QRect& twips) {
     PlaceInTwips(widget, twips.x(), twips.y(), twips.width(), twips.height());
 }
@@ -78,6 +90,10 @@ QLabel* makeLabel(QWidget* parent, int index, const QString& text, const QRect& 
 }
 
 } // namespace
+
+std::span<const CommandButtonRow<AccountReportTab>> AccountReportTab::CommandRows() {
+    return Commands;
+}
 
 AccountReportTab::AccountReportTab(SharedForm& form, PictureBox* view, ControlArray<CaptionLabel>& Label24)
     : QObject(view), Pickers(form, *this), form_(form) {
@@ -128,6 +144,10 @@ void AccountReportTab::buildSummary(PictureBox* view) {
 
 void AccountReportTab::buildQueryBar(ControlArray<CaptionLabel>& Label24) {
     const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
+    // What the arrows of the account, from-date and to-date boxes open.
+    const std::function<void()> arrowCommands[3] = {[this] { Pickers.ToggleAccountReportAccountList(); },
+                                                    [this] { Pickers.ToggleAccountReportFromDate(); },
+                                                    [this] { Pickers.OpenAccountReportToDate(); }};
     for (int i = 0; i < 3; ++i) {
         const PickerBoxPlace& at = PickerBoxPlaces[i];
         const PickerBox built = BuildPickerBoxFrame(DateRangeBar, at, font);
@@ -140,7 +160,7 @@ void AccountReportTab::buildQueryBar(ControlArray<CaptionLabel>& Label24) {
         PlaceInTwips(arrow, at.buttonTwips.x(), at.buttonTwips.y(), 240, 240);
         arrow->setFace(QStringLiteral("arrow.dll"));
         form_.LeaveResets.AddImage1(arrow);
-        connect(arrow, &ImageControl::clicked, this, &AccountReportTab::pickerClicked);
+        RegisterArrowCommand(form_, arrow, arrowCommands[i]);
         Arrows[size_t(i)] = arrow;
     }
     form_.ListMode.RegisterBox(AccountReportPickers::AccountListMode, Text25[0]);
@@ -158,13 +178,10 @@ void AccountReportTab::buildQueryBar(ControlArray<CaptionLabel>& Label24) {
     PlaceInTwips(ExpenseOption, 6660, 240, 765, 255);
     IncomeOption->setChecked(true);
 
-    const GridCommandButton button = BuildGridCommandButton(
-        form_, Label24, DateRangeBar, QueryCommand, QueryCaptionIndex, QStringLiteral("查询"),
-        QRect(7830, 150, 870, 375), QRect(8100, 240, 435, 225));
-    QueryButton = button.picture;
-    QueryCaption = button.caption;
-    connect(QueryButton, &ImageControl::clicked, this, &AccountReportTab::commandClicked);
-    connect(QueryCaption, &CaptionLabel::clicked, this, &AccountReportTab::captionClicked);
+    const CommandButtons query =
+        BuildCommandButtons<AccountReportTab>(form_, DateRangeBar, *this, Commands, &Label24);
+    QueryButton = query.Picture(QueryCommand);
+    QueryCaption = query.Caption(QueryCommand);
 }
 
 QString AccountReportTab::ReportTable() const {

@@ -3,9 +3,11 @@
 #include "accounts/AccountReportPickers.h"
 #include "accounts/AccountReportQueries.h"
 #include "platform/ControlArray.h"
+#include "services/CommandButtonRow.h"
 
 #include <QObject>
 #include <array>
+#include <span>
 
 class CaptionLabel;
 class ChartCanvas;
@@ -24,8 +26,8 @@ class SharedForm;
 // names, the list kept to its dates. The tab only reads the database, through the shared query control
 // Adodc3 on the connection the page set.
 //
-// The page switches to the tab, recolours the captions and swaps the tab pictures; this fills it. The
-// clicks of 查询 and of the arrows leave as signals for the command families' dispatch.
+// The page switches to the tab, recolours the captions and swaps the tab pictures; this fills it, and
+// registers 查询 and the arrows with their families.
 class AccountReportTab : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +42,8 @@ public:
     // 查询: the report of the account, dates and kind the bar names. A date box that names no day is
     // refused with a message, and the report stays as it was.
     void QueryAccountReport();
+    // Its button, which sets no states.
+    static std::span<const CommandButtonRow<AccountReportTab>> CommandRows();
 
     // The table 查询 reads with the choice made now.
     QString ReportTable() const;
@@ -65,13 +69,6 @@ public:
     GridControl* totalsRow = nullptr; // Msff1(4)
 
     AccountReportPickers Pickers;
-
-signals:
-    // A click on the picture of 查询, with its Image6 index, or on its caption, with its Label24 index.
-    void commandClicked(int index);
-    void captionClicked(int index);
-    // A click on an arrow picture, with its Image1 index.
-    void pickerClicked(int index);
 
 private:
     void buildSummary(PictureBox* view);

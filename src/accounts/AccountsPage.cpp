@@ -16,15 +16,8 @@ constexpr int ReportTabIndex = 3;
 AccountsPage::AccountsPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent)
     : TabbedPage(entry, form, parent) {
     List = new AccountListTab(form, *this, tabView(ListTabIndex), Label24);
-    connect(List, &AccountListTab::commandClicked, this, &AccountsPage::commandClicked);
-    connect(List, &AccountListTab::captionClicked, this, &AccountsPage::captionClicked);
     Transfers = new TransfersTab(form, *this, tabView(TransfersTabIndex), Label24);
-    connect(Transfers, &TransfersTab::commandClicked, this, &AccountsPage::commandClicked);
-    connect(Transfers, &TransfersTab::captionClicked, this, &AccountsPage::captionClicked);
     Report = new AccountReportTab(form, tabView(ReportTabIndex), Label24);
-    connect(Report, &AccountReportTab::commandClicked, this, &AccountsPage::commandClicked);
-    connect(Report, &AccountReportTab::captionClicked, this, &AccountsPage::captionClicked);
-    connect(Report, &AccountReportTab::pickerClicked, this, &AccountsPage::pickerClicked);
 }
 
 void AccountsPage::ShowAccountsPage() {
@@ -41,10 +34,6 @@ void AccountsPage::ShowTransfersTab() {
 
 void AccountsPage::ShowAccountReportTab() {
     ShowTab(ReportTabIndex);
-}
-
-void AccountsPage::OpenCommandConnection() {
-    OpenDataConnection(form().Adodc3);
 }
 
 void AccountsPage::FillTab(int k) {

@@ -6,8 +6,8 @@
 #include "services/TabbedPage.h"
 
 // The page "账户管理": the list of the accounts with their balances and charts, the transfers between
-// them and the account report. The command buttons' clicks leave as signals; the command family's
-// dispatch runs the bodies, which live with the tabs.
+// them and the account report. The tabs register their command buttons and arrows, and the bodies live
+// with them.
 class AccountsPage : public TabbedPage {
     Q_OBJECT
 public:
@@ -17,20 +17,11 @@ public:
     void ShowAccountListTab();
     void ShowTransfersTab();
     void ShowAccountReportTab();
-    // Points the query control at the database file, as every arrow's click does first.
-    void OpenCommandConnection();
 
     ControlArray<CaptionLabel> Label24;
     AccountListTab* List = nullptr;
     TransfersTab* Transfers = nullptr;
     AccountReportTab* Report = nullptr;
-
-signals:
-    // A click on a command picture Image6 or on a caption Label24, with its own index.
-    void commandClicked(int index);
-    void captionClicked(int index);
-    // A click on an arrow picture Image1, with its own index.
-    void pickerClicked(int index);
 
 protected:
     void FillTab(int k) override;

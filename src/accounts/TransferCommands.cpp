@@ -6,7 +6,6 @@
 #include "data/ValueText.h"
 #include "platform/GridControl.h"
 #include "services/AddGridInputRow.h"
-#include "services/CategoryAccountBorrowingButtonStates.h"
 #include "services/DeleteRecordAtGridRow.h"
 #include "services/InCellEditor.h"
 #include "services/RewriteTableFromGrid.h"
@@ -51,7 +50,7 @@ GridSave NewTransfersSave() {
 } // namespace
 
 void TransfersTab::setButtonStates(int command) {
-    SetCaptionButtonStates(form_.Image6, Label24_, CategoryAccountBorrowingButtonStates(command));
+    buttons_.SetStates(command);
 }
 
 void TransfersTab::AddTransferRow() {

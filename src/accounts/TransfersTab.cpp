@@ -13,7 +13,6 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
-#include "services/GridCommandButton.h"
 #include "services/GridControlTarget.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
@@ -48,6 +47,42 @@ GridLayout TransferGridLayout(int gridWidth) {
     return layout;
 }
 
+// A button's picture, with its caption a quarter of the way in.
+constexpr QRect transferButton(int left) {
+    return {left, 240, 870, 375};
+}
+constexpr QRect transferCaption(int left, int width) {
+    return {left + 240, 330, width, 255};
+}
+
+// 增加 opens 保存 and closes 删除 until the new rows are saved; 保存 opens 删除 again and closes itself.
+const CommandButtonRow<TransfersTab> Commands[] = {
+    {.family = CommandFamily::Image6,
+     .picture = FirstCommand,
+     .caption = 31,
+     .text = "增加",
+     .picturePlace = transferButton(5910),
+     .captionPlace = transferCaption(5910, 435),
+     .states = {.enables = {{18, 33}}, .disables = {{17, 32}}},
+     .run = &TransfersTab::AddTransferRow},
+    {.family = CommandFamily::Image6,
+     .picture = 17,
+     .caption = 32,
+     .text = "删除",
+     .picturePlace = transferButton(6930),
+     .captionPlace = transferCaption(6930, 465),
+     .states = {},
+     .run = &TransfersTab::DeleteTransfer},
+    {.family = CommandFamily::Image6,
+     .picture = 18,
+     .caption = 33,
+     .text = "保存",
+     .picturePlace = transferButton(7950),
+     .captionPlace = transferCaption(7950, 465),
+     .states = {.enables = {{17, 32}}, .disables = {{18, 33}}},
+     .run = &TransfersTab::SaveNewTransfers},
+};
+
 ChartCanvas* makeChart(QGroupBox* frame, int index, int top, const QString& caption, int captionIndex,
                        const QPoint& captionAt, QLabel*& label) {
     auto* chart = new ChartCanvas(frame);
@@ -63,9 +98,13 @@ ChartCanvas* makeChart(QGroupBox* frame, int index, int top, const QString& capt
 
 } // namespace
 
+std::span<const CommandButtonRow<TransfersTab>> TransfersTab::CommandRows() {
+    return Commands;
+}
+
 TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
                            ControlArray<CaptionLabel>& Label24)
-    : QObject(view), form_(form), Label24_(Label24) {
+    : QObject(view), form_(form) {
     const QFont frameFont = ProgramFont(QStringLiteral("宋体"), 10.5);
     ChartFrame = new QGroupBox(QStringLiteral("资金流向分布图"), view);
     ChartFrame->setObjectName(QStringLiteral("Frame1(16)"));
@@ -107,22 +146,11 @@ TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
 }
 
 void TransfersTab::buildButtons(ControlArray<CaptionLabel>& Label24) {
-    struct Place {
-        const char* text;
-        int left;
-        int captionWidth;
-    };
-    const Place places[3] = {{"增加", 5910, 435}, {"删除", 6930, 465}, {"保存", 7950, 465}};
-    for (int i = 0; i < 3; ++i) {
-        const int index = FirstCommand + i;
-        const GridCommandButton button =
-            BuildGridCommandButton(form_, Label24, GridFrame, index, index + 15,
-                                   QString::fromUtf8(places[i].text), QRect(places[i].left, 240, 870, 375),
-                                   QRect(places[i].left + 240, 330, places[i].captionWidth, 255));
-        connect(button.picture, &ImageControl::clicked, this, &TransfersTab::commandClicked);
-        connect(button.caption, &CaptionLabel::clicked, this, &TransfersTab::captionClicked);
-        buttons[size_t(i)] = button.picture;
-        captions[size_t(i)] = button.caption;
+    buttons_ = BuildCommandButtons(form_, GridFrame, *this, CommandRows(), &Label24);
+    for (const CommandButtonRow<TransfersTab>& row : CommandRows()) {
+        const size_t i = size_t(row.picture - FirstCommand);
+        buttons[i] = buttons_.Picture(row.picture);
+        captions[i] = buttons_.Caption(row.picture);
     }
 }
 

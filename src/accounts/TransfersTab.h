@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/ControlArray.h"
+#include "services/CommandButtonRow.h"
+#include "services/CommandButtons.h"
 
 #include <QObject>
 #include <QRect>
 #include <array>
+#include <span>
 
 class CaptionLabel;
 class ChartCanvas;
@@ -22,8 +25,7 @@ class TabbedPage;
 // grid, with the charts of what left and what reached each account beside it. 增加 opens a row, whose
 // accounts are chosen from the pop-up list, its date from the date picker, and its amount and note are
 // typed over the cell; 保存 stores the new rows and moves the accounts' 转账金额; 删除 deletes the stored
-// transfer of the chosen row and moves its amount back. The buttons' clicks leave as signals for the
-// command family's dispatch, which runs the commands below.
+// transfer of the chosen row and moves its amount back.
 //
 // The page switches to the tab, recolours the captions and swaps the tab pictures; this fills it.
 class TransfersTab : public QObject {
@@ -43,6 +45,8 @@ public:
     void AddTransferRow();
     void DeleteTransfer();
     void SaveNewTransfers();
+    // Their buttons, with the states the commands set.
+    static std::span<const CommandButtonRow<TransfersTab>> CommandRows();
 
     QGroupBox* ChartFrame = nullptr;     // Frame1(16) "资金流向分布图"
     ChartCanvas* OutflowChart = nullptr; // Picture1(3)
@@ -57,11 +61,6 @@ public:
     std::array<ImageControl*, 3> buttons{};
     std::array<CaptionLabel*, 3> captions{};
 
-signals:
-    // A click on the picture of a button, with its Image6 index, or on its caption, with its Label24 index.
-    void commandClicked(int index);
-    void captionClicked(int index);
-
 private:
     void buildButtons(ControlArray<CaptionLabel>& Label24);
     // What the command of that Image6 index does to the three buttons.
@@ -72,7 +71,7 @@ private:
     void drawChart();
 
     SharedForm& form_;
-    ControlArray<CaptionLabel>& Label24_;
+    CommandButtons buttons_;
     // Whether the user has chosen a row of the grid since the tab was filled: until then the current row
     // is one the fill left there, which the user never saw selected, and 删除 must not act on it.
     bool rowChosen_ = false;

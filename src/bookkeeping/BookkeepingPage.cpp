@@ -12,11 +12,15 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/ArrowCommand.h"
+#include "services/CommandButtons.h"
 #include "services/GridRoutines.h"
 #include "services/SharedForm.h"
 
 #include <QHideEvent>
 #include <QMouseEvent>
+#include <functional>
+#include <span>
 
 namespace {
 
@@ -52,6 +56,113 @@ constexpr int GridLeft = 60;
 constexpr int GridTop = 3480;
 constexpr int GridHeight = 2745;
 
+// A button of an entry panel, fourth from the left at most.
+constexpr QRect entryButton(int position) {
+    return {CommandLeft + position * CommandStep, CommandTop, CommandWidth, CommandHeight};
+}
+constexpr QRect entryCaption(int position) {
+    return {CommandLeft + position * CommandStep + 120, CommandTop + 90, CommandWidth - 240, 240};
+}
+
+// 增加, 编辑, 删除 and 保存 of the expense panel, then of the income panel. What each leaves the panel's
+// buttons at is its editor's state, which the panel shows.
+const CommandButtonRow<BookkeepingPage> EntryCommands[] = {
+    {.family = CommandFamily::Image5,
+     .picture = 0,
+     .caption = 6,
+     .text = "增加",
+     .picturePlace = entryButton(0),
+     .captionPlace = entryCaption(0),
+     .states = {},
+     .run = &BookkeepingPage::AddExpenseEntry},
+    {.family = CommandFamily::Image5,
+     .picture = 1,
+     .caption = 7,
+     .text = "编辑",
+     .picturePlace = entryButton(1),
+     .captionPlace = entryCaption(1),
+     .states = {},
+     .run = &BookkeepingPage::EditExpenseEntry},
+    {.family = CommandFamily::Image5,
+     .picture = 2,
+     .caption = 8,
+     .text = "删除",
+     .picturePlace = entryButton(2),
+     .captionPlace = entryCaption(2),
+     .states = {},
+     .run = &BookkeepingPage::DeleteExpenseEntry},
+    {.family = CommandFamily::Image5,
+     .picture = 3,
+     .caption = 9,
+     .text = "保存",
+     .picturePlace = entryButton(3),
+     .captionPlace = entryCaption(3),
+     .states = {},
+     .run = &BookkeepingPage::SaveExpenseEntry},
+    {.family = CommandFamily::Image5,
+     .picture = 4,
+     .caption = 10,
+     .text = "增加",
+     .picturePlace = entryButton(0),
+     .captionPlace = entryCaption(0),
+     .states = {},
+     .run = &BookkeepingPage::AddIncomeEntry},
+    {.family = CommandFamily::Image5,
+     .picture = 5,
+     .caption = 11,
+     .text = "编辑",
+     .picturePlace = entryButton(1),
+     .captionPlace = entryCaption(1),
+     .states = {},
+     .run = &BookkeepingPage::EditIncomeEntry},
+    {.family = CommandFamily::Image5,
+     .picture = 6,
+     .caption = 12,
+     .text = "删除",
+     .picturePlace = entryButton(2),
+     .captionPlace = entryCaption(2),
+     .states = {},
+     .run = &BookkeepingPage::DeleteIncomeEntry},
+    {.family = CommandFamily::Image5,
+     .picture = 7,
+     .caption = 13,
+     .text = "保存",
+     .picturePlace = entryButton(3),
+     .captionPlace = entryCaption(3),
+     .states = {},
+     .run = &BookkeepingPage::SaveIncomeEntry},
+};
+
+constexpr int RefreshCommand = 8;
+
+// 刷新 of the transaction report, in its date range bar.
+const CommandButtonRow<BookkeepingPage> ReportCommands[] = {
+    {.family = CommandFamily::Image5,
+     .picture = RefreshCommand,
+     .caption = 27,
+     .text = "刷新",
+     .picturePlace = {7410, 180, 870, 375},
+     .captionPlace = {7650, 270, 435, 255},
+     .states = {},
+     .run = &BookkeepingPage::RefreshTransactionReport},
+};
+
+// What the arrow beside a box of an entry panel opens.
+std::function<void()> boxPicker(EntryPickers& pickers, const EntryTab& tab, int box) {
+    switch (box) {
+    case DateBox:
+        return [&pickers, &tab] { pickers.ToggleEntryDatePicker(tab); };
+    case ItemBox:
+        return [&pickers, &tab] { pickers.ToggleCategoryChooser(tab); };
+    case PayerBox:
+        return [&pickers, &tab] { pickers.TogglePayerList(tab); };
+    case AmountBox:
+        return [&pickers] { pickers.LaunchCalculator(); };
+    default:
+        return [&pickers, &tab] { pickers.ToggleAccountList(tab); };
+    }
+}
+
 void enable(QWidget* widget, bool on) {
     if (widget != nullptr) widget->setEnabled(on);
 }
@@ -66,12 +177,11 @@ BookkeepingPage::BookkeepingPage(const NavigationEntry& entry, SharedForm& form,
     buildEntryTab(Income, tabView(IncomeTabIndex));
     buildEntryTab(Expense, tabView(ExpenseTabIndex));
     Chooser.Build(form.Picture1[17]);
-    if (Chooser.arrow != nullptr)
-        connect(Chooser.arrow, &ImageControl::clicked, this, &BookkeepingPage::pickerClicked);
     Report = new TransactionReportTab(form, tabView(ReportTabIndex));
-    Label24.add(Report->RefreshCaption);
-    connect(Report, &TransactionReportTab::commandClicked, this, &BookkeepingPage::commandClicked);
-    connect(Report, &TransactionReportTab::captionClicked, this, &BookkeepingPage::captionClicked);
+    const CommandButtons refresh =
+        BuildCommandButtons<BookkeepingPage>(form, Report->DateRangeBar, *this, ReportCommands, &Label24);
+    Report->RefreshButton = refresh.Picture(RefreshCommand);
+    Report->RefreshCaption = refresh.Caption(RefreshCommand);
     showPanel(Income);
     showPanel(Expense);
 }
@@ -127,36 +237,15 @@ void BookkeepingPage::buildEntryTab(EntryTab& tab, PictureBox* view) {
         PlaceInTwips(picker, BoxLeft + BoxWidth + 30, top, PickerWidth, BoxHeight);
         picker->setFace(QStringLiteral("arrow.dll"));
         shared.LeaveResets.AddImage1(picker);
-        connect(picker, &ImageControl::clicked, this, &BookkeepingPage::pickerClicked);
+        RegisterArrowCommand(shared, picker, boxPicker(Pickers, tab, box));
     }
     shared.DatePickerTarget.RegisterBox(side.dateTarget, tab.boxes[DateBox]);
     shared.ListMode.RegisterBox(side.payerListMode, tab.boxes[PayerBox]);
     shared.ListMode.RegisterBox(side.accountListMode, tab.boxes[AccountBox]);
     if (&tab == &Income) tab.boxes[DateBox]->installEventFilter(this);
 
-    const char* commands[4] = {"增加", "编辑", "删除", "保存"};
-    for (int i = 0; i < 4; ++i) {
-        const int index = side.firstCommand + i;
-        const int left = CommandLeft + i * CommandStep;
-        auto* picture = new ImageControl(index, tab.panel);
-        picture->setObjectName(QStringLiteral("Image5(%1)").arg(index));
-        PlaceInTwips(picture, left, CommandTop, CommandWidth, CommandHeight);
-        picture->setStretch(true);
-        picture->setFace(QStringLiteral("dq.dll"));
-        shared.ButtonFaces.AddImage5(picture);
-        connect(picture, &ImageControl::clicked, this, &BookkeepingPage::commandClicked);
-
-        auto* caption = new CaptionLabel(index + 6, tab.panel);
-        caption->setObjectName(QStringLiteral("Label24(%1)").arg(index + 6));
-        caption->setText(QString::fromUtf8(commands[i]));
-        caption->setFont(font);
-        caption->setWordWrap(false);
-        caption->setAlignment(Qt::AlignCenter);
-        PlaceInTwips(caption, left + 120, CommandTop + 90, CommandWidth - 240, 240);
-        Label24.add(caption);
-        shared.ButtonFaces.ConnectLabel24(caption);
-        connect(caption, &CaptionLabel::clicked, this, &BookkeepingPage::captionClicked);
-    }
+    BuildCommandButtons(shared, tab.panel, *this,
+                        std::span(EntryCommands).subspan(size_t(side.firstCommand), 4), &Label24);
 
     tab.grid = new GridControl(view);
     tab.grid->setObjectName(&tab == &Income ? QStringLiteral("Ms1") : QStringLiteral("MS2"));
@@ -329,10 +418,6 @@ bool BookkeepingPage::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && dateBox->isEnabled())
         Pickers.OpenIncomeDatePicker();
     return TabbedPage::eventFilter(watched, event);
-}
-
-void BookkeepingPage::OpenCommandConnection() {
-    OpenDataConnection(form().Adodc3);
 }
 
 void BookkeepingPage::addEntry(EntryTab& tab) {

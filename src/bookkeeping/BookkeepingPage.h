@@ -20,8 +20,8 @@
 
 // The page "收支记账": the income and expense entry tabs, twins over 收入表 and 支出表, each with its
 // panel, its list and totals row, this and last month's figures and the chart of the last amounts, and
-// the transaction report of both. The
-// commands' clicks leave as signals; the command family's dispatch runs the bodies below.
+// the transaction report of both. The page registers its buttons and arrows with their families, whose
+// common steps run around the bodies below.
 class BookkeepingPage : public TabbedPage {
     Q_OBJECT
 public:
@@ -32,8 +32,6 @@ public:
     void ShowExpenseEntryTab();
     void ShowTransactionReportTab();
 
-    // The opening step of every command: the borrowed query control points at the database file.
-    void OpenCommandConnection();
     void AddIncomeEntry();
     void EditIncomeEntry();
     // False when the save ends the command early: an empty date box, or a refusal the user was told of.
@@ -47,7 +45,8 @@ public:
     bool DeleteExpenseEntry();
     // 刷新 of the transaction report; its view is shown again only when the report was rebuilt.
     void RefreshTransactionReport();
-    // The closing step of every command: plain amounts of the income list laid out as money.
+    // The closing step of every command that ran to its end: plain amounts of the income list laid out as
+    // money.
     void LayOutIncomeAmounts();
     // The clicks of a row of the lists.
     void SelectIncomeRow();
@@ -69,13 +68,6 @@ public:
     CategoryChooser Chooser{form(), Pickers, ActiveEntryTab};
     // The tab "流水报表", built into its view Picture1(44).
     TransactionReportTab* Report = nullptr;
-
-signals:
-    // A click on a command picture Image5 or on a caption Label24, with its own index.
-    void commandClicked(int index);
-    void captionClicked(int index);
-    // A click on a picker picture Image1, with its own index.
-    void pickerClicked(int index);
 
 protected:
     void FillTab(int k) override;

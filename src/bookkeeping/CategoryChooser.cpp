@@ -11,6 +11,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/ArrowCommand.h"
 #include "services/GridRoutines.h"
 #include "services/SharedForm.h"
 
@@ -85,6 +86,7 @@ void CategoryChooser::Build(PictureBox* panel) {
     arrow->setFace(QStringLiteral("arrow.dll"));
     form_.Image1.add(arrow);
     form_.LeaveResets.AddImage1(arrow);
+    RegisterArrowCommand(form_, arrow, [this] { pickers_.ToggleMajorCategoryList(); });
     // A choice of major category in the pop-up list writes Text37, whose change refills the list; the
     // drop-down then reads closed again.
     form_.ListMode.RegisterBox(MajorCategoryListMode, Text37, [this] { pickers_.CategoryListOpen = 0; });

@@ -13,7 +13,6 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
-#include "services/GridCommandButton.h"
 #include "services/GridRoutines.h"
 #include "services/PickerBox.h"
 #include "services/SharedForm.h"
@@ -23,8 +22,6 @@
 
 namespace {
 
-constexpr int RefreshCommand = 8;
-constexpr int RefreshCaptionIndex = 27;
 constexpr int DayList = 0;
 constexpr int IncomeEntries = 1;
 constexpr int ExpenseEntries = 2;
@@ -89,14 +86,6 @@ TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view) :
     ToDateFrame = to.frame;
     ToDateBox = to.box;
     ToDateButton = to.button;
-
-    const GridCommandButton refresh = BuildCaptionButton(
-        form, CaptionButtonFamily::Bookkeeping, DateRangeBar, RefreshCommand, RefreshCaptionIndex,
-        QStringLiteral("刷新"), QRect(7410, 180, 870, 375), QRect(7650, 270, 435, 255));
-    RefreshButton = refresh.picture;
-    RefreshCaption = refresh.caption;
-    connect(RefreshButton, &ImageControl::clicked, this, &TransactionReportTab::commandClicked);
-    connect(RefreshCaption, &CaptionLabel::clicked, this, &TransactionReportTab::captionClicked);
 
     IncomeFrame = whiteFrame(QStringLiteral("收入明细"), 3, view, font);
     PlaceInTwips(IncomeFrame, 4680, 630, 8415, 5745);

@@ -17,8 +17,8 @@ class SharedForm;
 // each with the sums of both, the totals of the range under that list, and the income and expense
 // entries of one day. The tab only reads the database, through the shared query control Adodc3.
 //
-// The page switches to the tab and shows its view; this fills it. The click of 刷新 leaves as a signal for
-// the command family's dispatch.
+// The page switches to the tab and shows its view; this fills it. 刷新 in the bar is the page's command,
+// which shows the view again once the report is rebuilt.
 class TransactionReportTab : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +41,7 @@ public:
     QGroupBox* ToDateFrame = nullptr;       // Frame1(2)
     QLineEdit* ToDateBox = nullptr;         // Text18(1)
     ImageControl* ToDateButton = nullptr;   // Image8(1)
+    // Built into the bar by the page.
     ImageControl* RefreshButton = nullptr;  // Image5(8)
     CaptionLabel* RefreshCaption = nullptr; // Label24(27)
     QGroupBox* IncomeFrame = nullptr;       // Frame1(3) "收入明细"
@@ -48,11 +49,6 @@ public:
     // The day list, the day's income entries and its expense entries.
     std::array<GridControl*, 3> MS3{};
     GridControl* Totals = nullptr; // Msff1(2)
-
-signals:
-    // A click on the picture of 刷新, with its Image5 index, or on its caption, with its Label24 index.
-    void commandClicked(int index);
-    void captionClicked(int index);
 
 private:
     // Reads the days first, so that a failed read leaves the report as it was. False when it failed, the

@@ -16,14 +16,8 @@ CategoriesPage::CategoriesPage(const NavigationEntry& entry, SharedForm& form, Q
     : TabbedPage(entry, form, parent) {
     IncomeTree = new CategoryTree(IncomeTreeSide(), form, *this, tabView(IncomeTabIndex), Label24);
     ExpenseTree = new CategoryTree(ExpenseTreeSide(), form, *this, tabView(ExpenseTabIndex), Label24);
-    for (CategoryTree* tree : {IncomeTree, ExpenseTree}) {
-        connect(tree, &CategoryTree::commandClicked, this, &CategoriesPage::commandClicked);
-        connect(tree, &CategoryTree::captionClicked, this, &CategoriesPage::captionClicked);
-    }
     Report = new CategoryReportTab(form, tabView(ReportTabIndex));
     Label24.add(Report->RefreshCaption);
-    connect(Report, &CategoryReportTab::commandClicked, this, &CategoriesPage::commandClicked);
-    connect(Report, &CategoryReportTab::captionClicked, this, &CategoriesPage::captionClicked);
 }
 
 void CategoriesPage::ShowCategoriesPage() {

@@ -5,8 +5,8 @@
 #include "services/TabbedPage.h"
 
 // The page "收支分类": the income and expense category trees, each with the chart of its totals per major
-// category, and the category report. The command buttons' clicks leave as signals; the command family's
-// dispatch runs the bodies, which live with the trees and the report.
+// category, and the category report. The trees and the report register their command buttons, and the
+// bodies live with them.
 class CategoriesPage : public TabbedPage {
     Q_OBJECT
 public:
@@ -21,11 +21,6 @@ public:
     CategoryTree* IncomeTree = nullptr;
     CategoryTree* ExpenseTree = nullptr;
     CategoryReportTab* Report = nullptr;
-
-signals:
-    // A click on a command picture Image6 or on a caption Label24, with its own index.
-    void commandClicked(int index);
-    void captionClicked(int index);
 
 protected:
     void FillTab(int k) override;

@@ -11,7 +11,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
-#include "services/GridCommandButton.h"
+#include "services/CommandButtons.h"
 #include "services/GridRoutines.h"
 #include "services/PickerBox.h"
 #include "services/SharedForm.h"
@@ -23,7 +23,17 @@
 namespace {
 
 constexpr int RefreshCommand = 12;
-constexpr int RefreshCaptionIndex = 26;
+
+const CommandButtonRow<CategoryReportTab> Commands[] = {
+    {.family = CommandFamily::Image6,
+     .picture = RefreshCommand,
+     .caption = 26,
+     .text = "刷新",
+     .picturePlace = {12030, 210, 870, 375},
+     .captionPlace = {12270, 300, 435, 255},
+     .states = {},
+     .run = &CategoryReportTab::RefreshCategoryReport},
+};
 
 const GridLayout CategoryTotalsLayout{{QStringLiteral("项目大类"), QStringLiteral("总金额")}};
 const GridLayout ItemTotalsLayout{{QStringLiteral("项目小类"), QStringLiteral("金额")}};
@@ -36,6 +46,10 @@ constexpr PickerBoxPlace ToDatePlace{"Text18(3)", {8190, 360, 1185, 195}, 12, {8
                                      {1410, 120}};
 
 } // namespace
+
+std::span<const CommandButtonRow<CategoryReportTab>> CategoryReportTab::CommandRows() {
+    return Commands;
+}
 
 CategoryReportTab::CategoryReportTab(SharedForm& form, PictureBox* view) : QObject(view), form_(form) {
     const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
@@ -65,14 +79,10 @@ CategoryReportTab::CategoryReportTab(SharedForm& form, PictureBox* view) : QObje
     PlaceInTwips(Option4, 11040, 270, 765, 255);
     Option3->setChecked(true);
 
-    const GridCommandButton refresh =
-        BuildCaptionButton(form, CaptionButtonFamily::CategoryAccountBorrowing, DateRangeBar, RefreshCommand,
-                           RefreshCaptionIndex, QStringLiteral("刷新"), QRect(12030, 210, 870, 375),
-                           QRect(12270, 300, 435, 255));
-    RefreshButton = refresh.picture;
-    RefreshCaption = refresh.caption;
-    connect(RefreshButton, &ImageControl::clicked, this, &CategoryReportTab::commandClicked);
-    connect(RefreshCaption, &CaptionLabel::clicked, this, &CategoryReportTab::captionClicked);
+    const CommandButtons refresh =
+        BuildCommandButtons<CategoryReportTab>(form, DateRangeBar, *this, Commands);
+    RefreshButton = refresh.Picture(RefreshCommand);
+    RefreshCaption = refresh.Caption(RefreshCommand);
 
     GridFrame = new QGroupBox(view);
     GridFrame->setObjectName(QStringLiteral("Frame1(13)"));

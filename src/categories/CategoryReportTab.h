@@ -1,9 +1,11 @@
 #pragma once
 
 #include "categories/CategoryReportQueries.h"
+#include "services/CommandButtonRow.h"
 
 #include <QObject>
 #include <optional>
+#include <span>
 
 class CaptionLabel;
 class GridControl;
@@ -20,8 +22,8 @@ class SharedForm;
 // range of the date boxes. The tab only reads the database, through the shared query control Adodc3 on
 // the connection the page set.
 //
-// The page switches to the tab, recolours the captions and swaps the tab pictures; this fills it. The
-// click of 刷新 leaves as a signal for the command family's dispatch.
+// The page switches to the tab, recolours the captions and swaps the tab pictures; this fills it, and
+// registers 刷新 with its family.
 class CategoryReportTab : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +36,8 @@ public:
     // 刷新: the three lists again, over the range of the date boxes and the entries chosen now. A box
     // that names no day is refused with a message, and the lists stay as they were.
     void RefreshCategoryReport();
+    // Its button, which sets no states.
+    static std::span<const CommandButtonRow<CategoryReportTab>> CommandRows();
     // The click of MS12: the subcategories of the major category of its current row, and the entries of
     // the first of them, over every date.
     void SelectReportCategory();
@@ -58,11 +62,6 @@ public:
     GridControl* MS12 = nullptr;
     GridControl* MS14 = nullptr;
     GridControl* MS16 = nullptr;
-
-signals:
-    // A click on the picture of 刷新, with its Image6 index, or on its caption, with its Label24 index.
-    void commandClicked(int index);
-    void captionClicked(int index);
 
 private:
     // Each list, once filled, fills the one below it from its row 1: over `period`, or every date

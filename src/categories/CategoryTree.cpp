@@ -12,7 +12,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
-#include "services/GridCommandButton.h"
+#include "services/CommandButtons.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
 #include "services/SharedForm.h"
@@ -33,6 +33,116 @@ constexpr int ButtonStep = 780;
 // A grid stands at the foot of its frame, under the row of its buttons.
 constexpr int GridFoot = 60;
 constexpr int GridLeft = 15;
+
+// A button of a grid, third from the left at most.
+constexpr QRect treeButton(int position) {
+    return {ButtonLeft + position * ButtonStep, ButtonTop, ButtonWidth, ButtonHeight};
+}
+constexpr QRect treeCaption(int position) {
+    return {ButtonLeft + position * ButtonStep + 60, ButtonTop + 75, ButtonWidth - 120, 240};
+}
+
+// 增加, 删除 and 保存 of the income major categories and of their subcategories, then the same on the
+// expense tree. Each 增加 opens its grid's 保存 and closes its 删除; each 保存 opens 删除 again and closes
+// itself, but on the income tree, where 保存 stays open after a save.
+const CommandButtonRow<CategoryTree> TreeCommands[] = {
+    {.family = CommandFamily::Image6,
+     .picture = 0,
+     .caption = 14,
+     .text = "增加",
+     .picturePlace = treeButton(0),
+     .captionPlace = treeCaption(0),
+     .states = {.enables = {{2, 16}}, .disables = {{1, 15}}},
+     .run = &CategoryTree::AddCategoryRow},
+    {.family = CommandFamily::Image6,
+     .picture = 1,
+     .caption = 15,
+     .text = "删除",
+     .picturePlace = treeButton(1),
+     .captionPlace = treeCaption(1),
+     .states = {},
+     .run = &CategoryTree::DeleteCategory},
+    {.family = CommandFamily::Image6,
+     .picture = 2,
+     .caption = 16,
+     .text = "保存",
+     .picturePlace = treeButton(2),
+     .captionPlace = treeCaption(2),
+     .states = {.enables = {{1, 15}}, .disables = {}},
+     .run = &CategoryTree::SaveCategories},
+    {.family = CommandFamily::Image6,
+     .picture = 3,
+     .caption = 17,
+     .text = "增加",
+     .picturePlace = treeButton(0),
+     .captionPlace = treeCaption(0),
+     .states = {.enables = {{5, 19}}, .disables = {{4, 18}}},
+     .run = &CategoryTree::AddSubcategoryRow},
+    {.family = CommandFamily::Image6,
+     .picture = 4,
+     .caption = 18,
+     .text = "删除",
+     .picturePlace = treeButton(1),
+     .captionPlace = treeCaption(1),
+     .states = {},
+     .run = &CategoryTree::DeleteSubcategory},
+    {.family = CommandFamily::Image6,
+     .picture = 5,
+     .caption = 19,
+     .text = "保存",
+     .picturePlace = treeButton(2),
+     .captionPlace = treeCaption(2),
+     .states = {.enables = {{4, 18}}, .disables = {}},
+     .run = &CategoryTree::SaveSubcategories},
+    {.family = CommandFamily::Image6,
+     .picture = 6,
+     .caption = 20,
+     .text = "增加",
+     .picturePlace = treeButton(0),
+     .captionPlace = treeCaption(0),
+     .states = {.enables = {{8, 22}}, .disables = {{7, 21}}},
+     .run = &CategoryTree::AddCategoryRow},
+    {.family = CommandFamily::Image6,
+     .picture = 7,
+     .caption = 21,
+     .text = "删除",
+     .picturePlace = treeButton(1),
+     .captionPlace = treeCaption(1),
+     .states = {},
+     .run = &CategoryTree::DeleteCategory},
+    {.family = CommandFamily::Image6,
+     .picture = 8,
+     .caption = 22,
+     .text = "保存",
+     .picturePlace = treeButton(2),
+     .captionPlace = treeCaption(2),
+     .states = {.enables = {{7, 21}}, .disables = {{8, 22}}},
+     .run = &CategoryTree::SaveCategories},
+    {.family = CommandFamily::Image6,
+     .picture = 9,
+     .caption = 23,
+     .text = "增加",
+     .picturePlace = treeButton(0),
+     .captionPlace = treeCaption(0),
+     .states = {.enables = {{11, 25}}, .disables = {{10, 24}}},
+     .run = &CategoryTree::AddSubcategoryRow},
+    {.family = CommandFamily::Image6,
+     .picture = 10,
+     .caption = 24,
+     .text = "删除",
+     .picturePlace = treeButton(1),
+     .captionPlace = treeCaption(1),
+     .states = {},
+     .run = &CategoryTree::DeleteSubcategory},
+    {.family = CommandFamily::Image6,
+     .picture = 11,
+     .caption = 25,
+     .text = "保存",
+     .picturePlace = treeButton(2),
+     .captionPlace = treeCaption(2),
+     .states = {.enables = {{10, 24}}, .disables = {{11, 25}}},
+     .run = &CategoryTree::SaveSubcategories},
+};
 
 GridLayout MajorGridLayout() {
     GridLayout layout;
@@ -111,19 +221,13 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
 }
 
 void CategoryTree::buildButtons(QGroupBox* frame, int first) {
-    const char* texts[3] = {"增加", "删除", "保存"};
+    const std::span<const CommandButtonRow<CategoryTree>> rows = CommandRows(side_).subspan(size_t(first), 3);
+    CommandButtons& built = first == 0 ? majorButtons_ : subcategoryButtons_;
+    built = BuildCommandButtons(form_, frame, *this, rows, &Label24_);
     for (int i = 0; i < 3; ++i) {
-        const int command = first + i;
-        const int index = side_.firstCommand + command;
-        const int left = ButtonLeft + i * ButtonStep;
-        const GridCommandButton button =
-            BuildGridCommandButton(form_, Label24_, frame, index, index + 14, QString::fromUtf8(texts[i]),
-                                   QRect(left, ButtonTop, ButtonWidth, ButtonHeight),
-                                   QRect(left + 60, ButtonTop + 75, ButtonWidth - 120, 240));
-        connect(button.picture, &ImageControl::clicked, this, &CategoryTree::commandClicked);
-        connect(button.caption, &CaptionLabel::clicked, this, &CategoryTree::captionClicked);
-        buttons[command] = button.picture;
-        captions[command] = button.caption;
+        const int picture = rows[size_t(i)].picture;
+        buttons[size_t(first + i)] = built.Picture(picture);
+        captions[size_t(first + i)] = built.Caption(picture);
     }
 }
 
@@ -194,6 +298,10 @@ void CategoryTree::EditSubcategoryCell() {
     majorEditor->hide();
     subcategoryEditor->show();
     subcategoryEditing->PlaceCellEditor(subcategoryGrid->Row(), subcategoryGrid->Col());
+}
+
+std::span<const CommandButtonRow<CategoryTree>> CategoryTree::CommandRows(const CategoryTreeSide& side) {
+    return std::span(TreeCommands).subspan(size_t(side.firstCommand), 6);
 }
 
 QString CategoryTree::ListedCategory() const {

@@ -2,10 +2,13 @@
 
 #include "categories/CategoryTreeSide.h"
 #include "platform/ControlArray.h"
+#include "services/CommandButtonRow.h"
+#include "services/CommandButtons.h"
 
 #include <QObject>
 #include <QString>
 #include <array>
+#include <span>
 
 class CaptionLabel;
 class ChartCanvas;
@@ -20,8 +23,7 @@ class TabbedPage;
 
 // One category tree tab: the chart of the totals per major category, the major categories in one grid
 // and the subcategories of the chosen one, with their quick codes, in the other. Each grid has its text
-// box laid over the clicked cell and its three buttons 增加, 删除 and 保存; the buttons' clicks leave as
-// signals for the command family's dispatch, which runs the commands below.
+// box laid over the clicked cell and its three buttons 增加, 删除 and 保存, which run the commands below.
 class CategoryTree : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +32,9 @@ public:
                  ControlArray<CaptionLabel>& Label24);
 
     const CategoryTreeSide& side() const { return side_; }
+    // The buttons of the tree of that side, those of the major categories first, with the states their
+    // commands set.
+    static std::span<const CommandButtonRow<CategoryTree>> CommandRows(const CategoryTreeSide& side);
 
     // Both grids laid out afresh and filled from the tables: the major categories, and the subcategories
     // of the first of them.
@@ -66,10 +71,6 @@ public:
     std::array<ImageControl*, 6> buttons{};
     std::array<CaptionLabel*, 6> captions{};
 
-signals:
-    void commandClicked(int index);
-    void captionClicked(int index);
-
 private:
     void buildButtons(QGroupBox* frame, int first);
     // Opens or closes a button: its picture and its caption together.
@@ -85,6 +86,8 @@ private:
     const CategoryTreeSide& side_;
     SharedForm& form_;
     ControlArray<CaptionLabel>& Label24_;
+    CommandButtons majorButtons_;
+    CommandButtons subcategoryButtons_;
     // The row of the major grid whose subcategories the subcategory grid lists, 0 for none; and the
     // name they were read under, which their records still carry.
     int listedRow_ = 0;

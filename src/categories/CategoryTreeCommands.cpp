@@ -9,7 +9,7 @@
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
 #include "services/AddGridInputRow.h"
-#include "services/CategoryAccountBorrowingButtonStates.h"
+#include "services/CommandButtons.h"
 #include "services/DeleteRecordAtGridRow.h"
 #include "services/InCellEditor.h"
 #include "services/RewriteTableFromGrid.h"
@@ -36,8 +36,8 @@ std::vector<Rename> renamesOf(const std::vector<SavedGridRow>& rows) {
 } // namespace
 
 void CategoryTree::setButtonStates(int command) {
-    SetCaptionButtonStates(form_.Image6, Label24_,
-                           CategoryAccountBorrowingButtonStates(side_.firstCommand + command));
+    const CommandButtons& built = command < 3 ? majorButtons_ : subcategoryButtons_;
+    built.SetStates(side_.firstCommand + command);
 }
 
 void CategoryTree::AddCategoryRow() {

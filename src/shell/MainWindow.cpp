@@ -3,10 +3,7 @@
 #include "accounts/AccountsPage.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "categories/CategoriesPage.h"
-#include "commands/RunBookkeepingCommand.h"
-#include "commands/RunCategoryAccountBorrowingCommand.h"
-#include "commands/RunFieldPicker.h"
-#include "commands/RunLabel24Command.h"
+#include "commands/InstallCommandFamilies.h"
 #include "data/Clock.h"
 #include "data/DatabaseError.h"
 #include "data/HeaderGuard.h"
@@ -27,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -42,11 +40,12 @@ bool IsBareBackground(const QWidget& widget, const QPoint& at) {
     return container && widget.childAt(at) == nullptr;
 }
 
-// A command button takes no focus, yet its click ends the pop-up list as a click that takes the focus does:
-// the command may rebuild the grid or the panel the list was opened for. It goes before the command runs.
-template <class Page> void HideListOnCommands(Page* page, PopupChoiceList* list) {
-    QObject::connect(page, &Page::commandClicked, list, &PopupChoiceList::HidePopupList);
-    QObject::connect(page, &Page::captionClicked, list, &PopupChoiceList::HidePopupList);
+using PageFactory = std::function<TabbedPage*(const NavigationEntry&)>;
+
+// Builds the page of an entry and keeps it where the window names it.
+template <class Page> PageFactory PageInto(Page*& kept, SharedForm& form, QWidget* window) {
+    return
+        [&kept, &form, window](const NavigationEntry& entry) { return kept = new Page(entry, form, window); };
 }
 
 } // namespace
@@ -88,7 +87,14 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
     PlaceInTwips(CategoryChooser, 14610, 6840, 4875, 2325);
     Form.Picture1.add(CategoryChooser);
 
+    InstallCommandFamilies(Form, [this] { return Bookkeeping; });
     Desktop = new DesktopPage(Form, this);
+    // The pages built so far, by their navigation index; the others are bare pages with their tabs.
+    const std::map<int, PageFactory> builtPages = {
+        {1, PageInto(Bookkeeping, Form, this)},
+        {2, PageInto(Categories, Form, this)},
+        {3, PageInto(Accounts, Form, this)},
+    };
     for (const NavigationEntry& entry : NavigationTables::entries()) {
         auto* picture = new ImageControl(entry.index, this);
         picture->setObjectName(QStringLiteral("Image4(%1)").arg(entry.index));
@@ -109,38 +115,9 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         connect(caption, &CaptionLabel::clicked, this, &MainWindow::ShowMainPageByIndex);
 
         if (entry.index == 0) continue;
-        TabbedPage* page = nullptr;
-        if (entry.index == 1) {
-            Bookkeeping = new BookkeepingPage(entry, Form, this);
-            HideListOnCommands(Bookkeeping, List1);
-            connect(Bookkeeping, &BookkeepingPage::commandClicked, this,
-                    [this](int index) { RunBookkeepingCommand(*Bookkeeping, index); });
-            connect(Bookkeeping, &BookkeepingPage::captionClicked, this,
-                    [this](int index) { RunLabel24Command(commandPages(), index); });
-            connect(Bookkeeping, &BookkeepingPage::pickerClicked, this,
-                    [this](int index) { RunFieldPicker(commandPages(), index); });
-            page = Bookkeeping;
-        } else if (entry.index == 2) {
-            Categories = new CategoriesPage(entry, Form, this);
-            HideListOnCommands(Categories, List1);
-            connect(Categories, &CategoriesPage::commandClicked, this,
-                    [this](int index) { RunCategoryAccountBorrowingCommand(commandPages(), index); });
-            connect(Categories, &CategoriesPage::captionClicked, this,
-                    [this](int index) { RunLabel24Command(commandPages(), index); });
-            page = Categories;
-        } else if (entry.index == 3) {
-            Accounts = new AccountsPage(entry, Form, this);
-            HideListOnCommands(Accounts, List1);
-            connect(Accounts, &AccountsPage::commandClicked, this,
-                    [this](int index) { RunCategoryAccountBorrowingCommand(commandPages(), index); });
-            connect(Accounts, &AccountsPage::captionClicked, this,
-                    [this](int index) { RunLabel24Command(commandPages(), index); });
-            connect(Accounts, &AccountsPage::pickerClicked, this,
-                    [this](int index) { RunFieldPicker(commandPages(), index); });
-            page = Accounts;
-        } else {
-            page = new TabbedPage(entry, Form, this);
-        }
+        const auto built = builtPages.find(entry.index);
+        TabbedPage* page =
+            built != builtPages.end() ? built->second(entry) : new TabbedPage(entry, Form, this);
         page->hide();
         pages_[entry.index] = page;
         connect(page, &TabbedPage::tabClicked, this, &MainWindow::ShowTabByIndex);
@@ -268,10 +245,6 @@ void MainWindow::ShowTabByIndex(int index) {
         return;
     }
     if (const TabEntry* tab = NavigationTables::tabByIndex(index)) page(tab->page)->ShowTab(tab->k);
-}
-
-CommandPages MainWindow::commandPages() const {
-    return CommandPages(Bookkeeping, Categories, Accounts);
 }
 
 void MainWindow::ShowDesktopPage() {

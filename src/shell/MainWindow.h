@@ -17,7 +17,6 @@
 class BookkeepingPage;
 class CategoriesPage;
 class AccountsPage;
-struct CommandPages;
 class DesktopPage;
 
 // The borderless main window: its frame with the title buttons and the clock, the navigation bar, the
@@ -88,7 +87,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CommandPages commandPages() const;
     // A page with tabs, opened on its first tab; its box goes where page boxes stand unless told.
     void ShowTabbedPage(int navigationIndex, const QRect& place = TabbedPage::PageBoxPlace);
     void MarkNavigationEntry(int index);

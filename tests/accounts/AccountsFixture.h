@@ -1,14 +1,13 @@
 #pragma once
 
 #include "accounts/AccountsPage.h"
-#include "commands/RunCategoryAccountBorrowingCommand.h"
-#include "commands/RunLabel24Command.h"
 #include "platform/CaptionLabel.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
 #include "services/SharedForm.h"
+#include "support/ProgramForm.h"
 #include "support/TableRows.h"
 
 #include <QLineEdit>
@@ -34,10 +33,6 @@ inline void addAccount(const char* name, const QVariantList& amounts) {
 // The page in a window as the main window builds and wires it, opened.
 struct AccountsUnderTest {
     AccountsUnderTest() : form(&window), page(accountsEntry(), form, &window) {
-        QObject::connect(&page, &AccountsPage::commandClicked,
-                         [this](int index) { RunCategoryAccountBorrowingCommand(page, index); });
-        QObject::connect(&page, &AccountsPage::captionClicked,
-                         [this](int index) { RunLabel24Command(page, index); });
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -83,6 +78,6 @@ struct AccountsUnderTest {
     void press(int command) { QTest::mouseClick(list().captions[size_t(command)], Qt::LeftButton); }
 
     QWidget window;
-    SharedForm form;
+    ProgramForm form;
     AccountsPage page;
 };

@@ -378,7 +378,7 @@ TEST(AccountCommands, AfterARenameADeleteOfAnOlderTransferMovesTheRenamedAccount
                       PixelsFromTwips(transfers.RowPos(1) + transfers.RowHeight(1) / 2));
     QTest::mouseClick(transfers.viewport(), Qt::LeftButton, {}, cell);
     messages.answerYes();
-    RunCategoryAccountBorrowingCommand(shown.page, 17);
+    shown.form.Commands.Run(CommandFamily::Image6, 17);
     EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
     EXPECT_EQ(accountTotals(), (QStringList{u("零钱|1000|100|30|0|-50|500"), u("银行|2000|40||-5|10|-70")}));
 }
@@ -454,7 +454,7 @@ TEST(AccountCommands, EachPictureAndCaptionRunsItsCommand) {
     EXPECT_EQ(shown.grid().Rows(), 4);
     ScriptedMessages messages;
     messages.answerYes();
-    RunLabel24Command(shown.page, 29);
+    shown.form.Commands.RunCaption(CaptionFamily::Label24, 29);
     EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
     EXPECT_EQ(shown.grid().Rows(), 3);
 }

@@ -1,8 +1,6 @@
 #include "AccountsFixture.h"
 #include "accounts/AccountReportQueries.h"
 #include "accounts/AccountReportTab.h"
-#include "commands/CommandPages.h"
-#include "commands/RunFieldPicker.h"
 #include "data/DataControl.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
@@ -10,12 +8,13 @@
 #include "platform/ChartCanvas.h"
 #include "services/DatePickerDialog.h"
 #include "services/PopupChoiceList.h"
-#include "support/ManyEntries.h"
 #include "support/AwkwardAmounts.h"
+#include "support/ManyEntries.h"
 #include "support/OpenPickerFlags.h"
 #include "support/OtherProgram.h"
 #include "support/PickFirstDay.h"
 #include "support/PrintQString.h"
+#include "support/ProgramForm.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
@@ -51,13 +50,6 @@ struct ReportUnderTest {
         list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
         list->hide();
         form.List1 = list;
-        QObject::connect(&page, &AccountsPage::commandClicked, [this](int index) {
-            RunCategoryAccountBorrowingCommand(CommandPages(page), index);
-        });
-        QObject::connect(&page, &AccountsPage::captionClicked,
-                         [this](int index) { RunLabel24Command(CommandPages(page), index); });
-        QObject::connect(&page, &AccountsPage::pickerClicked,
-                         [this](int index) { RunFieldPicker(CommandPages(page), index); });
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -107,7 +99,7 @@ struct ReportUnderTest {
 
     FrozenClock clock;
     QWidget window;
-    SharedForm form;
+    ProgramForm form;
     AccountsPage page;
     PopupChoiceList* list = nullptr;
 };

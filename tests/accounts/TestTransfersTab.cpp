@@ -1,3 +1,4 @@
+#include "accounts/AccountsPage.h"
 #include "accounts/TransfersTab.h"
 #include "data/AccountBalance.h"
 #include "data/DataControl.h"
@@ -16,6 +17,7 @@
 #include "services/TabbedPage.h"
 #include "support/PickFirstDay.h"
 #include "support/PrintQString.h"
+#include "support/ProgramForm.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
@@ -56,17 +58,15 @@ void addTransfer(const char* from, const char* to, QVariant amount, QVariant dat
                        {"区别", 1}});
 }
 
-// The tab in the view of a bare accounts page, in a window with the shared pop-up list and date picker
-// as the main window builds them, its buttons wired as the command family's dispatch runs them.
+// The tab of the accounts page, in a window with the shared pop-up list and date picker as the main
+// window builds them, over the program's command families.
 struct TransfersUnderTest {
     TransfersUnderTest() : form(&window), page(accountsEntry(), form, &window) {
         list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
         PlaceInTwips(list, 14910, 3240, 1215, 1110);
         list->hide();
         form.List1 = list;
-        tab = new TransfersTab(form, page, page.tabView(2), Label24);
-        QObject::connect(tab, &TransfersTab::commandClicked, [this](int index) { run(index); });
-        QObject::connect(tab, &TransfersTab::captionClicked, [this](int index) { run(index - 15); });
+        tab = page.Transfers;
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
         PlaceInTwips(&page, 330, 1710, 14160, 6825);
         list->raise();
@@ -80,11 +80,6 @@ struct TransfersUnderTest {
         tab->ShowTransfersTab();
         page.show();
         page.ShowTabView(2);
-    }
-    void run(int index) {
-        if (index == 16) tab->AddTransferRow();
-        if (index == 17) tab->DeleteTransfer();
-        if (index == 18) tab->SaveNewTransfers();
     }
     void press(Button button) { QTest::mouseClick(tab->captions[button], Qt::LeftButton); }
     bool isOpen(Button button) const {
@@ -138,9 +133,8 @@ struct TransfersUnderTest {
     }
 
     QWidget window;
-    SharedForm form;
-    TabbedPage page;
-    ControlArray<CaptionLabel> Label24;
+    ProgramForm form;
+    AccountsPage page;
     PopupChoiceList* list = nullptr;
     TransfersTab* tab = nullptr;
 };

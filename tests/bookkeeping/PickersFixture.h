@@ -2,15 +2,13 @@
 
 #include "BookkeepingFixture.h"
 #include "bookkeeping/BookkeepingPage.h"
-#include "commands/CommandPages.h"
-#include "commands/RunFieldPicker.h"
-#include "commands/RunLabel24Command.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 #include "support/OpenPickerFlags.h"
 #include "support/PickFirstDay.h"
+#include "support/ProgramForm.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -33,15 +31,12 @@ struct SharedPopups {
 // under test so that its pickers take clicks.
 struct PickersUnderTest {
     explicit PickersUnderTest(const EntrySide& side)
-        : form(&window), popups(window, form), page(bookkeepingEntry(), form, &window) {
+        : form(&window, [this] { return &page; }), popups(window, form),
+          page(bookkeepingEntry(), form, &window) {
         list = popups.list;
         chooser = popups.chooser;
         chooser->raise();
         list->raise();
-        QObject::connect(&page, &BookkeepingPage::pickerClicked,
-                         [this](int index) { RunFieldPicker(CommandPages(page), index); });
-        QObject::connect(&page, &BookkeepingPage::captionClicked,
-                         [this](int index) { RunLabel24Command(page, index); });
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
         page.resize(PixelsFromTwips(14160), PixelsFromTwips(6825));
         window.show();
@@ -65,7 +60,7 @@ struct PickersUnderTest {
     QString pickFirstDay() { return PickFirstDay(form.Picker); }
 
     QWidget window;
-    SharedForm form;
+    ProgramForm form;
     SharedPopups popups;
     BookkeepingPage page;
     PopupChoiceList* list = nullptr;

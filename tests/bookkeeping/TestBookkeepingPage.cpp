@@ -1,8 +1,6 @@
 #include "BookkeepingFixture.h"
 #include "FillDatabase.h"
 #include "bookkeeping/BookkeepingPage.h"
-#include "commands/RunBookkeepingCommand.h"
-#include "commands/RunLabel24Command.h"
 #include "data/DatabaseError.h"
 #include "data/ProgramFolder.h"
 #include "platform/ChartCanvas.h"
@@ -13,6 +11,7 @@
 #include "support/ManyEntries.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
+#include "support/ProgramForm.h"
 #include "support/ReadsFailAfterCommit.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -31,11 +30,8 @@ namespace {
 
 // The page as the main window builds and wires it.
 struct PageUnderTest {
-    explicit PageUnderTest(QWidget* window = nullptr) : form(window), page(bookkeepingEntry(), form, window) {
-        QObject::connect(&page, &BookkeepingPage::commandClicked,
-                         [this](int index) { RunBookkeepingCommand(page, index); });
-        QObject::connect(&page, &BookkeepingPage::captionClicked,
-                         [this](int index) { RunLabel24Command(page, index); });
+    explicit PageUnderTest(QWidget* window = nullptr)
+        : form(window, [this] { return &page; }), page(bookkeepingEntry(), form, window) {
         page.resize(PixelsFromTwips(14160), PixelsFromTwips(6825));
         page.show();
         if (window != nullptr) window->show();
@@ -96,7 +92,7 @@ struct PageUnderTest {
         return form.Image5[index]->isEnabled() && page.Label24[index + 6]->isEnabled();
     }
 
-    SharedForm form;
+    ProgramForm form;
     BookkeepingPage page;
 };
 
@@ -375,25 +371,26 @@ TEST(BookkeepingPage, EveryCommandThatRunsToItsEndLaysOutThePlainIncomeAmounts) 
         const char* amount;
     };
     // 保存 with an empty date box, a delete answered 否 and a delete with no record shown end early;
-    // an edit with an empty date box and indexes with no command at all still run the closing step.
+    // an edit with an empty date box still runs the closing step. An index no button has is no command
+    // and runs no step at all.
     const Case cases[] = {
-        {0, false, -1, "￥234.50"},  {1, false, -1, "￥234.50"}, {3, false, -1, "234.5"},
-        {2, false, 1, "234.5"},      {6, false, 0, "234.5"},     {8, false, -1, "￥234.50"},
-        {99, false, -1, "￥234.50"}, {5, false, -1, "￥234.50"}, {7, true, -1, "234.5"},
+        {0, false, -1, "￥234.50"}, {1, false, -1, "￥234.50"}, {3, false, -1, "234.5"},
+        {2, false, 1, "234.5"},     {6, false, 0, "234.5"},     {8, false, -1, "￥234.50"},
+        {99, false, -1, "234.5"},   {5, false, -1, "￥234.50"}, {7, true, -1, "234.5"},
     };
     for (const Case& c : cases) {
         ScriptedMessages messages;
         if (c.answer == 1) messages.answerYes();
         if (c.answer == 0) messages.answerNo();
         PageUnderTest shown;
-        if (c.adding) RunBookkeepingCommand(shown.page, 4);
+        if (c.adding) shown.form.Commands.Run(CommandFamily::Image5, 4);
         shown.page.Ms1->setTextMatrix(1, 5, u("234.5"));
         // The report's refresh needs its date boxes, which only opening its tab fills.
         if (c.index == 8) {
             shown.page.Report->FromDateBox->setText(u("2024-3-1"));
             shown.page.Report->ToDateBox->setText(u("2024-3-31"));
         }
-        RunBookkeepingCommand(shown.page, c.index);
+        shown.form.Commands.Run(CommandFamily::Image5, c.index);
         EXPECT_EQ(shown.page.Ms1->TextMatrix(1, 5), u(c.amount)) << c.index;
         EXPECT_EQ(messages.texts().size(), c.answer < 0 ? 0u : 1u) << c.index;
     }
@@ -580,7 +577,7 @@ TEST(BookkeepingPage, ADeleteWhoseReadsFailAfterItsCommitIsToldAsDoneAndTheProgr
                 shown.openTab(*side);
                 shown.clickRow(*side, 2);
                 ReadsFailAfterCommit fault(ProgramFolder::file(DatabaseFileName), c.failingReads);
-                RunBookkeepingCommand(shown.page, side->firstCommand + 2);
+                shown.form.Commands.Run(CommandFamily::Image5, side->firstCommand + 2);
                 EXPECT_GT(fault.refused(), 0);
                 // The record the boxes showed is gone: they show it no longer.
                 EXPECT_EQ(shown.tab(*side).boxes[ItemBox]->text(), QString());

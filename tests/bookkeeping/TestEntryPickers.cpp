@@ -1,9 +1,6 @@
 #include "BookkeepingFixture.h"
 #include "PickersFixture.h"
 #include "bookkeeping/BookkeepingPage.h"
-#include "commands/CommandPages.h"
-#include "commands/RunFieldPicker.h"
-#include "commands/RunLabel24Command.h"
 #include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
@@ -210,8 +207,11 @@ TEST(EntryPickers, APopupLeftOpenPastTheSaveChangesNoBoxOfTheShownRecord) {
         shown.boxes[DateBox]->setText(u("2024-03-05"));
         shown.boxes[AmountBox]->setText(u("100"));
         shown.click(c.picture);
-        // 保存, the pop-up still open.
-        QTest::mouseClick(shown.page.Label24[c.side.firstCommand + 9], Qt::LeftButton);
+        // 保存, the pop-up still open: the command itself, as a click on its button closes the list first.
+        if (&c.side == &IncomeSide())
+            shown.page.SaveIncomeEntry();
+        else
+            shown.page.SaveExpenseEntry();
         const QStringList stored = TableText(c.side.table);
         ASSERT_EQ(stored.size(), 1);
         const QStringList saved = shown.texts();
@@ -267,15 +267,16 @@ TEST(EntryPickers, TheFirstCalculatorFoundIsStartedAndTheAmountKept) {
     EXPECT_EQ(shown.boxes[AmountBox]->text(), u("12.5"));
 }
 
-TEST(EntryPickers, OtherArrowsOnlyPointTheQueryControlAtTheDatabase) {
+TEST(EntryPickers, ArrowsThePageDoesNotOwnRunNothing) {
     TestProgramFolder folder;
     PickersUnderTest shown(IncomeSide());
     for (int index : {0, 9, 21, 23, 24}) {
         SCOPED_TRACE(index);
         shown.form.Adodc3.setConnectionString(QString());
         const QStringList before = shown.texts();
-        RunFieldPicker(CommandPages(shown.page), index);
-        EXPECT_FALSE(shown.form.Adodc3.ConnectionString().isEmpty());
+        shown.form.Commands.Run(CommandFamily::Image1, index);
+        // An arrow no page registered is no command: not even the family's first step runs.
+        EXPECT_TRUE(shown.form.Adodc3.ConnectionString().isEmpty());
         EXPECT_EQ(shown.texts(), before);
         EXPECT_FALSE(shown.list->isVisible());
         EXPECT_FALSE(shown.pickerShown());

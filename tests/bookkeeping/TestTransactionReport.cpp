@@ -2,13 +2,12 @@
 #include "FillDatabase.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "bookkeeping/TransactionReportQueries.h"
-#include "commands/RunBookkeepingCommand.h"
-#include "commands/RunLabel24Command.h"
 #include "data/OpenDataConnection.h"
 #include "platform/Twips.h"
 #include "services/SharedForm.h"
 #include "support/AwkwardAmounts.h"
 #include "support/PrintQString.h"
+#include "support/ProgramForm.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
@@ -23,11 +22,7 @@ namespace {
 
 // The page as the main window builds and wires it, opened on its transaction report tab.
 struct ReportUnderTest {
-    ReportUnderTest() : form(nullptr), page(bookkeepingEntry(), form, nullptr) {
-        QObject::connect(&page, &BookkeepingPage::commandClicked,
-                         [this](int index) { RunBookkeepingCommand(page, index); });
-        QObject::connect(&page, &BookkeepingPage::captionClicked,
-                         [this](int index) { RunLabel24Command(page, index); });
+    ReportUnderTest() : form(nullptr, [this] { return &page; }), page(bookkeepingEntry(), form, nullptr) {
         page.resize(PixelsFromTwips(14160), PixelsFromTwips(6825));
         page.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(page.window()));
@@ -60,7 +55,7 @@ struct ReportUnderTest {
                 rows(2).join(QLatin1Char('/')), totals().join(QLatin1Char('|')),
                 tab().FromDateBox->text(),      tab().ToDateBox->text()};
     }
-    // 刷新 as the user presses it, through its caption and the command family's dispatch.
+    // 刷新 as the user presses it, through its caption and the form's registry.
     void refresh(const QString& from, const QString& to) {
         tab().FromDateBox->setText(from);
         tab().ToDateBox->setText(to);
@@ -73,7 +68,7 @@ struct ReportUnderTest {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     }
 
-    SharedForm form;
+    ProgramForm form;
     BookkeepingPage page;
 };
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "categories/CategoriesPage.h"
-#include "commands/RunCategoryAccountBorrowingCommand.h"
-#include "commands/RunLabel24Command.h"
 #include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
 #include "data/Recordset.h"
@@ -11,6 +9,7 @@
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
 #include "services/SharedForm.h"
+#include "support/ProgramForm.h"
 #include "support/TableRows.h"
 
 #include <QLineEdit>
@@ -28,10 +27,6 @@ inline const NavigationEntry& categoriesEntry() {
 // The page in a window as the main window builds and wires it, opened.
 struct CategoriesUnderTest {
     CategoriesUnderTest() : form(&window), page(categoriesEntry(), form, &window) {
-        QObject::connect(&page, &CategoriesPage::commandClicked,
-                         [this](int index) { RunCategoryAccountBorrowingCommand(page, index); });
-        QObject::connect(&page, &CategoriesPage::captionClicked,
-                         [this](int index) { RunLabel24Command(page, index); });
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
         page.resize(PixelsFromTwips(14160), PixelsFromTwips(6825));
         window.show();
@@ -53,6 +48,6 @@ struct CategoriesUnderTest {
     }
 
     QWidget window;
-    SharedForm form;
+    ProgramForm form;
     CategoriesPage page;
 };

@@ -30,8 +30,8 @@ struct TreeUnderTest : CategoriesUnderTest {
     CategoryTree& tree() { return CategoriesUnderTest::tree(expense); }
     // A click on the caption of a button of the tree: 0 to 2 of the major grid, 3 to 5 of the other.
     void press(int command) { QTest::mouseClick(tree().captions[command], Qt::LeftButton); }
-    // The command itself, as the dispatch runs it, whether or not its button is open now.
-    void run(int command) { RunCategoryAccountBorrowingCommand(page, tree().side().firstCommand + command); }
+    // The command itself, as its button runs it through the registry, whether or not it is open now.
+    void run(int command) { form.Commands.Run(CommandFamily::Image6, tree().side().firstCommand + command); }
     void typeIntoCell(GridControl& grid, QLineEdit& editor, int row, int col, const char* text) {
         clickCell(grid, row, col);
         editor.setText(u(text));
@@ -406,11 +406,11 @@ TEST(CategoryCaptions, EachCaptionRunsTheCommandOfThePictureUnderIt) {
     QTest::mouseClick(tree.buttons[AddCommand], Qt::LeftButton);
     EXPECT_EQ(tree.majorGrid->Rows(), 5);
     for (int index : {0, 5, 42, 47, 54, 55, -1})
-        RunLabel24Command(shown.page, index);
+        shown.form.Commands.RunCaption(CaptionFamily::Label24, index);
     EXPECT_EQ(tree.majorGrid->Rows(), 5);
     for (int index : {-1, 26, 31, 33})
-        RunCategoryAccountBorrowingCommand(shown.page, index);
+        shown.form.Commands.Run(CommandFamily::Image6, index);
     EXPECT_EQ(tree.majorGrid->Rows(), 5);
-    RunLabel24Command(shown.page, 17);
+    shown.form.Commands.RunCaption(CaptionFamily::Label24, 17);
     EXPECT_EQ(tree.subcategoryGrid->Rows(), 5);
 }

@@ -10,6 +10,7 @@
 #include "services/SharedForm.h"
 #include "support/AwkwardAmounts.h"
 #include "support/PrintQString.h"
+#include "support/ProgramForm.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
@@ -19,14 +20,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The tab in its view, as the categories page builds it, on a program folder whose "today" is
-// 2026-12-14.
+// The tab in its view, as the categories page builds it over the program's command families, on a
+// program folder whose "today" is 2026-12-14.
 struct ReportTabTest : ::testing::Test {
     ReportTabTest() : clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30))), form(nullptr), view(32, nullptr) {
         // The faces are loaded as the controls are built.
@@ -81,7 +81,7 @@ struct ReportTabTest : ::testing::Test {
 
     TestProgramFolder folder;
     FrozenClock clock;
-    SharedForm form;
+    ProgramForm form;
     PictureBox view;
     CategoryReportTab* tab = nullptr;
 };
@@ -137,20 +137,20 @@ TEST_F(ReportTabTest, OpeningShowsEveryDateAndRefreshKeepsToTheMonthUpToTodayInc
               (QStringList{u("2026-12-01|公司|1000|现金|"), u("2026-12-14|公司|200.25|现金|"),
                            u("2026-12-15|公司|50|现金|")}));
 
-    // The boxes still say this month up to today: the entry of today counts, the one after it not.
-    QSignalSpy commands(tab, &CategoryReportTab::commandClicked);
-    QSignalSpy captions(tab, &CategoryReportTab::captionClicked);
-    QTest::mouseClick(tab->RefreshButton, Qt::LeftButton);
-    QTest::mouseClick(tab->RefreshCaption, Qt::LeftButton);
-    ASSERT_EQ(commands.size(), 1);
-    EXPECT_EQ(commands[0][0].toInt(), 12);
-    ASSERT_EQ(captions.size(), 1);
-    EXPECT_EQ(captions[0][0].toInt(), 26);
-    tab->RefreshCategoryReport();
-    EXPECT_EQ(rows(tab->MS12), (QStringList{u("工资|1200.25"), u("理财|7.5")}));
-    EXPECT_EQ(rows(tab->MS14), (QStringList{u("基本工资|1200.25")}));
-    EXPECT_EQ(rows(tab->MS16),
-              (QStringList{u("2026-12-01|公司|1000|现金|"), u("2026-12-14|公司|200.25|现金|")}));
+    // The boxes still say this month up to today: the entry of today counts, the one after it not. The
+    // picture Image6(12) and its caption Label24(26) each run 刷新.
+    EXPECT_EQ(tab->RefreshButton->index(), 12);
+    EXPECT_EQ(tab->RefreshCaption->index(), 26);
+    for (QWidget* clicked : std::initializer_list<QWidget*>{tab->RefreshButton, tab->RefreshCaption}) {
+        SCOPED_TRACE(clicked->objectName().toStdString());
+        tab->ShowCategoryReportTab();
+        ASSERT_EQ(rows(tab->MS16).size(), 3);
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        EXPECT_EQ(rows(tab->MS12), (QStringList{u("工资|1200.25"), u("理财|7.5")}));
+        EXPECT_EQ(rows(tab->MS14), (QStringList{u("基本工资|1200.25")}));
+        EXPECT_EQ(rows(tab->MS16),
+                  (QStringList{u("2026-12-01|公司|1000|现金|"), u("2026-12-14|公司|200.25|现金|")}));
+    }
     render(view, QStringLiteral("category-report-refreshed.png"));
 
     // A click in the lists shows every date again, while the totals above keep the month's.

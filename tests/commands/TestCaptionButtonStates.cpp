@@ -1,11 +1,36 @@
+#include "accounts/AccountListTab.h"
+#include "accounts/AccountReportTab.h"
+#include "accounts/TransfersTab.h"
+#include "categories/CategoryReportTab.h"
+#include "categories/CategoryTree.h"
 #include "services/CaptionButtonStates.h"
-#include "services/CategoryAccountBorrowingButtonStates.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <set>
 
 namespace {
+
+template <class Owner>
+const CaptionButtonStates* findStates(std::span<const CommandButtonRow<Owner>> rows, int index) {
+    for (const CommandButtonRow<Owner>& row : rows)
+        if (row.family == CommandFamily::Image6 && row.picture == index) return &row.states;
+    return nullptr;
+}
+
+// The states the command of that Image6 index sets, as the row of the page that owns it declares them;
+// an index no page owns sets none.
+const CaptionButtonStates& statesOf(int index) {
+    static const CaptionButtonStates none;
+    for (const CaptionButtonStates* found :
+         {findStates(CategoryTree::CommandRows(IncomeTreeSide()), index),
+          findStates(CategoryTree::CommandRows(ExpenseTreeSide()), index),
+          findStates(CategoryReportTab::CommandRows(), index),
+          findStates(AccountListTab::CommandRows(), index), findStates(TransfersTab::CommandRows(), index),
+          findStates(AccountReportTab::CommandRows(), index)})
+        if (found != nullptr) return *found;
+    return none;
+}
 
 // The Image6 pictures 0 to 25 and their Label24 captions 14 to 40 of the three pages' grids.
 class CaptionButtonStatesTest : public ::testing::Test {
@@ -27,9 +52,7 @@ protected:
         return names;
     }
 
-    void apply(int index) {
-        SetCaptionButtonStates(Image6, Label24, CategoryAccountBorrowingButtonStates(index));
-    }
+    void apply(int index) { SetCaptionButtonStates(Image6, Label24, statesOf(index)); }
 
     QWidget page;
     ControlArray<ImageControl> Image6;
@@ -51,7 +74,6 @@ TEST_F(CaptionButtonStatesTest, EachCommandTurnsItsGridsButtonsAsTheFamilyDoes) 
         {"accounts 增加: the picture of 删除 alone", {13}, {"Image6(14)"}},
         {"accounts 保存 turns it back on", {13, 15}, {}},
         {"transfers 保存", {18}, {"Image6(18)", "Label24(33)"}},
-        {"repayments 增加", {23}, {"Image6(24)", "Label24(39)"}},
         {"deletes, reports and indexes without a command", {1, 12, 14, 19, 26, 32, -1, 40}, {}},
     };
     for (const Case& c : cases) {
@@ -69,7 +91,7 @@ TEST_F(CaptionButtonStatesTest, EachCommandTurnsItsGridsButtonsAsTheFamilyDoes) 
 TEST_F(CaptionButtonStatesTest, AButtonNotBuiltIsPassedOver) {
     ControlArray<ImageControl> none;
     ControlArray<CaptionLabel> noCaptions;
-    SetCaptionButtonStates(none, noCaptions, CategoryAccountBorrowingButtonStates(0));
+    SetCaptionButtonStates(none, noCaptions, statesOf(0));
     EnableCaptionButton(Image6, noCaptions, {1, 15}, false);
     EXPECT_EQ(disabled(), std::set<std::string>{"Image6(1)"});
 }
