@@ -65,7 +65,7 @@ BookkeepingPage::BookkeepingPage(const NavigationEntry& entry, SharedForm& form,
     OpenDataConnection(Adodc2);
     buildEntryTab(Income, IncomeTab, tabView(IncomeTabIndex));
     buildEntryTab(Expense, ExpenseTab, tabView(ExpenseTabIndex));
-    Chooser.Build(form.Picture1[17]);
+    Chooser.Build(form.CategoryChooserPanel);
     Report = new TransactionReportTab(form, tabView(ReportTabIndex));
     Label24.add(Report->RefreshCaption);
     connect(Report, &TransactionReportTab::commandClicked, this, &BookkeepingPage::commandClicked);
@@ -376,7 +376,7 @@ bool BookkeepingPage::saveEntry(EntryEditor& editor, EntryTabControls& tab) {
     }
     clearPickerFlags(editor.side());
     showPanel(editor, tab);
-    if (editor.side().saveHidesChooser && form().Picture1[17] != nullptr) form().Picture1[17]->hide();
+    if (editor.side().saveHidesChooser) form().CategoryChooserPanel->hide();
     // The save read back the record it stored into the records the list shows.
     rebuildGrid(editor, tab, ListRows::Held);
     return true;

@@ -24,7 +24,7 @@ const QStringList EntryPickers::CalculatorPrograms{
 EntryPickers::EntryPickers(BookkeepingPage& page, SharedForm& form) : page_(page), form_(form) {}
 
 void EntryPickers::hideChooser() {
-    if (PictureBox* chooser = form_.Picture1[17]) chooser->hide();
+    form_.CategoryChooserPanel->hide();
 }
 
 void EntryPickers::ToggleEntryDatePicker(const EntrySide& side) {
@@ -39,7 +39,7 @@ void EntryPickers::ToggleEntryDatePicker(const EntrySide& side) {
     form.PickerOpenFlags.Set(flag, 1);
     form.DatePickerTarget.Set(static_cast<qint16>(side.dateTarget));
     form.Picker.Load();
-    if (form.List1 != nullptr) form.List1->HidePopupList();
+    form.List1->HidePopupList();
     hideChooser();
     form.Picker.ShowUnder(form.DatePickerTarget.Box(side.dateTarget));
 }
@@ -86,7 +86,6 @@ QStringList EntryPickers::names(const std::function<QStringList()>& read, bool w
 void EntryPickers::toggleList(const EntrySide& side, int box, int flag, qint16 mode,
                               const std::function<QStringList()>& read, bool listEmptyNames) {
     SharedForm& form = form_;
-    if (form.List1 == nullptr) return;
     QLineEdit* under = (&side == &ExpenseSide() ? page_.ExpenseBoxes : page_.IncomeBoxes)[box];
     form.List1->ToggleFromButton(flag, [&] {
         form.Picker.Hide();
@@ -116,10 +115,8 @@ void EntryPickers::ToggleCategoryChooser(const EntrySide& side) {
     panel->raise();
     form.PickerOpenFlags.Set(flag, 1);
     form.Picker.Hide();
-    if (form.List1 != nullptr) {
-        form.List1->HidePopupList();
-        if (side.chooserEmptiesListFirst) form.List1->clear();
-    }
+    form.List1->HidePopupList();
+    if (side.chooserEmptiesListFirst) form.List1->clear();
 
     bool refilled = false;
     try {
@@ -134,7 +131,7 @@ void EntryPickers::ToggleCategoryChooser(const EntrySide& side) {
                 const QString name = ValueText(rs.Value(0));
                 if (!name.isEmpty()) majors << name;
             }
-            if (form.List1 != nullptr) form.List1->Fill(majors);
+            form.List1->Fill(majors);
             if (chooser.Text37->text() != first) {
                 // Its change refills the subcategories.
                 chooser.Text37->setText(first);
@@ -153,7 +150,7 @@ void EntryPickers::ToggleCategoryChooser(const EntrySide& side) {
 void EntryPickers::ToggleMajorCategoryList() {
     SharedForm& form = form_;
     CategoryChooser& chooser = page_.Chooser;
-    if (form.List1 == nullptr || chooser.Text37 == nullptr) return;
+    if (chooser.Text37 == nullptr) return;
     if (CategoryListOpen != 0) {
         CategoryListOpen = 0;
         form.List1->HidePopupList();

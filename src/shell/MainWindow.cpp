@@ -17,6 +17,7 @@
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
+#include "services/PopupChoiceList.h"
 #include "shell/ClockText.h"
 #include "shell/VendorWebPage.h"
 
@@ -76,18 +77,6 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         connect(button, &ImageControl::clicked, this, &MainWindow::RunTitleButton);
     }
 
-    // The shared pop-ups come before the pages, which fill the chooser panel and register the boxes the
-    // list writes into.
-    List1 = new PopupChoiceList(Form.ListMode, Form.PickerOpenFlags, this);
-    List1->setObjectName(QStringLiteral("List1"));
-    PlaceInTwips(List1, 14910, 3240, 1215, 1110);
-    Form.List1 = List1;
-
-    CategoryChooser = new PictureBox(17, this);
-    CategoryChooser->setObjectName(QStringLiteral("Picture1(17)"));
-    PlaceInTwips(CategoryChooser, 14610, 6840, 4875, 2325);
-    Form.Picture1.add(CategoryChooser);
-
     Desktop = new DesktopPage(Form, this);
     for (const NavigationEntry& entry : NavigationTables::entries()) {
         auto* picture = new ImageControl(entry.index, this);
@@ -112,7 +101,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         TabbedPage* page = nullptr;
         if (entry.index == 1) {
             Bookkeeping = new BookkeepingPage(entry, Form, this);
-            HideListOnCommands(Bookkeeping, List1);
+            HideListOnCommands(Bookkeeping, Form.List1);
             connect(Bookkeeping, &BookkeepingPage::commandClicked, this,
                     [this](int index) { RunBookkeepingCommand(*Bookkeeping, index); });
             connect(Bookkeeping, &BookkeepingPage::captionClicked, this,
@@ -122,7 +111,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
             page = Bookkeeping;
         } else if (entry.index == 2) {
             Categories = new CategoriesPage(entry, Form, this);
-            HideListOnCommands(Categories, List1);
+            HideListOnCommands(Categories, Form.List1);
             connect(Categories, &CategoriesPage::commandClicked, this,
                     [this](int index) { RunCategoryAccountBorrowingCommand(commandPages(), index); });
             connect(Categories, &CategoriesPage::captionClicked, this,
@@ -130,7 +119,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
             page = Categories;
         } else if (entry.index == 3) {
             Accounts = new AccountsPage(entry, Form, this);
-            HideListOnCommands(Accounts, List1);
+            HideListOnCommands(Accounts, Form.List1);
             connect(Accounts, &AccountsPage::commandClicked, this,
                     [this](int index) { RunCategoryAccountBorrowingCommand(commandPages(), index); });
             connect(Accounts, &AccountsPage::captionClicked, this,
@@ -166,8 +155,8 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
     PlaceInTwips(ClockLabel, 10470, 8820, 4125, 255);
 
     // The pop-ups show over every page.
-    CategoryChooser->raise();
-    List1->raise();
+    Form.CategoryChooserPanel->raise();
+    Form.List1->raise();
 
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, &MainWindow::TickClock);

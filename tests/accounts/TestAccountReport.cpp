@@ -10,8 +10,8 @@
 #include "platform/ChartCanvas.h"
 #include "services/DatePickerDialog.h"
 #include "services/PopupChoiceList.h"
-#include "support/ManyEntries.h"
 #include "support/AwkwardAmounts.h"
+#include "support/ManyEntries.h"
 #include "support/OpenPickerFlags.h"
 #include "support/OtherProgram.h"
 #include "support/PickFirstDay.h"
@@ -48,9 +48,7 @@ struct ReportUnderTest {
     ReportUnderTest()
         : clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30))), form(&window),
           page(accountsEntry(), form, &window) {
-        list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
-        list->hide();
-        form.List1 = list;
+        list = form.List1;
         QObject::connect(&page, &AccountsPage::commandClicked, [this](int index) {
             RunCategoryAccountBorrowingCommand(CommandPages(page), index);
         });

@@ -60,10 +60,7 @@ void addTransfer(const char* from, const char* to, QVariant amount, QVariant dat
 // as the main window builds them, its buttons wired as the command family's dispatch runs them.
 struct TransfersUnderTest {
     TransfersUnderTest() : form(&window), page(accountsEntry(), form, &window) {
-        list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
-        PlaceInTwips(list, 14910, 3240, 1215, 1110);
-        list->hide();
-        form.List1 = list;
+        list = form.List1;
         tab = new TransfersTab(form, page, page.tabView(2), Label24);
         QObject::connect(tab, &TransfersTab::commandClicked, [this](int index) { run(index); });
         QObject::connect(tab, &TransfersTab::captionClicked, [this](int index) { run(index - 15); });
