@@ -78,6 +78,8 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
     }
 
     Desktop = new DesktopPage(Form, this);
+    connect(Desktop, &DesktopPage::opening, this, &MainWindow::MarkNavigationEntry);
+    connect(Desktop, &DesktopPage::shown, this, &MainWindow::ShowOnlyPageBox);
     for (const NavigationEntry& entry : NavigationTables::entries()) {
         auto* picture = new ImageControl(entry.index, this);
         picture->setObjectName(QStringLiteral("Image4(%1)").arg(entry.index));
@@ -188,17 +190,11 @@ void MainWindow::LoadMainWindow() {
 
 void MainWindow::LoadMainWindow(FaultReport& faults, bool readDatabase) {
     Image12->setFace(QStringLiteral("logo1.dll"));
-    for (const auto& [index, page] : pages_)
-        page->hide();
-    Desktop->show();
-    PlaceInTwips(Desktop, 360, 1680, 13755, 6855);
-    Form.HideSharedPopups();
     setFace(QStringLiteral("surface.dll"));
     Timer1->setInterval(1000);
     Timer1->start();
     ClockLabel->setText(ClockText(Clock::now(), ClockBlanks::StartUp));
-    Desktop->LoadStartUpContent(faults, readDatabase);
-    MarkNavigationEntry(0);
+    Desktop->ShowStartUpPage(faults, readDatabase);
 }
 
 void MainWindow::ShowSignedIn() {
@@ -264,10 +260,7 @@ CommandPages MainWindow::commandPages() const {
 }
 
 void MainWindow::ShowDesktopPage() {
-    Desktop->ShowDesktopContent();
-    MarkNavigationEntry(0);
-    ShowOnlyPageBox(30);
-    PlaceInTwips(Desktop, 360, 1680, 13755, 6855);
+    Desktop->ShowPage();
 }
 
 void MainWindow::ShowTabbedPage(int navigationIndex, const QRect& place) {
