@@ -36,7 +36,8 @@ struct NewRowCounters {
 // built, and the arrays only look them up. Only the two pop-ups every page shares are the form's own.
 class SharedForm {
 public:
-    // The date picker is a tool window of `window`, staying above it.
+    // The date picker is a tool window of `window`, staying above it; the pop-up list and the chooser panel
+    // are children of it.
     explicit SharedForm(QWidget* window);
     ~SharedForm();
     SharedForm(const SharedForm&) = delete;
