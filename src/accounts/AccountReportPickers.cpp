@@ -24,7 +24,6 @@ AccountReportPickers::AccountReportPickers(SharedForm& form, AccountReportTab& t
 void AccountReportPickers::ToggleAccountReportAccountList() {
     SharedForm& form = form_;
     PopupChoiceList* list = form.List1;
-    if (list == nullptr) return;
     ImageControl* arrow = tab_.Arrows[0];
     if (form.PickerOpenFlags.Get(AccountListFlag) != 0) {
         arrow->setFace(ArrowNormal);

@@ -220,11 +220,9 @@ void TransfersTab::EditTransferCell() {
         } catch (const DatabaseError& error) {
             ShowFault(error);
         }
-        if (list != nullptr) {
-            list->OpenUnder(TransferListMode, names, MS20, currentCell());
-            list->raise();
-        }
-    } else if (list != nullptr) {
+        list->OpenUnder(TransferListMode, names, MS20, currentCell());
+        list->raise();
+    } else {
         list->HidePopupList();
     }
 

@@ -176,7 +176,7 @@ BookkeepingPage::BookkeepingPage(const NavigationEntry& entry, SharedForm& form,
     OpenDataConnection(Adodc2);
     buildEntryTab(Income, tabView(IncomeTabIndex));
     buildEntryTab(Expense, tabView(ExpenseTabIndex));
-    Chooser.Build(form.Picture1[17]);
+    Chooser.Build(form.CategoryChooserPanel);
     Report = new TransactionReportTab(form, tabView(ReportTabIndex));
     const CommandButtons refresh =
         BuildCommandButtons<BookkeepingPage>(form, Report->DateRangeBar, *this, ReportCommands, &Label24);
@@ -456,7 +456,7 @@ bool BookkeepingPage::saveEntry(EntryTab& tab) {
     }
     clearPickerFlags(tab.side());
     showPanel(tab);
-    if (tab.side().saveHidesChooser && form().Picture1[17] != nullptr) form().Picture1[17]->hide();
+    if (tab.side().saveHidesChooser) form().CategoryChooserPanel->hide();
     // The save read back the record it stored into the records the list shows.
     rebuildGrid(tab, ListRows::Held);
     return true;

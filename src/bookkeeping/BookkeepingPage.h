@@ -64,7 +64,7 @@ public:
     ControlArray<CaptionLabel> Label15;
     ControlArray<CaptionLabel> Label24;
     EntryPickers Pickers{form(), Chooser};
-    // Built into the main window's panel Picture1(17) when the page is built.
+    // Built into the shared form's panel Picture1(17) when the page is built.
     CategoryChooser Chooser{form(), Pickers, ActiveEntryTab};
     // The tab "流水报表", built into its view Picture1(44).
     TransactionReportTab* Report = nullptr;

@@ -62,8 +62,6 @@ void CategoryChooser::Build(PictureBox* panel) {
     panel_ = panel;
     if (panel == nullptr) return;
     const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
-    // Its hover-leave reset goes by its name, which a panel handed over bare would lack.
-    panel->setObjectName(QStringLiteral("Picture1(%1)").arg(panel->index()));
     form_.LeaveResets.AddContainer(panel);
     // It lies over the page, which has no line of its own there to tell where the panel ends.
     panel->setBorder(true);

@@ -17,8 +17,9 @@ struct EntrySide;
 // the 项目 box and remembers the major category for the save; a quick code typed into the 项目 box
 // narrows the list to the subcategories whose code begins with it.
 //
-// The panel itself belongs to the main window, so that it shows over either tab; its controls are built
-// into it here. It serves the page's active entry tab, which it follows through the page's pointer to it.
+// The panel itself is the shared form's, a child of the window, so that it shows over either tab; its
+// controls are built into it here. It serves the page's active entry tab, which it follows through the
+// page's pointer to it.
 class CategoryChooser {
 public:
     CategoryChooser(SharedForm& form, EntryPickers& pickers, EntryTab* const& activeTab);

@@ -24,7 +24,7 @@ const QStringList EntryPickers::CalculatorPrograms{
 EntryPickers::EntryPickers(SharedForm& form, CategoryChooser& chooser) : form_(form), chooser_(chooser) {}
 
 void EntryPickers::hideChooser() {
-    if (PictureBox* chooser = form_.Picture1[17]) chooser->hide();
+    form_.CategoryChooserPanel->hide();
 }
 
 void EntryPickers::ToggleEntryDatePicker(const EntryTab& tab) {
@@ -40,7 +40,7 @@ void EntryPickers::ToggleEntryDatePicker(const EntryTab& tab) {
     form.PickerOpenFlags.Set(flag, 1);
     form.DatePickerTarget.Set(static_cast<qint16>(side.dateTarget));
     form.Picker.Load();
-    if (form.List1 != nullptr) form.List1->HidePopupList();
+    form.List1->HidePopupList();
     hideChooser();
     form.Picker.ShowUnder(form.DatePickerTarget.Box(side.dateTarget));
 }
@@ -89,7 +89,6 @@ QStringList EntryPickers::names(const std::function<QStringList()>& read, bool w
 void EntryPickers::toggleList(const EntryTab& tab, int box, int flag, qint16 mode,
                               const std::function<QStringList()>& read, bool listEmptyNames) {
     SharedForm& form = form_;
-    if (form.List1 == nullptr) return;
     QLineEdit* under = tab.boxes[box];
     form.List1->ToggleFromButton(flag, [&] {
         form.Picker.Hide();
@@ -119,10 +118,8 @@ void EntryPickers::ToggleCategoryChooser(const EntryTab& tab) {
     panel->raise();
     form.PickerOpenFlags.Set(flag, 1);
     form.Picker.Hide();
-    if (form.List1 != nullptr) {
-        form.List1->HidePopupList();
-        if (side.chooserEmptiesListFirst) form.List1->clear();
-    }
+    form.List1->HidePopupList();
+    if (side.chooserEmptiesListFirst) form.List1->clear();
 
     bool refilled = false;
     try {
@@ -137,7 +134,7 @@ void EntryPickers::ToggleCategoryChooser(const EntryTab& tab) {
                 const QString name = ValueText(rs.Value(0));
                 if (!name.isEmpty()) majors << name;
             }
-            if (form.List1 != nullptr) form.List1->Fill(majors);
+            form.List1->Fill(majors);
             if (chooser.Text37->text() != first) {
                 // Its change refills the subcategories.
                 chooser.Text37->setText(first);
@@ -156,7 +153,7 @@ void EntryPickers::ToggleCategoryChooser(const EntryTab& tab) {
 void EntryPickers::ToggleMajorCategoryList() {
     SharedForm& form = form_;
     CategoryChooser& chooser = chooser_;
-    if (form.List1 == nullptr || chooser.Text37 == nullptr) return;
+    if (chooser.Text37 == nullptr) return;
     if (CategoryListOpen != 0) {
         CategoryListOpen = 0;
         form.List1->HidePopupList();

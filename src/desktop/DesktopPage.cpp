@@ -51,9 +51,10 @@ template <typename Action> bool reportingFailures(FaultReport& faults, Action ac
 
 } // namespace
 
-DesktopPage::DesktopPage(SharedForm& form, QWidget* parent) : PictureBox(30, parent), adodc3_(form.Adodc3) {
+DesktopPage::DesktopPage(SharedForm& form, QWidget* parent)
+    : PictureBox(30, parent), form_(form), adodc3_(form.Adodc3) {
     form.Picture1.add(this);
-    PlaceInTwips(this, 360, 1680, 13755, 6855);
+    placeBox();
     setDesignedFace(QPixmap(QStringLiteral(":/layout/desktop-page.png")));
 
     Picture2 = new ChartCanvas(this);
@@ -143,6 +144,29 @@ void DesktopPage::LoadStartUpContent(FaultReport& faults, bool readDatabase) {
         if (const auto series = ReadAccountBalanceSeries(adodc3_))
             Bar3DChart(*Picture2, *series, Bar3DStyle::StartUp);
     });
+}
+
+void DesktopPage::ShowPage() {
+    ShowDesktopContent();
+    emit opening(0);
+    showInPlace();
+}
+
+void DesktopPage::ShowStartUpPage(FaultReport& faults, bool readDatabase) {
+    showInPlace();
+    form_.HideSharedPopups();
+    LoadStartUpContent(faults, readDatabase);
+    emit opening(0);
+}
+
+void DesktopPage::showInPlace() {
+    show();
+    emit shown(index());
+    placeBox();
+}
+
+void DesktopPage::placeBox() {
+    PlaceInTwips(this, PageBoxPlace.x(), PageBoxPlace.y(), PageBoxPlace.width(), PageBoxPlace.height());
 }
 
 void DesktopPage::RunDesktopChart(int index) {

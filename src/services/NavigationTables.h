@@ -37,7 +37,7 @@ struct TabViewName {
 // more: several leave an open pop-up list in place on purpose, so that a choice can still be made in it.
 struct TabSwitchHides {
     bool popupList = false;    // List1
-    bool chooserPanel = false; // Picture1(17)
+    bool chooserPanel = false; // Picture1(17), the category chooser panel
     // The in-cell editors registered for this tab's grids.
     bool inCellEditors = false;
 };

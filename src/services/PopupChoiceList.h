@@ -9,7 +9,7 @@ class ListModeTargets;
 class PickerOpenFlagSet;
 
 // The one pop-up list of the main window, List1: every drop-down choice of every page, under a box or
-// under a grid cell. It is a child of the main window, so it shows over any page.
+// under a grid cell. The shared form builds it as a child of its window, so it shows over any page.
 //
 // An opener sets the mode and shows the list under its box or cell, filled with its own entries (the list
 // is emptied first, so no entry of an earlier opener stays, and shows them from the first) or, for the few

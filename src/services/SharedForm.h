@@ -14,6 +14,7 @@
 #include "services/ListModeTargets.h"
 #include "services/PickerOpenFlagSet.h"
 
+#include <QPointer>
 #include <array>
 
 class PopupChoiceList;
@@ -32,11 +33,13 @@ struct NewRowCounters {
 // every page it builds; a page keeps everything else to itself.
 //
 // The controls are the pages' and the main window's own: each registers its members here when it is
-// built, and the arrays only look them up.
+// built, and the arrays only look them up. Only the two pop-ups every page shares are the form's own.
 class SharedForm {
 public:
-    // The date picker is a tool window of `window`, staying above it.
+    // The date picker is a tool window of `window`, staying above it; the pop-up list and the chooser panel
+    // are children of it.
     explicit SharedForm(QWidget* window);
+    ~SharedForm();
     SharedForm(const SharedForm&) = delete;
     SharedForm& operator=(const SharedForm&) = delete;
 
@@ -55,16 +58,20 @@ public:
     // The query controls the pages borrow for a read of their own.
     DataControl Adodc3, Adodc4;
 
-    // The one pop-up list of the pages, placed under the box it fills; null until the main window has
-    // built it over ListMode and PickerOpenFlags. ListMode names what a choice in it fills; the pages
-    // register the boxes and grids of their modes there.
-    PopupChoiceList* List1 = nullptr;
+    // What a choice in the pop-up list fills; the pages register the boxes and grids of their modes here.
     ListModeTargets ListMode;
 
     DatePickerTargets DatePickerTarget;
     PickerOpenFlagSet PickerOpenFlags;
     // The one date picker of every date box and date column.
     DatePicker Picker;
+
+    // The one pop-up list of the pages, List1, placed under the box it fills.
+    PopupChoiceList* const List1;
+    // The category chooser panel Picture1(17), a member of Picture1 that the bookkeeping page fills. Both
+    // pop-ups are children of the form's window, built hidden with the form, so that a page finds them
+    // whoever builds it; the window raises them over its pages.
+    PictureBox* const CategoryChooserPanel;
 
     // The commands of every page's buttons and arrows, by family and index.
     CommandRegistry Commands;
@@ -73,4 +80,8 @@ public:
     HoverLeaveReset LeaveResets{Hover, Image5, Image6, Image7, Image1, Image2, Image8};
     // The date buttons Image8 0 to 7 of the report tabs and the export query, registered by their pages.
     DateButtons Dates{Image8, LeaveResets, Picker, DatePickerTarget};
+
+private:
+    // The two pop-ups while they last: a window that goes before the form takes them with it.
+    QPointer<QWidget> ownList_, ownChooserPanel_;
 };

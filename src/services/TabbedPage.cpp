@@ -69,8 +69,8 @@ void TabbedPage::ShowTab(int k) {
     tab->reset.applyTo(form_.Hover);
     SelectTab(k);
     // Each tab hides what its own handler hides and no more.
-    if (tab->hides.popupList && form_.List1 != nullptr) form_.List1->hide();
-    if (tab->hides.chooserPanel && form_.Picture1[17] != nullptr) form_.Picture1[17]->hide();
+    if (tab->hides.popupList) form_.List1->hide();
+    if (tab->hides.chooserPanel) form_.CategoryChooserPanel->hide();
     if (tab->hides.inCellEditors) HideInCellEditors(k);
     FillTab(k);
     ShowTabView(k);

@@ -14,6 +14,7 @@
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
+#include "services/PopupChoiceList.h"
 #include "shell/ClockText.h"
 #include "shell/VendorWebPage.h"
 
@@ -75,20 +76,10 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         connect(button, &ImageControl::clicked, this, &MainWindow::RunTitleButton);
     }
 
-    // The shared pop-ups come before the pages, which fill the chooser panel and register the boxes the
-    // list writes into.
-    List1 = new PopupChoiceList(Form.ListMode, Form.PickerOpenFlags, this);
-    List1->setObjectName(QStringLiteral("List1"));
-    PlaceInTwips(List1, 14910, 3240, 1215, 1110);
-    Form.List1 = List1;
-
-    CategoryChooser = new PictureBox(17, this);
-    CategoryChooser->setObjectName(QStringLiteral("Picture1(17)"));
-    PlaceInTwips(CategoryChooser, 14610, 6840, 4875, 2325);
-    Form.Picture1.add(CategoryChooser);
-
     InstallCommandFamilies(Form, [this] { return Bookkeeping; });
     Desktop = new DesktopPage(Form, this);
+    connect(Desktop, &DesktopPage::opening, this, &MainWindow::MarkNavigationEntry);
+    connect(Desktop, &DesktopPage::shown, this, &MainWindow::ShowOnlyPageBox);
     // The pages built so far, by their navigation index; the others are bare pages with their tabs.
     const std::map<int, PageFactory> builtPages = {
         {1, PageInto(Bookkeeping, Form, this)},
@@ -143,8 +134,8 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
     PlaceInTwips(ClockLabel, 10470, 8820, 4125, 255);
 
     // The pop-ups show over every page.
-    CategoryChooser->raise();
-    List1->raise();
+    Form.CategoryChooserPanel->raise();
+    Form.List1->raise();
 
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, &MainWindow::TickClock);
@@ -176,17 +167,11 @@ void MainWindow::LoadMainWindow() {
 
 void MainWindow::LoadMainWindow(FaultReport& faults, bool readDatabase) {
     Image12->setFace(QStringLiteral("logo1.dll"));
-    for (const auto& [index, page] : pages_)
-        page->hide();
-    Desktop->show();
-    PlaceInTwips(Desktop, 360, 1680, 13755, 6855);
-    Form.HideSharedPopups();
     setFace(QStringLiteral("surface.dll"));
     Timer1->setInterval(1000);
     Timer1->start();
     ClockLabel->setText(ClockText(Clock::now(), ClockBlanks::StartUp));
-    Desktop->LoadStartUpContent(faults, readDatabase);
-    MarkNavigationEntry(0);
+    Desktop->ShowStartUpPage(faults, readDatabase);
 }
 
 void MainWindow::ShowSignedIn() {
@@ -248,10 +233,7 @@ void MainWindow::ShowTabByIndex(int index) {
 }
 
 void MainWindow::ShowDesktopPage() {
-    Desktop->ShowDesktopContent();
-    MarkNavigationEntry(0);
-    ShowOnlyPageBox(30);
-    PlaceInTwips(Desktop, 360, 1680, 13755, 6855);
+    Desktop->ShowPage();
 }
 
 void MainWindow::ShowTabbedPage(int navigationIndex, const QRect& place) {

@@ -4,7 +4,6 @@
 #include "platform/ControlArray.h"
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
-#include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
 #include "shell/MainWindowHandle.h"
@@ -58,7 +57,8 @@ public:
 
     TabbedPage* page(int navigationIndex) const;
 
-    // Built before the pages, which register their controls with it as they are built.
+    // Built before the pages, which register their controls with it as they are built; it builds the pop-ups
+    // every page shares into this window.
     SharedForm Form{this};
 
     ImageControl* Image12;
@@ -73,8 +73,6 @@ public:
     AccountsPage* Accounts = nullptr;
     CaptionLabel* Label6;
     CaptionLabel* ClockLabel;
-    PopupChoiceList* List1;
-    PictureBox* CategoryChooser; // Picture1(17)
     QTimer* Timer1;
     TrayIcon Tray;
 

@@ -47,9 +47,7 @@ struct ReportUnderTest {
     ReportUnderTest()
         : clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30))), form(&window),
           page(accountsEntry(), form, &window) {
-        list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
-        list->hide();
-        form.List1 = list;
+        list = form.List1;
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));

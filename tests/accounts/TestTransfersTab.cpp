@@ -62,10 +62,7 @@ void addTransfer(const char* from, const char* to, QVariant amount, QVariant dat
 // window builds them, over the program's command families.
 struct TransfersUnderTest {
     TransfersUnderTest() : form(&window), page(accountsEntry(), form, &window) {
-        list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
-        PlaceInTwips(list, 14910, 3240, 1215, 1110);
-        list->hide();
-        form.List1 = list;
+        list = form.List1;
         tab = page.Transfers;
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
         PlaceInTwips(&page, 330, 1710, 14160, 6825);

@@ -13,28 +13,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-// The main window's pop-up list and chooser panel, built before the page as the main window builds them.
-struct SharedPopups {
-    SharedPopups(QWidget& window, SharedForm& form) {
-        list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
-        list->hide();
-        form.List1 = list;
-        chooser = new PictureBox(17, &window);
-        chooser->hide();
-        form.Picture1.add(chooser);
-    }
-    PopupChoiceList* list = nullptr;
-    PictureBox* chooser = nullptr;
-};
-
-// The page in a main window with its pop-up list and the chooser panel, an entry being added on the side
-// under test so that its pickers take clicks.
+// The page in a main window, over a shared form with its pop-up list and the chooser panel, an entry being
+// added on the side under test so that its pickers take clicks.
 struct PickersUnderTest {
     explicit PickersUnderTest(const EntrySide& side)
-        : form(&window, [this] { return &page; }), popups(window, form),
-          page(bookkeepingEntry(), form, &window) {
-        list = popups.list;
-        chooser = popups.chooser;
+        : form(&window, [this] { return &page; }), page(bookkeepingEntry(), form, &window) {
+        list = form.List1;
+        chooser = form.CategoryChooserPanel;
         chooser->raise();
         list->raise();
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
@@ -61,7 +46,6 @@ struct PickersUnderTest {
 
     QWidget window;
     ProgramForm form;
-    SharedPopups popups;
     BookkeepingPage page;
     PopupChoiceList* list = nullptr;
     PictureBox* chooser = nullptr;

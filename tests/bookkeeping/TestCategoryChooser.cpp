@@ -48,7 +48,7 @@ struct ChooserUnderTest : PickersUnderTest {
     }
     void openChooser() { click(side.pickers[ItemBox]); }
     bool chooserShown() const { return chooser_()->isVisible(); }
-    PictureBox* chooser_() const { return form.Picture1[17]; }
+    PictureBox* chooser_() const { return form.CategoryChooserPanel; }
     void command(int i) { QTest::mouseClick(page.Label24[side.firstCommand + i + 6], Qt::LeftButton); }
 
     const EntrySide& side;

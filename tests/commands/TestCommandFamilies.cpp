@@ -13,8 +13,7 @@ namespace {
 // A form with the program's installation and a shown pop-up list, whose commands record what they saw.
 struct InstalledForm {
     InstalledForm() {
-        list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
-        form.List1 = list;
+        list = form.List1;
         window.show();
     }
     // Registers a command that notes whether the query control was pointed at the file and whether the

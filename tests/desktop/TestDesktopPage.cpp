@@ -4,6 +4,7 @@
 #include "desktop/DesktopPage.h"
 #include "platform/FaultReport.h"
 #include "platform/Twips.h"
+#include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 #include "support/OtherProgram.h"
 #include "support/Rendering.h"
@@ -298,4 +299,48 @@ TEST(DesktopPage, ChartButtonsAndTheirCaptionsShowTheirFacesBeforeTheChartIsDraw
         EXPECT_EQ(page.Image9[i]->faceName(), QStringLiteral("dat.dll")) << i;
     render(page, QStringLiteral("desktop-chart-button-pressed.png"));
     QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, at);
+}
+
+TEST(DesktopPage, ItsPageSwitchesShowItsBoxInPlaceAndTellTheWindowWhichEntryToMark) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    QWidget window;
+    SharedForm form(&window);
+    DesktopPage page(form, &window);
+    QStringList told;
+    QObject::connect(&page, &DesktopPage::opening,
+                     [&](int navigationIndex) { told << QStringLiteral("opening %1").arg(navigationIndex); });
+    QObject::connect(&page, &DesktopPage::shown,
+                     [&](int pageBox) { told << QStringLiteral("shown %1").arg(pageBox); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Another page was shown in its place, with the pop-ups open over it.
+    const auto elsewhere = [&] {
+        page.hide();
+        PlaceInTwips(&page, 330, 1710, 14160, 6825);
+        form.List1->show();
+        form.CategoryChooserPanel->show();
+        told.clear();
+    };
+
+    elsewhere();
+    FaultReport faults;
+    page.ShowStartUpPage(faults, true);
+    EXPECT_EQ(told, (QStringList{QStringLiteral("shown 30"), QStringLiteral("opening 0")}));
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_EQ(TwipsGeometry(&page), DesktopPage::PageBoxPlace);
+    EXPECT_TRUE(form.List1->isHidden());
+    EXPECT_TRUE(form.CategoryChooserPanel->isHidden());
+    // The start-up keeps the designed picture and writes its totals in the start-up style.
+    EXPECT_TRUE(page.faceName().isEmpty());
+    EXPECT_EQ(page.Label15[10]->text(), QStringLiteral("0"));
+
+    elsewhere();
+    page.ShowPage();
+    EXPECT_EQ(told, (QStringList{QStringLiteral("opening 0"), QStringLiteral("shown 30")}));
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_EQ(TwipsGeometry(&page), DesktopPage::PageBoxPlace);
+    EXPECT_EQ(page.faceName(), QStringLiteral("zm.dll"));
+    EXPECT_FALSE(form.List1->isHidden());
+    EXPECT_FALSE(form.CategoryChooserPanel->isHidden());
 }

@@ -66,10 +66,7 @@ public:
             }
             form.ListMode.RegisterGrid(mode, grids[name], target.column);
         }
-        list = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
-        PlaceInTwips(list, 14910, 3240, 1215, 1110);
-        list->hide();
-        form.List1 = list;
+        list = form.List1;
     }
 
     void activate() {

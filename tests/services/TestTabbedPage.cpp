@@ -29,14 +29,12 @@ protected:
     }
 };
 
-// The main window's shared pop-ups and every page with tabs, built over one shared form as the shell
-// builds them; an in-cell editor registered for every tab.
+// Every page with tabs, built over one shared form with its pop-ups as the shell builds them; an in-cell
+// editor registered for every tab.
 class Pages {
 public:
     Pages() {
         window.resize(PixelsFromTwips(14535), PixelsFromTwips(9135));
-        form.List1 = new PopupChoiceList(form.ListMode, form.PickerOpenFlags, &window);
-        form.Picture1.add(new PictureBox(17, &window));
         for (const NavigationEntry& entry : NavigationTables::entries()) {
             if (entry.index == 0) continue;
             auto* page = new RecordingPage(entry, form, &window);
@@ -52,12 +50,12 @@ public:
 
     void openPopups() {
         form.List1->show();
-        form.Picture1[17]->show();
+        form.CategoryChooserPanel->show();
         for (const auto& [index, editor] : editors)
             editor->show();
     }
     bool listHidden() const { return form.List1->isHidden(); }
-    bool chooserHidden() const { return form.Picture1[17]->isHidden(); }
+    bool chooserHidden() const { return form.CategoryChooserPanel->isHidden(); }
     // The tabs whose editors are hidden, by their Image3 index.
     QList<int> hiddenEditors() const {
         QList<int> hidden;

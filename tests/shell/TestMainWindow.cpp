@@ -136,8 +136,8 @@ TEST(MainWindow, StartUpLeavesItHiddenOnTheDesktopWithTheClockRunning) {
     EXPECT_EQ(visiblePageBoxes(window), QList<int>{30});
     EXPECT_EQ(TwipsGeometry(window.Desktop), QRect(360, 1680, 13755, 6855));
     EXPECT_EQ(markedEntries(window), QList<int>{0});
-    EXPECT_FALSE(window.List1->isVisibleTo(&window));
-    EXPECT_FALSE(window.Form.Picture1[17]->isVisibleTo(&window));
+    EXPECT_FALSE(window.Form.List1->isVisibleTo(&window));
+    EXPECT_FALSE(window.Form.CategoryChooserPanel->isVisibleTo(&window));
     EXPECT_TRUE(window.ClockLabel->text().endsWith(QStringLiteral("   星期六")));
     // Empty tables: the grand totals read "0" at start-up, and only the placeholder is in the chart box.
     EXPECT_EQ(window.Desktop->Label15[10]->text(), QStringLiteral("0"));
@@ -289,13 +289,13 @@ public:
         }
     }
     void open() {
-        window_.List1->show();
-        window_.Form.Picture1[17]->show();
+        window_.Form.List1->show();
+        window_.Form.CategoryChooserPanel->show();
         for (const auto& [index, editor] : editors_)
             editor->show();
     }
-    bool listHidden() const { return window_.List1->isHidden(); }
-    bool chooserHidden() const { return window_.Form.Picture1[17]->isHidden(); }
+    bool listHidden() const { return window_.Form.List1->isHidden(); }
+    bool chooserHidden() const { return window_.Form.CategoryChooserPanel->isHidden(); }
     // The tabs whose editors are hidden, by their Image3 index.
     QList<int> hiddenEditors() const {
         QList<int> hidden;
@@ -338,7 +338,7 @@ TEST(MainWindow, EveryContainerWithAResetPutsBackTheButtonTheMouseLeftForIt) {
         auto* container = window.findChild<QWidget*>(QLatin1String(c.container));
         ASSERT_NE(container, nullptr) << c.container;
         // The chooser panel waits beyond the window's edge until an entry tab opens it over the page.
-        if (container == window.CategoryChooser) {
+        if (container == window.Form.CategoryChooserPanel) {
             container->move(100, 100);
             container->show();
             container->raise();
@@ -636,20 +636,20 @@ TEST(MainWindow, TheEntryPanelsArrowsOpenTheirPopupsOverThePage) {
     QTest::mouseClick(page.Label24[10], Qt::LeftButton);
 
     QTest::mouseClick(window.Form.Image1[11], Qt::LeftButton);
-    ASSERT_TRUE(window.CategoryChooser->isVisible());
-    const QPoint chooserCorner = window.CategoryChooser->geometry().topLeft() + QPoint(1, 1);
-    EXPECT_EQ(window.childAt(chooserCorner), window.CategoryChooser);
+    ASSERT_TRUE(window.Form.CategoryChooserPanel->isVisible());
+    const QPoint chooserCorner = window.Form.CategoryChooserPanel->geometry().topLeft() + QPoint(1, 1);
+    EXPECT_EQ(window.childAt(chooserCorner), window.Form.CategoryChooserPanel);
     render(window, QStringLiteral("income-chooser-open.png"));
     QTest::keyClicks(page.Income.boxes[1], QStringLiteral("j"));
     GridControl& grid = *page.Chooser.M1;
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                       QPoint(PixelsFromTwips(grid.ColPos(1) + 100), PixelsFromTwips(grid.RowPos(1) + 100)));
     EXPECT_EQ(page.Income.boxes[1]->text(), QStringLiteral("奖金"));
-    EXPECT_FALSE(window.CategoryChooser->isVisible());
+    EXPECT_FALSE(window.Form.CategoryChooserPanel->isVisible());
 
     QTest::mouseClick(window.Form.Image1[14], Qt::LeftButton);
-    ASSERT_TRUE(window.List1->isVisible());
-    EXPECT_EQ(window.childAt(window.List1->geometry().center()), window.List1->viewport());
+    ASSERT_TRUE(window.Form.List1->isVisible());
+    EXPECT_EQ(window.childAt(window.Form.List1->geometry().center()), window.Form.List1->viewport());
     render(window, QStringLiteral("income-account-list-open.png"));
 }
 
@@ -953,7 +953,7 @@ protected:
     MainWindow& window() { return *w->window; }
     TransfersTab& transfers() { return *window().Accounts->Transfers; }
     GridControl& grid() { return *transfers().MS20; }
-    PopupChoiceList& list() { return *window().List1; }
+    PopupChoiceList& list() { return *window().Form.List1; }
     // The cell of the row 增加 opened, in the window's pixels.
     QRect newRowCell(int col) {
         GridControl& g = grid();
@@ -996,7 +996,7 @@ TEST_F(TransfersPopupList, UnderTheLastRowItOpensAboveItWholeAndEveryFillStartsA
     EXPECT_EQ(list().verticalScrollBar()->value(), 0);
     EXPECT_TRUE(list().viewport()->rect().contains(list().visualItemRect(list().item(0))));
     // A cell where it fits gets it under it again, at its own height.
-    window().List1->hide();
+    window().Form.List1->hide();
     ClickAt(window(), grid().viewport()->mapTo(&window(), QPoint(PixelsFromTwips(grid().ColPos(2) + 100),
                                                                  PixelsFromTwips(grid().RowPos(1) + 100))));
     ASSERT_TRUE(list().isVisible());
