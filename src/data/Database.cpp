@@ -109,12 +109,15 @@ quint64 Database::changeCount(const QString& table) {
 
 void Database::noteChanges(const QString& fileName) {
     Connection& connection = Connection::of(filePath(fileName));
+    // Asked first: when the file can't be read now, what this program committed is still there to be
+    // taken at the next look.
+    const bool othersCommitted = connection.othersCommitted();
     const QStringList written = connection.writtenTables().takeCommitted();
     quint64& last = lastConnection_[fileName];
     const bool reopened = last != connection.serial();
     last = connection.serial();
     // Another program says only that it committed, not what: every table may have changed.
-    if (connection.othersCommitted() || reopened) {
+    if (othersCommitted || reopened) {
         for (const SchemaTable& table : tablesOf(fileName))
             ++changeCounts_[table.name];
         return;

@@ -209,6 +209,19 @@ TEST(ChangeCounts, AWriteCommittedInTheMiddleOfAnotherProgramsChangesStillCounts
     EXPECT_EQ(counts.moved(), tablesOf(DatabaseTables()));
 }
 
+TEST(ChangeCounts, AWriteCommittedWhileTheFileCantBeReadCountsAtTheNextLook) {
+    ShortBusyWait quick;
+    TestProgramFolder folder;
+    ChangeCounts counts;
+    addAccount("现金");
+    {
+        OtherProgram holding(folder.databasePath(), "begin exclusive;");
+        ASSERT_TRUE(holding.ready());
+        EXPECT_THROW(counts.moved(), DatabaseError);
+    }
+    EXPECT_EQ(counts.moved(), QStringList{AccountTable().name});
+}
+
 TEST(Database, ClosingReleasesTheFilesAndTheirNextUseCountsEveryTableAsChanged) {
     TestProgramFolder folder;
     ChangeCounts counts;
