@@ -5,10 +5,11 @@
 #include "charts/AccountBalanceChart.h"
 #include "charts/AccountIncomeExpenseChart.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/LeadingNumber.h"
+#include "data/ProgramSchema.h"
 #include "data/Recordset.h"
-#include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FaultReport.h"
@@ -197,7 +198,7 @@ bool AccountListTab::ReloadIfTableChanged() {
     legend->setFace(QStringLiteral("income.dll"));
     std::optional<quint64> now;
     try {
-        now = tableFingerprint();
+        now = Database::ofProgramFolder().changeCount(AccountTable().name);
     } catch (const DatabaseError&) {
         // Read again below, which says what stands in the way.
     }
@@ -223,6 +224,8 @@ void AccountListTab::fillList() {
     bool tableHasRecords = false;
     filledFrom_.reset();
     try {
+        // Taken before the read, so that a change landing during it leaves the list stale, not unseen.
+        const quint64 changes = Database::ofProgramFolder().changeCount(AccountTable().name);
         query.setRecordSource(QStringLiteral("账户表"));
         query.Refresh();
         Recordset& records = query.Recordset();
@@ -232,7 +235,7 @@ void AccountListTab::fillList() {
             chartNames_ << QString();
         FillGridFromRecordset(*MS18, records, {.hiddenFields = 2});
         TrimTrailingEmptyRow(*MS18);
-        filledFrom_ = tableFingerprint();
+        filledFrom_ = changes;
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
@@ -282,17 +285,6 @@ void AccountListTab::drawCharts() {
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
-}
-
-quint64 AccountListTab::tableFingerprint() const {
-    Recordset records = Recordset::Open(form_.Adodc3.ConnectionString(), QStringLiteral("账户表"));
-    FingerprintOfValues fingerprint;
-    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
-        fingerprint.add(QString::number(records.RecordId()));
-        for (int field = 0; field < records.FieldCount(); ++field)
-            fingerprint.add(ValueText(records.Value(field)));
-    }
-    return fingerprint.result();
 }
 
 void AccountListTab::EditAccountCell() {

@@ -37,8 +37,9 @@ public:
     // The list read afresh from 账户表 through Adodc3, with its balances, its totals row, the chart
     // lists and the charts.
     void LoadAccountList();
-    // Reads the list again, as LoadAccountList, when 账户表 is no longer what it was filled from, so
-    // that a delete or a save never acts on rows another command has changed since. Whether it did.
+    // Reads the list again, as LoadAccountList, when a write has changed 账户表 since the fill (another
+    // command's, or another program's), so that a delete or a save never acts on rows changed since.
+    // Whether it did.
     bool ReloadIfTableChanged();
 
     // The click of the list.
@@ -78,8 +79,6 @@ private:
     // account into Picture1(5).
     void drawCharts();
     void setButtonStates(int index);
-    // A number standing for every record of 账户表 as stored now, with its identity.
-    quint64 tableFingerprint() const;
     // Refuses a save that would drop a stored account: a row that shows one with neither its name nor
     // its opening amount would be passed over as blank.
     bool storedRowsComplete() const;
@@ -90,6 +89,6 @@ private:
     CommandButtons buttons_;
     std::vector<std::optional<double>> chartBalances_;
     QStringList chartNames_;
-    // What 账户表 held when the list was filled.
+    // The change count of 账户表 the list was filled at; none when the fill failed.
     std::optional<quint64> filledFrom_;
 };

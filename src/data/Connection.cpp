@@ -4,6 +4,7 @@
 #include "data/ProgramTables.h"
 #include "data/Statement.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -29,6 +30,17 @@ Connection& Connection::of(const QString& path) {
 
 void Connection::closeAll() {
     registry().clear();
+}
+
+void Connection::closeFolder(const QString& folder) {
+    const QString cleaned = QDir::cleanPath(QDir(folder).absolutePath());
+    auto& connections = registry();
+    for (auto it = connections.begin(); it != connections.end();) {
+        if (QDir::cleanPath(QFileInfo(it->first).absolutePath()) == cleaned)
+            it = connections.erase(it);
+        else
+            ++it;
+    }
 }
 
 namespace {
@@ -67,10 +79,14 @@ Connection::Connection(const QString& path) : path_(path) {
         }
         refuseAnotherProgramsFile();
         useRollbackJournal();
+        dataVersion_ = currentDataVersion();
     } catch (const DatabaseError&) {
         sqlite3_close(db_);
         throw;
     }
+    writtenTables_ = std::make_unique<WrittenTables>(db_);
+    static quint64 opened = 0;
+    serial_ = ++opened;
 }
 
 void Connection::refuseAnotherProgramsFile() {
@@ -116,7 +132,21 @@ void Connection::useRollbackJournal() {
 }
 
 Connection::~Connection() {
+    writtenTables_.reset();
     sqlite3_close(db_);
+}
+
+qint64 Connection::currentDataVersion() {
+    Statement version(db_, QStringLiteral("pragma data_version"));
+    version.step();
+    return version.integer(0);
+}
+
+bool Connection::othersCommitted() {
+    const qint64 now = currentDataVersion();
+    const bool changed = now != dataVersion_;
+    dataVersion_ = now;
+    return changed;
 }
 
 const std::vector<ColumnInfo>& Connection::columnsOf(const QString& table) {

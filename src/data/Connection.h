@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/FieldKind.h"
+#include "data/WrittenTables.h"
 
 #include <QString>
 #include <QVariantList>
@@ -24,6 +25,8 @@ public:
     // program's databases (empty, or holding none of its tables) is refused.
     static Connection& of(const QString& path);
     static void closeAll();
+    // Closes every connection to a file of the folder; the next use opens the file afresh.
+    static void closeFolder(const QString& folder);
     // How long a connection opened from now on waits for another program's lock before it reports
     // the file busy.
     static void setBusyWait(int milliseconds);
@@ -40,16 +43,27 @@ public:
     int changes() const;
     qint64 lastInsertId() const;
 
+    WrittenTables& writtenTables() { return *writtenTables_; }
+    // Whether another connection, another program's among them, has committed to the file since the
+    // connection opened or since this was last asked; the connection's own commits never count.
+    bool othersCommitted();
+    // Tells this connection apart from one opened on the same file before or after it.
+    quint64 serial() const { return serial_; }
+
 private:
     explicit Connection(const QString& path);
     void refuseAnotherProgramsFile();
     void useRollbackJournal();
+    qint64 currentDataVersion();
     friend class TransactionScope;
 
     sqlite3* db_ = nullptr;
     QString path_;
     std::map<QString, std::vector<ColumnInfo>> columns_;
     int savepointDepth_ = 0;
+    std::unique_ptr<WrittenTables> writtenTables_;
+    qint64 dataVersion_ = 0;
+    quint64 serial_ = 0;
 };
 
 // Double-quoted SQL identifier.

@@ -1,6 +1,7 @@
 #include "data/HeaderGuard.h"
 
 #include "data/Connection.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
@@ -41,7 +42,7 @@ std::optional<DatabaseHeaderGuard::HeaderState> headerStateOf(int fd) {
 }
 
 void writeState(const QString& path, const char state[2]) {
-    Connection::closeAll();
+    Database::of(QFileInfo(path).path()).closeConnections();
     const QString name = QFileInfo(path).fileName();
     // No O_CREAT: a missing file is reported, never made.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);

@@ -7,8 +7,8 @@
 // zeroed, so the file opens as a database for no program or tool until the open state is written
 // back. Only those two bytes change; the file keeps its length.
 namespace DatabaseHeaderGuard {
-// Both close every connection first. They write only into an existing file of this program's
-// format and throw DatabaseError otherwise.
+// Both close every connection to the files of the path's folder first. They write only into an existing file
+// of this program's format and throw DatabaseError otherwise.
 void SetDatabaseHeaderOpen(const QString& databasePath);
 void SetDatabaseHeaderClosed(const QString& databasePath);
 

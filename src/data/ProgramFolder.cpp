@@ -21,7 +21,11 @@ void ProgramFolder::setPath(const QString& folder) {
 }
 
 QString ProgramFolder::file(const QString& name) {
-    QString folder = path();
-    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    return folder + name;
+    return fileIn(path(), name);
+}
+
+QString ProgramFolder::fileIn(const QString& folder, const QString& name) {
+    QString path = folder;
+    if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+    return path + name;
 }

@@ -9,4 +9,6 @@ QString path();
 void setPath(const QString& folder);
 // The path of a file of the program folder, by its name.
 QString file(const QString& name);
+// The path of a file of another folder, built the same way.
+QString fileIn(const QString& folder, const QString& name);
 } // namespace ProgramFolder

@@ -3,8 +3,10 @@
 #include "accounts/OpeningAmountEntry.h"
 #include "data/AdjustAccountTotal.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/OpenDataConnection.h"
 #include "platform/ChartCanvas.h"
+#include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -193,6 +195,25 @@ TEST(AccountList, TheListIsReadAgainOnItsTabOnlyAfterTheTableChanged) {
     EXPECT_EQ(shown.totals()[4], u("-￥75.0"));
     EXPECT_EQ(shown.totals()[7], u("￥554.5"));
     EXPECT_EQ(shown.list().chartNames(), (QStringList{QString(), QString(), u("现金")}));
+}
+
+TEST(AccountList, AnotherProgramsChangeIsReadOnTheTabAndRedrawsNothingBeforeIt) {
+    TestProgramFolder folder;
+    addThreeAccounts();
+    AccountsUnderTest shown;
+    shown.typeIntoCell(1, 1, "零钱");
+    OtherProgram other(folder.databasePath(), "update 账户表 set 初始金额 = 300 where 账户名称 = '现金';");
+    ASSERT_TRUE(other.ready());
+    // Asking whether the table changed marks the list stale and nothing more.
+    Database::ofProgramFolder().changeCount(u("账户表"));
+    EXPECT_EQ(shown.grid().TextMatrix(1, 1), u("零钱"));
+    EXPECT_EQ(shown.grid().TextMatrix(1, 2), u("100"));
+
+    shown.page.ShowTransfersTab();
+    shown.page.ShowAccountListTab();
+    EXPECT_EQ(shown.column(1), (QStringList{u("现金"), u("银行"), u("信用卡")}));
+    EXPECT_EQ(shown.column(2), (QStringList{u("300"), u("0"), QString()}));
+    EXPECT_EQ(shown.column(8), (QStringList{u("750"), u("-20.5"), u("0")}));
 }
 
 TEST(AccountList, AfterASaveTheTabShowsTheNewBalancesAndTotals) {
