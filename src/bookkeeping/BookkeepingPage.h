@@ -20,8 +20,8 @@
 
 // The page "收支记账": the income and expense entry tabs, twins over 收入表 and 支出表, each with its
 // panel, its list and totals row, this and last month's figures and the chart of the last amounts, and
-// the transaction report of both. The page registers its buttons and arrows with their families, whose
-// common steps run around the bodies below.
+// the transaction report of both. Each entry tab builds and registers its own controls; the page declares
+// the rows of its commands, whose families' common steps run around the bodies below.
 class BookkeepingPage : public TabbedPage {
     Q_OBJECT
 public:
@@ -54,44 +54,27 @@ public:
 
     DataControl Adodc1;
     DataControl Adodc2;
+    ControlArray<CaptionLabel> Label15;
+    ControlArray<CaptionLabel> Label24;
+    EntryPickers Pickers{form(), Chooser};
+    // Built into the shared form's panel Picture1(17) when the page is built.
+    CategoryChooser Chooser{form(), Pickers, ActiveEntryTab};
     EntryTab Income;
     EntryTab Expense;
     // The entry tab last opened, which the category chooser serves; none before the page first opens.
     EntryTab* ActiveEntryTab = nullptr;
     GridControl*& Ms1 = Income.grid;
     GridControl*& MS2 = Expense.grid;
-
-    ControlArray<CaptionLabel> Label15;
-    ControlArray<CaptionLabel> Label24;
-    EntryPickers Pickers{form(), Chooser};
-    // Built into the shared form's panel Picture1(17) when the page is built.
-    CategoryChooser Chooser{form(), Pickers, ActiveEntryTab};
     // The tab "流水报表", built into its view Picture1(44).
     TransactionReportTab* Report = nullptr;
 
 protected:
     void FillTab(int k) override;
     void hideEvent(QHideEvent* event) override;
-    // A click in the income date box opens the date picker under it.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildEntryTab(EntryTab& tab, PictureBox* view);
-    // Leaves the panel in the state its editor holds, the boxes showing what it shows.
-    void showPanel(EntryTab& tab);
-    void fillEntryTab(EntryTab& tab);
+    // What both entry tabs build on and register with.
+    EntryTabShared entryTabShared();
     // An entry being typed on either tab is dropped; nothing is stored that 保存 did not store.
     void dropEntries();
-    void clearPickerFlags(const EntrySide& side);
-    void addEntry(EntryTab& tab);
-    void editEntry(EntryTab& tab);
-    bool saveEntry(EntryTab& tab);
-    bool deleteEntry(EntryTab& tab);
-    void selectRow(EntryTab& tab);
-    // The list after a save, from the records held with the stored one among them, or after a delete,
-    // from the table read again.
-    enum class ListRows { Held, Table };
-    void rebuildGrid(EntryTab& tab, ListRows rows);
-
-    bool fillingBoxes_ = false;
 };

@@ -24,8 +24,8 @@ class CategoryChooser {
 public:
     CategoryChooser(SharedForm& form, EntryPickers& pickers, EntryTab* const& activeTab);
 
-    // Builds Frame1(51), Text37, the drop-down arrow Image1(20) and M1 into the panel; the page wires the
-    // arrow's click with its other pickers. Without a panel the chooser has no controls and its handlers do
+    // Builds Frame1(51), Text37, the drop-down arrow Image1(20) and M1 into the panel, and registers the
+    // arrow's click with the field pickers. Without a panel the chooser has no controls and its handlers do
     // nothing.
     void Build(PictureBox* panel);
 

@@ -32,13 +32,16 @@ struct EntrySide {
     int firstPickerFlag;
     // DatePickerTarget of the date box.
     int dateTarget;
+    // A click into the date box opens the date picker under it, as its arrow does.
+    bool dateBoxClickOpensPicker;
     // ListMode of the payer and account lists; whether the account list keeps accounts without a name.
     int payerListMode;
     int accountListMode;
     bool listsEmptyAccounts;
     // Picture1 of the entry panel and of the chart box; Msff1 of the totals row.
     int panelPicture;
-    // The width of the list and its totals row, in twips.
+    // The list's name, and the width of the list and its totals row, in twips.
+    QString gridName;
     int gridWidth;
     int chartPicture;
     int totalsRow;

@@ -1,31 +1,84 @@
 #pragma once
 
 #include "bookkeeping/EntryEditor.h"
+#include "platform/CaptionLabel.h"
+#include "platform/ControlArray.h"
+#include "services/CommandButtonRow.h"
+#include "services/CommandButtons.h"
 
 #include <array>
+#include <span>
+#include <type_traits>
 
+class CategoryChooser;
 class ChartCanvas;
 class DataControl;
+class EntryPickers;
 class GridControl;
 class PictureBox;
 class QGroupBox;
 class QLineEdit;
+class SharedForm;
+
+// What both entry tabs of a page build on: the shared form and the page's caption arrays, which they
+// register their controls with, and the pickers and the category chooser they share.
+struct EntryTabShared {
+    SharedForm& form;
+    ControlArray<CaptionLabel>& Label15;
+    ControlArray<CaptionLabel>& Label24;
+    EntryPickers& pickers;
+    CategoryChooser& chooser;
+};
 
 // One entry tab of the bookkeeping page, income or expense: the side's row of differences, the editor of
-// its boxes, and the controls the page builds into the tab for it. The page holds one per side and hands
-// the one a command or picker acts on to whatever acts on it, so nothing finds a side's boxes by asking
-// which side it is.
+// its boxes, and the controls it builds into its tab view. Everything one side does to its own controls
+// is done here; the page holds one tab per side and hands the one a command or a picker acts on to
+// whatever acts on it, so nothing finds a side's boxes by asking which side it is.
 class EntryTab {
 public:
     // `bound` is the side's own control over its table; `query` the one borrowed for reads and for the
     // account totals.
-    EntryTab(const EntrySide& side, DataControl& bound, DataControl& query);
+    EntryTab(const EntrySide& side, DataControl& bound, DataControl& query, const EntryTabShared& shared);
     EntryTab(const EntryTab&) = delete;
     EntryTab& operator=(const EntryTab&) = delete;
 
     const EntrySide& side() const { return Editor.side(); }
+
+    // Builds the tab's controls into its view and registers each where the page's clicks, faces and
+    // pickers find it: the panel with its boxes, their captions and arrows, the side's four command
+    // buttons (its rows of the page's table, from its first command on), the list with its totals row,
+    // the month figures and the chart. The panel is left showing what the editor holds.
+    template <class Owner>
+    void Build(PictureBox* view, Owner& owner,
+               std::type_identity_t<std::span<const CommandButtonRow<Owner>>> commands) {
+        buildPanel(view);
+        commands_ = BuildCommandButtons(shared_.form, panel, owner,
+                                        commands.subspan(size_t(side().firstCommand), 4), &shared_.Label24);
+        buildLists(view);
+        ShowPanel();
+    }
+
+    // Reads the table afresh into the list, its totals row, the month figures and the chart, and shows
+    // the first record in the panel.
+    void Fill();
+    // Leaves the panel in the state its editor holds, the boxes showing what it shows.
+    void ShowPanel();
     // Puts the list's highlight on the row of the record in the boxes.
     void KeepRow();
+    // An entry being typed is dropped; nothing is stored that 保存 did not store.
+    void Drop();
+    // The side's date, category, payer and account pickers read closed.
+    void ClearPickerFlags();
+
+    void Add();
+    void Edit();
+    // False when the save ends the command early: an empty date box, or a refusal the user was told of.
+    bool Save();
+    // False when the delete ends the command early: answered 否, no record in the boxes, or a refusal
+    // the user was told of.
+    bool Delete();
+    // The click of a row of the list.
+    void SelectRow();
 
     EntryEditor Editor;
 
@@ -40,4 +93,21 @@ public:
     QGroupBox* monthFrame = nullptr;
     QGroupBox* chartFrame = nullptr;
     ChartCanvas* chart = nullptr;
+
+private:
+    void buildPanel(PictureBox* view);
+    void buildLists(PictureBox* view);
+    // The list after a save, from the records held with the stored one among them, or after a delete,
+    // from the table read again.
+    enum class ListRows { Held, Table };
+    void rebuildGrid(ListRows rows);
+
+    EntryTabShared shared_;
+    CommandButtons commands_;
+    // The arrows beside the boxes but the note's, in the order of the side's pickers.
+    std::array<ImageControl*, 5> arrows_{};
+    // Last month's, this month's and their difference, members of the page's Label24.
+    std::array<CaptionLabel*, 3> monthValues_{};
+    // While the panel writes the editor's boxes into its own, so that they don't come back as typed.
+    bool fillingBoxes_ = false;
 };

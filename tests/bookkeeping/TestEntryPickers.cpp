@@ -246,6 +246,17 @@ TEST(EntryPickers, AClickInTheIncomeDateBoxShowsThePickerAndKeepsTheArrowsFlag) 
     EXPECT_FALSE(shown.pickerShown());
 }
 
+TEST(EntryPickers, AClickInTheExpenseDateBoxOpensNothing) {
+    TestProgramFolder folder;
+    PickersUnderTest shown(ExpenseSide());
+    QTest::mouseClick(shown.boxes[DateBox], Qt::LeftButton);
+    EXPECT_FALSE(shown.pickerShown());
+    EXPECT_TRUE(shown.openFlags().isEmpty());
+    // Its arrow opens it all the same.
+    shown.click(15);
+    EXPECT_TRUE(shown.pickerShown());
+}
+
 TEST(EntryPickers, TheFirstCalculatorFoundIsStartedAndTheAmountKept) {
     TestProgramFolder folder;
     QTemporaryDir programs;
