@@ -2,7 +2,7 @@
 
 #include "platform/ControlArray.h"
 #include "services/CommandButtonRow.h"
-#include "services/CommandButtons.h"
+#include "services/EditableGridPanel.h"
 
 #include <QObject>
 #include <QString>
@@ -70,7 +70,6 @@ public:
 
 private:
     void buildCharts();
-    void buildButtons();
     void setupTotalsRow();
     void fillList();
     void writeBalancesAndTotals(bool tableHasRecords);
@@ -86,8 +85,7 @@ private:
     QString opening(const QString& typed);
 
     SharedForm& form_;
-    ControlArray<CaptionLabel>& Label24_;
-    CommandButtons buttons_;
+    EditableGridPanel panel_;
     std::vector<std::optional<double>> chartBalances_;
     QStringList chartNames_;
     // What 账户表 held when the list was filled.
