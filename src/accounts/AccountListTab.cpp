@@ -17,6 +17,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/BuildFrame1.h"
 #include "services/EditableGridPanel.h"
 #include "services/FitTotalsRow.h"
 #include "services/GridRoutines.h"
@@ -99,11 +100,7 @@ std::span<const CommandButtonRow<AccountListTab>> AccountListTab::CommandRows() 
 AccountListTab::AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* view,
                                ControlArray<CaptionLabel>& Label24)
     : QObject(view), form_(form) {
-    const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
-    chartFrame = new QGroupBox(QStringLiteral("资产分布图"), view);
-    chartFrame->setObjectName(QStringLiteral("Frame1(14)"));
-    chartFrame->setFont(font);
-    PlaceInTwips(chartFrame, 60, 90, 3915, 6375);
+    chartFrame = BuildFrame1(view, 14, QStringLiteral("资产分布图"), {60, 90, 3915, 6375});
     // A frame puts back the faces of the buttons the mouse has left for it.
     form.LeaveResets.AddContainer(chartFrame);
 

@@ -13,6 +13,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/BuildFrame1.h"
 #include "services/EditableGridPanel.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
@@ -104,11 +105,7 @@ std::span<const CommandButtonRow<TransfersTab>> TransfersTab::CommandRows() {
 TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
                            ControlArray<CaptionLabel>& Label24)
     : QObject(view), form_(form) {
-    const QFont frameFont = ProgramFont(QStringLiteral("宋体"), 10.5);
-    ChartFrame = new QGroupBox(QStringLiteral("资金流向分布图"), view);
-    ChartFrame->setObjectName(QStringLiteral("Frame1(16)"));
-    ChartFrame->setFont(frameFont);
-    PlaceInTwips(ChartFrame, 60, 30, 3945, 6615);
+    ChartFrame = BuildFrame1(view, 16, QStringLiteral("资金流向分布图"), {60, 30, 3945, 6615});
     // The charts' frame is white around the boxes, as the boxes themselves are.
     QPalette white = ChartFrame->palette();
     white.setColor(QPalette::Window, QColor(255, 255, 255));

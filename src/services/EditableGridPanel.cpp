@@ -2,7 +2,7 @@
 
 #include "platform/GridControl.h"
 #include "platform/ProgramFonts.h"
-#include "platform/Twips.h"
+#include "services/BuildFrame1.h"
 #include "services/GridControlTarget.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
@@ -12,11 +12,7 @@
 
 EditableGridPanel::EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget* view,
                                      const EditableGridPanelSpec& spec) {
-    Frame = new QGroupBox(spec.caption, view);
-    Frame->setObjectName(QStringLiteral("Frame1(%1)").arg(spec.frame));
-    Frame->setFont(ProgramFont(QStringLiteral("宋体"), 10.5));
-    const QRect& frame = spec.framePlace;
-    PlaceInTwips(Frame, frame.x(), frame.y(), frame.width(), frame.height());
+    Frame = BuildFrame1(view, spec.frame, spec.caption, spec.framePlace);
     // The frame puts back the faces of the buttons the mouse has left for it.
     form.LeaveResets.AddContainer(Frame);
 
@@ -39,4 +35,12 @@ EditableGridPanel::EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget
     if (spec.listMode != 0) form.ListMode.RegisterGrid(spec.listMode, GridControlTarget::Of(*Grid));
     if (spec.datePickerCode != 0)
         form.DatePickerTarget.RegisterGrid(spec.datePickerCode, GridControlTarget::Of(*Grid));
+}
+
+ImageControl* EditableGridPanel::Picture(std::size_t position) const {
+    return position < order_.size() ? Buttons.Picture(order_[position]) : nullptr;
+}
+
+CaptionLabel* EditableGridPanel::Caption(std::size_t position) const {
+    return position < order_.size() ? Buttons.Caption(order_[position]) : nullptr;
 }

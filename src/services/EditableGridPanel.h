@@ -53,17 +53,20 @@ public:
     EditableGridPanel() = default;
     EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget* view, const EditableGridPanelSpec& spec);
 
-    // The pictures and captions of the buttons in the order of the spec's commands.
+    // The picture and caption of the button at that position among the spec's commands; null past them.
+    ImageControl* Picture(std::size_t position) const;
+    CaptionLabel* Caption(std::size_t position) const;
+    // Those of the first N buttons.
     template <std::size_t N> std::array<ImageControl*, N> Pictures() const {
         std::array<ImageControl*, N> pictures{};
-        for (std::size_t i = 0; i < N && i < order_.size(); ++i)
-            pictures[i] = Buttons.Picture(order_[i]);
+        for (std::size_t i = 0; i < N; ++i)
+            pictures[i] = Picture(i);
         return pictures;
     }
     template <std::size_t N> std::array<CaptionLabel*, N> Captions() const {
         std::array<CaptionLabel*, N> captions{};
-        for (std::size_t i = 0; i < N && i < order_.size(); ++i)
-            captions[i] = Buttons.Caption(order_[i]);
+        for (std::size_t i = 0; i < N; ++i)
+            captions[i] = Caption(i);
         return captions;
     }
 
