@@ -72,10 +72,10 @@ protected:
         panel = EditableGridPanel(
             form, page, page.tabView(Tab),
             {.frame = 17,
-             .caption = {},
-             .framePlace = {4080, 30, 8985, 6615},
+             .caption = QStringLiteral("转账"),
+             .framePlace = {4000, 60, 9000, 6000},
              .grid = QStringLiteral("MS20"),
-             .gridPlace = {0, 660, 8955, 5925},
+             .gridPlace = {30, 700, 8900, 5000},
              .editor = 36,
              .tab = Tab,
              .cellText = [](int column,
@@ -111,11 +111,12 @@ protected:
 TEST_F(EditableGridPanelTest, BuildsItsControlsNamedInItsFrameWithTheButtonsInTheirArrays) {
     EXPECT_EQ(panel.Frame->objectName(), u("Frame1(17)"));
     EXPECT_EQ(panel.Frame->parentWidget(), page.tabView(Tab));
-    EXPECT_EQ(panel.Frame->geometry(), QRect(PixelsFromTwips(4080), PixelsFromTwips(30),
-                                             PixelsFromTwips(8985), PixelsFromTwips(6615)));
+    EXPECT_EQ(panel.Frame->geometry(), QRect(PixelsFromTwips(4000), PixelsFromTwips(60),
+                                             PixelsFromTwips(9000), PixelsFromTwips(6000)));
     EXPECT_EQ(panel.Grid->objectName(), u("MS20"));
     EXPECT_EQ(panel.Grid->parentWidget(), panel.Frame);
-    EXPECT_EQ(panel.Grid->Top(), 660);
+    EXPECT_EQ(panel.Frame->title(), u("转账"));
+    EXPECT_EQ(panel.Grid->Top(), 700);
     EXPECT_EQ(panel.Editor->objectName(), u("Text36"));
     EXPECT_EQ(panel.Editor->parentWidget(), panel.Frame);
     EXPECT_FALSE(panel.Editor->isVisible());
