@@ -46,7 +46,7 @@ void followRecords(const QString& database, const std::vector<SavedGridRow>& row
 } // namespace
 
 void AccountListTab::setButtonStates(int index) {
-    buttons_.SetStates(index);
+    panel_.Buttons.SetStates(index);
 }
 
 void AccountListTab::AddAccountRow() {

@@ -18,6 +18,8 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/BuildFrame1.h"
+#include "services/EditableGridPanel.h"
 #include "services/FitTotalsRow.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
@@ -98,40 +100,39 @@ std::span<const CommandButtonRow<AccountListTab>> AccountListTab::CommandRows() 
 
 AccountListTab::AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* view,
                                ControlArray<CaptionLabel>& Label24)
-    : QObject(view), form_(form), Label24_(Label24) {
-    const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
-    chartFrame = new QGroupBox(QStringLiteral("资产分布图"), view);
-    chartFrame->setObjectName(QStringLiteral("Frame1(14)"));
-    chartFrame->setFont(font);
-    PlaceInTwips(chartFrame, 60, 90, 3915, 6375);
-    listFrame = new QGroupBox(view);
-    listFrame->setObjectName(QStringLiteral("Frame1(15)"));
-    listFrame->setFont(font);
-    PlaceInTwips(listFrame, 3990, 90, 8985, 6555);
+    : QObject(view), form_(form) {
+    chartFrame = BuildFrame1(view, 14, QStringLiteral("资产分布图"), {60, 90, 3915, 6375});
     // A frame puts back the faces of the buttons the mouse has left for it.
-    for (QGroupBox* frame : {chartFrame, listFrame})
-        form.LeaveResets.AddContainer(frame);
+    form.LeaveResets.AddContainer(chartFrame);
 
     buildCharts();
 
-    MS18 = new GridControl(listFrame);
-    MS18->setObjectName(QStringLiteral("MS18"));
-    MS18->Move(0, 630, 8955, 5535);
+    panel_ = EditableGridPanel(
+        form, page, view,
+        {.frame = 15,
+         .caption = {},
+         .framePlace = {3990, 90, 8985, 6555},
+         .grid = QStringLiteral("MS18"),
+         .gridPlace = {0, 630, 8955, 5535},
+         .editor = 24,
+         .tab = ListTab,
+         .cellText = [this](int column,
+                            const QString& text) { return column == OpeningColumn ? opening(text) : text; },
+         .commands = BindCommandRows(*this, CommandRows()),
+         .captions = &Label24});
+    listFrame = panel_.Frame;
+    MS18 = panel_.Grid;
+    Text24 = panel_.Editor;
+    editing = panel_.Editing;
+    buttons = panel_.Pictures<3>();
+    captions = panel_.Captions<3>();
+
     totalsRow = new GridControl(listFrame);
     totalsRow->setObjectName(QStringLiteral("Msff1(3)"));
     totalsRow->Move(90, 6180, 8895, 255);
-
-    Text24 = new QLineEdit(listFrame);
-    Text24->setObjectName(QStringLiteral("Text24"));
-    Text24->setFont(ProgramFont(QStringLiteral("宋体"), 9));
-    Text24->hide();
-    page.RegisterInCellEditor(ListTab, Text24);
-    editing = new InCellEditor(
-        *MS18, *Text24,
-        [this](int column, const QString& text) { return column == OpeningColumn ? opening(text) : text; },
-        this);
-
-    buildButtons();
+    // Under the list's box and after the list in the focus chain, as though built before the box.
+    totalsRow->stackUnder(Text24);
+    QWidget::setTabOrder(MS18, totalsRow);
     connect(MS18, &GridControl::clicked, this, &AccountListTab::EditAccountCell);
 }
 
@@ -163,15 +164,6 @@ void AccountListTab::buildCharts() {
         caption->setFont(ProgramFont(QStringLiteral("宋体"), 9));
         caption->setWordWrap(false);
         PlaceInTwips(caption, lefts[i], 6000, 900, 225);
-    }
-}
-
-void AccountListTab::buildButtons() {
-    buttons_ = BuildCommandButtons(form_, listFrame, *this, CommandRows(), &Label24_);
-    for (const CommandButtonRow<AccountListTab>& row : CommandRows()) {
-        const size_t i = size_t(row.picture - CommandRows().front().picture);
-        buttons[i] = buttons_.Picture(row.picture);
-        captions[i] = buttons_.Caption(row.picture);
     }
 }
 

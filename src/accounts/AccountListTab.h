@@ -2,7 +2,7 @@
 
 #include "platform/ControlArray.h"
 #include "services/CommandButtonRow.h"
-#include "services/CommandButtons.h"
+#include "services/EditableGridPanel.h"
 
 #include <QObject>
 #include <QString>
@@ -71,7 +71,6 @@ public:
 
 private:
     void buildCharts();
-    void buildButtons();
     void setupTotalsRow();
     void fillList();
     void writeBalancesAndTotals(bool tableHasRecords);
@@ -85,8 +84,7 @@ private:
     QString opening(const QString& typed);
 
     SharedForm& form_;
-    ControlArray<CaptionLabel>& Label24_;
-    CommandButtons buttons_;
+    EditableGridPanel panel_;
     std::vector<std::optional<double>> chartBalances_;
     QStringList chartNames_;
     // The change count of 账户表 the list was filled at; none when the fill failed.

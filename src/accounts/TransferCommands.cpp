@@ -50,7 +50,7 @@ GridSave NewTransfersSave() {
 } // namespace
 
 void TransfersTab::setButtonStates(int command) {
-    buttons_.SetStates(command);
+    panel_.Buttons.SetStates(command);
 }
 
 void TransfersTab::AddTransferRow() {

@@ -13,7 +13,8 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
-#include "services/GridControlTarget.h"
+#include "services/BuildFrame1.h"
+#include "services/EditableGridPanel.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
 #include "services/PopupChoiceList.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int TabIndex = 2;
-constexpr int FirstCommand = 16;
 // What a choice in the pop-up list and a picked date go into: the clicked cell of MS20.
 constexpr qint16 TransferListMode = 5;
 constexpr qint16 TransferDateTarget = 3;
@@ -58,7 +58,7 @@ constexpr QRect transferCaption(int left, int width) {
 // 增加 opens 保存 and closes 删除 until the new rows are saved; 保存 opens 删除 again and closes itself.
 const CommandButtonRow<TransfersTab> Commands[] = {
     {.family = CommandFamily::Image6,
-     .picture = FirstCommand,
+     .picture = 16,
      .caption = 31,
      .text = "增加",
      .picturePlace = transferButton(5910),
@@ -105,11 +105,7 @@ std::span<const CommandButtonRow<TransfersTab>> TransfersTab::CommandRows() {
 TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
                            ControlArray<CaptionLabel>& Label24)
     : QObject(view), form_(form) {
-    const QFont frameFont = ProgramFont(QStringLiteral("宋体"), 10.5);
-    ChartFrame = new QGroupBox(QStringLiteral("资金流向分布图"), view);
-    ChartFrame->setObjectName(QStringLiteral("Frame1(16)"));
-    ChartFrame->setFont(frameFont);
-    PlaceInTwips(ChartFrame, 60, 30, 3945, 6615);
+    ChartFrame = BuildFrame1(view, 16, QStringLiteral("资金流向分布图"), {60, 30, 3945, 6615});
     // The charts' frame is white around the boxes, as the boxes themselves are.
     QPalette white = ChartFrame->palette();
     white.setColor(QPalette::Window, QColor(255, 255, 255));
@@ -118,40 +114,28 @@ TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
     OutflowChart = makeChart(ChartFrame, 3, 510, QStringLiteral("流出分布"), 21, {90, 30}, OutflowCaption);
     InflowChart = makeChart(ChartFrame, 4, 3630, QStringLiteral("流入分布"), 22, {120, 60}, InflowCaption);
 
-    GridFrame = new QGroupBox(view);
-    GridFrame->setObjectName(QStringLiteral("Frame1(17)"));
-    GridFrame->setFont(frameFont);
-    PlaceInTwips(GridFrame, 4080, 30, 8985, 6615);
-    // The frame puts back the faces of the buttons the mouse has left for it.
-    form.LeaveResets.AddContainer(GridFrame);
-
-    MS20 = new GridControl(GridFrame);
-    MS20->setObjectName(QStringLiteral("MS20"));
-    MS20->Move(0, 660, 8955, 5925);
+    panel_ = EditableGridPanel(form, page, view,
+                               {.frame = 17,
+                                .caption = {},
+                                .framePlace = {4080, 30, 8985, 6615},
+                                .grid = QStringLiteral("MS20"),
+                                .gridPlace = {0, 660, 8955, 5925},
+                                .editor = 36,
+                                .tab = TabIndex,
+                                // The amount and the note go in as typed; the save checks them.
+                                .cellText = {},
+                                .commands = BindCommandRows(*this, CommandRows()),
+                                .captions = &Label24,
+                                .listMode = TransferListMode,
+                                .datePickerCode = TransferDateTarget});
+    GridFrame = panel_.Frame;
+    MS20 = panel_.Grid;
+    Text36 = panel_.Editor;
+    Text36Editing = panel_.Editing;
+    buttons = panel_.Pictures<3>();
+    captions = panel_.Captions<3>();
     MS20->setEnabled(false);
-
-    Text36 = new QLineEdit(GridFrame);
-    Text36->setObjectName(QStringLiteral("Text36"));
-    Text36->setFont(ProgramFont(QStringLiteral("宋体"), 9));
-    Text36->hide();
-    page.RegisterInCellEditor(TabIndex, Text36);
-    // The amount and the note go in as typed; the save checks them.
-    Text36Editing = new InCellEditor(*MS20, *Text36, {}, this);
-
-    form.ListMode.RegisterGrid(TransferListMode, GridControlTarget::Of(*MS20));
-    form.DatePickerTarget.RegisterGrid(TransferDateTarget, GridControlTarget::Of(*MS20));
-
-    buildButtons(Label24);
     connect(MS20, &GridControl::clicked, this, &TransfersTab::EditTransferCell);
-}
-
-void TransfersTab::buildButtons(ControlArray<CaptionLabel>& Label24) {
-    buttons_ = BuildCommandButtons(form_, GridFrame, *this, CommandRows(), &Label24);
-    for (const CommandButtonRow<TransfersTab>& row : CommandRows()) {
-        const size_t i = size_t(row.picture - FirstCommand);
-        buttons[i] = buttons_.Picture(row.picture);
-        captions[i] = buttons_.Caption(row.picture);
-    }
 }
 
 void TransfersTab::ShowTransfersTab() {

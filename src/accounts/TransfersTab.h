@@ -2,7 +2,7 @@
 
 #include "platform/ControlArray.h"
 #include "services/CommandButtonRow.h"
-#include "services/CommandButtons.h"
+#include "services/EditableGridPanel.h"
 
 #include <QObject>
 #include <QRect>
@@ -62,7 +62,6 @@ public:
     std::array<CaptionLabel*, 3> captions{};
 
 private:
-    void buildButtons(ControlArray<CaptionLabel>& Label24);
     // What the command of that Image6 index does to the three buttons.
     void setButtonStates(int command);
     // The current cell of MS20 in the grid's own pixels, for what opens under it.
@@ -71,7 +70,7 @@ private:
     void drawChart();
 
     SharedForm& form_;
-    CommandButtons buttons_;
+    EditableGridPanel panel_;
     // Whether the user has chosen a row of the grid since the tab was filled: until then the current row
     // is one the fill left there, which the user never saw selected, and 删除 must not act on it.
     bool rowChosen_ = false;

@@ -12,7 +12,8 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
-#include "services/CommandButtons.h"
+#include "services/BuildFrame1.h"
+#include "services/EditableGridPanel.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
 #include "services/SharedForm.h"
@@ -30,7 +31,6 @@ constexpr int ButtonTop = 90;
 constexpr int ButtonWidth = 720;
 constexpr int ButtonHeight = 390;
 constexpr int ButtonStep = 780;
-// A grid stands at the foot of its frame, under the row of its buttons.
 constexpr int GridFoot = 60;
 constexpr int GridLeft = 15;
 
@@ -162,20 +162,14 @@ GridLayout SubcategoryGridLayout() {
 
 CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
                            ControlArray<CaptionLabel>& Label24)
-    : QObject(view), side_(side), form_(form), Label24_(Label24) {
-    const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
-    const QString captions[3] = {side.chartCaption, QStringLiteral("项目大类"), QStringLiteral("项目小类")};
-    for (int i = 0; i < 3; ++i) {
-        auto* frame = new QGroupBox(captions[i], view);
-        frame->setObjectName(QStringLiteral("Frame1(%1)").arg(side.frames[i]));
-        frame->setFont(font);
-        const auto& place = side.framePlaces[i];
-        PlaceInTwips(frame, place[0], place[1], place[2], FrameHeight);
-        // A frame puts back the faces of the buttons the mouse has left for it.
-        form.LeaveResets.AddContainer(frame);
-        frames[i] = frame;
-    }
-
+    : QObject(view), side_(side), form_(form) {
+    const auto framePlace = [&side](int i) {
+        const auto& place = side.framePlaces[size_t(i)];
+        return QRect(place[0], place[1], place[2], FrameHeight);
+    };
+    frames[0] = BuildFrame1(view, side.frames[0], side.chartCaption, framePlace(0));
+    // A frame puts back the faces of the buttons the mouse has left for it.
+    form.LeaveResets.AddContainer(frames[0]);
     // The chart's frame is white around the box, as the box itself is.
     QPalette white = frames[0]->palette();
     white.setColor(QPalette::Window, QColor(255, 255, 255));
@@ -186,30 +180,42 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
     chart->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     PlaceInTwips(chart, 0, side.chartTop, 3855, side.chartHeight);
 
-    const auto makeGrid = [](QGroupBox* frame, const QString& name, const std::array<int, 2>& size) {
-        auto* grid = new GridControl(frame);
-        grid->setObjectName(name);
-        grid->Move(GridLeft, FrameHeight - GridFoot - size[1], size[0], size[1]);
-        return grid;
+    // Each grid stands at the foot of its frame, under the row of its buttons.
+    const auto gridPanel = [&](int frame, const QString& caption, const QString& grid,
+                               const std::array<int, 2>& size, int editor, size_t firstCommand) {
+        return EditableGridPanelSpec{
+            .frame = side.frames[size_t(frame)],
+            .caption = caption,
+            .framePlace = framePlace(frame),
+            .grid = grid,
+            .gridPlace = {GridLeft, FrameHeight - GridFoot - size[1], size[0], size[1]},
+            .editor = editor,
+            .tab = side.tab,
+            .cellText = {},
+            .commands = BindCommandRows(*this, CommandRows(side).subspan(firstCommand, 3)),
+            .captions = &Label24,
+        };
     };
-    majorGrid = makeGrid(frames[1], side.majorGrid, side.majorGridSize);
-    subcategoryGrid = makeGrid(frames[2], side.subcategoryGrid, side.subcategoryGridSize);
-
-    const auto makeEditor = [&](QGroupBox* frame, int index) {
-        auto* editor = new QLineEdit(frame);
-        editor->setObjectName(QStringLiteral("Text%1").arg(index));
-        editor->setFont(ProgramFont(QStringLiteral("宋体"), 9));
-        editor->hide();
-        page.RegisterInCellEditor(side.tab, editor);
-        return editor;
-    };
-    majorEditor = makeEditor(frames[1], side.majorEditor);
-    subcategoryEditor = makeEditor(frames[2], side.subcategoryEditor);
-    majorEditing = new InCellEditor(*majorGrid, *majorEditor, {}, this);
-    subcategoryEditing = new InCellEditor(*subcategoryGrid, *subcategoryEditor, {}, this);
-
-    buildButtons(frames[1], 0);
-    buildButtons(frames[2], 3);
+    majorPanel_ = EditableGridPanel(
+        form, page, view,
+        gridPanel(1, QStringLiteral("项目大类"), side.majorGrid, side.majorGridSize, side.majorEditor, 0));
+    subcategoryPanel_ = EditableGridPanel(form, page, view,
+                                          gridPanel(2, QStringLiteral("项目小类"), side.subcategoryGrid,
+                                                    side.subcategoryGridSize, side.subcategoryEditor, 3));
+    frames[1] = majorPanel_.Frame;
+    frames[2] = subcategoryPanel_.Frame;
+    majorGrid = majorPanel_.Grid;
+    subcategoryGrid = subcategoryPanel_.Grid;
+    majorEditor = majorPanel_.Editor;
+    subcategoryEditor = subcategoryPanel_.Editor;
+    majorEditing = majorPanel_.Editing;
+    subcategoryEditing = subcategoryPanel_.Editing;
+    for (size_t i = 0; i < 3; ++i) {
+        buttons[i] = majorPanel_.Picture(i);
+        captions[i] = majorPanel_.Caption(i);
+        buttons[3 + i] = subcategoryPanel_.Picture(i);
+        captions[3 + i] = subcategoryPanel_.Caption(i);
+    }
 
     connect(majorGrid, &GridControl::clicked, this, &CategoryTree::SelectCategory);
     connect(subcategoryGrid, &GridControl::clicked, this, &CategoryTree::EditSubcategoryCell);
@@ -218,17 +224,6 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
     connect(majorGrid, &GridControl::rowColChanged, this, [this] {
         if (!commandMoving_ && majorGrid->Row() != listedRow_) listSubcategoriesOf(majorGrid->Row());
     });
-}
-
-void CategoryTree::buildButtons(QGroupBox* frame, int first) {
-    const std::span<const CommandButtonRow<CategoryTree>> rows = CommandRows(side_).subspan(size_t(first), 3);
-    CommandButtons& built = first == 0 ? majorButtons_ : subcategoryButtons_;
-    built = BuildCommandButtons(form_, frame, *this, rows, &Label24_);
-    for (int i = 0; i < 3; ++i) {
-        const int picture = rows[size_t(i)].picture;
-        buttons[size_t(first + i)] = built.Picture(picture);
-        captions[size_t(first + i)] = built.Caption(picture);
-    }
 }
 
 void CategoryTree::setButton(int command, bool enabled) {

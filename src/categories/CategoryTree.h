@@ -3,7 +3,7 @@
 #include "categories/CategoryTreeSide.h"
 #include "platform/ControlArray.h"
 #include "services/CommandButtonRow.h"
-#include "services/CommandButtons.h"
+#include "services/EditableGridPanel.h"
 
 #include <QObject>
 #include <QString>
@@ -72,7 +72,6 @@ public:
     std::array<CaptionLabel*, 6> captions{};
 
 private:
-    void buildButtons(QGroupBox* frame, int first);
     // Opens or closes a button: its picture and its caption together.
     void setButton(int command, bool enabled);
     // What the command of that button does to the buttons of its grid.
@@ -85,9 +84,8 @@ private:
 
     const CategoryTreeSide& side_;
     SharedForm& form_;
-    ControlArray<CaptionLabel>& Label24_;
-    CommandButtons majorButtons_;
-    CommandButtons subcategoryButtons_;
+    EditableGridPanel majorPanel_;
+    EditableGridPanel subcategoryPanel_;
     // The row of the major grid whose subcategories the subcategory grid lists, 0 for none; and the
     // name they were read under, which their records still carry.
     int listedRow_ = 0;

@@ -36,7 +36,7 @@ std::vector<Rename> renamesOf(const std::vector<SavedGridRow>& rows) {
 } // namespace
 
 void CategoryTree::setButtonStates(int command) {
-    const CommandButtons& built = command < 3 ? majorButtons_ : subcategoryButtons_;
+    const CommandButtons& built = (command < 3 ? majorPanel_ : subcategoryPanel_).Buttons;
     built.SetStates(side_.firstCommand + command);
 }
 

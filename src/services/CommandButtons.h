@@ -63,14 +63,20 @@ ImageControl* BuildCommandPicture(SharedForm& form, CommandFamily family, QWidge
 CaptionLabel* BuildCommandCaption(SharedForm& form, CommandFamily family, QWidget* container, int index,
                                   const QString& text, const QRect& place);
 
+// The rows of a page's table with the page that runs them.
 template <class Owner>
-CommandButtons BuildCommandButtons(SharedForm& form, QWidget* container, Owner& owner,
-                                   std::span<const CommandButtonRow<Owner>> rows,
-                                   ControlArray<CaptionLabel>* captions = nullptr) {
+std::vector<CommandButtonSpec> BindCommandRows(Owner& owner, std::span<const CommandButtonRow<Owner>> rows) {
     std::vector<CommandButtonSpec> specs;
     specs.reserve(rows.size());
     for (const CommandButtonRow<Owner>& row : rows)
         specs.push_back({row.family, row.picture, row.caption, QString::fromUtf8(row.text), row.picturePlace,
                          row.captionPlace, row.states, row.run.Bind(owner)});
-    return CommandButtons(form, container, specs, captions);
+    return specs;
+}
+
+template <class Owner>
+CommandButtons BuildCommandButtons(SharedForm& form, QWidget* container, Owner& owner,
+                                   std::span<const CommandButtonRow<Owner>> rows,
+                                   ControlArray<CaptionLabel>* captions = nullptr) {
+    return CommandButtons(form, container, BindCommandRows(owner, rows), captions);
 }

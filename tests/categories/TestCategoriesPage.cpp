@@ -1,5 +1,6 @@
 #include "CategoriesFixture.h"
 #include "support/PrintQString.h"
+#include "support/Rendering.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
@@ -136,4 +137,28 @@ TEST(CategoriesPage, AClickOrAnArrowKeyOnAMajorCategoryListsItsSubcategories) {
     shown.clickCell(*tree.subcategoryGrid, 1, 2);
     EXPECT_TRUE(tree.subcategoryEditor->isVisible());
     EXPECT_FALSE(tree.majorEditor->isVisible());
+}
+
+TEST(CategoriesPage, BothTreesAsTheUserSeesThem) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    addMajor("收入大类", u("工资"));
+    addMajor("收入大类", u("投资"));
+    addSub("收入分类表", "工资", u("基本"), u("jb"));
+    addSub("收入分类表", "工资", u("奖金"), u("jj"));
+    addMajor("支出大类", u("餐饮"));
+    addSub("支出分类表", "餐饮", u("早餐"), u("zc"));
+    CategoriesUnderTest shown;
+    CategoryTree& income = shown.tree(false);
+    shown.clickCell(*income.subcategoryGrid, 2, 2);
+    // The box covers the clicked cell and shows its text.
+    EXPECT_EQ(income.subcategoryEditor->text(), u("jj"));
+    EXPECT_TRUE(income.subcategoryGrid->geometry().contains(income.subcategoryEditor->geometry().center()));
+    render(*shown.page.tabView(1), QStringLiteral("income-categories.png"));
+
+    shown.page.ShowExpenseCategoriesTab();
+    CategoryTree& expense = shown.tree(true);
+    shown.clickCell(*expense.majorGrid, 1, 1);
+    EXPECT_EQ(expense.majorEditor->text(), u("餐饮"));
+    render(*shown.page.tabView(2), QStringLiteral("expense-categories.png"));
 }

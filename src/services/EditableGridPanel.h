@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/ControlArray.h"
+#include "services/CommandButtons.h"
+#include "services/InCellEditor.h"
+
+#include <QRect>
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+class CaptionLabel;
+class GridControl;
+class ImageControl;
+class QGroupBox;
+class QLineEdit;
+class QWidget;
+class SharedForm;
+class TabbedPage;
+
+// What sets one editable grid of a page apart from the others. Places are in twips: the frame's within
+// the page's view, the grid's within the frame.
+struct EditableGridPanelSpec {
+    // Frame1 and its caption, if it has one.
+    int frame;
+    QString caption;
+    QRect framePlace;
+    // The grid's own name, as its commands and the lists of its page know it.
+    QString grid;
+    QRect gridPlace;
+    // The text box laid over its cells, TextN, and the tab of the page whose switch hides it.
+    int editor;
+    int tab;
+    // What a cell takes for the box's text; without it, the text as typed.
+    InCellEditor::CellText cellText = {};
+    // Its buttons, bound to the page that runs them (BindCommandRows); their captions go into
+    // `captions` too, the page's Label24, when it is given.
+    std::vector<CommandButtonSpec> commands = {};
+    ControlArray<CaptionLabel>* captions = nullptr;
+    // The pop-up list's mode and the date picker's code that write into the clicked cell; 0 for none.
+    qint16 listMode = 0;
+    qint16 datePickerCode = 0;
+};
+
+// An editable grid in its frame with the text box over its cells and the row of its buttons, built
+// from a spec with every registration made: the frame puts back the faces of the buttons the mouse has
+// left, a page or tab switch hides the box, the buttons run their commands through the shared form, and
+// a choice from the pop-up list or a picked date lands in the clicked cell.
+class EditableGridPanel {
+public:
+    EditableGridPanel() = default;
+    EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget* view, const EditableGridPanelSpec& spec);
+
+    // The picture and caption of the button at that position among the spec's commands; null past them.
+    ImageControl* Picture(std::size_t position) const;
+    CaptionLabel* Caption(std::size_t position) const;
+    // Those of the first N buttons.
+    template <std::size_t N> std::array<ImageControl*, N> Pictures() const {
+        std::array<ImageControl*, N> pictures{};
+        for (std::size_t i = 0; i < N; ++i)
+            pictures[i] = Picture(i);
+        return pictures;
+    }
+    template <std::size_t N> std::array<CaptionLabel*, N> Captions() const {
+        std::array<CaptionLabel*, N> captions{};
+        for (std::size_t i = 0; i < N; ++i)
+            captions[i] = Caption(i);
+        return captions;
+    }
+
+    QGroupBox* Frame = nullptr;
+    GridControl* Grid = nullptr;
+    QLineEdit* Editor = nullptr;
+    InCellEditor* Editing = nullptr;
+    CommandButtons Buttons;
+
+private:
+    std::vector<int> order_;
+};
