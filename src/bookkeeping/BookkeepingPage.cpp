@@ -177,11 +177,8 @@ BookkeepingPage::BookkeepingPage(const NavigationEntry& entry, SharedForm& form,
     buildEntryTab(Income, tabView(IncomeTabIndex));
     buildEntryTab(Expense, tabView(ExpenseTabIndex));
     Chooser.Build(form.CategoryChooserPanel);
-    Report = new TransactionReportTab(form, tabView(ReportTabIndex));
-    const CommandButtons refresh =
-        BuildCommandButtons<BookkeepingPage>(form, Report->DateRangeBar, *this, ReportCommands, &Label24);
-    Report->RefreshButton = refresh.Picture(RefreshCommand);
-    Report->RefreshCaption = refresh.Caption(RefreshCommand);
+    Report = new TransactionReportTab(form, tabView(ReportTabIndex), BindCommandRow(ReportCommands[0], *this),
+                                      Label24);
     showPanel(Income);
     showPanel(Expense);
 }
