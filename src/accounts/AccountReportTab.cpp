@@ -18,18 +18,15 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
-#include "services/ArrowCommand.h"
-#include "services/CommandButtons.h"
 #include "services/FitTotalsRow.h"
 #include "services/GridRoutines.h"
-#include "services/PickerBox.h"
+#include "services/ReportQueryBar.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <functional>
 
 namespace {
 
@@ -53,13 +50,6 @@ GridLayout ReportGridLayout(int gridWidth) {
     layout.widths = ColumnWidths::Listed({share, share, share, share}, gridWidth - note);
     return layout;
 }
-
-// The account, from-date and to-date boxes; the buttons are the arrows Image1 21 to 23.
-constexpr PickerBoxPlace PickerBoxPlaces[3] = {
-    {"Text25(0)", {450, 240, 1395, 240}, 19, {420, 120, 1695, 405}, 21, {1410, 120}},
-    {"Text25(1)", {2430, 270, 1065, 195}, 20, {2400, 120, 1395, 405}, 22, {1110, 120}},
-    {"Text25(2)", {4140, 270, 1035, 195}, 21, {4110, 120, 1395, 405}, 23, {1110, 120}},
-};
 
 const CommandButtonRow<AccountReportTab> Commands[] = {
     {.family = CommandFamily::Image6,
@@ -99,16 +89,7 @@ AccountReportTab::AccountReportTab(SharedForm& form, PictureBox* view, ControlAr
     : QObject(view), Pickers(form, *this), form_(form) {
     buildSummary(view);
 
-    DateRangeBar = new QGroupBox(view);
-    DateRangeBar->setObjectName(QStringLiteral("Frame1(22)"));
-    PlaceInTwips(DateRangeBar, 4020, 120, 8985, 585);
-    QPalette white = DateRangeBar->palette();
-    white.setColor(QPalette::Window, QColor(255, 255, 255));
-    DateRangeBar->setPalette(white);
-    DateRangeBar->setAutoFillBackground(true);
-    // The bar puts back the faces of the button and the arrow the mouse has left for it.
-    form.LeaveResets.AddContainer(DateRangeBar);
-    buildQueryBar(Label24);
+    buildQueryBar(view, Label24);
 
     MS21 = new GridControl(view);
     MS21->setObjectName(QStringLiteral("MS21"));
@@ -142,46 +123,35 @@ void AccountReportTab::buildSummary(PictureBox* view) {
     PlaceInTwips(LineChart, 90, 2070, 3765, 4335);
 }
 
-void AccountReportTab::buildQueryBar(ControlArray<CaptionLabel>& Label24) {
-    const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
-    // What the arrows of the account, from-date and to-date boxes open.
-    const std::function<void()> arrowCommands[3] = {[this] { Pickers.ToggleAccountReportAccountList(); },
-                                                    [this] { Pickers.ToggleAccountReportFromDate(); },
-                                                    [this] { Pickers.OpenAccountReportToDate(); }};
-    for (int i = 0; i < 3; ++i) {
-        const PickerBoxPlace& at = PickerBoxPlaces[i];
-        const PickerBox built = BuildPickerBoxFrame(DateRangeBar, at, font);
-        PickerFrames[size_t(i)] = built.frame;
-        Text25[size_t(i)] = built.box;
-
-        const int index = at.button;
-        auto* arrow = new ImageControl(index, built.frame);
-        arrow->setObjectName(QStringLiteral("Image1(%1)").arg(index));
-        PlaceInTwips(arrow, at.buttonTwips.x(), at.buttonTwips.y(), 240, 240);
-        arrow->setFace(QStringLiteral("arrow.dll"));
-        form_.LeaveResets.AddImage1(arrow);
-        RegisterArrowCommand(form_, arrow, arrowCommands[i]);
-        Arrows[size_t(i)] = arrow;
-    }
-    form_.ListMode.RegisterBox(AccountReportPickers::AccountListMode, Text25[0]);
-    form_.DatePickerTarget.RegisterBox(AccountReportPickers::FromDateTarget, Text25[1]);
-    form_.DatePickerTarget.RegisterBox(AccountReportPickers::ToDateTarget, Text25[2]);
-
-    // Both in the bar, so choosing one clears the other.
-    IncomeOption = new QRadioButton(QStringLiteral("收入"), DateRangeBar);
-    IncomeOption->setObjectName(QStringLiteral("Option5(0)"));
-    IncomeOption->setFont(font);
-    PlaceInTwips(IncomeOption, 5760, 240, 735, 255);
-    ExpenseOption = new QRadioButton(QStringLiteral("支出"), DateRangeBar);
-    ExpenseOption->setObjectName(QStringLiteral("Option5(1)"));
-    ExpenseOption->setFont(font);
-    PlaceInTwips(ExpenseOption, 6660, 240, 765, 255);
-    IncomeOption->setChecked(true);
-
-    const CommandButtons query =
-        BuildCommandButtons<AccountReportTab>(form_, DateRangeBar, *this, Commands, &Label24);
-    QueryButton = query.Picture(QueryCommand);
-    QueryCaption = query.Caption(QueryCommand);
+// The account, from-date and to-date boxes; their buttons are the arrows Image1 21 to 23.
+void AccountReportTab::buildQueryBar(PictureBox* view, ControlArray<CaptionLabel>& Label24) {
+    const ReportQueryBar bar(
+        form_, view,
+        {.frame = 22,
+         .place = {4020, 120, 8985, 585},
+         .white = true,
+         .list =
+             ReportListBox{
+                 .place = {"Text25(0)", {450, 240, 1395, 240}, 19, {420, 120, 1695, 405}, 21, {1410, 120}},
+                 .mode = AccountReportPickers::AccountListMode,
+                 .open = [this] { Pickers.ToggleAccountReportAccountList(); }},
+         .fromDate = {"Text25(1)", {2430, 270, 1065, 195}, 20, {2400, 120, 1395, 405}, 22, {1110, 120}},
+         .toDate = {"Text25(2)", {4140, 270, 1035, 195}, 21, {4110, 120, 1395, 405}, 23, {1110, 120}},
+         .dateArrows = ReportDateArrows{.fromTarget = AccountReportPickers::FromDateTarget,
+                                        .toTarget = AccountReportPickers::ToDateTarget,
+                                        .openFrom = [this] { Pickers.ToggleAccountReportFromDate(); },
+                                        .openTo = [this] { Pickers.OpenAccountReportToDate(); }},
+         .options = ReportOptionPair{.first = {"Option5(0)", "收入", {5760, 240, 735, 255}},
+                                     .second = {"Option5(1)", "支出", {6660, 240, 765, 255}}},
+         .command = BindCommandRow(Commands[0], *this),
+         .captions = &Label24});
+    DateRangeBar = bar.Frame;
+    Text25 = {bar.ListBox, bar.FromDateBox, bar.ToDateBox};
+    Arrows = {bar.ListArrow, bar.FromDateButton, bar.ToDateButton};
+    IncomeOption = bar.FirstOption;
+    ExpenseOption = bar.SecondOption;
+    QueryButton = bar.QueryButton;
+    QueryCaption = bar.QueryCaption;
 }
 
 QString AccountReportTab::ReportTable() const {

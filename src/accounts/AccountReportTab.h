@@ -56,10 +56,8 @@ public:
     QLabel* AmountLabel = nullptr;       // Label15(16)
     ChartCanvas* LineChart = nullptr;    // Picture1(45)
     QGroupBox* DateRangeBar = nullptr;   // Frame1(22)
-    // The account, from-date and to-date boxes with the frames drawn round them and their arrows:
-    // Text25(0) to (2), Frame1(19) to (21), Image1(21) to (23).
+    // The account, from-date and to-date boxes and their arrows: Text25(0) to (2), Image1(21) to (23).
     std::array<QLineEdit*, 3> Text25{};
-    std::array<QGroupBox*, 3> PickerFrames{};
     std::array<ImageControl*, 3> Arrows{};
     QRadioButton* IncomeOption = nullptr;  // Option5(0) "收入"
     QRadioButton* ExpenseOption = nullptr; // Option5(1) "支出"
@@ -72,7 +70,7 @@ public:
 
 private:
     void buildSummary(PictureBox* view);
-    void buildQueryBar(ControlArray<CaptionLabel>& Label24);
+    void buildQueryBar(PictureBox* view, ControlArray<CaptionLabel>& Label24);
     void setupTotalsRow();
     // The list, its totals, the summary and the chart of the daily totals (a red line through one point
     // a day, into Picture1(45)) of the scope, the chart's scale topping at `chartTop` times its largest

@@ -122,11 +122,8 @@ BookkeepingPage::BookkeepingPage(const NavigationEntry& entry, SharedForm& form,
     Income.Build(tabView(IncomeTabIndex), *this, EntryCommands);
     Expense.Build(tabView(ExpenseTabIndex), *this, EntryCommands);
     Chooser.Build(form.CategoryChooserPanel);
-    Report = new TransactionReportTab(form, tabView(ReportTabIndex));
-    const CommandButtons refresh =
-        BuildCommandButtons<BookkeepingPage>(form, Report->DateRangeBar, *this, ReportCommands, &Label24);
-    Report->RefreshButton = refresh.Picture(RefreshCommand);
-    Report->RefreshCaption = refresh.Caption(RefreshCommand);
+    Report = new TransactionReportTab(form, tabView(ReportTabIndex), BindCommandRow(ReportCommands[0], *this),
+                                      Label24);
 }
 
 EntryTabShared BookkeepingPage::entryTabShared() {

@@ -14,7 +14,7 @@
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/GridRoutines.h"
-#include "services/PickerBox.h"
+#include "services/ReportQueryBar.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
@@ -41,11 +41,6 @@ GridLayout dayEntriesLayout(const QString& payerHeader) {
 const GridLayout IncomeEntriesLayout = dayEntriesLayout(QStringLiteral("收款人"));
 const GridLayout ExpenseEntriesLayout = dayEntriesLayout(QStringLiteral("付款人"));
 
-constexpr PickerBoxPlace FromDatePlace{"Text18(0)", {2370, 300, 1335, 195}, 1, {2340, 150, 1695, 405}, 0,
-                                       {1410, 120}};
-constexpr PickerBoxPlace ToDatePlace{"Text18(1)", {4410, 300, 1245, 195}, 2, {4380, 150, 1605, 405}, 1,
-                                     {1320, 120}};
-
 QGroupBox* whiteFrame(const QString& caption, int index, QWidget* parent, const QFont& font) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QStringLiteral("Frame1(%1)").arg(index));
@@ -63,7 +58,10 @@ QString totalText(qint64 cents) {
 
 } // namespace
 
-TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view) : QObject(view), form_(form) {
+TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view,
+                                           const CommandButtonSpec& refresh,
+                                           ControlArray<CaptionLabel>& Label24)
+    : QObject(view), form_(form) {
     const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
 
     MS3[DayList] = new GridControl(view);
@@ -73,19 +71,21 @@ TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view) :
     Totals->setObjectName(QStringLiteral("Msff1(2)"));
     Totals->Move(60, 6390, 4515, RowHeight);
 
-    DateRangeBar = new QGroupBox(view);
-    DateRangeBar->setObjectName(QStringLiteral("Frame1(0)"));
-    PlaceInTwips(DateRangeBar, 4680, 30, 8385, 585);
-    form.LeaveResets.AddContainer(DateRangeBar);
-
-    const PickerBox from = BuildPickerBox(form, DateRangeBar, FromDatePlace, font);
-    FromDateFrame = from.frame;
-    FromDateBox = from.box;
-    FromDateButton = from.button;
-    const PickerBox to = BuildPickerBox(form, DateRangeBar, ToDatePlace, font);
-    ToDateFrame = to.frame;
-    ToDateBox = to.box;
-    ToDateButton = to.button;
+    const ReportQueryBar bar(
+        form, view,
+        {.frame = 0,
+         .place = {4680, 30, 8385, 585},
+         .fromDate = {"Text18(0)", {2370, 300, 1335, 195}, 1, {2340, 150, 1695, 405}, 0, {1410, 120}},
+         .toDate = {"Text18(1)", {4410, 300, 1245, 195}, 2, {4380, 150, 1605, 405}, 1, {1320, 120}},
+         .command = refresh,
+         .captions = &Label24});
+    DateRangeBar = bar.Frame;
+    FromDateBox = bar.FromDateBox;
+    FromDateButton = bar.FromDateButton;
+    ToDateBox = bar.ToDateBox;
+    ToDateButton = bar.ToDateButton;
+    RefreshButton = bar.QueryButton;
+    RefreshCaption = bar.QueryCaption;
 
     IncomeFrame = whiteFrame(QStringLiteral("收入明细"), 3, view, font);
     PlaceInTwips(IncomeFrame, 4680, 630, 8415, 5745);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "bookkeeping/TransactionReportQueries.h"
+#include "platform/ControlArray.h"
+#include "services/CommandButtons.h"
 
 #include <QObject>
 #include <array>
@@ -18,12 +20,14 @@ class SharedForm;
 // entries of one day. The tab only reads the database, through the shared query control Adodc3.
 //
 // The page switches to the tab and shows its view; this fills it. 刷新 in the bar is the page's command,
-// which shows the view again once the report is rebuilt.
+// which shows the view again once the report is rebuilt; the page hands its row to the tab's bar.
 class TransactionReportTab : public QObject {
     Q_OBJECT
 public:
-    // Builds the tab's controls into its view, Picture1(44), and registers them with the shared form.
-    TransactionReportTab(SharedForm& form, PictureBox* view);
+    // Builds the tab's controls into its view, Picture1(44), and registers them with the shared form; the
+    // caption of 刷新 goes into the page's Label24.
+    TransactionReportTab(SharedForm& form, PictureBox* view, const CommandButtonSpec& refresh,
+                         ControlArray<CaptionLabel>& Label24);
 
     // The fill on opening: the date boxes back on this month up to today, and the report over them.
     void ShowTransactionReportTab();
@@ -35,13 +39,10 @@ public:
     void ShowDayDetails(int index);
 
     QGroupBox* DateRangeBar = nullptr;      // Frame1(0)
-    QGroupBox* FromDateFrame = nullptr;     // Frame1(1)
     QLineEdit* FromDateBox = nullptr;       // Text18(0)
     ImageControl* FromDateButton = nullptr; // Image8(0)
-    QGroupBox* ToDateFrame = nullptr;       // Frame1(2)
     QLineEdit* ToDateBox = nullptr;         // Text18(1)
     ImageControl* ToDateButton = nullptr;   // Image8(1)
-    // Built into the bar by the page.
     ImageControl* RefreshButton = nullptr;  // Image5(8)
     CaptionLabel* RefreshCaption = nullptr; // Label24(27)
     QGroupBox* IncomeFrame = nullptr;       // Frame1(3) "收入明细"

@@ -9,11 +9,9 @@
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
 #include "platform/PictureBox.h"
-#include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
-#include "services/CommandButtons.h"
 #include "services/GridRoutines.h"
-#include "services/PickerBox.h"
+#include "services/ReportQueryBar.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
@@ -40,11 +38,6 @@ const GridLayout ItemTotalsLayout{{QStringLiteral("项目小类"), QStringLitera
 const GridLayout ItemEntriesLayout{{QStringLiteral("时间"), QStringLiteral("收付款人"),
                                     QStringLiteral("金额"), QStringLiteral("账户"), QStringLiteral("备注")}};
 
-constexpr PickerBoxPlace FromDatePlace{"Text18(2)", {6090, 360, 1245, 195}, 11, {6000, 210, 1725, 405}, 6,
-                                       {1440, 120}};
-constexpr PickerBoxPlace ToDatePlace{"Text18(3)", {8190, 360, 1185, 195}, 12, {8040, 210, 1695, 405}, 7,
-                                     {1410, 120}};
-
 } // namespace
 
 std::span<const CommandButtonRow<CategoryReportTab>> CategoryReportTab::CommandRows() {
@@ -52,37 +45,26 @@ std::span<const CommandButtonRow<CategoryReportTab>> CategoryReportTab::CommandR
 }
 
 CategoryReportTab::CategoryReportTab(SharedForm& form, PictureBox* view) : QObject(view), form_(form) {
-    const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
-
-    DateRangeBar = new QGroupBox(view);
-    DateRangeBar->setObjectName(QStringLiteral("Frame1(10)"));
-    PlaceInTwips(DateRangeBar, 60, 240, 12975, 705);
-    form.LeaveResets.AddContainer(DateRangeBar);
-
-    const PickerBox from = BuildPickerBox(form, DateRangeBar, FromDatePlace, font);
-    FromDateFrame = from.frame;
-    FromDateBox = from.box;
-    FromDateButton = from.button;
-    const PickerBox to = BuildPickerBox(form, DateRangeBar, ToDatePlace, font);
-    ToDateFrame = to.frame;
-    ToDateBox = to.box;
-    ToDateButton = to.button;
-
-    // Both in the bar, so choosing one clears the other.
-    Option3 = new QRadioButton(QStringLiteral("收入"), DateRangeBar);
-    Option3->setObjectName(QStringLiteral("Option3"));
-    Option3->setFont(font);
-    PlaceInTwips(Option3, 10110, 270, 705, 255);
-    Option4 = new QRadioButton(QStringLiteral("支出"), DateRangeBar);
-    Option4->setObjectName(QStringLiteral("Option4"));
-    Option4->setFont(font);
-    PlaceInTwips(Option4, 11040, 270, 765, 255);
-    Option3->setChecked(true);
-
-    const CommandButtons refresh =
-        BuildCommandButtons<CategoryReportTab>(form, DateRangeBar, *this, Commands);
-    RefreshButton = refresh.Picture(RefreshCommand);
-    RefreshCaption = refresh.Caption(RefreshCommand);
+    // The page puts the caption of 刷新 into its Label24 itself.
+    const ReportQueryBar bar(
+        form, view,
+        {.frame = 10,
+         .place = {60, 240, 12975, 705},
+         .fromDate = {"Text18(2)", {6090, 360, 1245, 195}, 11, {6000, 210, 1725, 405}, 6, {1440, 120}},
+         .toDate = {"Text18(3)", {8190, 360, 1185, 195}, 12, {8040, 210, 1695, 405}, 7, {1410, 120}},
+         .options = ReportOptionPair{.first = {"Option3", "收入", {10110, 270, 705, 255}},
+                                     .second = {"Option4", "支出", {11040, 270, 765, 255}}},
+         .command = BindCommandRow(Commands[0], *this)});
+    DateRangeBar = bar.Frame;
+    FromDateBox = bar.FromDateBox;
+    FromDateButton = bar.FromDateButton;
+    ToDateFrame = bar.ToDateFrame;
+    ToDateBox = bar.ToDateBox;
+    ToDateButton = bar.ToDateButton;
+    Option3 = bar.FirstOption;
+    Option4 = bar.SecondOption;
+    RefreshButton = bar.QueryButton;
+    RefreshCaption = bar.QueryCaption;
 
     GridFrame = new QGroupBox(view);
     GridFrame->setObjectName(QStringLiteral("Frame1(13)"));

@@ -49,7 +49,6 @@ public:
 
     QGroupBox* DateRangeBar = nullptr;      // Frame1(10)
     QLineEdit* FromDateBox = nullptr;       // Text18(2)
-    QGroupBox* FromDateFrame = nullptr;     // Frame1(11)
     ImageControl* FromDateButton = nullptr; // Image8(6)
     QLineEdit* ToDateBox = nullptr;         // Text18(3)
     QGroupBox* ToDateFrame = nullptr;       // Frame1(12)

@@ -63,14 +63,19 @@ ImageControl* BuildCommandPicture(SharedForm& form, CommandFamily family, QWidge
 CaptionLabel* BuildCommandCaption(SharedForm& form, CommandFamily family, QWidget* container, int index,
                                   const QString& text, const QRect& place);
 
+// The row with the page that runs it.
+template <class Owner> CommandButtonSpec BindCommandRow(const CommandButtonRow<Owner>& row, Owner& owner) {
+    return {row.family,       row.picture,      row.caption, QString::fromUtf8(row.text),
+            row.picturePlace, row.captionPlace, row.states,  row.run.Bind(owner)};
+}
+
 // The rows of a page's table with the page that runs them.
 template <class Owner>
 std::vector<CommandButtonSpec> BindCommandRows(Owner& owner, std::span<const CommandButtonRow<Owner>> rows) {
     std::vector<CommandButtonSpec> specs;
     specs.reserve(rows.size());
     for (const CommandButtonRow<Owner>& row : rows)
-        specs.push_back({row.family, row.picture, row.caption, QString::fromUtf8(row.text), row.picturePlace,
-                         row.captionPlace, row.states, row.run.Bind(owner)});
+        specs.push_back(BindCommandRow(row, owner));
     return specs;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <functional>
 
 class ImageControl;
 class QFont;
@@ -32,5 +33,7 @@ struct PickerBox {
 // gives it its edge; the button is registered with the shared date buttons, so that its click opens the
 // date picker for the box.
 PickerBox BuildPickerBox(SharedForm& form, QWidget* bar, const PickerBoxPlace& at, const QFont& font);
-// The box and its frame alone, with no button: the caller lays its own arrow into the frame.
-PickerBox BuildPickerBoxFrame(QWidget* bar, const PickerBoxPlace& at, const QFont& font);
+// The same box and frame with an arrow picture for its button, which gets the arrows' faces and runs
+// `open` through the arrows' family. What the box is the target of is the caller's registration.
+PickerBox BuildArrowPickerBox(SharedForm& form, QWidget* bar, const PickerBoxPlace& at, const QFont& font,
+                              std::function<void()> open);

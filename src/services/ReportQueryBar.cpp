@@ -1,0 +1,78 @@
+#include "services/ReportQueryBar.h"
+
+#include "platform/ProgramFonts.h"
+#include "platform/Twips.h"
+#include "services/SharedForm.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+void place(QWidget* widget, const QRect& twips) {
+    PlaceInTwips(widget, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+QRadioButton* buildOption(QWidget* bar, const ReportOption& option, const QFont& font) {
+    auto* button = new QRadioButton(QString::fromUtf8(option.caption), bar);
+    button->setObjectName(QString::fromLatin1(option.name));
+    button->setFont(font);
+    place(button, option.place);
+    return button;
+}
+
+} // namespace
+
+ReportQueryBar::ReportQueryBar(SharedForm& form, QWidget* view, const ReportQueryBarSpec& spec) {
+    const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
+
+    Frame = new QGroupBox(view);
+    Frame->setObjectName(QStringLiteral("Frame1(%1)").arg(spec.frame));
+    place(Frame, spec.place);
+    if (spec.white) {
+        QPalette white = Frame->palette();
+        white.setColor(QPalette::Window, QColor(255, 255, 255));
+        Frame->setPalette(white);
+        Frame->setAutoFillBackground(true);
+    }
+    // The bar puts back the faces of the button and the arrow the mouse has left for it.
+    form.LeaveResets.AddContainer(Frame);
+
+    if (spec.list) {
+        const PickerBox list = BuildArrowPickerBox(form, Frame, spec.list->place, font, spec.list->open);
+        ListFrame = list.frame;
+        ListBox = list.box;
+        ListArrow = list.button;
+        form.ListMode.RegisterBox(spec.list->mode, ListBox);
+    }
+
+    PickerBox from;
+    PickerBox to;
+    if (const std::optional<ReportDateArrows>& arrows = spec.dateArrows) {
+        from = BuildArrowPickerBox(form, Frame, spec.fromDate, font, arrows->openFrom);
+        to = BuildArrowPickerBox(form, Frame, spec.toDate, font, arrows->openTo);
+        form.DatePickerTarget.RegisterBox(arrows->fromTarget, from.box);
+        form.DatePickerTarget.RegisterBox(arrows->toTarget, to.box);
+    } else {
+        from = BuildPickerBox(form, Frame, spec.fromDate, font);
+        to = BuildPickerBox(form, Frame, spec.toDate, font);
+    }
+    FromDateFrame = from.frame;
+    FromDateBox = from.box;
+    FromDateButton = from.button;
+    ToDateFrame = to.frame;
+    ToDateBox = to.box;
+    ToDateButton = to.button;
+
+    if (spec.options) {
+        // Both in the bar, so choosing one clears the other.
+        FirstOption = buildOption(Frame, spec.options->first, font);
+        SecondOption = buildOption(Frame, spec.options->second, font);
+        FirstOption->setChecked(true);
+    }
+
+    const CommandButtons query(form, Frame, {spec.command}, spec.captions);
+    QueryButton = query.Picture(spec.command.picture);
+    QueryCaption = query.Caption(spec.command.picture);
+}
