@@ -24,11 +24,11 @@ constexpr int SaveCommand = 18;
 const QString IncompleteTransfer = QStringLiteral("转账信息不完整,无法保存。");
 
 // Both accounts of the transfer the record set stands on, by the amount it stores.
-void bookTransfer(DataControl& query, const Recordset& transfer, BookingMove move) {
+void bookTransfer(const QString& database, const Recordset& transfer, BookingMove move) {
     const QVariant amount = transfer.Value(QStringLiteral("转账金额"));
-    BookAccountAmount(query, AccountBooking::TransferOut, move,
+    BookAccountAmount(database, AccountBooking::TransferOut, move,
                       ValueText(transfer.Value(QStringLiteral("转出账户"))), amount);
-    BookAccountAmount(query, AccountBooking::TransferIn, move,
+    BookAccountAmount(database, AccountBooking::TransferIn, move,
                       ValueText(transfer.Value(QStringLiteral("转入账户"))), amount);
 }
 
@@ -68,7 +68,7 @@ void TransfersTab::DeleteTransfer() {
     // A row 增加 opened stays until a save stores it or the tab is opened again.
     options.removeUnsavedRow = false;
     options.alsoInTransaction = [&query](Recordset& transfer) {
-        bookTransfer(query, transfer, BookingMove::Delete);
+        bookTransfer(query.ConnectionString(), transfer, BookingMove::Delete);
     };
     DeleteRecordAtGridRow(*MS20, query, options);
 }
@@ -81,15 +81,14 @@ void TransfersTab::SaveNewTransfers() {
     }
     DataControl& query = form_.Adodc3;
     GridSave save = NewTransfersSave();
-    save.alsoInTransaction = [&query](const std::vector<SavedGridRow>& rows) {
-        const QString database = query.ConnectionString();
+    save.alsoInTransaction = [database = query.ConnectionString()](const std::vector<SavedGridRow>& rows) {
         for (const SavedGridRow& row : rows) {
             if (!row.isNew) continue;
             // Read back as stored, so that the totals move by exactly the number the table holds.
             Recordset transfer = Recordset::Open(
                 database, QStringLiteral("select 转出账户, 转入账户, 转账金额 from 转账表 where _rowid_ = ?"),
                 {row.record});
-            if (transfer.RecordCount() == 1) bookTransfer(query, transfer, BookingMove::Store);
+            if (transfer.RecordCount() == 1) bookTransfer(database, transfer, BookingMove::Store);
         }
     };
     // Every new row is checked before any is stored, so a refused save stores none of them and the count

@@ -146,9 +146,11 @@ SaveOutcome EntryEditor::store() {
     const QVariant newAmount = records.Value(EntryBoxFields[AmountBox]);
     const QString newAccount = ValueText(records.Value(EntryBoxFields[AccountBox]));
     if (adding)
-        BookAccountAmount(query_, side_.booking, BookingMove::Store, newAccount, newAmount);
+        BookAccountAmount(bound_.ConnectionString(), side_.booking, BookingMove::Store, newAccount,
+                          newAmount);
     else
-        BookAccountEdit(query_, side_.booking, oldAccount, oldAmount, newAccount, newAmount);
+        BookAccountEdit(bound_.ConnectionString(), side_.booking, oldAccount, oldAmount, newAccount,
+                        newAmount);
     // Read back as the table holds it before the commit, so that nothing read after it can fail the
     // save; the list then keeps every other row it read.
     const Recordset stored = readRecord(records.RecordId());
@@ -174,7 +176,7 @@ DeleteOutcome EntryEditor::Delete() {
         const QVariant amount = records.Value(EntryBoxFields[AmountBox]);
         const QString account = ValueText(records.Value(EntryBoxFields[AccountBox]));
         TransactionScope transaction(bound_.ConnectionString());
-        BookAccountAmount(query_, side_.booking, BookingMove::Delete, account, amount);
+        BookAccountAmount(bound_.ConnectionString(), side_.booking, BookingMove::Delete, account, amount);
         records.Delete();
         transaction.commit();
     } catch (const DatabaseError& error) {

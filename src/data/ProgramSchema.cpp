@@ -92,19 +92,52 @@ const SchemaTable& AccountTable() {
     return table;
 }
 
+const SchemaTable& TransferTable() {
+    static const SchemaTable table{QStringLiteral("转账表"),
+                                   {{QStringLiteral("转出账户"), Text},
+                                    {QStringLiteral("转入账户"), Text},
+                                    {QStringLiteral("转账金额"), Money},
+                                    {QStringLiteral("转账时间"), Date},
+                                    {QStringLiteral("备注"), Text},
+                                    {QStringLiteral("区别"), Integer},
+                                    {QStringLiteral("区别1"), DateTime}}};
+    return table;
+}
+
+const SchemaTable& IncomeMajorCategoryTable() {
+    static const SchemaTable table = majorCategoryTable(QStringLiteral("收入大类"));
+    return table;
+}
+
+const SchemaTable& ExpenseMajorCategoryTable() {
+    static const SchemaTable table = majorCategoryTable(QStringLiteral("支出大类"));
+    return table;
+}
+
+const SchemaTable& IncomeCategoryTable() {
+    static const SchemaTable table = categoryTable(QStringLiteral("收入分类表"));
+    return table;
+}
+
+const SchemaTable& ExpenseCategoryTable() {
+    static const SchemaTable table = categoryTable(QStringLiteral("支出分类表"));
+    return table;
+}
+
+const SchemaTable& MemberTable() {
+    static const SchemaTable table{QStringLiteral("成员表"),
+                                   {{QStringLiteral("用户名"), Text},
+                                    {QStringLiteral("用户密码"), Text},
+                                    {QStringLiteral("备注"), Text}}};
+    return table;
+}
+
 const std::vector<SchemaTable>& DatabaseTables() {
     static const std::vector<SchemaTable> tables{
         IncomeTable(),
         ExpenseTable(),
         AccountTable(),
-        {QStringLiteral("转账表"),
-         {{QStringLiteral("转出账户"), Text},
-          {QStringLiteral("转入账户"), Text},
-          {QStringLiteral("转账金额"), Money},
-          {QStringLiteral("转账时间"), Date},
-          {QStringLiteral("备注"), Text},
-          {QStringLiteral("区别"), Integer},
-          {QStringLiteral("区别1"), DateTime}}},
+        TransferTable(),
         {QStringLiteral("借入表"),
          {{QStringLiteral("时间"), Date},
           {QStringLiteral("账户"), Text},
@@ -131,10 +164,10 @@ const std::vector<SchemaTable>& DatabaseTables() {
           {QStringLiteral("区别1"), DateTime}}},
         repaymentTable(QStringLiteral("借入还款表")),
         repaymentTable(QStringLiteral("借出还款表")),
-        majorCategoryTable(QStringLiteral("收入大类")),
-        majorCategoryTable(QStringLiteral("支出大类")),
-        categoryTable(QStringLiteral("收入分类表")),
-        categoryTable(QStringLiteral("支出分类表")),
+        IncomeMajorCategoryTable(),
+        ExpenseMajorCategoryTable(),
+        IncomeCategoryTable(),
+        ExpenseCategoryTable(),
         {QStringLiteral("预算表"),
          {{QStringLiteral("日期"), Date},
           {QStringLiteral("项目大类"), Text},
@@ -144,10 +177,7 @@ const std::vector<SchemaTable>& DatabaseTables() {
           {QStringLiteral("区别2"), DateTime}}},
         planTable(QStringLiteral("收入计划表")),
         planTable(QStringLiteral("支出计划表")),
-        {QStringLiteral("成员表"),
-         {{QStringLiteral("用户名"), Text},
-          {QStringLiteral("用户密码"), Text},
-          {QStringLiteral("备注"), Text}}},
+        MemberTable(),
         // The diary's and the schedule's dates are stored as the user typed them, hence text.
         {QStringLiteral("日记表"),
          {{QStringLiteral("时间"), Text},

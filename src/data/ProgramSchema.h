@@ -13,14 +13,37 @@ struct SchemaField {
 struct SchemaTable {
     QString name;
     std::vector<SchemaField> fields; // in stored order
+
+    // The name of the field at that place, for the enums below.
+    const QString& field(int place) const { return fields[size_t(place)].name; }
 };
 
-// The tables the queries name, as the list below holds them. The entry tables share one layout.
+// The tables the queries name, as the list below holds them. The entry tables share one layout, and
+// so do the two major category tables and the two category tables.
 const SchemaTable& IncomeTable();
 const SchemaTable& ExpenseTable();
 const SchemaTable& AccountTable();
-// The fields of the account table the queries name, by their place in the table.
+const SchemaTable& TransferTable();
+const SchemaTable& IncomeMajorCategoryTable();
+const SchemaTable& ExpenseMajorCategoryTable();
+const SchemaTable& IncomeCategoryTable();
+const SchemaTable& ExpenseCategoryTable();
+const SchemaTable& MemberTable();
+
+// The fields the queries name, by their place in their table.
 enum AccountField { AccountNameField = 0 };
+enum EntryField {
+    EntryDateField = 0,
+    EntryItemField = 1,
+    EntryPayeeField = 2,
+    EntryAmountField = 3,
+    EntryAccountField = 4,
+    EntryMajorCategoryField = 6,
+};
+enum TransferField { TransferFromField = 0, TransferToField = 1, TransferAmountField = 2 };
+enum MajorCategoryField { MajorCategoryNameField = 0 };
+enum CategoryField { CategoryMajorField = 0, CategoryMinorField = 1, CategoryQuickCodeField = 2 };
+enum MemberField { MemberNameField = 0 };
 
 // The tables of "qsb.dll" in the order the preparation makes them. The preparation builds the files
 // from these lists alone, so what the program expects and what a prepared file holds cannot drift.
