@@ -4,9 +4,11 @@
 #include "accounts/OpeningAmountEntry.h"
 #include "charts/AccountBalanceChart.h"
 #include "charts/AccountIncomeExpenseChart.h"
+#include "data/AccountQueries.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/LeadingNumber.h"
+#include "data/OpenDataConnection.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
@@ -57,6 +59,7 @@ const QStringList& RowIdentityFields() {
 AccountListTab::AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* view,
                                ControlArray<CaptionLabel>& Label24)
     : QObject(view), form_(form), Label24_(Label24) {
+    OpenDataConnection(Adodc3);
     const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
     chartFrame = new QGroupBox(QStringLiteral("资产分布图"), view);
     chartFrame->setObjectName(QStringLiteral("Frame1(14)"));
@@ -186,7 +189,7 @@ void AccountListTab::setupTotalsRow() {
 }
 
 void AccountListTab::fillList() {
-    DataControl& query = form_.Adodc3;
+    DataControl& query = Adodc3;
     bool tableHasRecords = false;
     filledFrom_.reset();
     try {
@@ -244,15 +247,15 @@ void AccountListTab::writeBalancesAndTotals(bool tableHasRecords) {
 void AccountListTab::drawCharts() {
     // Drawn before the view shows: the boxes keep their drawings while hidden.
     try {
-        AccountBalanceChart(*balanceChart, form_.Adodc3, {chartBalances_, chartNames_});
-        AccountIncomeExpenseChart(*incomeExpenseChart, form_.Adodc3);
+        AccountBalanceChart(*balanceChart, AccountRecordCount(Adodc3), {chartBalances_, chartNames_});
+        AccountIncomeExpenseChart(*incomeExpenseChart, [this] { return AccountIncomeExpenseSeries(Adodc3); });
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
 }
 
 quint64 AccountListTab::tableFingerprint() const {
-    Recordset records = Recordset::Open(form_.Adodc3.ConnectionString(), QStringLiteral("账户表"));
+    Recordset records = Recordset::Open(Adodc3.ConnectionString(), QStringLiteral("账户表"));
     FingerprintOfValues fingerprint;
     for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
         fingerprint.add(QString::number(records.RecordId()));

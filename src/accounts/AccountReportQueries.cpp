@@ -1,10 +1,10 @@
 #include "accounts/AccountReportQueries.h"
 
-#include "charts/DailyTotalsSeries.h"
 #include "data/AmountCentsSql.h"
 #include "data/DataControl.h"
 #include "data/DateScanKey.h"
 #include "data/DistinctNames.h"
+#include "data/EntryQueries.h"
 #include "data/MoneyText.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"

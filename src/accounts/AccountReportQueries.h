@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/DailyTotals.h"
+#include "data/DailyTotals.h"
 #include "data/ReportPeriod.h"
 
 #include <QString>

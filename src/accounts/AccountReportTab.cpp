@@ -1,6 +1,7 @@
 #include "accounts/AccountReportTab.h"
 
 #include "charts/DailyTotalsLineChart.h"
+#include "data/OpenDataConnection.h"
 
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
@@ -81,6 +82,7 @@ QLabel* makeLabel(QWidget* parent, int index, const QString& text, const QRect& 
 
 AccountReportTab::AccountReportTab(SharedForm& form, PictureBox* view, ControlArray<CaptionLabel>& Label24)
     : QObject(view), Pickers(form, *this), form_(form) {
+    OpenDataConnection(Adodc3);
     buildSummary(view);
 
     DateRangeBar = new QGroupBox(view);
@@ -208,7 +210,7 @@ void AccountReportTab::fillReport(const AccountReportScope& scope, double chartT
     AccountLabel->setText(scope.account.value_or(AllAccountsText));
     AmountCaption->setText(scope.table == ExpenseTable ? QStringLiteral("支出金额：")
                                                        : QStringLiteral("收入金额："));
-    DataControl& query = form_.Adodc3;
+    DataControl& query = Adodc3;
     try {
         const AccountReportQuery list = AccountReportListQuery(scope);
         query.setRecordSource(list.sql, list.parameters);

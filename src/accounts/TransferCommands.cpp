@@ -62,7 +62,7 @@ void TransfersTab::AddTransferRow() {
 void TransfersTab::DeleteTransfer() {
     // A grid not yet clicked shows no chosen row: the current row is only where the fill left it.
     if (!MS20->isEnabled() || !rowChosen_) return;
-    DataControl& query = form_.Adodc3;
+    DataControl& query = Adodc3;
     GridDelete options;
     options.editor = Text36Editing;
     // A row 增加 opened stays until a save stores it or the tab is opened again.
@@ -79,7 +79,7 @@ void TransfersTab::SaveNewTransfers() {
         setButtonStates(SaveCommand);
         return;
     }
-    DataControl& query = form_.Adodc3;
+    DataControl& query = Adodc3;
     GridSave save = NewTransfersSave();
     save.alsoInTransaction = [database = query.ConnectionString()](const std::vector<SavedGridRow>& rows) {
         for (const SavedGridRow& row : rows) {

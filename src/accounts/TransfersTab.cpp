@@ -4,7 +4,9 @@
 #include "data/AccountQueries.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
+#include "data/OpenDataConnection.h"
 #include "data/Recordset.h"
+#include "data/TransferQueries.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FaultReport.h"
@@ -66,6 +68,7 @@ ChartCanvas* makeChart(QGroupBox* frame, int index, int top, const QString& capt
 TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
                            ControlArray<CaptionLabel>& Label24)
     : QObject(view), form_(form), Label24_(Label24) {
+    OpenDataConnection(Adodc3);
     const QFont frameFont = ProgramFont(QStringLiteral("宋体"), 10.5);
     ChartFrame = new QGroupBox(QStringLiteral("资金流向分布图"), view);
     ChartFrame->setObjectName(QStringLiteral("Frame1(16)"));
@@ -136,7 +139,7 @@ void TransfersTab::ShowTransfersTab() {
     rowChosen_ = false;
 
     SetupGrid(*MS20, TransferGridLayout(MS20->Width()));
-    DataControl& query = form_.Adodc3;
+    DataControl& query = Adodc3;
     try {
         query.setRecordSource(QStringLiteral("转账表"));
         query.Refresh();
@@ -154,9 +157,9 @@ void TransfersTab::ShowTransfersTab() {
 void TransfersTab::drawChart() {
     // Each chart on its own: a query that fails leaves the other chart drawn.
     for (const auto& [box, twin] :
-         {std::pair{OutflowChart, &OutflowTransfers}, std::pair{InflowChart, &InflowTransfers}}) {
+         {std::pair{OutflowChart, &OutflowTransfers()}, std::pair{InflowChart, &InflowTransfers()}}) {
         try {
-            TransferFlowChart(*box, form_.Adodc3, *twin);
+            TransferFlowChart(*box, [this, twin] { return TransferFlowSeries(Adodc3, *twin); });
         } catch (const DatabaseError& error) {
             ShowFault(error);
         }
@@ -187,7 +190,7 @@ void TransfersTab::EditTransferCell() {
     if (col == 1 || col == 2) {
         QStringList names;
         try {
-            for (const QString& name : AccountNames(form_.Adodc3.ConnectionString()))
+            for (const QString& name : AccountNames(Adodc3.ConnectionString()))
                 if (!name.isEmpty()) names << name;
         } catch (const DatabaseError& error) {
             ShowFault(error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DataControl.h"
+
 #include "platform/ControlArray.h"
 
 #include <QObject>
@@ -56,6 +58,10 @@ public:
     // 增加, 删除 and 保存: Image6(16) to (18) with Label24(31) to (33).
     std::array<ImageControl*, 3> buttons{};
     std::array<CaptionLabel*, 3> captions{};
+
+    // The tab's own query control, connected to the database file when the tab is built; the page's
+    // commands connect it again; no other tab can move its record set.
+    DataControl Adodc3;
 
 signals:
     // A click on the picture of a button, with its Image6 index, or on its caption, with its Label24 index.

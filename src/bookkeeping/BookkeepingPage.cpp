@@ -59,8 +59,8 @@ void enable(QWidget* widget, bool on) {
 } // namespace
 
 BookkeepingPage::BookkeepingPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent)
-    : TabbedPage(entry, form, parent), Income(IncomeSide(), Adodc1, form.Adodc3),
-      Expense(ExpenseSide(), Adodc2, form.Adodc3) {
+    : TabbedPage(entry, form, parent), Income(IncomeSide(), Adodc1, Adodc3),
+      Expense(ExpenseSide(), Adodc2, Adodc3) {
     OpenDataConnection(Adodc1);
     OpenDataConnection(Adodc2);
     buildEntryTab(Income, IncomeTab, tabView(IncomeTabIndex));
@@ -272,7 +272,7 @@ void BookkeepingPage::hideEvent(QHideEvent* event) {
 
 void BookkeepingPage::fillEntryTab(EntryEditor& editor, EntryTabControls& tab) {
     const EntrySide& side = editor.side();
-    DataControl& adodc3 = form().Adodc3;
+    DataControl& adodc3 = Adodc3;
     OpenDataConnection(adodc3);
     try {
         editor.Open();
@@ -337,7 +337,7 @@ bool BookkeepingPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BookkeepingPage::OpenCommandConnection() {
-    OpenDataConnection(form().Adodc3);
+    OpenDataConnection(Adodc3);
 }
 
 void BookkeepingPage::addEntry(EntryEditor& editor, EntryTabControls& tab) {

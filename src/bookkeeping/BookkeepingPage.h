@@ -70,6 +70,9 @@ public:
 
     DataControl Adodc1;
     DataControl Adodc2;
+    // The page's own query control: its month figures, its pickers and its chooser read through it,
+    // and the commands' first step connects it.
+    DataControl Adodc3;
     EntryEditor Income;
     EntryEditor Expense;
 

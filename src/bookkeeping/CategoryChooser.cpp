@@ -107,7 +107,7 @@ void CategoryChooser::layOut() {
 
 void CategoryChooser::RefillSubcategoryGrid() {
     if (M1 == nullptr) return;
-    DataControl& query = form_.Adodc3;
+    DataControl& query = page_.Adodc3;
     OpenDataConnection(query);
     // From here the list shows no subcategories unless the query finds some.
     layOut();
@@ -128,7 +128,7 @@ void CategoryChooser::RefillSubcategoryGrid() {
 
 void CategoryChooser::QuickCodeLookup(const EntrySide& side, const QString& typed) {
     if (M1 == nullptr) return;
-    DataControl& query = form_.Adodc3;
+    DataControl& query = page_.Adodc3;
     OpenDataConnection(query);
     try {
         query.setRecordSource(

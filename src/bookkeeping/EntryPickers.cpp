@@ -60,14 +60,14 @@ void EntryPickers::TogglePayerList(const EntrySide& side) {
 void EntryPickers::ToggleAccountList(const EntrySide& side) {
     toggleList(
         side, AccountBox, side.firstPickerFlag + 3, static_cast<qint16>(side.accountListMode),
-        [this] { return AccountNames(form_.Adodc3.ConnectionString()); }, side.listsEmptyAccounts);
+        [this] { return AccountNames(page_.Adodc3.ConnectionString()); }, side.listsEmptyAccounts);
 }
 
 QStringList EntryPickers::controlNames(const QString& query) {
-    form_.Adodc3.setRecordSource(query);
-    form_.Adodc3.Refresh();
+    page_.Adodc3.setRecordSource(query);
+    page_.Adodc3.Refresh();
     QStringList names;
-    for (Recordset& rs = form_.Adodc3.Recordset(); !rs.IsEOF(); rs.MoveNext())
+    for (Recordset& rs = page_.Adodc3.Recordset(); !rs.IsEOF(); rs.MoveNext())
         names << ValueText(rs.Value(0));
     return names;
 }
@@ -123,10 +123,10 @@ void EntryPickers::ToggleCategoryChooser(const EntrySide& side) {
 
     bool refilled = false;
     try {
-        form.Adodc3.setRecordSource(
+        page_.Adodc3.setRecordSource(
             QStringLiteral("select 类目 from %1 order by rowid").arg(side.majorCategoryTable));
-        form.Adodc3.Refresh();
-        Recordset& rs = form.Adodc3.Recordset();
+        page_.Adodc3.Refresh();
+        Recordset& rs = page_.Adodc3.Recordset();
         if (!rs.IsEOF()) {
             const QString first = ValueText(rs.Value(0));
             QStringList majors;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DataControl.h"
+
 #include "bookkeeping/TransactionReportQueries.h"
 
 #include <QObject>
@@ -15,7 +17,7 @@ class SharedForm;
 
 // The tab "流水报表" of the page "收支记账": every day of a date range that has income or expense entries,
 // each with the sums of both, the totals of the range under that list, and the income and expense
-// entries of one day. The tab only reads the database, through the shared query control Adodc3.
+// entries of one day. The tab only reads the database, through its own query control Adodc3.
 //
 // The page switches to the tab and shows its view; this fills it. The click of 刷新 leaves as a signal for
 // the command family's dispatch.
@@ -63,4 +65,7 @@ private:
     void fill(GridControl& grid, const ReportQuery& query);
 
     SharedForm& form_;
+    // The tab's own query control, connected to the database file when the tab is built; no other
+    // tab or command can move its record set.
+    DataControl Adodc3;
 };

@@ -38,6 +38,7 @@ constexpr PickerBoxPlace ToDatePlace{"Text18(3)", {8190, 360, 1185, 195}, 12, {8
 } // namespace
 
 CategoryReportTab::CategoryReportTab(SharedForm& form, PictureBox* view) : QObject(view), form_(form) {
+    OpenDataConnection(Adodc3);
     const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
 
     DateRangeBar = new QGroupBox(view);
@@ -103,7 +104,7 @@ void CategoryReportTab::setUpFrom(const GridControl* first) {
 
 // The list was set up empty before; a failed query leaves it so.
 bool CategoryReportTab::fill(GridControl& grid, const CategoryReportQuery& query) {
-    DataControl& adodc3 = form_.Adodc3;
+    DataControl& adodc3 = Adodc3;
     try {
         adodc3.setRecordSource(query.sql, query.parameters);
         adodc3.Refresh();
@@ -153,7 +154,7 @@ void CategoryReportTab::RefreshCategoryReport() {
 }
 
 void CategoryReportTab::SelectReportCategory() {
-    OpenDataConnection(form_.Adodc3);
+    OpenDataConnection(Adodc3);
     setUpFrom(MS14);
     fillItems(MS12->TextMatrix(MS12->Row(), 1), std::nullopt);
 }

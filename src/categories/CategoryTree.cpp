@@ -1,8 +1,10 @@
 #include "categories/CategoryTree.h"
 
 #include "charts/CategoryTotalsChart.h"
+#include "data/CategoryQueries.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
+#include "data/EntryQueries.h"
 #include "data/OpenDataConnection.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
@@ -53,6 +55,7 @@ GridLayout SubcategoryGridLayout() {
 CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
                            ControlArray<CaptionLabel>& Label24)
     : QObject(view), side_(side), form_(form), Label24_(Label24) {
+    OpenDataConnection(Adodc3);
     const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
     const QString captions[3] = {side.chartCaption, QStringLiteral("项目大类"), QStringLiteral("项目小类")};
     for (int i = 0; i < 3; ++i) {
@@ -138,13 +141,11 @@ void CategoryTree::CloseSaves() {
 }
 
 void CategoryTree::LoadCategoryTree() {
-    DataControl& query = form_.Adodc3;
     commandMoving_ = true;
     SetupGrid(*majorGrid, MajorGridLayout());
     try {
-        query.setRecordSource(QStringLiteral("select 类目 from %1 order by rowid").arg(side_.majorTable));
-        query.Refresh();
-        FillGridFromRecordset(*majorGrid, query.Recordset());
+        Recordset majors = MajorCategoryRecords(Adodc3.ConnectionString(), side_.majorTable);
+        FillGridFromRecordset(*majorGrid, majors);
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
@@ -155,7 +156,8 @@ void CategoryTree::LoadCategoryTree() {
 
 void CategoryTree::DrawChart(double labelLift) {
     try {
-        CategoryTotalsChart(*chart, form_.Adodc3, side_.chart, labelLift);
+        CategoryTotalsChart(
+            *chart, [this] { return CategoryTotalsSeries(Adodc3, side_.entries); }, side_.chart, labelLift);
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
@@ -169,14 +171,10 @@ void CategoryTree::listSubcategoriesOf(int row) {
     listedRow_ = row;
     listedName_ = majorGrid->TextMatrix(row, 1);
     if (listedName_.isEmpty()) return;
-    DataControl& query = form_.Adodc3;
     try {
-        query.setRecordSource(
-            QStringLiteral("select 项目小类, 快速代码 from %1 where 项目大类 = ? order by rowid")
-                .arg(side_.subcategoryTable),
-            {listedName_});
-        query.Refresh();
-        FillGridFromRecordset(*subcategoryGrid, query.Recordset());
+        Recordset subcategories =
+            SubcategoryRecords(Adodc3.ConnectionString(), side_.subcategoryTable, listedName_);
+        FillGridFromRecordset(*subcategoryGrid, subcategories);
         TrimTrailingEmptyRow(*subcategoryGrid);
     } catch (const DatabaseError& error) {
         ShowFault(error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DataControl.h"
+
 #include "categories/CategoryTreeSide.h"
 #include "platform/ControlArray.h"
 
@@ -84,6 +86,9 @@ private:
 
     const CategoryTreeSide& side_;
     SharedForm& form_;
+    // The tab's own query control, connected to the database file when the tab is built; no other
+    // tab or command can move its record set.
+    DataControl Adodc3;
     ControlArray<CaptionLabel>& Label24_;
     // The row of the major grid whose subcategories the subcategory grid lists, 0 for none; and the
     // name they were read under, which their records still carry.

@@ -51,7 +51,7 @@ template <typename Action> bool reportingFailures(FaultReport& faults, Action ac
 
 } // namespace
 
-DesktopPage::DesktopPage(SharedForm& form, QWidget* parent) : PictureBox(30, parent), adodc3_(form.Adodc3) {
+DesktopPage::DesktopPage(SharedForm& form, QWidget* parent) : PictureBox(30, parent) {
     form.Picture1.add(this);
     PlaceInTwips(this, 360, 1680, 13755, 6855);
     setDesignedFace(QPixmap(QStringLiteral(":/layout/desktop-page.png")));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DataControl.h"
+
 #include "desktop/DashboardTotals.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
@@ -7,7 +9,6 @@
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
 
-class DataControl;
 class FaultReport;
 class SharedForm;
 
@@ -39,5 +40,6 @@ public:
 private:
     void showTotal(int index, const QString& caption);
 
-    DataControl& adodc3_;
+    // The page's own query control: its totals and charts read through it alone.
+    DataControl adodc3_;
 };

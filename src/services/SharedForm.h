@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/DataControl.h"
 #include "platform/ControlArray.h"
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
@@ -52,8 +51,6 @@ public:
     // The flags of the tab positions 1 to 3; entry 0 is unused.
     std::array<int, 4> SubTabSelected{};
     NewRowCounters NewRows;
-    // The query controls the pages borrow for a read of their own.
-    DataControl Adodc3, Adodc4;
 
     // The one pop-up list of the pages, placed under the box it fills; null until the main window has
     // built it over ListMode and PickerOpenFlags. ListMode names what a choice in it fills; the pages

@@ -272,10 +272,10 @@ TEST(EntryPickers, OtherArrowsOnlyPointTheQueryControlAtTheDatabase) {
     PickersUnderTest shown(IncomeSide());
     for (int index : {0, 9, 21, 23, 24}) {
         SCOPED_TRACE(index);
-        shown.form.Adodc3.setConnectionString(QString());
+        shown.page.Adodc3.setConnectionString(QString());
         const QStringList before = shown.texts();
         RunFieldPicker(CommandPages(shown.page), index);
-        EXPECT_FALSE(shown.form.Adodc3.ConnectionString().isEmpty());
+        EXPECT_FALSE(shown.page.Adodc3.ConnectionString().isEmpty());
         EXPECT_EQ(shown.texts(), before);
         EXPECT_FALSE(shown.list->isVisible());
         EXPECT_FALSE(shown.pickerShown());

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/CategoryTotals.h"
+#include "data/DailyTotals.h"
+
+#include <QString>
+#include <QVariantList>
+
+class DataControl;
+struct SchemaTable;
+
+// The reads of the entry tables, 收入表 and 支出表 alike: `entries` is IncomeTable() or ExpenseTable().
+// The series read through a page's own query control, which keeps the query as its record source; the
+// control must already be connected. Each throws DatabaseError.
+
+// The sums of the amounts of the entry table per big category.
+CategoryTotals CategoryTotalsSeries(DataControl& adodc3, const SchemaTable& entries);
+
+// The days and their sums that a daily-totals query gives, one row per day with the fields 时间 and
+// 总金额, in the order of its rows; the control keeps the query and its parameters.
+DailyTotals DailyTotalsSeries(DataControl& adodc3, const QString& query, const QVariantList& parameters = {});
