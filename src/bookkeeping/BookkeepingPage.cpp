@@ -59,8 +59,7 @@ void enable(QWidget* widget, bool on) {
 } // namespace
 
 BookkeepingPage::BookkeepingPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent)
-    : TabbedPage(entry, form, parent), Income(IncomeSide(), Adodc1, Adodc3),
-      Expense(ExpenseSide(), Adodc2, Adodc3) {
+    : TabbedPage(entry, form, parent), Income(IncomeSide(), Adodc1), Expense(ExpenseSide(), Adodc2) {
     OpenDataConnection(Adodc1);
     OpenDataConnection(Adodc2);
     buildEntryTab(Income, IncomeTab, tabView(IncomeTabIndex));
@@ -280,7 +279,7 @@ void BookkeepingPage::fillEntryTab(EntryEditor& editor, EntryTabControls& tab) {
         SetupGrid(*tab.grid, layout);
         FillEntryGrid(*tab.grid, editor.bound());
         tab.grid->setRow(1);
-        const MonthFigures figures = MonthComparison(adodc3, side.table, Clock::today());
+        const MonthFigures figures = MonthComparison(adodc3.ConnectionString(), side.table, Clock::today());
         Label24[side.monthValues[0]]->setText(figures.lastMonth);
         Label24[side.monthValues[1]]->setText(figures.thisMonth);
         Label24[side.monthValues[2]]->setText(figures.difference);

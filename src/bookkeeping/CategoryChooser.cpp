@@ -2,6 +2,7 @@
 
 #include "bookkeeping/BookkeepingPage.h"
 #include "bookkeeping/EntrySide.h"
+#include "data/CategoryQueries.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 #include "platform/FaultReport.h"
@@ -31,24 +32,9 @@ GridLayout SubcategoryGridLayout() {
     return layout;
 }
 
-void FillSubcategories(GridControl& grid, DataControl& query) {
-    FillGridFromRecordset(grid, query.Recordset(), {.rowHeights = false});
+void FillSubcategories(GridControl& grid, Recordset& subcategories) {
+    FillGridFromRecordset(grid, subcategories, {.rowHeights = false});
     TrimTrailingEmptyRow(grid);
-}
-
-// A typed quick code is matched as the characters it holds: "%" and "_" are no wildcards here.
-QString LiteralLikePrefix(const QString& typed) {
-    QString escaped = typed;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return escaped + QLatin1Char('%');
-}
-
-// An empty box stands for a major category stored without a name. The names compare as the column
-// does, without regard to case, which the column loses inside coalesce.
-QString MajorCategoryCondition() {
-    return QStringLiteral("coalesce(项目大类, '') = ? collate nocase");
 }
 
 } // namespace
@@ -115,12 +101,8 @@ void CategoryChooser::RefillSubcategoryGrid() {
     const QString major = Text37->text();
     if (side == nullptr || major.isEmpty()) return;
     try {
-        query.setRecordSource(QStringLiteral("select 项目小类, 快速代码 from \"%1\" where 项目大类 = ? "
-                                             "order by rowid")
-                                  .arg(side->subcategoryTable),
-                              {major});
-        query.Refresh();
-        FillSubcategories(*M1, query);
+        Recordset subcategories = SubcategoryRecords(query.ConnectionString(), side->subcategoryTable, major);
+        FillSubcategories(*M1, subcategories);
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
@@ -131,15 +113,11 @@ void CategoryChooser::QuickCodeLookup(const EntrySide& side, const QString& type
     DataControl& query = page_.Adodc3;
     OpenDataConnection(query);
     try {
-        query.setRecordSource(
-            QStringLiteral("select 项目小类, 快速代码 from \"%1\" where %2 and 快速代码 like ? "
-                           "escape '\\' order by rowid")
-                .arg(side.subcategoryTable, MajorCategoryCondition()),
-            {Text37->text(), LiteralLikePrefix(typed)});
-        query.Refresh();
-        if (query.Recordset().IsEOF()) return;
+        Recordset found =
+            QuickCodeRecords(query.ConnectionString(), side.subcategoryTable, Text37->text(), typed);
+        if (found.IsEOF()) return;
         layOut();
-        FillSubcategories(*M1, query);
+        FillSubcategories(*M1, found);
     } catch (const DatabaseError&) {
         // The lookup runs on every keystroke and every move through the records; a file that can't be
         // read is reported by the command or the tab that reads it, and the list stays as it was.

@@ -4,9 +4,9 @@
 #include "bookkeeping/CategoryChooser.h"
 #include "bookkeeping/EntrySide.h"
 #include "data/AccountQueries.h"
+#include "data/CategoryQueries.h"
 #include "data/DatabaseError.h"
-#include "data/Recordset.h"
-#include "data/ValueText.h"
+#include "data/MemberQueries.h"
 #include "platform/FaultReport.h"
 #include "platform/MessageService.h"
 #include "platform/Twips.h"
@@ -54,22 +54,13 @@ void EntryPickers::OpenIncomeDatePicker() {
 void EntryPickers::TogglePayerList(const EntrySide& side) {
     toggleList(
         side, PayerBox, side.firstPickerFlag + 2, static_cast<qint16>(side.payerListMode),
-        [this] { return controlNames(QStringLiteral("select 用户名 from 成员表 order by rowid")); }, false);
+        [this] { return MemberNames(page_.Adodc3.ConnectionString()); }, false);
 }
 
 void EntryPickers::ToggleAccountList(const EntrySide& side) {
     toggleList(
         side, AccountBox, side.firstPickerFlag + 3, static_cast<qint16>(side.accountListMode),
         [this] { return AccountNames(page_.Adodc3.ConnectionString()); }, side.listsEmptyAccounts);
-}
-
-QStringList EntryPickers::controlNames(const QString& query) {
-    page_.Adodc3.setRecordSource(query);
-    page_.Adodc3.Refresh();
-    QStringList names;
-    for (Recordset& rs = page_.Adodc3.Recordset(); !rs.IsEOF(); rs.MoveNext())
-        names << ValueText(rs.Value(0));
-    return names;
 }
 
 QStringList EntryPickers::names(const std::function<QStringList()>& read, bool withEmptyNames) {
@@ -123,17 +114,13 @@ void EntryPickers::ToggleCategoryChooser(const EntrySide& side) {
 
     bool refilled = false;
     try {
-        page_.Adodc3.setRecordSource(
-            QStringLiteral("select 类目 from %1 order by rowid").arg(side.majorCategoryTable));
-        page_.Adodc3.Refresh();
-        Recordset& rs = page_.Adodc3.Recordset();
-        if (!rs.IsEOF()) {
-            const QString first = ValueText(rs.Value(0));
+        const QStringList stored =
+            MajorCategoryNames(page_.Adodc3.ConnectionString(), side.majorCategoryTable);
+        if (!stored.isEmpty()) {
+            const QString first = stored.front();
             QStringList majors;
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                const QString name = ValueText(rs.Value(0));
+            for (const QString& name : stored)
                 if (!name.isEmpty()) majors << name;
-            }
             if (form.List1 != nullptr) form.List1->Fill(majors);
             if (chooser.Text37->text() != first) {
                 // Its change refills the subcategories.
@@ -162,12 +149,13 @@ void EntryPickers::ToggleMajorCategoryList() {
     CategoryListOpen = 1;
     form.List1->clear();
     // The list follows the active entry tab; with neither open it stays empty.
-    QString table;
-    if (page_.IncomePageActive) table = IncomeSide().majorCategoryTable;
-    if (page_.ExpensePageActive) table = ExpenseSide().majorCategoryTable;
-    const QString query = QStringLiteral("select 类目 from %1 order by rowid").arg(table);
+    const SchemaTable* table = nullptr;
+    if (page_.IncomePageActive) table = &IncomeSide().majorCategoryTable;
+    if (page_.ExpensePageActive) table = &ExpenseSide().majorCategoryTable;
     const QStringList majors =
-        table.isEmpty() ? QStringList() : names([&] { return controlNames(query); }, true);
+        table == nullptr
+            ? QStringList()
+            : names([&] { return MajorCategoryNames(page_.Adodc3.ConnectionString(), *table); }, true);
     form.List1->OpenUnder(2, majors, chooser.Text37);
 }
 

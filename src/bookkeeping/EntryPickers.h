@@ -35,8 +35,6 @@ public:
 
 private:
     void hideChooser();
-    // The texts of a one-field query read through the form's query control.
-    QStringList controlNames(const QString& query);
     // The names a read gives, those without a name left out unless told; a fault is told and gives
     // none.
     QStringList names(const std::function<QStringList()>& read, bool withEmptyNames);

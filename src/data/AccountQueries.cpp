@@ -2,8 +2,8 @@
 
 #include "data/AccountBalance.h"
 #include "data/DataControl.h"
-#include "data/DatabaseError.h"
 #include "data/LeadingNumber.h"
+#include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
@@ -12,20 +12,13 @@
 
 namespace {
 
-// A caller whose query control was never pointed at a file gets the refusal the control gives,
-// rather than a read of whatever an empty path would open.
-Recordset open(const QString& databasePath, const QString& sql, const QVariantList& parameters = {}) {
-    if (databasePath.isEmpty()) throw DatabaseError(QStringLiteral("数据控件没有连接数据库文件。"));
-    return Recordset::Open(databasePath, sql, parameters);
-}
-
 QString nameField() {
     return AccountTable().fields[AccountNameField].name;
 }
 
 QStringList namesOf(const QString& databasePath, const QString& sql) {
     QStringList names;
-    for (Recordset rs = open(databasePath, sql); !rs.IsEOF(); rs.MoveNext())
+    for (Recordset rs = OpenQuery(databasePath, sql); !rs.IsEOF(); rs.MoveNext())
         names << ValueText(rs.Value(0));
     return names;
 }
@@ -49,7 +42,7 @@ AccountBalances FirstAccountBalances(const QString& databasePath, int limit) {
     QStringList fields;
     for (int f = 0; f < BalanceFieldCount; ++f)
         fields << table.fields[size_t(f)].name;
-    Recordset rs = open(
+    Recordset rs = OpenQuery(
         databasePath,
         QStringLiteral("select %1 from %2 order by _rowid_").arg(fields.join(QLatin1Char(',')), table.name));
     AccountBalances accounts;
@@ -68,8 +61,8 @@ double AllAccountsBalance(const QString& databasePath) {
     QStringList sums;
     for (int f = 1; f < BalanceFieldCount; ++f)
         sums << QStringLiteral("sum(%1) as 总金额%2").arg(table.fields[size_t(f)].name).arg(f);
-    Recordset rs = open(databasePath,
-                        QStringLiteral("select %1 from %2").arg(sums.join(QStringLiteral(", ")), table.name));
+    Recordset rs = OpenQuery(
+        databasePath, QStringLiteral("select %1 from %2").arg(sums.join(QStringLiteral(", ")), table.name));
     if (rs.RecordCount() == 0) return 0;
     return AccountBalance(rs.Value(0), rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5));
 }

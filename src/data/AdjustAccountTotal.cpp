@@ -3,6 +3,7 @@
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
+#include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
 #include "data/RefusalText.h"
@@ -13,13 +14,12 @@
 
 void AdjustAccountTotal(const QString& databasePath, const QString& account, AccountTotal total,
                         qint64 changeCents) {
-    if (databasePath.isEmpty()) throw DatabaseError(QStringLiteral("数据控件没有连接数据库文件。"));
     const QString field = AccountTotalField(total);
     const SchemaTable& table = AccountTable();
-    Recordset records = Recordset::Open(databasePath,
-                                        QStringLiteral("select * from %1 where %2 = ? order by _rowid_")
-                                            .arg(table.name, table.fields[AccountNameField].name),
-                                        {account});
+    Recordset records = OpenQuery(databasePath,
+                                  QStringLiteral("select * from %1 where %2 = ? order by _rowid_")
+                                      .arg(table.name, table.fields[AccountNameField].name),
+                                  {account});
     if (records.IsEOF()) return;
 
     const qint64 before = RoundToCents(AmountValue(records.Value(field)));

@@ -32,7 +32,7 @@ const SchemaTable& MemberTable();
 
 // The fields the queries name, by their place in their table.
 enum AccountField { AccountNameField = 0 };
-enum EntryField {
+enum EntryTableField {
     EntryDateField = 0,
     EntryItemField = 1,
     EntryPayeeField = 2,
@@ -40,10 +40,10 @@ enum EntryField {
     EntryAccountField = 4,
     EntryMajorCategoryField = 6,
 };
-enum TransferField { TransferFromField = 0, TransferToField = 1, TransferAmountField = 2 };
-enum MajorCategoryField { MajorCategoryNameField = 0 };
-enum CategoryField { CategoryMajorField = 0, CategoryMinorField = 1, CategoryQuickCodeField = 2 };
-enum MemberField { MemberNameField = 0 };
+enum TransferTableField { TransferFromField = 0, TransferToField = 1, TransferAmountField = 2 };
+enum MajorCategoryTableField { MajorCategoryNameField = 0 };
+enum CategoryTableField { CategoryMajorField = 0, CategoryMinorField = 1, CategoryQuickCodeField = 2 };
+enum MemberTableField { MemberNameField = 0 };
 
 // The tables of "qsb.dll" in the order the preparation makes them. The preparation builds the files
 // from these lists alone, so what the program expects and what a prepared file holds cannot drift.

@@ -10,7 +10,7 @@ const QString SumField = QStringLiteral("总金额");
 
 // The inflow's query has always been sent with two spaces before its group field; the text stays as
 // it was so that what the control shows of it does not change.
-TransferFlowTwin flowTwin(TransferField account, const QString& groupSpace) {
+TransferFlowTwin flowTwin(TransferTableField account, const QString& groupSpace) {
     const SchemaTable& table = TransferTable();
     const QString name = table.field(account);
     return {QStringLiteral("select %1,sum(%2) as %3 from %4 group by%5%1")

@@ -212,7 +212,7 @@ TEST(EntryPickers, APopupLeftOpenPastTheSaveChangesNoBoxOfTheShownRecord) {
         shown.click(c.picture);
         // 保存, the pop-up still open.
         QTest::mouseClick(shown.page.Label24[c.side.firstCommand + 9], Qt::LeftButton);
-        const QStringList stored = TableText(c.side.table);
+        const QStringList stored = TableText(c.side.table.name);
         ASSERT_EQ(stored.size(), 1);
         const QStringList saved = shown.texts();
         EXPECT_EQ(saved[DateBox], u("2024-03-05"));
@@ -225,7 +225,7 @@ TEST(EntryPickers, APopupLeftOpenPastTheSaveChangesNoBoxOfTheShownRecord) {
         QTest::mouseClick(shown.page.Label24[c.side.firstCommand + 7], Qt::LeftButton);
         EXPECT_EQ(shown.texts(), saved);
         QTest::mouseClick(shown.page.Label24[c.side.firstCommand + 9], Qt::LeftButton);
-        EXPECT_EQ(TableText(c.side.table), stored);
+        EXPECT_EQ(TableText(c.side.table.name), stored);
     }
 }
 
