@@ -2,7 +2,9 @@
 
 #include "data/AccountBooking.h"
 #include "data/DataControl.h"
+#include "data/ProgramSchema.h"
 #include "data/Recordset.h"
+#include "data/TransferQueries.h"
 #include "data/ValueText.h"
 #include "platform/GridControl.h"
 #include "services/AddGridInputRow.h"
@@ -25,11 +27,12 @@ const QString IncompleteTransfer = QStringLiteral("转账信息不完整,无法�
 
 // Both accounts of the transfer the record set stands on, by the amount it stores.
 void bookTransfer(const QString& database, const Recordset& transfer, BookingMove move) {
-    const QVariant amount = transfer.Value(QStringLiteral("转账金额"));
+    const SchemaTable& table = TransferTable();
+    const QVariant amount = transfer.Value(table.field(TransferAmountField));
     BookAccountAmount(database, AccountBooking::TransferOut, move,
-                      ValueText(transfer.Value(QStringLiteral("转出账户"))), amount);
+                      ValueText(transfer.Value(table.field(TransferFromField))), amount);
     BookAccountAmount(database, AccountBooking::TransferIn, move,
-                      ValueText(transfer.Value(QStringLiteral("转入账户"))), amount);
+                      ValueText(transfer.Value(table.field(TransferToField))), amount);
 }
 
 GridSave NewTransfersSave() {
@@ -85,9 +88,7 @@ void TransfersTab::SaveNewTransfers() {
         for (const SavedGridRow& row : rows) {
             if (!row.isNew) continue;
             // Read back as stored, so that the totals move by exactly the number the table holds.
-            Recordset transfer = Recordset::Open(
-                database, QStringLiteral("select 转出账户, 转入账户, 转账金额 from 转账表 where _rowid_ = ?"),
-                {row.record});
+            Recordset transfer = StoredTransfer(database, row.record);
             if (transfer.RecordCount() == 1) bookTransfer(database, transfer, BookingMove::Store);
         }
     };

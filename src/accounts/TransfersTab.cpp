@@ -139,12 +139,10 @@ void TransfersTab::ShowTransfersTab() {
     rowChosen_ = false;
 
     SetupGrid(*MS20, TransferGridLayout(MS20->Width()));
-    DataControl& query = Adodc3;
     try {
-        query.setRecordSource(QStringLiteral("转账表"));
-        query.Refresh();
+        Recordset transfers = TransferRecords(Adodc3.ConnectionString());
         // The two stamps at the end are the save's own; the rows the fill adds keep the grid's height.
-        FillGridFromRecordset(*MS20, query.Recordset(), {.hiddenFields = 2, .rowHeights = false});
+        FillGridFromRecordset(*MS20, transfers, {.hiddenFields = 2, .rowHeights = false});
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }

@@ -124,6 +124,38 @@ const SchemaTable& ExpenseCategoryTable() {
     return table;
 }
 
+const SchemaTable& BorrowingTable() {
+    static const SchemaTable table{QStringLiteral("借入表"),
+                                   {{QStringLiteral("时间"), Date},
+                                    {QStringLiteral("账户"), Text},
+                                    {QStringLiteral("借款人"), Text},
+                                    {QStringLiteral("借款金额"), Money},
+                                    {QStringLiteral("已还款"), Money},
+                                    {QStringLiteral("剩余金额"), Money},
+                                    {QStringLiteral("预计还款日期"), Date},
+                                    {QStringLiteral("放款人"), Text},
+                                    {QStringLiteral("备注"), Text},
+                                    {QStringLiteral("区别"), Integer},
+                                    {QStringLiteral("区别1"), DateTime}}};
+    return table;
+}
+
+const SchemaTable& LendingTable() {
+    static const SchemaTable table{QStringLiteral("借出表"),
+                                   {{QStringLiteral("时间"), Date},
+                                    {QStringLiteral("账户"), Text},
+                                    {QStringLiteral("放款人"), Text},
+                                    {QStringLiteral("借款金额"), Money},
+                                    {QStringLiteral("已还款"), Money},
+                                    {QStringLiteral("剩余金额"), Money},
+                                    {QStringLiteral("预计还款期"), Date},
+                                    {QStringLiteral("借款人"), Text},
+                                    {QStringLiteral("备注"), Text},
+                                    {QStringLiteral("区别"), Integer},
+                                    {QStringLiteral("区别1"), DateTime}}};
+    return table;
+}
+
 const SchemaTable& MemberTable() {
     static const SchemaTable table{QStringLiteral("成员表"),
                                    {{QStringLiteral("用户名"), Text},
@@ -138,30 +170,8 @@ const std::vector<SchemaTable>& DatabaseTables() {
         ExpenseTable(),
         AccountTable(),
         TransferTable(),
-        {QStringLiteral("借入表"),
-         {{QStringLiteral("时间"), Date},
-          {QStringLiteral("账户"), Text},
-          {QStringLiteral("借款人"), Text},
-          {QStringLiteral("借款金额"), Money},
-          {QStringLiteral("已还款"), Money},
-          {QStringLiteral("剩余金额"), Money},
-          {QStringLiteral("预计还款日期"), Date},
-          {QStringLiteral("放款人"), Text},
-          {QStringLiteral("备注"), Text},
-          {QStringLiteral("区别"), Integer},
-          {QStringLiteral("区别1"), DateTime}}},
-        {QStringLiteral("借出表"),
-         {{QStringLiteral("时间"), Date},
-          {QStringLiteral("账户"), Text},
-          {QStringLiteral("放款人"), Text},
-          {QStringLiteral("借款金额"), Money},
-          {QStringLiteral("已还款"), Money},
-          {QStringLiteral("剩余金额"), Money},
-          {QStringLiteral("预计还款期"), Date},
-          {QStringLiteral("借款人"), Text},
-          {QStringLiteral("备注"), Text},
-          {QStringLiteral("区别"), Integer},
-          {QStringLiteral("区别1"), DateTime}}},
+        BorrowingTable(),
+        LendingTable(),
         repaymentTable(QStringLiteral("借入还款表")),
         repaymentTable(QStringLiteral("借出还款表")),
         IncomeMajorCategoryTable(),

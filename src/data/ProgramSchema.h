@@ -29,6 +29,9 @@ const SchemaTable& ExpenseMajorCategoryTable();
 const SchemaTable& IncomeCategoryTable();
 const SchemaTable& ExpenseCategoryTable();
 const SchemaTable& MemberTable();
+// The loans borrowed (借入表) and lent (借出表); the fields the queries name share their places.
+const SchemaTable& BorrowingTable();
+const SchemaTable& LendingTable();
 
 // The fields the queries name, by their place in their table.
 enum AccountField { AccountNameField = 0 };
@@ -44,6 +47,7 @@ enum TransferTableField { TransferFromField = 0, TransferToField = 1, TransferAm
 enum MajorCategoryTableField { MajorCategoryNameField = 0 };
 enum CategoryTableField { CategoryMajorField = 0, CategoryMinorField = 1, CategoryQuickCodeField = 2 };
 enum MemberTableField { MemberNameField = 0 };
+enum LoanTableField { LoanAmountField = 3, LoanRemainderField = 5 };
 
 // The tables of "qsb.dll" in the order the preparation makes them. The preparation builds the files
 // from these lists alone, so what the program expects and what a prepared file holds cannot drift.

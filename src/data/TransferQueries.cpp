@@ -1,6 +1,7 @@
 #include "data/TransferQueries.h"
 
 #include "data/DataControl.h"
+#include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/ValueText.h"
 
@@ -19,6 +20,19 @@ TransferFlowTwin flowTwin(TransferTableField account, const QString& groupSpace)
 }
 
 } // namespace
+
+Recordset TransferRecords(const QString& databasePath) {
+    return OpenQuery(databasePath, TransferTable().name);
+}
+
+Recordset StoredTransfer(const QString& databasePath, qint64 record) {
+    const SchemaTable& table = TransferTable();
+    return OpenQuery(databasePath,
+                     QStringLiteral("select %1, %2, %3 from %4 where _rowid_ = ?")
+                         .arg(table.field(TransferFromField), table.field(TransferToField),
+                              table.field(TransferAmountField), table.name),
+                     {record});
+}
 
 const TransferFlowTwin& OutflowTransfers() {
     static const TransferFlowTwin twin = flowTwin(TransferFromField, QStringLiteral(" "));

@@ -3,6 +3,7 @@
 #include "data/DataControl.h"
 #include "data/DateText.h"
 #include "data/OpenDataConnection.h"
+#include "data/ProgramSchema.h"
 #include "data/ValueText.h"
 #include "desktop/Bar3DChart.h"
 #include "desktop/QueryTotal.h"
@@ -14,10 +15,11 @@ double sumOf(DataControl& control, const QString& sql, const QVariantList& param
     return AmountValue(QueryTotal(control, sql, parameters));
 }
 
-BarSeries monthsOfYear(DataControl& control, const QString& table, int year) {
+BarSeries monthsOfYear(DataControl& control, const SchemaTable& entries, int year) {
     BarSeries series;
     const QString sql =
-        QStringLiteral("select sum(金额) as 总金额 from %1 where 时间 between ? and ?").arg(table);
+        QStringLiteral("select sum(%1) as 总金额 from %2 where %3 between ? and ?")
+            .arg(entries.field(EntryAmountField), entries.name, entries.field(EntryDateField));
     for (int month = 1; month <= 12; ++month) {
         const QDate first(year, month, 1);
         const QDate last(year, month, first.daysInMonth());
@@ -27,10 +29,10 @@ BarSeries monthsOfYear(DataControl& control, const QString& table, int year) {
     return series;
 }
 
-BarSeries byBigCategory(DataControl& control, const QString& table) {
+BarSeries byBigCategory(DataControl& control, const SchemaTable& entries) {
     control.setRecordSource(
-        QStringLiteral("select 项目大类, sum(金额) as 总金额 from %1 group by 项目大类 order by 项目大类")
-            .arg(table));
+        QStringLiteral("select %1, sum(%2) as 总金额 from %3 group by %1 order by %1")
+            .arg(entries.field(EntryMajorCategoryField), entries.field(EntryAmountField), entries.name));
     control.Refresh();
     BarSeries series;
     Recordset& rs = control.Recordset();
@@ -42,20 +44,22 @@ BarSeries byBigCategory(DataControl& control, const QString& table) {
 }
 
 void byMember(DataControl& control, ChartCanvas& box) {
-    control.setRecordSource(QStringLiteral("成员表"));
+    control.setRecordSource(MemberTable().name);
     control.Refresh();
     QStringList members;
     Recordset& rs = control.Recordset();
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
-        members << ValueText(rs.Value(QStringLiteral("用户名")));
+        members << ValueText(rs.Value(MemberTable().field(MemberNameField)));
     if (members.isEmpty()) return;
     std::vector<double> incomes;
     std::vector<double> expenses;
-    const QString sql =
-        QStringLiteral("select sum(金额) as 总金额 from %1 where 收付款人 = ? group by 收付款人");
+    const auto ofMember = [](const SchemaTable& entries) {
+        return QStringLiteral("select sum(%1) as 总金额 from %2 where %3 = ? group by %3")
+            .arg(entries.field(EntryAmountField), entries.name, entries.field(EntryPayeeField));
+    };
     for (const QString& member : members) {
-        incomes.push_back(sumOf(control, sql.arg(QStringLiteral("收入表")), {member}));
-        expenses.push_back(sumOf(control, sql.arg(QStringLiteral("支出表")), {member}));
+        incomes.push_back(sumOf(control, ofMember(IncomeTable()), {member}));
+        expenses.push_back(sumOf(control, ofMember(ExpenseTable()), {member}));
     }
     Paired3DBarChart(box, members, incomes, expenses);
 }
@@ -72,15 +76,12 @@ void RunDesktopChart(int index, DataControl& adodc3, ChartCanvas& box, const QDa
         break;
     case 1:
     case 2:
-        Bar3DChart(box,
-                   monthsOfYear(adodc3, index == 1 ? QStringLiteral("收入表") : QStringLiteral("支出表"),
-                                today.year()),
+        Bar3DChart(box, monthsOfYear(adodc3, index == 1 ? IncomeTable() : ExpenseTable(), today.year()),
                    Bar3DStyle::ChartButton);
         break;
     case 3:
     case 4: {
-        const BarSeries series =
-            byBigCategory(adodc3, index == 3 ? QStringLiteral("收入表") : QStringLiteral("支出表"));
+        const BarSeries series = byBigCategory(adodc3, index == 3 ? IncomeTable() : ExpenseTable());
         if (!series.values.empty()) Bar3DChart(box, series, Bar3DStyle::ChartButton);
         break;
     }
