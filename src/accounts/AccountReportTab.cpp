@@ -1,13 +1,13 @@
 #include "accounts/AccountReportTab.h"
 
 #include "charts/DailyTotalsLineChart.h"
-#include "data/OpenDataConnection.h"
-
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
 #include "data/MonthToDateRange.h"
+#include "data/OpenDataConnection.h"
+#include "data/ProgramSchema.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
@@ -35,8 +35,8 @@ namespace {
 constexpr int QueryCommand = 19;
 constexpr int QueryCaptionIndex = 34;
 constexpr int AmountColumn = 4;
-const QString IncomeTable = QStringLiteral("收入表");
-const QString ExpenseTable = QStringLiteral("支出表");
+const QString IncomeEntries = IncomeTable().name;
+const QString ExpenseEntries = ExpenseTable().name;
 // The opener's chart leaves more room above its largest day than the query's.
 constexpr double OpenerChartTop = DailyTotalsTabTop;
 constexpr double QueryChartTop = DailyTotalsQueryTop;
@@ -170,7 +170,7 @@ void AccountReportTab::buildQueryBar(ControlArray<CaptionLabel>& Label24) {
 }
 
 QString AccountReportTab::ReportTable() const {
-    return ExpenseOption->isChecked() ? ExpenseTable : IncomeTable;
+    return ExpenseOption->isChecked() ? ExpenseEntries : IncomeEntries;
 }
 
 void AccountReportTab::setupTotalsRow() {
@@ -191,7 +191,7 @@ void AccountReportTab::ShowAccountReportTab() {
     Text25[2]->setText(thisMonth.to);
     for (ImageControl* arrow : Arrows)
         arrow->setFace(QStringLiteral("arrow.dll"));
-    fillReport(AccountReportScope{IncomeTable, std::nullopt, std::nullopt}, OpenerChartTop);
+    fillReport(AccountReportScope{IncomeEntries, std::nullopt, std::nullopt}, OpenerChartTop);
 }
 
 void AccountReportTab::QueryAccountReport() {
@@ -208,8 +208,8 @@ void AccountReportTab::QueryAccountReport() {
 void AccountReportTab::fillReport(const AccountReportScope& scope, double chartTop) {
     SetupGrid(*MS21, ReportGridLayout(MS21->Width()));
     AccountLabel->setText(scope.account.value_or(AllAccountsText));
-    AmountCaption->setText(scope.table == ExpenseTable ? QStringLiteral("支出金额：")
-                                                       : QStringLiteral("收入金额："));
+    AmountCaption->setText(scope.table == ExpenseEntries ? QStringLiteral("支出金额：")
+                                                         : QStringLiteral("收入金额："));
     DataControl& query = Adodc3;
     try {
         const AccountReportQuery list = AccountReportListQuery(scope);

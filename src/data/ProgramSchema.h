@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 // A field with the type its table declares; the program reads the declared type back to know the
@@ -16,6 +17,8 @@ struct SchemaTable {
 
     // The name of the field at that place, for the enums below.
     const QString& field(int place) const { return fields[size_t(place)].name; }
+    // The names of the fields at those places, joined by commas, for a select list.
+    QString fieldList(std::initializer_list<int> places) const;
 };
 
 // The tables the queries name, as the list below holds them. The entry tables share one layout, and
@@ -41,6 +44,7 @@ enum EntryTableField {
     EntryPayeeField = 2,
     EntryAmountField = 3,
     EntryAccountField = 4,
+    EntryNoteField = 5,
     EntryMajorCategoryField = 6,
 };
 enum TransferTableField { TransferFromField = 0, TransferToField = 1, TransferAmountField = 2 };
