@@ -9,6 +9,7 @@
 #include "data/DatabaseError.h"
 #include "data/LeadingNumber.h"
 #include "data/OpenDataConnection.h"
+#include "data/ProgramSchema.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
@@ -189,13 +190,10 @@ void AccountListTab::setupTotalsRow() {
 }
 
 void AccountListTab::fillList() {
-    DataControl& query = Adodc3;
     bool tableHasRecords = false;
     filledFrom_.reset();
     try {
-        query.setRecordSource(QStringLiteral("账户表"));
-        query.Refresh();
-        Recordset& records = query.Recordset();
+        Recordset records = AccountRecords(Adodc3.ConnectionString());
         tableHasRecords = records.RecordCount() > 0;
         chartBalances_.assign(size_t(records.RecordCount()), std::nullopt);
         for (int i = 0; i < records.RecordCount(); ++i)
@@ -209,7 +207,7 @@ void AccountListTab::fillList() {
 
     // Each row is known by its record and by the name and opening amount it was read with, and so is
     // every row a save stores, even into a list that was empty.
-    MS18->setRecordSource({QStringLiteral("账户表"), 1, ShownFields, RowIdentityFields()});
+    MS18->setRecordSource({AccountTable().name, 1, ShownFields, RowIdentityFields()});
     for (int row = 1; row < MS18->Rows(); ++row) {
         const qint64 record = MS18->RowRecord(row);
         if (record == GridCells::NoRecord) continue;

@@ -25,6 +25,10 @@ QStringList namesOf(const QString& databasePath, const QString& sql) {
 
 } // namespace
 
+Recordset AccountRecords(const QString& databasePath) {
+    return OpenQuery(databasePath, AccountTable().name);
+}
+
 QStringList AccountNames(const QString& databasePath) {
     return namesOf(databasePath,
                    QStringLiteral("select %1 from %2 order by rowid").arg(nameField(), AccountTable().name));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/PairedBarSeries.h"
+#include "data/Recordset.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,9 @@ class DataControl;
 
 // The reads of the account table, each over the database file at `databasePath`, each on its own
 // record set: none of them leaves a query behind for its caller. Each throws DatabaseError.
+
+// Every account with all its fields in natural order, on a record set of its own.
+Recordset AccountRecords(const QString& databasePath);
 
 // Every account's name in natural order, one per record; a record without a name gives the empty
 // text.
