@@ -43,7 +43,7 @@ public:
     void ShowExpenseEntryTab();
     void ShowTransactionReportTab();
 
-    // The opening step of every command: the borrowed query control points at the database file.
+    // The opening step of every command: the page's own query control points at the database file.
     void OpenCommandConnection();
     void AddIncomeEntry();
     void EditIncomeEntry();

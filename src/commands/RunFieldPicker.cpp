@@ -67,11 +67,9 @@ void runAccountReportPicker(AccountsPage& page, int index) {
 }
 
 void runPicker(const CommandPages& pages, int index) {
-    // The pages share the query control; either points it at the database.
-    if (pages.bookkeeping != nullptr)
-        pages.bookkeeping->OpenCommandConnection();
-    else if (pages.accounts != nullptr)
-        pages.accounts->OpenCommandConnection();
+    // Each page connects the query controls its own pickers read through.
+    if (pages.bookkeeping != nullptr) pages.bookkeeping->OpenCommandConnection();
+    if (pages.accounts != nullptr) pages.accounts->OpenCommandConnection();
     if (pages.bookkeeping != nullptr) runEntryPicker(*pages.bookkeeping, index);
     if (pages.accounts != nullptr) runAccountReportPicker(*pages.accounts, index);
 }

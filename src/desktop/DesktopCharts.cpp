@@ -15,8 +15,8 @@ double sumOf(DataControl& control, const QString& sql, const QVariantList& param
     return AmountValue(QueryTotal(control, sql, parameters));
 }
 
-BarSeries monthsOfYear(DataControl& control, const SchemaTable& entries, int year) {
-    BarSeries series;
+Bar3DSeries monthsOfYear(DataControl& control, const SchemaTable& entries, int year) {
+    Bar3DSeries series;
     const QString sql =
         QStringLiteral("select sum(%1) as 总金额 from %2 where %3 between ? and ?")
             .arg(entries.field(EntryAmountField), entries.name, entries.field(EntryDateField));
@@ -29,12 +29,12 @@ BarSeries monthsOfYear(DataControl& control, const SchemaTable& entries, int yea
     return series;
 }
 
-BarSeries byBigCategory(DataControl& control, const SchemaTable& entries) {
+Bar3DSeries byBigCategory(DataControl& control, const SchemaTable& entries) {
     control.setRecordSource(
         QStringLiteral("select %1, sum(%2) as 总金额 from %3 group by %1 order by %1")
             .arg(entries.field(EntryMajorCategoryField), entries.field(EntryAmountField), entries.name));
     control.Refresh();
-    BarSeries series;
+    Bar3DSeries series;
     Recordset& rs = control.Recordset();
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         series.labels << ValueText(rs.Value(0));
@@ -81,7 +81,7 @@ void RunDesktopChart(int index, DataControl& adodc3, ChartCanvas& box, const QDa
         break;
     case 3:
     case 4: {
-        const BarSeries series = byBigCategory(adodc3, index == 3 ? IncomeTable() : ExpenseTable());
+        const Bar3DSeries series = byBigCategory(adodc3, index == 3 ? IncomeTable() : ExpenseTable());
         if (!series.values.empty()) Bar3DChart(box, series, Bar3DStyle::ChartButton);
         break;
     }
