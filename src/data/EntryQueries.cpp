@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/DataControl.h"
+#include "data/DateText.h"
 #include "data/MoneyText.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
@@ -40,6 +41,55 @@ qint64 MonthAmountCents(const QString& databasePath, const SchemaTable& entries,
         {monthKey, after, monthKey});
     if (rs.IsEOF()) return 0;
     return RoundToCents(AmountValue(rs.Value(0)));
+}
+
+namespace {
+
+// The one sum a query gives, 0 without a row or without a value.
+double sumOf(const QString& databasePath, const QString& sql, const QVariantList& parameters) {
+    Recordset rs = OpenQuery(databasePath, sql, parameters);
+    if (rs.RecordCount() == 0) return 0;
+    const QVariant sum = rs.Value(SumField);
+    return sum.isNull() || sum.toString().isEmpty() ? 0 : AmountValue(sum);
+}
+
+} // namespace
+
+std::vector<double> MonthlyAmounts(const QString& databasePath, const SchemaTable& entries, int year) {
+    const QString sql =
+        QStringLiteral("select sum(%1) as %2 from %3 where %4 between ? and ?")
+            .arg(entries.field(EntryAmountField), SumField, entries.name, entries.field(EntryDateField));
+    std::vector<double> sums;
+    for (int month = 1; month <= 12; ++month) {
+        const QDate first(year, month, 1);
+        const QDate last(year, month, first.daysInMonth());
+        sums.push_back(sumOf(databasePath, sql, {StoredDateText(first), StoredDateText(last)}));
+    }
+    return sums;
+}
+
+CategoryTotals CategoryTotalsByName(const QString& databasePath, const SchemaTable& entries) {
+    Recordset rs =
+        OpenQuery(databasePath, QStringLiteral("select %1, sum(%2) as %3 from %4 group by %1 order by %1")
+                                    .arg(entries.field(EntryMajorCategoryField),
+                                         entries.field(EntryAmountField), SumField, entries.name));
+    CategoryTotals series;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        series.names << ValueText(rs.Value(0));
+        series.totals.push_back(AmountValue(rs.Value(1)));
+    }
+    return series;
+}
+
+std::vector<double> PayeeAmounts(const QString& databasePath, const SchemaTable& entries,
+                                 const QStringList& payees) {
+    const QString payee = entries.field(EntryPayeeField);
+    const QString sql = QStringLiteral("select sum(%1) as %2 from %3 where %4 = ? group by %4")
+                            .arg(entries.field(EntryAmountField), SumField, entries.name, payee);
+    std::vector<double> sums;
+    for (const QString& name : payees)
+        sums.push_back(sumOf(databasePath, sql, {name}));
+    return sums;
 }
 
 CategoryTotals CategoryTotalsSeries(DataControl& adodc3, const SchemaTable& entries) {

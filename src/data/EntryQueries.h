@@ -5,7 +5,9 @@
 #include "data/Recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+#include <vector>
 
 class DataControl;
 struct SchemaTable;
@@ -22,6 +24,18 @@ qlonglong EntryCount(const QString& databasePath, const SchemaTable& entries);
 
 // The sum in cents of the amounts of the entries dated in the month "YYYY-MM" (0 without any).
 qint64 MonthAmountCents(const QString& databasePath, const SchemaTable& entries, const QString& monthKey);
+
+// The sums of the amounts of the twelve months of the year, January first; a month without amounts
+// sums 0.
+std::vector<double> MonthlyAmounts(const QString& databasePath, const SchemaTable& entries, int year);
+
+// Per big category in the order of their names (entries without one first), the sum of its amounts.
+CategoryTotals CategoryTotalsByName(const QString& databasePath, const SchemaTable& entries);
+
+// The sum of the amounts of the entries of each payer or payee (收付款人), in the order given; 0 for one
+// without amounts.
+std::vector<double> PayeeAmounts(const QString& databasePath, const SchemaTable& entries,
+                                 const QStringList& payees);
 
 // The sums of the amounts of the entry table per big category.
 CategoryTotals CategoryTotalsSeries(DataControl& adodc3, const SchemaTable& entries);

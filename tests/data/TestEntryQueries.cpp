@@ -81,6 +81,31 @@ TEST(EntryQueries, CategoryTotalsGroupEachTableByBigCategory) {
     EXPECT_EQ(adodc3.RecordSource(), u("select 项目大类,sum(金额) as 总金额 from 支出表 group by 项目大类"));
 }
 
+// The desktop's charts: the year's months, the big categories by name, the members' sums.
+TEST(EntryQueries, DesktopSumsByMonthCategoryAndPayee) {
+    TestProgramFolder folder;
+    const auto add = [](const char* day, const QVariant& major, const char* payee, const QVariant& amount) {
+        AddRow(IncomeTable().name,
+               {{"时间", u(day)}, {"项目大类", major}, {"收付款人", u(payee)}, {"金额", amount}});
+    };
+    add("2024-01-01", u("投资"), "小李", 10);
+    add("2024-01-31", u("工资"), "小王", 5.5);
+    add("2024-03-15", QVariant(), "小李", 2);
+    add("2023-12-31", u("工资"), "小李", 100);
+    add("2024-12-31", u("工资"), "", QVariant());
+
+    const std::vector<double> months = MonthlyAmounts(folder.databasePath(), IncomeTable(), 2024);
+    EXPECT_EQ(months, (std::vector<double>{15.5, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    const CategoryTotals byName = CategoryTotalsByName(folder.databasePath(), IncomeTable());
+    EXPECT_EQ(byName.names, QStringList({u(""), u("工资"), u("投资")}));
+    EXPECT_EQ(byName.totals, (std::vector<double>{2, 105.5, 10}));
+
+    EXPECT_EQ(PayeeAmounts(folder.databasePath(), IncomeTable(), {u("小李"), u("老张"), u("小王")}),
+              (std::vector<double>{112, 0, 5.5}));
+    EXPECT_EQ(PayeeAmounts(folder.databasePath(), ExpenseTable(), {u("小李")}), std::vector<double>{0});
+}
+
 TEST(EntryQueries, AReadWithoutADatabaseFileIsRefused) {
     TestProgramFolder folder;
     DataControl unconnected;
@@ -88,6 +113,9 @@ TEST(EntryQueries, AReadWithoutADatabaseFileIsRefused) {
     EXPECT_THROW(EntryCount(QString(), IncomeTable()), DatabaseError);
     EXPECT_THROW(MonthAmountCents(QString(), IncomeTable(), u("2024-03")), DatabaseError);
     EXPECT_THROW(CategoryTotalsSeries(unconnected, IncomeTable()), DatabaseError);
+    EXPECT_THROW(MonthlyAmounts(QString(), IncomeTable(), 2024), DatabaseError);
+    EXPECT_THROW(CategoryTotalsByName(QString(), IncomeTable()), DatabaseError);
+    EXPECT_THROW(PayeeAmounts(QString(), IncomeTable(), {u("小李")}), DatabaseError);
 }
 
 } // namespace
