@@ -1,9 +1,8 @@
 #pragma once
 
-#include "data/DataControl.h"
-
 #include "accounts/AccountReportPickers.h"
 #include "accounts/AccountReportQueries.h"
+#include "data/DataControl.h"
 #include "platform/ControlArray.h"
 
 #include <QObject>

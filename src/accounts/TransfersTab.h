@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/DataControl.h"
-
 #include "platform/ControlArray.h"
 
 #include <QObject>

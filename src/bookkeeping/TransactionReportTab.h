@@ -1,8 +1,7 @@
 #pragma once
 
-#include "data/DataControl.h"
-
 #include "bookkeeping/TransactionReportQueries.h"
+#include "data/DataControl.h"
 
 #include <QObject>
 #include <array>

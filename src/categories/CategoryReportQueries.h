@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/ProgramSchema.h"
-
 #include "data/ReportPeriod.h"
 
 #include <QString>

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "data/DataControl.h"
-
 #include "categories/CategoryReportQueries.h"
+#include "data/DataControl.h"
 
 #include <QObject>
 #include <optional>

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "data/DataControl.h"
-
 #include "categories/CategoryTreeSide.h"
+#include "data/DataControl.h"
 #include "platform/ControlArray.h"
 
 #include <QObject>

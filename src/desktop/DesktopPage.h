@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/DataControl.h"
-
 #include "desktop/DashboardTotals.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
