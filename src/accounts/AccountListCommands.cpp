@@ -61,7 +61,7 @@ void AccountListTab::DeleteAccount() {
     // charts catch up when the list is read again.
     GridDelete options;
     options.editor = editing;
-    DeleteRecordAtGridRow(*MS18, form_.Adodc3, options);
+    DeleteRecordAtGridRow(*MS18, Adodc3, options);
 }
 
 bool AccountListTab::storedRowsComplete() const {
@@ -90,9 +90,9 @@ void AccountListTab::SaveAccounts() {
     // records that name it.
     save.keptFields = {QStringLiteral("收入金额"), QStringLiteral("支出金额"), QStringLiteral("转账金额"),
                        QStringLiteral("还款金额"), QStringLiteral("借款金额")};
-    const QString database = form_.Adodc3.ConnectionString();
+    const QString database = Adodc3.ConnectionString();
     save.alsoInTransaction = [database](const std::vector<SavedGridRow>& rows) {
         followRecords(database, rows);
     };
-    RewriteTableFromGrid(*MS18, editing, form_.Adodc3, save);
+    RewriteTableFromGrid(*MS18, editing, Adodc3, save);
 }

@@ -4,10 +4,12 @@
 #include "accounts/OpeningAmountEntry.h"
 #include "charts/AccountBalanceChart.h"
 #include "charts/AccountIncomeExpenseChart.h"
+#include "data/AccountQueries.h"
 #include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/LeadingNumber.h"
+#include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
 #include "platform/CaptionLabel.h"
@@ -101,6 +103,7 @@ std::span<const CommandButtonRow<AccountListTab>> AccountListTab::CommandRows() 
 AccountListTab::AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* view,
                                ControlArray<CaptionLabel>& Label24)
     : QObject(view), form_(form) {
+    OpenDataConnection(Adodc3);
     chartFrame = BuildFrame1(view, 14, QStringLiteral("资产分布图"), {60, 90, 3915, 6375});
     // A frame puts back the faces of the buttons the mouse has left for it.
     form.LeaveResets.AddContainer(chartFrame);
@@ -212,15 +215,12 @@ void AccountListTab::setupTotalsRow() {
 }
 
 void AccountListTab::fillList() {
-    DataControl& query = form_.Adodc3;
     bool tableHasRecords = false;
     filledFrom_.reset();
     try {
         // Taken before the read, so that a change landing during it leaves the list stale, not unseen.
         const quint64 changes = Database::ofProgramFolder().changeCount(AccountTable().name);
-        query.setRecordSource(QStringLiteral("账户表"));
-        query.Refresh();
-        Recordset& records = query.Recordset();
+        Recordset records = AccountRecords(Adodc3.ConnectionString());
         tableHasRecords = records.RecordCount() > 0;
         chartBalances_.assign(size_t(records.RecordCount()), std::nullopt);
         for (int i = 0; i < records.RecordCount(); ++i)
@@ -234,7 +234,7 @@ void AccountListTab::fillList() {
 
     // Each row is known by its record and by the name and opening amount it was read with, and so is
     // every row a save stores, even into a list that was empty.
-    MS18->setRecordSource({QStringLiteral("账户表"), 1, ShownFields, RowIdentityFields()});
+    MS18->setRecordSource({AccountTable().name, 1, ShownFields, RowIdentityFields()});
     for (int row = 1; row < MS18->Rows(); ++row) {
         const qint64 record = MS18->RowRecord(row);
         if (record == GridCells::NoRecord) continue;
@@ -272,8 +272,8 @@ void AccountListTab::writeBalancesAndTotals(bool tableHasRecords) {
 void AccountListTab::drawCharts() {
     // Drawn before the view shows: the boxes keep their drawings while hidden.
     try {
-        AccountBalanceChart(*balanceChart, form_.Adodc3, {chartBalances_, chartNames_});
-        AccountIncomeExpenseChart(*incomeExpenseChart, form_.Adodc3);
+        AccountBalanceChart(*balanceChart, AccountRecordCount(Adodc3), {chartBalances_, chartNames_});
+        AccountIncomeExpenseChart(*incomeExpenseChart, [this] { return AccountIncomeExpenseSeries(Adodc3); });
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }

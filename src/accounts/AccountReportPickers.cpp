@@ -1,4 +1,6 @@
 #include "accounts/AccountReportPickers.h"
+#include "data/OpenDataConnection.h"
+#include "data/ProgramFolder.h"
 
 #include "accounts/AccountReportQueries.h"
 #include "accounts/AccountReportTab.h"
@@ -32,7 +34,7 @@ void AccountReportPickers::ToggleAccountReportAccountList() {
         arrow->setFace(ArrowOpen);
         QStringList entries;
         try {
-            const QStringList names = AccountNames(form.Adodc3.ConnectionString());
+            const QStringList names = AccountNames(ProgramFolder::file(DatabaseFileName));
             // Without an account there is nothing to choose from, not even every account.
             if (!names.isEmpty()) entries << AllAccountsText << names;
         } catch (const DatabaseError& error) {

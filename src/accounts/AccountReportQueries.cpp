@@ -1,11 +1,12 @@
 #include "accounts/AccountReportQueries.h"
 
-#include "charts/DailyTotalsSeries.h"
 #include "data/AmountCentsSql.h"
 #include "data/DataControl.h"
 #include "data/DateScanKey.h"
 #include "data/DistinctNames.h"
+#include "data/EntryQueries.h"
 #include "data/MoneyText.h"
+#include "data/ProgramSchema.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 
@@ -13,7 +14,10 @@
 
 namespace {
 
-const QString DateField = QStringLiteral("时间");
+// Both entry tables share the layout the fields are named from.
+QString field(int place) {
+    return IncomeTable().field(place);
+}
 // The fields of the list query.
 constexpr int ListedDate = 0;
 constexpr int ListedItem = 1;
@@ -30,7 +34,7 @@ AccountReportQuery reportQuery(const QString& list, const AccountReportScope& sc
     // field tells names apart without regard to the case of Latin letters, and so does its test here:
     // coalesce() would otherwise compare by the bytes.
     if (scope.account) {
-        conditions << QStringLiteral("coalesce(账户, '') = ? collate nocase");
+        conditions << QStringLiteral("coalesce(%1, '') = ? collate nocase").arg(field(EntryAccountField));
         query.parameters << *scope.account;
     }
     // The stored days are "YYYY-MM-DD" and the period's are too, so the range compares them as text. A
@@ -58,23 +62,24 @@ std::optional<QString> AccountOfBox(const QString& boxText) {
 }
 
 AccountReportQuery AccountReportListQuery(const AccountReportScope& scope) {
-    const QString date = DateScanKey(DateField, scope.period);
-    return reportQuery(QStringLiteral("时间,项目,收付款人,金额,备注"), scope, true, date,
-                       QStringLiteral(" order by %1, rowid").arg(date));
+    const QString date = DateScanKey(field(EntryDateField), scope.period);
+    return reportQuery(IncomeTable().fieldList({EntryDateField, EntryItemField, EntryPayeeField,
+                                                EntryAmountField, EntryNoteField}),
+                       scope, true, date, QStringLiteral(" order by %1, rowid").arg(date));
 }
 
 AccountReportQuery AccountReportSummaryQuery(const AccountReportScope& scope) {
     return reportQuery(QStringLiteral("%1 as 项目数, %2 as 成员数, %3 as 总金额")
-                           .arg(distinctCount(QStringLiteral("项目")),
-                                distinctCount(QStringLiteral("收付款人")),
-                                AmountSumSql(QStringLiteral("金额"))),
-                       scope, false, DateField, QString());
+                           .arg(distinctCount(field(EntryItemField)), distinctCount(field(EntryPayeeField)),
+                                AmountSumSql(field(EntryAmountField))),
+                       scope, false, field(EntryDateField), QString());
 }
 
 AccountReportQuery AccountReportDailyTotalsQuery(const AccountReportScope& scope) {
-    const QString date = DateScanKey(DateField, std::nullopt);
-    return reportQuery(QStringLiteral("时间,%1 as 总金额").arg(AmountSumSql(QStringLiteral("金额"))), scope,
-                       false, date, QStringLiteral(" group by %1 order by %1").arg(date));
+    const QString date = DateScanKey(field(EntryDateField), std::nullopt);
+    return reportQuery(
+        QStringLiteral("%1,%2 as 总金额").arg(field(EntryDateField), AmountSumSql(field(EntryAmountField))),
+        scope, false, date, QStringLiteral(" group by %1 order by %1").arg(date));
 }
 
 AccountReportFigures ReadAccountReportFigures(DataControl& query, const AccountReportScope& scope) {

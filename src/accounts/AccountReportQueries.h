@@ -1,6 +1,7 @@
 #pragma once
 
-#include "charts/DailyTotals.h"
+#include "data/DailyTotals.h"
+#include "data/ProgramSchema.h"
 #include "data/ReportPeriod.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ inline const QString AllAccountsText = QStringLiteral("全部账户");
 // What the report reads: the entries of one table, of one account or of all, the list kept to a period
 // or over every date.
 struct AccountReportScope {
-    QString table = QStringLiteral("收入表");
+    QString table = IncomeTable().name;
     // No account for every account.
     std::optional<QString> account;
     // No period for every date; only the list keeps to it.

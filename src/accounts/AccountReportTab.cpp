@@ -1,12 +1,13 @@
 #include "accounts/AccountReportTab.h"
 
 #include "charts/DailyTotalsLineChart.h"
-
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
 #include "data/MonthToDateRange.h"
+#include "data/OpenDataConnection.h"
+#include "data/ProgramSchema.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
@@ -32,8 +33,8 @@ namespace {
 
 constexpr int QueryCommand = 19;
 constexpr int AmountColumn = 4;
-const QString IncomeTable = QStringLiteral("收入表");
-const QString ExpenseTable = QStringLiteral("支出表");
+const QString IncomeEntries = IncomeTable().name;
+const QString ExpenseEntries = ExpenseTable().name;
 // The opener's chart leaves more room above its largest day than the query's.
 constexpr double OpenerChartTop = DailyTotalsTabTop;
 constexpr double QueryChartTop = DailyTotalsQueryTop;
@@ -87,6 +88,7 @@ std::span<const CommandButtonRow<AccountReportTab>> AccountReportTab::CommandRow
 
 AccountReportTab::AccountReportTab(SharedForm& form, PictureBox* view, ControlArray<CaptionLabel>& Label24)
     : QObject(view), Pickers(form, *this), form_(form) {
+    OpenDataConnection(Adodc3);
     buildSummary(view);
 
     buildQueryBar(view, Label24);
@@ -155,7 +157,7 @@ void AccountReportTab::buildQueryBar(PictureBox* view, ControlArray<CaptionLabel
 }
 
 QString AccountReportTab::ReportTable() const {
-    return ExpenseOption->isChecked() ? ExpenseTable : IncomeTable;
+    return ExpenseOption->isChecked() ? ExpenseEntries : IncomeEntries;
 }
 
 void AccountReportTab::setupTotalsRow() {
@@ -176,7 +178,7 @@ void AccountReportTab::ShowAccountReportTab() {
     Text25[2]->setText(thisMonth.to);
     for (ImageControl* arrow : Arrows)
         arrow->setFace(QStringLiteral("arrow.dll"));
-    fillReport(AccountReportScope{IncomeTable, std::nullopt, std::nullopt}, OpenerChartTop);
+    fillReport(AccountReportScope{IncomeEntries, std::nullopt, std::nullopt}, OpenerChartTop);
 }
 
 void AccountReportTab::QueryAccountReport() {
@@ -193,9 +195,9 @@ void AccountReportTab::QueryAccountReport() {
 void AccountReportTab::fillReport(const AccountReportScope& scope, double chartTop) {
     SetupGrid(*MS21, ReportGridLayout(MS21->Width()));
     AccountLabel->setText(scope.account.value_or(AllAccountsText));
-    AmountCaption->setText(scope.table == ExpenseTable ? QStringLiteral("支出金额：")
-                                                       : QStringLiteral("收入金额："));
-    DataControl& query = form_.Adodc3;
+    AmountCaption->setText(scope.table == ExpenseEntries ? QStringLiteral("支出金额：")
+                                                         : QStringLiteral("收入金额："));
+    DataControl& query = Adodc3;
     try {
         const AccountReportQuery list = AccountReportListQuery(scope);
         query.setRecordSource(list.sql, list.parameters);

@@ -36,6 +36,11 @@ void AccountsPage::ShowAccountReportTab() {
     ShowTab(ReportTabIndex);
 }
 
+void AccountsPage::OpenCommandConnection() {
+    for (DataControl* adodc3 : {&List->Adodc3, &Transfers->Adodc3, &Report->Adodc3})
+        OpenDataConnection(*adodc3);
+}
+
 void AccountsPage::FillTab(int k) {
     if (k == ReportTabIndex) {
         Report->ShowAccountReportTab();
@@ -49,7 +54,7 @@ void AccountsPage::FillTab(int k) {
     if (pageOpening()) {
         // A choice of account made on the report lasts only while the page stays open.
         Report->Text25[0]->setText(AllAccountsText);
-        OpenDataConnection(form().Adodc3);
+        OpenDataConnection(List->Adodc3);
         List->LoadAccountList();
         return;
     }

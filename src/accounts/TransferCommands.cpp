@@ -2,7 +2,9 @@
 
 #include "data/AccountBooking.h"
 #include "data/DataControl.h"
+#include "data/ProgramSchema.h"
 #include "data/Recordset.h"
+#include "data/TransferQueries.h"
 #include "data/ValueText.h"
 #include "platform/GridControl.h"
 #include "services/AddGridInputRow.h"
@@ -23,12 +25,13 @@ constexpr int SaveCommand = 18;
 const QString IncompleteTransfer = QStringLiteral("转账信息不完整,无法保存。");
 
 // Both accounts of the transfer the record set stands on, by the amount it stores.
-void bookTransfer(DataControl& query, const Recordset& transfer, BookingMove move) {
-    const QVariant amount = transfer.Value(QStringLiteral("转账金额"));
-    BookAccountAmount(query, AccountBooking::TransferOut, move,
-                      ValueText(transfer.Value(QStringLiteral("转出账户"))), amount);
-    BookAccountAmount(query, AccountBooking::TransferIn, move,
-                      ValueText(transfer.Value(QStringLiteral("转入账户"))), amount);
+void bookTransfer(const QString& database, const Recordset& transfer, BookingMove move) {
+    const SchemaTable& table = TransferTable();
+    const QVariant amount = transfer.Value(table.field(TransferAmountField));
+    BookAccountAmount(database, AccountBooking::TransferOut, move,
+                      ValueText(transfer.Value(table.field(TransferFromField))), amount);
+    BookAccountAmount(database, AccountBooking::TransferIn, move,
+                      ValueText(transfer.Value(table.field(TransferToField))), amount);
 }
 
 GridSave NewTransfersSave() {
@@ -61,13 +64,13 @@ void TransfersTab::AddTransferRow() {
 void TransfersTab::DeleteTransfer() {
     // A grid not yet clicked shows no chosen row: the current row is only where the fill left it.
     if (!MS20->isEnabled() || !rowChosen_) return;
-    DataControl& query = form_.Adodc3;
+    DataControl& query = Adodc3;
     GridDelete options;
     options.editor = Text36Editing;
     // A row 增加 opened stays until a save stores it or the tab is opened again.
     options.removeUnsavedRow = false;
     options.alsoInTransaction = [&query](Recordset& transfer) {
-        bookTransfer(query, transfer, BookingMove::Delete);
+        bookTransfer(query.ConnectionString(), transfer, BookingMove::Delete);
     };
     DeleteRecordAtGridRow(*MS20, query, options);
 }
@@ -78,17 +81,14 @@ void TransfersTab::SaveNewTransfers() {
         setButtonStates(SaveCommand);
         return;
     }
-    DataControl& query = form_.Adodc3;
+    DataControl& query = Adodc3;
     GridSave save = NewTransfersSave();
-    save.alsoInTransaction = [&query](const std::vector<SavedGridRow>& rows) {
-        const QString database = query.ConnectionString();
+    save.alsoInTransaction = [database = query.ConnectionString()](const std::vector<SavedGridRow>& rows) {
         for (const SavedGridRow& row : rows) {
             if (!row.isNew) continue;
             // Read back as stored, so that the totals move by exactly the number the table holds.
-            Recordset transfer = Recordset::Open(
-                database, QStringLiteral("select 转出账户, 转入账户, 转账金额 from 转账表 where _rowid_ = ?"),
-                {row.record});
-            if (transfer.RecordCount() == 1) bookTransfer(query, transfer, BookingMove::Store);
+            Recordset transfer = StoredTransfer(database, row.record);
+            if (transfer.RecordCount() == 1) bookTransfer(database, transfer, BookingMove::Store);
         }
     };
     // Every new row is checked before any is stored, so a refused save stores none of them and the count

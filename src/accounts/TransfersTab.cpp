@@ -4,7 +4,9 @@
 #include "data/AccountQueries.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
+#include "data/OpenDataConnection.h"
 #include "data/Recordset.h"
+#include "data/TransferQueries.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FaultReport.h"
@@ -105,6 +107,7 @@ std::span<const CommandButtonRow<TransfersTab>> TransfersTab::CommandRows() {
 TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
                            ControlArray<CaptionLabel>& Label24)
     : QObject(view), form_(form) {
+    OpenDataConnection(Adodc3);
     ChartFrame = BuildFrame1(view, 16, QStringLiteral("资金流向分布图"), {60, 30, 3945, 6615});
     // The charts' frame is white around the boxes, as the boxes themselves are.
     QPalette white = ChartFrame->palette();
@@ -148,12 +151,10 @@ void TransfersTab::ShowTransfersTab() {
     rowChosen_ = false;
 
     SetupGrid(*MS20, TransferGridLayout(MS20->Width()));
-    DataControl& query = form_.Adodc3;
     try {
-        query.setRecordSource(QStringLiteral("转账表"));
-        query.Refresh();
+        Recordset transfers = TransferRecords(Adodc3.ConnectionString());
         // The two stamps at the end are the save's own; the rows the fill adds keep the grid's height.
-        FillGridFromRecordset(*MS20, query.Recordset(), {.hiddenFields = 2, .rowHeights = false});
+        FillGridFromRecordset(*MS20, transfers, {.hiddenFields = 2, .rowHeights = false});
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
@@ -166,9 +167,9 @@ void TransfersTab::ShowTransfersTab() {
 void TransfersTab::drawChart() {
     // Each chart on its own: a query that fails leaves the other chart drawn.
     for (const auto& [box, twin] :
-         {std::pair{OutflowChart, &OutflowTransfers}, std::pair{InflowChart, &InflowTransfers}}) {
+         {std::pair{OutflowChart, &OutflowTransfers()}, std::pair{InflowChart, &InflowTransfers()}}) {
         try {
-            TransferFlowChart(*box, form_.Adodc3, *twin);
+            TransferFlowChart(*box, [this, twin] { return TransferFlowSeries(Adodc3, *twin); });
         } catch (const DatabaseError& error) {
             ShowFault(error);
         }
@@ -199,7 +200,7 @@ void TransfersTab::EditTransferCell() {
     if (col == 1 || col == 2) {
         QStringList names;
         try {
-            for (const QString& name : AccountNames(form_.Adodc3.ConnectionString()))
+            for (const QString& name : AccountNames(Adodc3.ConnectionString()))
                 if (!name.isEmpty()) names << name;
         } catch (const DatabaseError& error) {
             ShowFault(error);

@@ -115,8 +115,8 @@ const CommandButtonRow<BookkeepingPage> ReportCommands[] = {
 } // namespace
 
 BookkeepingPage::BookkeepingPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent)
-    : TabbedPage(entry, form, parent), Income(IncomeSide(), Adodc1, form.Adodc3, entryTabShared()),
-      Expense(ExpenseSide(), Adodc2, form.Adodc3, entryTabShared()) {
+    : TabbedPage(entry, form, parent), Income(IncomeSide(), Adodc1, entryTabShared()),
+      Expense(ExpenseSide(), Adodc2, entryTabShared()) {
     OpenDataConnection(Adodc1);
     OpenDataConnection(Adodc2);
     Income.Build(tabView(IncomeTabIndex), *this, EntryCommands);
@@ -127,7 +127,12 @@ BookkeepingPage::BookkeepingPage(const NavigationEntry& entry, SharedForm& form,
 }
 
 EntryTabShared BookkeepingPage::entryTabShared() {
-    return {.form = form(), .Label15 = Label15, .Label24 = Label24, .pickers = Pickers, .chooser = Chooser};
+    return {.form = form(),
+            .Label15 = Label15,
+            .Label24 = Label24,
+            .query = Adodc3,
+            .pickers = Pickers,
+            .chooser = Chooser};
 }
 
 void BookkeepingPage::ShowBookkeepingPage() {
@@ -187,6 +192,10 @@ void BookkeepingPage::hideEvent(QHideEvent* event) {
     // area, or minimised, keeps it.
     if (event->spontaneous() || !isHidden()) return;
     dropEntries();
+}
+
+void BookkeepingPage::OpenCommandConnection() {
+    OpenDataConnection(Adodc3);
 }
 
 void BookkeepingPage::AddIncomeEntry() {

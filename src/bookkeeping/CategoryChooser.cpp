@@ -3,6 +3,8 @@
 #include "bookkeeping/EntryPickers.h"
 #include "bookkeeping/EntrySide.h"
 #include "bookkeeping/EntryTab.h"
+#include "data/CategoryQueries.h"
+#include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 #include "platform/FaultReport.h"
@@ -33,30 +35,16 @@ GridLayout SubcategoryGridLayout() {
     return layout;
 }
 
-void FillSubcategories(GridControl& grid, DataControl& query) {
-    FillGridFromRecordset(grid, query.Recordset(), {.rowHeights = false});
+void FillSubcategories(GridControl& grid, Recordset& subcategories) {
+    FillGridFromRecordset(grid, subcategories, {.rowHeights = false});
     TrimTrailingEmptyRow(grid);
-}
-
-// A typed quick code is matched as the characters it holds: "%" and "_" are no wildcards here.
-QString LiteralLikePrefix(const QString& typed) {
-    QString escaped = typed;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return escaped + QLatin1Char('%');
-}
-
-// An empty box stands for a major category stored without a name. The names compare as the column
-// does, without regard to case, which the column loses inside coalesce.
-QString MajorCategoryCondition() {
-    return QStringLiteral("coalesce(项目大类, '') = ? collate nocase");
 }
 
 } // namespace
 
-CategoryChooser::CategoryChooser(SharedForm& form, EntryPickers& pickers, EntryTab* const& activeTab)
-    : form_(form), pickers_(pickers), activeTab_(activeTab) {}
+CategoryChooser::CategoryChooser(SharedForm& form, EntryPickers& pickers, EntryTab* const& activeTab,
+                                 DataControl& query)
+    : form_(form), pickers_(pickers), query_(query), activeTab_(activeTab) {}
 
 void CategoryChooser::Build(PictureBox* panel) {
     panel_ = panel;
@@ -102,7 +90,7 @@ void CategoryChooser::layOut() {
 
 void CategoryChooser::RefillSubcategoryGrid() {
     if (M1 == nullptr) return;
-    DataControl& query = form_.Adodc3;
+    DataControl& query = query_;
     OpenDataConnection(query);
     // From here the list shows no subcategories unless the query finds some.
     layOut();
@@ -110,12 +98,9 @@ void CategoryChooser::RefillSubcategoryGrid() {
     const QString major = Text37->text();
     if (active == nullptr || major.isEmpty()) return;
     try {
-        query.setRecordSource(QStringLiteral("select 项目小类, 快速代码 from \"%1\" where 项目大类 = ? "
-                                             "order by rowid")
-                                  .arg(active->side().subcategoryTable),
-                              {major});
-        query.Refresh();
-        FillSubcategories(*M1, query);
+        Recordset subcategories =
+            SubcategoryRecords(query.ConnectionString(), active->side().subcategoryTable, major);
+        FillSubcategories(*M1, subcategories);
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
@@ -123,18 +108,14 @@ void CategoryChooser::RefillSubcategoryGrid() {
 
 void CategoryChooser::QuickCodeLookup(const EntrySide& side, const QString& typed) {
     if (M1 == nullptr) return;
-    DataControl& query = form_.Adodc3;
+    DataControl& query = query_;
     OpenDataConnection(query);
     try {
-        query.setRecordSource(
-            QStringLiteral("select 项目小类, 快速代码 from \"%1\" where %2 and 快速代码 like ? "
-                           "escape '\\' order by rowid")
-                .arg(side.subcategoryTable, MajorCategoryCondition()),
-            {Text37->text(), LiteralLikePrefix(typed)});
-        query.Refresh();
-        if (query.Recordset().IsEOF()) return;
+        Recordset found =
+            QuickCodeRecords(query.ConnectionString(), side.subcategoryTable, Text37->text(), typed);
+        if (found.IsEOF()) return;
         layOut();
-        FillSubcategories(*M1, query);
+        FillSubcategories(*M1, found);
     } catch (const DatabaseError&) {
         // The lookup runs on every keystroke and every move through the records; a file that can't be
         // read is reported by the command or the tab that reads it, and the list stays as it was.

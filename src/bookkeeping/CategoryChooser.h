@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class DataControl;
 class EntryPickers;
 class EntryTab;
 class GridControl;
@@ -22,7 +23,8 @@ struct EntrySide;
 // page's pointer to it.
 class CategoryChooser {
 public:
-    CategoryChooser(SharedForm& form, EntryPickers& pickers, EntryTab* const& activeTab);
+    // `query` is the page's own query control, which the lists read through.
+    CategoryChooser(SharedForm& form, EntryPickers& pickers, EntryTab* const& activeTab, DataControl& query);
 
     // Builds Frame1(51), Text37, the drop-down arrow Image1(20) and M1 into the panel, and registers the
     // arrow's click with the field pickers. Without a panel the chooser has no controls and its handlers do
@@ -50,6 +52,7 @@ private:
 
     SharedForm& form_;
     EntryPickers& pickers_;
+    DataControl& query_;
     EntryTab* const& activeTab_;
     PictureBox* panel_ = nullptr;
 };

@@ -1,14 +1,14 @@
 #include "bookkeeping/EntryEditor.h"
 
-#include "bookkeeping/MajorCategory.h"
 #include "data/AccountBooking.h"
+#include "data/CategoryQueries.h"
 #include "data/Clock.h"
 #include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
+#include "data/EntryQueries.h"
 #include "data/Recordset.h"
 #include "data/RefusalText.h"
-#include "data/Statement.h"
 #include "data/TransactionScope.h"
 #include "data/ValueText.h"
 
@@ -24,13 +24,12 @@ SaveOutcome refused(const QString& message) {
 
 } // namespace
 
-EntryEditor::EntryEditor(const EntrySide& side, DataControl& bound, DataControl& query)
-    : side_(side), bound_(bound), query_(query) {}
+EntryEditor::EntryEditor(const EntrySide& side, DataControl& bound) : side_(side), bound_(bound) {}
 
 void EntryEditor::Open() {
     State.AddPending = false;
     State.EditMode = 0;
-    bound_.setRecordSource(side_.table);
+    bound_.setRecordSource(side_.table.name);
     bound_.Refresh();
     Recordset& records = bound_.Recordset();
     shown_ = records.RecordCount() > 0 ? records.RecordId() : 0;
@@ -93,15 +92,11 @@ SaveOutcome EntryEditor::Save() {
 }
 
 Recordset EntryEditor::readRecord(qint64 record) const {
-    return Recordset::Open(bound_.ConnectionString(),
-                           QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(side_.table)),
-                           {record});
+    return EntryRecord(bound_.ConnectionString(), side_.table, record);
 }
 
 qlonglong EntryEditor::storedEntries() const {
-    Statement count(Connection::of(bound_.ConnectionString()).handle(),
-                    QStringLiteral("select count(*) from %1").arg(QuotedName(side_.table)));
-    return count.step() ? count.integer(0) : 0;
+    return EntryCount(bound_.ConnectionString(), side_.table);
 }
 
 SaveOutcome EntryEditor::store() {
@@ -126,7 +121,7 @@ SaveOutcome EntryEditor::store() {
         Connection& connection = Connection::of(bound_.ConnectionString());
         const std::array<QString, 6> captions = EntryBoxCaptions(side_);
         for (size_t box = 0; box < boxes_.size(); ++box)
-            StoredValue(connection.kindOf(side_.table, EntryBoxFields[box]), captions[box], boxes_[box]);
+            StoredValue(connection.kindOf(side_.table.name, EntryBoxFields[box]), captions[box], boxes_[box]);
         for (size_t box = 0; box < boxes_.size(); ++box)
             records.Fields(EntryBoxFields[box]).setValue(boxes_[box]);
     } catch (const DatabaseError& error) {
@@ -135,7 +130,8 @@ SaveOutcome EntryEditor::store() {
     const QString item = boxes_[ItemBox];
     if (adding || item != oldItem)
         records.Fields(MajorCategoryField)
-            .setValue(MajorCategoryOf(query_, side_.subcategoryTable, PickedCategory, item));
+            .setValue(
+                MajorCategoryOf(bound_.ConnectionString(), side_.subcategoryTable, PickedCategory, item));
     if (adding) {
         records.Fields(SaveStampField).setValue(Clock::now().time());
         records.Fields(RowOrdinalField).setValue(storedEntries() + 1);
@@ -146,9 +142,11 @@ SaveOutcome EntryEditor::store() {
     const QVariant newAmount = records.Value(EntryBoxFields[AmountBox]);
     const QString newAccount = ValueText(records.Value(EntryBoxFields[AccountBox]));
     if (adding)
-        BookAccountAmount(query_, side_.booking, BookingMove::Store, newAccount, newAmount);
+        BookAccountAmount(bound_.ConnectionString(), side_.booking, BookingMove::Store, newAccount,
+                          newAmount);
     else
-        BookAccountEdit(query_, side_.booking, oldAccount, oldAmount, newAccount, newAmount);
+        BookAccountEdit(bound_.ConnectionString(), side_.booking, oldAccount, oldAmount, newAccount,
+                        newAmount);
     // Read back as the table holds it before the commit, so that nothing read after it can fail the
     // save; the list then keeps every other row it read.
     const Recordset stored = readRecord(records.RecordId());
@@ -162,7 +160,7 @@ DeleteOutcome EntryEditor::Delete() {
     if (State.mode() != EntryCommandState::Mode::Browse || shown_ == 0)
         return {DeleteOutcome::Kind::NoRecord, {}};
     try {
-        bound_.setRecordSource(side_.table);
+        bound_.setRecordSource(side_.table.name);
         bound_.Refresh();
         Recordset& records = bound_.Recordset();
         if (!records.MoveToRecord(shown_)) {
@@ -174,7 +172,7 @@ DeleteOutcome EntryEditor::Delete() {
         const QVariant amount = records.Value(EntryBoxFields[AmountBox]);
         const QString account = ValueText(records.Value(EntryBoxFields[AccountBox]));
         TransactionScope transaction(bound_.ConnectionString());
-        BookAccountAmount(query_, side_.booking, BookingMove::Delete, account, amount);
+        BookAccountAmount(bound_.ConnectionString(), side_.booking, BookingMove::Delete, account, amount);
         records.Delete();
         transaction.commit();
     } catch (const DatabaseError& error) {
@@ -201,7 +199,7 @@ DeleteOutcome EntryEditor::Delete() {
         showCurrent();
         return {DeleteOutcome::Kind::Deleted,
                 QStringLiteral("这一笔已经删除，账户金额也已经改好，但重新读取“%1”时出错：%2")
-                    .arg(side_.table, error.message())};
+                    .arg(side_.table.name, error.message())};
     }
     Recordset& records = bound_.Recordset();
     if (side_.showsFirstAfterDelete && records.RecordCount() > 0) {

@@ -37,9 +37,9 @@ struct DeleteOutcome {
 // another record, or leaving the tab or the page, never stores anything.
 class EntryEditor {
 public:
-    // `bound` is the panel's own control over its table; `query` the one borrowed for reads and for the
-    // account totals.
-    EntryEditor(const EntrySide& side, DataControl& bound, DataControl& query);
+    // `bound` is the panel's own control over its table; the other reads and the account totals take
+    // record sets of their own over the file it is connected to.
+    EntryEditor(const EntrySide& side, DataControl& bound);
 
     const EntrySide& side() const { return side_; }
     DataControl& bound() const { return bound_; }
@@ -81,7 +81,6 @@ private:
 
     const EntrySide& side_;
     DataControl& bound_;
-    DataControl& query_;
     EntryBoxes boxes_;
     qint64 shown_ = 0;
 };

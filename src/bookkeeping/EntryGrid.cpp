@@ -27,7 +27,7 @@ void RefillEntryGrid(GridControl& grid, const EntrySide& side, DataControl& boun
 }
 
 void RebuildEntryGrid(GridControl& grid, const EntrySide& side, DataControl& bound) {
-    bound.setRecordSource(side.table);
+    bound.setRecordSource(side.table.name);
     bound.Refresh();
     RefillEntryGrid(grid, side, bound);
 }

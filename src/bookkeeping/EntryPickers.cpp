@@ -4,9 +4,10 @@
 #include "bookkeeping/EntrySide.h"
 #include "bookkeeping/EntryTab.h"
 #include "data/AccountQueries.h"
+#include "data/CategoryQueries.h"
+#include "data/DataControl.h"
 #include "data/DatabaseError.h"
-#include "data/Recordset.h"
-#include "data/ValueText.h"
+#include "data/MemberQueries.h"
 #include "platform/FaultReport.h"
 #include "platform/MessageService.h"
 #include "platform/Twips.h"
@@ -21,7 +22,8 @@ const QStringList EntryPickers::CalculatorPrograms{
     QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),         QStringLiteral("galculator"),
     QStringLiteral("mate-calc"),        QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
 
-EntryPickers::EntryPickers(SharedForm& form, CategoryChooser& chooser) : form_(form), chooser_(chooser) {}
+EntryPickers::EntryPickers(SharedForm& form, CategoryChooser& chooser, DataControl& query)
+    : form_(form), chooser_(chooser), query_(query) {}
 
 void EntryPickers::hideChooser() {
     form_.CategoryChooserPanel->hide();
@@ -56,23 +58,14 @@ void EntryPickers::TogglePayerList(const EntryTab& tab) {
     const EntrySide& side = tab.side();
     toggleList(
         tab, PayerBox, side.firstPickerFlag + 2, static_cast<qint16>(side.payerListMode),
-        [this] { return controlNames(QStringLiteral("select 用户名 from 成员表 order by rowid")); }, false);
+        [this] { return MemberNames(query_.ConnectionString()); }, false);
 }
 
 void EntryPickers::ToggleAccountList(const EntryTab& tab) {
     const EntrySide& side = tab.side();
     toggleList(
         tab, AccountBox, side.firstPickerFlag + 3, static_cast<qint16>(side.accountListMode),
-        [this] { return AccountNames(form_.Adodc3.ConnectionString()); }, side.listsEmptyAccounts);
-}
-
-QStringList EntryPickers::controlNames(const QString& query) {
-    form_.Adodc3.setRecordSource(query);
-    form_.Adodc3.Refresh();
-    QStringList names;
-    for (Recordset& rs = form_.Adodc3.Recordset(); !rs.IsEOF(); rs.MoveNext())
-        names << ValueText(rs.Value(0));
-    return names;
+        [this] { return AccountNames(query_.ConnectionString()); }, side.listsEmptyAccounts);
 }
 
 QStringList EntryPickers::names(const std::function<QStringList()>& read, bool withEmptyNames) {
@@ -123,17 +116,12 @@ void EntryPickers::ToggleCategoryChooser(const EntryTab& tab) {
 
     bool refilled = false;
     try {
-        form.Adodc3.setRecordSource(
-            QStringLiteral("select 类目 from %1 order by rowid").arg(side.majorCategoryTable));
-        form.Adodc3.Refresh();
-        Recordset& rs = form.Adodc3.Recordset();
-        if (!rs.IsEOF()) {
-            const QString first = ValueText(rs.Value(0));
+        const QStringList stored = MajorCategoryNames(query_.ConnectionString(), side.majorCategoryTable);
+        if (!stored.isEmpty()) {
+            const QString first = stored.front();
             QStringList majors;
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                const QString name = ValueText(rs.Value(0));
+            for (const QString& name : stored)
                 if (!name.isEmpty()) majors << name;
-            }
             form.List1->Fill(majors);
             if (chooser.Text37->text() != first) {
                 // Its change refills the subcategories.
@@ -163,10 +151,10 @@ void EntryPickers::ToggleMajorCategoryList() {
     form.List1->clear();
     // The list follows the active entry tab; with neither open it stays empty.
     const EntryTab* active = chooser.ActiveTab();
-    const QString table = active == nullptr ? QString() : active->side().majorCategoryTable;
-    const QString query = QStringLiteral("select 类目 from %1 order by rowid").arg(table);
+    const SchemaTable* table = active == nullptr ? nullptr : &active->side().majorCategoryTable;
     const QStringList majors =
-        table.isEmpty() ? QStringList() : names([&] { return controlNames(query); }, true);
+        table == nullptr ? QStringList()
+                         : names([&] { return MajorCategoryNames(query_.ConnectionString(), *table); }, true);
     form.List1->OpenUnder(2, majors, chooser.Text37);
 }
 

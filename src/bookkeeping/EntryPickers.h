@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <functional>
 
+class DataControl;
 class CategoryChooser;
 class EntryTab;
 class SharedForm;
@@ -14,7 +15,8 @@ class SharedForm;
 // a box acts on the entry tab it is handed; the drop-down follows the tab the chooser serves.
 class EntryPickers {
 public:
-    EntryPickers(SharedForm& form, CategoryChooser& chooser);
+    // `query` is the page's own query control, which the lists read through.
+    EntryPickers(SharedForm& form, CategoryChooser& chooser, DataControl& query);
 
     void ToggleEntryDatePicker(const EntryTab& tab);
     // A click in the income date box: the picker shows under it again, open or not, and no flag changes.
@@ -36,8 +38,6 @@ public:
 
 private:
     void hideChooser();
-    // The texts of a one-field query read through the form's query control.
-    QStringList controlNames(const QString& query);
     // The names a read gives, those without a name left out unless told; a fault is told and gives
     // none.
     QStringList names(const std::function<QStringList()>& read, bool withEmptyNames);
@@ -46,4 +46,5 @@ private:
 
     SharedForm& form_;
     CategoryChooser& chooser_;
+    DataControl& query_;
 };

@@ -2,9 +2,9 @@
 
 const EntrySide& IncomeSide() {
     static const EntrySide side{
-        .table = QStringLiteral("收入表"),
-        .majorCategoryTable = QStringLiteral("收入大类"),
-        .subcategoryTable = QStringLiteral("收入分类表"),
+        .table = IncomeTable(),
+        .majorCategoryTable = IncomeMajorCategoryTable(),
+        .subcategoryTable = IncomeCategoryTable(),
         .booking = AccountBooking::IncomeEntry,
         .payerCaption = QStringLiteral("收款人"),
         .monthFrameCaption = QStringLiteral("收入统计"),
@@ -45,9 +45,9 @@ const EntrySide& IncomeSide() {
 
 const EntrySide& ExpenseSide() {
     static const EntrySide side{
-        .table = QStringLiteral("支出表"),
-        .majorCategoryTable = QStringLiteral("支出大类"),
-        .subcategoryTable = QStringLiteral("支出分类表"),
+        .table = ExpenseTable(),
+        .majorCategoryTable = ExpenseMajorCategoryTable(),
+        .subcategoryTable = ExpenseCategoryTable(),
         .booking = AccountBooking::ExpenseEntry,
         .payerCaption = QStringLiteral("付款人"),
         .monthFrameCaption = QStringLiteral("支出统计"),

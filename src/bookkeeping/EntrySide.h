@@ -2,6 +2,7 @@
 
 #include "charts/RecentAmounts.h"
 #include "data/AccountBooking.h"
+#include "data/ProgramSchema.h"
 
 #include <QString>
 #include <array>
@@ -9,9 +10,9 @@
 // What tells the income panel from its expense twin: the tables, the total it books to, and the indexes
 // of its controls in the shared arrays. Everything the two panels do is written once over this.
 struct EntrySide {
-    QString table;
-    QString majorCategoryTable;
-    QString subcategoryTable;
+    const SchemaTable& table;
+    const SchemaTable& majorCategoryTable;
+    const SchemaTable& subcategoryTable;
     AccountBooking booking;
     // The header of the payer column and the caption of its box.
     QString payerCaption;

@@ -7,6 +7,7 @@
 #include "bookkeeping/MonthComparison.h"
 #include "charts/RecentAmountsChart.h"
 #include "data/Clock.h"
+#include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 #include "platform/ChartCanvas.h"
@@ -99,9 +100,8 @@ QFont CaptionFont() {
 
 } // namespace
 
-EntryTab::EntryTab(const EntrySide& side, DataControl& bound, DataControl& query,
-                   const EntryTabShared& shared)
-    : Editor(side, bound, query), shared_(shared) {}
+EntryTab::EntryTab(const EntrySide& side, DataControl& bound, const EntryTabShared& shared)
+    : Editor(side, bound), shared_(shared) {}
 
 void EntryTab::buildPanel(PictureBox* view) {
     const EntrySide& side = this->side();
@@ -212,7 +212,7 @@ void EntryTab::buildLists(PictureBox* view) {
 
 void EntryTab::Fill() {
     const EntrySide& side = this->side();
-    DataControl& query = shared_.form.Adodc3;
+    DataControl& query = shared_.query;
     OpenDataConnection(query);
     try {
         Editor.Open();
@@ -220,7 +220,7 @@ void EntryTab::Fill() {
         SetupGrid(*grid, layout);
         FillEntryGrid(*grid, Editor.bound());
         grid->setRow(1);
-        const MonthFigures figures = MonthComparison(query, side.table, Clock::today());
+        const MonthFigures figures = MonthComparison(query.ConnectionString(), side.table, Clock::today());
         monthValues_[0]->setText(figures.lastMonth);
         monthValues_[1]->setText(figures.thisMonth);
         monthValues_[2]->setText(figures.difference);

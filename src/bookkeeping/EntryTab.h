@@ -26,6 +26,8 @@ struct EntryTabShared {
     SharedForm& form;
     ControlArray<CaptionLabel>& Label15;
     ControlArray<CaptionLabel>& Label24;
+    // The page's own query control, which the month figures read through.
+    DataControl& query;
     EntryPickers& pickers;
     CategoryChooser& chooser;
 };
@@ -36,9 +38,9 @@ struct EntryTabShared {
 // whatever acts on it, so nothing finds a side's boxes by asking which side it is.
 class EntryTab {
 public:
-    // `bound` is the side's own control over its table; `query` the one borrowed for reads and for the
-    // account totals.
-    EntryTab(const EntrySide& side, DataControl& bound, DataControl& query, const EntryTabShared& shared);
+    // `bound` is the side's own control over its table; the other reads and the account totals take
+    // record sets of their own over the file it is connected to.
+    EntryTab(const EntrySide& side, DataControl& bound, const EntryTabShared& shared);
     EntryTab(const EntryTab&) = delete;
     EntryTab& operator=(const EntryTab&) = delete;
 

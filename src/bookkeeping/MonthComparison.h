@@ -3,9 +3,9 @@
 #include <QDate>
 #include <QString>
 
-class DataControl;
+struct SchemaTable;
 
-// This and last month's sums of a table's amounts and their difference (this month's less last
+// This and last month's sums of an entry table's amounts and their difference (this month's less last
 // month's), each laid out as "1,234.50".
 struct MonthFigures {
     QString lastMonth;
@@ -13,4 +13,4 @@ struct MonthFigures {
     QString difference;
 };
 
-MonthFigures MonthComparison(DataControl& query, const QString& table, const QDate& today);
+MonthFigures MonthComparison(const QString& databasePath, const SchemaTable& entries, const QDate& today);

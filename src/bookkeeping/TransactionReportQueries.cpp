@@ -10,15 +10,18 @@ ReportDays ReadReportDays(DataControl& control, const ReportPeriod& period) {
     // with income and expense comes out once with both sums. Stored days are "YYYY-MM-DD", as the
     // period's are, so the text order is the calendar's. A period whose first day lies after its last
     // holds no day. A day whose entries hold no amount still comes out, with 0.
-    const QString date = DateScanKey(QStringLiteral("时间"), period);
-    const QString cents = QStringLiteral("coalesce(sum(%1), 0)").arg(AmountCentsSql(QStringLiteral("金额")));
+    const SchemaTable& entries = IncomeTable();
+    const QString day = entries.field(EntryDateField);
+    const QString date = DateScanKey(day, period);
+    const QString cents =
+        QStringLiteral("coalesce(sum(%1), 0)").arg(AmountCentsSql(entries.field(EntryAmountField)));
     const QString perDay =
-        QStringLiteral("select 时间, %2 as 收入, %3 as 支出 from %4 where %1 between ? and ? group by %1")
+        QStringLiteral("select %5, %2 as 收入, %3 as 支出 from %4 where %1 between ? and ? group by %1")
             .arg(date);
-    const QString sql = QStringLiteral("select 时间, sum(收入), sum(支出) from (%1 union all %2) "
-                                       "group by 时间 order by 时间")
-                            .arg(perDay.arg(cents, QStringLiteral("0"), ReportIncomeTable),
-                                 perDay.arg(QStringLiteral("0"), cents, ReportExpenseTable));
+    const QString sql = QStringLiteral("select %3, sum(收入), sum(支出) from (%1 union all %2) "
+                                       "group by %3 order by %3")
+                            .arg(perDay.arg(cents, QStringLiteral("0"), ReportIncomeTable, day),
+                                 perDay.arg(QStringLiteral("0"), cents, ReportExpenseTable, day), day);
     control.setRecordSource(sql, {period.from, period.to, period.from, period.to});
     control.Refresh();
     Recordset& records = control.Recordset();
@@ -35,7 +38,10 @@ ReportDays ReadReportDays(DataControl& control, const ReportPeriod& period) {
 }
 
 ReportQuery DayEntriesQuery(const QString& table, const QString& day) {
-    return {QStringLiteral("select 项目,收付款人,金额,账户,备注 from %1 where 时间 = ? order by rowid")
-                .arg(table),
+    const SchemaTable& entries = IncomeTable();
+    return {QStringLiteral("select %1 from %2 where %3 = ? order by rowid")
+                .arg(entries.fieldList({EntryItemField, EntryPayeeField, EntryAmountField, EntryAccountField,
+                                        EntryNoteField}),
+                     table, entries.field(EntryDateField)),
             {day}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ProgramSchema.h"
 #include "data/ReportPeriod.h"
 
 #include <QString>
@@ -30,8 +31,8 @@ struct ReportQuery {
     QVariantList parameters;
 };
 
-inline const QString ReportIncomeTable = QStringLiteral("收入表");
-inline const QString ReportExpenseTable = QStringLiteral("支出表");
+inline const QString ReportIncomeTable = IncomeTable().name;
+inline const QString ReportExpenseTable = ExpenseTable().name;
 
 // Reads the days of the period, both ends included, on the control, summed by the database in cents.
 // Throws DatabaseError when the database can't be read or a sum runs past what cents can count.

@@ -62,6 +62,7 @@ TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view,
                                            const CommandButtonSpec& refresh,
                                            ControlArray<CaptionLabel>& Label24)
     : QObject(view), form_(form) {
+    OpenDataConnection(Adodc3);
     const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
 
     MS3[DayList] = new GridControl(view);
@@ -108,7 +109,7 @@ TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view,
 void TransactionReportTab::ShowTransactionReportTab() {
     FromDateButton->setFace(QStringLiteral("arrow.dll"));
     ToDateButton->setFace(QStringLiteral("arrow.dll"));
-    OpenDataConnection(form_.Adodc3);
+    OpenDataConnection(Adodc3);
     const DateRangeTexts thisMonth = MonthToDateRange();
     FromDateBox->setText(thisMonth.from);
     ToDateBox->setText(thisMonth.to);
@@ -128,7 +129,7 @@ bool TransactionReportTab::RefreshTransactionReport() {
 bool TransactionReportTab::build(const ReportPeriod& period) {
     ReportDays report;
     try {
-        report = ReadReportDays(form_.Adodc3, period);
+        report = ReadReportDays(Adodc3, period);
     } catch (const DatabaseError& error) {
         ShowFault(error);
         return false;
@@ -168,7 +169,7 @@ void TransactionReportTab::showDay(const QString& day, bool asMoney) {
 
 // Every entry of the day stays listed, whatever cells it leaves empty.
 void TransactionReportTab::fill(GridControl& grid, const ReportQuery& query) {
-    DataControl& adodc3 = form_.Adodc3;
+    DataControl& adodc3 = Adodc3;
     try {
         adodc3.setRecordSource(query.sql, query.parameters);
         adodc3.Refresh();

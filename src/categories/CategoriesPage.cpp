@@ -1,7 +1,6 @@
 #include "categories/CategoriesPage.h"
 
 #include "charts/CategoryTotalsChart.h"
-#include "data/OpenDataConnection.h"
 #include "services/SharedForm.h"
 
 namespace {
@@ -42,7 +41,6 @@ void CategoriesPage::FillTab(int k) {
         Report->ShowCategoryReportTab();
         return;
     }
-    OpenDataConnection(form().Adodc3);
     CategoryTree* tree = nullptr;
     if (k == IncomeTabIndex) {
         tree = IncomeTree;

@@ -7,6 +7,11 @@
 
 namespace {
 
+// Both entry tables share the layout the fields are named from.
+QString field(int place) {
+    return IncomeTable().field(place);
+}
+
 // "select <list> from <table>", with the rows kept to those whose `matched` field equals `name` when a
 // field is given, and to the period when there is one, then `ending`. The fields compare names without
 // regard to the case of Latin letters.
@@ -21,7 +26,7 @@ CategoryReportQuery reportQuery(const QString& list, const QString& table, const
     }
     // The stored days are "YYYY-MM-DD" and the period's are too, so the range compares them as text.
     if (period) {
-        conditions << DateScanKey(QStringLiteral("时间"), period) + QStringLiteral(" between ? and ?");
+        conditions << DateScanKey(field(EntryDateField), period) + QStringLiteral(" between ? and ?");
         query.parameters << period->from << period->to;
     }
     if (!conditions.isEmpty())
@@ -32,7 +37,7 @@ CategoryReportQuery reportQuery(const QString& list, const QString& table, const
 
 // The name and the sum of its amounts, exact to the cent, so that it shows as the plain number it is.
 QString nameAndSum(const QString& name) {
-    return QStringLiteral("%1,%2 as 总金额").arg(name, AmountSumSql(QStringLiteral("金额")));
+    return QStringLiteral("%1,%2 as 总金额").arg(name, AmountSumSql(field(EntryAmountField)));
 }
 
 // Groups by the name, the named groups in the order of their names and the group without a name last, so
@@ -44,18 +49,20 @@ QString groupedByName(const QString& column) {
 } // namespace
 
 CategoryReportQuery CategoryTotalsQuery(const QString& table, const std::optional<ReportPeriod>& period) {
-    return reportQuery(nameAndSum(QStringLiteral("项目大类")), table, QString(), QString(), period,
-                       groupedByName(QStringLiteral("项目大类")));
+    const QString major = field(EntryMajorCategoryField);
+    return reportQuery(nameAndSum(major), table, QString(), QString(), period, groupedByName(major));
 }
 
 CategoryReportQuery ItemTotalsQuery(const QString& table, const QString& category,
                                     const std::optional<ReportPeriod>& period) {
-    return reportQuery(nameAndSum(QStringLiteral("项目")), table, QStringLiteral("项目大类"), category,
-                       period, groupedByName(QStringLiteral("项目")));
+    const QString item = field(EntryItemField);
+    return reportQuery(nameAndSum(item), table, field(EntryMajorCategoryField), category, period,
+                       groupedByName(item));
 }
 
 CategoryReportQuery ItemEntriesQuery(const QString& table, const QString& item,
                                      const std::optional<ReportPeriod>& period) {
-    return reportQuery(QStringLiteral("时间,收付款人,金额,账户,备注"), table, QStringLiteral("项目"), item,
-                       period, QStringLiteral(" order by rowid"));
+    return reportQuery(IncomeTable().fieldList({EntryDateField, EntryPayeeField, EntryAmountField,
+                                                EntryAccountField, EntryNoteField}),
+                       table, field(EntryItemField), item, period, QStringLiteral(" order by rowid"));
 }

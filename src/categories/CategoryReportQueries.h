@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ProgramSchema.h"
 #include "data/ReportPeriod.h"
 
 #include <QString>
@@ -13,8 +14,8 @@ struct CategoryReportQuery {
 };
 
 // The entries the report reads.
-inline const QString IncomeReportTable = QStringLiteral("收入表");
-inline const QString ExpenseReportTable = QStringLiteral("支出表");
+inline const QString IncomeReportTable = IncomeTable().name;
+inline const QString ExpenseReportTable = ExpenseTable().name;
 
 // The queries over the report table, each over every date unless given a period, both of its days
 // included. The totals come in the order of their group's name, a group without a name last; the entries

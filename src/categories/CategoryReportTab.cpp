@@ -45,6 +45,7 @@ std::span<const CommandButtonRow<CategoryReportTab>> CategoryReportTab::CommandR
 }
 
 CategoryReportTab::CategoryReportTab(SharedForm& form, PictureBox* view) : QObject(view), form_(form) {
+    OpenDataConnection(Adodc3);
     // The page puts the caption of 刷新 into its Label24 itself.
     const ReportQueryBar bar(
         form, view,
@@ -95,7 +96,7 @@ void CategoryReportTab::setUpFrom(const GridControl* first) {
 
 // The list was set up empty before; a failed query leaves it so.
 bool CategoryReportTab::fill(GridControl& grid, const CategoryReportQuery& query) {
-    DataControl& adodc3 = form_.Adodc3;
+    DataControl& adodc3 = Adodc3;
     try {
         adodc3.setRecordSource(query.sql, query.parameters);
         adodc3.Refresh();
@@ -145,7 +146,7 @@ void CategoryReportTab::RefreshCategoryReport() {
 }
 
 void CategoryReportTab::SelectReportCategory() {
-    OpenDataConnection(form_.Adodc3);
+    OpenDataConnection(Adodc3);
     setUpFrom(MS14);
     fillItems(MS12->TextMatrix(MS12->Row(), 1), std::nullopt);
 }

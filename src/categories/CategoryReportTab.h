@@ -1,6 +1,7 @@
 #pragma once
 
 #include "categories/CategoryReportQueries.h"
+#include "data/DataControl.h"
 #include "services/CommandButtonRow.h"
 
 #include <QObject>
@@ -19,8 +20,7 @@ class SharedForm;
 // The tab "分类报表" of the page "收支分类": the income or the expense entries broken down in three linked
 // lists, the totals per major category, the totals per subcategory of one major category and the entries
 // of one subcategory. Opening the tab and clicking in the lists show every date; only 刷新 keeps to the
-// range of the date boxes. The tab only reads the database, through the shared query control Adodc3 on
-// the connection the page set.
+// range of the date boxes. The tab only reads the database, through its own query control Adodc3.
 //
 // The page switches to the tab, recolours the captions and swaps the tab pictures; this fills it, and
 // registers 刷新 with its family.
@@ -74,4 +74,7 @@ private:
     void setUpFrom(const GridControl* first);
 
     SharedForm& form_;
+    // The tab's own query control, connected to the database file when the tab is built; no other
+    // tab or command can move its record set.
+    DataControl Adodc3;
 };

@@ -1,8 +1,10 @@
 #include "categories/CategoryTree.h"
 
 #include "charts/CategoryTotalsChart.h"
+#include "data/CategoryQueries.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
+#include "data/EntryQueries.h"
 #include "data/OpenDataConnection.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
@@ -163,6 +165,7 @@ GridLayout SubcategoryGridLayout() {
 CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
                            ControlArray<CaptionLabel>& Label24)
     : QObject(view), side_(side), form_(form) {
+    OpenDataConnection(Adodc3);
     const auto framePlace = [&side](int i) {
         const auto& place = side.framePlaces[size_t(i)];
         return QRect(place[0], place[1], place[2], FrameHeight);
@@ -237,13 +240,11 @@ void CategoryTree::CloseSaves() {
 }
 
 void CategoryTree::LoadCategoryTree() {
-    DataControl& query = form_.Adodc3;
     commandMoving_ = true;
     SetupGrid(*majorGrid, MajorGridLayout());
     try {
-        query.setRecordSource(QStringLiteral("select 类目 from %1 order by rowid").arg(side_.majorTable));
-        query.Refresh();
-        FillGridFromRecordset(*majorGrid, query.Recordset());
+        Recordset majors = MajorCategoryRecords(Adodc3.ConnectionString(), side_.majorTable);
+        FillGridFromRecordset(*majorGrid, majors);
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
@@ -254,7 +255,8 @@ void CategoryTree::LoadCategoryTree() {
 
 void CategoryTree::DrawChart(double labelLift) {
     try {
-        CategoryTotalsChart(*chart, form_.Adodc3, side_.chart, labelLift);
+        CategoryTotalsChart(
+            *chart, [this] { return CategoryTotalsSeries(Adodc3, side_.entries); }, side_.chart, labelLift);
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
@@ -268,14 +270,10 @@ void CategoryTree::listSubcategoriesOf(int row) {
     listedRow_ = row;
     listedName_ = majorGrid->TextMatrix(row, 1);
     if (listedName_.isEmpty()) return;
-    DataControl& query = form_.Adodc3;
     try {
-        query.setRecordSource(
-            QStringLiteral("select 项目小类, 快速代码 from %1 where 项目大类 = ? order by rowid")
-                .arg(side_.subcategoryTable),
-            {listedName_});
-        query.Refresh();
-        FillGridFromRecordset(*subcategoryGrid, query.Recordset());
+        Recordset subcategories =
+            SubcategoryRecords(Adodc3.ConnectionString(), side_.subcategoryTable, listedName_);
+        FillGridFromRecordset(*subcategoryGrid, subcategories);
         TrimTrailingEmptyRow(*subcategoryGrid);
     } catch (const DatabaseError& error) {
         ShowFault(error);

@@ -60,8 +60,7 @@ void CategoryTree::DeleteCategory() {
     const bool lastRow = majorGrid->Rows() <= 2;
     // Only the category goes: its subcategories stay in their table, and the list keeps showing them.
     commandMoving_ = true;
-    const GridDeleteOutcome outcome =
-        DeleteRecordAtGridRow(*majorGrid, form_.Adodc3, {.editor = majorEditing});
+    const GridDeleteOutcome outcome = DeleteRecordAtGridRow(*majorGrid, Adodc3, {.editor = majorEditing});
     commandMoving_ = false;
     if (outcome == GridDeleteOutcome::Deleted || outcome == GridDeleteOutcome::UnsavedRow)
         majorRowDeleted(row, !lastRow);
@@ -69,18 +68,20 @@ void CategoryTree::DeleteCategory() {
 
 void CategoryTree::SaveCategories() {
     GridSave save;
-    save.table = side_.majorTable;
+    save.table = side_.majorTable.name;
     save.columns = {{1, QStringLiteral("类目")}};
-    const QString database = form_.Adodc3.ConnectionString();
+    const QString database = Adodc3.ConnectionString();
     std::vector<Rename> carried;
     save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
         carried = renamesOf(rows);
-        CarryRenames(database, {side_.subcategoryTable, QStringLiteral("项目大类")}, carried);
+        CarryRenames(database,
+                     {side_.subcategoryTable.name, side_.subcategoryTable.field(CategoryMajorField)},
+                     carried);
         for (const CategoryFiling& filing : side_.filings)
             CarryRenames(database, {filing.table, filing.majorField}, carried);
     };
     commandMoving_ = true;
-    const GridSaveOutcome outcome = RewriteTableFromGrid(*majorGrid, majorEditing, form_.Adodc3, save);
+    const GridSaveOutcome outcome = RewriteTableFromGrid(*majorGrid, majorEditing, Adodc3, save);
     commandMoving_ = false;
     // The subcategories listed went along with their category: their group is now under its new name.
     if (outcome.kind == GridSaveOutcome::Kind::Saved)
@@ -98,7 +99,7 @@ void CategoryTree::AddSubcategoryRow() {
 }
 
 void CategoryTree::DeleteSubcategory() {
-    DeleteRecordAtGridRow(*subcategoryGrid, form_.Adodc3, {.editor = subcategoryEditing});
+    DeleteRecordAtGridRow(*subcategoryGrid, Adodc3, {.editor = subcategoryEditing});
 }
 
 void CategoryTree::SaveSubcategories() {
@@ -111,7 +112,7 @@ void CategoryTree::SaveSubcategories() {
         return;
     }
     GridSave save;
-    save.table = side_.subcategoryTable;
+    save.table = side_.subcategoryTable.name;
     save.columns = {{1, QStringLiteral("项目小类")}, {2, QStringLiteral("快速代码")}};
     // A list read while its row had no name yet holds no stored records: the group is the one of the
     // name the row has now.
@@ -120,7 +121,7 @@ void CategoryTree::SaveSubcategories() {
     save.dropTrailingBlankRow = false;
     // The records filed under a renamed subcategory follow it, by the pair of their major category (the
     // one the list was read under, or the one it is now stored under) and the subcategory.
-    const QString database = form_.Adodc3.ConnectionString();
+    const QString database = Adodc3.ConnectionString();
     const QVariantList majors{save.group.front().second, category};
     save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
         const std::vector<Rename> carried = renamesOf(rows);
@@ -132,8 +133,7 @@ void CategoryTree::SaveSubcategories() {
                          carried);
         }
     };
-    const GridSaveOutcome outcome =
-        RewriteTableFromGrid(*subcategoryGrid, subcategoryEditing, form_.Adodc3, save);
+    const GridSaveOutcome outcome = RewriteTableFromGrid(*subcategoryGrid, subcategoryEditing, Adodc3, save);
     if (outcome.kind != GridSaveOutcome::Kind::Saved) return;
     listedName_ = category;
     setButtonStates(3 + SaveCommand);

@@ -2,8 +2,9 @@
 
 const CategoryTreeSide& IncomeTreeSide() {
     static const CategoryTreeSide side{
-        .majorTable = QStringLiteral("收入大类"),
-        .subcategoryTable = QStringLiteral("收入分类表"),
+        .majorTable = IncomeMajorCategoryTable(),
+        .subcategoryTable = IncomeCategoryTable(),
+        .entries = IncomeTable(),
         .tab = 1,
         .frames = {4, 5, 6},
         .chartCaption = QStringLiteral("类目收入"),
@@ -27,8 +28,9 @@ const CategoryTreeSide& IncomeTreeSide() {
 
 const CategoryTreeSide& ExpenseTreeSide() {
     static const CategoryTreeSide side{
-        .majorTable = QStringLiteral("支出大类"),
-        .subcategoryTable = QStringLiteral("支出分类表"),
+        .majorTable = ExpenseMajorCategoryTable(),
+        .subcategoryTable = ExpenseCategoryTable(),
+        .entries = ExpenseTable(),
         .tab = 2,
         .frames = {7, 8, 9},
         .chartCaption = QStringLiteral("类目支出"),

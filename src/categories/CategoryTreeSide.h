@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/CategoryTotals.h"
+#include "data/ProgramSchema.h"
 
 #include <QString>
 #include <array>
@@ -17,8 +18,10 @@ struct CategoryFiling {
 // controls, and the few steps in which the two differ. Everything the two tabs do is written once over
 // this.
 struct CategoryTreeSide {
-    QString majorTable;
-    QString subcategoryTable;
+    const SchemaTable& majorTable;
+    const SchemaTable& subcategoryTable;
+    // The entry table whose totals per major category the chart shows.
+    const SchemaTable& entries;
     // The tab of the page the tree lies on.
     int tab;
     // Frame1 of the chart, of the major categories and of the subcategories, with their captions.

@@ -1,7 +1,6 @@
 #include "charts/AccountBalanceChart.h"
 
 #include "charts/EmptyChartFrame.h"
-#include "data/DataControl.h"
 #include "platform/ChartCanvas.h"
 
 namespace {
@@ -27,10 +26,8 @@ void AccountBalanceChart(ChartCanvas& box, const AccountBalanceLists& lists) {
     BarChart(box, series, AccountBalanceBars);
 }
 
-void AccountBalanceChart(ChartCanvas& box, DataControl& adodc3, const AccountBalanceLists& lists) {
-    adodc3.setRecordSource(QStringLiteral("账户表"));
-    adodc3.Refresh();
-    if (adodc3.Recordset().RecordCount() == 0) {
+void AccountBalanceChart(ChartCanvas& box, int accountRecords, const AccountBalanceLists& lists) {
+    if (accountRecords == 0) {
         NoBalanceChart(box);
         return;
     }

@@ -7,7 +7,6 @@
 #include <vector>
 
 class ChartCanvas;
-class DataControl;
 
 // The red balance bars of the accounts page.
 inline const BarChartParameters AccountBalanceBars{.barColour = QColor(255, 0, 0),
@@ -33,7 +32,6 @@ struct AccountBalanceLists {
 // Clears the box and draws a bar per account, but only when every account has its balance in the
 // lists: no accounts, or one whose entry stayed empty, show the empty frame captioned "账户".
 void AccountBalanceChart(ChartCanvas& box, const AccountBalanceLists& lists);
-// The same after reading the account table through the control again, which keeps "账户表" as its
-// record source; a table without records shows the empty frame whatever the lists hold. The control
-// must already be connected.
-void AccountBalanceChart(ChartCanvas& box, DataControl& adodc3, const AccountBalanceLists& lists);
+// The same, given how many records the account table holds as read again just now: a table without
+// records shows the empty frame whatever the lists hold.
+void AccountBalanceChart(ChartCanvas& box, int accountRecords, const AccountBalanceLists& lists);

@@ -1,10 +1,9 @@
 #include "charts/AccountIncomeExpenseChart.h"
 
-#include "charts/AccountIncomeExpenseSeries.h"
 #include "platform/ChartCanvas.h"
 
-void AccountIncomeExpenseChart(ChartCanvas& box, DataControl& adodc3) {
-    // Cleared before the queries run, so that a query that fails leaves no chart of other figures.
+void AccountIncomeExpenseChart(ChartCanvas& box, const std::function<PairedBarSeries()>& read) {
+    // Cleared before the read, so that a read that fails leaves no chart of other figures.
     box.Cls();
-    PairedBarChart(box, AccountIncomeExpenseSeries(adodc3), AccountIncomeExpenseBars);
+    PairedBarChart(box, read(), AccountIncomeExpenseBars);
 }

@@ -2,8 +2,9 @@
 
 #include "charts/PairedBarChart.h"
 
+#include <functional>
+
 class ChartCanvas;
-class DataControl;
 
 // The accounts page's income (red) and expense (blue) bars.
 inline const PairedBarChartParameters AccountIncomeExpenseBars{
@@ -21,7 +22,7 @@ inline const PairedBarChartParameters AccountIncomeExpenseBars{
                .centreStems = false,
                .signedLayout = false}};
 
-// Clears the box and draws, per distinct account name, the income and the expense booked to it (see
-// AccountIncomeExpenseSeries). No accounts, or no income and expense booked to any, show the empty
-// frame captioned "账户". The control must already be connected.
-void AccountIncomeExpenseChart(ChartCanvas& box, DataControl& adodc3);
+// Clears the box, then draws per name the income and the expense `read` gives (the accounts' series).
+// No names, or no income and expense for any, show the empty frame captioned "账户"; what the read
+// throws leaves the box clear.
+void AccountIncomeExpenseChart(ChartCanvas& box, const std::function<PairedBarSeries()>& read);

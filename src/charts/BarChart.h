@@ -1,7 +1,7 @@
 #pragma once
 
 #include "charts/BarChartLayout.h"
-#include "charts/BarSeries.h"
+#include "data/BarSeries.h"
 
 #include <QColor>
 

@@ -1,7 +1,6 @@
 #include "charts/CategoryTotalsChart.h"
 
 #include "charts/BarSlot.h"
-#include "charts/CategoryTotalsSeries.h"
 #include "charts/ChartBar.h"
 #include "charts/EmptyChartFrame.h"
 #include "charts/ScaledChartFrame.h"
@@ -54,9 +53,9 @@ void CategoryTotalsChart(ChartCanvas& box, const CategoryTotals& series, double 
     CloseScaledChartFrame(box, m, frame);
 }
 
-void CategoryTotalsChart(ChartCanvas& box, DataControl& adodc3, const CategoryTotalsTwin& twin,
-                         double labelLift) {
-    // Cleared before the query runs, so that a query that fails leaves no chart of other figures.
+void CategoryTotalsChart(ChartCanvas& box, const std::function<CategoryTotals()>& read,
+                         const CategoryTotalsTwin& twin, double labelLift) {
+    // Cleared before the read, so that a read that fails leaves no chart of other figures.
     box.Cls();
-    CategoryTotalsChart(box, CategoryTotalsSeries(adodc3, twin.table), twin.labelX, labelLift);
+    CategoryTotalsChart(box, read(), twin.labelX, labelLift);
 }

@@ -2,8 +2,9 @@
 
 #include "charts/CategoryTotals.h"
 
+#include <functional>
+
 class ChartCanvas;
-class DataControl;
 
 // Clears the box and draws one red bar with a darker cap per big category, as high as its total,
 // each with a dotted guide up its right edge and its name under the axis, on a frame scaled to the
@@ -12,7 +13,7 @@ class DataControl;
 // the pen ends solid at width 1.
 void CategoryTotalsChart(ChartCanvas& box, const CategoryTotals& series, double labelX, double labelLift);
 
-// Sums the amounts of the twin's entry table per big category through the control, which keeps the
-// query as its record source, and draws them. The control must already be connected.
-void CategoryTotalsChart(ChartCanvas& box, DataControl& adodc3, const CategoryTotalsTwin& twin,
-                         double labelLift);
+// The same for the totals `read` gives, once the box is cleared; what the read throws leaves the box
+// clear.
+void CategoryTotalsChart(ChartCanvas& box, const std::function<CategoryTotals()>& read,
+                         const CategoryTotalsTwin& twin, double labelLift);

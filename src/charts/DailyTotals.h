@@ -1,14 +1,6 @@
 #pragma once
 
-#include <QStringList>
-#include <vector>
-
-// The points of the daily totals line chart in date order: each day as stored (empty for entries
-// without a date) and the sum of its amounts (0 when there is none).
-struct DailyTotals {
-    QStringList days;
-    std::vector<double> totals;
-};
+#include "data/DailyTotals.h"
 
 // The top edge of the chart's scale, as a multiple of the largest total: opening the account report
 // leaves more room above the frame than a query from its query bar.

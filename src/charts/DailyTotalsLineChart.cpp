@@ -1,6 +1,5 @@
 #include "charts/DailyTotalsLineChart.h"
 
-#include "charts/DailyTotalsSeries.h"
 #include "charts/ScaledChartFrame.h"
 #include "platform/ChartCanvas.h"
 
@@ -85,9 +84,8 @@ void DailyTotalsLineChart(ChartCanvas& box, const DailyTotals& series, double to
     CloseScaledChartFrame(box, m, frame);
 }
 
-void DailyTotalsLineChart(ChartCanvas& box, DataControl& adodc3, const QString& query, double topFactor,
-                          const QVariantList& parameters) {
-    // Cleared before the query runs, so that a query that fails leaves no chart of other figures.
+void DailyTotalsLineChart(ChartCanvas& box, const std::function<DailyTotals()>& read, double topFactor) {
+    // Cleared before the read, so that a read that fails leaves no chart of other figures.
     box.Cls();
-    DailyTotalsLineChart(box, DailyTotalsSeries(adodc3, query, parameters), topFactor);
+    DailyTotalsLineChart(box, read(), topFactor);
 }

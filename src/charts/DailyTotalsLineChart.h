@@ -3,10 +3,9 @@
 #include "charts/DailyTotals.h"
 
 #include <QString>
-#include <QVariantList>
+#include <functional>
 
 class ChartCanvas;
-class DataControl;
 
 // The label under the axis of a day stored as "2012-03-05": its month and day, "03-05日". A text too
 // short to hold them gives "日" alone.
@@ -19,7 +18,5 @@ QString DailyTotalsDayLabel(const QString& day);
 // negative the scale turns over on both axes. The box's font size is left as it was; the pen ends
 // solid at width 1.
 void DailyTotalsLineChart(ChartCanvas& box, const DailyTotals& series, double topFactor);
-// The same for the days the query gives through the control (see DailyTotalsSeries). The control must
-// already be connected.
-void DailyTotalsLineChart(ChartCanvas& box, DataControl& adodc3, const QString& query, double topFactor,
-                          const QVariantList& parameters = {});
+// The same for the days `read` gives, once the box is cleared; what the read throws leaves the box clear.
+void DailyTotalsLineChart(ChartCanvas& box, const std::function<DailyTotals()>& read, double topFactor);

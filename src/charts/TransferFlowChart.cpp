@@ -4,7 +4,6 @@
 #include "charts/ChartBar.h"
 #include "charts/EmptyChartFrame.h"
 #include "charts/ScaledChartFrame.h"
-#include "charts/TransferFlowSeries.h"
 #include "platform/ChartCanvas.h"
 
 #include <array>
@@ -59,8 +58,8 @@ void TransferFlowChart(ChartCanvas& box, const BarSeries& series) {
     CloseScaledChartFrame(box, m, Frame);
 }
 
-void TransferFlowChart(ChartCanvas& box, DataControl& adodc3, const TransferFlowTwin& twin) {
-    // Cleared before the query runs, so that a query that fails leaves no chart of other figures.
+void TransferFlowChart(ChartCanvas& box, const std::function<BarSeries()>& read) {
+    // Cleared before the read, so that a read that fails leaves no chart of other figures.
     box.Cls();
-    TransferFlowChart(box, TransferFlowSeries(adodc3, twin));
+    TransferFlowChart(box, read());
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "charts/BarSeries.h"
-#include "charts/TransferFlowTwin.h"
+#include "data/BarSeries.h"
 
 #include <QColor>
+#include <functional>
 
 class ChartCanvas;
-class DataControl;
 
 // The fill of bar i (counting from 1): the fifteen colours of the standard palette after black, over
 // again from the 16th bar on.
@@ -18,6 +17,6 @@ QColor TransferFlowColour(int i);
 // is negative the scale turns over on both axes. The box's font size is left as it was; the pen ends
 // solid at width 1.
 void TransferFlowChart(ChartCanvas& box, const BarSeries& series);
-// The same for the totals the twin's query adds up through the control (see TransferFlowSeries). The
-// control must already be connected.
-void TransferFlowChart(ChartCanvas& box, DataControl& adodc3, const TransferFlowTwin& twin);
+// The same for the totals `read` gives, once the box is cleared; what the read throws leaves the box
+// clear.
+void TransferFlowChart(ChartCanvas& box, const std::function<BarSeries()>& read);

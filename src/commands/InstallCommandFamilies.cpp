@@ -1,23 +1,36 @@
 #include "commands/InstallCommandFamilies.h"
 
+#include "accounts/AccountsPage.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "commands/Label24CommandMap.h"
-#include "data/OpenDataConnection.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 
-#include <utility>
-
-void InstallCommandFamilies(SharedForm& form, std::function<BookkeepingPage*()> bookkeepingPage) {
+void InstallCommandFamilies(SharedForm& form, CommandFamilyPages pages) {
     CommandRegistry& commands = form.Commands;
     commands.InstallCaptionMap(CaptionFamily::Label24, Label24CommandMap);
 
-    const auto openQuery = [&form] { OpenDataConnection(form.Adodc3); };
-    commands.InstallCommonSteps(CommandFamily::Image1, openQuery, {});
-    commands.InstallCommonSteps(CommandFamily::Image5, openQuery, [page = std::move(bookkeepingPage)] {
-        if (!page) return;
-        if (BookkeepingPage* built = page()) built->LayOutIncomeAmounts();
-    });
+    const auto bookkeeping = [getter = pages.bookkeeping]() -> BookkeepingPage* {
+        return getter ? getter() : nullptr;
+    };
+    const auto accounts = [getter = pages.accounts]() -> AccountsPage* {
+        return getter ? getter() : nullptr;
+    };
+    // The arrows belong to either page, and each page reads through a query control of its own.
+    commands.InstallCommonSteps(CommandFamily::Image1,
+                                [bookkeeping, accounts] {
+                                    if (BookkeepingPage* page = bookkeeping()) page->OpenCommandConnection();
+                                    if (AccountsPage* page = accounts()) page->OpenCommandConnection();
+                                },
+                                {});
+    commands.InstallCommonSteps(
+        CommandFamily::Image5,
+        [bookkeeping] {
+            if (BookkeepingPage* page = bookkeeping()) page->OpenCommandConnection();
+        },
+        [bookkeeping] {
+            if (BookkeepingPage* page = bookkeeping()) page->LayOutIncomeAmounts();
+        });
 
     // A command button takes no focus, yet its click ends the pop-up list as a click that takes the focus
     // does.

@@ -40,20 +40,20 @@ qint64 BookedCents(AccountBooking booking, BookingMove move, const QVariant& sto
     return sign * RoundToCents(AmountValue(storedAmount));
 }
 
-void BookAccountAmount(DataControl& control, AccountBooking booking, BookingMove move, const QString& account,
-                       const QVariant& storedAmount) {
-    AdjustAccountTotal(control, account, AccountBookingRuleOf(booking).total,
+void BookAccountAmount(const QString& databasePath, AccountBooking booking, BookingMove move,
+                       const QString& account, const QVariant& storedAmount) {
+    AdjustAccountTotal(databasePath, account, AccountBookingRuleOf(booking).total,
                        BookedCents(booking, move, storedAmount));
 }
 
-void BookAccountEdit(DataControl& control, AccountBooking booking, const QString& oldAccount,
+void BookAccountEdit(const QString& databasePath, AccountBooking booking, const QString& oldAccount,
                      const QVariant& oldAmount, const QString& newAccount, const QVariant& newAmount) {
     if (oldAccount == newAccount) {
-        AdjustAccountTotal(control, newAccount, AccountBookingRuleOf(booking).total,
+        AdjustAccountTotal(databasePath, newAccount, AccountBookingRuleOf(booking).total,
                            BookedCents(booking, BookingMove::Store, newAmount) -
                                BookedCents(booking, BookingMove::Store, oldAmount));
         return;
     }
-    BookAccountAmount(control, booking, BookingMove::Delete, oldAccount, oldAmount);
-    BookAccountAmount(control, booking, BookingMove::Store, newAccount, newAmount);
+    BookAccountAmount(databasePath, booking, BookingMove::Delete, oldAccount, oldAmount);
+    BookAccountAmount(databasePath, booking, BookingMove::Store, newAccount, newAmount);
 }

@@ -1,7 +1,9 @@
 #include "data/AccountQueries.h"
 
 #include "data/AccountBalance.h"
-#include "data/DatabaseError.h"
+#include "data/DataControl.h"
+#include "data/LeadingNumber.h"
+#include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
@@ -10,25 +12,22 @@
 
 namespace {
 
-// A caller whose query control was never pointed at a file gets the refusal the control gives,
-// rather than a read of whatever an empty path would open.
-Recordset open(const QString& databasePath, const QString& sql, const QVariantList& parameters = {}) {
-    if (databasePath.isEmpty()) throw DatabaseError(QStringLiteral("数据控件没有连接数据库文件。"));
-    return Recordset::Open(databasePath, sql, parameters);
-}
-
 QString nameField() {
     return AccountTable().fields[AccountNameField].name;
 }
 
 QStringList namesOf(const QString& databasePath, const QString& sql) {
     QStringList names;
-    for (Recordset rs = open(databasePath, sql); !rs.IsEOF(); rs.MoveNext())
+    for (Recordset rs = OpenQuery(databasePath, sql); !rs.IsEOF(); rs.MoveNext())
         names << ValueText(rs.Value(0));
     return names;
 }
 
 } // namespace
+
+Recordset AccountRecords(const QString& databasePath) {
+    return OpenQuery(databasePath, AccountTable().name);
+}
 
 QStringList AccountNames(const QString& databasePath) {
     return namesOf(databasePath,
@@ -47,7 +46,7 @@ AccountBalances FirstAccountBalances(const QString& databasePath, int limit) {
     QStringList fields;
     for (int f = 0; f < BalanceFieldCount; ++f)
         fields << table.fields[size_t(f)].name;
-    Recordset rs = open(
+    Recordset rs = OpenQuery(
         databasePath,
         QStringLiteral("select %1 from %2 order by _rowid_").arg(fields.join(QLatin1Char(',')), table.name));
     AccountBalances accounts;
@@ -66,8 +65,53 @@ double AllAccountsBalance(const QString& databasePath) {
     QStringList sums;
     for (int f = 1; f < BalanceFieldCount; ++f)
         sums << QStringLiteral("sum(%1) as 总金额%2").arg(table.fields[size_t(f)].name).arg(f);
-    Recordset rs = open(databasePath,
-                        QStringLiteral("select %1 from %2").arg(sums.join(QStringLiteral(", ")), table.name));
+    Recordset rs = OpenQuery(
+        databasePath, QStringLiteral("select %1 from %2").arg(sums.join(QStringLiteral(", ")), table.name));
     if (rs.RecordCount() == 0) return 0;
     return AccountBalance(rs.Value(0), rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5));
+}
+
+int AccountRecordCount(DataControl& adodc3) {
+    adodc3.setRecordSource(AccountTable().name);
+    adodc3.Refresh();
+    return adodc3.Recordset().RecordCount();
+}
+
+namespace {
+
+double sumOfAmounts(DataControl& adodc3, const SchemaTable& entries, const QString& account) {
+    adodc3.setRecordSource(
+        QStringLiteral("select sum(%1) as 总金额 from %2 where %3 = ?")
+            .arg(entries.field(EntryAmountField), entries.name, entries.field(EntryAccountField)),
+        {account});
+    adodc3.Refresh();
+    Recordset& rs = adodc3.Recordset();
+    rs.MoveFirst();
+    if (rs.IsEOF()) return 0;
+    // The sum as its plain text reads back, so that it carries no more digits than a stored amount.
+    return LeadingNumber(ValueText(rs.Value(QStringLiteral("总金额"))));
+}
+
+} // namespace
+
+PairedBarSeries AccountIncomeExpenseSeries(DataControl& adodc3) {
+    PairedBarSeries series;
+    // Both texts end in a space, as they always have, so that the control shows them unchanged.
+    adodc3.setRecordSource(QStringLiteral("select %1 from %2 ").arg(nameField(), AccountTable().name));
+    adodc3.Refresh();
+    if (adodc3.Recordset().RecordCount() == 0) return series;
+
+    adodc3.setRecordSource(
+        QStringLiteral("select %1 from %2 group by %1 ").arg(nameField(), AccountTable().name));
+    adodc3.Refresh();
+    Recordset& accounts = adodc3.Recordset();
+    for (accounts.MoveFirst(); !accounts.IsEOF(); accounts.MoveNext())
+        series.names << ValueText(accounts.Value(nameField()));
+    for (const QString& name : series.names) {
+        // An account without a name is matched as the empty text, never as no value.
+        const QString account = name.isNull() ? QStringLiteral("") : name;
+        series.first.push_back(sumOfAmounts(adodc3, IncomeTable(), account));
+        series.second.push_back(sumOfAmounts(adodc3, ExpenseTable(), account));
+    }
+    return series;
 }

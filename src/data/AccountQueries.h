@@ -1,11 +1,19 @@
 #pragma once
 
+#include "data/PairedBarSeries.h"
+#include "data/Recordset.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+class DataControl;
+
 // The reads of the account table, each over the database file at `databasePath`, each on its own
 // record set: none of them leaves a query behind for its caller. Each throws DatabaseError.
+
+// Every account with all its fields in natural order, on a record set of its own.
+Recordset AccountRecords(const QString& databasePath);
 
 // Every account's name in natural order, one per record; a record without a name gives the empty
 // text.
@@ -22,3 +30,15 @@ AccountBalances FirstAccountBalances(const QString& databasePath, int limit);
 // What every account holds together: AccountBalance of the sums of the opening amounts and of each of
 // the five totals over every account; 0 without accounts.
 double AllAccountsBalance(const QString& databasePath);
+
+// The series below read through a page's own query control, which keeps the last query as its record
+// source; the control must already be connected.
+
+// How many records the account table holds, read as the bare table "账户表".
+int AccountRecordCount(DataControl& adodc3);
+
+// Per distinct account name of the account table, in the order the database gives the groups, the
+// sums of the amounts of the income (first) and the expense entries (second) booked to that name; a
+// name without entries sums 0, and an account without a name stands for the entries without one. A
+// table without accounts gives no names.
+PairedBarSeries AccountIncomeExpenseSeries(DataControl& adodc3);

@@ -1,22 +1,25 @@
 #include "data/AdjustAccountTotal.h"
 
-#include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
+#include "data/OpenQuery.h"
+#include "data/ProgramSchema.h"
+#include "data/Recordset.h"
 #include "data/RefusalText.h"
 #include "data/RewriteRecord.h"
 #include "data/ValueText.h"
 
 #include <cstdlib>
 
-void AdjustAccountTotal(DataControl& control, const QString& account, AccountTotal total,
+void AdjustAccountTotal(const QString& databasePath, const QString& account, AccountTotal total,
                         qint64 changeCents) {
     const QString field = AccountTotalField(total);
-    control.setRecordSource(QStringLiteral("select * from 账户表 where 账户名称 = ? order by _rowid_"),
-                            {account});
-    control.Refresh();
-    Recordset& records = control.Recordset();
+    const SchemaTable& table = AccountTable();
+    Recordset records = OpenQuery(databasePath,
+                                  QStringLiteral("select * from %1 where %2 = ? order by _rowid_")
+                                      .arg(table.name, table.fields[AccountNameField].name),
+                                  {account});
     if (records.IsEOF()) return;
 
     const qint64 before = RoundToCents(AmountValue(records.Value(field)));

@@ -1,72 +1,102 @@
 #include "data/ProgramSchema.h"
 
+#include <QStringList>
+
 namespace {
 
 // Declared types exactly as the prepared files hold them: the stored table definitions must stay
-// byte for byte what earlier preparations wrote.
-const QString Text = QStringLiteral("TEXT COLLATE NOCASE");
-const QString Money = QStringLiteral("MONEY");
-const QString Date = QStringLiteral("DATE");
-const QString DateTime = QStringLiteral("DATETIME");
-const QString Time = QStringLiteral("TIME");
-const QString Integer = QStringLiteral("INTEGER");
-const QString Boolean = QStringLiteral("BOOLEAN");
+// byte for byte what earlier preparations wrote. Functions rather than constants, because the tables
+// are also read while other files' constants are being made, before these would be.
+QString Text() {
+    return QStringLiteral("TEXT COLLATE NOCASE");
+}
+
+QString Money() {
+    return QStringLiteral("MONEY");
+}
+
+QString Date() {
+    return QStringLiteral("DATE");
+}
+
+QString DateTime() {
+    return QStringLiteral("DATETIME");
+}
+
+QString Time() {
+    return QStringLiteral("TIME");
+}
+
+QString Integer() {
+    return QStringLiteral("INTEGER");
+}
+
+QString Boolean() {
+    return QStringLiteral("BOOLEAN");
+}
 
 SchemaTable entryTable(const QString& name) {
     return {name,
-            {{QStringLiteral("时间"), Date},
-             {QStringLiteral("项目"), Text},
-             {QStringLiteral("收付款人"), Text},
-             {QStringLiteral("金额"), Money},
-             {QStringLiteral("账户"), Text},
-             {QStringLiteral("备注"), Text},
-             {QStringLiteral("项目大类"), Text},
-             {QStringLiteral("区别"), Time},
-             {QStringLiteral("区别1"), Integer}}};
+            {{QStringLiteral("时间"), Date()},
+             {QStringLiteral("项目"), Text()},
+             {QStringLiteral("收付款人"), Text()},
+             {QStringLiteral("金额"), Money()},
+             {QStringLiteral("账户"), Text()},
+             {QStringLiteral("备注"), Text()},
+             {QStringLiteral("项目大类"), Text()},
+             {QStringLiteral("区别"), Time()},
+             {QStringLiteral("区别1"), Integer()}}};
 }
 
 SchemaTable repaymentTable(const QString& name) {
     return {name,
-            {{QStringLiteral("还款日期"), Date},
-             {QStringLiteral("还款账户"), Text},
-             {QStringLiteral("还款金额"), Money},
-             {QStringLiteral("还款人"), Text},
-             {QStringLiteral("备注"), Text},
-             {QStringLiteral("保存"), Boolean},
-             {QStringLiteral("区别"), Text},
-             {QStringLiteral("区别1"), Text},
-             {QStringLiteral("区别2"), Integer}}};
+            {{QStringLiteral("还款日期"), Date()},
+             {QStringLiteral("还款账户"), Text()},
+             {QStringLiteral("还款金额"), Money()},
+             {QStringLiteral("还款人"), Text()},
+             {QStringLiteral("备注"), Text()},
+             {QStringLiteral("保存"), Boolean()},
+             {QStringLiteral("区别"), Text()},
+             {QStringLiteral("区别1"), Text()},
+             {QStringLiteral("区别2"), Integer()}}};
 }
 
 SchemaTable majorCategoryTable(const QString& name) {
-    return {name, {{QStringLiteral("类目"), Text}}};
+    return {name, {{QStringLiteral("类目"), Text()}}};
 }
 
 SchemaTable categoryTable(const QString& name) {
     return {name,
-            {{QStringLiteral("项目大类"), Text},
-             {QStringLiteral("项目小类"), Text},
-             {QStringLiteral("快速代码"), Text}}};
+            {{QStringLiteral("项目大类"), Text()},
+             {QStringLiteral("项目小类"), Text()},
+             {QStringLiteral("快速代码"), Text()}}};
 }
 
 SchemaTable planTable(const QString& name) {
     return {name,
-            {{QStringLiteral("计划名称"), Text},
-             {QStringLiteral("开始时间"), Date},
-             {QStringLiteral("结束时间"), Date},
-             {QStringLiteral("计划金额"), Money},
-             {QStringLiteral("备注"), Text},
-             {QStringLiteral("区别1"), Integer},
-             {QStringLiteral("区别2"), DateTime}}};
+            {{QStringLiteral("计划名称"), Text()},
+             {QStringLiteral("开始时间"), Date()},
+             {QStringLiteral("结束时间"), Date()},
+             {QStringLiteral("计划金额"), Money()},
+             {QStringLiteral("备注"), Text()},
+             {QStringLiteral("区别1"), Integer()},
+             {QStringLiteral("区别2"), DateTime()}}};
 }
 
 // A member's name and password: the members' sign-in list, the remembered sign-in and the signed-in
 // member share them.
 SchemaTable signInTable(const QString& name) {
-    return {name, {{QStringLiteral("用户名"), Text}, {QStringLiteral("用户密码"), Text}}};
+    return {name, {{QStringLiteral("用户名"), Text()}, {QStringLiteral("用户密码"), Text()}}};
 }
 
 } // namespace
+
+QString SchemaTable::fieldList(std::initializer_list<int> places) const {
+    QStringList names;
+    for (int place : places)
+        names << field(place);
+    return names.join(QLatin1Char(','));
+}
 
 const SchemaTable& IncomeTable() {
     static const SchemaTable table = entryTable(QStringLiteral("收入表"));
@@ -80,15 +110,87 @@ const SchemaTable& ExpenseTable() {
 
 const SchemaTable& AccountTable() {
     static const SchemaTable table{QStringLiteral("账户表"),
-                                   {{QStringLiteral("账户名称"), Text},
-                                    {QStringLiteral("初始金额"), Money},
-                                    {QStringLiteral("收入金额"), Money},
-                                    {QStringLiteral("支出金额"), Money},
-                                    {QStringLiteral("转账金额"), Money},
-                                    {QStringLiteral("还款金额"), Money},
-                                    {QStringLiteral("借款金额"), Money},
-                                    {QStringLiteral("区别"), Integer},
-                                    {QStringLiteral("区别1"), DateTime}}};
+                                   {{QStringLiteral("账户名称"), Text()},
+                                    {QStringLiteral("初始金额"), Money()},
+                                    {QStringLiteral("收入金额"), Money()},
+                                    {QStringLiteral("支出金额"), Money()},
+                                    {QStringLiteral("转账金额"), Money()},
+                                    {QStringLiteral("还款金额"), Money()},
+                                    {QStringLiteral("借款金额"), Money()},
+                                    {QStringLiteral("区别"), Integer()},
+                                    {QStringLiteral("区别1"), DateTime()}}};
+    return table;
+}
+
+const SchemaTable& TransferTable() {
+    static const SchemaTable table{QStringLiteral("转账表"),
+                                   {{QStringLiteral("转出账户"), Text()},
+                                    {QStringLiteral("转入账户"), Text()},
+                                    {QStringLiteral("转账金额"), Money()},
+                                    {QStringLiteral("转账时间"), Date()},
+                                    {QStringLiteral("备注"), Text()},
+                                    {QStringLiteral("区别"), Integer()},
+                                    {QStringLiteral("区别1"), DateTime()}}};
+    return table;
+}
+
+const SchemaTable& IncomeMajorCategoryTable() {
+    static const SchemaTable table = majorCategoryTable(QStringLiteral("收入大类"));
+    return table;
+}
+
+const SchemaTable& ExpenseMajorCategoryTable() {
+    static const SchemaTable table = majorCategoryTable(QStringLiteral("支出大类"));
+    return table;
+}
+
+const SchemaTable& IncomeCategoryTable() {
+    static const SchemaTable table = categoryTable(QStringLiteral("收入分类表"));
+    return table;
+}
+
+const SchemaTable& ExpenseCategoryTable() {
+    static const SchemaTable table = categoryTable(QStringLiteral("支出分类表"));
+    return table;
+}
+
+const SchemaTable& BorrowingTable() {
+    static const SchemaTable table{QStringLiteral("借入表"),
+                                   {{QStringLiteral("时间"), Date()},
+                                    {QStringLiteral("账户"), Text()},
+                                    {QStringLiteral("借款人"), Text()},
+                                    {QStringLiteral("借款金额"), Money()},
+                                    {QStringLiteral("已还款"), Money()},
+                                    {QStringLiteral("剩余金额"), Money()},
+                                    {QStringLiteral("预计还款日期"), Date()},
+                                    {QStringLiteral("放款人"), Text()},
+                                    {QStringLiteral("备注"), Text()},
+                                    {QStringLiteral("区别"), Integer()},
+                                    {QStringLiteral("区别1"), DateTime()}}};
+    return table;
+}
+
+const SchemaTable& LendingTable() {
+    static const SchemaTable table{QStringLiteral("借出表"),
+                                   {{QStringLiteral("时间"), Date()},
+                                    {QStringLiteral("账户"), Text()},
+                                    {QStringLiteral("放款人"), Text()},
+                                    {QStringLiteral("借款金额"), Money()},
+                                    {QStringLiteral("已还款"), Money()},
+                                    {QStringLiteral("剩余金额"), Money()},
+                                    {QStringLiteral("预计还款期"), Date()},
+                                    {QStringLiteral("借款人"), Text()},
+                                    {QStringLiteral("备注"), Text()},
+                                    {QStringLiteral("区别"), Integer()},
+                                    {QStringLiteral("区别1"), DateTime()}}};
+    return table;
+}
+
+const SchemaTable& MemberTable() {
+    static const SchemaTable table{QStringLiteral("成员表"),
+                                   {{QStringLiteral("用户名"), Text()},
+                                    {QStringLiteral("用户密码"), Text()},
+                                    {QStringLiteral("备注"), Text()}}};
     return table;
 }
 
@@ -97,67 +199,35 @@ const std::vector<SchemaTable>& DatabaseTables() {
         IncomeTable(),
         ExpenseTable(),
         AccountTable(),
-        {QStringLiteral("转账表"),
-         {{QStringLiteral("转出账户"), Text},
-          {QStringLiteral("转入账户"), Text},
-          {QStringLiteral("转账金额"), Money},
-          {QStringLiteral("转账时间"), Date},
-          {QStringLiteral("备注"), Text},
-          {QStringLiteral("区别"), Integer},
-          {QStringLiteral("区别1"), DateTime}}},
-        {QStringLiteral("借入表"),
-         {{QStringLiteral("时间"), Date},
-          {QStringLiteral("账户"), Text},
-          {QStringLiteral("借款人"), Text},
-          {QStringLiteral("借款金额"), Money},
-          {QStringLiteral("已还款"), Money},
-          {QStringLiteral("剩余金额"), Money},
-          {QStringLiteral("预计还款日期"), Date},
-          {QStringLiteral("放款人"), Text},
-          {QStringLiteral("备注"), Text},
-          {QStringLiteral("区别"), Integer},
-          {QStringLiteral("区别1"), DateTime}}},
-        {QStringLiteral("借出表"),
-         {{QStringLiteral("时间"), Date},
-          {QStringLiteral("账户"), Text},
-          {QStringLiteral("放款人"), Text},
-          {QStringLiteral("借款金额"), Money},
-          {QStringLiteral("已还款"), Money},
-          {QStringLiteral("剩余金额"), Money},
-          {QStringLiteral("预计还款期"), Date},
-          {QStringLiteral("借款人"), Text},
-          {QStringLiteral("备注"), Text},
-          {QStringLiteral("区别"), Integer},
-          {QStringLiteral("区别1"), DateTime}}},
+        TransferTable(),
+        BorrowingTable(),
+        LendingTable(),
         repaymentTable(QStringLiteral("借入还款表")),
         repaymentTable(QStringLiteral("借出还款表")),
-        majorCategoryTable(QStringLiteral("收入大类")),
-        majorCategoryTable(QStringLiteral("支出大类")),
-        categoryTable(QStringLiteral("收入分类表")),
-        categoryTable(QStringLiteral("支出分类表")),
+        IncomeMajorCategoryTable(),
+        ExpenseMajorCategoryTable(),
+        IncomeCategoryTable(),
+        ExpenseCategoryTable(),
         {QStringLiteral("预算表"),
-         {{QStringLiteral("日期"), Date},
-          {QStringLiteral("项目大类"), Text},
-          {QStringLiteral("项目小类"), Text},
-          {QStringLiteral("预算金额"), Money},
-          {QStringLiteral("区别1"), Integer},
-          {QStringLiteral("区别2"), DateTime}}},
+         {{QStringLiteral("日期"), Date()},
+          {QStringLiteral("项目大类"), Text()},
+          {QStringLiteral("项目小类"), Text()},
+          {QStringLiteral("预算金额"), Money()},
+          {QStringLiteral("区别1"), Integer()},
+          {QStringLiteral("区别2"), DateTime()}}},
         planTable(QStringLiteral("收入计划表")),
         planTable(QStringLiteral("支出计划表")),
-        {QStringLiteral("成员表"),
-         {{QStringLiteral("用户名"), Text},
-          {QStringLiteral("用户密码"), Text},
-          {QStringLiteral("备注"), Text}}},
+        MemberTable(),
         // The diary's and the schedule's dates are stored as the user typed them, hence text.
         {QStringLiteral("日记表"),
-         {{QStringLiteral("时间"), Text},
-          {QStringLiteral("标题"), Text},
-          {QStringLiteral("内容"), Text},
-          {QStringLiteral("区别"), Integer}}},
+         {{QStringLiteral("时间"), Text()},
+          {QStringLiteral("标题"), Text()},
+          {QStringLiteral("内容"), Text()},
+          {QStringLiteral("区别"), Integer()}}},
         {QStringLiteral("日程表"),
-         {{QStringLiteral("日期"), Text},
-          {QStringLiteral("日程内容"), Text},
-          {QStringLiteral("区别"), Integer}}},
+         {{QStringLiteral("日期"), Text()},
+          {QStringLiteral("日程内容"), Text()},
+          {QStringLiteral("区别"), Integer()}}},
         signInTable(QStringLiteral("登录表")),
     };
     return tables;

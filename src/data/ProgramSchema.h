@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 // A field with the type its table declares; the program reads the declared type back to know the
@@ -13,14 +14,44 @@ struct SchemaField {
 struct SchemaTable {
     QString name;
     std::vector<SchemaField> fields; // in stored order
+
+    // The name of the field at that place, for the enums below.
+    const QString& field(int place) const { return fields[size_t(place)].name; }
+    // The names of the fields at those places, joined by commas, for a select list.
+    QString fieldList(std::initializer_list<int> places) const;
 };
 
-// The tables the queries name, as the list below holds them. The entry tables share one layout.
+// The tables the queries name, as the list below holds them. The entry tables share one layout, and
+// so do the two major category tables and the two category tables.
 const SchemaTable& IncomeTable();
 const SchemaTable& ExpenseTable();
 const SchemaTable& AccountTable();
-// The fields of the account table the queries name, by their place in the table.
+const SchemaTable& TransferTable();
+const SchemaTable& IncomeMajorCategoryTable();
+const SchemaTable& ExpenseMajorCategoryTable();
+const SchemaTable& IncomeCategoryTable();
+const SchemaTable& ExpenseCategoryTable();
+const SchemaTable& MemberTable();
+// The loans borrowed (借入表) and lent (借出表); the fields the queries name share their places.
+const SchemaTable& BorrowingTable();
+const SchemaTable& LendingTable();
+
+// The fields the queries name, by their place in their table.
 enum AccountField { AccountNameField = 0 };
+enum EntryTableField {
+    EntryDateField = 0,
+    EntryItemField = 1,
+    EntryPayeeField = 2,
+    EntryAmountField = 3,
+    EntryAccountField = 4,
+    EntryNoteField = 5,
+    EntryMajorCategoryField = 6,
+};
+enum TransferTableField { TransferFromField = 0, TransferToField = 1, TransferAmountField = 2 };
+enum MajorCategoryTableField { MajorCategoryNameField = 0 };
+enum CategoryTableField { CategoryMajorField = 0, CategoryMinorField = 1, CategoryQuickCodeField = 2 };
+enum MemberTableField { MemberNameField = 0 };
+enum LoanTableField { LoanAmountField = 3, LoanRemainderField = 5 };
 
 // The tables of "qsb.dll" in the order the preparation makes them. The preparation builds the files
 // from these lists alone, so what the program expects and what a prepared file holds cannot drift.

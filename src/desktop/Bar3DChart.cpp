@@ -161,13 +161,13 @@ double Bar3DStepTable(double p) {
     return (p <= 5 * decade ? 1.0 : 2.0) * decade / 1000;
 }
 
-std::optional<BarSeries> ReadAccountBalanceSeries(DataControl& adodc3) {
+std::optional<Bar3DSeries> ReadAccountBalanceSeries(DataControl& adodc3) {
     AccountBalances accounts = FirstAccountBalances(adodc3.ConnectionString(), 7);
     if (accounts.names.isEmpty()) return std::nullopt;
-    return BarSeries{std::move(accounts.names), std::move(accounts.balances)};
+    return Bar3DSeries{std::move(accounts.names), std::move(accounts.balances)};
 }
 
-void Bar3DChart(ChartCanvas& box, const BarSeries& series, Bar3DStyle style) {
+void Bar3DChart(ChartCanvas& box, const Bar3DSeries& series, Bar3DStyle style) {
     const int n = int(series.values.size());
     if (n == 0) {
         box.Cls();

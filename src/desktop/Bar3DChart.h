@@ -9,7 +9,7 @@ class ChartCanvas;
 class DataControl;
 
 // One bar per slot, each with its label.
-struct BarSeries {
+struct Bar3DSeries {
     QStringList labels;
     std::vector<double> values;
 };
@@ -20,13 +20,13 @@ struct BarSeries {
 enum class Bar3DStyle { StartUp, DesktopPage, ChartButton };
 
 // The first seven accounts in stored order with their balances; no series without accounts.
-std::optional<BarSeries> ReadAccountBalanceSeries(DataControl& adodc3);
+std::optional<Bar3DSeries> ReadAccountBalanceSeries(DataControl& adodc3);
 
 // Clears the box and draws the bars standing in an open box in oblique projection, each with its
 // amount on a flag; the amounts share one font, as large as lets the widest fit its sign. A largest value of
 // 0 leaves the box clear; a largest value below 0 would turn the picture upside down, so only the placeholder
 // is drawn then.
-void Bar3DChart(ChartCanvas& box, const BarSeries& series, Bar3DStyle style);
+void Bar3DChart(ChartCanvas& box, const Bar3DSeries& series, Bar3DStyle style);
 // A red income bar and a green expense bar per slot.
 void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::vector<double>& incomes,
                       const std::vector<double>& expenses);

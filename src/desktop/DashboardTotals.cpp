@@ -4,6 +4,7 @@
 #include "data/DataControl.h"
 #include "data/DateText.h"
 #include "data/FormatNumberText.h"
+#include "data/ProgramSchema.h"
 #include "data/ValueText.h"
 #include "desktop/QueryTotal.h"
 
@@ -75,23 +76,32 @@ DashboardTotals FillDashboardTotals(DataControl& adodc3, TotalsStyle style, cons
     const QString grandEmpty = style == TotalsStyle::StartUp ? QStringLiteral("0") : pageEmpty;
     const QVariantList thisMonth = monthRange(today);
     const QVariantList lastMonth = monthRange(today.addMonths(-1));
-    const QString incomeOfMonth =
-        QStringLiteral("select sum(金额) as 总金额 from 收入表 where 时间 between ? and ?");
-    const QString expenseOfMonth =
-        QStringLiteral("select sum(金额) as 总金额 from 支出表 where 时间 between ? and ?");
+    const auto allOf = [](const SchemaTable& entries) -> QString {
+        return QStringLiteral("select sum(%1) as 总金额 from %2")
+            .arg(entries.field(EntryAmountField), entries.name);
+    };
+    const auto ofMonth = [&allOf](const SchemaTable& entries) -> QString {
+        return allOf(entries) +
+               QStringLiteral(" where %1 between ? and ?").arg(entries.field(EntryDateField));
+    };
+    const QString incomeOfMonth = ofMonth(IncomeTable());
+    const QString expenseOfMonth = ofMonth(ExpenseTable());
     // A loan whose remainder was never stored (no repayment yet) still owes all of it.
-    const QString owed = QStringLiteral(
-        "select sum(case when 剩余金额 is null then 借款金额 else 剩余金额 end) as 总金额 from %1");
+    const auto owed = [](const SchemaTable& loans) {
+        const QString remainder = loans.field(LoanRemainderField);
+        return QStringLiteral("select sum(case when %1 is null then %2 else %1 end) as 总金额 from %3")
+            .arg(remainder, loans.field(LoanAmountField), loans.name);
+    };
 
     TotalsFill fill(adodc3);
     fill.sum(1, incomeOfMonth, thisMonth, pageEmpty);
     fill.sum(8, incomeOfMonth, lastMonth, pageEmpty);
     fill.sum(7, expenseOfMonth, thisMonth, pageEmpty);
     fill.sum(9, expenseOfMonth, lastMonth, pageEmpty);
-    fill.sum(10, QStringLiteral("select sum(金额) as 总金额 from 收入表"), {}, grandEmpty);
-    fill.sum(11, QStringLiteral("select sum(金额) as 总金额 from 支出表"), {}, grandEmpty);
-    fill.sum(12, owed.arg(QStringLiteral("借入表")), {}, grandEmpty);
-    fill.sum(13, owed.arg(QStringLiteral("借出表")), {}, grandEmpty);
+    fill.sum(10, allOf(IncomeTable()), {}, grandEmpty);
+    fill.sum(11, allOf(ExpenseTable()), {}, grandEmpty);
+    fill.sum(12, owed(BorrowingTable()), {}, grandEmpty);
+    fill.sum(13, owed(LendingTable()), {}, grandEmpty);
 
     fill.show(14, AllAccountsBalance(adodc3.ConnectionString()));
     return fill.result();

@@ -51,8 +51,7 @@ template <typename Action> bool reportingFailures(FaultReport& faults, Action ac
 
 } // namespace
 
-DesktopPage::DesktopPage(SharedForm& form, QWidget* parent)
-    : PictureBox(30, parent), form_(form), adodc3_(form.Adodc3) {
+DesktopPage::DesktopPage(SharedForm& form, QWidget* parent) : PictureBox(30, parent), form_(form) {
     form.Picture1.add(this);
     placeBox();
     setDesignedFace(QPixmap(QStringLiteral(":/layout/desktop-page.png")));

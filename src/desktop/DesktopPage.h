@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DataControl.h"
 #include "desktop/DashboardTotals.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
@@ -9,7 +10,6 @@
 
 #include <QRect>
 
-class DataControl;
 class FaultReport;
 class SharedForm;
 
@@ -62,5 +62,6 @@ private:
     void placeBox();
 
     SharedForm& form_;
-    DataControl& adodc3_;
+    // The page's own query control: its totals and charts read through it alone.
+    DataControl adodc3_;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/DataControl.h"
 #include "platform/ControlArray.h"
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
@@ -55,8 +54,6 @@ public:
     // The flags of the tab positions 1 to 3; entry 0 is unused.
     std::array<int, 4> SubTabSelected{};
     NewRowCounters NewRows;
-    // The query controls the pages borrow for a read of their own.
-    DataControl Adodc3, Adodc4;
 
     // What a choice in the pop-up list fills; the pages register the boxes and grids of their modes here.
     ListModeTargets ListMode;

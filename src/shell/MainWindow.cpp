@@ -76,7 +76,8 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         connect(button, &ImageControl::clicked, this, &MainWindow::RunTitleButton);
     }
 
-    InstallCommandFamilies(Form, [this] { return Bookkeeping; });
+    InstallCommandFamilies(
+        Form, {.bookkeeping = [this] { return Bookkeeping; }, .accounts = [this] { return Accounts; }});
     Desktop = new DesktopPage(Form, this);
     connect(Desktop, &DesktopPage::opening, this, &MainWindow::MarkNavigationEntry);
     connect(Desktop, &DesktopPage::shown, this, &MainWindow::ShowOnlyPageBox);

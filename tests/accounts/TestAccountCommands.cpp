@@ -146,8 +146,8 @@ TEST(AccountCommands, AfterATransferTheTabShowsTheTableAgainAndTheSaveKeepsTheTr
     addTwoAccounts();
     AccountsUnderTest shown;
     shown.page.ShowTransfersTab();
-    AdjustAccountTotal(shown.form.Adodc3, u("现金"), AccountTotal::Transfer, -3000);
-    AdjustAccountTotal(shown.form.Adodc3, u("银行"), AccountTotal::Transfer, 3000);
+    AdjustAccountTotal(ProgramFolder::file(DatabaseFileName), u("现金"), AccountTotal::Transfer, -3000);
+    AdjustAccountTotal(ProgramFolder::file(DatabaseFileName), u("银行"), AccountTotal::Transfer, 3000);
     shown.page.ShowAccountListTab();
     EXPECT_EQ(shown.column(1), (QStringList{u("现金"), u("银行")}));
     EXPECT_EQ(shown.column(5), (QStringList{u("-130"), u("30")}));
@@ -405,7 +405,7 @@ TEST(AccountCommands, DeletingAnAccountDeletesTheOneItsRowShows) {
     AccountsUnderTest shown;
     // The records move after the list was read; the tab reads them again, and the row deletes its own.
     shown.page.ShowTransfersTab();
-    AdjustAccountTotal(shown.form.Adodc3, u("现金"), AccountTotal::Income, 100);
+    AdjustAccountTotal(ProgramFolder::file(DatabaseFileName), u("现金"), AccountTotal::Income, 100);
     shown.page.ShowAccountListTab();
     shown.clickCell(2, 1);
     ASSERT_EQ(shown.grid().TextMatrix(2, 1), u("钱包"));

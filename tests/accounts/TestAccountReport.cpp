@@ -45,7 +45,7 @@ void addEntry(const QString& table, const char* day, const char* item, const cha
 // them, opened on its report tab; "today" is 2026-12-14.
 struct ReportUnderTest {
     ReportUnderTest()
-        : clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30))), form(&window),
+        : clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30))), form(&window, {}, [this] { return &page; }),
           page(accountsEntry(), form, &window) {
         list = form.List1;
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));

@@ -3,6 +3,7 @@
 #include "data/AccountBalance.h"
 #include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
+#include "data/ProgramFolder.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
@@ -61,7 +62,7 @@ void addTransfer(const char* from, const char* to, QVariant amount, QVariant dat
 // The tab of the accounts page, in a window with the shared pop-up list and date picker as the main
 // window builds them, over the program's command families.
 struct TransfersUnderTest {
-    TransfersUnderTest() : form(&window), page(accountsEntry(), form, &window) {
+    TransfersUnderTest() : form(&window, {}, [this] { return &page; }), page(accountsEntry(), form, &window) {
         list = form.List1;
         tab = page.Transfers;
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
@@ -69,7 +70,6 @@ struct TransfersUnderTest {
         list->raise();
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        OpenDataConnection(form.Adodc3);
         open();
     }
 
@@ -121,7 +121,7 @@ struct TransfersUnderTest {
     bool pickerShown() const { return form.Picker.IsLoaded() && form.Picker.window()->isVisible(); }
     // The account's 转账金额 as the table holds it now.
     QVariant transferTotal(const char* account) const {
-        Recordset rs = Recordset::Open(form.Adodc3.ConnectionString(),
+        Recordset rs = Recordset::Open(ProgramFolder::file(DatabaseFileName),
                                        u("select 转账金额 from 账户表 where 账户名称 = ?"), {u(account)});
         return rs.RecordCount() == 1 ? rs.Value(0) : QVariant();
     }
@@ -264,14 +264,14 @@ TEST(TransfersTab, ATransferMovesTheAmountItStoresOutOfOneAccountAndIntoTheOther
         shown.press(Save);
         EXPECT_EQ(messages.texts(), QStringList{Saved});
 
-        Recordset stored = Recordset::Open(shown.form.Adodc3.ConnectionString(), Transfers);
+        Recordset stored = Recordset::Open(ProgramFolder::file(DatabaseFileName), Transfers);
         ASSERT_EQ(stored.RecordCount(), 1);
         EXPECT_DOUBLE_EQ(AmountValue(stored.Value(u("转账金额"))), c.amount);
         EXPECT_EQ(stored.Value(u("区别")).toInt(), 1);
         EXPECT_EQ(shown.totals("甲", "乙"), std::make_pair(-c.amount, 20 + c.amount));
         // The other fields of the accounts keep their values, an empty one staying empty.
         EXPECT_EQ(TableText(u("账户表")).size(), 2);
-        Recordset second = Recordset::Open(shown.form.Adodc3.ConnectionString(),
+        Recordset second = Recordset::Open(ProgramFolder::file(DatabaseFileName),
                                            u("select * from 账户表 where 账户名称 = ?"), {u("乙")});
         EXPECT_DOUBLE_EQ(AccountBalance(second.Value(u("初始金额")), second.Value(u("收入金额")),
                                         second.Value(u("支出金额")), second.Value(u("转账金额")),

@@ -448,7 +448,7 @@ QString totalOf(const EntrySide& side, const char* account) {
 // The 项目 of every stored entry of the side, in natural order.
 QStringList items(const EntrySide& side) {
     QStringList texts;
-    for (const QString& row : TableText(side.table))
+    for (const QString& row : TableText(side.table.name))
         texts << row.section(QLatin1Char('|'), 1, 1);
     return texts;
 }
@@ -466,13 +466,14 @@ void threeEntries(const EntrySide& side) {
 void expectTotalsMatchEntries(const QStringList& accounts) {
     for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
         std::map<QString, qint64> cents;
-        for (const QString& row : TableText(side->table))
+        for (const QString& row : TableText(side->table.name))
             cents[row.section(QLatin1Char('|'), 4, 4)] +=
                 qRound64(row.section(QLatin1Char('|'), 3, 3).toDouble() * 100);
         for (const QString& account : accounts) {
             const QString stored = totalOf(*side, account.toUtf8().constData());
             EXPECT_EQ(qRound64(stored.toDouble() * 100), cents[account])
-                << side->table.toStdString() << " " << account.toStdString() << " " << stored.toStdString();
+                << side->table.name.toStdString() << " " << account.toStdString() << " "
+                << stored.toStdString();
         }
     }
 }
@@ -502,7 +503,7 @@ TEST(BookkeepingPage, DeleteRemovesTheRecordTheBoxesShowAndLowersItsOwnAccount) 
     };
     for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()})
         for (const Case& c : cases) {
-            SCOPED_TRACE(side->table.toStdString() + ", " + c.name);
+            SCOPED_TRACE(side->table.name.toStdString() + ", " + c.name);
             TestProgramFolder folder;
             threeEntries(*side);
             ScriptedMessages messages;
@@ -539,7 +540,7 @@ TEST(BookkeepingPage, DeleteTwiceInARowActsOnlyOnWhatTheBoxesShow) {
         {ExpenseSide(), {u("一"), u("12.34")}, {u("三")}, {u("87.66"), u("80"), u("100")}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.side.table.toStdString());
+        SCOPED_TRACE(c.side.table.name.toStdString());
         TestProgramFolder folder;
         threeEntries(c.side);
         ScriptedMessages messages;
@@ -567,7 +568,7 @@ TEST(BookkeepingPage, ADeleteWhoseReadsFailAfterItsCommitIsToldAsDoneAndTheProgr
     } cases[] = {{"the next read fails", 1}, {"every read after it fails", -1}};
     for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()})
         for (const auto& c : cases) {
-            SCOPED_TRACE(side->table.toStdString() + ", " + c.what);
+            SCOPED_TRACE(side->table.name.toStdString() + ", " + c.what);
             TestProgramFolder folder;
             threeEntries(*side);
             ScriptedMessages messages;
@@ -617,7 +618,7 @@ TEST(CommandFamilies, WhatACommandLetsOutIsShownAsAFaultAndTheProgramGoesOn) {
 
 TEST(BookkeepingPage, ADeleteAnsweredNoChangesNothing) {
     for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
-        SCOPED_TRACE(side->table.toStdString());
+        SCOPED_TRACE(side->table.name.toStdString());
         TestProgramFolder folder;
         AddRow(QStringLiteral("账户表"), {{"账户名称", u("甲")}, {"收入金额", 100}, {"支出金额", 100}});
         entry(*side, "一", 12.34, "甲");
@@ -627,13 +628,13 @@ TEST(BookkeepingPage, ADeleteAnsweredNoChangesNothing) {
         PageUnderTest shown;
         shown.openTab(*side);
         shown.clickRow(*side, 2);
-        const QStringList before = TableText(side->table);
+        const QStringList before = TableText(side->table.name);
         const QStringList accounts = TableText(QStringLiteral("账户表"));
         const QStringList amounts = shown.column(*side, 5);
         shown.command(*side, 2);
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_EQ(messages.shown().front().text, side->deleteQuestion);
-        EXPECT_EQ(TableText(side->table), before);
+        EXPECT_EQ(TableText(side->table.name), before);
         EXPECT_EQ(TableText(QStringLiteral("账户表")), accounts);
         EXPECT_EQ(shown.column(*side, 5), amounts);
         EXPECT_EQ(shown.tab(*side).boxes[ItemBox]->text(), u("二"));
@@ -646,7 +647,7 @@ TEST(BookkeepingPage, ADeleteAnsweredNoChangesNothing) {
 // and the boxes keep what they showed.
 TEST(BookkeepingPage, AListRowBeyondTheRecordsSelectsNothing) {
     for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
-        SCOPED_TRACE(side->table.toStdString());
+        SCOPED_TRACE(side->table.name.toStdString());
         TestProgramFolder folder;
         threeEntries(*side);
         ScriptedMessages messages;
@@ -666,7 +667,7 @@ TEST(BookkeepingPage, AListRowBeyondTheRecordsSelectsNothing) {
         changeElsewhere(
             QStringLiteral("delete from %1 where 项目 in ('二', '三');"
                            "insert into %1 (时间, 项目, 金额, 账户) values ('2024-03-09', '四', 40, '甲');")
-                .arg(side->table));
+                .arg(side->table.name));
         shown.command(*side, 2);
         EXPECT_EQ(messages.texts().last(), u("这条记录已被删除。"));
         ASSERT_EQ(shown.column(*side, 1), (QStringList{u("1"), u("2"), u("3")}));
@@ -698,18 +699,18 @@ TEST(BookkeepingPage, AListRowBeyondTheRecordsSelectsNothing) {
 // total alone. The save books the change from what the record holds when it is stored: 170 − 130.
 TEST(BookkeepingPage, AnEditBooksTheChangeFromTheAmountStoredAtTheSave) {
     for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
-        SCOPED_TRACE(side->table.toStdString());
+        SCOPED_TRACE(side->table.name.toStdString());
         TestProgramFolder folder;
         AddRow(QStringLiteral("账户表"), {{"账户名称", u("甲")}, {"收入金额", 1000}, {"支出金额", 1000}});
         entry(*side, "一", 100, "甲");
         PageUnderTest shown;
         shown.openTab(*side);
         shown.command(*side, 1);
-        changeElsewhere(QStringLiteral("update %1 set 金额 = 130 where 项目 = '一';").arg(side->table));
+        changeElsewhere(QStringLiteral("update %1 set 金额 = 130 where 项目 = '一';").arg(side->table.name));
         shown.type(*side, AmountBox, u("170"));
         shown.command(*side, 3);
         EXPECT_EQ(totalOf(*side, "甲"), u("1040"));
-        const QStringList stored = TableText(side->table);
+        const QStringList stored = TableText(side->table.name);
         ASSERT_EQ(stored.size(), 1);
         EXPECT_EQ(stored[0].section(QLatin1Char('|'), 3, 3), u("170"));
         EXPECT_FALSE(shown.commandOpen(side->firstCommand + 3));
@@ -750,7 +751,7 @@ TEST(BookkeepingPage, TheExpenseTabDiffersFromTheIncomeTabOnlyWhereTheTwinsDiffe
     };
     // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.side.table.toStdString());
+        SCOPED_TRACE(c.side.table.name.toStdString());
         shown.openTab(c.side);
         EntryTab& tab = shown.tab(c.side);
         EXPECT_EQ(tab.panel->objectName(), u(c.panel));
@@ -784,7 +785,7 @@ TEST(BookkeepingPage, TheExpenseTabDiffersFromTheIncomeTabOnlyWhereTheTwinsDiffe
 // The expense edit closes 增加 and 删除 as the income edit does, so neither can abandon or misdirect it.
 TEST(BookkeepingPage, BothEditsCloseAddAndDelete) {
     for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
-        SCOPED_TRACE(side->table.toStdString());
+        SCOPED_TRACE(side->table.name.toStdString());
         TestProgramFolder folder;
         entry(*side, "一", 5, "甲");
         PageUnderTest shown;
@@ -809,7 +810,7 @@ TEST(BookkeepingPage, TotalsAfterAddEditAndDeleteOnBothTabsAreTheSumsOfTheEntrie
     messages.answerYes();
     PageUnderTest shown;
     for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
-        SCOPED_TRACE(side->table.toStdString());
+        SCOPED_TRACE(side->table.name.toStdString());
         shown.openTab(*side);
         const char* adds[][3] = {{"一", "12.34", "甲"}, {"二", "20", "乙"}, {"三", "0.05", "甲"}};
         for (const auto& add : adds) {

@@ -35,10 +35,7 @@ protected:
     EntryEditorTest() { connect(); }
 
     // Points the page's controls at the program folder of the moment.
-    void connect() {
-        OpenDataConnection(adodc1);
-        OpenDataConnection(adodc3);
-    }
+    void connect() { OpenDataConnection(adodc1); }
 
     void type(const std::array<const char*, 6>& texts) {
         for (int box = 0; box < 6; ++box)
@@ -58,8 +55,8 @@ protected:
 
     TestProgramFolder folder;
     FrozenClock clock{QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5))};
-    DataControl adodc1, adodc3;
-    EntryEditor editor{IncomeSide(), adodc1, adodc3};
+    DataControl adodc1;
+    EntryEditor editor{IncomeSide(), adodc1};
 };
 
 TEST_F(EntryEditorTest, AddStoresTheEntryWithItsStampsAndBooksTheAmount) {
@@ -216,7 +213,7 @@ TEST_F(EntryEditorTest, ARefusalNamesTheBoxAsThePanelShowsItAndQuotesAtMostForty
         SCOPED_TRACE(c.what);
         DataControl bound;
         OpenDataConnection(bound);
-        EntryEditor panel{c.side, bound, adodc3};
+        EntryEditor panel{c.side, bound};
         panel.Open();
         panel.Add();
         const std::array<const char*, 6> valid = {"2024-3-5", "奖金", "", "10", "A", ""};

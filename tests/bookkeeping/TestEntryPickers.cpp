@@ -212,7 +212,7 @@ TEST(EntryPickers, APopupLeftOpenPastTheSaveChangesNoBoxOfTheShownRecord) {
             shown.page.SaveIncomeEntry();
         else
             shown.page.SaveExpenseEntry();
-        const QStringList stored = TableText(c.side.table);
+        const QStringList stored = TableText(c.side.table.name);
         ASSERT_EQ(stored.size(), 1);
         const QStringList saved = shown.texts();
         EXPECT_EQ(saved[DateBox], u("2024-03-05"));
@@ -225,7 +225,7 @@ TEST(EntryPickers, APopupLeftOpenPastTheSaveChangesNoBoxOfTheShownRecord) {
         QTest::mouseClick(shown.page.Label24[c.side.firstCommand + 7], Qt::LeftButton);
         EXPECT_EQ(shown.texts(), saved);
         QTest::mouseClick(shown.page.Label24[c.side.firstCommand + 9], Qt::LeftButton);
-        EXPECT_EQ(TableText(c.side.table), stored);
+        EXPECT_EQ(TableText(c.side.table.name), stored);
     }
 }
 
@@ -283,11 +283,11 @@ TEST(EntryPickers, ArrowsThePageDoesNotOwnRunNothing) {
     PickersUnderTest shown(IncomeSide());
     for (int index : {0, 9, 21, 23, 24}) {
         SCOPED_TRACE(index);
-        shown.form.Adodc3.setConnectionString(QString());
+        shown.page.Adodc3.setConnectionString(QString());
         const QStringList before = shown.texts();
         shown.form.Commands.Run(CommandFamily::Image1, index);
         // An arrow no page registered is no command: not even the family's first step runs.
-        EXPECT_TRUE(shown.form.Adodc3.ConnectionString().isEmpty());
+        EXPECT_TRUE(shown.page.Adodc3.ConnectionString().isEmpty());
         EXPECT_EQ(shown.texts(), before);
         EXPECT_FALSE(shown.list->isVisible());
         EXPECT_FALSE(shown.pickerShown());

@@ -184,10 +184,10 @@ TEST(CategoryCommands, AMoveToAnotherCategoryTakesTheSubcategoryEditorOffTheRefi
         TestProgramFolder folder;
         const CategoryTreeSide& side = expense ? ExpenseTreeSide() : IncomeTreeSide();
         for (const char* major : {"工资", "投资"})
-            AddRow(side.majorTable, {{"类目", u(major)}});
-        AddRow(side.subcategoryTable,
+            AddRow(side.majorTable.name, {{"类目", u(major)}});
+        AddRow(side.subcategoryTable.name,
                {{"项目大类", u("工资")}, {"项目小类", u("基本")}, {"快速代码", u("jb")}});
-        AddRow(side.subcategoryTable,
+        AddRow(side.subcategoryTable.name,
                {{"项目大类", u("投资")}, {"项目小类", u("利息")}, {"快速代码", u("lx")}});
         TreeUnderTest shown(expense);
         CategoryTree& tree = shown.tree();
@@ -208,7 +208,7 @@ TEST(CategoryCommands, AMoveToAnotherCategoryTakesTheSubcategoryEditorOffTheRefi
         ScriptedMessages messages;
         shown.run(3 + SaveCommand);
         EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
-        QStringList rows = TableText(side.subcategoryTable);
+        QStringList rows = TableText(side.subcategoryTable.name);
         rows.sort();
         EXPECT_EQ(rows, (QStringList{u("工资|基本|jb"), u("投资|利息|lx")}));
 

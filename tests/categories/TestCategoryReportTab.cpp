@@ -34,8 +34,6 @@ struct ReportTabTest : ::testing::Test {
         view.setObjectName(QStringLiteral("Picture1(32)"));
         PlaceInTwips(&view, 0, 0, 13125, 6735);
         tab = new CategoryReportTab(form, &view);
-        // The page sets the connection before any of its tabs opens.
-        OpenDataConnection(form.Adodc3);
         view.show();
     }
 

@@ -1,9 +1,10 @@
 #include "charts/CategoryTotalsChart.h"
-#include "charts/CategoryTotalsSeries.h"
 #include "charts/DrawnItems.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
+#include "data/EntryQueries.h"
 #include "data/OpenDataConnection.h"
+#include "data/ProgramSchema.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
@@ -21,6 +22,11 @@ using W = WantDrawn;
 
 const QString Income = QStringLiteral("收入表");
 const QString Expense = QStringLiteral("支出表");
+// The entry table each chart sums.
+const SchemaTable& entriesOf(const CategoryTotalsTwin& twin) {
+    return &twin == &IncomeCategoryTotals ? IncomeTable() : ExpenseTable();
+}
+
 const QColor Bar(255, 10, 10);
 const QColor Cap(205, 10, 10);
 
@@ -40,7 +46,9 @@ protected:
         entry(table, QString::fromUtf8(big), amount);
     }
     void drawIncome(double labelLift = CategoryTabLabelLift) {
-        CategoryTotalsChart(box, adodc3, IncomeCategoryTotals, labelLift);
+        CategoryTotalsChart(
+            box, [&] { return CategoryTotalsSeries(adodc3, entriesOf(IncomeCategoryTotals)); },
+            IncomeCategoryTotals, labelLift);
     }
 
     std::vector<Drawn> printed() const { return DrawnOfKind(box, Drawn::Kind::Text); }
@@ -135,7 +143,8 @@ TEST_P(Openers, ReadTheirTableAndPlaceTheValueLabels) {
     entry(Expense, "交通", 60);
     entry(Expense, "居住", 30);
     const OpenerCase& c = GetParam();
-    CategoryTotalsChart(box, adodc3, c.twin, c.labelLift);
+    CategoryTotalsChart(
+        box, [&] { return CategoryTotalsSeries(adodc3, entriesOf(c.twin)); }, c.twin, c.labelLift);
 
     EXPECT_EQ(adodc3.RecordSource(),
               QStringLiteral("select 项目大类,sum(金额) as 总金额 from %1 group by 项目大类").arg(c.table));
@@ -248,7 +257,9 @@ class NoCategoryTotals : public CategoryChart, public ::testing::WithParamInterf
 
 TEST_P(NoCategoryTotals, ShowsTheEmptyFrameCaptionedCategory) {
     entry(Expense, "餐饮", 100);
-    CategoryTotalsChart(box, adodc3, ExpenseCategoryTotals, CategoryTabLabelLift);
+    CategoryTotalsChart(
+        box, [&] { return CategoryTotalsSeries(adodc3, entriesOf(ExpenseCategoryTotals)); },
+        ExpenseCategoryTotals, CategoryTabLabelLift);
     ASSERT_FALSE(filled(Bar).empty());
 
     for (const auto& [big, amount] : GetParam().entries)
@@ -308,7 +319,9 @@ TEST_F(CategoryChart, PaintsTheBarsIntoTheChartBox) {
     entry(Expense, "医疗", 0);
     entry(Expense, "娱乐", -260);
     entry(Expense, "教育", 980);
-    CategoryTotalsChart(box, adodc3, ExpenseCategoryTotals, CategoryTabLabelLift);
+    CategoryTotalsChart(
+        box, [&] { return CategoryTotalsSeries(adodc3, entriesOf(ExpenseCategoryTotals)); },
+        ExpenseCategoryTotals, CategoryTabLabelLift);
     render(box, QStringLiteral("category-totals-expense.png"));
 
     const QImage image = box.grab().toImage();
@@ -352,7 +365,7 @@ TEST_F(CategoryChart, TheSeriesReadsNamesAndTotalsInTheDatabasesOrder) {
     entry(Expense, "餐饮", 7.25);
     entry(Expense, QVariant(), 3);
     entry(Expense, "交通", QVariant());
-    const CategoryTotals series = CategoryTotalsSeries(adodc3, Expense);
+    const CategoryTotals series = CategoryTotalsSeries(adodc3, ExpenseTable());
     EXPECT_EQ(series.names, QStringList({"", "交通", "餐饮"}));
     EXPECT_EQ(series.totals, (std::vector<double>{3, 0, 19.75}));
 }

@@ -1,8 +1,8 @@
 #include "charts/DailyTotalsLineChart.h"
-#include "charts/DailyTotalsSeries.h"
 #include "charts/DrawnItems.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
+#include "data/EntryQueries.h"
 #include "data/OpenDataConnection.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
@@ -81,7 +81,8 @@ void AppendClosing(std::vector<W>& want, double plot) {
 TEST_F(LineChart, OneDayIsOnePointNamedTwice) {
     entry(u("2024-03-05"), 300);
     entry(u("2024-03-05"), 200);
-    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop);
+    DailyTotalsLineChart(
+        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop);
     EXPECT_EQ(adodc3.RecordSource(), IncomeDays);
 
     // m = 500, h = 250.
@@ -100,7 +101,8 @@ TEST_F(LineChart, OneDayIsOnePointNamedTwice) {
 TEST_F(LineChart, TwoDaysAreJoinedByOneRedSegment) {
     entry(u("2024-03-20"), 300);
     entry(u("2024-03-05"), 100);
-    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsQueryTop);
+    DailyTotalsLineChart(
+        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsQueryTop);
 
     // m = 300, h = 75; the segment lies under the circle at its end.
     std::vector<W> want = Grid({60, 120, 180, 240, 300}, 360, -60, -30);
@@ -117,7 +119,8 @@ TEST_F(LineChart, TwoDaysAreJoinedByOneRedSegment) {
 
     // Opening the tab draws the same points with more room above the frame.
     const auto queried = box.drawn();
-    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop);
+    DailyTotalsLineChart(
+        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop);
     ExpectDrawing(box, want, 300);
     EXPECT_EQ(box.drawn().size(), queried.size());
     EXPECT_EQ(box.toPixels().map(QPointF(-60, 420)), QPointF(0, 0));
@@ -129,7 +132,8 @@ TEST_F(LineChart, DaysAreEvenlySpacedUnderAGridOfWholeValues) {
     entry(u("2024-03-01"), 50);
     entry(u("2024-03-02"), 123.45);
     entry(u("2024-03-20"), 80);
-    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop);
+    DailyTotalsLineChart(
+        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop);
 
     const auto grid = DrawnWhere(box, [](const Drawn& item) { return item.dotted; });
     ASSERT_EQ(grid.size(), 5u);
@@ -186,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Totals, PointsBesidePositiveDays,
 TEST_F(LineChart, AllNegativeDaysTurnTheScaleOver) {
     entry(u("2024-03-05"), -100);
     entry(u("2024-03-06"), -300);
-    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop);
+    DailyTotalsLineChart(
+        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop);
 
     EXPECT_EQ(box.toPixels().map(QPointF(20, -140)), QPointF(0, 0));
     EXPECT_EQ(box.toPixels().map(QPointF(-130, 20)), QPointF(251, 289));
@@ -226,7 +231,8 @@ TEST_P(NoScale, DrawsTheBareFrame) {
     AppendClosing(want, 12);
     for (double top : {DailyTotalsTabTop, DailyTotalsQueryTop}) {
         box.Print({1, 1}, u("旧"));
-        DailyTotalsLineChart(box, adodc3, IncomeDays, top);
+        DailyTotalsLineChart(
+            box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, top);
         ExpectDrawing(box, want, 10);
         EXPECT_EQ(box.toPixels().map(QPointF(-2, 13)), QPointF(0, 0));
         EXPECT_EQ(box.toPixels().map(QPointF(13, -2)), QPointF(251, 289));
@@ -329,7 +335,8 @@ TEST_F(LineChart, SeriesReadsOddDaysAndSums) {
     EXPECT_EQ(series.days, QStringList({"", "", "2024-03-05", "2024-03-06", "2024-03-07"}));
     EXPECT_EQ(series.totals, (std::vector<double>{40, 12, 60, 0, 0}));
 
-    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsQueryTop);
+    DailyTotalsLineChart(
+        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsQueryTop);
     EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 40", "日", " 12", " 60", " 0", " 0", "03-07日"}));
 }
 
@@ -340,7 +347,9 @@ TEST_F(LineChart, ReadsTheDaysOfOneAccountOrOfTheExpenses) {
     entry(u("2024-03-06"), 70, "银行");
     entry(u("2024-03-07"), 30, "现金", QStringLiteral("支出表"));
 
-    DailyTotalsLineChart(box, adodc3, IncomeDaysOfAccount, DailyTotalsQueryTop, {u("银行")});
+    DailyTotalsLineChart(
+        box, [&] { return DailyTotalsSeries(adodc3, IncomeDaysOfAccount, {u("银行")}); },
+        DailyTotalsQueryTop);
     EXPECT_EQ(adodc3.RecordSource(), IncomeDaysOfAccount);
     EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 50", "03-05日", " 70", "03-06日"}));
 
@@ -348,10 +357,13 @@ TEST_F(LineChart, ReadsTheDaysOfOneAccountOrOfTheExpenses) {
     EXPECT_EQ(cash.days, QStringList({"2024-03-05"}));
     EXPECT_EQ(cash.totals, std::vector<double>{100});
 
-    DailyTotalsLineChart(box, adodc3, ExpenseDays, DailyTotalsQueryTop);
+    DailyTotalsLineChart(
+        box, [&] { return DailyTotalsSeries(adodc3, ExpenseDays); }, DailyTotalsQueryTop);
     EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 30", "03-07日", "03-07日"}));
 
-    DailyTotalsLineChart(box, adodc3, IncomeDaysOfAccount, DailyTotalsQueryTop, {u("钱包")});
+    DailyTotalsLineChart(
+        box, [&] { return DailyTotalsSeries(adodc3, IncomeDaysOfAccount, {u("钱包")}); },
+        DailyTotalsQueryTop);
     EXPECT_TRUE(circles().empty());
     EXPECT_EQ(PrintedTexts(box), (std::vector<std::string>{" 2", " 4", " 6", " 8", " 10", " 0"}));
 }
@@ -362,7 +374,8 @@ TEST_F(LineChart, KeepsTheBoxFontAndLeavesAThinPen) {
     entry(u("2024-03-06"), 200);
     box.setFontSize(10);
     box.setDrawWidth(2);
-    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop);
+    DailyTotalsLineChart(
+        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop);
     EXPECT_EQ(box.drawWidth(), 1);
     for (const auto& text : DrawnOfKind(box, Drawn::Kind::Text))
         EXPECT_DOUBLE_EQ(text.font.pointSizeF(), 10) << text.text.toStdString();
@@ -379,7 +392,8 @@ TEST_F(LineChart, EndlessTotalsNeverStopTheProgram) {
                                  "insert into 收入表 (时间, 金额) values ('2024-03-05', '1e999');");
         ASSERT_TRUE(other.ready());
     }
-    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop);
+    DailyTotalsLineChart(
+        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop);
     EXPECT_TRUE(circles().empty());
     EXPECT_EQ(box.toPixels().map(QPointF(-2, 13)), QPointF(0, 0));
 
@@ -391,9 +405,12 @@ TEST_F(LineChart, EndlessTotalsNeverStopTheProgram) {
 
 TEST_F(LineChart, AFailingQueryLeavesTheBoxClear) {
     entry(u("2024-03-05"), 100);
-    DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop);
+    DailyTotalsLineChart(
+        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop);
     adodc3.setConnectionString(folder.file(QStringLiteral("missing.dll")));
-    EXPECT_THROW(DailyTotalsLineChart(box, adodc3, IncomeDays, DailyTotalsTabTop), DatabaseError);
+    EXPECT_THROW(DailyTotalsLineChart(
+                     box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop),
+                 DatabaseError);
     EXPECT_TRUE(box.drawn().empty());
 }
 

@@ -1,7 +1,7 @@
 #include "charts/AccountIncomeExpenseChart.h"
-#include "charts/AccountIncomeExpenseSeries.h"
 #include "charts/DrawnItems.h"
 #include "charts/PairedBarChart.h"
+#include "data/AccountQueries.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
@@ -42,7 +42,9 @@ protected:
     void entry(const QString& table, const char* account, const QVariant& amount) {
         entry(table, u(account), amount);
     }
-    void draw() { AccountIncomeExpenseChart(box, adodc3); }
+    void draw() {
+        AccountIncomeExpenseChart(box, [this] { return AccountIncomeExpenseSeries(adodc3); });
+    }
 
     TestProgramFolder folder;
     DataControl adodc3;

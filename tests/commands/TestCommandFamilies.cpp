@@ -1,4 +1,8 @@
+#include "accounts/AccountsPage.h"
+#include "bookkeeping/BookkeepingPage.h"
 #include "commands/Label24CommandMap.h"
+#include "data/DataControl.h"
+#include "services/NavigationTables.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 #include "support/ProgramForm.h"
@@ -7,32 +11,51 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <optional>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
-// A form with the program's installation and a shown pop-up list, whose commands record what they saw.
+// The two pages whose query controls the families' first steps connect, over a form with the program's
+// installation and a shown pop-up list; the commands it registers record what they saw.
 struct InstalledForm {
-    InstalledForm() {
+    InstalledForm()
+        : form(
+              &window, [this] { return &bookkeeping; }, [this] { return &accounts; }),
+          bookkeeping(entry(1), form, &window), accounts(entry(3), form, &window) {
         list = form.List1;
         window.show();
     }
-    // Registers a command that notes whether the query control was pointed at the file and whether the
-    // list was still shown when it ran; then runs it as a click does.
+    static const NavigationEntry& entry(int index) {
+        for (const NavigationEntry& entry : NavigationTables::entries())
+            if (entry.index == index) return entry;
+        throw std::logic_error("no such navigation entry");
+    }
+    // Registers a command that notes whether the pages' query controls were pointed at the file and
+    // whether the list was still shown when it ran; then runs it as a click does.
     void run(CommandFamily family, int index) {
-        form.Adodc3.setConnectionString(QString());
+        for (DataControl* query : queries())
+            query->setConnectionString(QString());
         list->show();
         form.Commands.Register(family, index, [this] {
-            opened = !form.Adodc3.ConnectionString().isEmpty();
+            for (DataControl* query : queries())
+                opened.push_back(!query->ConnectionString().isEmpty());
             listShown = list->isVisible();
             return true;
         });
         form.Commands.Run(family, index);
     }
+    std::vector<DataControl*> queries() {
+        return {&bookkeeping.Adodc3, &accounts.List->Adodc3, &accounts.Transfers->Adodc3,
+                &accounts.Report->Adodc3};
+    }
 
     QWidget window;
-    ProgramForm form{&window};
+    ProgramForm form;
+    BookkeepingPage bookkeeping;
+    AccountsPage accounts;
     PopupChoiceList* list = nullptr;
-    bool opened = false;
+    std::vector<bool> opened;
     bool listShown = false;
 };
 
@@ -40,16 +63,21 @@ struct InstalledForm {
 
 TEST(CommandFamilies, EachFamilyRunsItsOwnFirstStepAndEveryCaptionButtonClosesThePopupList) {
     TestProgramFolder folder;
+    // Which query controls are connected when the command runs: the bookkeeping page's, then the account
+    // list's, the transfers' and the account report's.
     const struct {
         const char* what;
         CommandFamily family;
-        bool opens;
+        std::vector<bool> opens;
         bool closesList;
     } cases[] = {
-        {"an arrow", CommandFamily::Image1, true, false},
-        {"a bookkeeping button", CommandFamily::Image5, true, true},
-        {"a category, account or borrowing button", CommandFamily::Image6, false, true},
-        {"a lending, planning or member button", CommandFamily::Image7, false, true},
+        {"an arrow", CommandFamily::Image1, {true, true, true, true}, false},
+        {"a bookkeeping button", CommandFamily::Image5, {true, false, false, false}, true},
+        {"a category, account or borrowing button",
+         CommandFamily::Image6,
+         {false, false, false, false},
+         true},
+        {"a lending, planning or member button", CommandFamily::Image7, {false, false, false, false}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

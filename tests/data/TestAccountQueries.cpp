@@ -71,6 +71,7 @@ TEST(AccountBalancesRead, GivesTheFirstAccountsInNaturalOrderWithTheirBalances) 
     EXPECT_EQ(FirstAccountBalances(folder.databasePath(), 7).names,
               QStringList({u("银行"), QString(), u("现金")}));
     EXPECT_EQ(AllAccountsBalance(folder.databasePath()), 127.5 - 7 + 1);
+    EXPECT_EQ(AccountRecords(folder.databasePath()).RecordCount(), 3);
 }
 
 TEST(AccountQueries, AReadWithoutADatabaseFileIsRefused) {
@@ -78,6 +79,7 @@ TEST(AccountQueries, AReadWithoutADatabaseFileIsRefused) {
     EXPECT_THROW(AccountNames(QString()), DatabaseError);
     EXPECT_THROW(FirstAccountBalances(QString(), 7), DatabaseError);
     EXPECT_THROW(AllAccountsBalance(QString()), DatabaseError);
+    EXPECT_THROW(AccountRecords(QString()), DatabaseError);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "data/DatabaseError.h"
 #include "data/MoneyText.h"
 #include "data/OpenDataConnection.h"
+#include "data/ProgramFolder.h"
 #include "data/RewriteRecord.h"
 #include "data/TransactionScope.h"
 #include "data/ValueText.h"
@@ -50,9 +51,7 @@ void addAccounts(const QStringList& rows) {
 }
 
 void adjust(const QString& account, AccountTotal total, qint64 changeCents) {
-    DataControl adodc3;
-    OpenDataConnection(adodc3);
-    AdjustAccountTotal(adodc3, account, total, changeCents);
+    AdjustAccountTotal(ProgramFolder::file(DatabaseFileName), account, total, changeCents);
 }
 
 struct Adjustment {
@@ -218,18 +217,17 @@ TEST(AccountTotals, EachBookingMovesItsTotalItsWayAndADeleteMovesItBack) {
         SCOPED_TRACE(int(c.booking));
         TestProgramFolder folder;
         addAccounts({empty});
-        DataControl adodc3;
-        OpenDataConnection(adodc3);
-        BookAccountAmount(adodc3, c.booking, BookingMove::Store, QStringLiteral("卡"), 12.34);
+        const QString database = ProgramFolder::file(DatabaseFileName);
+        BookAccountAmount(database, c.booking, BookingMove::Store, QStringLiteral("卡"), 12.34);
         QStringList expected = empty.split(QLatin1Char('|'));
         expected[c.field] = c.stored;
         EXPECT_EQ(tableRows(QStringLiteral("账户表")), QStringList{expected.join(QLatin1Char('|'))});
 
-        BookAccountAmount(adodc3, c.booking, BookingMove::Delete, QStringLiteral("卡"), 12.34);
+        BookAccountAmount(database, c.booking, BookingMove::Delete, QStringLiteral("卡"), 12.34);
         expected[c.field] = QStringLiteral("0");
         EXPECT_EQ(tableRows(QStringLiteral("账户表")), QStringList{expected.join(QLatin1Char('|'))});
         // No amount books nothing.
-        BookAccountAmount(adodc3, c.booking, BookingMove::Store, QStringLiteral("卡"), QVariant());
+        BookAccountAmount(database, c.booking, BookingMove::Store, QStringLiteral("卡"), QVariant());
         EXPECT_EQ(tableRows(QStringLiteral("账户表")), QStringList{expected.join(QLatin1Char('|'))});
     }
 }
@@ -288,9 +286,8 @@ TEST(AccountTotals, AnEditBooksTheChangeOrMovesTheWholeAmountToTheOtherAccount) 
         SCOPED_TRACE(c.what);
         TestProgramFolder folder;
         addAccounts({a, b});
-        DataControl adodc3;
-        OpenDataConnection(adodc3);
-        BookAccountEdit(adodc3, c.booking, c.oldAccount, c.oldAmount, c.newAccount, c.newAmount);
+        BookAccountEdit(ProgramFolder::file(DatabaseFileName), c.booking, c.oldAccount, c.oldAmount,
+                        c.newAccount, c.newAmount);
         EXPECT_EQ(tableRows(QStringLiteral("账户表")), c.expected);
     }
 }

@@ -17,8 +17,8 @@ protected:
     ChartCanvas box;
 };
 
-BarSeries series(std::vector<double> values) {
-    BarSeries s;
+Bar3DSeries series(std::vector<double> values) {
+    Bar3DSeries s;
     for (size_t i = 0; i < values.size(); ++i)
         s.labels << QStringLiteral("账户%1").arg(i + 1);
     s.values = std::move(values);
@@ -156,7 +156,7 @@ TEST_F(DesktopChartBoxTest, EveryAmountFitsItsSignInAFontThatCanStillBeRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.expenses.empty()) {
-            BarSeries series;
+            Bar3DSeries series;
             for (size_t i = 0; i < c.values.size(); ++i)
                 series.labels << QStringLiteral("账户%1").arg(i + 1);
             series.values = c.values;
@@ -191,7 +191,7 @@ TEST_F(DesktopChartBoxTest, EveryAmountFitsItsSignInAFontThatCanStillBeRead) {
 // Seven nine-digit amounts can't be made to fit their signs and still be read: they stay readable,
 // and stop short of the next flag.
 TEST_F(DesktopChartBoxTest, AmountsTooLongForTheSmallestFontStopShortOfTheNextFlag) {
-    BarSeries series;
+    Bar3DSeries series;
     series.values = {999999999, -999999999, 999999999, -999999999, 999999999, -999999999, 999999999};
     for (size_t i = 0; i < series.values.size(); ++i)
         series.labels << QStringLiteral("账户%1").arg(i + 1);

@@ -294,8 +294,8 @@ TEST_F(GridRecordCommands, WhatGoesWithADeleteShareItsTransaction) {
 
     // The account total moves back, then the delete fails: both are undone.
     GridDelete failing{.alsoInTransaction = [&](Recordset& transfer) {
-        AdjustAccountTotal(query, transfer.Value(u("转出账户")).toString(), AccountTotal::Transfer,
-                           qint64(transfer.Value(u("转账金额")).toDouble() * 100));
+        AdjustAccountTotal(query.ConnectionString(), transfer.Value(u("转出账户")).toString(),
+                           AccountTotal::Transfer, qint64(transfer.Value(u("转账金额")).toDouble() * 100));
         throw DatabaseError(u("磁盘已满。"));
     }};
     EXPECT_EQ(deleteRow(1, failing), GridDeleteOutcome::Refused);
@@ -305,8 +305,8 @@ TEST_F(GridRecordCommands, WhatGoesWithADeleteShareItsTransaction) {
     EXPECT_EQ(TableText(Transfers).size(), 1);
 
     GridDelete movingBack{.alsoInTransaction = [&](Recordset& transfer) {
-        AdjustAccountTotal(query, transfer.Value(u("转出账户")).toString(), AccountTotal::Transfer,
-                           qint64(transfer.Value(u("转账金额")).toDouble() * 100));
+        AdjustAccountTotal(query.ConnectionString(), transfer.Value(u("转出账户")).toString(),
+                           AccountTotal::Transfer, qint64(transfer.Value(u("转账金额")).toDouble() * 100));
     }};
     EXPECT_EQ(deleteRow(1, movingBack), GridDeleteOutcome::Deleted);
     EXPECT_EQ(messages.texts(), QStringList{Question});
@@ -434,7 +434,9 @@ TEST_F(GridRecordCommands, ASaveRefusesAGridTheTableHasMovedAwayFrom) {
     const std::vector<Case> cases = {
         // The newer total is never written over.
         {"a transfer saved meanwhile has rewritten an account's total",
-         [](DataControl& query) { AdjustAccountTotal(query, u("现金"), AccountTotal::Transfer, -5000); }},
+         [](DataControl& query) {
+             AdjustAccountTotal(query.ConnectionString(), u("现金"), AccountTotal::Transfer, -5000);
+         }},
         {"another program has added an account", [](DataControl&) { account("信用卡", 0); }},
         // Stored again, it would come back without the totals only its record held.
         {"another program has deleted an account the grid shows",

@@ -11,8 +11,9 @@
 // Only tests that link the commands library include it.
 class ProgramForm : public SharedForm {
 public:
-    explicit ProgramForm(QWidget* window, std::function<BookkeepingPage*()> bookkeepingPage = {})
+    explicit ProgramForm(QWidget* window, std::function<BookkeepingPage*()> bookkeepingPage = {},
+                         std::function<AccountsPage*()> accountsPage = {})
         : SharedForm(window) {
-        InstallCommandFamilies(*this, std::move(bookkeepingPage));
+        InstallCommandFamilies(*this, {std::move(bookkeepingPage), std::move(accountsPage)});
     }
 };

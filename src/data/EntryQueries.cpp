@@ -1,0 +1,121 @@
+#include "data/EntryQueries.h"
+
+#include "data/Connection.h"
+#include "data/DataControl.h"
+#include "data/DateText.h"
+#include "data/MoneyText.h"
+#include "data/OpenQuery.h"
+#include "data/ProgramSchema.h"
+#include "data/Statement.h"
+#include "data/ValueText.h"
+
+namespace {
+
+const QString SumField = QStringLiteral("总金额");
+
+} // namespace
+
+Recordset EntryRecord(const QString& databasePath, const SchemaTable& entries, qint64 record) {
+    return OpenQuery(databasePath,
+                     QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(entries.name)),
+                     {record});
+}
+
+qlonglong EntryCount(const QString& databasePath, const SchemaTable& entries) {
+    RequireDatabaseFile(databasePath);
+    Statement count(Connection::of(databasePath).handle(),
+                    QStringLiteral("select count(*) from %1").arg(QuotedName(entries.name)));
+    return count.step() ? count.integer(0) : 0;
+}
+
+qint64 MonthAmountCents(const QString& databasePath, const SchemaTable& entries, const QString& monthKey) {
+    // Every text that begins with the key lies between the key and the key with its last character
+    // raised, so the date index finds the month's rows without reading the whole table.
+    QString after = monthKey;
+    after.back() = QChar(after.back().unicode() + 1);
+    const QString day = entries.field(EntryDateField);
+    Recordset rs = OpenQuery(
+        databasePath,
+        QStringLiteral("select sum(%1) as %2 from %3 where %4 >= ? and %4 < ? and substr(%4, 1, 7) = ?")
+            .arg(entries.field(EntryAmountField), SumField, QuotedName(entries.name), day),
+        {monthKey, after, monthKey});
+    if (rs.IsEOF()) return 0;
+    return RoundToCents(AmountValue(rs.Value(0)));
+}
+
+namespace {
+
+// The one sum a query gives, 0 without a row or without a value.
+double sumOf(const QString& databasePath, const QString& sql, const QVariantList& parameters) {
+    Recordset rs = OpenQuery(databasePath, sql, parameters);
+    if (rs.RecordCount() == 0) return 0;
+    const QVariant sum = rs.Value(SumField);
+    return sum.isNull() || sum.toString().isEmpty() ? 0 : AmountValue(sum);
+}
+
+} // namespace
+
+std::vector<double> MonthlyAmounts(const QString& databasePath, const SchemaTable& entries, int year) {
+    const QString sql =
+        QStringLiteral("select sum(%1) as %2 from %3 where %4 between ? and ?")
+            .arg(entries.field(EntryAmountField), SumField, entries.name, entries.field(EntryDateField));
+    std::vector<double> sums;
+    for (int month = 1; month <= 12; ++month) {
+        const QDate first(year, month, 1);
+        const QDate last(year, month, first.daysInMonth());
+        sums.push_back(sumOf(databasePath, sql, {StoredDateText(first), StoredDateText(last)}));
+    }
+    return sums;
+}
+
+CategoryTotals CategoryTotalsByName(const QString& databasePath, const SchemaTable& entries) {
+    Recordset rs =
+        OpenQuery(databasePath, QStringLiteral("select %1, sum(%2) as %3 from %4 group by %1 order by %1")
+                                    .arg(entries.field(EntryMajorCategoryField),
+                                         entries.field(EntryAmountField), SumField, entries.name));
+    CategoryTotals series;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        series.names << ValueText(rs.Value(0));
+        series.totals.push_back(AmountValue(rs.Value(1)));
+    }
+    return series;
+}
+
+std::vector<double> PayeeAmounts(const QString& databasePath, const SchemaTable& entries,
+                                 const QStringList& payees) {
+    const QString payee = entries.field(EntryPayeeField);
+    const QString sql = QStringLiteral("select sum(%1) as %2 from %3 where %4 = ? group by %4")
+                            .arg(entries.field(EntryAmountField), SumField, entries.name, payee);
+    std::vector<double> sums;
+    for (const QString& name : payees)
+        sums.push_back(sumOf(databasePath, sql, {name}));
+    return sums;
+}
+
+CategoryTotals CategoryTotalsSeries(DataControl& adodc3, const SchemaTable& entries) {
+    const QString major = entries.field(EntryMajorCategoryField);
+    adodc3.setRecordSource(QStringLiteral("select %1,sum(%2) as %3 from %4 group by %1")
+                               .arg(major, entries.field(EntryAmountField), SumField, entries.name));
+    adodc3.Refresh();
+    CategoryTotals series;
+    Recordset& rs = adodc3.Recordset();
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        series.names << ValueText(rs.Value(major));
+        series.totals.push_back(AmountValue(rs.Value(SumField)));
+    }
+    return series;
+}
+
+DailyTotals DailyTotalsSeries(DataControl& adodc3, const QString& query, const QVariantList& parameters) {
+    adodc3.setRecordSource(query, parameters);
+    adodc3.Refresh();
+    DailyTotals series;
+    Recordset& rs = adodc3.Recordset();
+    const QString day = IncomeTable().field(EntryDateField);
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        series.days << ValueText(rs.Value(day));
+        // A day whose every amount is empty has no sum; it stands on the axis.
+        series.totals.push_back(AmountValue(rs.Value(SumField)));
+    }
+    return series;
+}

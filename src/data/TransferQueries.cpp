@@ -1,0 +1,58 @@
+#include "data/TransferQueries.h"
+
+#include "data/DataControl.h"
+#include "data/OpenQuery.h"
+#include "data/ProgramSchema.h"
+#include "data/ValueText.h"
+
+namespace {
+
+const QString SumField = QStringLiteral("总金额");
+
+// The inflow's query has always been sent with two spaces before its group field; the text stays as
+// it was so that what the control shows of it does not change.
+TransferFlowTwin flowTwin(TransferTableField account, const QString& groupSpace) {
+    const SchemaTable& table = TransferTable();
+    const QString name = table.field(account);
+    return {QStringLiteral("select %1,sum(%2) as %3 from %4 group by%5%1")
+                .arg(name, table.field(TransferAmountField), SumField, table.name, groupSpace),
+            name};
+}
+
+} // namespace
+
+Recordset TransferRecords(const QString& databasePath) {
+    return OpenQuery(databasePath, TransferTable().name);
+}
+
+Recordset StoredTransfer(const QString& databasePath, qint64 record) {
+    const SchemaTable& table = TransferTable();
+    return OpenQuery(databasePath,
+                     QStringLiteral("select %1, %2, %3 from %4 where _rowid_ = ?")
+                         .arg(table.field(TransferFromField), table.field(TransferToField),
+                              table.field(TransferAmountField), table.name),
+                     {record});
+}
+
+const TransferFlowTwin& OutflowTransfers() {
+    static const TransferFlowTwin twin = flowTwin(TransferFromField, QStringLiteral(" "));
+    return twin;
+}
+
+const TransferFlowTwin& InflowTransfers() {
+    static const TransferFlowTwin twin = flowTwin(TransferToField, QStringLiteral("  "));
+    return twin;
+}
+
+BarSeries TransferFlowSeries(DataControl& adodc3, const TransferFlowTwin& twin) {
+    adodc3.setRecordSource(twin.query);
+    adodc3.Refresh();
+    BarSeries series;
+    Recordset& rs = adodc3.Recordset();
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        // A group of transfers without an account, on either side, gets an empty label.
+        series.names << ValueText(rs.Value(twin.nameField));
+        series.values.push_back(AmountValue(rs.Value(SumField)));
+    }
+    return series;
+}

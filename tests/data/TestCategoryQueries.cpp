@@ -1,0 +1,108 @@
+#include "data/CategoryQueries.h"
+#include "data/DatabaseError.h"
+#include "data/MemberQueries.h"
+#include "data/ProgramSchema.h"
+#include "support/PrintQString.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+QStringList pairs(Recordset records) {
+    QStringList rows;
+    for (; !records.IsEOF(); records.MoveNext())
+        rows << records.Value(0).toString() + u("|") + records.Value(1).toString();
+    return rows;
+}
+
+// Two income categories under 工资 and one under a major category stored without a name, added out of
+// alphabetical order; an expense category that the income reads must never see.
+class CategoryQueries : public ::testing::Test {
+protected:
+    CategoryQueries() {
+        for (const QVariant& name : {QVariant(u("投资")), QVariant(), QVariant(u("工资"))})
+            AddRow(IncomeMajorCategoryTable().name, {{"类目", name}});
+        category(IncomeCategoryTable(), u("工资"), u("奖金"), u("jj"));
+        category(IncomeCategoryTable(), u("投资"), u("利息"), u("lx"));
+        category(IncomeCategoryTable(), u("工资"), u("基本"), u("Jb"));
+        category(IncomeCategoryTable(), QVariant(), u("其他"), u("j_1"));
+        category(IncomeCategoryTable(), u("工资"), u("加班"), u("j%"));
+        category(ExpenseCategoryTable(), u("工资"), u("代扣"), u("jk"));
+    }
+    static void category(const SchemaTable& table, const QVariant& major, const QVariant& minor,
+                         const QVariant& code) {
+        AddRow(table.name, {{"项目大类", major}, {"项目小类", minor}, {"快速代码", code}});
+    }
+    QString path() const { return folder.databasePath(); }
+
+    TestProgramFolder folder;
+};
+
+TEST_F(CategoryQueries, ListTheCategoriesInNaturalOrder) {
+    EXPECT_EQ(MajorCategoryNames(path(), IncomeMajorCategoryTable()),
+              QStringList({u("投资"), u(""), u("工资")}));
+    EXPECT_TRUE(MajorCategoryNames(path(), ExpenseMajorCategoryTable()).isEmpty());
+    EXPECT_EQ(pairs(SubcategoryRecords(path(), IncomeCategoryTable(), u("工资"))),
+              QStringList({u("奖金|jj"), u("基本|Jb"), u("加班|j%")}));
+}
+
+// The chooser's quick code box: the typed text is a prefix taken literally, in either case; an empty
+// major category box finds the categories stored without one.
+TEST_F(CategoryQueries, QuickCodesMatchTheTypedPrefixLiterally) {
+    struct Case {
+        const char* major;
+        const char* typed;
+        QStringList found;
+    };
+    const std::vector<Case> cases = {
+        {"工资", "j", {u("奖金|jj"), u("基本|Jb"), u("加班|j%")}},
+        {"工资", "JB", {u("基本|Jb")}},
+        {"工资", "j%", {u("加班|j%")}},
+        {"工资", "l", {}},
+        {"", "j_", {u("其他|j_1")}},
+        {"", "jx", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.major) + " " + c.typed);
+        EXPECT_EQ(pairs(QuickCodeRecords(path(), IncomeCategoryTable(), u(c.major), u(c.typed))), c.found);
+    }
+}
+
+// An entry is filed under the chosen major category only where it holds the item; otherwise under the
+// first that does, and under none when no category holds it.
+TEST_F(CategoryQueries, AnItemIsFiledUnderAMajorCategoryThatHoldsIt) {
+    category(IncomeCategoryTable(), u("投资"), u("奖金"), u("tj"));
+    struct Case {
+        const char* picked;
+        const char* item;
+        QVariant major;
+    };
+    const std::vector<Case> cases = {
+        {"投资", "奖金", u("投资")},  {"", "奖金", u("工资")},  {"投资", "基本", u("工资")},
+        {"工资", "代扣", QVariant()}, {"工资", "", QVariant()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.picked) + " " + c.item);
+        EXPECT_EQ(MajorCategoryOf(path(), IncomeCategoryTable(), u(c.picked), u(c.item)), c.major);
+    }
+}
+
+TEST_F(CategoryQueries, MembersAreListedInNaturalOrder) {
+    const QStringList before = MemberNames(path());
+    AddRow(MemberTable().name, {{"用户名", u("小李")}});
+    AddRow(MemberTable().name, {{"用户名", QVariant()}});
+    EXPECT_EQ(MemberNames(path()), before + QStringList({u("小李"), u("")}));
+}
+
+TEST_F(CategoryQueries, AReadWithoutADatabaseFileIsRefused) {
+    EXPECT_THROW(MajorCategoryNames(QString(), IncomeMajorCategoryTable()), DatabaseError);
+    EXPECT_THROW(SubcategoryRecords(QString(), IncomeCategoryTable(), u("工资")), DatabaseError);
+    EXPECT_THROW(QuickCodeRecords(QString(), IncomeCategoryTable(), u("工资"), u("j")), DatabaseError);
+    EXPECT_THROW(MajorCategoryOf(QString(), IncomeCategoryTable(), u(""), u("奖金")), DatabaseError);
+    EXPECT_THROW(MemberNames(QString()), DatabaseError);
+}
+
+} // namespace

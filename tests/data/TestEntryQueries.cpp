@@ -1,0 +1,121 @@
+#include "data/DataControl.h"
+#include "data/DatabaseError.h"
+#include "data/EntryQueries.h"
+#include "data/OpenDataConnection.h"
+#include "data/ProgramSchema.h"
+#include "support/PrintQString.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+void entry(const SchemaTable& table, const QVariant& day, const QVariant& major, const QVariant& amount) {
+    AddRow(table.name, {{"时间", day}, {"项目大类", major}, {"金额", amount}});
+}
+
+struct MonthCase {
+    const char* name;
+    std::vector<std::pair<const char*, QVariant>> incomes; // day, amount
+    qint64 march2024Cents;
+};
+
+class MonthAmount : public ::testing::TestWithParam<MonthCase> {
+protected:
+    TestProgramFolder folder;
+};
+
+// The month's figures of the entry panels: only the days of that month count, whatever lies around it,
+// and only the table asked for.
+TEST_P(MonthAmount, SumsTheEntriesOfThatMonthOnly) {
+    for (const auto& [day, amount] : GetParam().incomes)
+        entry(IncomeTable(), u(day), u("工资"), amount);
+    entry(ExpenseTable(), u("2024-03-10"), u("餐饮"), 999);
+    EXPECT_EQ(MonthAmountCents(folder.databasePath(), IncomeTable(), u("2024-03")),
+              GetParam().march2024Cents);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, MonthAmount,
+    ::testing::Values(MonthCase{"NoEntries", {}, 0},
+                      MonthCase{
+                          "FirstAndLastDayButNotTheNeighbours",
+                          {{"2024-02-29", 1}, {"2024-03-01", 10.5}, {"2024-03-31", 0.25}, {"2024-04-01", 7}},
+                          1075},
+                      // March of another year is another month.
+                      MonthCase{"EmptyAmountsAndAnotherYear",
+                                {{"2024-03-05", QVariant()}, {"2023-03-05", 5}, {"2024-03-06", -2.5}},
+                                -250}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EntryQueries, FindTheRecordAndCountTheTable) {
+    TestProgramFolder folder;
+    EXPECT_EQ(EntryCount(folder.databasePath(), ExpenseTable()), 0);
+    entry(ExpenseTable(), u("2024-03-05"), u("餐饮"), 12);
+    entry(ExpenseTable(), u("2024-03-06"), u("交通"), 3);
+    entry(IncomeTable(), u("2024-03-06"), u("工资"), 3);
+    EXPECT_EQ(EntryCount(folder.databasePath(), ExpenseTable()), 2);
+
+    Recordset second = EntryRecord(folder.databasePath(), ExpenseTable(), 2);
+    ASSERT_FALSE(second.IsEOF());
+    EXPECT_EQ(second.Value(u("项目大类")).toString(), u("交通"));
+    EXPECT_TRUE(EntryRecord(folder.databasePath(), ExpenseTable(), 3).IsEOF());
+}
+
+// The categories page's chart: one group per big category, the entries without one in a group of
+// their own; the page's control keeps the query.
+TEST(EntryQueries, CategoryTotalsGroupEachTableByBigCategory) {
+    TestProgramFolder folder;
+    entry(ExpenseTable(), u("2024-03-05"), u("餐饮"), 12.5);
+    entry(ExpenseTable(), u("2024-03-06"), u("餐饮"), 7.5);
+    entry(ExpenseTable(), u("2024-03-07"), QVariant(), 4);
+    entry(IncomeTable(), u("2024-03-07"), u("工资"), 100);
+    DataControl adodc3;
+    OpenDataConnection(adodc3);
+
+    const CategoryTotals totals = CategoryTotalsSeries(adodc3, ExpenseTable());
+    EXPECT_EQ(totals.names, QStringList({u(""), u("餐饮")}));
+    EXPECT_EQ(totals.totals, (std::vector<double>{4, 20}));
+    EXPECT_EQ(adodc3.RecordSource(), u("select 项目大类,sum(金额) as 总金额 from 支出表 group by 项目大类"));
+}
+
+// The desktop's charts: the year's months, the big categories by name, the members' sums.
+TEST(EntryQueries, DesktopSumsByMonthCategoryAndPayee) {
+    TestProgramFolder folder;
+    const auto add = [](const char* day, const QVariant& major, const char* payee, const QVariant& amount) {
+        AddRow(IncomeTable().name,
+               {{"时间", u(day)}, {"项目大类", major}, {"收付款人", u(payee)}, {"金额", amount}});
+    };
+    add("2024-01-01", u("投资"), "小李", 10);
+    add("2024-01-31", u("工资"), "小王", 5.5);
+    add("2024-03-15", QVariant(), "小李", 2);
+    add("2023-12-31", u("工资"), "小李", 100);
+    add("2024-12-31", u("工资"), "", QVariant());
+
+    const std::vector<double> months = MonthlyAmounts(folder.databasePath(), IncomeTable(), 2024);
+    EXPECT_EQ(months, (std::vector<double>{15.5, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    const CategoryTotals byName = CategoryTotalsByName(folder.databasePath(), IncomeTable());
+    EXPECT_EQ(byName.names, QStringList({u(""), u("工资"), u("投资")}));
+    EXPECT_EQ(byName.totals, (std::vector<double>{2, 105.5, 10}));
+
+    EXPECT_EQ(PayeeAmounts(folder.databasePath(), IncomeTable(), {u("小李"), u("老张"), u("小王")}),
+              (std::vector<double>{112, 0, 5.5}));
+    EXPECT_EQ(PayeeAmounts(folder.databasePath(), ExpenseTable(), {u("小李")}), std::vector<double>{0});
+}
+
+TEST(EntryQueries, AReadWithoutADatabaseFileIsRefused) {
+    TestProgramFolder folder;
+    DataControl unconnected;
+    EXPECT_THROW(EntryRecord(QString(), IncomeTable(), 1), DatabaseError);
+    EXPECT_THROW(EntryCount(QString(), IncomeTable()), DatabaseError);
+    EXPECT_THROW(MonthAmountCents(QString(), IncomeTable(), u("2024-03")), DatabaseError);
+    EXPECT_THROW(CategoryTotalsSeries(unconnected, IncomeTable()), DatabaseError);
+    EXPECT_THROW(MonthlyAmounts(QString(), IncomeTable(), 2024), DatabaseError);
+    EXPECT_THROW(CategoryTotalsByName(QString(), IncomeTable()), DatabaseError);
+    EXPECT_THROW(PayeeAmounts(QString(), IncomeTable(), {u("小李")}), DatabaseError);
+}
+
+} // namespace
