@@ -87,6 +87,8 @@ void AccountListTab::SaveAccounts() {
     save.columns = {{1, table.field(AccountNameField)}, {2, table.field(AccountOpeningField)}};
     save.requiredColumns = {2};
     save.keys = GridSave::Keys::RowOrdinal;
+    save.ordinalField = table.field(AccountOrdinalField);
+    save.stampField = table.field(AccountStampField);
     // The running totals are never typed: a stored account keeps those of its record, which other
     // commands may have moved since the list was read; an account added or renamed takes them from the
     // records that name it.

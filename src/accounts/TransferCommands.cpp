@@ -48,6 +48,8 @@ GridSave NewTransfersSave() {
     save.incompleteMessage = IncompleteTransfer;
     save.badValueMessage = IncompleteTransfer;
     save.keys = GridSave::Keys::RowOrdinal;
+    save.ordinalField = table.field(TransferOrdinalField);
+    save.stampField = table.field(TransferStampField);
     return save;
 }
 

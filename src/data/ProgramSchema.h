@@ -54,6 +54,8 @@ enum AccountField {
     AccountTransferField = 4,
     AccountRepaymentField = 5,
     AccountLoanField = 6,
+    AccountOrdinalField = 7,
+    AccountStampField = 8,
 };
 enum EntryTableField {
     EntryDateField = 0,
@@ -72,6 +74,8 @@ enum TransferTableField {
     TransferAmountField = 2,
     TransferDateField = 3,
     TransferNoteField = 4,
+    TransferOrdinalField = 5,
+    TransferStampField = 6,
 };
 enum MajorCategoryTableField { MajorCategoryNameField = 0 };
 enum CategoryTableField { CategoryMajorField = 0, CategoryMinorField = 1, CategoryQuickCodeField = 2 };
