@@ -3,6 +3,7 @@
 #include "data/AccountBooking.h"
 #include "data/AccountTotalsFromRecords.h"
 #include "data/DataControl.h"
+#include "data/ProgramSchema.h"
 #include "data/RenameInRecords.h"
 #include "data/ValueText.h"
 #include "platform/GridControl.h"
@@ -80,16 +81,19 @@ void AccountListTab::SaveAccounts() {
     editing->Hide();
     setButtonStates(SaveIndex);
     if (!storedRowsComplete()) return;
+    const SchemaTable& table = AccountTable();
     GridSave save;
-    save.table = QStringLiteral("账户表");
-    save.columns = {{1, QStringLiteral("账户名称")}, {2, QStringLiteral("初始金额")}};
+    save.table = table.name;
+    save.columns = {{1, table.field(AccountNameField)}, {2, table.field(AccountOpeningField)}};
     save.requiredColumns = {2};
     save.keys = GridSave::Keys::RowOrdinal;
+    save.ordinalField = table.field(AccountOrdinalField);
+    save.stampField = table.field(AccountStampField);
     // The running totals are never typed: a stored account keeps those of its record, which other
     // commands may have moved since the list was read; an account added or renamed takes them from the
     // records that name it.
-    save.keptFields = {QStringLiteral("收入金额"), QStringLiteral("支出金额"), QStringLiteral("转账金额"),
-                       QStringLiteral("还款金额"), QStringLiteral("借款金额")};
+    for (int place = AccountIncomeField; place <= AccountLoanField; ++place)
+        save.keptFields << table.field(place);
     const QString database = Adodc3.ConnectionString();
     save.alsoInTransaction = [database](const std::vector<SavedGridRow>& rows) {
         followRecords(database, rows);

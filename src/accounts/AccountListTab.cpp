@@ -52,7 +52,8 @@ GridLayout AccountListLayout() {
 // the record and a save takes them from it, so a total moved since the list was filled is kept, not
 // refused.
 const QStringList& RowIdentityFields() {
-    static const QStringList fields{QStringLiteral("账户名称"), QStringLiteral("初始金额")};
+    static const QStringList fields{AccountTable().field(AccountNameField),
+                                    AccountTable().field(AccountOpeningField)};
     return fields;
 }
 

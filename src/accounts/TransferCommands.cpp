@@ -35,18 +35,21 @@ void bookTransfer(const QString& database, const Recordset& transfer, BookingMov
 }
 
 GridSave NewTransfersSave() {
+    const SchemaTable& table = TransferTable();
     GridSave save;
-    save.table = QStringLiteral("转账表");
-    save.columns = {{1, QStringLiteral("转出账户")},
-                    {2, QStringLiteral("转入账户")},
-                    {3, QStringLiteral("转账金额")},
-                    {4, QStringLiteral("转账时间")},
-                    {5, QStringLiteral("备注")}};
+    save.table = table.name;
+    save.columns = {{1, table.field(TransferFromField)},
+                    {2, table.field(TransferToField)},
+                    {3, table.field(TransferAmountField)},
+                    {4, table.field(TransferDateField)},
+                    {5, table.field(TransferNoteField)}};
     save.rows = GridSave::Rows::NewOnly;
     save.requiredColumns = {1, 2, 3, 4};
     save.incompleteMessage = IncompleteTransfer;
     save.badValueMessage = IncompleteTransfer;
     save.keys = GridSave::Keys::RowOrdinal;
+    save.ordinalField = table.field(TransferOrdinalField);
+    save.stampField = table.field(TransferStampField);
     return save;
 }
 

@@ -14,10 +14,6 @@
 
 namespace {
 
-const QString MajorCategoryField = QStringLiteral("项目大类");
-const QString SaveStampField = QStringLiteral("区别");
-const QString RowOrdinalField = QStringLiteral("区别1");
-
 SaveOutcome refused(const QString& message) {
     return {SaveOutcome::Kind::Refused, message};
 }
@@ -129,12 +125,12 @@ SaveOutcome EntryEditor::store() {
     }
     const QString item = boxes_[ItemBox];
     if (adding || item != oldItem)
-        records.Fields(MajorCategoryField)
+        records.Fields(side_.table.field(EntryMajorCategoryField))
             .setValue(
                 MajorCategoryOf(bound_.ConnectionString(), side_.subcategoryTable, PickedCategory, item));
     if (adding) {
-        records.Fields(SaveStampField).setValue(Clock::now().time());
-        records.Fields(RowOrdinalField).setValue(storedEntries() + 1);
+        records.Fields(side_.table.field(EntrySaveStampField)).setValue(Clock::now().time());
+        records.Fields(side_.table.field(EntryRowOrdinalField)).setValue(storedEntries() + 1);
     }
 
     TransactionScope transaction(bound_.ConnectionString());

@@ -72,10 +72,11 @@ struct EntrySide {
 const EntrySide& IncomeSide();
 const EntrySide& ExpenseSide();
 
-// The six bound fields of an entry, in the order of the boxes.
-inline const std::array<QString, 6> EntryBoxFields{QStringLiteral("时间"),     QStringLiteral("项目"),
-                                                   QStringLiteral("收付款人"), QStringLiteral("金额"),
-                                                   QStringLiteral("账户"),     QStringLiteral("备注")};
+// The six bound fields of an entry, in the order of the boxes; both entry tables name them alike.
+inline const std::array<QString, 6> EntryBoxFields{
+    IncomeTable().field(EntryDateField),    IncomeTable().field(EntryItemField),
+    IncomeTable().field(EntryPayeeField),   IncomeTable().field(EntryAmountField),
+    IncomeTable().field(EntryAccountField), IncomeTable().field(EntryNoteField)};
 
 enum EntryBox { DateBox, ItemBox, PayerBox, AmountBox, AccountBox, NoteBox };
 

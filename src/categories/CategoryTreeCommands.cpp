@@ -69,7 +69,7 @@ void CategoryTree::DeleteCategory() {
 void CategoryTree::SaveCategories() {
     GridSave save;
     save.table = side_.majorTable.name;
-    save.columns = {{1, QStringLiteral("类目")}};
+    save.columns = {{1, side_.majorTable.field(MajorCategoryNameField)}};
     const QString database = Adodc3.ConnectionString();
     std::vector<Rename> carried;
     save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
@@ -111,13 +111,14 @@ void CategoryTree::SaveSubcategories() {
         MessageService::Show(QStringLiteral("请先在项目大类中点选一个类别，再保存它的项目小类。"));
         return;
     }
+    const SchemaTable& table = side_.subcategoryTable;
     GridSave save;
-    save.table = side_.subcategoryTable.name;
-    save.columns = {{1, QStringLiteral("项目小类")}, {2, QStringLiteral("快速代码")}};
+    save.table = table.name;
+    save.columns = {{1, table.field(CategoryMinorField)}, {2, table.field(CategoryQuickCodeField)}};
     // A list read while its row had no name yet holds no stored records: the group is the one of the
     // name the row has now.
-    save.group = {{QStringLiteral("项目大类"), listedName_.isEmpty() ? category : listedName_}};
-    save.groupWrittenAs = {{QStringLiteral("项目大类"), category}};
+    save.group = {{table.field(CategoryMajorField), listedName_.isEmpty() ? category : listedName_}};
+    save.groupWrittenAs = {{table.field(CategoryMajorField), category}};
     save.dropTrailingBlankRow = false;
     // The records filed under a renamed subcategory follow it, by the pair of their major category (the
     // one the list was read under, or the one it is now stored under) and the subcategory.

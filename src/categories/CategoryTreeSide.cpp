@@ -1,5 +1,13 @@
 #include "categories/CategoryTreeSide.h"
 
+namespace {
+
+CategoryFiling filing(const SchemaTable& table, int majorPlace, int subcategoryPlace) {
+    return {table.name, table.field(majorPlace), table.field(subcategoryPlace)};
+}
+
+} // namespace
+
 const CategoryTreeSide& IncomeTreeSide() {
     static const CategoryTreeSide side{
         .majorTable = IncomeMajorCategoryTable(),
@@ -21,7 +29,7 @@ const CategoryTreeSide& IncomeTreeSide() {
         .subcategoryGridSize = {5295, 5715},
         .firstCommand = 0,
         .saveClosesSave = false,
-        .filings = {{QStringLiteral("收入表"), QStringLiteral("项目大类"), QStringLiteral("项目")}},
+        .filings = {filing(IncomeTable(), EntryMajorCategoryField, EntryItemField)},
     };
     return side;
 }
@@ -47,8 +55,8 @@ const CategoryTreeSide& ExpenseTreeSide() {
         .subcategoryGridSize = {5325, 5895},
         .firstCommand = 6,
         .saveClosesSave = true,
-        .filings = {{QStringLiteral("支出表"), QStringLiteral("项目大类"), QStringLiteral("项目")},
-                    {QStringLiteral("预算表"), QStringLiteral("项目大类"), QStringLiteral("项目小类")}},
+        .filings = {filing(ExpenseTable(), EntryMajorCategoryField, EntryItemField),
+                    filing(BudgetTable(), BudgetMajorCategoryField, BudgetSubcategoryField)},
     };
     return side;
 }

@@ -2,29 +2,39 @@
 
 #include "data/AdjustAccountTotal.h"
 #include "data/MoneyText.h"
+#include "data/ProgramSchema.h"
 #include "data/ValueText.h"
+
+namespace {
+
+AccountBookingRule rule(AccountBooking booking, AccountTotal total, int storeSign, const SchemaTable& table,
+                        int accountPlace, int amountPlace) {
+    return {booking, total, storeSign, table.name, table.field(accountPlace), table.field(amountPlace)};
+}
+
+} // namespace
 
 const std::array<AccountBookingRule, 8>& AccountBookingRules() {
     // Transfers are net: money leaving an account counts against it. Loans and repayments are
     // counted from the household's side: borrowed money and repayments received come in, money lent
     // and repayments made go out.
     static const std::array<AccountBookingRule, 8> rules{{
-        {AccountBooking::IncomeEntry, AccountTotal::Income, +1, QStringLiteral("收入表"),
-         QStringLiteral("账户"), QStringLiteral("金额")},
-        {AccountBooking::ExpenseEntry, AccountTotal::Expense, +1, QStringLiteral("支出表"),
-         QStringLiteral("账户"), QStringLiteral("金额")},
-        {AccountBooking::TransferOut, AccountTotal::Transfer, -1, QStringLiteral("转账表"),
-         QStringLiteral("转出账户"), QStringLiteral("转账金额")},
-        {AccountBooking::TransferIn, AccountTotal::Transfer, +1, QStringLiteral("转账表"),
-         QStringLiteral("转入账户"), QStringLiteral("转账金额")},
-        {AccountBooking::LoanBorrowed, AccountTotal::Loan, +1, QStringLiteral("借入表"),
-         QStringLiteral("账户"), QStringLiteral("借款金额")},
-        {AccountBooking::LoanLent, AccountTotal::Loan, -1, QStringLiteral("借出表"), QStringLiteral("账户"),
-         QStringLiteral("借款金额")},
-        {AccountBooking::RepaymentMade, AccountTotal::Repayment, -1, QStringLiteral("借入还款表"),
-         QStringLiteral("还款账户"), QStringLiteral("还款金额")},
-        {AccountBooking::RepaymentReceived, AccountTotal::Repayment, +1, QStringLiteral("借出还款表"),
-         QStringLiteral("还款账户"), QStringLiteral("还款金额")},
+        rule(AccountBooking::IncomeEntry, AccountTotal::Income, +1, IncomeTable(), EntryAccountField,
+             EntryAmountField),
+        rule(AccountBooking::ExpenseEntry, AccountTotal::Expense, +1, ExpenseTable(), EntryAccountField,
+             EntryAmountField),
+        rule(AccountBooking::TransferOut, AccountTotal::Transfer, -1, TransferTable(), TransferFromField,
+             TransferAmountField),
+        rule(AccountBooking::TransferIn, AccountTotal::Transfer, +1, TransferTable(), TransferToField,
+             TransferAmountField),
+        rule(AccountBooking::LoanBorrowed, AccountTotal::Loan, +1, BorrowingTable(), LoanAccountField,
+             LoanAmountField),
+        rule(AccountBooking::LoanLent, AccountTotal::Loan, -1, LendingTable(), LoanAccountField,
+             LoanAmountField),
+        rule(AccountBooking::RepaymentMade, AccountTotal::Repayment, -1, BorrowingRepaymentTable(),
+             RepaymentAccountField, RepaymentAmountField),
+        rule(AccountBooking::RepaymentReceived, AccountTotal::Repayment, +1, LendingRepaymentTable(),
+             RepaymentAccountField, RepaymentAmountField),
     }};
     return rules;
 }

@@ -5,6 +5,7 @@
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
+#include "data/ProgramSchema.h"
 #include "data/RefusalText.h"
 #include "data/Statement.h"
 #include "data/ValueText.h"
@@ -25,9 +26,11 @@ namespace {
 
 void TakeAccountTotalsFromRecords(const QString& database, qint64 accountRecord) {
     Connection& connection = Connection::of(database);
+    const SchemaTable& table = AccountTable();
     QString account;
     {
-        Statement name(connection.handle(), QStringLiteral("select 账户名称 from 账户表 where _rowid_ = ?"));
+        Statement name(connection.handle(), QStringLiteral("select %1 from %2 where _rowid_ = ?")
+                                                .arg(table.field(AccountNameField), table.name));
         name.bind(1, accountRecord);
         if (!name.step()) return;
         account = ValueText(name.value(0));
@@ -52,12 +55,14 @@ void TakeAccountTotalsFromRecords(const QString& database, qint64 accountRecord)
             }
         }
     }
+    QStringList fields;
     QVariantList values;
-    for (const auto& total : cents)
-        values << (total ? QVariant(CentsToAmount(*total)) : QVariant());
+    for (size_t index = 0; index < cents.size(); ++index) {
+        fields << AccountTotalField(AccountTotal(index)) + QStringLiteral(" = ?");
+        values << (cents[index] ? QVariant(CentsToAmount(*cents[index])) : QVariant());
+    }
     values << accountRecord;
-    connection.execute(
-        QStringLiteral("update 账户表 set 收入金额 = ?, 支出金额 = ?, 转账金额 = ?, 还款金额 = ?, "
-                       "借款金额 = ? where _rowid_ = ?"),
-        values);
+    connection.execute(QStringLiteral("update %1 set %2 where _rowid_ = ?")
+                           .arg(table.name, fields.join(QStringLiteral(", "))),
+                       values);
 }

@@ -194,6 +194,37 @@ const SchemaTable& MemberTable() {
     return table;
 }
 
+const SchemaTable& BorrowingRepaymentTable() {
+    static const SchemaTable table = repaymentTable(QStringLiteral("借入还款表"));
+    return table;
+}
+
+const SchemaTable& LendingRepaymentTable() {
+    static const SchemaTable table = repaymentTable(QStringLiteral("借出还款表"));
+    return table;
+}
+
+const SchemaTable& BudgetTable() {
+    static const SchemaTable table{QStringLiteral("预算表"),
+                                   {{QStringLiteral("日期"), Date()},
+                                    {QStringLiteral("项目大类"), Text()},
+                                    {QStringLiteral("项目小类"), Text()},
+                                    {QStringLiteral("预算金额"), Money()},
+                                    {QStringLiteral("区别1"), Integer()},
+                                    {QStringLiteral("区别2"), DateTime()}}};
+    return table;
+}
+
+const SchemaTable& RememberedLoginTable() {
+    static const SchemaTable table = signInTable(QStringLiteral("登录表"));
+    return table;
+}
+
+const SchemaTable& CurrentUserTable() {
+    static const SchemaTable table = signInTable(QStringLiteral("用户信息"));
+    return table;
+}
+
 const std::vector<SchemaTable>& DatabaseTables() {
     static const std::vector<SchemaTable> tables{
         IncomeTable(),
@@ -202,19 +233,13 @@ const std::vector<SchemaTable>& DatabaseTables() {
         TransferTable(),
         BorrowingTable(),
         LendingTable(),
-        repaymentTable(QStringLiteral("借入还款表")),
-        repaymentTable(QStringLiteral("借出还款表")),
+        BorrowingRepaymentTable(),
+        LendingRepaymentTable(),
         IncomeMajorCategoryTable(),
         ExpenseMajorCategoryTable(),
         IncomeCategoryTable(),
         ExpenseCategoryTable(),
-        {QStringLiteral("预算表"),
-         {{QStringLiteral("日期"), Date()},
-          {QStringLiteral("项目大类"), Text()},
-          {QStringLiteral("项目小类"), Text()},
-          {QStringLiteral("预算金额"), Money()},
-          {QStringLiteral("区别1"), Integer()},
-          {QStringLiteral("区别2"), DateTime()}}},
+        BudgetTable(),
         planTable(QStringLiteral("收入计划表")),
         planTable(QStringLiteral("支出计划表")),
         MemberTable(),
@@ -228,12 +253,12 @@ const std::vector<SchemaTable>& DatabaseTables() {
          {{QStringLiteral("日期"), Text()},
           {QStringLiteral("日程内容"), Text()},
           {QStringLiteral("区别"), Integer()}}},
-        signInTable(QStringLiteral("登录表")),
+        RememberedLoginTable(),
     };
     return tables;
 }
 
 const std::vector<SchemaTable>& CurrentUserTables() {
-    static const std::vector<SchemaTable> tables{signInTable(QStringLiteral("用户信息"))};
+    static const std::vector<SchemaTable> tables{CurrentUserTable()};
     return tables;
 }

@@ -35,9 +35,28 @@ const SchemaTable& MemberTable();
 // The loans borrowed (借入表) and lent (借出表); the fields the queries name share their places.
 const SchemaTable& BorrowingTable();
 const SchemaTable& LendingTable();
+// The repayments of the loans borrowed (借入还款表) and lent (借出还款表), one layout.
+const SchemaTable& BorrowingRepaymentTable();
+const SchemaTable& LendingRepaymentTable();
+const SchemaTable& BudgetTable();
+// The remembered sign-in (登录表) of the database file, and the signed-in member (用户信息) of the
+// current-user file; they share the members' name and password fields.
+const SchemaTable& RememberedLoginTable();
+const SchemaTable& CurrentUserTable();
 
 // The fields the queries name, by their place in their table.
-enum AccountField { AccountNameField = 0 };
+enum AccountField {
+    AccountNameField = 0,
+    AccountOpeningField = 1,
+    // The five running totals follow the opening amount in the order of AccountTotal.
+    AccountIncomeField = 2,
+    AccountExpenseField = 3,
+    AccountTransferField = 4,
+    AccountRepaymentField = 5,
+    AccountLoanField = 6,
+    AccountOrdinalField = 7,
+    AccountStampField = 8,
+};
 enum EntryTableField {
     EntryDateField = 0,
     EntryItemField = 1,
@@ -46,12 +65,25 @@ enum EntryTableField {
     EntryAccountField = 4,
     EntryNoteField = 5,
     EntryMajorCategoryField = 6,
+    EntrySaveStampField = 7,
+    EntryRowOrdinalField = 8,
 };
-enum TransferTableField { TransferFromField = 0, TransferToField = 1, TransferAmountField = 2 };
+enum TransferTableField {
+    TransferFromField = 0,
+    TransferToField = 1,
+    TransferAmountField = 2,
+    TransferDateField = 3,
+    TransferNoteField = 4,
+    TransferOrdinalField = 5,
+    TransferStampField = 6,
+};
 enum MajorCategoryTableField { MajorCategoryNameField = 0 };
 enum CategoryTableField { CategoryMajorField = 0, CategoryMinorField = 1, CategoryQuickCodeField = 2 };
-enum MemberTableField { MemberNameField = 0 };
-enum LoanTableField { LoanAmountField = 3, LoanRemainderField = 5 };
+// The members' table, the remembered sign-in and the signed-in member alike.
+enum MemberTableField { MemberNameField = 0, MemberPasswordField = 1 };
+enum LoanTableField { LoanAccountField = 1, LoanAmountField = 3, LoanRemainderField = 5 };
+enum RepaymentTableField { RepaymentAccountField = 1, RepaymentAmountField = 2 };
+enum BudgetTableField { BudgetMajorCategoryField = 1, BudgetSubcategoryField = 2 };
 
 // The tables of "qsb.dll" in the order the preparation makes them. The preparation builds the files
 // from these lists alone, so what the program expects and what a prepared file holds cannot drift.

@@ -70,8 +70,9 @@ struct GridSave {
         NextOrdinal,
     };
     Keys keys = Keys::None;
-    QString ordinalField = QStringLiteral("区别");
-    QString stampField = QStringLiteral("区别1");
+    // The fields the keys go into; the tables name them differently.
+    QString ordinalField{};
+    QString stampField{};
     // Fields a row that shows a stored record takes from that record rather than from the grid or the
     // keys: a loan keeps its keys and its repaid amounts through every save.
     QStringList keptFields{};

@@ -3,9 +3,11 @@
 #include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
+#include "data/MemberQueries.h"
 #include "data/OpenDataConnection.h"
 #include "data/PasswordHash.h"
 #include "data/ProgramFolder.h"
+#include "data/ProgramSchema.h"
 #include "data/ProtectedPassword.h"
 #include "data/TransactionScope.h"
 #include "data/ValueText.h"
@@ -16,11 +18,14 @@ namespace SignIn {
 
 namespace {
 
-const QString Members = QStringLiteral("成员表");
-const QString RememberedLoginTable = QStringLiteral("登录表");
-const QString CurrentUserTable = QStringLiteral("用户信息");
-const QString NameField = QStringLiteral("用户名");
-const QString PasswordField = QStringLiteral("用户密码");
+// The members, the remembered login and the signed-in member share their name and password fields.
+QString nameField() {
+    return MemberTable().field(MemberNameField);
+}
+
+QString passwordField() {
+    return MemberTable().field(MemberPasswordField);
+}
 
 // The engine's own text for a missing table or field in a query is English; a user is told in words
 // they can act on before the query runs.
@@ -58,12 +63,10 @@ QString missingRememberedParts(bool nameMissing, bool passwordMissing) {
 
 UserList ReadUserList(DataControl& adodc1) {
     OpenDataConnection(adodc1);
-    requireFields(adodc1, Members, {NameField});
-    adodc1.setRecordSource(QStringLiteral("select 用户名 from 成员表 order by rowid"));
-    adodc1.Refresh();
+    requireFields(adodc1, MemberTable().name, {nameField()});
     UserList list;
     int withoutName = 0;
-    Recordset& rows = adodc1.Recordset();
+    Recordset& rows = MemberNameRecords(adodc1);
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
         const QVariant name = rows.Value(0);
         if (name.isNull())
@@ -78,13 +81,13 @@ UserList ReadUserList(DataControl& adodc1) {
 
 RememberedLogin ReadRememberedLogin(DataControl& adodc1) {
     OpenDataConnection(adodc1);
-    openTable(adodc1, RememberedLoginTable);
+    openTable(adodc1, RememberedLoginTable().name);
     RememberedLogin login;
     Recordset& rows = adodc1.Recordset();
     if (rows.RecordCount() == 0) return login;
     rows.MoveFirst();
-    const QVariant name = rows.Value(NameField);
-    const QVariant password = rows.Value(PasswordField);
+    const QVariant name = rows.Value(nameField());
+    const QVariant password = rows.Value(passwordField());
     login.remembered = true;
     login.userName = ValueText(name);
     login.password = ReadProtectedPasswordText(password);
@@ -96,11 +99,8 @@ RememberedLogin ReadRememberedLogin(DataControl& adodc1) {
 LoginCheck CheckLogin(DataControl& adodc1, const QString& userName, const QString& password) {
     if (password.isEmpty()) return {LoginOutcome::EmptyPassword, {EmptyPasswordMessage}};
     OpenDataConnection(adodc1);
-    requireFields(adodc1, Members, {NameField, PasswordField});
-    adodc1.setRecordSource(QStringLiteral("select 用户密码 from 成员表 where 用户名 = ? order by rowid"),
-                           {userName});
-    adodc1.Refresh();
-    Recordset& rows = adodc1.Recordset();
+    requireFields(adodc1, MemberTable().name, {nameField(), passwordField()});
+    Recordset& rows = MemberPasswordRecords(adodc1, userName);
     if (rows.RecordCount() == 0) return {LoginOutcome::UnknownUser, {UnknownUserMessage}};
     LoginCheck check;
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
@@ -138,7 +138,7 @@ QStringList RecordSignIn(DataControl& adodc1, const QString& userName, const QSt
     {
         TransactionScope database(ProgramFolder::file(DatabaseFileName));
         OpenDataConnection(adodc1);
-        openTable(adodc1, RememberedLoginTable);
+        openTable(adodc1, RememberedLoginTable().name);
         if (adodc1.Recordset().RecordCount() > 0) {
             deleteFirstRow(adodc1.Recordset());
             adodc1.Refresh();
@@ -146,8 +146,8 @@ QStringList RecordSignIn(DataControl& adodc1, const QString& userName, const QSt
         if (remember) {
             Recordset& login = adodc1.Recordset();
             login.AddNew();
-            login.Fields(NameField).setValue(userName);
-            login.Fields(PasswordField).setValue(protectedPassword);
+            login.Fields(nameField()).setValue(userName);
+            login.Fields(passwordField()).setValue(protectedPassword);
             login.Update();
         }
         database.commit();
@@ -158,14 +158,14 @@ QStringList RecordSignIn(DataControl& adodc1, const QString& userName, const QSt
     try {
         TransactionScope currentUser(ProgramFolder::file(CurrentUserFileName));
         OpenDataConnection(adodc1, CurrentUserFileName);
-        openTable(adodc1, CurrentUserTable);
+        openTable(adodc1, CurrentUserTable().name);
         Recordset& user = adodc1.Recordset();
         // A copy of it without a row is left so.
         if (user.RecordCount() > 0) {
             deleteFirstRow(user);
             user.AddNew();
-            user.Fields(NameField).setValue(userName);
-            user.Fields(PasswordField).setValue(hash);
+            user.Fields(nameField()).setValue(userName);
+            user.Fields(passwordField()).setValue(hash);
             user.Update();
         }
         currentUser.commit();

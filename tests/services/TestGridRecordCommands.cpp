@@ -37,7 +37,11 @@ const QStringList AccountHeaders = {u("账户名称"), u("初始金额"), u("收
                                     u("转账金额"), u("还款金额"), u("借款金额")};
 
 GridSave accountSave() {
-    GridSave save{.table = Accounts, .requiredColumns = {2}, .keys = GridSave::Keys::RowOrdinal};
+    GridSave save{.table = Accounts,
+                  .requiredColumns = {2},
+                  .keys = GridSave::Keys::RowOrdinal,
+                  .ordinalField = u("区别"),
+                  .stampField = u("区别1")};
     for (int c = 1; c <= 7; ++c)
         save.columns.push_back({c, AccountHeaders[c - 1]});
     return save;
@@ -530,7 +534,9 @@ TEST_F(GridRecordCommands, ASaveOfNewRowsAppendsThemAndLeavesTheStoredOnes) {
                   .rows = GridSave::Rows::NewOnly,
                   .requiredColumns = {1, 2, 3, 4},
                   .incompleteMessage = u("转账信息不完整,无法保存。"),
-                  .keys = GridSave::Keys::RowOrdinal};
+                  .keys = GridSave::Keys::RowOrdinal,
+                  .ordinalField = u("区别"),
+                  .stampField = u("区别1")};
     const QStringList fields = {u("转出账户"), u("转入账户"), u("转账金额"), u("转账时间"), u("备注")};
     for (int c = 1; c <= 5; ++c)
         save.columns.push_back({c, fields[c - 1]});
@@ -586,6 +592,8 @@ TEST_F(GridRecordCommands, AStoredLoanKeepsItsKeysAndRepaidAmountsAndANewOneGets
     GridSave save{.table = Loans,
                   .requiredColumns = {2},
                   .keys = GridSave::Keys::NextOrdinal,
+                  .ordinalField = u("区别"),
+                  .stampField = u("区别1"),
                   .keptFields = {u("已还款"), u("剩余金额"), u("区别"), u("区别1")}};
     const std::vector<std::pair<int, const char*>> columns = {
         {1, "时间"},         {2, "账户"},   {3, "借款人"}, {4, "借款金额"},
