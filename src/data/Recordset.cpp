@@ -77,10 +77,9 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
             if (column.name.compare(origin, Qt::CaseInsensitive) == 0) kind = column.kind;
         records.kinds_.push_back(kind);
     }
-    if (!records.table_.isEmpty()) {
-        // The table's largest rowid is a cheap guess of the most rows a read of it can bring: growing
-        // the cells instead would copy them several times over, and fault in fresh memory for every
-        // copy. Room a narrower read leaves untouched costs no memory.
+    if (wholeTable) {
+        // The table's largest rowid is a cheap and close guess of its row count: growing the cells
+        // instead would copy them several times over. Untouched room costs no memory.
         Statement last(connection.handle(),
                        QStringLiteral("select max(_rowid_) from %1").arg(QuotedName(records.table_)));
         const qint64 rows = last.step() ? std::clamp<qint64>(last.integer(0), 0, qint64(1) << 21) : 0;
