@@ -59,7 +59,7 @@ QString totalText(qint64 cents) {
 } // namespace
 
 TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view,
-                                           const CommandButtonSpec& refresh,
+                                           const BoundCommandButton& refresh,
                                            ControlArray<CaptionLabel>& Label24)
     : QObject(view), form_(form) {
     OpenDataConnection(Adodc3);

@@ -27,7 +27,7 @@ class TransactionReportTab : public QObject {
 public:
     // Builds the tab's controls into its view, Picture1(44), and registers them with the shared form; the
     // caption of 刷新 goes into the page's Label24.
-    TransactionReportTab(SharedForm& form, PictureBox* view, const CommandButtonSpec& refresh,
+    TransactionReportTab(SharedForm& form, PictureBox* view, const BoundCommandButton& refresh,
                          ControlArray<CaptionLabel>& Label24);
 
     // The fill on opening: the date boxes back on this month up to today, and the report over them.

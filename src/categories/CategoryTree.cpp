@@ -23,6 +23,8 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -44,107 +46,39 @@ constexpr QRect treeCaption(int position) {
     return {ButtonLeft + position * ButtonStep + 60, ButtonTop + 75, ButtonWidth - 120, 240};
 }
 
-// 增加, 删除 and 保存 of the income major categories and of their subcategories, then the same on the
-// expense tree. Each 增加 opens its grid's 保存 and closes its 删除; each 保存 opens 删除 again and closes
-// itself, but on the income tree, where 保存 stays open after a save.
-const CommandButtonRow<CategoryTree> TreeCommands[] = {
-    {.family = CommandFamily::Image6,
-     .picture = 0,
-     .caption = 14,
-     .text = "增加",
-     .picturePlace = treeButton(0),
-     .captionPlace = treeCaption(0),
-     .states = {.enables = {{2, 16}}, .disables = {{1, 15}}},
-     .run = &CategoryTree::AddCategoryRow},
-    {.family = CommandFamily::Image6,
-     .picture = 1,
-     .caption = 15,
-     .text = "删除",
-     .picturePlace = treeButton(1),
-     .captionPlace = treeCaption(1),
-     .states = {},
-     .run = &CategoryTree::DeleteCategory},
-    {.family = CommandFamily::Image6,
-     .picture = 2,
-     .caption = 16,
-     .text = "保存",
-     .picturePlace = treeButton(2),
-     .captionPlace = treeCaption(2),
-     .states = {.enables = {{1, 15}}, .disables = {}},
-     .run = &CategoryTree::SaveCategories},
-    {.family = CommandFamily::Image6,
-     .picture = 3,
-     .caption = 17,
-     .text = "增加",
-     .picturePlace = treeButton(0),
-     .captionPlace = treeCaption(0),
-     .states = {.enables = {{5, 19}}, .disables = {{4, 18}}},
-     .run = &CategoryTree::AddSubcategoryRow},
-    {.family = CommandFamily::Image6,
-     .picture = 4,
-     .caption = 18,
-     .text = "删除",
-     .picturePlace = treeButton(1),
-     .captionPlace = treeCaption(1),
-     .states = {},
-     .run = &CategoryTree::DeleteSubcategory},
-    {.family = CommandFamily::Image6,
-     .picture = 5,
-     .caption = 19,
-     .text = "保存",
-     .picturePlace = treeButton(2),
-     .captionPlace = treeCaption(2),
-     .states = {.enables = {{4, 18}}, .disables = {}},
-     .run = &CategoryTree::SaveSubcategories},
-    {.family = CommandFamily::Image6,
-     .picture = 6,
-     .caption = 20,
-     .text = "增加",
-     .picturePlace = treeButton(0),
-     .captionPlace = treeCaption(0),
-     .states = {.enables = {{8, 22}}, .disables = {{7, 21}}},
-     .run = &CategoryTree::AddCategoryRow},
-    {.family = CommandFamily::Image6,
-     .picture = 7,
-     .caption = 21,
-     .text = "删除",
-     .picturePlace = treeButton(1),
-     .captionPlace = treeCaption(1),
-     .states = {},
-     .run = &CategoryTree::DeleteCategory},
-    {.family = CommandFamily::Image6,
-     .picture = 8,
-     .caption = 22,
-     .text = "保存",
-     .picturePlace = treeButton(2),
-     .captionPlace = treeCaption(2),
-     .states = {.enables = {{7, 21}}, .disables = {{8, 22}}},
-     .run = &CategoryTree::SaveCategories},
-    {.family = CommandFamily::Image6,
-     .picture = 9,
-     .caption = 23,
-     .text = "增加",
-     .picturePlace = treeButton(0),
-     .captionPlace = treeCaption(0),
-     .states = {.enables = {{11, 25}}, .disables = {{10, 24}}},
-     .run = &CategoryTree::AddSubcategoryRow},
-    {.family = CommandFamily::Image6,
-     .picture = 10,
-     .caption = 24,
-     .text = "删除",
-     .picturePlace = treeButton(1),
-     .captionPlace = treeCaption(1),
-     .states = {},
-     .run = &CategoryTree::DeleteSubcategory},
-    {.family = CommandFamily::Image6,
-     .picture = 11,
-     .caption = 25,
-     .text = "保存",
-     .picturePlace = treeButton(2),
-     .captionPlace = treeCaption(2),
-     .states = {.enables = {{10, 24}}, .disables = {{11, 25}}},
-     .run = &CategoryTree::SaveSubcategories},
-};
+using TreeCommandRows = std::array<CommandButtonRow<CategoryTree>, 6>;
+
+// 增加, 删除 and 保存 of the major categories and of their subcategories, from the side's first index;
+// each caption lies 14 indexes on. Each 增加 opens its grid's 保存 and closes its 删除; each 保存 opens
+// 删除 again and, where the side says so, closes itself.
+TreeCommandRows treeCommands(const CategoryTreeSide& side) {
+    const auto button = [&side](int command) -> CaptionButton {
+        return {side.firstCommand + command, side.firstCommand + command + 14};
+    };
+    const auto row = [&](int command, const char* text, CaptionButtonStates states,
+                         CommandMethod<CategoryTree> run) -> CommandButtonRow<CategoryTree> {
+        const int position = command % 3;
+        return {.family = CommandFamily::Image6,
+                .picture = button(command).picture,
+                .caption = button(command).caption,
+                .text = text,
+                .picturePlace = treeButton(position),
+                .captionPlace = treeCaption(position),
+                .states = std::move(states),
+                .run = std::move(run)};
+    };
+    const auto saved = [&](int save) -> CaptionButtonStates {
+        if (!side.saveClosesSave) return {.enables = {button(save - 1)}, .disables = {}};
+        return {.enables = {button(save - 1)}, .disables = {button(save)}};
+    };
+    return {
+        row(0, "增加", {.enables = {button(2)}, .disables = {button(1)}}, &CategoryTree::AddCategoryRow),
+        row(1, "删除", {}, &CategoryTree::DeleteCategory),
+        row(2, "保存", saved(2), &CategoryTree::SaveCategories),
+        row(3, "增加", {.enables = {button(5)}, .disables = {button(4)}}, &CategoryTree::AddSubcategoryRow),
+        row(4, "删除", {}, &CategoryTree::DeleteSubcategory),
+        row(5, "保存", saved(5), &CategoryTree::SaveSubcategories)};
+}
 
 GridLayout MajorGridLayout() {
     GridLayout layout;
@@ -186,7 +120,7 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
     // Each grid stands at the foot of its frame, under the row of its buttons.
     const auto gridPanel = [&](int frame, const QString& caption, const QString& grid,
                                const std::array<int, 2>& size, int editor, size_t firstCommand) {
-        return EditableGridPanelSpec{
+        return EditableGridPanelDesign{
             .frame = side.frames[size_t(frame)],
             .caption = caption,
             .framePlace = framePlace(frame),
@@ -294,7 +228,9 @@ void CategoryTree::EditSubcategoryCell() {
 }
 
 std::span<const CommandButtonRow<CategoryTree>> CategoryTree::CommandRows(const CategoryTreeSide& side) {
-    return std::span(TreeCommands).subspan(size_t(side.firstCommand), 6);
+    static const TreeCommandRows income = treeCommands(IncomeTreeSide());
+    static const TreeCommandRows expense = treeCommands(ExpenseTreeSide());
+    return &side == &ExpenseTreeSide() ? expense : income;
 }
 
 QString CategoryTree::ListedCategory() const {

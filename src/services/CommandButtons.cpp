@@ -25,9 +25,9 @@ CaptionFamily captionFamilyOf(CommandFamily family) {
     return family == CommandFamily::Image7 ? CaptionFamily::Label17 : CaptionFamily::Label24;
 }
 
-} // namespace
-
-ImageControl* BuildCommandPicture(SharedForm& form, CommandFamily family, QWidget* container, int index,
+// The picture and the caption of a button, each with its faces working; the clicks are wired by the
+// caller. Places in twips within the container.
+ImageControl* buildCommandPicture(SharedForm& form, CommandFamily family, QWidget* container, int index,
                                   const QRect& place) {
     auto* picture = new ImageControl(index, container);
     picture->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(pictureArrayName(family))).arg(index));
@@ -50,7 +50,7 @@ ImageControl* BuildCommandPicture(SharedForm& form, CommandFamily family, QWidge
     return picture;
 }
 
-CaptionLabel* BuildCommandCaption(SharedForm& form, CommandFamily family, QWidget* container, int index,
+CaptionLabel* buildCommandCaption(SharedForm& form, CommandFamily family, QWidget* container, int index,
                                   const QString& text, const QRect& place) {
     const bool label17 = captionFamilyOf(family) == CaptionFamily::Label17;
     auto* caption = new CaptionLabel(index, container);
@@ -67,21 +67,23 @@ CaptionLabel* BuildCommandCaption(SharedForm& form, CommandFamily family, QWidge
     return caption;
 }
 
+} // namespace
+
 CommandButtons::CommandButtons(SharedForm& form, QWidget* container,
-                               const std::vector<CommandButtonSpec>& specs,
+                               const std::vector<BoundCommandButton>& buttons,
                                ControlArray<CaptionLabel>* captions) {
     CommandRegistry& commands = form.Commands;
-    for (const CommandButtonSpec& spec : specs) {
+    for (const BoundCommandButton& button : buttons) {
         ImageControl* picture =
-            BuildCommandPicture(form, spec.family, container, spec.picture, spec.picturePlace);
-        CaptionLabel* caption =
-            BuildCommandCaption(form, spec.family, container, spec.caption, spec.text, spec.captionPlace);
+            buildCommandPicture(form, button.family, container, button.picture, button.picturePlace);
+        CaptionLabel* caption = buildCommandCaption(form, button.family, container, button.caption,
+                                                    button.text, button.captionPlace);
         pictures_.add(picture);
         captions_.add(caption);
         if (captions != nullptr) captions->add(caption);
-        built_[spec.picture] = {caption, spec.states};
-        commands.Register(spec.family, spec.picture, spec.run);
-        const CommandFamily family = spec.family;
+        built_[button.picture] = {caption, button.states};
+        commands.Register(button.family, button.picture, button.run);
+        const CommandFamily family = button.family;
         QObject::connect(picture, &ImageControl::clicked, picture,
                          [&commands, family](int index) { commands.Run(family, index); });
         QObject::connect(caption, &CaptionLabel::clicked, caption, [&commands, family](int index) {

@@ -15,7 +15,7 @@ class SharedForm;
 class QWidget;
 
 // A caption button with its owner bound: what the builder needs of a row.
-struct CommandButtonSpec {
+struct BoundCommandButton {
     CommandFamily family;
     int picture;
     int caption;
@@ -35,7 +35,7 @@ public:
     CommandButtons() = default;
     // With `captions`, every caption is put into that array as well (a page's Label24, which its
     // commands and tests look captions up in).
-    CommandButtons(SharedForm& form, QWidget* container, const std::vector<CommandButtonSpec>& specs,
+    CommandButtons(SharedForm& form, QWidget* container, const std::vector<BoundCommandButton>& buttons,
                    ControlArray<CaptionLabel>* captions = nullptr);
 
     // Null for a picture index the rows did not name.
@@ -56,27 +56,20 @@ private:
     std::map<int, Built> built_;
 };
 
-// A caption button of the family with its faces working and its caption a member of the family's
-// caption array; where its clicks go is the caller's affair. Places in twips within the container.
-ImageControl* BuildCommandPicture(SharedForm& form, CommandFamily family, QWidget* container, int index,
-                                  const QRect& place);
-CaptionLabel* BuildCommandCaption(SharedForm& form, CommandFamily family, QWidget* container, int index,
-                                  const QString& text, const QRect& place);
-
 // The row with the page that runs it.
-template <class Owner> CommandButtonSpec BindCommandRow(const CommandButtonRow<Owner>& row, Owner& owner) {
+template <class Owner> BoundCommandButton BindCommandRow(const CommandButtonRow<Owner>& row, Owner& owner) {
     return {row.family,       row.picture,      row.caption, QString::fromUtf8(row.text),
             row.picturePlace, row.captionPlace, row.states,  row.run.Bind(owner)};
 }
 
 // The rows of a page's table with the page that runs them.
 template <class Owner>
-std::vector<CommandButtonSpec> BindCommandRows(Owner& owner, std::span<const CommandButtonRow<Owner>> rows) {
-    std::vector<CommandButtonSpec> specs;
-    specs.reserve(rows.size());
+std::vector<BoundCommandButton> BindCommandRows(Owner& owner, std::span<const CommandButtonRow<Owner>> rows) {
+    std::vector<BoundCommandButton> buttons;
+    buttons.reserve(rows.size());
     for (const CommandButtonRow<Owner>& row : rows)
-        specs.push_back(BindCommandRow(row, owner));
-    return specs;
+        buttons.push_back(BindCommandRow(row, owner));
+    return buttons;
 }
 
 template <class Owner>

@@ -16,14 +16,6 @@ void CommandRegistry::Register(CommandFamily family, int index, Handler handler)
     this->family(family).handlers[index] = std::move(handler);
 }
 
-void CommandRegistry::Unregister(CommandFamily family, int index) {
-    this->family(family).handlers.erase(index);
-}
-
-bool CommandRegistry::IsRegistered(CommandFamily family, int index) const {
-    return this->family(family).handlers.count(index) != 0;
-}
-
 void CommandRegistry::InstallCommonSteps(CommandFamily family, Step first, Step last) {
     Family& installed = this->family(family);
     installed.first = std::move(first);
@@ -57,14 +49,14 @@ void CommandRegistry::Run(CommandFamily family, int index) {
     });
 }
 
-std::optional<CommandAddress> CommandRegistry::CommandOfCaption(CaptionFamily family, int caption) const {
+std::optional<CommandAddress> CommandRegistry::commandOfCaption(CaptionFamily family, int caption) const {
     const CaptionMap& map = captionMaps_[static_cast<size_t>(family)];
     if (!map) return std::nullopt;
     return map(caption);
 }
 
 void CommandRegistry::RunCaption(CaptionFamily family, int caption) {
-    const std::optional<CommandAddress> command = CommandOfCaption(family, caption);
+    const std::optional<CommandAddress> command = commandOfCaption(family, caption);
     if (!command || command->family == CommandFamily::Image1) runClickStep();
     if (command) Run(*command);
 }

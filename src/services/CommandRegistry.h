@@ -21,8 +21,6 @@ public:
 
     // A second registration of one index replaces the first.
     void Register(CommandFamily family, int index, Handler handler);
-    void Unregister(CommandFamily family, int index);
-    bool IsRegistered(CommandFamily family, int index) const;
 
     void InstallCommonSteps(CommandFamily family, Step first, Step last);
     void InstallCaptionMap(CaptionFamily family, CaptionMap map);
@@ -38,9 +36,9 @@ public:
     // The click step, then the command of the picture the caption lies on; a caption of a box or a figure
     // runs nothing more.
     void RunCaption(CaptionFamily family, int caption);
-    std::optional<CommandAddress> CommandOfCaption(CaptionFamily family, int caption) const;
 
 private:
+    std::optional<CommandAddress> commandOfCaption(CaptionFamily family, int caption) const;
     struct Family {
         std::map<int, Handler> handlers;
         Step first;

@@ -11,30 +11,30 @@
 #include <QLineEdit>
 
 EditableGridPanel::EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget* view,
-                                     const EditableGridPanelSpec& spec) {
-    Frame = BuildFrame1(view, spec.frame, spec.caption, spec.framePlace);
+                                     const EditableGridPanelDesign& design) {
+    Frame = BuildFrame1(view, design.frame, design.caption, design.framePlace);
     // The frame puts back the faces of the buttons the mouse has left for it.
     form.LeaveResets.AddContainer(Frame);
 
     Grid = new GridControl(Frame);
-    Grid->setObjectName(spec.grid);
-    const QRect& grid = spec.gridPlace;
+    Grid->setObjectName(design.grid);
+    const QRect& grid = design.gridPlace;
     Grid->Move(grid.x(), grid.y(), grid.width(), grid.height());
 
     Editor = new QLineEdit(Frame);
-    Editor->setObjectName(QStringLiteral("Text%1").arg(spec.editor));
+    Editor->setObjectName(QStringLiteral("Text%1").arg(design.editor));
     Editor->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     Editor->hide();
-    page.RegisterInCellEditor(spec.tab, Editor);
-    Editing = new InCellEditor(*Grid, *Editor, spec.cellText, Frame);
+    page.RegisterInCellEditor(design.tab, Editor);
+    Editing = new InCellEditor(*Grid, *Editor, design.cellText, Frame);
 
-    Buttons = CommandButtons(form, Frame, spec.commands, spec.captions);
-    for (const CommandButtonSpec& command : spec.commands)
+    Buttons = CommandButtons(form, Frame, design.commands, design.captions);
+    for (const BoundCommandButton& command : design.commands)
         order_.push_back(command.picture);
 
-    if (spec.listMode != 0) form.ListMode.RegisterGrid(spec.listMode, GridControlTarget::Of(*Grid));
-    if (spec.datePickerCode != 0)
-        form.DatePickerTarget.RegisterGrid(spec.datePickerCode, GridControlTarget::Of(*Grid));
+    if (design.listMode != 0) form.ListMode.RegisterGrid(design.listMode, GridControlTarget::Of(*Grid));
+    if (design.datePickerCode != 0)
+        form.DatePickerTarget.RegisterGrid(design.datePickerCode, GridControlTarget::Of(*Grid));
 }
 
 ImageControl* EditableGridPanel::Picture(std::size_t position) const {

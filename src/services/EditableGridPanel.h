@@ -22,7 +22,7 @@ class TabbedPage;
 
 // What sets one editable grid of a page apart from the others. Places are in twips: the frame's within
 // the page's view, the grid's within the frame.
-struct EditableGridPanelSpec {
+struct EditableGridPanelDesign {
     // Frame1 and its caption, if it has one.
     int frame;
     QString caption;
@@ -37,7 +37,7 @@ struct EditableGridPanelSpec {
     InCellEditor::CellText cellText = {};
     // Its buttons, bound to the page that runs them (BindCommandRows); their captions go into
     // `captions` too, the page's Label24, when it is given.
-    std::vector<CommandButtonSpec> commands = {};
+    std::vector<BoundCommandButton> commands = {};
     ControlArray<CaptionLabel>* captions = nullptr;
     // The pop-up list's mode and the date picker's code that write into the clicked cell; 0 for none.
     qint16 listMode = 0;
@@ -45,15 +45,16 @@ struct EditableGridPanelSpec {
 };
 
 // An editable grid in its frame with the text box over its cells and the row of its buttons, built
-// from a spec with every registration made: the frame puts back the faces of the buttons the mouse has
+// from a design with every registration made: the frame puts back the faces of the buttons the mouse has
 // left, a page or tab switch hides the box, the buttons run their commands through the shared form, and
 // a choice from the pop-up list or a picked date lands in the clicked cell.
 class EditableGridPanel {
 public:
     EditableGridPanel() = default;
-    EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget* view, const EditableGridPanelSpec& spec);
+    EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget* view,
+                      const EditableGridPanelDesign& design);
 
-    // The picture and caption of the button at that position among the spec's commands; null past them.
+    // The picture and caption of the button at that position among the design's commands; null past them.
     ImageControl* Picture(std::size_t position) const;
     CaptionLabel* Caption(std::size_t position) const;
     // Those of the first N buttons.

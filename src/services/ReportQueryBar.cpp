@@ -24,13 +24,13 @@ QRadioButton* buildOption(QWidget* bar, const ReportOption& option, const QFont&
 
 } // namespace
 
-ReportQueryBar::ReportQueryBar(SharedForm& form, QWidget* view, const ReportQueryBarSpec& spec) {
+ReportQueryBar::ReportQueryBar(SharedForm& form, QWidget* view, const ReportQueryBarDesign& design) {
     const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
 
     Frame = new QGroupBox(view);
-    Frame->setObjectName(QStringLiteral("Frame1(%1)").arg(spec.frame));
-    place(Frame, spec.place);
-    if (spec.white) {
+    Frame->setObjectName(QStringLiteral("Frame1(%1)").arg(design.frame));
+    place(Frame, design.place);
+    if (design.white) {
         QPalette white = Frame->palette();
         white.setColor(QPalette::Window, QColor(255, 255, 255));
         Frame->setPalette(white);
@@ -39,24 +39,24 @@ ReportQueryBar::ReportQueryBar(SharedForm& form, QWidget* view, const ReportQuer
     // The bar puts back the faces of the button and the arrow the mouse has left for it.
     form.LeaveResets.AddContainer(Frame);
 
-    if (spec.list) {
-        const PickerBox list = BuildArrowPickerBox(form, Frame, spec.list->place, font, spec.list->open);
+    if (design.list) {
+        const PickerBox list = BuildArrowPickerBox(form, Frame, design.list->place, font, design.list->open);
         ListFrame = list.frame;
         ListBox = list.box;
         ListArrow = list.button;
-        form.ListMode.RegisterBox(spec.list->mode, ListBox);
+        form.ListMode.RegisterBox(design.list->mode, ListBox);
     }
 
     PickerBox from;
     PickerBox to;
-    if (const std::optional<ReportDateArrows>& arrows = spec.dateArrows) {
-        from = BuildArrowPickerBox(form, Frame, spec.fromDate, font, arrows->openFrom);
-        to = BuildArrowPickerBox(form, Frame, spec.toDate, font, arrows->openTo);
+    if (const std::optional<ReportDateArrows>& arrows = design.dateArrows) {
+        from = BuildArrowPickerBox(form, Frame, design.fromDate, font, arrows->openFrom);
+        to = BuildArrowPickerBox(form, Frame, design.toDate, font, arrows->openTo);
         form.DatePickerTarget.RegisterBox(arrows->fromTarget, from.box);
         form.DatePickerTarget.RegisterBox(arrows->toTarget, to.box);
     } else {
-        from = BuildPickerBox(form, Frame, spec.fromDate, font);
-        to = BuildPickerBox(form, Frame, spec.toDate, font);
+        from = BuildPickerBox(form, Frame, design.fromDate, font);
+        to = BuildPickerBox(form, Frame, design.toDate, font);
     }
     FromDateFrame = from.frame;
     FromDateBox = from.box;
@@ -65,14 +65,14 @@ ReportQueryBar::ReportQueryBar(SharedForm& form, QWidget* view, const ReportQuer
     ToDateBox = to.box;
     ToDateButton = to.button;
 
-    if (spec.options) {
+    if (design.options) {
         // Both in the bar, so choosing one clears the other.
-        FirstOption = buildOption(Frame, spec.options->first, font);
-        SecondOption = buildOption(Frame, spec.options->second, font);
+        FirstOption = buildOption(Frame, design.options->first, font);
+        SecondOption = buildOption(Frame, design.options->second, font);
         FirstOption->setChecked(true);
     }
 
-    const CommandButtons query(form, Frame, {spec.command}, spec.captions);
-    QueryButton = query.Picture(spec.command.picture);
-    QueryCaption = query.Caption(spec.command.picture);
+    const CommandButtons query(form, Frame, {design.command}, design.captions);
+    QueryButton = query.Picture(design.command.picture);
+    QueryCaption = query.Caption(design.command.picture);
 }

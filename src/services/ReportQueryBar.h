@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ReportQueryBarSpec.h"
+#include "services/ReportQueryBarDesign.h"
 
 class CaptionLabel;
 class ImageControl;
@@ -11,17 +11,17 @@ class QWidget;
 class SharedForm;
 
 // The bar above a report in which the user names what it shows: the date range, and as the report has
-// them a list box and a pair of options, with the button that runs the query. Built from its spec, with
+// them a list box and a pair of options, with the button that runs the query. Built from its design, with
 // every registration with the shared form done: the frame's hover-leave reset, the buttons' faces, the
-// date boxes as the date picker's targets (through the date buttons, or under the spec's codes), the
+// date boxes as the date picker's targets (through the date buttons, or under the design's codes), the
 // list box as the pop-up list's, and the arrows' commands.
 class ReportQueryBar {
 public:
     ReportQueryBar() = default;
-    ReportQueryBar(SharedForm& form, QWidget* view, const ReportQueryBarSpec& spec);
+    ReportQueryBar(SharedForm& form, QWidget* view, const ReportQueryBarDesign& design);
 
     QGroupBox* Frame = nullptr;
-    // Null without a list box in the spec.
+    // Null without a list box in the design.
     QGroupBox* ListFrame = nullptr;
     QLineEdit* ListBox = nullptr;
     ImageControl* ListArrow = nullptr;
@@ -31,7 +31,7 @@ public:
     QGroupBox* ToDateFrame = nullptr;
     QLineEdit* ToDateBox = nullptr;
     ImageControl* ToDateButton = nullptr;
-    // Null without options in the spec.
+    // Null without options in the design.
     QRadioButton* FirstOption = nullptr;
     QRadioButton* SecondOption = nullptr;
     // 刷新 or 查询.

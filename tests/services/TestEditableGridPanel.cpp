@@ -148,7 +148,7 @@ TEST_F(EditableGridPanelTest, TheListChoiceAndThePickedDateLandInTheClickedCell)
     EXPECT_EQ(panel.Grid->TextMatrix(1, 1), QString());
 }
 
-TEST_F(EditableGridPanelTest, TheEditorCoversItsCellWritesThroughTheSpecAndAPageSwitchHidesIt) {
+TEST_F(EditableGridPanelTest, TheEditorCoversItsCellWritesThroughItsCellTextAndAPageSwitchHidesIt) {
     panel.Editing->PlaceCellEditor(2, 3);
     panel.Editor->show();
     GridControl& grid = *panel.Grid;

@@ -51,8 +51,8 @@ public:
         window.show();
     }
 
-    ReportQueryBar build(const ReportQueryBarSpec& spec) {
-        ReportQueryBar bar(form, &window, spec);
+    ReportQueryBar build(const ReportQueryBarDesign& design) {
+        ReportQueryBar bar(form, &window, design);
         bar.Frame->show();
         return bar;
     }
@@ -98,12 +98,12 @@ void expectPickerBox(QWidget* bar, QGroupBox* frame, QLineEdit* box, ImageContro
     EXPECT_EQ(button->faceName(), u("arrow.dll"));
 }
 
-void expectOption(QRadioButton* option, const ReportOption& spec, QWidget* bar) {
+void expectOption(QRadioButton* option, const ReportOption& wanted, QWidget* bar) {
     ASSERT_NE(option, nullptr);
-    EXPECT_EQ(option->objectName(), QString::fromLatin1(spec.name));
-    EXPECT_EQ(option->text(), QString::fromUtf8(spec.caption));
+    EXPECT_EQ(option->objectName(), QString::fromLatin1(wanted.name));
+    EXPECT_EQ(option->text(), QString::fromUtf8(wanted.caption));
     EXPECT_EQ(option->parentWidget(), bar);
-    EXPECT_EQ(option->geometry(), pixels(spec.place));
+    EXPECT_EQ(option->geometry(), pixels(wanted.place));
     EXPECT_EQ(option->font(), ProgramFont(QStringLiteral("宋体"), 9));
 }
 
@@ -132,7 +132,7 @@ void expectQueryButton(ReportQueryBarTest& test, const ReportQueryBar& bar,
 } // namespace
 
 TEST_F(ReportQueryBarTest, DateButtonsOpenThePickerForTheirOwnBoxAndTheOptionsExcludeEachOther) {
-    const ReportQueryBarSpec spec{
+    const ReportQueryBarDesign design{
         .frame = 30,
         .place = {4020, 120, 8985, 645},
         .fromDate = {"Text1(0)", {4560, 270, 975, 225}, 31, {4530, 150, 1395, 405}, 2, {1110, 120}},
@@ -141,17 +141,17 @@ TEST_F(ReportQueryBarTest, DateButtonsOpenThePickerForTheirOwnBoxAndTheOptionsEx
                                     .second = {"Option1(1)", "借出", {3180, 270, 855, 255}}},
         .command = BindCommandRow(DebtRefresh, page),
         .captions = &Label24};
-    const ReportQueryBar bar = build(spec);
+    const ReportQueryBar bar = build(design);
 
     EXPECT_EQ(bar.Frame->objectName(), u("Frame1(30)"));
     EXPECT_EQ(bar.Frame->parentWidget(), &window);
-    EXPECT_EQ(bar.Frame->geometry(), pixels(spec.place));
+    EXPECT_EQ(bar.Frame->geometry(), pixels(design.place));
     EXPECT_FALSE(bar.Frame->autoFillBackground());
     EXPECT_EQ(bar.ListBox, nullptr);
     EXPECT_EQ(bar.ListArrow, nullptr);
-    expectPickerBox(bar.Frame, bar.FromDateFrame, bar.FromDateBox, bar.FromDateButton, spec.fromDate,
+    expectPickerBox(bar.Frame, bar.FromDateFrame, bar.FromDateBox, bar.FromDateButton, design.fromDate,
                     "Image8");
-    expectPickerBox(bar.Frame, bar.ToDateFrame, bar.ToDateBox, bar.ToDateButton, spec.toDate, "Image8");
+    expectPickerBox(bar.Frame, bar.ToDateFrame, bar.ToDateBox, bar.ToDateButton, design.toDate, "Image8");
 
     // Each button is the member of the date buttons its index names, and its click sets its own code and
     // places the picker under its own box.
@@ -174,8 +174,8 @@ TEST_F(ReportQueryBarTest, DateButtonsOpenThePickerForTheirOwnBoxAndTheOptionsEx
         form.Picker.Unload();
     }
 
-    expectOption(bar.FirstOption, spec.options->first, bar.Frame);
-    expectOption(bar.SecondOption, spec.options->second, bar.Frame);
+    expectOption(bar.FirstOption, design.options->first, bar.Frame);
+    expectOption(bar.SecondOption, design.options->second, bar.Frame);
     EXPECT_TRUE(bar.FirstOption->isChecked());
     QTest::mouseClick(bar.SecondOption, Qt::LeftButton);
     EXPECT_TRUE(bar.SecondOption->isChecked());
@@ -186,7 +186,7 @@ TEST_F(ReportQueryBarTest, DateButtonsOpenThePickerForTheirOwnBoxAndTheOptionsEx
 
 TEST_F(ReportQueryBarTest, ArrowsRunTheirPagesPickersAndTheBoxesTakeThePicksOfTheirCodes) {
     const auto opens = [this](const char* what) { return [this, what] { page.opened << u(what); }; };
-    const ReportQueryBarSpec spec{
+    const ReportQueryBarDesign design{
         .frame = 22,
         .place = {4020, 120, 8985, 585},
         .white = true,
@@ -201,17 +201,17 @@ TEST_F(ReportQueryBarTest, ArrowsRunTheirPagesPickersAndTheBoxesTakeThePicksOfTh
             ReportDateArrows{
                 .fromTarget = 15, .toTarget = 16, .openFrom = opens("from"), .openTo = opens("to")},
         .command = BindCommandRow(AccountQuery, page)};
-    const ReportQueryBar bar = build(spec);
+    const ReportQueryBar bar = build(design);
 
     EXPECT_TRUE(bar.Frame->autoFillBackground());
     EXPECT_EQ(bar.Frame->palette().color(QPalette::Window), QColor(255, 255, 255));
     EXPECT_EQ(bar.FirstOption, nullptr);
     EXPECT_EQ(bar.SecondOption, nullptr);
     EXPECT_EQ(bar.Frame->findChildren<QRadioButton*>().size(), 0);
-    expectPickerBox(bar.Frame, bar.ListFrame, bar.ListBox, bar.ListArrow, spec.list->place, "Image1");
-    expectPickerBox(bar.Frame, bar.FromDateFrame, bar.FromDateBox, bar.FromDateButton, spec.fromDate,
+    expectPickerBox(bar.Frame, bar.ListFrame, bar.ListBox, bar.ListArrow, design.list->place, "Image1");
+    expectPickerBox(bar.Frame, bar.FromDateFrame, bar.FromDateBox, bar.FromDateButton, design.fromDate,
                     "Image1");
-    expectPickerBox(bar.Frame, bar.ToDateFrame, bar.ToDateBox, bar.ToDateButton, spec.toDate, "Image1");
+    expectPickerBox(bar.Frame, bar.ToDateFrame, bar.ToDateBox, bar.ToDateButton, design.toDate, "Image1");
 
     // Each arrow runs what its page gave it, once a click, and gets the arrows' faces back from the bar.
     struct ArrowCase {

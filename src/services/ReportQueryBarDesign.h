@@ -38,7 +38,7 @@ struct ReportOptionPair {
 
 // A report's query bar, places in twips. Its parts are built in the order they are declared, which is
 // the order the keyboard moves through them.
-struct ReportQueryBarSpec {
+struct ReportQueryBarDesign {
     int frame; // Frame1(frame)
     QRect place;
     // On a white ground, for a report whose view around the bar is white.
@@ -50,7 +50,7 @@ struct ReportQueryBarSpec {
     std::optional<ReportDateArrows> dateArrows = std::nullopt;
     std::optional<ReportOptionPair> options = std::nullopt;
     // The button that runs the report's query, bound to the page that owns its row.
-    CommandButtonSpec command;
+    BoundCommandButton command;
     // The page's caption array the button's caption goes into as well, if it keeps one.
     ControlArray<CaptionLabel>* captions = nullptr;
 };
