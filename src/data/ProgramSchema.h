@@ -81,8 +81,33 @@ enum MajorCategoryTableField { MajorCategoryNameField = 0 };
 enum CategoryTableField { CategoryMajorField = 0, CategoryMinorField = 1, CategoryQuickCodeField = 2 };
 // The members' table, the remembered sign-in and the signed-in member alike.
 enum MemberTableField { MemberNameField = 0, MemberPasswordField = 1 };
-enum LoanTableField { LoanAccountField = 1, LoanAmountField = 3, LoanRemainderField = 5 };
-enum RepaymentTableField { RepaymentAccountField = 1, RepaymentAmountField = 2 };
+enum LoanTableField {
+    LoanDateField = 0,
+    LoanAccountField = 1,
+    // The household member: 借款人 of a loan borrowed, 放款人 of a loan lent.
+    LoanMemberField = 2,
+    LoanAmountField = 3,
+    LoanRepaidField = 4,
+    LoanRemainderField = 5,
+    LoanDueField = 6,
+    // The outside party.
+    LoanOutsiderField = 7,
+    LoanNoteField = 8,
+    LoanOrdinalField = 9,
+    LoanStampField = 10,
+};
+enum RepaymentTableField {
+    RepaymentDateField = 0,
+    RepaymentAccountField = 1,
+    RepaymentAmountField = 2,
+    RepaymentPayerField = 3,
+    RepaymentNoteField = 4,
+    RepaymentSavedField = 5,
+    // The keys of the repayment's loan, as text, and the repayment's own ordinal.
+    RepaymentLoanOrdinalField = 6,
+    RepaymentLoanStampField = 7,
+    RepaymentOrdinalField = 8,
+};
 enum BudgetTableField { BudgetMajorCategoryField = 1, BudgetSubcategoryField = 2 };
 
 // The tables of "qsb.dll" in the order the preparation makes them. The preparation builds the files

@@ -1,5 +1,6 @@
 #include "services/CheckGridRows.h"
 
+#include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/MoneyText.h"
 
@@ -84,7 +85,9 @@ GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
         for (int row = 1; row < int(grid.rows.size()); ++row) {
             const qint64 shown = grid.rows[size_t(row)].record;
             if (save.rows == GridSave::Rows::NewOnly && shown != GridCells::NoRecord) continue;
-            if (rowIsBlank(grid, row, save.columns)) continue;
+            // A stored record is never skipped as blank: emptied, it must still answer to the required cells.
+            const bool keepsItsRecord = save.rows == GridSave::Rows::InPlace && shown != GridCells::NoRecord;
+            if (!keepsItsRecord && rowIsBlank(grid, row, save.columns)) continue;
             checkRequiredCells(grid, row, save);
             CheckedGridRow checked{row, shown, {}};
             for (size_t i = 0; i < save.columns.size(); ++i)
@@ -96,4 +99,12 @@ GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
         return {refusal.message, {}};
     }
     return check;
+}
+
+std::vector<FieldKind> SaveFieldKinds(const QString& database, const GridSave& save) {
+    Connection& connection = Connection::of(database);
+    std::vector<FieldKind> kinds;
+    for (const GridColumnField& column : save.columns)
+        kinds.push_back(connection.kindOf(save.table, column.field));
+    return kinds;
 }

@@ -30,3 +30,6 @@ struct GridRowsCheck {
 // save's fields, in the order of its columns. Reads nothing but its arguments.
 GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
                             const std::vector<FieldKind>& kinds);
+
+// The kinds of the save's fields in the database, in the order of its columns. Throws DatabaseError.
+std::vector<FieldKind> SaveFieldKinds(const QString& database, const GridSave& save);

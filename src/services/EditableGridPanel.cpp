@@ -12,9 +12,13 @@
 
 EditableGridPanel::EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget* view,
                                      const EditableGridPanelDesign& design) {
-    Frame = BuildFrame1(view, design.frame, design.caption, design.framePlace);
-    // The frame puts back the faces of the buttons the mouse has left for it.
-    form.LeaveResets.AddContainer(Frame);
+    if (design.sharedFrame != nullptr) {
+        Frame = design.sharedFrame;
+    } else {
+        Frame = BuildFrame1(view, design.frame, design.caption, design.framePlace);
+        // The frame puts back the faces of the buttons the mouse has left for it.
+        form.LeaveResets.AddContainer(Frame);
+    }
 
     Grid = new GridControl(Frame);
     Grid->setObjectName(design.grid);

@@ -23,8 +23,10 @@ class TabbedPage;
 // What sets one editable grid of a page apart from the others. Places are in twips: the frame's within
 // the page's view, the grid's within the frame.
 struct EditableGridPanelDesign {
-    // Frame1 and its caption, if it has one.
-    int frame;
+    // Frame1 and its caption, if it has one; or a frame an earlier panel built, which this one shares
+    // (two grids of one frame, each with its own box and buttons).
+    QGroupBox* sharedFrame = nullptr;
+    int frame = 0;
     QString caption;
     QRect framePlace;
     // The grid's own name, as its commands and the lists of its page know it.

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+class Recordset;
+
 // A grid column and the field its cells are stored in.
 struct GridColumnField {
     int column;
@@ -43,6 +45,10 @@ struct GridSave {
         All,
         // Only the rows that show no stored record are appended; stored records stay as they are.
         NewOnly,
+        // Each row that shows a stored record changes that record where it stands, an emptied cell
+        // emptying its field, and the other rows are appended; a record the grid does not show (one a
+        // filter hides) is left as it is, and so is one whose row changed nothing.
+        InPlace,
     };
     Rows rows = Rows::All;
     // A wholly blank last row is taken out of the grid first; kept, it stays there. A blank row is
@@ -77,6 +83,9 @@ struct GridSave {
     // keys: a loan keeps its keys and its repaid amounts through every save.
     QStringList keptFields{};
 
+    // Runs on each record about to be stored, after the row's cells and the keys are set, for fields that
+    // follow from the others (a loan's remainder from its amount and what was repaid).
+    std::function<void(Recordset& record)> completeRecord{};
     // Runs in the save's transaction after every row is written, for what goes with them (the account
     // totals of new rows). A DatabaseError it throws undoes the whole save and is shown.
     std::function<void(const std::vector<SavedGridRow>&)> alsoInTransaction{};

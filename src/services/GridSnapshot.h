@@ -7,6 +7,8 @@
 #include <QtGlobal>
 #include <vector>
 
+class GridControl;
+
 // What a save reads of its grid, as plain values, so that the rows can be checked and written without a
 // window and the grid is read once, before anything is written.
 struct GridSnapshot {
@@ -23,3 +25,6 @@ struct GridSnapshot {
     QString sourceTable{};
     QStringList readFields{};
 };
+
+// The grid's cells and the records its rows show, read once.
+GridSnapshot SnapshotOfGrid(const GridControl& grid);

@@ -1,6 +1,5 @@
 #include "services/RewriteTableFromGrid.h"
 
-#include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/RefusalText.h"
@@ -17,33 +16,11 @@
 
 namespace {
 
-GridSnapshot snapshotOf(const GridControl& grid) {
-    GridSnapshot snapshot;
-    snapshot.sourceTable = grid.RecordSource().table;
-    snapshot.readFields = grid.RecordSource().readFields;
-    for (int row = 0; row < grid.Rows(); ++row) {
-        GridSnapshot::Row& cells = snapshot.rows.emplace_back();
-        for (int column = 0; column < grid.Cols(); ++column)
-            cells.cells << grid.TextMatrix(row, column);
-        cells.record = grid.RowRecord(row);
-        cells.fingerprint = grid.RowFingerprint(row);
-    }
-    return snapshot;
-}
-
-std::vector<FieldKind> fieldKinds(const QString& database, const GridSave& save) {
-    Connection& connection = Connection::of(database);
-    std::vector<FieldKind> kinds;
-    for (const GridColumnField& column : save.columns)
-        kinds.push_back(connection.kindOf(save.table, column.field));
-    return kinds;
-}
-
 // The checked rows written, or why nothing was.
 GridWrite checkAndWrite(const GridSnapshot& grid, const QString& database, const GridSave& save) {
     try {
         if (database.isEmpty()) throw DatabaseError(QStringLiteral("数据控件没有连接数据库文件。"));
-        const GridRowsCheck check = CheckGridRows(grid, save, fieldKinds(database, save));
+        const GridRowsCheck check = CheckGridRows(grid, save, SaveFieldKinds(database, save));
         if (check.refused()) return {check.refusal, {}, {}, {}};
         return WriteGridRows(database, save, grid, check.rows);
     } catch (const DatabaseError& error) {
@@ -88,7 +65,7 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, Da
         if (IsEmptyValue(value)) return {GridSaveOutcome::Kind::NoGroup, {}, {}};
     if (save.dropTrailingBlankRow) dropTrailingBlankRow(grid, editor);
 
-    const GridWrite written = checkAndWrite(snapshotOf(grid), query.ConnectionString(), save);
+    const GridWrite written = checkAndWrite(SnapshotOfGrid(grid), query.ConnectionString(), save);
     if (written.refused()) {
         MessageService::Show(written.refusal, QString(), MessageIcon::Warning);
         return {GridSaveOutcome::Kind::Refused, written.refusal, {}};
@@ -96,6 +73,6 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, Da
     setRowRecords(grid, save, written);
     // Appending rows that turned out to be none (a blank new row, or one that shows a stored record)
     // stored nothing, and must not say it did.
-    if (save.rows == GridSave::Rows::All || !written.rows.empty()) MessageService::Show(save.savedMessage);
+    if (save.rows != GridSave::Rows::NewOnly || !written.rows.empty()) MessageService::Show(save.savedMessage);
     return {GridSaveOutcome::Kind::Saved, {}, written.rows};
 }

@@ -6,9 +6,11 @@
 #include "data/Recordset.h"
 #include "data/Statement.h"
 #include "data/TransactionScope.h"
+#include "data/ValueText.h"
 #include "services/RecordFingerprint.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -40,6 +42,12 @@ QStringList readFieldsOf(const GridSnapshot& grid, const GridSave& save,
     for (const ColumnInfo& column : tableColumns)
         names << column.name;
     return names;
+}
+
+// Whether a field keeps its value: a number reads the same whether SQLite hands it back whole or not.
+bool sameValue(const QVariant& stored, const QVariant& written) {
+    if (stored.isNull() || written.isNull()) return stored.isNull() == written.isNull();
+    return ValueText(stored) == ValueText(written);
 }
 
 const QString NotCurrent = QStringLiteral("表格显示的不是“%1”现在的记录，没有保存；请重新打开后再保存。");
@@ -91,7 +99,42 @@ GridWrite WriteGridRows(const QString& database, const GridSave& save, const Gri
         records = Recordset::Open(database, source, groupValues);
     }
 
+    if (save.rows == GridSave::Rows::InPlace) {
+        // Every shown record is checked before any is changed, so that a refusal changes none.
+        std::unordered_map<qint64, int> positionOf;
+        for (records.MoveFirst(); !records.IsEOF(); records.MoveNext())
+            positionOf[records.RecordId()] = records.AbsolutePosition();
+        std::vector<std::pair<const CheckedGridRow*, int>> shownRows;
+        for (const CheckedGridRow& row : rows) {
+            if (row.shown == GridCells::NoRecord) continue;
+            const auto at = positionOf.find(row.shown);
+            if (at == positionOf.end()) return {NotCurrent.arg(save.table), {}, {}, {}};
+            records.setAbsolutePosition(at->second);
+            if (!RecordHoldsFingerprint(records, grid.readFields, grid.rows[size_t(row.row)].fingerprint))
+                return {NotCurrent.arg(save.table), {}, {}, {}};
+            shownRows.emplace_back(&row, at->second);
+        }
+        for (const auto& [row, position] : shownRows) {
+            records.setAbsolutePosition(position);
+            std::vector<QVariant> before;
+            bool changed = false;
+            for (size_t i = 0; i < save.columns.size(); ++i) {
+                before.push_back(records.Value(save.columns[i].field));
+                changed = changed || !sameValue(before.back(), row->values[i]);
+            }
+            // An unchanged record is not written, so it keeps its stamp of change and costs nothing.
+            if (!changed) continue;
+            for (size_t i = 0; i < save.columns.size(); ++i)
+                records.Fields(save.columns[i].field).setValue(row->values[i]);
+            if (save.completeRecord) save.completeRecord(records);
+            records.Update();
+            written.rows.push_back({row->row, records.RecordId(), false, std::move(before), row->values});
+            written.fingerprints.push_back(RecordFingerprint(records, written.readFields));
+        }
+    }
+
     for (const CheckedGridRow& row : rows) {
+        if (save.rows == GridSave::Rows::InPlace && row.shown != GridCells::NoRecord) continue;
         const auto kept = keptValues.find(row.shown);
         const bool keeps = kept != keptValues.end();
         records.AddNew();
@@ -111,6 +154,7 @@ GridWrite WriteGridRows(const QString& database, const GridSave& save, const Gri
         if (keeps)
             for (int i = 0; i < save.keptFields.size(); ++i)
                 records.Fields(save.keptFields[i]).setValue(kept->second[size_t(i)]);
+        if (save.completeRecord) save.completeRecord(records);
         records.Update();
         const auto before = valuesBefore.find(row.shown);
         written.rows.push_back({row.row, records.RecordId(), !keeps,

@@ -9,6 +9,7 @@
 #include "data/HeaderGuard.h"
 #include "data/ProgramFolder.h"
 #include "desktop/DesktopPage.h"
+#include "loans/LoansPage.h"
 #include "platform/FaultReport.h"
 #include "platform/NotificationArea.h"
 #include "platform/ProgramFonts.h"
@@ -86,6 +87,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         {1, PageInto(Bookkeeping, Form, this)},
         {2, PageInto(Categories, Form, this)},
         {3, PageInto(Accounts, Form, this)},
+        {4, PageInto(Loans, Form, this)},
     };
     for (const NavigationEntry& entry : NavigationTables::entries()) {
         auto* picture = new ImageControl(entry.index, this);

@@ -16,6 +16,7 @@
 class BookkeepingPage;
 class CategoriesPage;
 class AccountsPage;
+class LoansPage;
 class DesktopPage;
 
 // The borderless main window: its frame with the title buttons and the clock, the navigation bar, the
@@ -71,6 +72,7 @@ public:
     BookkeepingPage* Bookkeeping = nullptr;
     CategoriesPage* Categories = nullptr;
     AccountsPage* Accounts = nullptr;
+    LoansPage* Loans = nullptr;
     CaptionLabel* Label6;
     CaptionLabel* ClockLabel;
     QTimer* Timer1;

@@ -1,0 +1,42 @@
+#include "data/LoanQueries.h"
+
+#include "data/AmountCentsSql.h"
+#include "data/Connection.h"
+#include "data/OpenQuery.h"
+#include "data/ProgramSchema.h"
+#include "data/Statement.h"
+#include "data/ValueText.h"
+
+Recordset LoanRecords(const QString& databasePath, const SchemaTable& loans, bool unpaidOnly) {
+    // A loan whose remainder was never written still owes its whole amount.
+    const QString owing = QStringLiteral(" where coalesce(%1, %2) <> 0")
+                              .arg(AmountCentsSql(loans.field(LoanRemainderField)),
+                                   AmountCentsSql(loans.field(LoanAmountField)));
+    return OpenQuery(databasePath, QStringLiteral("select * from %1%2 order by %3")
+                                       .arg(QuotedName(loans.name), unpaidOnly ? owing : QString(),
+                                            QuotedName(loans.field(LoanOrdinalField))));
+}
+
+Recordset LoanRecord(const QString& databasePath, const SchemaTable& loans, qint64 record) {
+    return OpenQuery(databasePath, QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(loans.name)),
+                     {record});
+}
+
+LoanLink LoanLinkOf(const Recordset& loan, const SchemaTable& loans) {
+    return {ValueText(loan.Value(loans.field(LoanOrdinalField))), ValueText(loan.Value(loans.field(LoanStampField)))};
+}
+
+Recordset RepaymentRecords(const QString& databasePath, const SchemaTable& repayments, const LoanLink& link) {
+    return OpenQuery(databasePath,
+                     QStringLiteral("select * from %1 where %2 = ? and %3 = ? order by _rowid_")
+                         .arg(QuotedName(repayments.name), QuotedName(repayments.field(RepaymentLoanOrdinalField)),
+                              QuotedName(repayments.field(RepaymentLoanStampField))),
+                     {link.ordinal, link.stamp});
+}
+
+int LoanCount(const QString& databasePath, const SchemaTable& loans) {
+    RequireDatabaseFile(databasePath);
+    Statement count(Connection::of(databasePath).handle(),
+                    QStringLiteral("select count(*) from %1").arg(QuotedName(loans.name)));
+    return count.step() ? count.value(0).toInt() : 0;
+}

@@ -1,0 +1,110 @@
+#include "data/LoanRepayments.h"
+
+#include "data/AccountBooking.h"
+#include "data/AmountCentsSql.h"
+#include "data/Connection.h"
+#include "data/DatabaseError.h"
+#include "data/FieldKind.h"
+#include "data/LoanQueries.h"
+#include "data/LoanTables.h"
+#include "data/MoneyText.h"
+#include "data/Recordset.h"
+#include "data/RewriteRecord.h"
+#include "data/Statement.h"
+#include "data/TransactionScope.h"
+#include "data/ValueText.h"
+
+const QString LoanChangedMessage = QStringLiteral("这笔借款已被修改或删除，没有保存；请重新打开后再操作。");
+
+namespace {
+
+QStringList fieldNames(const SchemaTable& table) {
+    QStringList names;
+    for (const SchemaField& field : table.fields)
+        names << field.name;
+    return names;
+}
+
+qint64 centsOf(const QVariant& amount) {
+    if (IsEmptyValue(amount)) return 0;
+    return RoundToCents(AmountValue(amount));
+}
+
+qint64 repaidCents(const QString& databasePath, const LoanTables& tables, const LoanLink& link, qint64 leaving) {
+    const SchemaTable& repayments = tables.repayments;
+    Statement sum(Connection::of(databasePath).handle(),
+                  QStringLiteral("select sum(%1) from %2 where %3 = ? and %4 = ? and _rowid_ <> ?")
+                      .arg(AmountCentsSql(repayments.field(RepaymentAmountField)), QuotedName(repayments.name),
+                           QuotedName(repayments.field(RepaymentLoanOrdinalField)),
+                           QuotedName(repayments.field(RepaymentLoanStampField))));
+    sum.bindAll({link.ordinal, link.stamp, leaving});
+    return sum.step() ? sum.value(0).toLongLong() : 0;
+}
+
+void bookRepayment(const QString& databasePath, const LoanTables& tables, const Recordset& repayment,
+                   BookingMove move) {
+    const SchemaTable& table = tables.repayments;
+    BookAccountAmount(databasePath, tables.repaymentBooking, move,
+                      ValueText(repayment.Value(table.field(RepaymentAccountField))),
+                      repayment.Value(table.field(RepaymentAmountField)));
+}
+
+} // namespace
+
+QVariant LoanRemainder(const QVariant& amount, const QVariant& repaid) {
+    if (IsEmptyValue(repaid)) return {};
+    return CentsToAmount(centsOf(amount) - centsOf(repaid));
+}
+
+qint64 RewriteRepaidAmounts(const LoanTables& tables, Recordset& loan, qint64 leaving) {
+    const SchemaTable& loans = tables.loans;
+    const qint64 repaid = repaidCents(loan.DatabasePath(), tables, LoanLinkOf(loan, loans), leaving);
+    const QVariant repaidAmount = CentsToAmount(repaid);
+    // A number, 0 included, is stored: once a repayment was saved the loan's figures are never empty.
+    RewriteRecord(loan, fieldNames(loans),
+                  {{loans.field(LoanRepaidField), repaidAmount},
+                   {loans.field(LoanRemainderField),
+                    LoanRemainder(loan.Value(loans.field(LoanAmountField)), repaidAmount)}});
+    return loan.RecordId();
+}
+
+StoredRepayments StoreRepayments(const QString& databasePath, const LoanTables& tables, qint64 loanRecord,
+                                 const std::function<bool(const Recordset& loan)>& stillShown,
+                                 const std::vector<std::vector<QVariant>>& rows) {
+    TransactionScope scope(databasePath);
+    Recordset loan = LoanRecord(databasePath, tables.loans, loanRecord);
+    if (loan.RecordCount() != 1 || (stillShown && !stillShown(loan))) throw DatabaseError(LoanChangedMessage);
+    const LoanLink link = LoanLinkOf(loan, tables.loans);
+
+    const SchemaTable& table = tables.repayments;
+    StoredRepayments stored;
+    Recordset repayments = Recordset::Open(
+        databasePath, QStringLiteral("select * from %1 where _rowid_ is null").arg(QuotedName(table.name)));
+    Statement count(Connection::of(databasePath).handle(),
+                    QStringLiteral("select count(*) from %1").arg(QuotedName(table.name)));
+    qint64 ordinal = count.step() ? count.value(0).toLongLong() : 0;
+    for (const std::vector<QVariant>& row : rows) {
+        repayments.AddNew();
+        for (int place = RepaymentDateField; place <= RepaymentNoteField; ++place)
+            if (!IsEmptyValue(row[size_t(place)])) repayments.Fields(table.field(place)).setValue(row[size_t(place)]);
+        repayments.Fields(table.field(RepaymentSavedField)).setValue(true);
+        repayments.Fields(table.field(RepaymentLoanOrdinalField)).setValue(link.ordinal);
+        repayments.Fields(table.field(RepaymentLoanStampField)).setValue(link.stamp);
+        // The repayment's own ordinal counts every repayment of the table, its own included.
+        repayments.Fields(table.field(RepaymentOrdinalField)).setValue(++ordinal);
+        repayments.Update();
+        bookRepayment(databasePath, tables, repayments, BookingMove::Store);
+        stored.repayments.push_back(repayments.RecordId());
+    }
+    stored.loan = RewriteRepaidAmounts(tables, loan, -1);
+    scope.commit();
+    return stored;
+}
+
+void DeleteRepaymentsOf(const QString& databasePath, const LoanTables& tables, const LoanLink& link) {
+    Recordset repayments = RepaymentRecords(databasePath, tables.repayments, link);
+    for (repayments.MoveFirst(); !repayments.IsEOF(); repayments.MoveNext()) {
+        bookRepayment(databasePath, tables, repayments, BookingMove::Delete);
+        repayments.Delete();
+    }
+}

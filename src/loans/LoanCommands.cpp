@@ -1,0 +1,258 @@
+#include "loans/LoanTab.h"
+
+#include "data/AccountBooking.h"
+#include "data/DatabaseError.h"
+#include "data/FieldKind.h"
+#include "data/LoanQueries.h"
+#include "data/LoanRepayments.h"
+#include "data/MoneyText.h"
+#include "data/Recordset.h"
+#include "data/RefusalText.h"
+#include "data/ValueText.h"
+#include "loans/LoanSide.h"
+#include "platform/FaultReport.h"
+#include "platform/GridControl.h"
+#include "platform/MessageService.h"
+#include "services/AddGridInputRow.h"
+#include "services/CheckGridRows.h"
+#include "services/DeleteRecordAtGridRow.h"
+#include "services/GridRoutines.h"
+#include "services/GridSnapshot.h"
+#include "services/InCellEditor.h"
+#include "services/RecordFingerprint.h"
+#include "services/RewriteTableFromGrid.h"
+#include "services/SharedForm.h"
+
+#include <QLineEdit>
+
+// The six commands of a loans tab. A loan books its amount to its account when it is first stored,
+// and each repayment books its own; a delete moves back what it booked, and a save that changes a
+// stored loan's account or amount books the change, each in the transaction of the record itself, so
+// that every account's totals follow exactly the loans and repayments that name it.
+
+namespace {
+
+const QString ChooseLoan = QStringLiteral("请选择需要还款的借款记录。");
+const QString SetRepaymentAccount = QStringLiteral("请设置还款账户。");
+
+// The loan's cells the grid saves, in the order of the booking's reads below.
+enum SavedLoanValue { SavedAccount = 1, SavedAmount = 3 };
+
+GridSave loansSave(const SchemaTable& loans) {
+    GridSave save;
+    save.table = loans.name;
+    save.columns = {{LoanDateColumn, loans.field(LoanDateField)},
+                    {LoanAccountColumn, loans.field(LoanAccountField)},
+                    {LoanMemberColumn, loans.field(LoanMemberField)},
+                    {LoanAmountColumn, loans.field(LoanAmountField)},
+                    {LoanDueColumn, loans.field(LoanDueField)},
+                    {LoanOutsiderColumn, loans.field(LoanOutsiderField)},
+                    {LoanNoteColumn, loans.field(LoanNoteField)}};
+    save.rows = GridSave::Rows::InPlace;
+    save.requiredColumns = {LoanAccountColumn};
+    save.keys = GridSave::Keys::NextOrdinal;
+    save.ordinalField = loans.field(LoanOrdinalField);
+    save.stampField = loans.field(LoanStampField);
+    // A loan that has been repaid from owes its new amount less what it repaid.
+    save.completeRecord = [&loans](Recordset& loan) {
+        const QVariant repaid = loan.Value(loans.field(LoanRepaidField));
+        if (!IsEmptyValue(repaid))
+            loan.Fields(loans.field(LoanRemainderField))
+                .setValue(LoanRemainder(loan.Value(loans.field(LoanAmountField)), repaid));
+    };
+    return save;
+}
+
+GridSave repaymentsSave(const SchemaTable& repayments) {
+    GridSave save;
+    save.table = repayments.name;
+    for (int column = RepaymentDateColumn; column <= RepaymentNoteColumn; ++column)
+        save.columns.push_back({column, repayments.field(column - 1)});
+    save.rows = GridSave::Rows::NewOnly;
+    save.requiredColumns = {RepaymentAccountColumn};
+    save.incompleteMessage = SetRepaymentAccount;
+    return save;
+}
+
+qint64 amountCents(const QVariant& amount) {
+    return IsEmptyValue(amount) ? 0 : RoundToCents(AmountValue(amount));
+}
+
+// What a changed loan books: nothing when neither its account nor its amount moved.
+void bookLoanEdit(const QString& database, AccountBooking booking, const SavedGridRow& row) {
+    const QString oldAccount = ValueText(row.before[SavedAccount]);
+    const QString newAccount = ValueText(row.values[SavedAccount]);
+    if (oldAccount == newAccount &&
+        amountCents(row.before[SavedAmount]) == amountCents(row.values[SavedAmount]))
+        return;
+    BookAccountEdit(database, booking, oldAccount, row.before[SavedAmount], newAccount, row.values[SavedAmount]);
+}
+
+} // namespace
+
+void LoanTab::tellRefusal(const QString& message) const {
+    MessageService::Show(message, QString(), MessageIcon::Warning);
+}
+
+void LoanTab::AddLoanRow() {
+    loanPanel_.Buttons.SetStates(side_.firstCommand);
+    AddGridInputRow(*Loans, form_.NewRows.NewRowCount, {LoanAccountColumn});
+}
+
+void LoanTab::AddRepaymentRow() {
+    repaymentPanel_.Buttons.SetStates(side_.firstCommand + 3);
+    AddGridInputRow(*Repayments, form_.NewRows.NewRepaymentRowCount, {RepaymentAccountColumn});
+}
+
+bool LoanTab::DeleteLoan() {
+    const LoanTables& tables = side_.tables;
+    GridDelete options;
+    options.editor = LoanEditing;
+    // The loan's repayments go with it, and every amount the loan and they booked is moved back.
+    options.alsoInTransaction = [&tables, database = Adodc3.ConnectionString()](Recordset& loan) {
+        BookAccountAmount(database, tables.loanBooking, BookingMove::Delete,
+                          ValueText(loan.Value(tables.loans.field(LoanAccountField))),
+                          loan.Value(tables.loans.field(LoanAmountField)));
+        DeleteRepaymentsOf(database, tables, LoanLinkOf(loan, tables.loans));
+    };
+    const GridDeleteOutcome outcome = DeleteRecordAtGridRow(*Loans, Adodc3, options);
+    if (outcome == GridDeleteOutcome::Deleted || outcome == GridDeleteOutcome::UnsavedRow) loadRepayments();
+    return outcome == GridDeleteOutcome::Deleted;
+}
+
+bool LoanTab::SaveLoans() {
+    const LoanTables& tables = side_.tables;
+    GridSave save = loansSave(tables.loans);
+    save.alsoInTransaction = [&tables, database = Adodc3.ConnectionString()](const std::vector<SavedGridRow>& rows) {
+        for (const SavedGridRow& row : rows) {
+            if (row.isNew)
+                BookAccountAmount(database, tables.loanBooking, BookingMove::Store,
+                                  ValueText(row.values[SavedAccount]), row.values[SavedAmount]);
+            else
+                bookLoanEdit(database, tables.loanBooking, row);
+        }
+    };
+    // A refused save has said why and leaves 保存 open for the save after the mend.
+    if (RewriteTableFromGrid(*Loans, LoanEditing, Adodc3, save).kind != GridSaveOutcome::Kind::Saved) return false;
+    form_.NewRows.NewRowCount = 0;
+    loanPanel_.Buttons.SetStates(side_.firstCommand + 2);
+    return true;
+}
+
+bool LoanTab::DeleteRepayment() {
+    // Until the user chooses a repayment, the grid's current row is only where its fill left it.
+    if (!repaymentChosen_) return false;
+    const int loanRow = repaymentsLoanRow();
+    const LoanTables& tables = side_.tables;
+    const QString database = Adodc3.ConnectionString();
+    qint64 rewrittenLoan = GridCells::NoRecord;
+    GridDelete options;
+    options.editor = RepaymentEditing;
+    options.alsoInTransaction = [&](Recordset& repayment) {
+        BookAccountAmount(database, tables.repaymentBooking, BookingMove::Delete,
+                          ValueText(repayment.Value(tables.repayments.field(RepaymentAccountField))),
+                          repayment.Value(tables.repayments.field(RepaymentAmountField)));
+        Recordset loan = LoanRecord(database, tables.loans, repaymentsLoan_);
+        if (loanRow < 1 || loan.RecordCount() != 1 || !RowShowsRecord(*Loans, loanRow, loan))
+            throw DatabaseError(LoanChangedMessage);
+        rewrittenLoan = RewriteRepaidAmounts(tables, loan, repayment.RecordId());
+    };
+    const GridDeleteOutcome outcome = DeleteRecordAtGridRow(*Repayments, Adodc3, options);
+    if (outcome != GridDeleteOutcome::Deleted) return false;
+    // The loan's row goes on standing for it, now stored anew with what it repaid.
+    try {
+        Recordset loan = LoanRecord(database, tables.loans, rewrittenLoan);
+        Loans->setRowRecord(loanRow, rewrittenLoan, RecordFingerprint(loan, Loans->RecordSource().readFields));
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+    }
+    repaymentsLoan_ = rewrittenLoan;
+    return true;
+}
+
+bool LoanTab::SaveRepayments() {
+    RepaymentEditing->Hide();
+    const LoanTables& tables = side_.tables;
+    const QString database = Adodc3.ConnectionString();
+    const int loanRow = repaymentsLoanRow();
+    try {
+        if (LoanCount(database, tables.loans) == 0 || loanRow < 1) {
+            tellRefusal(ChooseLoan);
+            return false;
+        }
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+        return false;
+    }
+    const int rowsBefore = Repayments->Rows();
+    TrimTrailingEmptyRow(*Repayments);
+    if (Repayments->Rows() < rowsBefore) RepaymentEditing->RowRemoved(rowsBefore - 1);
+
+    const GridSave save = repaymentsSave(tables.repayments);
+    GridRowsCheck check;
+    try {
+        check = CheckGridRows(SnapshotOfGrid(*Repayments), save, SaveFieldKinds(database, save));
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+        return false;
+    }
+    if (check.refused()) {
+        tellRefusal(check.refusal);
+        return false;
+    }
+    bool storedBefore = false;
+    for (int row = 1; row < Repayments->Rows(); ++row)
+        storedBefore = storedBefore || Repayments->RowRecord(row) != GridCells::NoRecord;
+    // A loan with nothing repaid and nothing to store keeps its figures empty: the user is asked for the
+    // repayment instead.
+    if (check.rows.empty() && !storedBefore) {
+        tellRefusal(SetRepaymentAccount);
+        return false;
+    }
+
+    std::vector<std::vector<QVariant>> rows;
+    for (const CheckedGridRow& row : check.rows)
+        rows.push_back(row.values);
+    const QStringList loanFields = Loans->RecordSource().readFields;
+    const quint64 loanFingerprint = Loans->RowFingerprint(loanRow);
+    StoredRepayments stored;
+    try {
+        stored = StoreRepayments(database, tables, repaymentsLoan_,
+                                 [&](const Recordset& loan) {
+                                     return RecordHoldsFingerprint(loan, loanFields, loanFingerprint);
+                                 },
+                                 rows);
+    } catch (const DatabaseError& error) {
+        tellRefusal(error.message() == LoanChangedMessage
+                        ? error.message()
+                        : TellUndone(error.message(), UndoneAction::Save, QStringLiteral("表中的记录保持原样。")));
+        return false;
+    }
+
+    // The rows now stand for what was stored: the loan rewritten, each repayment by its record.
+    try {
+        Recordset loan = LoanRecord(database, tables.loans, stored.loan);
+        Loans->setRowRecord(loanRow, stored.loan, RecordFingerprint(loan, loanFields));
+        GridControl::RecordColumns source = Repayments->RecordSource();
+        if (source.table.isEmpty()) source = {tables.repayments.name, 1, 5, {}};
+        if (source.readFields.isEmpty())
+            for (int place = RepaymentDateField; place <= RepaymentNoteField; ++place)
+                source.readFields << tables.repayments.field(place);
+        Repayments->setRecordSource(source);
+        for (size_t i = 0; i < stored.repayments.size(); ++i) {
+            Recordset repayment =
+                Recordset::Open(database,
+                                QStringLiteral("select * from %1 where _rowid_ = ?").arg(tables.repayments.name),
+                                {stored.repayments[i]});
+            Repayments->setRowRecord(check.rows[i].row, stored.repayments[i],
+                                     RecordFingerprint(repayment, source.readFields));
+        }
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+    }
+    repaymentsLoan_ = stored.loan;
+    form_.NewRows.NewRepaymentRowCount = 0;
+    repaymentPanel_.Buttons.SetStates(side_.firstCommand + 5);
+    MessageService::Show(QStringLiteral("保存完毕。"));
+    return true;
+}

@@ -1,0 +1,295 @@
+#include "loans/LoanTab.h"
+
+#include "data/AccountQueries.h"
+#include "data/DatabaseError.h"
+#include "data/LoanQueries.h"
+#include "data/MemberQueries.h"
+#include "data/OpenDataConnection.h"
+#include "loans/LoanSide.h"
+#include "platform/ChartCanvas.h"
+#include "platform/FaultReport.h"
+#include "platform/GridControl.h"
+#include "platform/PictureBox.h"
+#include "platform/ProgramFonts.h"
+#include "platform/Twips.h"
+#include "services/BuildFrame1.h"
+#include "services/GridControlTarget.h"
+#include "services/GridRoutines.h"
+#include "services/InCellEditor.h"
+#include "services/PopupChoiceList.h"
+#include "services/SharedForm.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace {
+
+const QStringList RepaymentHeaders = {QStringLiteral("还款日期"), QStringLiteral("还款账户"),
+                                      QStringLiteral("还款金额"), QStringLiteral("还款人"),
+                                      QStringLiteral("备注")};
+
+// Nine or five equal data columns beside the selector column; both grids keep 500 twips in hand.
+GridLayout listLayout(const QStringList& headers) {
+    return {.headers = headers, .selectorWidth = 200, .widths = ColumnWidths::Equal(500)};
+}
+
+// A grid that holds one row lacking any of its first m cells (the blank row of an empty table) takes no
+// clicks until its 增加 enables it again.
+void DisableEmptyGrid(GridControl& grid, int m) {
+    if (grid.Rows() != 2) return;
+    for (int column = 1; column <= m; ++column)
+        if (grid.TextMatrix(1, column).isEmpty()) grid.setEnabled(false);
+}
+
+ChartCanvas* makeChart(QGroupBox* frame, int index, const QRect& place) {
+    auto* chart = new ChartCanvas(frame);
+    chart->setObjectName(QStringLiteral("Picture1(%1)").arg(index));
+    chart->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    PlaceInTwips(chart, place.x(), place.y(), place.width(), place.height());
+    return chart;
+}
+
+} // namespace
+
+LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
+                 std::vector<BoundCommandButton> commands, ControlArray<CaptionLabel>& captions)
+    : QObject(view), side_(side), form_(form), repaymentsLoan_(GridCells::NoRecord) {
+    OpenDataConnection(Adodc3);
+    ChartFrame = BuildFrame1(view, side.chartFrame, QString(), side.chartFramePlace);
+    MemberChart = makeChart(ChartFrame, side.tab == 1 ? 6 : 8, {90, 360, 3735, 2775});
+    OutsiderChart = makeChart(ChartFrame, side.tab == 1 ? 7 : 9, {90, 3420, 3735, 2865});
+
+    const std::vector<BoundCommandButton> loanCommands(commands.begin(), commands.begin() + 3);
+    const std::vector<BoundCommandButton> repaymentCommands(commands.begin() + 3, commands.end());
+    loanPanel_ = EditableGridPanel(form, page, view,
+                                   {.frame = side.gridFrame,
+                                    .caption = {},
+                                    .framePlace = side.gridFramePlace,
+                                    .grid = side.loansGrid,
+                                    .gridPlace = side.loansGridPlace,
+                                    .editor = side.loanEditor,
+                                    .tab = side.tab,
+                                    // Amounts and texts go in as typed; the save checks them.
+                                    .cellText = {},
+                                    .commands = loanCommands,
+                                    .captions = &captions,
+                                    .listMode = side.loanAccountList,
+                                    .datePickerCode = side.loanDateCode});
+    GridFrame = loanPanel_.Frame;
+    Loans = loanPanel_.Grid;
+    LoanEditor = loanPanel_.Editor;
+    LoanEditing = loanPanel_.Editing;
+    repaymentPanel_ = EditableGridPanel(form, page, view,
+                                        {.sharedFrame = GridFrame,
+                                         .frame = 0,
+                                         .caption = {},
+                                         .framePlace = {},
+                                         .grid = side.repaymentsGrid,
+                                         .gridPlace = side.repaymentsGridPlace,
+                                         .editor = side.repaymentEditor,
+                                         .tab = side.tab,
+                                         .cellText = {},
+                                         .commands = repaymentCommands,
+                                         .captions = &captions,
+                                         .listMode = side.repaymentAccountList,
+                                         .datePickerCode = side.repaymentDateCode});
+    Repayments = repaymentPanel_.Grid;
+    RepaymentEditor = repaymentPanel_.Editor;
+    RepaymentEditing = repaymentPanel_.Editing;
+    // The members' lists write into their own column of the current row.
+    form.ListMode.RegisterGrid(side.loanMemberList, GridControlTarget::Of(*Loans), int(LoanMemberColumn));
+    if (side.repaymentPayerList != 0)
+        form.ListMode.RegisterGrid(side.repaymentPayerList, GridControlTarget::Of(*Repayments),
+                                   int(RepaymentPayerColumn));
+
+    UnpaidOnly = new QCheckBox(QStringLiteral("只显示未还清的"), GridFrame);
+    UnpaidOnly->setObjectName(side.checkBox);
+    UnpaidOnly->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    const QRect& box = side.checkBoxPlace;
+    PlaceInTwips(UnpaidOnly, box.x(), box.y(), box.width(), box.height());
+
+    connect(UnpaidOnly, &QCheckBox::clicked, this, &LoanTab::FilterUnpaid);
+    connect(Loans, &GridControl::clicked, this, &LoanTab::EditLoanCell);
+    connect(Repayments, &GridControl::clicked, this, &LoanTab::EditRepaymentCell);
+    // A move of the selected loan by the keys selects that loan, as a click does.
+    connect(Loans, &GridControl::rowColChanged, this, [this] {
+        if (!filling_ && Loans->Row() != repaymentsRow_) loadRepayments();
+    });
+    connect(Repayments, &GridControl::rowColChanged, this, [this] {
+        if (!filling_) repaymentChosen_ = true;
+    });
+}
+
+void LoanTab::DisableSaves() {
+    for (int save : {side_.firstCommand + 2, side_.firstCommand + 5}) {
+        EditableGridPanel& panel = save == side_.firstCommand + 2 ? loanPanel_ : repaymentPanel_;
+        panel.Buttons.Picture(save)->setEnabled(false);
+        panel.Buttons.Caption(save)->setEnabled(false);
+    }
+}
+
+void LoanTab::FillLoans() {
+    OpenDataConnection(Adodc3);
+    form_.NewRows.NewRowCount = 0;
+    form_.NewRows.NewRepaymentRowCount = 0;
+    fillLoansGrid(side_.loanHeaders, false);
+    DisableEmptyGrid(*Loans, 4);
+    DisableEmptyGrid(*Repayments, 3);
+}
+
+void LoanTab::FilterUnpaid() {
+    // The rows 增加 opened go with the refill.
+    form_.NewRows.NewRowCount = 0;
+    fillLoansGrid(side_.filteredLoanHeaders, UnpaidOnly->isChecked());
+}
+
+void LoanTab::fillLoansGrid(const QStringList& headers, bool unpaidOnly) {
+    filling_ = true;
+    SetupGrid(*Loans, listLayout(headers));
+    try {
+        Recordset loans = LoanRecords(Adodc3.ConnectionString(), side_.tables.loans, unpaidOnly);
+        // The two keys at the end are the loan's own; the grid shows the nine fields before them.
+        FillGridFromRecordset(*Loans, loans, {.hiddenFields = 2});
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+    }
+    // A text still in the box belongs to a cell no longer shown.
+    LoanEditing->GridRefilled();
+    filling_ = false;
+    loadRepayments();
+}
+
+void LoanTab::loadRepayments() {
+    filling_ = true;
+    RepaymentEditing->GridRefilled();
+    RepaymentEditor->hide();
+    SetupGrid(*Repayments, listLayout(RepaymentHeaders));
+    form_.NewRows.NewRepaymentRowCount = 0;
+    repaymentChosen_ = false;
+    repaymentsLoan_ = GridCells::NoRecord;
+    repaymentsRow_ = Loans->Row();
+    const qint64 loan = repaymentsRow_ >= 1 ? Loans->RowRecord(repaymentsRow_) : GridCells::NoRecord;
+    if (loan != GridCells::NoRecord) {
+        try {
+            const QString database = Adodc3.ConnectionString();
+            Recordset record = LoanRecord(database, side_.tables.loans, loan);
+            if (record.RecordCount() == 1) {
+                Recordset repayments =
+                    RepaymentRecords(database, side_.tables.repayments, LoanLinkOf(record, side_.tables.loans));
+                // The loan's keys, the saved flag and the repayment's own ordinal are not shown.
+                FillGridFromRecordset(*Repayments, repayments, {.hiddenFields = 4});
+                repaymentsLoan_ = loan;
+            }
+        } catch (const DatabaseError& error) {
+            ShowFault(error);
+        }
+    }
+    filling_ = false;
+}
+
+int LoanTab::repaymentsLoanRow() const {
+    if (repaymentsLoan_ == GridCells::NoRecord) return 0;
+    for (int row = 1; row < Loans->Rows(); ++row)
+        if (Loans->RowRecord(row) == repaymentsLoan_) return row;
+    return 0;
+}
+
+QRect LoanTab::currentCell(const GridControl* grid) const {
+    const int row = grid->Row();
+    const int col = grid->Col();
+    return {PixelsFromTwips(grid->ColPos(col)), PixelsFromTwips(grid->RowPos(row)),
+            PixelsFromTwips(grid->ColWidth(col)), PixelsFromTwips(grid->RowHeight(row))};
+}
+
+void LoanTab::openDatePicker(GridControl* grid, qint16 code) {
+    form_.DatePickerTarget.Set(code);
+    form_.Picker.ShowUnder(grid, currentCell(grid));
+    form_.List1->HidePopupList();
+}
+
+void LoanTab::openList(GridControl* grid, qint16 mode, bool members) {
+    QStringList names;
+    try {
+        const QString database = Adodc3.ConnectionString();
+        if (members) {
+            for (const QString& name : MemberNames(database))
+                if (!name.isEmpty()) names << name;
+        } else {
+            names = AccountNames(database);
+        }
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+    }
+    form_.ListMode.Set(mode);
+    form_.List1->OpenUnder(mode, names, grid, currentCell(grid));
+    form_.List1->raise();
+    form_.Picker.Hide();
+}
+
+void LoanTab::openEditor(InCellEditor* editing, QLineEdit* box) {
+    GridControl* grid = editing->grid();
+    editing->PlaceCellEditor(grid->Row(), grid->Col());
+    box->show();
+    box->raise();
+    if (side_.textColumnHidesPopups) {
+        form_.Picker.Hide();
+        form_.List1->HidePopupList();
+    }
+}
+
+void LoanTab::EditLoanCell() {
+    RepaymentEditor->hide();
+    switch (Loans->Col()) {
+    case LoanDateColumn:
+    case LoanDueColumn:
+        LoanEditor->hide();
+        openDatePicker(Loans, side_.loanDateCode);
+        break;
+    case LoanAccountColumn:
+        LoanEditor->hide();
+        openList(Loans, side_.loanAccountList, false);
+        break;
+    case LoanMemberColumn:
+        LoanEditor->hide();
+        openList(Loans, side_.loanMemberList, true);
+        break;
+    case LoanRepaidColumn:
+    case LoanRemainderColumn:
+        // What was repaid and what is still owed follow from the repayments alone.
+        LoanEditor->hide();
+        break;
+    default:
+        openEditor(LoanEditing, LoanEditor);
+        break;
+    }
+    loadRepayments();
+}
+
+void LoanTab::EditRepaymentCell() {
+    repaymentChosen_ = true;
+    const int row = Repayments->Row();
+    // A stored repayment has booked its amount: it is deleted, never changed in the grid.
+    if (row >= 1 && Repayments->RowRecord(row) != GridCells::NoRecord) {
+        RepaymentEditor->hide();
+        LoanEditor->hide();
+        form_.List1->HidePopupList();
+        form_.Picker.Hide();
+        return;
+    }
+    const int col = Repayments->Col();
+    if (col == RepaymentDateColumn) {
+        RepaymentEditor->hide();
+        LoanEditor->hide();
+        openDatePicker(Repayments, side_.repaymentDateCode);
+    } else if (col == RepaymentAccountColumn) {
+        RepaymentEditor->hide();
+        openList(Repayments, side_.repaymentAccountList, false);
+    } else if (col == RepaymentPayerColumn && side_.repaymentPayerList != 0) {
+        RepaymentEditor->hide();
+        LoanEditor->hide();
+        openList(Repayments, side_.repaymentPayerList, true);
+    } else {
+        openEditor(RepaymentEditing, RepaymentEditor);
+    }
+}

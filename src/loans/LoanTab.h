@@ -1,0 +1,102 @@
+#pragma once
+
+#include "data/DataControl.h"
+#include "platform/CaptionLabel.h"
+#include "platform/ControlArray.h"
+#include "services/CommandButtons.h"
+#include "services/EditableGridPanel.h"
+
+#include <QObject>
+#include <QRect>
+#include <vector>
+
+class ChartCanvas;
+class GridControl;
+class InCellEditor;
+class PictureBox;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class SharedForm;
+class TabbedPage;
+struct LoanSide;
+
+// One loans tab of the page "借入借出", money borrowed or money lent: the loans in one grid, the
+// repayments of the selected loan in the grid under it, the unpaid-only box and the two charts of the
+// amounts per person. The selected loan is the loans grid's current row; the repayments grid knows the
+// loan it was filled for, and the repayment commands act on that loan alone, whatever the grid's rows
+// have become since.
+class LoanTab : public QObject {
+    Q_OBJECT
+public:
+    // Builds the tab's controls into its view and registers them: the grids as the targets of the side's
+    // date codes and list modes, the boxes with the page's tab, the buttons (the six commands, loans then
+    // repayments) with their family.
+    LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
+            std::vector<BoundCommandButton> commands, ControlArray<CaptionLabel>& captions);
+
+    const LoanSide& side() const { return side_; }
+
+    // The fill of the tab as it opens: both grids laid out afresh, every loan listed whatever the box shows,
+    // the first loan's repayments under it, a grid holding nothing disabled, and nothing counted as new.
+    void FillLoans();
+    // Both 保存 off, as opening the page leaves them.
+    void DisableSaves();
+    // The click of the unpaid-only box: the loans grid filled again with every loan, or with those still
+    // owing while the box is ticked.
+    void FilterUnpaid();
+    // The click of the loans grid: what edits the clicked cell, then the repayments of the clicked loan.
+    void EditLoanCell();
+    // The click of the repayments grid: what edits the clicked cell; a stored repayment is not edited.
+    void EditRepaymentCell();
+
+    void AddLoanRow();
+    bool DeleteLoan();
+    bool SaveLoans();
+    void AddRepaymentRow();
+    bool DeleteRepayment();
+    bool SaveRepayments();
+
+    QGroupBox* ChartFrame = nullptr;
+    ChartCanvas* MemberChart = nullptr;
+    ChartCanvas* OutsiderChart = nullptr;
+    QGroupBox* GridFrame = nullptr;
+    QCheckBox* UnpaidOnly = nullptr;
+    GridControl* Loans = nullptr;
+    QLineEdit* LoanEditor = nullptr;
+    InCellEditor* LoanEditing = nullptr;
+    GridControl* Repayments = nullptr;
+    QLineEdit* RepaymentEditor = nullptr;
+    InCellEditor* RepaymentEditing = nullptr;
+
+    // The tab's own query control, connected when the tab is built and again as it opens.
+    DataControl Adodc3;
+
+private:
+    // The loans grid filled from the table, the repayments under the loan now current.
+    void fillLoansGrid(const QStringList& headers, bool unpaidOnly);
+    // The repayments grid laid out afresh and filled with the repayments of the loan at the loans grid's
+    // current row: empty for a row that shows no stored loan. Its box is hidden and no row counts as new.
+    void loadRepayments();
+    // The loans grid's row that shows the loan the repayments grid was filled for; 0 when none does.
+    int repaymentsLoanRow() const;
+    void openDatePicker(GridControl* grid, qint16 code);
+    void openList(GridControl* grid, qint16 mode, bool members);
+    void openEditor(InCellEditor* editing, QLineEdit* box);
+    QRect currentCell(const GridControl* grid) const;
+    void tellRefusal(const QString& message) const;
+
+    const LoanSide& side_;
+    SharedForm& form_;
+    EditableGridPanel loanPanel_;
+    EditableGridPanel repaymentPanel_;
+    // The loan whose repayments the repayments grid lists, by its record; none for a new row.
+    qint64 repaymentsLoan_;
+    // The loans grid's row the repayments were last filled for, so that a move of its current row by the
+    // keys fills them again.
+    int repaymentsRow_ = 0;
+    // Whether the user has chosen a repayment since the grid was filled: until then its current row is
+    // where the fill left it, and 删除 must not act on it.
+    bool repaymentChosen_ = false;
+    bool filling_ = false;
+};

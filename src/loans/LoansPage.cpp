@@ -1,0 +1,130 @@
+#include "loans/LoansPage.h"
+
+#include "loans/LoanSide.h"
+#include "services/CommandButtonRow.h"
+
+#include <span>
+
+namespace {
+
+constexpr int BorrowingTabIndex = 1;
+
+// A button's picture at its place in the grid frame, its caption a quarter of the way in.
+constexpr QRect loanButton(int left, int top) {
+    return {left, top, 870, 375};
+}
+constexpr QRect loanCaption(int left, int top, int width, int height) {
+    return {left + 240, top + 90, width, height};
+}
+
+// 增加 opens 保存 and closes 删除 until the new rows are saved; 保存 opens 删除 again and closes itself.
+const CommandButtonRow<LoansPage> BorrowingCommands[] = {
+    {.family = CommandFamily::Image6,
+     .picture = 20,
+     .caption = 35,
+     .text = "增加",
+     .picturePlace = loanButton(5850, 180),
+     .captionPlace = loanCaption(5850, 180, 435, 255),
+     .states = {.enables = {{22, 37}}, .disables = {{21, 36}}},
+     .run = &LoansPage::AddLoanBorrowedRow},
+    {.family = CommandFamily::Image6,
+     .picture = 21,
+     .caption = 36,
+     .text = "删除",
+     .picturePlace = loanButton(6900, 180),
+     .captionPlace = loanCaption(6900, 180, 465, 225),
+     .states = {},
+     .run = &LoansPage::DeleteLoanBorrowed},
+    {.family = CommandFamily::Image6,
+     .picture = 22,
+     .caption = 37,
+     .text = "保存",
+     .picturePlace = loanButton(7950, 180),
+     .captionPlace = loanCaption(7950, 180, 435, 255),
+     .states = {.enables = {{21, 36}}, .disables = {{22, 37}}},
+     .run = &LoansPage::SaveLoansBorrowed},
+    {.family = CommandFamily::Image6,
+     .picture = 23,
+     .caption = 38,
+     .text = "增加",
+     .picturePlace = loanButton(5850, 3120),
+     .captionPlace = loanCaption(5850, 3120, 435, 255),
+     .states = {.enables = {{25, 40}}, .disables = {{24, 39}}},
+     .run = &LoansPage::AddRepaymentMadeRow},
+    {.family = CommandFamily::Image6,
+     .picture = 24,
+     .caption = 39,
+     .text = "删除",
+     .picturePlace = loanButton(6900, 3120),
+     .captionPlace = loanCaption(6900, 3120, 465, 225),
+     .states = {},
+     .run = &LoansPage::DeleteRepaymentMade},
+    {.family = CommandFamily::Image6,
+     .picture = 25,
+     .caption = 40,
+     .text = "保存",
+     .picturePlace = loanButton(7950, 3120),
+     .captionPlace = loanCaption(7950, 3120, 435, 255),
+     .states = {.enables = {{24, 39}}, .disables = {{25, 40}}},
+     .run = &LoansPage::SaveRepaymentsMade},
+};
+
+} // namespace
+
+LoansPage::LoansPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent) : TabbedPage(entry, form, parent) {
+    Borrowing = new LoanTab(BorrowingSide(), form, *this, tabView(BorrowingTabIndex),
+                            BindCommandRows(*this, std::span<const CommandButtonRow<LoansPage>>(BorrowingCommands)),
+                            Label24);
+}
+
+void LoansPage::ShowLoansPage() {
+    ShowPage();
+}
+
+void LoansPage::ShowBorrowingTab() {
+    ShowTab(BorrowingTabIndex);
+}
+
+void LoansPage::FillTab(int k) {
+    if (k != BorrowingTabIndex) return;
+    if (pageOpening()) Borrowing->DisableSaves();
+    Borrowing->FillLoans();
+    // Only opening the page draws the charts; a click on the tab leaves them as they were drawn.
+    // CHARTS-PENDING
+}
+
+void LoansPage::FilterUnpaidBorrowings() {
+    Borrowing->FilterUnpaid();
+}
+
+void LoansPage::EditBorrowedLoanCell() {
+    Borrowing->EditLoanCell();
+}
+
+void LoansPage::EditRepaymentMadeCell() {
+    Borrowing->EditRepaymentCell();
+}
+
+void LoansPage::AddLoanBorrowedRow() {
+    Borrowing->AddLoanRow();
+}
+
+bool LoansPage::DeleteLoanBorrowed() {
+    return Borrowing->DeleteLoan();
+}
+
+bool LoansPage::SaveLoansBorrowed() {
+    return Borrowing->SaveLoans();
+}
+
+void LoansPage::AddRepaymentMadeRow() {
+    Borrowing->AddRepaymentRow();
+}
+
+bool LoansPage::DeleteRepaymentMade() {
+    return Borrowing->DeleteRepayment();
+}
+
+bool LoansPage::SaveRepaymentsMade() {
+    return Borrowing->SaveRepayments();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "loans/LoanTab.h"
+#include "services/TabbedPage.h"
+
+// The page "借入借出": the money the household borrowed and lent, each loan with its repayments. The
+// commands keep their names on the page; their bodies are written once in the tab of each side.
+class LoansPage : public TabbedPage {
+    Q_OBJECT
+public:
+    LoansPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent);
+
+    void ShowLoansPage();
+    void ShowBorrowingTab();
+
+    void FilterUnpaidBorrowings();
+    void EditBorrowedLoanCell();
+    void EditRepaymentMadeCell();
+
+    void AddLoanBorrowedRow();
+    bool DeleteLoanBorrowed();
+    bool SaveLoansBorrowed();
+    void AddRepaymentMadeRow();
+    bool DeleteRepaymentMade();
+    bool SaveRepaymentsMade();
+
+    ControlArray<CaptionLabel> Label24;
+    LoanTab* Borrowing = nullptr;
+
+protected:
+    void FillTab(int k) override;
+};
