@@ -85,6 +85,7 @@ GridControl::GridControl(QWidget* parent) : QAbstractScrollArea(parent) {
 void GridControl::setRows(int rows) {
     rows = std::max(1, rows);
     if (rows == Rows()) return;
+    if (rows < Rows()) ++rowGeneration_;
     cells_.resize(rows, std::max(1, Cols()));
     rowHeights_.resize(size_t(rows), DefaultRowHeight);
     rowTopsValid_ = false;
@@ -162,12 +163,14 @@ void GridControl::setCol(int col) {
 
 void GridControl::Clear() {
     cells_.clear();
+    ++rowGeneration_;
     changed(false);
 }
 
 void GridControl::RemoveItem(int row) {
     if (row < 1 || row >= Rows() || Rows() <= 2) return;
     cells_.removeRow(row);
+    ++rowGeneration_;
     rowHeights_.erase(rowHeights_.begin() + row);
     rowTopsValid_ = false;
     keepCurrentCell();

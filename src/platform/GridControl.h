@@ -74,6 +74,10 @@ public:
     void Clear();
     // The header row and the only data row stay.
     void RemoveItem(int row);
+    // Changes whenever rows are emptied all at once, removed or cut off, so that a cell noted before can
+    // tell that its row may now show another record or none. A row added at the end or a cell written
+    // leaves it: the rows above stay what they were.
+    quint64 RowGeneration() const { return rowGeneration_; }
 
     qint64 RowRecord(int row) const;
     // A number standing for the values the row's record held when the row was filled or saved, so that
@@ -150,6 +154,7 @@ private:
     RecordColumns recordSource_;
     int row_ = 1;
     int col_ = 1;
+    quint64 rowGeneration_ = 0;
     mutable std::vector<int> rowTops_;
     mutable bool rowTopsValid_ = false;
     bool sizesChanged_ = true;

@@ -1,5 +1,6 @@
 #include "services/AddGridInputRow.h"
 
+#include "platform/GridCells.h"
 #include "platform/GridControl.h"
 #include "services/InCellEditor.h"
 
@@ -31,7 +32,8 @@ bool AddGridInputRow(GridControl& grid, int& newRowCount, const std::vector<int>
     grid.setEnabled(true);
     if (editorToHide != nullptr) editorToHide->Hide();
     if (grid.Rows() <= 2) {
-        if (grid.TextMatrix(1, 1).isEmpty()) {
+        // A stored record is never the new row, whatever its first cell shows.
+        if (grid.TextMatrix(1, 1).isEmpty() && grid.RowRecord(1) == GridCells::NoRecord) {
             // The blank row 1 stays the one new row, however often 增加 is pressed.
             ++newRowCount;
             if (newRowCount == 2) newRowCount = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // A grid whose cells take picked dates. The picker asks for the current cell when it is opened for the
 // grid, which is the cell the user clicked, and later writes the date into that cell even when the user
@@ -13,4 +14,8 @@ public:
     virtual int currentColumn() const = 0;
     // A cell the grid no longer has is to be left alone.
     virtual void setCellText(int row, int column, const QString& text) = 0;
+    // Changes whenever the grid's rows are refilled or one is removed, so that a cell taken before no
+    // longer counts: its row may now show another record. A row added at the end or a cell written
+    // leaves it as it was.
+    virtual quint64 rowGeneration() const = 0;
 };

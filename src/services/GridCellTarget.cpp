@@ -2,8 +2,9 @@
 
 #include <QString>
 
-GridCellTarget::GridCellTarget(DateGridTarget* grid, QObject* lifetime, int column)
-    : grid_(lifetime != nullptr ? grid : nullptr), lifetime_(lifetime), fixedColumn_(column) {}
+GridCellTarget::GridCellTarget(DateGridTarget* grid, QObject* lifetime, int column, OnRowChange onRowChange)
+    : grid_(lifetime != nullptr ? grid : nullptr), lifetime_(lifetime), fixedColumn_(column),
+      onRowChange_(onRowChange) {}
 
 DateGridTarget* GridCellTarget::grid() const {
     return grid_ != nullptr && !lifetime_.isNull() ? grid_ : nullptr;
@@ -13,18 +14,21 @@ void GridCellTarget::takeCurrentCell() {
     if (grid() == nullptr) return;
     row_ = grid_->currentRow();
     column_ = fixedColumn_ == ClickedColumn ? grid_->currentColumn() : fixedColumn_;
+    rowGeneration_ = grid_->rowGeneration();
 }
 
 void GridCellTarget::takeCell(int row, int column) {
     const bool none = row < 0 || column < 0;
     row_ = none ? -1 : row;
     column_ = none ? -1 : column;
+    if (grid() != nullptr) rowGeneration_ = grid_->rowGeneration();
 }
 
 bool GridCellTarget::write(const QString& text) {
     // A grid registered after its pop-up was opened has no opening cell, so it gets nothing rather than
     // whatever cell happens to be current.
     if (grid() == nullptr || row_ < 0 || column_ < 0) return false;
+    if (onRowChange_ == OnRowChange::Forget && grid_->rowGeneration() != rowGeneration_) return false;
     grid_->setCellText(row_, column_, text);
     return true;
 }

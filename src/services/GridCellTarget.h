@@ -4,19 +4,30 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtGlobal>
 
 class QString;
 
 // A grid cell that a pop-up fills: the grid, whose destruction ends the target, and the cell that was
 // current when the pop-up was opened for it, which is the cell the user clicked. The text goes to that
-// cell even when the current cell has moved meanwhile.
+// cell even when the current cell has moved meanwhile, but nowhere once the grid was refilled or a row
+// removed since the cell was taken: the cell may then show another record, or a row that slid into its
+// place.
 class GridCellTarget {
 public:
     static constexpr int ClickedColumn = -1;
+    // What a taken cell becomes once the grid's rows are refilled or one is removed.
+    enum class OnRowChange {
+        // It is forgotten until a cell is taken again.
+        Forget,
+        // It stays: its owner is told of every such change and moves or forgets the cell itself.
+        OwnerFollows,
+    };
 
     GridCellTarget() = default;
     // `column` fixes the column the text goes to; by default it is the clicked cell's.
-    GridCellTarget(DateGridTarget* grid, QObject* lifetime, int column = ClickedColumn);
+    GridCellTarget(DateGridTarget* grid, QObject* lifetime, int column = ClickedColumn,
+                   OnRowChange onRowChange = OnRowChange::Forget);
 
     // Null once the grid is gone.
     DateGridTarget* grid() const;
@@ -26,7 +37,8 @@ public:
     // The cell taken, or -1 while none is.
     int row() const { return row_; }
     int column() const { return column_; }
-    // False when the grid is gone or no cell was taken since it was registered.
+    // False when the grid is gone, no cell was taken since it was registered, or the cell taken was
+    // forgotten with a change of the grid's rows.
     bool write(const QString& text);
 
 private:
@@ -34,6 +46,9 @@ private:
     // The grid itself, seen as a QObject: null once the grid is gone.
     QPointer<QObject> lifetime_;
     int fixedColumn_ = ClickedColumn;
+    OnRowChange onRowChange_ = OnRowChange::Forget;
     int row_ = -1;
     int column_ = -1;
+    // The grid's row generation when the cell was taken.
+    quint64 rowGeneration_ = 0;
 };

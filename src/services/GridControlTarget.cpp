@@ -21,3 +21,7 @@ void GridControlTarget::setCellText(int row, int column, const QString& text) {
     if (row < 1 || column < 1) return;
     grid_.setTextMatrix(row, column, text);
 }
+
+quint64 GridControlTarget::rowGeneration() const {
+    return grid_.RowGeneration();
+}

@@ -18,6 +18,7 @@ public:
     int currentRow() const override;
     int currentColumn() const override;
     void setCellText(int row, int column, const QString& text) override;
+    quint64 rowGeneration() const override;
 
 private:
     explicit GridControlTarget(GridControl& grid);

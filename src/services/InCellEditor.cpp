@@ -8,7 +8,10 @@
 
 InCellEditor::InCellEditor(GridControl& grid, QLineEdit& box, CellText cellText, QObject* parent)
     : QObject(parent), grid_(&grid), box_(&box), cellText_(std::move(cellText)),
-      cell_(GridControlTarget::Of(grid), GridControlTarget::Of(grid)) {
+      // The editor's cell moves with the row changes it is told of (RowRemoved, RowEmptied,
+      // GridRefilled); a row removed below it, as a save's blank last row is, leaves its cell as it was.
+      cell_(GridControlTarget::Of(grid), GridControlTarget::Of(grid), GridCellTarget::ClickedColumn,
+            GridCellTarget::OnRowChange::OwnerFollows) {
     connect(&box, &QLineEdit::textChanged, this, &InCellEditor::write);
 }
 

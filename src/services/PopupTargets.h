@@ -24,7 +24,8 @@ class QWidget;
 // pick in it writes nothing.
 //
 // A grid target is asked for its current cell when the code is set, which is the cell the user clicked,
-// and later gets the pick in that cell even when the current cell has moved meanwhile.
+// and later gets the pick in that cell even when the current cell has moved meanwhile. Once the grid was
+// refilled or a row removed since, the pick goes nowhere: the cell may show another record by then.
 //
 // The date picker's codes and the pop-up list's modes are the two registries of this kind; each offers the
 // registrations its own pop-up needs.

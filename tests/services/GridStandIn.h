@@ -9,7 +9,11 @@
 // The pages' grids that take a picked date or a chosen text into a cell, stood in for by a table widget.
 class GridStandIn : public QTableWidget, public DateGridTarget {
 public:
-    explicit GridStandIn(QWidget* parent) : QTableWidget(6, 8, parent) {}
+    explicit GridStandIn(QWidget* parent) : QTableWidget(6, 8, parent) {
+        const auto rowsReplaced = [this] { ++rowGeneration_; };
+        connect(model(), &QAbstractItemModel::rowsRemoved, this, rowsReplaced);
+        connect(model(), &QAbstractItemModel::modelReset, this, rowsReplaced);
+    }
 
     int currentRow() const override { return QTableWidget::currentRow(); }
     int currentColumn() const override { return QTableWidget::currentColumn(); }
@@ -17,6 +21,7 @@ public:
         if (row >= rowCount() || column >= columnCount()) return;
         setItem(row, column, new QTableWidgetItem(text));
     }
+    quint64 rowGeneration() const override { return rowGeneration_; }
 
     // Every cell that holds an item, as "row,column text".
     QStringList filledCells() const {
@@ -36,4 +41,7 @@ public:
         return QRect(columnViewportPosition(column), rowViewportPosition(row), columnWidth(column),
                      rowHeight(row));
     }
+
+private:
+    quint64 rowGeneration_ = 0;
 };

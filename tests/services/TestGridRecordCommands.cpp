@@ -113,14 +113,18 @@ TEST_F(GridRecordCommands, CountedAddCountsTheBlankFirstRowOnceAndAppendsOnlyBel
         int countBefore;
         bool added;
         int countAfter;
+        // The record row 1 shows.
+        qint64 rowOneRecord = GridCells::NoRecord;
     };
     const QStringList complete = {u("现金"), u("银行"), u("100"), u("2024-3-1")};
     const QStringList lacksDate = {u("现金"), u("银行"), u("100"), QString()};
     const QStringList sourceOnly = {u("现金"), QString(), QString(), QString()};
+    const QStringList lacksSource = {QString(), u("银行"), u("100"), u("2024-3-1")};
     const std::vector<Case> cases = {
         {"empty grid, first press", {{}}, 0, false, 1},
         {"empty grid, pressed again", {{}}, 1, false, 1},
         {"one row with its first cell only", {sourceOnly}, 1, true, 2},
+        {"one stored record with an empty first cell", {lacksSource}, 0, true, 1, 12},
         {"last row lacks a required cell", {complete, lacksDate}, 1, false, 1},
         {"last row complete", {complete, complete}, 0, true, 1},
     };
@@ -131,6 +135,7 @@ TEST_F(GridRecordCommands, CountedAddCountsTheBlankFirstRowOnceAndAppendsOnlyBel
         for (int r = 0; r < int(c.rows.size()); ++r)
             for (int k = 0; k < c.rows[r].size(); ++k)
                 grid.setTextMatrix(r + 1, k + 1, c.rows[r][k]);
+        grid.setRowRecord(1, c.rowOneRecord);
         grid.setRow(1);
         grid.setCol(2);
         grid.setEnabled(false);

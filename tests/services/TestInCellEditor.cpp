@@ -104,3 +104,21 @@ TEST_F(InCellEditorTest, AnEditorOverNoCellOrAGoneGridWritesNothing) {
     EXPECT_EQ(orphan.grid(), nullptr);
     EXPECT_EQ(cells(), before);
 }
+
+TEST_F(InCellEditorTest, AnEditorFollowsTheRowChangesItIsToldOfAndWritesOnceLaidAgainAfterARefill) {
+    editor.PlaceCellEditor(1, 1);
+    // A save drops the blank last row below the cell the editor covers.
+    grid.RemoveItem(3);
+    editor.RowRemoved(3);
+    box.setText(u("工资"));
+    EXPECT_EQ(cells(), (QStringList{u("工资/c1"), u("加班/c2")}));
+
+    editor.GridRefilled();
+    SetupGrid(grid, GridLayout{{u("项目小类"), u("快速代码")}});
+    grid.setRows(3);
+    box.setText(u("不写"));
+    EXPECT_EQ(cells(), (QStringList{u("/"), u("/")}));
+    editor.PlaceCellEditor(2, 2);
+    box.setText(u("d2"));
+    EXPECT_EQ(cells(), (QStringList{u("/"), u("/d2")}));
+}

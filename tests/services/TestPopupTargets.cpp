@@ -1,9 +1,15 @@
+#include "platform/GridControl.h"
+#include "services/AddGridInputRow.h"
 #include "services/DatePickerTargets.h"
+#include "services/GridControlTarget.h"
+#include "services/GridRoutines.h"
 #include "services/GridStandIn.h"
 #include "services/ListModeTargets.h"
+#include "support/PrintQString.h"
 
 #include <QLineEdit>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +42,24 @@ protected:
 
 using Registries = ::testing::Types<DatePickerTargets, ListModeTargets>;
 TYPED_TEST_SUITE(PopupTargetRules, Registries);
+
+// A list grid of four filled rows, each cell reading "row,column".
+void FillFourRows(GridControl& grid) {
+    SetupGrid(grid, GridLayout{{QStringLiteral("日期"), QStringLiteral("账户"), QStringLiteral("备注")}});
+    grid.setRows(5);
+    for (int row = 1; row < grid.Rows(); ++row)
+        for (int column = 1; column < grid.Cols(); ++column)
+            grid.setTextMatrix(row, column, QStringLiteral("%1,%2").arg(row).arg(column));
+}
+
+// The cells that read `text`, as "row,column".
+QStringList CellsReading(const GridControl& grid, const QString& text) {
+    QStringList cells;
+    for (int row = 0; row < grid.Rows(); ++row)
+        for (int column = 0; column < grid.Cols(); ++column)
+            if (grid.TextMatrix(row, column) == text) cells << QStringLiteral("%1,%2").arg(row).arg(column);
+    return cells;
+}
 
 } // namespace
 
@@ -95,6 +119,54 @@ TYPED_TEST(PopupTargetRules,
     EXPECT_TRUE(Write(targets, QStringLiteral("银行卡")));
     EXPECT_EQ(box->text(), QStringLiteral("银行卡"));
     EXPECT_EQ(grid->filledCells(), QStringList{QStringLiteral("2,4 现金")});
+}
+
+TYPED_TEST(PopupTargetRules, AGridsPickLandsOnlyWhileTheRowsAboveAndAtItsCellStayWhatTheyWere) {
+    struct Case {
+        const char* name;
+        std::function<void(GridControl&)> meanwhile;
+        bool lands;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](GridControl&) {}, true},
+        {"a row appended by 增加",
+         [](GridControl& grid) {
+             int newRows = 0;
+             ASSERT_TRUE(AddGridInputRow(grid, newRows, {}));
+         },
+         true},
+        {"another cell written", [](GridControl& grid) { grid.setTextMatrix(1, 1, QStringLiteral("改")); },
+         true},
+        {"the row saved as a record", [](GridControl& grid) { grid.setRowRecord(2, 7); }, true},
+        {"the grid refilled", FillFourRows, false},
+        {"the grid emptied", [](GridControl& grid) { grid.Clear(); }, false},
+        {"the row removed", [](GridControl& grid) { grid.RemoveItem(2); }, false},
+        {"a row above removed", [](GridControl& grid) { grid.RemoveItem(1); }, false},
+        {"the rows from it on cut off", [](GridControl& grid) { grid.setRows(2); }, false},
+    };
+    const QString pick = QStringLiteral("2026-12-9");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& targets = this->targets;
+        GridControl grid(&this->window);
+        FillFourRows(grid);
+        targets.RegisterGrid(5, GridControlTarget::Of(grid));
+        grid.setRow(2);
+        grid.setCol(3);
+        targets.Set(5);
+        grid.setRow(1);
+
+        c.meanwhile(grid);
+        EXPECT_EQ(Write(targets, pick), c.lands);
+        EXPECT_EQ(CellsReading(grid, pick), c.lands ? QStringList{QStringLiteral("2,3")} : QStringList{});
+
+        // Opened again on the grid as it is now, the pick lands.
+        grid.setRow(1);
+        grid.setCol(2);
+        targets.Set(5);
+        EXPECT_TRUE(Write(targets, QStringLiteral("现金")));
+        EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("现金"));
+    }
 }
 
 TEST(PopupTargetRules, ADateButtonsAnchorIsItsBoxUnlessGivenAndGoesWithTheBox) {
