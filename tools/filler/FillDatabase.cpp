@@ -124,6 +124,8 @@ private:
         return list[random_.bounded(int(list.size()))];
     }
     QDate day() { return lastDay_.addDays(-random_.bounded(days_)); }
+    // Drawn one by one: the order of a call's arguments is unspecified, and the same seed must give the
+    // same records with every compiler.
     QTime timeOfDay() {
         const int hour = random_.bounded(7, 23);
         const int minute = random_.bounded(60);
