@@ -1,5 +1,7 @@
 #include "FillDatabase.h"
 
+#include "data/AccountBooking.h"
+#include "data/AccountTotal.h"
 #include "data/Clock.h"
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
@@ -12,10 +14,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <map>
+#include <numeric>
 
 namespace {
 
@@ -67,23 +69,46 @@ const QStringList Notes = {QString(),
                            QStringLiteral("网购"),
                            QStringLiteral("月初")};
 
+// Where money borrowed and money lent differ.
+struct LoanSide {
+    QString table;
+    QString repaymentTable;
+    QString memberField;   // the member of the household who borrowed or lent
+    QString outsiderField; // the other party
+    QString dueField;
+    AccountBooking loanBooking;
+    AccountBooking repaymentBooking;
+    bool membersRepay; // the household pays back what it borrowed; what it lent comes back from outside
+};
+
+const LoanSide BorrowingSide{QStringLiteral("借入表"),       QStringLiteral("借入还款表"),
+                             QStringLiteral("借款人"),       QStringLiteral("放款人"),
+                             QStringLiteral("预计还款日期"), AccountBooking::LoanBorrowed,
+                             AccountBooking::RepaymentMade,  true};
+const LoanSide LendingSide{QStringLiteral("借出表"),          QStringLiteral("借出还款表"),
+                           QStringLiteral("放款人"),          QStringLiteral("借款人"),
+                           QStringLiteral("预计还款期"),      AccountBooking::LoanLent,
+                           AccountBooking::RepaymentReceived, false};
+
+// Loans take turns at these, in this order.
+enum class Repaid { Never, Partly, Wholly };
+
 class Filler {
 public:
     Filler(Connection& db, const FillOptions& options)
         : db_(db), random_(options.seed),
           lastDay_(options.lastDay.isValid() ? options.lastDay : Clock::today()) {}
 
-    QStringList run(int entries, const QString& memberPassword) {
-        const QStringList added = members(memberPassword);
+    QStringList run(const FillOptions& options) {
+        const int entries = options.entries;
+        const QStringList added = members(options.memberPassword);
         ensureTree(QStringLiteral("收入大类"), QStringLiteral("收入分类表"), IncomeCategories);
         ensureTree(QStringLiteral("支出大类"), QStringLiteral("支出分类表"), ExpenseCategories);
-        entriesOf(QStringLiteral("收入表"), IncomeCategories, entries, QStringLiteral("收入金额"));
-        entriesOf(QStringLiteral("支出表"), ExpenseCategories, entries, QStringLiteral("支出金额"));
+        entriesOf(QStringLiteral("收入表"), IncomeCategories, entries, AccountBooking::IncomeEntry);
+        entriesOf(QStringLiteral("支出表"), ExpenseCategories, entries, AccountBooking::ExpenseEntry);
         transfers(std::max(1, entries / 50));
-        loans(QStringLiteral("借入表"), QStringLiteral("借入还款表"), QStringLiteral("借款人"),
-              QStringLiteral("放款人"), QStringLiteral("预计还款日期"), std::max(1, entries / 400), -1);
-        loans(QStringLiteral("借出表"), QStringLiteral("借出还款表"), QStringLiteral("放款人"),
-              QStringLiteral("借款人"), QStringLiteral("预计还款期"), std::max(1, entries / 400), 1);
+        loans(BorrowingSide, options.loans);
+        loans(LendingSide, options.loans);
         budgetsAndPlans();
         notebook(std::max(3, entries / 100));
         accounts();
@@ -91,27 +116,51 @@ public:
     }
 
 private:
-    double amount(double low, double high) {
-        return CentsToAmount(RoundToCents(low + random_.generateDouble() * (high - low)));
+    qint64 cents(double low, double high) {
+        return RoundToCents(low + random_.generateDouble() * (high - low));
     }
+    double amount(double low, double high) { return CentsToAmount(cents(low, high)); }
     template <typename T> const T& pick(const QList<T>& list) {
         return list[random_.bounded(int(list.size()))];
     }
     QDate day() { return lastDay_.addDays(-random_.bounded(days_)); }
+    // Drawn one by one: the order of a call's arguments is unspecified, and the same seed must give the
+    // same records with every compiler.
+    QTime timeOfDay() {
+        const int hour = random_.bounded(7, 23);
+        const int minute = random_.bounded(60);
+        return QTime(hour, minute, random_.bounded(60));
+    }
 
-    void insert(const QString& table, const QStringList& fields, const QVariantList& values) {
+    static QString insertSql(const QString& table, const QStringList& fields) {
         QStringList quoted, marks;
         for (const QString& field : fields) {
             quoted << QuotedName(field);
             marks << QStringLiteral("?");
         }
-        db_.execute(QStringLiteral("insert into %1 (%2) values (%3)")
-                        .arg(QuotedName(table), quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                    values);
+        return QStringLiteral("insert into %1 (%2) values (%3)")
+            .arg(QuotedName(table), quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     }
 
-    void book(const QString& account, const QString& total, double change) {
-        totals_[account][total] += change;
+    void insert(const QString& table, const QStringList& fields, const QVariantList& values) {
+        db_.execute(insertSql(table, fields), values);
+    }
+
+    // For the tables that get many rows: the statement is prepared once and run for each row.
+    Statement inserter(const QString& table, const QStringList& fields) {
+        return Statement(db_.handle(), insertSql(table, fields));
+    }
+
+    static void insertRow(Statement& statement, const QVariantList& values) {
+        statement.bindAll(values);
+        statement.run();
+        statement.reset();
+    }
+
+    // Counted in cents, so that the totals are exactly the sums of the amounts stored.
+    void book(const QString& account, AccountBooking booking, qint64 amountCents) {
+        const AccountBookingRule& rule = AccountBookingRuleOf(booking);
+        totals_[account][rule.total] += rule.storeSign * amountCents;
     }
 
     // The prepared first member may already bear one of the names; a name is never there twice.
@@ -145,7 +194,7 @@ private:
         }
     }
 
-    void entriesOf(const QString& table, const QList<Category>& tree, int count, const QString& total) {
+    void entriesOf(const QString& table, const QList<Category>& tree, int count, AccountBooking booking) {
         Statement add(db_.handle(),
                       QStringLiteral("insert into %1 (\"时间\",\"项目\",\"收付款人\",\"金额\",\"账户\","
                                      "\"备注\",\"项目大类\",\"区别\",\"区别1\") values (?,?,?,?,?,?,?,?,?)")
@@ -155,16 +204,10 @@ private:
             const QString account = pick(Accounts);
             const double value = amount(c.low, c.high);
             const QString note = pick(Notes);
-            add.bindAll({StoredDateText(day()), c.small, pick(Members), value, account,
-                         note.isEmpty() ? QVariant() : QVariant(note), c.big,
-                         QStringLiteral("%1:%2:%3")
-                             .arg(random_.bounded(7, 23), 2, 10, QLatin1Char('0'))
-                             .arg(random_.bounded(60), 2, 10, QLatin1Char('0'))
-                             .arg(random_.bounded(60), 2, 10, QLatin1Char('0')),
-                         i});
-            add.run();
-            add.reset();
-            book(account, total, value);
+            insertRow(add,
+                      {StoredDateText(day()), c.small, pick(Members), value, account,
+                       note.isEmpty() ? QVariant() : QVariant(note), c.big, StoredTimeText(timeOfDay()), i});
+            book(account, booking, RoundToCents(value));
         }
     }
 
@@ -181,43 +224,64 @@ private:
                     QStringLiteral("区别1")},
                    {from, to, value, StoredDateText(when), QVariant(), i,
                     StoredDateTimeText(when.startOfDay())});
-            book(from, QStringLiteral("转账金额"), -value);
-            book(to, QStringLiteral("转账金额"), value);
+            book(from, AccountBooking::TransferOut, RoundToCents(value));
+            book(to, AccountBooking::TransferIn, RoundToCents(value));
         }
     }
 
-    // sign: +1 money lent (repayments come in), -1 money borrowed (repayments go out).
-    void loans(const QString& table, const QString& repaymentTable, const QString& memberField,
-               const QString& outsiderField, const QString& dueField, int count, int sign) {
-        const QString stamp = StoredDateTimeText(lastDay_.startOfDay());
-        int repaymentOrdinal = 0;
+    // The parts a loan is paid back in, none to three of them. No part is more than a quarter of the
+    // loan, so that a partly repaid loan always owes something and a wholly repaid one ends on the rest.
+    QList<qint64> repaymentParts(Repaid kind, qint64 lentCents) {
+        QList<qint64> parts;
+        if (kind == Repaid::Never) return parts;
+        const int count = 1 + random_.bounded(3);
+        qint64 repaid = 0;
+        for (int r = 0; r < count; ++r) {
+            parts << random_.bounded(lentCents / 10, lentCents / 4 + 1);
+            repaid += parts.last();
+        }
+        if (kind == Repaid::Wholly) parts.last() += lentCents - repaid;
+        return parts;
+    }
+
+    // Keys as the program gives them: 区别 counts the loans, 区别1 is the moment the loan was saved,
+    // and each repayment finds its loan by both, written as text; 区别2 counts the repayments stored.
+    void loans(const LoanSide& side, int count) {
+        Statement addLoan = inserter(
+            side.table, {QStringLiteral("时间"), QStringLiteral("账户"), side.memberField,
+                         QStringLiteral("借款金额"), QStringLiteral("已还款"), QStringLiteral("剩余金额"),
+                         side.dueField, side.outsiderField, QStringLiteral("区别"), QStringLiteral("区别1")});
+        Statement addRepayment =
+            inserter(side.repaymentTable,
+                     {QStringLiteral("还款日期"), QStringLiteral("还款账户"), QStringLiteral("还款金额"),
+                      QStringLiteral("还款人"), QStringLiteral("保存"), QStringLiteral("区别"),
+                      QStringLiteral("区别1"), QStringLiteral("区别2")});
+        int repaymentsStored = 0;
         for (int i = 1; i <= count; ++i) {
             const QString account = pick(Accounts);
-            const double lent = amount(1000, 50000);
+            const qint64 lent = cents(1000, 50000);
             const QDate when = day();
-            book(account, QStringLiteral("借款金额"), -sign * lent);
-            const int repayments = random_.bounded(4);
-            double repaid = 0;
-            for (int r = 0; r < repayments && repaid < lent; ++r) {
-                const double part = std::min(lent - repaid, amount(lent / 10, lent / 2));
-                repaid = CentsToAmount(RoundToCents(repaid + part));
-                insert(repaymentTable,
-                       {QStringLiteral("还款日期"), QStringLiteral("还款账户"), QStringLiteral("还款金额"),
-                        QStringLiteral("还款人"), QStringLiteral("保存"), QStringLiteral("区别"),
-                        QStringLiteral("区别1"), QStringLiteral("区别2")},
-                       {StoredDateText(std::min(lastDay_, when.addDays(30 * (r + 1)))), account, part,
-                        sign > 0 ? pick(Outsiders) : pick(Members), 1, QString::number(i), stamp,
-                        ++repaymentOrdinal});
-                book(account, QStringLiteral("还款金额"), sign * part);
+            const QString stamp = StoredDateTimeText(QDateTime(when, timeOfDay()));
+            const QList<qint64> parts = repaymentParts(Repaid((i - 1) % 3), lent);
+            const qint64 repaid = std::accumulate(parts.begin(), parts.end(), qint64(0));
+            // Members take turns, shifted by one after every round of kinds, so that the loans of one kind
+            // are not all one member's.
+            const int member = (i - 1 + (i - 1) / 3) % int(Members.size());
+            insertRow(addLoan, {StoredDateText(when), account, Members[member], CentsToAmount(lent),
+                                parts.isEmpty() ? QVariant() : QVariant(CentsToAmount(repaid)),
+                                parts.isEmpty() ? QVariant() : QVariant(CentsToAmount(lent - repaid)),
+                                StoredDateText(when.addMonths(6)), pick(Outsiders), i, stamp});
+            book(account, side.loanBooking, lent);
+            for (int r = 0; r < parts.size(); ++r) {
+                // Paid back from, or into, whichever account suits at the time.
+                const QString repaymentAccount = pick(Accounts);
+                insertRow(addRepayment,
+                          {StoredDateText(std::min(lastDay_, when.addDays(30 * (r + 1)))), repaymentAccount,
+                           CentsToAmount(parts[r]),
+                           side.membersRepay ? Members[(member + r) % Members.size()] : pick(Outsiders), 1,
+                           QString::number(i), stamp, ++repaymentsStored});
+                book(repaymentAccount, side.repaymentBooking, parts[r]);
             }
-            insert(table,
-                   {QStringLiteral("时间"), QStringLiteral("账户"), memberField, QStringLiteral("借款金额"),
-                    QStringLiteral("已还款"), QStringLiteral("剩余金额"), dueField, outsiderField,
-                    QStringLiteral("区别"), QStringLiteral("区别1")},
-                   {StoredDateText(when), account, pick(Members), lent,
-                    repayments ? QVariant(repaid) : QVariant(),
-                    repayments ? QVariant(CentsToAmount(RoundToCents(lent - repaid))) : QVariant(),
-                    StoredDateText(when.addMonths(6)), pick(Outsiders), i, stamp});
         }
     }
 
@@ -268,10 +332,9 @@ private:
         const QString stamp = StoredDateTimeText(lastDay_.startOfDay());
         for (const QString& account : Accounts) {
             QVariantList values = {account, amount(0, 20000)};
-            for (const QString& total :
-                 {QStringLiteral("收入金额"), QStringLiteral("支出金额"), QStringLiteral("转账金额"),
-                  QStringLiteral("还款金额"), QStringLiteral("借款金额")})
-                values << CentsToAmount(RoundToCents(totals_[account][total]));
+            for (AccountTotal total : {AccountTotal::Income, AccountTotal::Expense, AccountTotal::Transfer,
+                                       AccountTotal::Repayment, AccountTotal::Loan})
+                values << CentsToAmount(totals_[account][total]);
             values << ++ordinal << stamp;
             insert(QStringLiteral("账户表"),
                    {QStringLiteral("账户名称"), QStringLiteral("初始金额"), QStringLiteral("收入金额"),
@@ -285,7 +348,7 @@ private:
     QRandomGenerator random_;
     QDate lastDay_;
     int days_ = 3 * 365;
-    std::map<QString, QHash<QString, double>> totals_;
+    std::map<QString, std::map<AccountTotal, qint64>> totals_;
 };
 
 // What preparation puts into the file: the first member. A remembered sign-in is no record of the
@@ -315,7 +378,7 @@ FillResult fillOpenFile(const QString& databasePath, const FillOptions& options)
     TransactionScope scope(databasePath);
     refuseFileWithRecords(db);
     FillResult result;
-    result.addedMembers = Filler(db, options).run(options.entries, options.memberPassword);
+    result.addedMembers = Filler(db, options).run(options);
     scope.commit();
     return result;
 }

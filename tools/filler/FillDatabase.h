@@ -9,6 +9,9 @@ struct FillOptions {
     quint32 seed = 20261214; // the same seed gives the same records
     QDate lastDay;           // entries end here; today when not set
     QString memberPassword;  // the password of every member it adds; never empty
+    // Loans borrowed, and as many lent. They take turns at being never, partly and wholly repaid, so
+    // two give one never repaid and one partly repaid, and three or more give every kind.
+    int loans = 2;
 };
 
 struct FillResult {

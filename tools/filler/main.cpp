@@ -1,6 +1,6 @@
 // Adds realistic random records to a prepared database, for benchmarks and for trying the program
 // with years of data.
-//   fill-database --folder DIR [--entries N] [--seed S]
+//   fill-database --folder DIR [--entries N] [--loans N] [--seed S]
 // The members it adds share one password, read from SUIYING_FILL_PASSWORD; without it a random one is
 // made and printed once. Passing it in the environment keeps it out of the process list.
 
@@ -25,13 +25,15 @@ int main(int argc, char** argv) {
             folder = args[++i];
         else if (args[i] == QLatin1String("--entries") && i + 1 < args.size())
             options.entries = args[++i].toInt(&ok);
+        else if (args[i] == QLatin1String("--loans") && i + 1 < args.size())
+            options.loans = args[++i].toInt(&ok);
         else if (args[i] == QLatin1String("--seed") && i + 1 < args.size())
             options.seed = args[++i].toUInt(&ok);
         else
             ok = false;
     }
-    if (!ok || folder.isEmpty() || options.entries < 0) {
-        err << "用法：fill-database --folder 程序文件夹 [--entries 条数] [--seed 种子]\n";
+    if (!ok || folder.isEmpty() || options.entries < 0 || options.loans < 0) {
+        err << "用法：fill-database --folder 程序文件夹 [--entries 条数] [--loans 笔数] [--seed 种子]\n";
         return 2;
     }
     options.memberPassword = qEnvironmentVariable("SUIYING_FILL_PASSWORD");
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QTextStream out(stdout);
-    out << "已添加收入、支出记录各 " << options.entries << " 条。\n";
+    out << "已添加收入、支出记录各 " << options.entries << " 条，借入、借出各 " << options.loans << " 笔。\n";
     if (!result.addedMembers.isEmpty()) {
         out << "新成员：" << result.addedMembers.join(QStringLiteral("、")) << "\n";
         if (generated) out << "新成员的密码（只显示这一次，请记下）：" << options.memberPassword << "\n";
