@@ -1,0 +1,155 @@
+#pragma once
+
+#include "data/ProgramFolder.h"
+#include "data/Recordset.h"
+#include "data/ValueText.h"
+#include "loans/LoanTab.h"
+#include "loans/LoansPage.h"
+#include "platform/CaptionLabel.h"
+#include "platform/GridControl.h"
+#include "platform/ImageControl.h"
+#include "platform/Twips.h"
+#include "services/NavigationTables.h"
+#include "services/PopupChoiceList.h"
+#include "services/SharedForm.h"
+#include "support/PickFirstDay.h"
+#include "support/PrintQString.h"
+#include "support/ProgramForm.h"
+#include "support/TableRows.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+// The six buttons of the borrowing tab, by their place: the loans' then the repayments'.
+enum LoanButton { AddLoan, DeleteLoan, SaveLoans, AddRepayment, DeleteRepayment, SaveRepayments };
+
+inline const NavigationEntry& loansEntry() {
+    for (const NavigationEntry& entry : NavigationTables::entries())
+        if (entry.index == 4) return entry;
+    throw std::logic_error("no loans entry");
+}
+
+inline void addAccount(const char* name) {
+    AddRow(u("账户表"), {{"账户名称", u(name)}});
+}
+
+// A stored loan borrowed with its keys; an invalid value stays unset.
+inline void addLoan(int ordinal, const char* account, QVariant amount, QVariant repaid = {},
+                    QVariant remainder = {}, QVariant date = u("2026-1-5"), const char* member = "爸爸") {
+    AddRow(u("借入表"), {{"时间", date},
+                        {"账户", u(account)},
+                        {"借款人", u(member)},
+                        {"借款金额", amount},
+                        {"已还款", repaid},
+                        {"剩余金额", remainder},
+                        {"区别", ordinal},
+                        {"区别1", u("2026-01-05 10:00:0%1").arg(ordinal)}});
+}
+
+// A stored repayment of the loan with that ordinal, as addLoan keys it.
+inline void addRepayment(int loan, const char* account, QVariant amount) {
+    AddRow(u("借入还款表"), {{"还款日期", u("2026-2-1")},
+                            {"还款账户", u(account)},
+                            {"还款金额", amount},
+                            {"保存", true},
+                            {"区别", QString::number(loan)},
+                            {"区别1", u("2026-01-05 10:00:0%1").arg(loan)}});
+}
+
+inline Recordset readTable(const QString& sql, const QVariantList& values = {}) {
+    return Recordset::Open(ProgramFolder::file(DatabaseFileName), sql, values);
+}
+
+// An account's 借款金额 and 还款金额 as the table holds them, in cents.
+inline std::pair<qint64, qint64> loanTotals(const char* account) {
+    Recordset rs = readTable(u("select 借款金额, 还款金额 from 账户表 where 账户名称 = ?"), {u(account)});
+    if (rs.RecordCount() != 1) return {-1, -1};
+    return {qRound64(AmountValue(rs.Value(0)) * 100), qRound64(AmountValue(rs.Value(1)) * 100)};
+}
+
+// The loans page in a window as the main window builds and wires it, opened on its borrowing tab.
+struct LoansUnderTest {
+    LoansUnderTest() : form(&window), page(loansEntry(), form, &window) {
+        tab = page.Borrowing;
+        window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
+        PlaceInTwips(&page, 330, 1710, 14160, 6825);
+        form.List1->raise();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        page.ShowLoansPage();
+    }
+
+    GridControl& loans() const { return *tab->Loans; }
+    GridControl& repayments() const { return *tab->Repayments; }
+    CaptionLabel* caption(LoanButton button) const { return page.Label24[35 + int(button)]; }
+    void press(LoanButton button) { QTest::mouseClick(caption(button), Qt::LeftButton); }
+    bool isOpen(LoanButton button) const {
+        return form.Image6[20 + int(button)]->isEnabled() && caption(button)->isEnabled();
+    }
+    static void clickCell(GridControl& grid, int row, int col) {
+        const QPoint at(PixelsFromTwips(grid.ColPos(col) + grid.ColWidth(col) / 2),
+                        PixelsFromTwips(grid.RowPos(row) + grid.RowHeight(row) / 2));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+    }
+    void clickLoan(int row, int col) { clickCell(loans(), row, col); }
+    void clickRepayment(int row, int col) { clickCell(repayments(), row, col); }
+    // A click on the entry of the open pop-up list that reads `name`.
+    void choose(const char* name) {
+        PopupChoiceList* list = form.List1;
+        ASSERT_TRUE(list->isVisible()) << name;
+        const QList<QListWidgetItem*> found = list->findItems(u(name), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+    }
+    // Typed over the cell, as a user does after a click on it.
+    static void typeInto(QLineEdit& box, const char* text) {
+        box.selectAll();
+        box.del();
+        for (const QChar c : u(text)) {
+            if (c.unicode() < 128)
+                QTest::keyClick(&box, char(c.unicode()));
+            else
+                box.insert(QString(c));
+        }
+    }
+    void typeLoan(int row, int col, const char* text) {
+        clickLoan(row, col);
+        typeInto(*tab->LoanEditor, text);
+    }
+    void typeRepayment(int row, int col, const char* text) {
+        clickRepayment(row, col);
+        typeInto(*tab->RepaymentEditor, text);
+    }
+    // A loan typed into a row as the user enters it: the day from the picker, the account and the member
+    // from their lists, the amount typed.
+    void enterLoan(int row, const char* account, const char* amount, const char* member = "测试员") {
+        clickLoan(row, 1);
+        PickFirstDay(form.Picker);
+        clickLoan(row, 2);
+        choose(account);
+        clickLoan(row, 3);
+        choose(member);
+        typeLoan(row, 4, amount);
+    }
+    void enterRepayment(int row, const char* account, const char* amount) {
+        clickRepayment(row, 1);
+        PickFirstDay(form.Picker);
+        clickRepayment(row, 2);
+        choose(account);
+        typeRepayment(row, 3, amount);
+    }
+    QStringList column(const GridControl& grid, int col) const {
+        QStringList texts;
+        for (int r = 1; r < grid.Rows(); ++r)
+            texts << grid.TextMatrix(r, col);
+        return texts;
+    }
+
+    QWidget window;
+    ProgramForm form;
+    LoansPage page;
+    LoanTab* tab = nullptr;
+};

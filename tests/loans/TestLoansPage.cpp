@@ -1,0 +1,208 @@
+#include "loans/LoansFixture.h"
+#include "services/DatePickerDialog.h"
+#include "support/Rendering.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
+
+namespace {
+
+const QStringList LoanHeaders = {u("时间"),     u("账户"),       u("借款人"), u("借款金额"), u("已还款"),
+                                 u("剩余金额"), u("预计还款期"), u("放款人"), u("备注")};
+
+QStringList headers(const GridControl& grid) {
+    QStringList texts;
+    for (int c = 1; c < grid.Cols(); ++c)
+        texts << grid.TextMatrix(0, c);
+    return texts;
+}
+
+bool pickerShown(LoansUnderTest& shown) {
+    return shown.form.Picker.IsLoaded() && shown.form.Picker.window()->isVisible();
+}
+
+} // namespace
+
+TEST(LoansPage, AnEmptyTableShowsBothGridsBlankAndDisabledAtTheirDesignedWidths) {
+    TestProgramFolder folder;
+    LoansUnderTest shown;
+    const GridControl& loans = shown.loans();
+    const GridControl& repayments = shown.repayments();
+    EXPECT_EQ(headers(loans), LoanHeaders);
+    EXPECT_EQ(headers(repayments), (QStringList{u("还款日期"), u("还款账户"), u("还款金额"), u("还款人"), u("备注")}));
+    ASSERT_EQ(loans.Rows(), 2);
+    EXPECT_TRUE(loans.IsRowBlank(1));
+    EXPECT_EQ(repayments.Rows(), 2);
+    EXPECT_FALSE(loans.isEnabled());
+    EXPECT_FALSE(repayments.isEnabled());
+    EXPECT_EQ(loans.ColWidth(0), 200);
+    for (int c = 1; c <= 9; ++c)
+        EXPECT_EQ(loans.ColWidth(c), 943) << c;
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_EQ(repayments.ColWidth(c), 1697) << c;
+    EXPECT_EQ(loans.RowHeight(0), 300);
+    // Opening the page closes both saves and leaves the deletes as they were.
+    EXPECT_FALSE(shown.isOpen(SaveLoans));
+    EXPECT_FALSE(shown.isOpen(SaveRepayments));
+    EXPECT_TRUE(shown.isOpen(DeleteLoan));
+    shown.page.ShowPage();
+    RenderToPng(shown.window, QStringLiteral("loans-empty"));
+}
+
+TEST(LoansPage, LoansAreListedByTheirFirstKeyWithTheRepaymentsOfTheFirstUnderThem) {
+    TestProgramFolder folder;
+    addLoan(3, "现金", 300);
+    addLoan(1, "银行", 2000, 600, 1400);
+    addLoan(2, "现金", 100);
+    addRepayment(1, "银行", 100);
+    addRepayment(3, "现金", 50);
+    addRepayment(1, "现金", 500);
+    LoansUnderTest shown;
+    EXPECT_EQ(shown.column(shown.loans(), 2), (QStringList{u("银行"), u("现金"), u("现金")}));
+    EXPECT_EQ(shown.column(shown.loans(), 4), (QStringList{u("2000"), u("100"), u("300")}));
+    EXPECT_EQ(shown.column(shown.loans(), 6), (QStringList{u("1400"), u(""), u("")}));
+    EXPECT_EQ(shown.loans().Row(), 1);
+    EXPECT_EQ(shown.column(shown.repayments(), 3), (QStringList{u("100"), u("500")}));
+    EXPECT_TRUE(shown.loans().isEnabled());
+    EXPECT_TRUE(shown.repayments().isEnabled());
+
+    // A click on another loan lists its repayments; one without any leaves a blank row.
+    shown.clickLoan(3, 5);
+    EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("50")});
+    shown.clickLoan(2, 5);
+    EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("")});
+    // So does a move of the current row by the keys.
+    shown.loans().setFocus();
+    QTest::keyClick(&shown.loans(), Qt::Key_Up);
+    EXPECT_EQ(shown.loans().Row(), 1);
+    EXPECT_EQ(shown.column(shown.repayments(), 3), (QStringList{u("100"), u("500")}));
+    shown.page.ShowPage();
+    RenderToPng(shown.window, QStringLiteral("loans-filled"));
+}
+
+TEST(LoansPage, AGridWithOneIncompleteRowIsDisabled) {
+    struct Case {
+        const char* name;
+        QVariant date;
+        QVariant amount;
+        bool loansEnabled;
+    };
+    const Case cases[] = {
+        {"complete", u("2026-1-5"), 300, true},
+        {"no date", QVariant(), 300, false},
+        {"no amount", u("2026-1-5"), QVariant(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder folder;
+        addLoan(1, "现金", c.amount, {}, {}, c.date);
+        LoansUnderTest shown;
+        EXPECT_EQ(shown.loans().isEnabled(), c.loansEnabled);
+        // The loan has no repayment: the repayments grid is closed until its 增加.
+        EXPECT_FALSE(shown.repayments().isEnabled());
+        shown.press(AddRepayment);
+        EXPECT_TRUE(shown.repayments().isEnabled());
+    }
+}
+
+TEST(LoansPage, TheCountedAddOpensOneNewRowAtATime) {
+    TestProgramFolder folder;
+    LoansUnderTest shown;
+    GridControl& loans = shown.loans();
+    shown.press(AddLoan);
+    shown.press(AddLoan);
+    EXPECT_TRUE(loans.isEnabled());
+    EXPECT_EQ(loans.Rows(), 2);
+    EXPECT_EQ(shown.form.NewRows.NewRowCount, 1);
+    EXPECT_TRUE(shown.isOpen(SaveLoans));
+    EXPECT_FALSE(shown.isOpen(DeleteLoan));
+    // A date in row 1 is enough for a second row; a last row without an account gets none after it.
+    shown.clickLoan(1, 1);
+    PickFirstDay(shown.form.Picker);
+    shown.press(AddLoan);
+    EXPECT_EQ(loans.Rows(), 3);
+    EXPECT_EQ(shown.form.NewRows.NewRowCount, 2);
+    shown.press(AddLoan);
+    EXPECT_EQ(loans.Rows(), 3);
+    EXPECT_EQ(shown.form.NewRows.NewRowCount, 2);
+}
+
+TEST(LoansPage, EachColumnOpensItsOwnEditor) {
+    TestProgramFolder folder;
+    addAccount("现金");
+    addLoan(1, "现金", 300);
+    addRepayment(1, "现金", 100);
+    LoansUnderTest shown;
+    enum class Opens { Picker, List, Box, Nothing };
+    const std::pair<int, Opens> loanColumns[] = {{1, Opens::Picker}, {2, Opens::List},   {3, Opens::List},
+                                                 {4, Opens::Box},    {5, Opens::Nothing}, {6, Opens::Nothing},
+                                                 {7, Opens::Picker}, {8, Opens::Box},    {9, Opens::Box}};
+    for (const auto& [col, opens] : loanColumns) {
+        SCOPED_TRACE(col);
+        shown.form.Picker.Hide();
+        shown.form.List1->HidePopupList();
+        shown.clickLoan(1, col);
+        EXPECT_EQ(pickerShown(shown), opens == Opens::Picker);
+        EXPECT_EQ(shown.form.List1->isVisible(), opens == Opens::List);
+        EXPECT_EQ(shown.tab->LoanEditor->isVisible(), opens == Opens::Box);
+        // Every click on the loan lists its repayments again.
+        EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("100")});
+    }
+    // The member list writes into the member column of the row, whichever cell opened it.
+    shown.clickLoan(1, 3);
+    shown.choose("测试员");
+    EXPECT_EQ(shown.loans().TextMatrix(1, 3), u("测试员"));
+
+    // A stored repayment has booked its amount and opens nothing; a new one opens what its column asks.
+    shown.clickRepayment(1, 3);
+    EXPECT_FALSE(shown.tab->RepaymentEditor->isVisible());
+    shown.clickRepayment(1, 2);
+    EXPECT_FALSE(shown.form.List1->isVisible());
+    shown.press(AddRepayment);
+    shown.clickRepayment(2, 4);
+    shown.choose("测试员");
+    EXPECT_EQ(shown.repayments().TextMatrix(2, 4), u("测试员"));
+    shown.typeRepayment(2, 3, "80");
+    EXPECT_EQ(shown.repayments().TextMatrix(2, 3), u("80"));
+    EXPECT_EQ(shown.repayments().TextMatrix(1, 3), u("100"));
+}
+
+TEST(LoansPage, APickForAGridRefilledSinceWritesNothing) {
+    TestProgramFolder folder;
+    addLoan(1, "现金", 300);
+    LoansUnderTest shown;
+    shown.clickLoan(1, 7);
+    ASSERT_TRUE(pickerShown(shown));
+    shown.tab->UnpaidOnly->click();
+    PickFirstDay(shown.form.Picker);
+    EXPECT_EQ(shown.loans().TextMatrix(1, 7), u(""));
+}
+
+TEST(LoansPage, TheUnpaidOnlyBoxListsTheLoansStillOwing) {
+    TestProgramFolder folder;
+    addLoan(1, "现金", 300, 300, 0);
+    addLoan(2, "现金", 500);            // never repaid: owes it all
+    addLoan(3, "现金", 200, 50, 150);
+    addLoan(4, "现金", 100, 120, -20);  // over-repaid
+    addLoan(5, "现金", {});             // no amount: owes nothing
+    addRepayment(3, "现金", 50);
+    LoansUnderTest shown;
+    shown.press(AddLoan);
+    shown.tab->UnpaidOnly->click();
+    EXPECT_EQ(shown.column(shown.loans(), 4), (QStringList{u("500"), u("200"), u("100")}));
+    EXPECT_EQ(shown.loans().TextMatrix(0, 3), u("进款人"));
+    EXPECT_EQ(shown.form.NewRows.NewRowCount, 0);
+    // The repayments follow the loan now in row 1.
+    shown.clickLoan(2, 5);
+    EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("50")});
+    shown.page.ShowPage();
+    RenderToPng(shown.window, QStringLiteral("loans-unpaid-only"));
+    shown.tab->UnpaidOnly->click();
+    EXPECT_EQ(shown.loans().Rows(), 6);
+    EXPECT_EQ(shown.loans().TextMatrix(0, 3), u("进款人"));
+    // Opening the tab lists every loan again whatever the box shows.
+    shown.tab->UnpaidOnly->click();
+    shown.page.ShowBorrowingTab();
+    EXPECT_EQ(shown.loans().Rows(), 6);
+    EXPECT_EQ(shown.loans().TextMatrix(0, 3), u("借款人"));
+    EXPECT_TRUE(shown.tab->UnpaidOnly->isChecked());
+}
