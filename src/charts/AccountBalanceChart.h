@@ -19,6 +19,10 @@ inline const BarChartParameters AccountBalanceBars{.barColour = QColor(255, 0, 0
                                                               .signedLabelX = -0.28,
                                                               .signedZeroLabelPoint = {-0.1, 0.015},
                                                               .nameInset = 1.0 / 5,
+                                                              .signedNameInset = 1.0 / 5,
+                                                              .nameSize = std::nullopt,
+                                                              .signedNameSize = 10,
+                                                              .xAxisWidth = 1,
                                                               .centreStems = true,
                                                               .signedLayout = true}};
 

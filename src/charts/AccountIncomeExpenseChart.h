@@ -19,6 +19,10 @@ inline const PairedBarChartParameters AccountIncomeExpenseBars{
                .signedLabelX = -0.25,
                .signedZeroLabelPoint = {-0.1, 0},
                .nameInset = 1.0 / 6,
+               .signedNameInset = 1.0 / 6,
+               .nameSize = std::nullopt,
+               .signedNameSize = 10,
+               .xAxisWidth = 1,
                .centreStems = false,
                .signedLayout = false}};
 

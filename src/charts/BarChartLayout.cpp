@@ -23,7 +23,8 @@ ScaledChartFrameParameters FrameOf(const BarChartScale& scale, const BarChartLay
             .labelLift = layout.labelLift,
             .zeroLabelPoint = scale.isSigned ? layout.signedZeroLabelPoint : layout.zeroLabelPoint,
             .gridAtWholeValues = false,
-            .axesOverBorders = false};
+            .axesOverBorders = false,
+            .xAxisWidth = scale.isSigned ? 1 : layout.xAxisWidth};
 }
 
 } // namespace
@@ -39,8 +40,9 @@ std::optional<BarChartScale> BarChartScaleOf(const std::vector<double>& values,
     }
     const bool isSigned = layout.signedLayout && min <= 0;
     const double unit = !isSigned ? max : std::fabs(max) > std::fabs(min) ? std::fabs(max) : std::fabs(min);
-    // Without an extent, or with an endless one, the scale could place nothing.
-    if (unit == 0 || !std::isfinite(unit)) return std::nullopt;
+    // Without an extent, or with an endless one, the scale could place nothing; a largest value of 0
+    // counts as no extent even when others hang below it.
+    if (max == 0 || unit == 0 || !std::isfinite(unit)) return std::nullopt;
     return BarChartScale{unit, isSigned};
 }
 
@@ -84,8 +86,10 @@ void PrintBarChartNames(ChartCanvas& box, const BarChartScale& scale, const BarC
     for (int i = 1; i <= n; ++i) {
         const BarSlot slot = BarSlotOf(i, n, m);
         const double w = m / n / 2;
-        if (scale.isSigned) box.setFontSize(10);
-        box.Print({slot.left + layout.nameInset * w, scale.isSigned ? -Plot * m : -NameDrop * m},
+        const auto size = scale.isSigned ? layout.signedNameSize : layout.nameSize;
+        if (size) box.setFontSize(*size);
+        const double inset = scale.isSigned ? layout.signedNameInset : layout.nameInset;
+        box.Print({slot.left + inset * w, scale.isSigned ? -Plot * m : -NameDrop * m},
                   i <= names.size() ? names[i - 1] : QString());
     }
 }

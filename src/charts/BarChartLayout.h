@@ -21,8 +21,14 @@ struct BarChartLayout {
     // The same in the signed layout (the label lift is shared).
     double signedLabelX;
     QPointF signedZeroLabelPoint;
-    // How far into its slot a name starts, as a fraction of the slot width.
+    // How far into its bar a name starts, as a fraction of the bar width, in each layout.
     double nameInset;
+    double signedNameInset;
+    // The font size set before each name in each layout; none leaves the names in the box's font.
+    std::optional<int> nameSize;
+    std::optional<int> signedNameSize;
+    // The x axis's pen width in the positive layout; the signed layout's is always 1.
+    int xAxisWidth;
     // A dotted stem up the middle of every slot, behind the bars.
     bool centreStems;
     // Whether values of 0 or below turn the chart into the signed layout, a second square under the
@@ -48,8 +54,10 @@ void OpenBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarCh
 // A dotted stem at x from the axis up to the top border, or from the bottom border when signed.
 void BarChartStem(ChartCanvas& box, const BarChartScale& scale, double x);
 // The y axis, the x axis and the borders (the lower square's too when signed), at pen width 1 but
-// the y axis and, when signed, the bottom border. The pen is left 1 pixel wide.
+// the y axis, the positive layout's x axis as the layout says and, when signed, the lower y axis and
+// the bottom border. The pen is left 1 pixel wide.
 void CloseBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout);
-// The names under the n slots; the signed layout prints them under the lower square at 10 points.
+// The names under the n bars, in the signed layout under the lower square, each in the layout's
+// font size when it sets one; the size stays with the box.
 void PrintBarChartNames(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout,
                         const QStringList& names, int n);

@@ -49,7 +49,7 @@ void CloseScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFramePar
     } else {
         box.setDrawWidth(2);
         box.Line({0, 0}, {0, plot});
-        box.setDrawWidth(1);
+        box.setDrawWidth(frame.xAxisWidth);
         box.Line({0, 0}, {plot, 0});
         borders();
     }

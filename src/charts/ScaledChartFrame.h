@@ -29,6 +29,8 @@ struct ScaledChartFrameParameters {
     // The closing half draws the borders first and both axes over them at width 2, or the y axis at
     // width 2 first and then the x axis and the borders at width 1.
     bool axesOverBorders = true;
+    // The x axis's pen width when the y axis goes first.
+    int xAxisWidth = 1;
 };
 
 // The m of a chart scaled to its largest value. None without values, or when the largest is 0 or

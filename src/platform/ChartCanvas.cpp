@@ -2,8 +2,16 @@
 
 #include "platform/Twips.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+
+double ChartCanvas::TextAscent(const QFont& font) {
+    const double cell = EmSquareAscent * QFontInfo(font).pixelSize();
+    return std::min(QFontMetricsF(font).ascent(), cell);
+}
 
 ChartCanvas::ChartCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -77,8 +85,7 @@ void ChartCanvas::paint(const Drawn& item, const QTransform& transform) {
     case Drawn::Kind::Text: {
         painter.setPen(item.colour);
         painter.setFont(item.font);
-        const QFontMetricsF metrics(item.font);
-        painter.drawText(QPointF(a.x(), a.y() + metrics.ascent()), item.text);
+        painter.drawText(QPointF(a.x(), a.y() + TextAscent(item.font)), item.text);
         break;
     }
     }

@@ -57,6 +57,11 @@ public:
     void PrintNumber(QPointF topLeft, double number);
 
     const std::vector<Drawn>& drawn() const { return drawn_; }
+    // How far under its top a text's baseline stands. The fonts the windows name print a text in a
+    // cell whose top is the top of the em square, 0.88 em over the baseline; the CJK stand-ins
+    // installed here keep a quarter em more room above their glyphs, which would push a chart's
+    // labels and names down out of the places their chart gives them.
+    static double TextAscent(const QFont& font);
     // From the scale now in force to the box's pixels.
     QTransform toPixels() const;
 
@@ -65,6 +70,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static constexpr double EmSquareAscent = 0.88;
     void paint(const Drawn& item, const QTransform& transform);
     // Keeps the drawing and puts it on the surface under the scale now in force.
     void record(const Drawn& item, QPointF newCurrent);

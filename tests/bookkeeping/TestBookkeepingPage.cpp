@@ -414,8 +414,7 @@ TEST(BookkeepingPage, TheChartsLabelsStayApartAndInsideTheBoxAfterAnEmptyFrame) 
         if (item.kind != ChartCanvas::Drawn::Kind::Text) continue;
         const QRectF ink = QFontMetricsF(item.font).tightBoundingRect(item.text);
         const QPointF topLeft = toPixels.map(item.from);
-        const QFontMetricsF metrics(item.font);
-        labels.push_back(ink.translated(topLeft + QPointF(0, metrics.ascent())));
+        labels.push_back(ink.translated(topLeft + QPointF(0, ChartCanvas::TextAscent(item.font))));
     }
     ASSERT_EQ(labels.size(), 13u); // five value lines, "0" and seven dates
     const QRectF box(QPointF(0, 0), QSizeF(chart.size()));

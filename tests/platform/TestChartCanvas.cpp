@@ -1,4 +1,5 @@
 #include "platform/ChartCanvas.h"
+#include "platform/ProgramFonts.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -42,6 +43,48 @@ TEST(ChartCanvasCircle, StaysRoundWithItsRadiusMeasuredAcross) {
     // Not an ellipse twice as tall, and only an outline.
     EXPECT_FALSE(paintedNear(image, QPoint(50, 30), red));
     EXPECT_EQ(image.pixelColor(50, 50), QColor(255, 255, 255));
+}
+
+// A chart's drawing relies on what the box's last drawing left: the scale, the pen width and the font.
+TEST(ChartCanvasState, ClearingKeepsTheScaleThePenWidthAndTheFont) {
+    ChartCanvas box;
+    box.resize(100, 100);
+    box.Scale(0, 10, 20, 0);
+    box.setDrawWidth(2);
+    box.setFontSize(12);
+    box.Cls();
+    box.Line({0, 0}, {20, 10});
+    box.Print({1, 1}, QStringLiteral("甲"));
+
+    EXPECT_EQ(box.toPixels().map(QPointF(20, 0)), QPointF(100, 100));
+    ASSERT_EQ(box.drawn().size(), 2u);
+    EXPECT_EQ(box.drawn()[0].width, 2);
+    EXPECT_DOUBLE_EQ(box.drawn()[1].font.pointSizeF(), 12);
+}
+
+// A text's top is the top of its characters, whatever room the font keeps above them, so that a name
+// printed just above a box's bottom edge still shows.
+TEST(ChartCanvasText, StandsWithTheTopOfItsCharactersAtItsPoint) {
+    for (const QFont& font :
+         {QFont(), ProgramFont(QStringLiteral("宋体"), 12), ProgramFont(QStringLiteral("黑体"), 12)}) {
+        SCOPED_TRACE(font.family().toStdString());
+        ChartCanvas box;
+        box.resize(100, 60);
+        box.Scale(0, 0, 100, 60);
+        box.setFont(font);
+        box.setFontSize(12);
+        box.Print({10, 20}, QStringLiteral("银行"));
+        const QImage image = box.grab().toImage();
+        int top = -1;
+        for (int y = 0; y < image.height() && top < 0; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != QColor(255, 255, 255)) {
+                    top = y;
+                    break;
+                }
+        EXPECT_GE(top, 20);
+        EXPECT_LE(top, 22);
+    }
 }
 
 } // namespace
