@@ -18,18 +18,21 @@ Recordset LoanRecords(const QString& databasePath, const SchemaTable& loans, boo
 }
 
 Recordset LoanRecord(const QString& databasePath, const SchemaTable& loans, qint64 record) {
-    return OpenQuery(databasePath, QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(loans.name)),
+    return OpenQuery(databasePath,
+                     QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(loans.name)),
                      {record});
 }
 
 LoanLink LoanLinkOf(const Recordset& loan, const SchemaTable& loans) {
-    return {ValueText(loan.Value(loans.field(LoanOrdinalField))), ValueText(loan.Value(loans.field(LoanStampField)))};
+    return {ValueText(loan.Value(loans.field(LoanOrdinalField))),
+            ValueText(loan.Value(loans.field(LoanStampField)))};
 }
 
 Recordset RepaymentRecords(const QString& databasePath, const SchemaTable& repayments, const LoanLink& link) {
     return OpenQuery(databasePath,
                      QStringLiteral("select * from %1 where %2 = ? and %3 = ? order by _rowid_")
-                         .arg(QuotedName(repayments.name), QuotedName(repayments.field(RepaymentLoanOrdinalField)),
+                         .arg(QuotedName(repayments.name),
+                              QuotedName(repayments.field(RepaymentLoanOrdinalField)),
                               QuotedName(repayments.field(RepaymentLoanStampField))),
                      {link.ordinal, link.stamp});
 }

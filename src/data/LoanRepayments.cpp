@@ -30,11 +30,13 @@ qint64 centsOf(const QVariant& amount) {
     return RoundToCents(AmountValue(amount));
 }
 
-qint64 repaidCents(const QString& databasePath, const LoanTables& tables, const LoanLink& link, qint64 leaving) {
+qint64 repaidCents(const QString& databasePath, const LoanTables& tables, const LoanLink& link,
+                   qint64 leaving) {
     const SchemaTable& repayments = tables.repayments;
     Statement sum(Connection::of(databasePath).handle(),
                   QStringLiteral("select sum(%1) from %2 where %3 = ? and %4 = ? and _rowid_ <> ?")
-                      .arg(AmountCentsSql(repayments.field(RepaymentAmountField)), QuotedName(repayments.name),
+                      .arg(AmountCentsSql(repayments.field(RepaymentAmountField)),
+                           QuotedName(repayments.name),
                            QuotedName(repayments.field(RepaymentLoanOrdinalField)),
                            QuotedName(repayments.field(RepaymentLoanStampField))));
     sum.bindAll({link.ordinal, link.stamp, leaving});
@@ -86,7 +88,8 @@ StoredRepayments StoreRepayments(const QString& databasePath, const LoanTables& 
     for (const std::vector<QVariant>& row : rows) {
         repayments.AddNew();
         for (int place = RepaymentDateField; place <= RepaymentNoteField; ++place)
-            if (!IsEmptyValue(row[size_t(place)])) repayments.Fields(table.field(place)).setValue(row[size_t(place)]);
+            if (!IsEmptyValue(row[size_t(place)]))
+                repayments.Fields(table.field(place)).setValue(row[size_t(place)]);
         repayments.Fields(table.field(RepaymentSavedField)).setValue(true);
         repayments.Fields(table.field(RepaymentLoanOrdinalField)).setValue(link.ordinal);
         repayments.Fields(table.field(RepaymentLoanStampField)).setValue(link.stamp);

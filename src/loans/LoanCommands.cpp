@@ -85,7 +85,8 @@ void bookLoanEdit(const QString& database, AccountBooking booking, const SavedGr
     if (oldAccount == newAccount &&
         amountCents(row.before[SavedAmount]) == amountCents(row.values[SavedAmount]))
         return;
-    BookAccountEdit(database, booking, oldAccount, row.before[SavedAmount], newAccount, row.values[SavedAmount]);
+    BookAccountEdit(database, booking, oldAccount, row.before[SavedAmount], newAccount,
+                    row.values[SavedAmount]);
 }
 
 } // namespace
@@ -123,7 +124,8 @@ bool LoanTab::DeleteLoan() {
 bool LoanTab::SaveLoans() {
     const LoanTables& tables = side_.tables;
     GridSave save = loansSave(tables.loans);
-    save.alsoInTransaction = [&tables, database = Adodc3.ConnectionString()](const std::vector<SavedGridRow>& rows) {
+    save.alsoInTransaction = [&tables,
+                              database = Adodc3.ConnectionString()](const std::vector<SavedGridRow>& rows) {
         for (const SavedGridRow& row : rows) {
             if (row.isNew)
                 BookAccountAmount(database, tables.loanBooking, BookingMove::Store,
@@ -133,9 +135,13 @@ bool LoanTab::SaveLoans() {
         }
     };
     // A refused save has said why and leaves 保存 open for the save after the mend.
-    if (RewriteTableFromGrid(*Loans, LoanEditing, Adodc3, save).kind != GridSaveOutcome::Kind::Saved) return false;
+    if (RewriteTableFromGrid(*Loans, LoanEditing, Adodc3, save).kind != GridSaveOutcome::Kind::Saved)
+        return false;
     form_.NewRows.NewRowCount = 0;
     loanPanel_.Buttons.SetStates(side_.firstCommand + 2);
+    // The repayments listed for a new row are those of the loan it is now: none yet.
+    if (repaymentsLoan_ == GridCells::NoRecord && repaymentsRow_ >= 1 && repaymentsRow_ < Loans->Rows())
+        repaymentsLoan_ = Loans->RowRecord(repaymentsRow_);
     return true;
 }
 
@@ -162,7 +168,8 @@ bool LoanTab::DeleteRepayment() {
     // The loan's row goes on standing for it, now stored anew with what it repaid.
     try {
         Recordset loan = LoanRecord(database, tables.loans, rewrittenLoan);
-        Loans->setRowRecord(loanRow, rewrittenLoan, RecordFingerprint(loan, Loans->RecordSource().readFields));
+        Loans->setRowRecord(loanRow, rewrittenLoan,
+                            RecordFingerprint(loan, Loans->RecordSource().readFields));
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
@@ -217,15 +224,15 @@ bool LoanTab::SaveRepayments() {
     const quint64 loanFingerprint = Loans->RowFingerprint(loanRow);
     StoredRepayments stored;
     try {
-        stored = StoreRepayments(database, tables, repaymentsLoan_,
-                                 [&](const Recordset& loan) {
-                                     return RecordHoldsFingerprint(loan, loanFields, loanFingerprint);
-                                 },
-                                 rows);
+        stored = StoreRepayments(
+            database, tables, repaymentsLoan_,
+            [&](const Recordset& loan) { return RecordHoldsFingerprint(loan, loanFields, loanFingerprint); },
+            rows);
     } catch (const DatabaseError& error) {
-        tellRefusal(error.message() == LoanChangedMessage
-                        ? error.message()
-                        : TellUndone(error.message(), UndoneAction::Save, QStringLiteral("表中的记录保持原样。")));
+        tellRefusal(
+            error.message() == LoanChangedMessage
+                ? error.message()
+                : TellUndone(error.message(), UndoneAction::Save, QStringLiteral("表中的记录保持原样。")));
         return false;
     }
 
@@ -240,10 +247,9 @@ bool LoanTab::SaveRepayments() {
                 source.readFields << tables.repayments.field(place);
         Repayments->setRecordSource(source);
         for (size_t i = 0; i < stored.repayments.size(); ++i) {
-            Recordset repayment =
-                Recordset::Open(database,
-                                QStringLiteral("select * from %1 where _rowid_ = ?").arg(tables.repayments.name),
-                                {stored.repayments[i]});
+            Recordset repayment = Recordset::Open(
+                database, QStringLiteral("select * from %1 where _rowid_ = ?").arg(tables.repayments.name),
+                {stored.repayments[i]});
             Repayments->setRowRecord(check.rows[i].row, stored.repayments[i],
                                      RecordFingerprint(repayment, source.readFields));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/LoanTotalsChart.h"
 #include "data/LoanTables.h"
 
 #include <QRect>
@@ -42,6 +43,14 @@ struct LoanSide {
     qint16 repaymentPayerList;
     // A click on a text column also closes the date picker and the pop-up list.
     bool textColumnHidesPopups;
+    // The chart of the amounts per household member and the one per outside party: their Picture1, the
+    // field they sum by, and how each is drawn.
+    int memberChart;
+    int memberChartField;
+    LoanTotalsChartCall memberChartCall;
+    int outsiderChart;
+    int outsiderChartField;
+    LoanTotalsChartCall outsiderChartCall;
     // The first of the six commands: the loans' 增加, 删除, 保存, then the repayments'.
     int firstCommand;
 };

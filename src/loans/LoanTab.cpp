@@ -3,6 +3,7 @@
 #include "data/AccountQueries.h"
 #include "data/DatabaseError.h"
 #include "data/LoanQueries.h"
+#include "data/LoanTotalsSeries.h"
 #include "data/MemberQueries.h"
 #include "data/OpenDataConnection.h"
 #include "loans/LoanSide.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <tuple>
 
 namespace {
 
@@ -57,8 +59,8 @@ LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, Pictu
     : QObject(view), side_(side), form_(form), repaymentsLoan_(GridCells::NoRecord) {
     OpenDataConnection(Adodc3);
     ChartFrame = BuildFrame1(view, side.chartFrame, QString(), side.chartFramePlace);
-    MemberChart = makeChart(ChartFrame, side.tab == 1 ? 6 : 8, {90, 360, 3735, 2775});
-    OutsiderChart = makeChart(ChartFrame, side.tab == 1 ? 7 : 9, {90, 3420, 3735, 2865});
+    MemberChart = makeChart(ChartFrame, side.memberChart, {90, 360, 3735, 2775});
+    OutsiderChart = makeChart(ChartFrame, side.outsiderChart, {90, 3420, 3735, 2865});
 
     const std::vector<BoundCommandButton> loanCommands(commands.begin(), commands.begin() + 3);
     const std::vector<BoundCommandButton> repaymentCommands(commands.begin() + 3, commands.end());
@@ -121,6 +123,22 @@ LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, Pictu
     });
 }
 
+void LoanTab::DrawCharts() {
+    const SchemaTable& loans = side_.tables.loans;
+    const QString database = Adodc3.ConnectionString();
+    // Each chart on its own: a read that fails leaves the other drawn.
+    for (const auto& [box, field, call] :
+         {std::tuple{MemberChart, side_.memberChartField, &side_.memberChartCall},
+          std::tuple{OutsiderChart, side_.outsiderChartField, &side_.outsiderChartCall}}) {
+        try {
+            LoanTotalsChart(
+                *box, [&] { return LoanTotalsSeries(database, loans, loans.field(field)); }, *call);
+        } catch (const DatabaseError& error) {
+            ShowFault(error);
+        }
+    }
+}
+
 void LoanTab::DisableSaves() {
     for (int save : {side_.firstCommand + 2, side_.firstCommand + 5}) {
         EditableGridPanel& panel = save == side_.firstCommand + 2 ? loanPanel_ : repaymentPanel_;
@@ -175,8 +193,8 @@ void LoanTab::loadRepayments() {
             const QString database = Adodc3.ConnectionString();
             Recordset record = LoanRecord(database, side_.tables.loans, loan);
             if (record.RecordCount() == 1) {
-                Recordset repayments =
-                    RepaymentRecords(database, side_.tables.repayments, LoanLinkOf(record, side_.tables.loans));
+                Recordset repayments = RepaymentRecords(database, side_.tables.repayments,
+                                                        LoanLinkOf(record, side_.tables.loans));
                 // The loan's keys, the saved flag and the repayment's own ordinal are not shown.
                 FillGridFromRecordset(*Repayments, repayments, {.hiddenFields = 4});
                 repaymentsLoan_ = loan;

@@ -40,6 +40,8 @@ public:
     // The fill of the tab as it opens: both grids laid out afresh, every loan listed whatever the box shows,
     // the first loan's repayments under it, a grid holding nothing disabled, and nothing counted as new.
     void FillLoans();
+    // The charts of the amounts per member and per outside party, as the table holds them now.
+    void DrawCharts();
     // Both 保存 off, as opening the page leaves them.
     void DisableSaves();
     // The click of the unpaid-only box: the loans grid filled again with every loan, or with those still

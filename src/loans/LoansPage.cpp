@@ -71,10 +71,11 @@ const CommandButtonRow<LoansPage> BorrowingCommands[] = {
 
 } // namespace
 
-LoansPage::LoansPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent) : TabbedPage(entry, form, parent) {
-    Borrowing = new LoanTab(BorrowingSide(), form, *this, tabView(BorrowingTabIndex),
-                            BindCommandRows(*this, std::span<const CommandButtonRow<LoansPage>>(BorrowingCommands)),
-                            Label24);
+LoansPage::LoansPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent)
+    : TabbedPage(entry, form, parent) {
+    Borrowing = new LoanTab(
+        BorrowingSide(), form, *this, tabView(BorrowingTabIndex),
+        BindCommandRows(*this, std::span<const CommandButtonRow<LoansPage>>(BorrowingCommands)), Label24);
 }
 
 void LoansPage::ShowLoansPage() {
@@ -90,7 +91,7 @@ void LoansPage::FillTab(int k) {
     if (pageOpening()) Borrowing->DisableSaves();
     Borrowing->FillLoans();
     // Only opening the page draws the charts; a click on the tab leaves them as they were drawn.
-    // CHARTS-PENDING
+    if (pageOpening()) Borrowing->DrawCharts();
 }
 
 void LoansPage::FilterUnpaidBorrowings() {

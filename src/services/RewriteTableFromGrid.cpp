@@ -73,6 +73,7 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, Da
     setRowRecords(grid, save, written);
     // Appending rows that turned out to be none (a blank new row, or one that shows a stored record)
     // stored nothing, and must not say it did.
-    if (save.rows != GridSave::Rows::NewOnly || !written.rows.empty()) MessageService::Show(save.savedMessage);
+    if (save.rows != GridSave::Rows::NewOnly || !written.rows.empty())
+        MessageService::Show(save.savedMessage);
     return {GridSaveOutcome::Kind::Saved, {}, written.rows};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
@@ -40,23 +41,23 @@ inline void addAccount(const char* name) {
 inline void addLoan(int ordinal, const char* account, QVariant amount, QVariant repaid = {},
                     QVariant remainder = {}, QVariant date = u("2026-1-5"), const char* member = "爸爸") {
     AddRow(u("借入表"), {{"时间", date},
-                        {"账户", u(account)},
-                        {"借款人", u(member)},
-                        {"借款金额", amount},
-                        {"已还款", repaid},
-                        {"剩余金额", remainder},
-                        {"区别", ordinal},
-                        {"区别1", u("2026-01-05 10:00:0%1").arg(ordinal)}});
+                         {"账户", u(account)},
+                         {"借款人", u(member)},
+                         {"借款金额", amount},
+                         {"已还款", repaid},
+                         {"剩余金额", remainder},
+                         {"区别", ordinal},
+                         {"区别1", u("2026-01-05 10:00:0%1").arg(ordinal)}});
 }
 
 // A stored repayment of the loan with that ordinal, as addLoan keys it.
 inline void addRepayment(int loan, const char* account, QVariant amount) {
     AddRow(u("借入还款表"), {{"还款日期", u("2026-2-1")},
-                            {"还款账户", u(account)},
-                            {"还款金额", amount},
-                            {"保存", true},
-                            {"区别", QString::number(loan)},
-                            {"区别1", u("2026-01-05 10:00:0%1").arg(loan)}});
+                             {"还款账户", u(account)},
+                             {"还款金额", amount},
+                             {"保存", true},
+                             {"区别", QString::number(loan)},
+                             {"区别1", u("2026-01-05 10:00:0%1").arg(loan)}});
 }
 
 inline Recordset readTable(const QString& sql, const QVariantList& values = {}) {

@@ -28,7 +28,8 @@ TEST(LoansPage, AnEmptyTableShowsBothGridsBlankAndDisabledAtTheirDesignedWidths)
     const GridControl& loans = shown.loans();
     const GridControl& repayments = shown.repayments();
     EXPECT_EQ(headers(loans), LoanHeaders);
-    EXPECT_EQ(headers(repayments), (QStringList{u("还款日期"), u("还款账户"), u("还款金额"), u("还款人"), u("备注")}));
+    EXPECT_EQ(headers(repayments),
+              (QStringList{u("还款日期"), u("还款账户"), u("还款金额"), u("还款人"), u("备注")}));
     ASSERT_EQ(loans.Rows(), 2);
     EXPECT_TRUE(loans.IsRowBlank(1));
     EXPECT_EQ(repayments.Rows(), 2);
@@ -45,7 +46,7 @@ TEST(LoansPage, AnEmptyTableShowsBothGridsBlankAndDisabledAtTheirDesignedWidths)
     EXPECT_FALSE(shown.isOpen(SaveRepayments));
     EXPECT_TRUE(shown.isOpen(DeleteLoan));
     shown.page.ShowPage();
-    RenderToPng(shown.window, QStringLiteral("loans-empty"));
+    render(shown.window, QStringLiteral("loans-empty"));
 }
 
 TEST(LoansPage, LoansAreListedByTheirFirstKeyWithTheRepaymentsOfTheFirstUnderThem) {
@@ -76,7 +77,7 @@ TEST(LoansPage, LoansAreListedByTheirFirstKeyWithTheRepaymentsOfTheFirstUnderThe
     EXPECT_EQ(shown.loans().Row(), 1);
     EXPECT_EQ(shown.column(shown.repayments(), 3), (QStringList{u("100"), u("500")}));
     shown.page.ShowPage();
-    RenderToPng(shown.window, QStringLiteral("loans-filled"));
+    render(shown.window, QStringLiteral("loans-filled"));
 }
 
 TEST(LoansPage, AGridWithOneIncompleteRowIsDisabled) {
@@ -133,9 +134,9 @@ TEST(LoansPage, EachColumnOpensItsOwnEditor) {
     addRepayment(1, "现金", 100);
     LoansUnderTest shown;
     enum class Opens { Picker, List, Box, Nothing };
-    const std::pair<int, Opens> loanColumns[] = {{1, Opens::Picker}, {2, Opens::List},   {3, Opens::List},
+    const std::pair<int, Opens> loanColumns[] = {{1, Opens::Picker}, {2, Opens::List},    {3, Opens::List},
                                                  {4, Opens::Box},    {5, Opens::Nothing}, {6, Opens::Nothing},
-                                                 {7, Opens::Picker}, {8, Opens::Box},    {9, Opens::Box}};
+                                                 {7, Opens::Picker}, {8, Opens::Box},     {9, Opens::Box}};
     for (const auto& [col, opens] : loanColumns) {
         SCOPED_TRACE(col);
         shown.form.Picker.Hide();
@@ -180,10 +181,10 @@ TEST(LoansPage, APickForAGridRefilledSinceWritesNothing) {
 TEST(LoansPage, TheUnpaidOnlyBoxListsTheLoansStillOwing) {
     TestProgramFolder folder;
     addLoan(1, "现金", 300, 300, 0);
-    addLoan(2, "现金", 500);            // never repaid: owes it all
+    addLoan(2, "现金", 500); // never repaid: owes it all
     addLoan(3, "现金", 200, 50, 150);
-    addLoan(4, "现金", 100, 120, -20);  // over-repaid
-    addLoan(5, "现金", {});             // no amount: owes nothing
+    addLoan(4, "现金", 100, 120, -20); // over-repaid
+    addLoan(5, "现金", {});            // no amount: owes nothing
     addRepayment(3, "现金", 50);
     LoansUnderTest shown;
     shown.press(AddLoan);
@@ -195,7 +196,7 @@ TEST(LoansPage, TheUnpaidOnlyBoxListsTheLoansStillOwing) {
     shown.clickLoan(2, 5);
     EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("50")});
     shown.page.ShowPage();
-    RenderToPng(shown.window, QStringLiteral("loans-unpaid-only"));
+    render(shown.window, QStringLiteral("loans-unpaid-only"));
     shown.tab->UnpaidOnly->click();
     EXPECT_EQ(shown.loans().Rows(), 6);
     EXPECT_EQ(shown.loans().TextMatrix(0, 3), u("进款人"));
