@@ -46,7 +46,7 @@ TEST(LoansPage, AnEmptyTableShowsBothGridsBlankAndDisabledAtTheirDesignedWidths)
     EXPECT_FALSE(shown.isOpen(SaveRepayments));
     EXPECT_TRUE(shown.isOpen(DeleteLoan));
     shown.page.ShowPage();
-    render(shown.window, QStringLiteral("loans-empty"));
+    render(shown.window, QStringLiteral("loans-empty.png"));
 }
 
 TEST(LoansPage, LoansAreListedByTheirFirstKeyWithTheRepaymentsOfTheFirstUnderThem) {
@@ -77,7 +77,7 @@ TEST(LoansPage, LoansAreListedByTheirFirstKeyWithTheRepaymentsOfTheFirstUnderThe
     EXPECT_EQ(shown.loans().Row(), 1);
     EXPECT_EQ(shown.column(shown.repayments(), 3), (QStringList{u("100"), u("500")}));
     shown.page.ShowPage();
-    render(shown.window, QStringLiteral("loans-filled"));
+    render(shown.window, QStringLiteral("loans-filled.png"));
 }
 
 TEST(LoansPage, AGridWithOneIncompleteRowIsDisabled) {
@@ -196,7 +196,7 @@ TEST(LoansPage, TheUnpaidOnlyBoxListsTheLoansStillOwing) {
     shown.clickLoan(2, 5);
     EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("50")});
     shown.page.ShowPage();
-    render(shown.window, QStringLiteral("loans-unpaid-only"));
+    render(shown.window, QStringLiteral("loans-unpaid-only.png"));
     shown.tab->UnpaidOnly->click();
     EXPECT_EQ(shown.loans().Rows(), 6);
     EXPECT_EQ(shown.loans().TextMatrix(0, 3), u("进款人"));

@@ -10,9 +10,13 @@
 #include "data/OpenDataConnection.h"
 #include "desktop/Bar3DChart.h"
 #include "desktop/DashboardTotals.h"
+#include "loans/LoanTab.h"
+#include "loans/LoansPage.h"
 #include "platform/GridControl.h"
 #include "services/GridRoutines.h"
 #include "services/SharedForm.h"
+
+#include <QCheckBox>
 
 namespace {
 
@@ -114,4 +118,25 @@ void RunEverydayBench(const QString& database, QTextStream& out) {
         [&] { Keep(plainDesktopSums(db)); }, Runs);
     PrintTiming(out, QStringLiteral("桌面合计与账户图表"), QStringLiteral("直接 SQLite 同样的合计"), desktop,
                 1.5);
+
+    // The loans page as it opens, with the loans grid, the first loan's repayments and both charts, then
+    // the unpaid-only box ticked; against reading the same loans, all and then those still owing.
+    LoansPage loans(NavigationEntryAt(4), form, nullptr);
+    const Timing loansPage = LeastByTurns(
+        [&] {
+            loans.ShowLoansPage();
+            loans.Borrowing->UnpaidOnly->setChecked(true);
+            loans.FilterUnpaidBorrowings();
+            loans.Borrowing->UnpaidOnly->setChecked(false);
+            Keep(loans.Borrowing->Loans->Rows());
+        },
+        [&] {
+            Keep(PlainRead(db, QStringLiteral("select _rowid_, * from 借入表 order by 区别")) +
+                 PlainRead(db,
+                           QStringLiteral("select _rowid_, * from 借入表 where coalesce(剩余金额, 借款金额) "
+                                          "<> 0 order by 区别")));
+        },
+        Runs);
+    PrintTiming(out, QStringLiteral("打开借入借出页并勾选只显示未还清的"),
+                QStringLiteral("直接 SQLite 读取同样的借款"), loansPage, 4.0);
 }

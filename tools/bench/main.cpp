@@ -30,11 +30,12 @@ int main(int argc, char** argv) {
     PrepareProgramFolder(folder.path(), QStringLiteral("管理员"), QStringLiteral("bench"));
     const QString database = folder.filePath(DatabaseFileName);
     ProgramFolder::setPath(folder.path());
-    out << "填充 " << rows << " 条收入和支出记录……\n";
+    out << "填充 " << rows << " 条收入和支出记录" << (large ? "" : "及借入借出记录") << "……\n";
     out.flush();
     QElapsedTimer filling;
     filling.start();
-    FillDatabase(database, {rows, 1, QDate(2026, 12, 14), QStringLiteral("bench")});
+    // The usual run fills as many loans a side as entries; the large one keeps to the pages it times.
+    FillDatabase(database, {rows, 1, QDate(2026, 12, 14), QStringLiteral("bench"), large ? 2 : rows});
     out << "填充用时 " << filling.elapsed() / 1000.0 << " s；以下是本线程的 CPU 时间，取几次中最短的一次。\n";
     out.flush();
 
