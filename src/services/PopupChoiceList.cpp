@@ -6,6 +6,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <algorithm>
 
 PopupChoiceList::PopupChoiceList(ListModeTargets& mode, PickerOpenFlagSet& flags, QWidget* parent)
     : QListWidget(parent), mode_(mode), flags_(flags) {
@@ -33,7 +35,9 @@ void PopupChoiceList::OpenUnder(qint16 mode, const QStringList& entries, QWidget
     mode_.Set(mode);
     Fill(entries);
     if (grid == nullptr) return;
-    placeUnder(grid, cell, cell.width());
+    // A narrow column would cut its names short: the list is as wide as its widest name needs.
+    const int needed = sizeHintForColumn(0) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    placeUnder(grid, cell, std::max(cell.width(), needed));
     showWithFocus();
 }
 

@@ -32,7 +32,8 @@ public:
     // Sets the mode, empties the list, adds the entries and shows it under the box, as wide as the box,
     // with the keyboard focus.
     void OpenUnder(qint16 mode, const QStringList& entries, QWidget* box);
-    // The same under a cell of a grid, the cell given in the grid's own coordinates; as wide as the cell.
+    // The same under a cell of a grid, the cell given in the grid's own coordinates; as wide as the cell,
+    // or as its widest entry needs.
     // Without a box or grid the list is filled and left hidden.
     void OpenUnder(qint16 mode, const QStringList& entries, QWidget* grid, const QRect& cell);
     // Sets the mode and shows the entries the list holds under the box; the list keeps its width when told.

@@ -102,6 +102,10 @@ TEST(LoansPage, AGridWithOneIncompleteRowIsDisabled) {
         EXPECT_FALSE(shown.repayments().isEnabled());
         shown.press(AddRepayment);
         EXPECT_TRUE(shown.repayments().isEnabled());
+        // A row that shows a stored loan is never the blank new row, whatever it lacks.
+        shown.press(AddLoan);
+        EXPECT_EQ(shown.loans().Rows(), 3);
+        EXPECT_EQ(shown.form.NewRows.NewRowCount, 1);
     }
 }
 
@@ -130,6 +134,7 @@ TEST(LoansPage, TheCountedAddOpensOneNewRowAtATime) {
 TEST(LoansPage, EachColumnOpensItsOwnEditor) {
     TestProgramFolder folder;
     addAccount("现金");
+    addAccount("中国工商银行信用卡");
     addLoan(1, "现金", 300);
     addRepayment(1, "现金", 100);
     LoansUnderTest shown;
@@ -148,6 +153,10 @@ TEST(LoansPage, EachColumnOpensItsOwnEditor) {
         // Every click on the loan lists its repayments again.
         EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("100")});
     }
+    // The account list is wide enough for every name, however narrow the column.
+    shown.clickLoan(1, 2);
+    EXPECT_GE(shown.form.List1->viewport()->width(), shown.form.List1->sizeHintForColumn(0));
+    EXPECT_GT(shown.form.List1->width(), PixelsFromTwips(shown.loans().ColWidth(2)));
     // The member list writes into the member column of the row, whichever cell opened it.
     shown.clickLoan(1, 3);
     shown.choose("测试员");
