@@ -34,8 +34,8 @@ struct AccountBookingRule {
 };
 
 // The one table of who moves which total, and which way. Changing a stored entry (income or
-// expense) books the change (BookAccountEdit); changing a stored transfer, loan or repayment moves
-// no total.
+// expense) or a stored loan books the change (BookAccountEdit); a stored transfer or repayment is
+// never changed, only deleted.
 const std::array<AccountBookingRule, 8>& AccountBookingRules();
 const AccountBookingRule& AccountBookingRuleOf(AccountBooking booking);
 
@@ -47,7 +47,7 @@ qint64 BookedCents(AccountBooking booking, BookingMove move, const QVariant& sto
 void BookAccountAmount(const QString& databasePath, AccountBooking booking, BookingMove move,
                        const QString& account, const QVariant& storedAmount);
 
-// Books a change of a stored entry: on one account, the difference of the amounts; moved to another
+// Books a change of a stored entry or loan: on one account, the difference of the amounts; moved to another
 // account, the old amount leaves the old account and the new amount goes to the new one.
 void BookAccountEdit(const QString& databasePath, AccountBooking booking, const QString& oldAccount,
                      const QVariant& oldAmount, const QString& newAccount, const QVariant& newAmount);

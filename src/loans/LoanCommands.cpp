@@ -192,8 +192,16 @@ bool LoanTab::SaveRepayments() {
         return false;
     }
     const int rowsBefore = Repayments->Rows();
+    const bool lastRowChosen = Repayments->Row() == rowsBefore - 1;
     TrimTrailingEmptyRow(*Repayments);
-    if (Repayments->Rows() < rowsBefore) RepaymentEditing->RowRemoved(rowsBefore - 1);
+    if (Repayments->Rows() < rowsBefore) {
+        RepaymentEditing->RowRemoved(rowsBefore - 1);
+        // The row it slides onto was never chosen.
+        if (lastRowChosen) {
+            Repayments->setRow(0);
+            repaymentChosen_ = false;
+        }
+    }
 
     const GridSave save = repaymentsSave(tables.repayments);
     GridRowsCheck check;

@@ -118,8 +118,9 @@ LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, Pictu
     connect(Loans, &GridControl::rowColChanged, this, [this] {
         if (!filling_ && Loans->Row() != repaymentsRow_) loadRepayments();
     });
+    // Only the user's own moves choose a repayment: a row the program moved onto was never chosen.
     connect(Repayments, &GridControl::rowColChanged, this, [this] {
-        if (!filling_) repaymentChosen_ = true;
+        if (!filling_ && Repayments->hasFocus()) repaymentChosen_ = true;
     });
 }
 
