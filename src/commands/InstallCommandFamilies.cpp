@@ -2,6 +2,7 @@
 
 #include "accounts/AccountsPage.h"
 #include "bookkeeping/BookkeepingPage.h"
+#include "commands/Label17CommandMap.h"
 #include "commands/Label24CommandMap.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
@@ -9,6 +10,7 @@
 void InstallCommandFamilies(SharedForm& form, CommandFamilyPages pages) {
     CommandRegistry& commands = form.Commands;
     commands.InstallCaptionMap(CaptionFamily::Label24, Label24CommandMap);
+    commands.InstallCaptionMap(CaptionFamily::Label17, Label17CommandMap);
 
     const auto bookkeeping = [getter = pages.bookkeeping]() -> BookkeepingPage* {
         return getter ? getter() : nullptr;

@@ -22,6 +22,7 @@
 #include "services/RecordFingerprint.h"
 #include "services/RewriteTableFromGrid.h"
 #include "services/SharedForm.h"
+#include "services/ShowCommandNotice.h"
 
 #include <QLineEdit>
 
@@ -69,8 +70,6 @@ GridSave repaymentsSave(const SchemaTable& repayments) {
     for (int column = RepaymentDateColumn; column <= RepaymentNoteColumn; ++column)
         save.columns.push_back({column, repayments.field(column - 1)});
     save.rows = GridSave::Rows::NewOnly;
-    save.requiredColumns = {RepaymentAccountColumn};
-    save.incompleteMessage = SetRepaymentAccount;
     return save;
 }
 
@@ -92,7 +91,7 @@ void bookLoanEdit(const QString& database, AccountBooking booking, const SavedGr
 } // namespace
 
 void LoanTab::tellRefusal(const QString& message) const {
-    MessageService::Show(message, QString(), MessageIcon::Warning);
+    ShowCommandNotice(message);
 }
 
 void LoanTab::AddLoanRow() {
@@ -102,7 +101,17 @@ void LoanTab::AddLoanRow() {
 
 void LoanTab::AddRepaymentRow() {
     repaymentPanel_.Buttons.SetStates(side_.firstCommand + 3);
-    AddGridInputRow(*Repayments, form_.NewRows.NewRepaymentRowCount, {RepaymentAccountColumn});
+    const int last = Repayments->Rows() - 1;
+    if (!side_.repaymentAddRefusal.isEmpty() && last >= 2 &&
+        Repayments->RowRecord(last) == GridCells::NoRecord) {
+        for (int column : side_.repaymentAddColumns) {
+            if (!Repayments->TextMatrix(last, column).isEmpty()) continue;
+            Repayments->setEnabled(true);
+            ShowCommandNotice(side_.repaymentAddRefusal);
+            return;
+        }
+    }
+    AddGridInputRow(*Repayments, form_.NewRows.NewRepaymentRowCount, side_.repaymentAddColumns);
 }
 
 bool LoanTab::DeleteLoan() {
@@ -203,10 +212,19 @@ bool LoanTab::SaveRepayments() {
         }
     }
 
-    const GridSave save = repaymentsSave(tables.repayments);
+    // Every row to be stored is checked, cell by cell as the side asks and then each value, before
+    // anything is written.
+    GridSave save = repaymentsSave(tables.repayments);
     GridRowsCheck check;
     try {
-        check = CheckGridRows(SnapshotOfGrid(*Repayments), save, SaveFieldKinds(database, save));
+        const GridSnapshot grid = SnapshotOfGrid(*Repayments);
+        const std::vector<FieldKind> kinds = SaveFieldKinds(database, save);
+        for (const LoanSide::RequiredCells& required : side_.repaymentChecks) {
+            save.requiredColumns = required.columns;
+            save.incompleteMessage = required.refusal;
+            check = CheckGridRows(grid, save, kinds);
+            if (check.refused()) break;
+        }
     } catch (const DatabaseError& error) {
         ShowFault(error);
         return false;

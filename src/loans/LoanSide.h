@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <array>
+#include <vector>
 
 // What tells the borrowing tab from its lending twin: the tables, the names and places of the controls,
 // the headers, the codes of the pickers and lists that write into the grids, and the few steps that
@@ -43,19 +45,32 @@ struct LoanSide {
     qint16 repaymentPayerList;
     // A click on a text column also closes the date picker and the pop-up list.
     bool textColumnHidesPopups;
-    // The chart of the amounts per household member and the one per outside party: their Picture1, the
-    // field they sum by, and how each is drawn.
-    int memberChart;
-    int memberChartField;
-    LoanTotalsChartCall memberChartCall;
-    int outsiderChart;
-    int outsiderChartField;
-    LoanTotalsChartCall outsiderChartCall;
+    // The two charts of the amounts per person: their Picture1 and place in the chart frame, the field
+    // they sum by, and how each is drawn.
+    struct Chart {
+        int picture;
+        QRect place;
+        int field;
+        LoanTotalsChartCall call;
+    };
+    std::array<Chart, 2> charts;
+    // What a repayment to be stored must have, in the order they are checked, with what is said when one
+    // lacks it.
+    struct RequiredCells {
+        std::vector<int> columns;
+        QString refusal;
+    };
+    std::vector<RequiredCells> repaymentChecks;
+    // The cells a new last repayment row must have before 增加 opens another one, and what is said when
+    // it lacks one; without a text 增加 just opens none.
+    std::vector<int> repaymentAddColumns;
+    QString repaymentAddRefusal;
     // The first of the six commands: the loans' 增加, 删除, 保存, then the repayments'.
     int firstCommand;
 };
 
 const LoanSide& BorrowingSide();
+const LoanSide& LendingSide();
 
 // The columns of a loans grid and of a repayments grid: what opens over a cell of each.
 enum LoanColumn {

@@ -23,7 +23,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <tuple>
 
 namespace {
 
@@ -59,8 +58,8 @@ LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, Pictu
     : QObject(view), side_(side), form_(form), repaymentsLoan_(GridCells::NoRecord) {
     OpenDataConnection(Adodc3);
     ChartFrame = BuildFrame1(view, side.chartFrame, QString(), side.chartFramePlace);
-    MemberChart = makeChart(ChartFrame, side.memberChart, {90, 360, 3735, 2775});
-    OutsiderChart = makeChart(ChartFrame, side.outsiderChart, {90, 3420, 3735, 2865});
+    for (size_t i = 0; i < Charts.size(); ++i)
+        Charts[i] = makeChart(ChartFrame, side.charts[i].picture, side.charts[i].place);
 
     const std::vector<BoundCommandButton> loanCommands(commands.begin(), commands.begin() + 3);
     const std::vector<BoundCommandButton> repaymentCommands(commands.begin() + 3, commands.end());
@@ -128,12 +127,12 @@ void LoanTab::DrawCharts() {
     const SchemaTable& loans = side_.tables.loans;
     const QString database = Adodc3.ConnectionString();
     // Each chart on its own: a read that fails leaves the other drawn.
-    for (const auto& [box, field, call] :
-         {std::tuple{MemberChart, side_.memberChartField, &side_.memberChartCall},
-          std::tuple{OutsiderChart, side_.outsiderChartField, &side_.outsiderChartCall}}) {
+    for (size_t i = 0; i < Charts.size(); ++i) {
+        const LoanSide::Chart& chart = side_.charts[i];
         try {
             LoanTotalsChart(
-                *box, [&] { return LoanTotalsSeries(database, loans, loans.field(field)); }, *call);
+                *Charts[i], [&] { return LoanTotalsSeries(database, loans, loans.field(chart.field)); },
+                chart.call);
         } catch (const DatabaseError& error) {
             ShowFault(error);
         }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <array>
 #include <vector>
 
 class ChartCanvas;
@@ -60,8 +61,8 @@ public:
     bool SaveRepayments();
 
     QGroupBox* ChartFrame = nullptr;
-    ChartCanvas* MemberChart = nullptr;
-    ChartCanvas* OutsiderChart = nullptr;
+    // The chart of the amounts per member and the one per outside party, in the side's order.
+    std::array<ChartCanvas*, 2> Charts{};
     QGroupBox* GridFrame = nullptr;
     QCheckBox* UnpaidOnly = nullptr;
     GridControl* Loans = nullptr;

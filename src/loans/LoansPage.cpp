@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int BorrowingTabIndex = 1;
+constexpr int LendingTabIndex = 2;
 
 // A button's picture at its place in the grid frame, its caption a quarter of the way in.
 constexpr QRect loanButton(int left, int top) {
@@ -69,6 +70,59 @@ const CommandButtonRow<LoansPage> BorrowingCommands[] = {
      .run = &LoansPage::SaveRepaymentsMade},
 };
 
+// The lending buttons are the first six of the Image7 family, each with the Label17 caption of its
+// index; the same enabling rule as the borrowing ones.
+const CommandButtonRow<LoansPage> LendingCommands[] = {
+    {.family = CommandFamily::Image7,
+     .picture = 0,
+     .caption = 0,
+     .text = "增加",
+     .picturePlace = loanButton(5820, 180),
+     .captionPlace = loanCaption(5820, 180, 495, 255),
+     .states = {.enables = {{2, 2}}, .disables = {{1, 1}}},
+     .run = &LoansPage::AddLoanLentRow},
+    {.family = CommandFamily::Image7,
+     .picture = 1,
+     .caption = 1,
+     .text = "删除",
+     .picturePlace = loanButton(6900, 180),
+     .captionPlace = loanCaption(6900, 180, 525, 255),
+     .states = {},
+     .run = &LoansPage::DeleteLoanLent},
+    {.family = CommandFamily::Image7,
+     .picture = 2,
+     .caption = 2,
+     .text = "保存",
+     .picturePlace = loanButton(7920, 180),
+     .captionPlace = loanCaption(7920, 180, 495, 255),
+     .states = {.enables = {{1, 1}}, .disables = {{2, 2}}},
+     .run = &LoansPage::SaveLoansLent},
+    {.family = CommandFamily::Image7,
+     .picture = 3,
+     .caption = 3,
+     .text = "添加还款",
+     .picturePlace = loanButton(5790, 3120),
+     .captionPlace = {5880, 3210, 765, 195},
+     .states = {.enables = {{5, 5}}, .disables = {{4, 4}}},
+     .run = &LoansPage::AddRepaymentReceivedRow},
+    {.family = CommandFamily::Image7,
+     .picture = 4,
+     .caption = 4,
+     .text = "删除",
+     .picturePlace = loanButton(6870, 3120),
+     .captionPlace = loanCaption(6870, 3120, 495, 255),
+     .states = {},
+     .run = &LoansPage::DeleteRepaymentReceived},
+    {.family = CommandFamily::Image7,
+     .picture = 5,
+     .caption = 5,
+     .text = "保存",
+     .picturePlace = loanButton(7950, 3120),
+     .captionPlace = loanCaption(7950, 3120, 495, 255),
+     .states = {.enables = {{4, 4}}, .disables = {{5, 5}}},
+     .run = &LoansPage::SaveRepaymentsReceived},
+};
+
 } // namespace
 
 LoansPage::LoansPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent)
@@ -76,6 +130,9 @@ LoansPage::LoansPage(const NavigationEntry& entry, SharedForm& form, QWidget* pa
     Borrowing = new LoanTab(
         BorrowingSide(), form, *this, tabView(BorrowingTabIndex),
         BindCommandRows(*this, std::span<const CommandButtonRow<LoansPage>>(BorrowingCommands)), Label24);
+    Lending = new LoanTab(
+        LendingSide(), form, *this, tabView(LendingTabIndex),
+        BindCommandRows(*this, std::span<const CommandButtonRow<LoansPage>>(LendingCommands)), Label17);
 }
 
 void LoansPage::ShowLoansPage() {
@@ -86,7 +143,18 @@ void LoansPage::ShowBorrowingTab() {
     ShowTab(BorrowingTabIndex);
 }
 
+void LoansPage::ShowLendingTab() {
+    ShowTab(LendingTabIndex);
+}
+
 void LoansPage::FillTab(int k) {
+    if (k == LendingTabIndex) {
+        // The lending tab starts afresh each time it opens, charts included.
+        Lending->DisableSaves();
+        Lending->FillLoans();
+        Lending->DrawCharts();
+        return;
+    }
     if (k != BorrowingTabIndex) return;
     if (pageOpening()) Borrowing->DisableSaves();
     Borrowing->FillLoans();
@@ -128,4 +196,40 @@ bool LoansPage::DeleteRepaymentMade() {
 
 bool LoansPage::SaveRepaymentsMade() {
     return Borrowing->SaveRepayments();
+}
+
+void LoansPage::FilterUnpaidLendings() {
+    Lending->FilterUnpaid();
+}
+
+void LoansPage::EditLentLoanCell() {
+    Lending->EditLoanCell();
+}
+
+void LoansPage::EditRepaymentReceivedCell() {
+    Lending->EditRepaymentCell();
+}
+
+void LoansPage::AddLoanLentRow() {
+    Lending->AddLoanRow();
+}
+
+bool LoansPage::DeleteLoanLent() {
+    return Lending->DeleteLoan();
+}
+
+bool LoansPage::SaveLoansLent() {
+    return Lending->SaveLoans();
+}
+
+void LoansPage::AddRepaymentReceivedRow() {
+    Lending->AddRepaymentRow();
+}
+
+bool LoansPage::DeleteRepaymentReceived() {
+    return Lending->DeleteRepayment();
+}
+
+bool LoansPage::SaveRepaymentsReceived() {
+    return Lending->SaveRepayments();
 }

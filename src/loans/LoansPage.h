@@ -12,10 +12,14 @@ public:
 
     void ShowLoansPage();
     void ShowBorrowingTab();
+    void ShowLendingTab();
 
     void FilterUnpaidBorrowings();
     void EditBorrowedLoanCell();
     void EditRepaymentMadeCell();
+    void FilterUnpaidLendings();
+    void EditLentLoanCell();
+    void EditRepaymentReceivedCell();
 
     void AddLoanBorrowedRow();
     bool DeleteLoanBorrowed();
@@ -23,9 +27,18 @@ public:
     void AddRepaymentMadeRow();
     bool DeleteRepaymentMade();
     bool SaveRepaymentsMade();
+    void AddLoanLentRow();
+    bool DeleteLoanLent();
+    bool SaveLoansLent();
+    void AddRepaymentReceivedRow();
+    bool DeleteRepaymentReceived();
+    bool SaveRepaymentsReceived();
 
+    // The captions of the borrowing buttons, and of the lending ones.
     ControlArray<CaptionLabel> Label24;
+    ControlArray<CaptionLabel> Label17;
     LoanTab* Borrowing = nullptr;
+    LoanTab* Lending = nullptr;
 
 protected:
     void FillTab(int k) override;

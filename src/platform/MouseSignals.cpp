@@ -15,6 +15,19 @@ MouseSignals::MouseSignals(QWidget* control, int index, Reach reach)
 
 bool MouseSignals::eventFilter(QObject* watched, QEvent* event) {
     if (watched != control_) return false;
+    // Qt hands a disabled control's mouse events to its filters all the same: a disabled button must
+    // answer to no click, nor change its face.
+    if (!control_->isEnabled()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            return true;
+        default:
+            return false;
+        }
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         press(static_cast<QMouseEvent*>(event), false);

@@ -17,6 +17,12 @@ void appendRow(GridControl& grid) {
 
 } // namespace
 
+void CountBlankRowAsNew(int& counter) {
+    // The blank row 1 stays the one new row, however often 增加 is pressed.
+    ++counter;
+    if (counter == 2) counter = 1;
+}
+
 bool AddGridInputRow(GridControl& grid, InCellEditor& editor, int editorColumn) {
     const bool add = !grid.TextMatrix(grid.Rows() - 1, 1).isEmpty();
     if (add) {
@@ -34,16 +40,16 @@ bool AddGridInputRow(GridControl& grid, int& newRowCount, const std::vector<int>
     if (grid.Rows() <= 2) {
         // A stored record is never the new row, whatever its first cell shows.
         if (grid.TextMatrix(1, 1).isEmpty() && grid.RowRecord(1) == GridCells::NoRecord) {
-            // The blank row 1 stays the one new row, however often 增加 is pressed.
-            ++newRowCount;
-            if (newRowCount == 2) newRowCount = 1;
+            CountBlankRowAsNew(newRowCount);
             return false;
         }
     } else {
         const int last = grid.Rows() - 1;
-        const bool complete = std::all_of(requiredColumns.begin(), requiredColumns.end(), [&](int column) {
-            return !grid.TextMatrix(last, column).isEmpty();
-        });
+        // A stored last row has been saved as it is: what it lacks never keeps a new row out.
+        const bool complete = grid.RowRecord(last) != GridCells::NoRecord ||
+                              std::all_of(requiredColumns.begin(), requiredColumns.end(), [&](int column) {
+                                  return !grid.TextMatrix(last, column).isEmpty();
+                              });
         if (!complete) return false;
     }
     appendRow(grid);

@@ -11,11 +11,16 @@ class InCellEditor;
 // its visibility as it was. Nothing is stored. Whether a row was added.
 bool AddGridInputRow(GridControl& grid, InCellEditor& editor, int editorColumn);
 
+// The blank row 1 of an otherwise empty grid counted as the new row: the counter rises by 1, and a
+// result of exactly 2 goes back to 1, so that pressing 增加 again counts that row once.
+void CountBlankRowAsNew(int& counter);
+
 // 增加 of a grid whose save stores only the rows typed since it was filled or saved, counting them in
 // newRowCount. The grid is enabled and the editor, if any, hidden whatever follows. The blank row 1 of
 // an otherwise empty grid, showing no record, is the new row: it is counted once however often this is
 // pressed. Below a row 1 that is filled or shows a record, whose column 1 may be empty, a row is added
-// at once; below more rows only when every required column of the last row holds text. An added row is
-// 300 twips high and counted; the current cell stays where it is. Whether a row was added.
+// at once; below more rows only when every required column of the last row holds text, or when that row is a
+// stored record. An added row is 300 twips high and counted; the current cell stays where it is. Whether a
+// row was added.
 bool AddGridInputRow(GridControl& grid, int& newRowCount, const std::vector<int>& requiredColumns,
                      InCellEditor* editorToHide = nullptr);

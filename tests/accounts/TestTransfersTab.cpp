@@ -16,6 +16,7 @@
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
+#include "support/ChartTexts.h"
 #include "support/PickFirstDay.h"
 #include "support/PrintQString.h"
 #include "support/ProgramForm.h"
@@ -136,17 +137,6 @@ struct TransfersUnderTest {
     TransfersTab* tab = nullptr;
 };
 
-// The texts a chart printed that are no numbers: the names under its bars, or its empty caption.
-QStringList printed(const ChartCanvas& chart) {
-    QStringList texts;
-    for (const ChartCanvas::Drawn& item : chart.drawn()) {
-        bool number = false;
-        item.text.trimmed().toDouble(&number);
-        if (item.kind == ChartCanvas::Drawn::Kind::Text && !number) texts << item.text;
-    }
-    return texts;
-}
-
 } // namespace
 
 TEST(TransfersTab, AnEmptyTableShowsOneBlankRowAndBothChartsEmpty) {
@@ -154,8 +144,8 @@ TEST(TransfersTab, AnEmptyTableShowsOneBlankRowAndBothChartsEmpty) {
     TransfersUnderTest shown;
     EXPECT_EQ(shown.grid().Rows(), 2);
     EXPECT_TRUE(shown.grid().IsRowBlank(1));
-    EXPECT_EQ(printed(*shown.tab->OutflowChart), QStringList{u("账户")});
-    EXPECT_EQ(printed(*shown.tab->InflowChart), QStringList{u("账户")});
+    EXPECT_EQ(PrintedNames(*shown.tab->OutflowChart), QStringList{u("账户")});
+    EXPECT_EQ(PrintedNames(*shown.tab->InflowChart), QStringList{u("账户")});
     // 增加 counts the blank row once, however often it is pressed.
     shown.press(Add);
     shown.press(Add);
@@ -191,8 +181,8 @@ TEST(TransfersTab, TheGridListsEveryTransferWithItsAmountAsMoneyWhetherOrNotItHa
     EXPECT_FALSE(shown.tab->Text36->isVisible());
     EXPECT_EQ(shown.form.NewRows.NewRowCount, 0);
     // The charts name the accounts money left and reached, in the order the database groups them.
-    EXPECT_EQ(printed(*shown.tab->OutflowChart), (QStringList{u("现金"), u("银行")}));
-    EXPECT_EQ(printed(*shown.tab->InflowChart), (QStringList{u("信用卡"), u("现金"), u("银行")}));
+    EXPECT_EQ(PrintedNames(*shown.tab->OutflowChart), (QStringList{u("现金"), u("银行")}));
+    EXPECT_EQ(PrintedNames(*shown.tab->InflowChart), (QStringList{u("信用卡"), u("现金"), u("银行")}));
 
     // Rows added and not saved are gone when the tab opens again, and the count with them.
     shown.form.NewRows.NewRepaymentRowCount = 3;

@@ -287,6 +287,9 @@ TEST(BookkeepingPage, OpensOnTheFillersRecordsWithEveryRecordListedAndTheTotalsI
 TEST(BookkeepingPage, TheEntryButtonsShowTheirFacesAndThePanelPutsThemBack) {
     TestProgramFolder folder;
     folder.addArtwork();
+    // 编辑 and 删除 answer only while there is an entry for them to act on.
+    income("2024-3-1", "工资", "张三", 7, "银行");
+    AddRow(u("支出表"), {{"时间", u("2024-3-1")}, {"项目", u("早餐")}, {"金额", 7}});
     ScriptedMessages messages;
     PageUnderTest shown;
     for (int i = 4; i <= 7; ++i)
@@ -306,6 +309,8 @@ TEST(BookkeepingPage, TheEntryButtonsShowTheirFacesAndThePanelPutsThemBack) {
     for (const auto& [side, buttons, hovered] : tabs) {
         shown.openTab(*side);
         for (const Case& c : buttons) {
+            // Each button as the tab opens on an entry, before another command has set the buttons.
+            shown.openTab(*side);
             if (c.caption == side->firstCommand + 8) messages.answerNo();
             QTest::mousePress(shown.page.Label24[c.caption], Qt::LeftButton);
             EXPECT_EQ(shown.form.Image5[c.picture]->faceName(), u("msdown.dll")) << c.caption;

@@ -16,6 +16,7 @@
 #include "support/PickFirstDay.h"
 #include "support/PrintQString.h"
 #include "support/ProgramForm.h"
+#include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
 
 #include <QCheckBox>
@@ -33,31 +34,57 @@ inline const NavigationEntry& loansEntry() {
     throw std::logic_error("no loans entry");
 }
 
+// What a test does the same on both tabs, told apart here: the tables, the signs the totals move by, and
+// where the tab's controls are found.
+struct Twin {
+    const char* name;
+    bool lending;
+    QString loans;
+    QString repayments;
+    // +1 when storing a loan raises its account's 借款金额; a repayment moves 还款金额 the other way.
+    int loanSign;
+};
+inline const Twin Borrowed{"borrowed", false, QStringLiteral("借入表"), QStringLiteral("借入还款表"), +1};
+inline const Twin Lent{"lent", true, QStringLiteral("借出表"), QStringLiteral("借出还款表"), -1};
+inline const Twin Twins[] = {Borrowed, Lent};
+
 inline void addAccount(const char* name) {
     AddRow(u("账户表"), {{"账户名称", u(name)}});
 }
 
 // A stored loan borrowed with its keys; an invalid value stays unset.
 inline void addLoan(int ordinal, const char* account, QVariant amount, QVariant repaid = {},
-                    QVariant remainder = {}, QVariant date = u("2026-1-5"), const char* member = "爸爸") {
-    AddRow(u("借入表"), {{"时间", date},
-                         {"账户", u(account)},
-                         {"借款人", u(member)},
-                         {"借款金额", amount},
-                         {"已还款", repaid},
-                         {"剩余金额", remainder},
-                         {"区别", ordinal},
-                         {"区别1", u("2026-01-05 10:00:0%1").arg(ordinal)}});
+                    QVariant remainder = {}, QVariant date = u("2026-1-5"), const Twin& twin = Borrowed) {
+    // The household member is the third field of either table.
+    AddRowInFieldOrder(twin.loans, {date, u(account), u("爸爸"), amount, repaid, remainder, QVariant(),
+                                    QVariant(), QVariant(), ordinal, u("2026-01-05 10:00:0%1").arg(ordinal)});
+}
+
+inline void addLoan(const Twin& twin, int ordinal, const char* account, QVariant amount, QVariant repaid = {},
+                    QVariant remainder = {}) {
+    addLoan(ordinal, account, amount, repaid, remainder, u("2026-1-5"), twin);
 }
 
 // A stored repayment of the loan with that ordinal, as addLoan keys it.
-inline void addRepayment(int loan, const char* account, QVariant amount) {
-    AddRow(u("借入还款表"), {{"还款日期", u("2026-2-1")},
+inline void addRepayment(int loan, const char* account, QVariant amount, const Twin& twin = Borrowed) {
+    AddRow(twin.repayments, {{"还款日期", u("2026-2-1")},
                              {"还款账户", u(account)},
                              {"还款金额", amount},
+                             {"还款人", u("张叔叔")},
                              {"保存", true},
                              {"区别", QString::number(loan)},
                              {"区别1", u("2026-01-05 10:00:0%1").arg(loan)}});
+}
+
+inline qint64 cents(const QVariant& value) {
+    return value.isNull() ? 0 : qRound64(AmountValue(value) * 100);
+}
+
+// The boxes shown since the last look, forgotten once read.
+inline QStringList takeSaid(ScriptedMessages& messages) {
+    const QStringList texts = messages.texts();
+    messages.clear();
+    return texts;
 }
 
 inline Recordset readTable(const QString& sql, const QVariantList& values = {}) {
@@ -73,22 +100,29 @@ inline std::pair<qint64, qint64> loanTotals(const char* account) {
 
 // The loans page in a window as the main window builds and wires it, opened on its borrowing tab.
 struct LoansUnderTest {
-    LoansUnderTest() : form(&window), page(loansEntry(), form, &window) {
-        tab = page.Borrowing;
+    explicit LoansUnderTest(const Twin& twin = Borrowed)
+        : lending(twin.lending), form(&window), page(loansEntry(), form, &window) {
+        tab = lending ? page.Lending : page.Borrowing;
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
         PlaceInTwips(&page, 330, 1710, 14160, 6825);
         form.List1->raise();
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         page.ShowLoansPage();
+        if (lending) page.ShowLendingTab();
     }
 
     GridControl& loans() const { return *tab->Loans; }
     GridControl& repayments() const { return *tab->Repayments; }
-    CaptionLabel* caption(LoanButton button) const { return page.Label24[35 + int(button)]; }
+    CaptionLabel* caption(LoanButton button) const {
+        return lending ? page.Label17[int(button)] : page.Label24[35 + int(button)];
+    }
+    ImageControl* picture(LoanButton button) const {
+        return lending ? form.Image7[int(button)] : form.Image6[20 + int(button)];
+    }
     void press(LoanButton button) { QTest::mouseClick(caption(button), Qt::LeftButton); }
     bool isOpen(LoanButton button) const {
-        return form.Image6[20 + int(button)]->isEnabled() && caption(button)->isEnabled();
+        return picture(button)->isEnabled() && caption(button)->isEnabled();
     }
     static void clickCell(GridControl& grid, int row, int col) {
         const QPoint at(PixelsFromTwips(grid.ColPos(col) + grid.ColWidth(col) / 2),
@@ -141,6 +175,13 @@ struct LoansUnderTest {
         clickRepayment(row, 2);
         choose(account);
         typeRepayment(row, 3, amount);
+        // Who repaid is chosen from the members on the borrowing tab and typed on the lending one.
+        if (lending) {
+            typeRepayment(row, 4, "张叔叔");
+        } else {
+            clickRepayment(row, 4);
+            choose("测试员");
+        }
     }
     QStringList column(const GridControl& grid, int col) const {
         QStringList texts;
@@ -149,8 +190,18 @@ struct LoansUnderTest {
         return texts;
     }
 
+    bool lending;
     QWidget window;
     ProgramForm form;
     LoansPage page;
     LoanTab* tab = nullptr;
 };
+
+inline void addRepayment(const Twin& twin, int loan, const char* account, QVariant amount) {
+    addRepayment(loan, account, amount, twin);
+}
+
+// An account with its loan totals as they stand before the test.
+inline void addAccount(const char* name, QVariant loans, QVariant repayments) {
+    AddRow(u("账户表"), {{"账户名称", u(name)}, {"借款金额", loans}, {"还款金额", repayments}});
+}

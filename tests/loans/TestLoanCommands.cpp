@@ -8,15 +8,10 @@
 namespace {
 
 const QString Saved = QStringLiteral("保存完毕。");
-const QStringList LoanTables = {u("借入表"), u("借入还款表"), u("账户表")};
 
-qint64 cents(const QVariant& value) {
-    return value.isNull() ? 0 : qRound64(AmountValue(value) * 100);
-}
-
-QStringList allTables() {
+QStringList allTables(const Twin& twin) {
     QStringList texts;
-    for (const QString& table : LoanTables)
+    for (const QString& table : {twin.loans, twin.repayments, u("账户表")})
         texts << TableText(table);
     return texts;
 }
@@ -24,14 +19,15 @@ QStringList allTables() {
 // Every account's totals agree with the loans and repayments that name it, and every loan's figures with
 // its repayments: what it repaid is their sum, what it owes its amount less that, both empty until its
 // first repayment is saved; no repayment outlives its loan.
-void expectLedgerAgrees() {
-    std::map<QString, qint64> borrowed, repaid;
-    Recordset loans = readTable(u("select * from 借入表"));
+void expectLedgerAgrees(const Twin& twin) {
+    std::map<QString, qint64> lent, repaid;
+    Recordset loans = readTable(u("select * from ") + twin.loans);
     for (loans.MoveFirst(); !loans.IsEOF(); loans.MoveNext()) {
         const QString loan = ValueText(loans.Value(u("区别")));
-        borrowed[ValueText(loans.Value(u("账户")))] += cents(loans.Value(u("借款金额")));
-        Recordset own = readTable(u("select 还款金额 from 借入还款表 where 区别 = ? and 区别1 = ?"),
-                                  {loan, ValueText(loans.Value(u("区别1")))});
+        lent[ValueText(loans.Value(u("账户")))] += cents(loans.Value(u("借款金额")));
+        Recordset own =
+            readTable(u("select 还款金额 from %1 where 区别 = ? and 区别1 = ?").arg(twin.repayments),
+                      {loan, ValueText(loans.Value(u("区别1")))});
         qint64 sum = 0;
         for (own.MoveFirst(); !own.IsEOF(); own.MoveNext())
             sum += cents(own.Value(0));
@@ -44,10 +40,10 @@ void expectLedgerAgrees() {
                 << qPrintable(loan);
         }
     }
-    Recordset repayments = readTable(u("select 还款账户, 还款金额, 区别, 区别1 from 借入还款表"));
+    Recordset repayments = readTable(u("select 还款账户, 还款金额, 区别, 区别1 from ") + twin.repayments);
     for (repayments.MoveFirst(); !repayments.IsEOF(); repayments.MoveNext()) {
         repaid[ValueText(repayments.Value(0))] += cents(repayments.Value(1));
-        EXPECT_EQ(readTable(u("select 1 from 借入表 where 区别 = ? and 区别1 = ?"),
+        EXPECT_EQ(readTable(u("select 1 from %1 where 区别 = ? and 区别1 = ?").arg(twin.loans),
                             {repayments.Value(2), repayments.Value(3)})
                       .RecordCount(),
                   1)
@@ -56,389 +52,414 @@ void expectLedgerAgrees() {
     Recordset accounts = readTable(u("select 账户名称, 借款金额, 还款金额 from 账户表"));
     for (accounts.MoveFirst(); !accounts.IsEOF(); accounts.MoveNext()) {
         const QString name = ValueText(accounts.Value(0));
-        EXPECT_EQ(cents(accounts.Value(1)), borrowed[name]) << qPrintable(name);
-        EXPECT_EQ(cents(accounts.Value(2)), -repaid[name]) << qPrintable(name);
+        EXPECT_EQ(cents(accounts.Value(1)), twin.loanSign * lent[name]) << qPrintable(name);
+        EXPECT_EQ(cents(accounts.Value(2)), -twin.loanSign * repaid[name]) << qPrintable(name);
     }
 }
 
-QVariant loanField(int ordinal, const char* field) {
-    Recordset rs = readTable(u("select %1 from 借入表 where 区别 = ?").arg(u(field)), {ordinal});
+QVariant loanField(const Twin& twin, int ordinal, const char* field) {
+    Recordset rs = readTable(u("select %1 from %2 where 区别 = ?").arg(u(field), twin.loans), {ordinal});
     return rs.RecordCount() == 1 ? rs.Value(0) : QVariant();
 }
 
-void failWith(const char* trigger) {
+// The trigger's text names the loans table %1 and the repayments table %2.
+void failWith(const Twin& twin, const char* trigger) {
     Connection::of(ProgramFolder::file(DatabaseFileName))
-        .execute(u("create trigger injected %1 begin select raise(abort, '磁盘出错'); end").arg(u(trigger)));
-}
-
-// The boxes shown since the last look, forgotten once read.
-QStringList takeSaid(ScriptedMessages& messages) {
-    const QStringList texts = messages.texts();
-    messages.clear();
-    return texts;
+        .execute(u("create trigger injected %1 begin select raise(abort, '磁盘出错'); end")
+                     .arg(u(trigger).arg(twin.loans, twin.repayments)));
 }
 
 } // namespace
 
 TEST(LoanCommands, EveryStepKeepsTheAccountsAndTheLoansInStep) {
-    TestProgramFolder folder;
-    addAccount("现金");
-    addAccount("银行");
-    LoansUnderTest shown;
-    ScriptedMessages messages;
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        TestProgramFolder folder;
+        addAccount("现金");
+        addAccount("银行");
+        LoansUnderTest shown(twin);
+        ScriptedMessages messages;
 
-    // Two loans borrowed into two accounts.
-    shown.press(AddLoan);
-    shown.enterLoan(1, "现金", "2000");
-    shown.press(AddLoan);
-    shown.enterLoan(2, "银行", "1,000");
-    shown.press(SaveLoans);
-    EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-    EXPECT_EQ(loanTotals("现金"), std::pair(qint64(200000), qint64(0)));
-    EXPECT_EQ(loanTotals("银行"), std::pair(qint64(100000), qint64(0)));
-    EXPECT_FALSE(shown.isOpen(SaveLoans));
-    EXPECT_TRUE(shown.isOpen(DeleteLoan));
-    expectLedgerAgrees();
+        // Two loans borrowed into two accounts.
+        shown.press(AddLoan);
+        shown.enterLoan(1, "现金", "2000");
+        shown.press(AddLoan);
+        shown.enterLoan(2, "银行", "1,000");
+        shown.press(SaveLoans);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        EXPECT_EQ(loanTotals("现金"), std::pair(twin.loanSign * qint64(200000), qint64(0)));
+        EXPECT_EQ(loanTotals("银行"), std::pair(twin.loanSign * qint64(100000), qint64(0)));
+        EXPECT_FALSE(shown.isOpen(SaveLoans));
+        EXPECT_TRUE(shown.isOpen(DeleteLoan));
+        expectLedgerAgrees(twin);
 
-    // 500 repaid from the bank on the first loan.
-    shown.clickLoan(1, 5);
-    shown.press(AddRepayment);
-    shown.enterRepayment(1, "银行", "500");
-    shown.press(SaveRepayments);
-    EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-    EXPECT_EQ(cents(loanField(1, "剩余金额")), 150000);
-    expectLedgerAgrees();
+        // 500 repaid from the bank on the first loan.
+        shown.clickLoan(1, 5);
+        shown.press(AddRepayment);
+        shown.enterRepayment(1, "银行", "500");
+        shown.press(SaveRepayments);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        EXPECT_EQ(cents(loanField(twin, 1, "剩余金额")), 150000);
+        expectLedgerAgrees(twin);
 
-    // The stored loan moves to the bank with a larger amount: the change is booked, the remainder follows.
-    shown.typeLoan(1, 4, "2500");
-    shown.clickLoan(1, 2);
-    shown.choose("银行");
-    shown.press(AddLoan);
-    shown.press(SaveLoans);
-    EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-    EXPECT_EQ(loanTotals("现金").first, 0);
-    EXPECT_EQ(loanTotals("银行").first, 350000);
-    EXPECT_EQ(cents(loanField(1, "剩余金额")), 200000);
-    expectLedgerAgrees();
+        // The stored loan moves to the bank with a larger amount: the change is booked, the remainder
+        // follows.
+        shown.typeLoan(1, 4, "2500");
+        shown.clickLoan(1, 2);
+        shown.choose("银行");
+        shown.press(AddLoan);
+        shown.press(SaveLoans);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        EXPECT_EQ(loanTotals("现金").first, 0);
+        EXPECT_EQ(loanTotals("银行").first, twin.loanSign * 350000);
+        EXPECT_EQ(cents(loanField(twin, 1, "剩余金额")), 200000);
+        expectLedgerAgrees(twin);
 
-    // A second repayment, then the first deleted: the loan's figures are counted again.
-    shown.clickLoan(1, 5);
-    shown.press(AddRepayment);
-    shown.enterRepayment(2, "现金", "300");
-    shown.press(SaveRepayments);
-    EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-    shown.clickRepayment(1, 5);
-    messages.answerYes();
-    shown.press(DeleteRepayment);
-    EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
-    EXPECT_EQ(cents(loanField(1, "已还款")), 30000);
-    EXPECT_EQ(loanTotals("银行").second, 0);
-    expectLedgerAgrees();
+        // A second repayment, then the first deleted: the loan's figures are counted again.
+        shown.clickLoan(1, 5);
+        shown.press(AddRepayment);
+        shown.enterRepayment(2, "现金", "300");
+        shown.press(SaveRepayments);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        shown.clickRepayment(1, 5);
+        messages.answerYes();
+        shown.press(DeleteRepayment);
+        EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
+        EXPECT_EQ(cents(loanField(twin, 1, "已还款")), 30000);
+        EXPECT_EQ(loanTotals("银行").second, 0);
+        expectLedgerAgrees(twin);
 
-    // The second loan repaid whole is hidden while the box is ticked; a save there keeps it as it is.
-    shown.clickLoan(2, 5);
-    shown.press(AddRepayment);
-    shown.enterRepayment(1, "银行", "1000");
-    shown.press(SaveRepayments);
-    EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-    const QVariant hiddenStamp = loanField(2, "区别1");
-    shown.tab->UnpaidOnly->click();
-    ASSERT_EQ(shown.loans().Rows(), 2);
-    shown.typeLoan(1, 9, "借给装修");
-    shown.press(AddLoan);
-    shown.enterLoan(2, "现金", "50");
-    shown.press(SaveLoans);
-    EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-    EXPECT_EQ(ValueText(loanField(1, "备注")), u("借给装修"));
-    EXPECT_EQ(cents(loanField(2, "借款金额")), 100000);
-    EXPECT_EQ(loanField(2, "区别1"), hiddenStamp);
-    EXPECT_EQ(cents(loanField(3, "借款金额")), 5000);
-    expectLedgerAgrees();
+        // The second loan repaid whole is hidden while the box is ticked; a save there keeps it as it is.
+        shown.clickLoan(2, 5);
+        shown.press(AddRepayment);
+        shown.enterRepayment(1, "银行", "1000");
+        shown.press(SaveRepayments);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        const QVariant hiddenStamp = loanField(twin, 2, "区别1");
+        shown.tab->UnpaidOnly->click();
+        ASSERT_EQ(shown.loans().Rows(), 2);
+        shown.typeLoan(1, 9, "借给装修");
+        shown.press(AddLoan);
+        shown.enterLoan(2, "现金", "50");
+        shown.press(SaveLoans);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        EXPECT_EQ(ValueText(loanField(twin, 1, "备注")), u("借给装修"));
+        EXPECT_EQ(cents(loanField(twin, 2, "借款金额")), 100000);
+        EXPECT_EQ(loanField(twin, 2, "区别1"), hiddenStamp);
+        EXPECT_EQ(cents(loanField(twin, 3, "借款金额")), 5000);
+        expectLedgerAgrees(twin);
 
-    // The first loan deleted in the filtered view takes its repayments with it.
-    shown.clickLoan(1, 5);
-    messages.answerYes();
-    shown.press(DeleteLoan);
-    EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
-    EXPECT_FALSE(loanField(1, "区别").isValid());
-    EXPECT_TRUE(loanField(2, "区别").isValid());
-    EXPECT_EQ(readTable(u("select * from 借入还款表 where 区别 = '1'")).RecordCount(), 0);
-    expectLedgerAgrees();
-    EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("")});
+        // The first loan deleted in the filtered view takes its repayments with it.
+        shown.clickLoan(1, 5);
+        messages.answerYes();
+        shown.press(DeleteLoan);
+        EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
+        EXPECT_FALSE(loanField(twin, 1, "区别").isValid());
+        EXPECT_TRUE(loanField(twin, 2, "区别").isValid());
+        EXPECT_EQ(readTable(u("select * from %1 where 区别 = '1'").arg(twin.repayments)).RecordCount(), 0);
+        expectLedgerAgrees(twin);
+        EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("")});
+    }
 }
 
 TEST(LoanCommands, ARepaymentSaveStoresTheNewRowsAndCountsTheLoanAgain) {
-    struct Case {
-        const char* name;
-        QVariant loanAmount;
-        std::vector<int> stored;
-        std::vector<const char*> added;
-        qint64 repaid;
-        qint64 remainder;
-    };
-    const Case cases[] = {
-        {"one repayment", 2000, {}, {"500"}, 50000, 150000},
-        {"two stored and one new", 2000, {100, 200}, {"300"}, 60000, 140000},
-        {"a loan without an amount", QVariant(), {}, {"300"}, 30000, -30000},
-        {"two new rows on one account", 2000, {}, {"100", "200"}, 30000, 170000},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TestProgramFolder folder;
-        qint64 storedCents = 0;
-        for (int amount : c.stored)
-            storedCents += amount * 100;
-        AddRow(u("账户表"), {{"账户名称", u("现金")}, {"还款金额", -storedCents / 100.0}});
-        addLoan(1, "其他", c.loanAmount, c.stored.empty() ? QVariant() : QVariant(storedCents / 100.0),
-                c.stored.empty() ? QVariant() : QVariant((cents(c.loanAmount) - storedCents) / 100.0));
-        for (int amount : c.stored)
-            addRepayment(1, "现金", amount);
-        LoansUnderTest shown;
-        ScriptedMessages messages;
-        int row = int(c.stored.size());
-        for (const char* amount : c.added) {
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        struct Case {
+            const char* name;
+            QVariant loanAmount;
+            std::vector<int> stored;
+            std::vector<const char*> added;
+            qint64 repaid;
+            qint64 remainder;
+        };
+        const Case cases[] = {
+            {"one repayment", 2000, {}, {"500"}, 50000, 150000},
+            {"two stored and one new", 2000, {100, 200}, {"300"}, 60000, 140000},
+            {"a loan without an amount", QVariant(), {}, {"300"}, 30000, -30000},
+            {"two new rows on one account", 2000, {}, {"100", "200"}, 30000, 170000},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            TestProgramFolder folder;
+            qint64 storedCents = 0;
+            for (int amount : c.stored)
+                storedCents += amount * 100;
+            addAccount("现金", {}, -twin.loanSign * storedCents / 100.0);
+            addLoan(twin, 1, "其他", c.loanAmount,
+                    c.stored.empty() ? QVariant() : QVariant(storedCents / 100.0),
+                    c.stored.empty() ? QVariant() : QVariant((cents(c.loanAmount) - storedCents) / 100.0));
+            for (int amount : c.stored)
+                addRepayment(twin, 1, "现金", amount);
+            LoansUnderTest shown(twin);
+            ScriptedMessages messages;
+            int row = int(c.stored.size());
+            for (const char* amount : c.added) {
+                shown.press(AddRepayment);
+                shown.enterRepayment(++row, "现金", amount);
+            }
+            shown.press(SaveRepayments);
+            EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+            EXPECT_EQ(cents(loanField(twin, 1, "已还款")), c.repaid);
+            EXPECT_EQ(cents(loanField(twin, 1, "剩余金额")), c.remainder);
+            EXPECT_EQ(loanTotals("现金").second, -twin.loanSign * c.repaid);
+            EXPECT_EQ(shown.form.NewRows.NewRepaymentRowCount, 0);
+            EXPECT_TRUE(shown.isOpen(DeleteRepayment));
+            EXPECT_FALSE(shown.isOpen(SaveRepayments));
+            // Each new repayment carries the loan's keys as text and counts the table's rows.
+            Recordset added =
+                readTable(u("select 区别, 区别1, 区别2, 保存 from %1 order by _rowid_").arg(twin.repayments));
+            ASSERT_EQ(added.RecordCount(), int(c.stored.size() + c.added.size()));
+            added.setAbsolutePosition(added.RecordCount());
+            EXPECT_EQ(added.Value(0), QVariant(u("1")));
+            EXPECT_EQ(ValueText(added.Value(1)), u("2026-01-05 10:00:01"));
+            EXPECT_EQ(added.Value(2).toInt(), added.RecordCount());
+            EXPECT_EQ(added.Value(3).toInt(), 1);
+            // The rows now stand for what was stored: a second save stores nothing again.
             shown.press(AddRepayment);
-            shown.enterRepayment(++row, "现金", amount);
+            shown.press(SaveRepayments);
+            EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+            EXPECT_EQ(loanTotals("现金").second, -twin.loanSign * c.repaid);
+            EXPECT_EQ(shown.repayments().Rows(), int(c.stored.size() + c.added.size()) + 1);
         }
-        shown.press(SaveRepayments);
-        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-        EXPECT_EQ(cents(loanField(1, "已还款")), c.repaid);
-        EXPECT_EQ(cents(loanField(1, "剩余金额")), c.remainder);
-        EXPECT_EQ(loanTotals("现金").second, -c.repaid);
-        EXPECT_EQ(shown.form.NewRows.NewRepaymentRowCount, 0);
-        EXPECT_TRUE(shown.isOpen(DeleteRepayment));
-        EXPECT_FALSE(shown.isOpen(SaveRepayments));
-        // Each new repayment carries the loan's keys as text and counts the table's rows.
-        Recordset added = readTable(u("select 区别, 区别1, 区别2, 保存 from 借入还款表 order by _rowid_"));
-        ASSERT_EQ(added.RecordCount(), int(c.stored.size() + c.added.size()));
-        added.setAbsolutePosition(added.RecordCount());
-        EXPECT_EQ(added.Value(0), QVariant(u("1")));
-        EXPECT_EQ(ValueText(added.Value(1)), u("2026-01-05 10:00:01"));
-        EXPECT_EQ(added.Value(2).toInt(), added.RecordCount());
-        EXPECT_EQ(added.Value(3).toInt(), 1);
-        // The rows now stand for what was stored: a second save stores nothing again.
-        shown.press(AddRepayment);
-        shown.press(SaveRepayments);
-        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-        EXPECT_EQ(loanTotals("现金").second, -c.repaid);
-        EXPECT_EQ(shown.repayments().Rows(), int(c.stored.size() + c.added.size()) + 1);
     }
 }
 
 TEST(LoanCommands, AmountsAreStoredAsTheyAreBookedOrRefusedUntouched) {
-    struct Case {
-        const char* typed;
-        QString refusal; // empty: stored
-        qint64 booked;
-    };
-    const Case cases[] = {
-        {"1,000", {}, 100000},
-        {"￥500", {}, 50000},
-        {"", {}, 0},
-        {"12abc", u("第1行的借款金额不是数字，没有保存。"), 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        TestProgramFolder folder;
-        addAccount("现金");
-        LoansUnderTest shown;
-        ScriptedMessages messages;
-        shown.press(AddLoan);
-        shown.enterLoan(1, "现金", c.typed);
-        shown.press(SaveLoans);
-        EXPECT_EQ(messages.texts(), QStringList{c.refusal.isEmpty() ? Saved : c.refusal});
-        EXPECT_EQ(loanTotals("现金").first, c.booked);
-        EXPECT_EQ(cents(loanField(1, "借款金额")), c.booked);
-        EXPECT_EQ(readTable(u("借入表")).RecordCount(), c.refusal.isEmpty() ? 1 : 0);
-        // A refused save leaves 保存 open for the save after the mend.
-        EXPECT_EQ(shown.isOpen(SaveLoans), !c.refusal.isEmpty());
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        struct Case {
+            const char* typed;
+            QString refusal; // empty: stored
+            qint64 booked;
+        };
+        const Case cases[] = {
+            {"1,000", {}, 100000},
+            {"￥500", {}, 50000},
+            {"", {}, 0},
+            {"12abc", u("第1行的借款金额不是数字，没有保存。"), 0},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            TestProgramFolder folder;
+            addAccount("现金");
+            LoansUnderTest shown(twin);
+            ScriptedMessages messages;
+            shown.press(AddLoan);
+            shown.enterLoan(1, "现金", c.typed);
+            shown.press(SaveLoans);
+            EXPECT_EQ(messages.texts(), QStringList{c.refusal.isEmpty() ? Saved : c.refusal});
+            EXPECT_EQ(loanTotals("现金").first, twin.loanSign * c.booked);
+            EXPECT_EQ(cents(loanField(twin, 1, "借款金额")), c.booked);
+            EXPECT_EQ(readTable(twin.loans).RecordCount(), c.refusal.isEmpty() ? 1 : 0);
+            // A refused save leaves 保存 open for the save after the mend.
+            EXPECT_EQ(shown.isOpen(SaveLoans), !c.refusal.isEmpty());
+        }
     }
 }
 
 TEST(LoanCommands, ARefusedOrFailedCommandLeavesEveryTableAsItWas) {
-    struct Case {
-        const char* name;
-        const char* trigger;
-        std::function<void(LoansUnderTest&, ScriptedMessages&)> act;
-        QString message; // empty: any failure message other than "保存完毕。"
-    };
-    const auto typeLoan = [](LoansUnderTest& shown, ScriptedMessages&) {
-        shown.press(AddLoan);
-        shown.enterLoan(2, "现金", "70");
-        shown.typeLoan(1, 4, "900");
-        shown.press(SaveLoans);
-    };
-    const auto repay = [](LoansUnderTest& shown, ScriptedMessages&) {
-        shown.press(AddRepayment);
-        shown.enterRepayment(2, "现金", "30");
-        shown.press(SaveRepayments);
-    };
-    const Case cases[] = {
-        {"a loan without an account", nullptr,
-         [](LoansUnderTest& shown, ScriptedMessages&) {
-             shown.press(AddLoan);
-             shown.typeLoan(2, 4, "70");
-             shown.press(AddLoan);
-             shown.press(SaveLoans);
-         },
-         u("第2行的账户没有填写，没有保存。")},
-        {"a repayment without an account", nullptr,
-         [](LoansUnderTest& shown, ScriptedMessages&) {
-             shown.press(AddRepayment);
-             shown.typeRepayment(2, 3, "30");
-             shown.press(SaveRepayments);
-         },
-         u("请设置还款账户。")},
-        {"the loan save's booking fails", "before insert on 账户表", typeLoan, {}},
-        {"the repayment save's booking fails", "before insert on 账户表", repay, {}},
-        {"the repayment save's loan rewrite fails", "before insert on 借入表", repay, {}},
-        {"the loan delete's repayments fail",
-         "before delete on 借入还款表",
-         [](LoansUnderTest& shown, ScriptedMessages& messages) {
-             messages.answerYes();
-             shown.press(DeleteLoan);
-         },
-         {}},
-        {"the repayment delete's loan rewrite fails",
-         "before insert on 借入表",
-         [](LoansUnderTest& shown, ScriptedMessages& messages) {
-             shown.clickRepayment(1, 5);
-             messages.answerYes();
-             shown.press(DeleteRepayment);
-         },
-         {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TestProgramFolder folder;
-        AddRow(u("账户表"), {{"账户名称", u("现金")}, {"借款金额", 500}, {"还款金额", -100}});
-        addLoan(1, "现金", 500, 100, 400);
-        addRepayment(1, "现金", 100);
-        if (c.trigger != nullptr) failWith(c.trigger);
-        const QStringList before = allTables();
-        LoansUnderTest shown;
-        ScriptedMessages messages;
-        c.act(shown, messages);
-        EXPECT_EQ(allTables(), before);
-        QStringList said = messages.texts();
-        said.removeAll(u("确定要删除当前记录吗？"));
-        ASSERT_EQ(said.size(), 1);
-        if (!c.message.isEmpty()) {
-            EXPECT_EQ(said[0], c.message);
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        struct Case {
+            const char* name;
+            const char* trigger;
+            std::function<void(LoansUnderTest&, ScriptedMessages&)> act;
+            QString message; // empty: any failure message other than "保存完毕。"
+        };
+        const auto typeLoan = [](LoansUnderTest& shown, ScriptedMessages&) {
+            shown.press(AddLoan);
+            shown.enterLoan(2, "现金", "70");
+            shown.typeLoan(1, 4, "900");
+            shown.press(SaveLoans);
+        };
+        const auto repay = [](LoansUnderTest& shown, ScriptedMessages&) {
+            shown.press(AddRepayment);
+            shown.enterRepayment(2, "现金", "30");
+            shown.press(SaveRepayments);
+        };
+        const Case cases[] = {
+            {"a loan without an account", nullptr,
+             [](LoansUnderTest& shown, ScriptedMessages&) {
+                 shown.press(AddLoan);
+                 shown.typeLoan(2, 4, "70");
+                 shown.press(AddLoan);
+                 shown.press(SaveLoans);
+             },
+             u("第2行的账户没有填写，没有保存。")},
+            {"a repayment without an account", nullptr,
+             [](LoansUnderTest& shown, ScriptedMessages&) {
+                 shown.press(AddRepayment);
+                 shown.typeRepayment(2, 3, "30");
+                 shown.press(SaveRepayments);
+             },
+             u("请设置还款账户。")},
+            {"the loan save's booking fails", "before insert on 账户表", typeLoan, {}},
+            {"the repayment save's booking fails", "before insert on 账户表", repay, {}},
+            {"the repayment save's loan rewrite fails", "before insert on %1", repay, {}},
+            {"the loan delete's repayments fail",
+             "before delete on %2",
+             [](LoansUnderTest& shown, ScriptedMessages& messages) {
+                 messages.answerYes();
+                 shown.press(DeleteLoan);
+             },
+             {}},
+            {"the repayment delete's loan rewrite fails",
+             "before insert on %1",
+             [](LoansUnderTest& shown, ScriptedMessages& messages) {
+                 shown.clickRepayment(1, 5);
+                 messages.answerYes();
+                 shown.press(DeleteRepayment);
+             },
+             {}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            TestProgramFolder folder;
+            addAccount("现金", 500 * twin.loanSign, -100 * twin.loanSign);
+            addLoan(twin, 1, "现金", 500, 100, 400);
+            addRepayment(twin, 1, "现金", 100);
+            if (c.trigger != nullptr) failWith(twin, c.trigger);
+            const QStringList before = allTables(twin);
+            LoansUnderTest shown(twin);
+            ScriptedMessages messages;
+            c.act(shown, messages);
+            EXPECT_EQ(allTables(twin), before);
+            QStringList said = messages.texts();
+            said.removeAll(u("确定要删除当前记录吗？"));
+            ASSERT_EQ(said.size(), 1);
+            if (!c.message.isEmpty()) {
+                EXPECT_EQ(said[0], c.message);
+            }
+            EXPECT_NE(said[0], Saved);
         }
-        EXPECT_NE(said[0], Saved);
     }
 }
 
 TEST(LoanCommands, KeysAreGivenOnceAndANewLoanIsAboveEveryStoredOne) {
-    TestProgramFolder folder;
-    addAccount("现金");
-    addLoan(1, "现金", 100);
-    addLoan(2, "现金", 200);
-    LoansUnderTest shown;
-    ScriptedMessages messages;
-    shown.typeLoan(1, 4, "150");
-    shown.press(SaveLoans);
-    EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-    EXPECT_EQ(ValueText(loanField(1, "区别1")), u("2026-01-05 10:00:01"));
-    EXPECT_EQ(cents(loanField(1, "借款金额")), 15000);
-    // The edited loan keeps its place in the table's own order.
-    EXPECT_EQ(ValueText(readTable(u("select 区别 from 借入表 order by _rowid_")).Value(0)), u("1"));
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        TestProgramFolder folder;
+        addAccount("现金");
+        addLoan(twin, 1, "现金", 100);
+        addLoan(twin, 2, "现金", 200);
+        LoansUnderTest shown(twin);
+        ScriptedMessages messages;
+        // 保存 stays closed as the tab opens, whatever is typed, until 增加 opens it.
+        shown.typeLoan(1, 4, "150");
+        shown.press(SaveLoans);
+        EXPECT_EQ(cents(loanField(twin, 1, "借款金额")), 10000);
+        shown.press(AddLoan);
+        shown.press(SaveLoans);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        EXPECT_EQ(ValueText(loanField(twin, 1, "区别1")), u("2026-01-05 10:00:01"));
+        EXPECT_EQ(cents(loanField(twin, 1, "借款金额")), 15000);
+        // The edited loan keeps its place in the table's own order.
+        EXPECT_EQ(ValueText(readTable(u("select 区别 from %1 order by _rowid_").arg(twin.loans)).Value(0)),
+                  u("1"));
 
-    shown.clickLoan(2, 5);
-    messages.answerYes();
-    shown.press(DeleteLoan);
-    EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
-    shown.press(AddLoan);
-    shown.enterLoan(2, "现金", "60");
-    shown.press(SaveLoans);
-    EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-    Recordset keys = readTable(u("select 区别 from 借入表 where 借款金额 = 60"));
-    ASSERT_EQ(keys.RecordCount(), 1);
-    EXPECT_GT(keys.Value(0).toInt(), 1);
+        shown.clickLoan(2, 5);
+        messages.answerYes();
+        shown.press(DeleteLoan);
+        EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
+        shown.press(AddLoan);
+        shown.enterLoan(2, "现金", "60");
+        shown.press(SaveLoans);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        Recordset keys = readTable(u("select 区别 from %1 where 借款金额 = 60").arg(twin.loans));
+        ASSERT_EQ(keys.RecordCount(), 1);
+        EXPECT_GT(keys.Value(0).toInt(), 1);
+    }
 }
 
 TEST(LoanCommands, TheRepaymentCommandsActOnTheLoanTheirGridWasFilledFor) {
-    TestProgramFolder folder;
-    addAccount("现金");
-    addLoan(1, "现金", 100, 100, 0);
-    addLoan(2, "现金", 300);
-    addLoan(3, "现金", 500);
-    addRepayment(1, "现金", 100);
-    AddRow(u("账户表"), {{"账户名称", u("其他")}});
-    Connection::of(ProgramFolder::file(DatabaseFileName))
-        .execute(u("update 账户表 set 借款金额 = 900, 还款金额 = -100 where 账户名称 = '现金'"));
-    LoansUnderTest shown;
-    ScriptedMessages messages;
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        TestProgramFolder folder;
+        addAccount("现金", 900 * twin.loanSign, -100 * twin.loanSign);
+        addLoan(twin, 1, "现金", 100, 100, 0);
+        addLoan(twin, 2, "现金", 300);
+        addLoan(twin, 3, "现金", 500);
+        addRepayment(twin, 1, "现金", 100);
+        LoansUnderTest shown(twin);
+        ScriptedMessages messages;
 
-    // A repayment of the first loan is listed, but nobody chose it: 删除 does nothing.
-    shown.press(DeleteRepayment);
-    EXPECT_EQ(readTable(u("借入还款表")).RecordCount(), 1);
+        // A repayment of the first loan is listed, but nobody chose it: 删除 does nothing.
+        shown.press(DeleteRepayment);
+        EXPECT_EQ(readTable(twin.repayments).RecordCount(), 1);
 
-    // Filtered, row 1 is the second loan: a repayment saved there is that loan's.
-    shown.tab->UnpaidOnly->click();
-    shown.press(AddRepayment);
-    shown.enterRepayment(1, "现金", "10");
-    shown.press(SaveRepayments);
-    EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-    EXPECT_EQ(cents(loanField(2, "已还款")), 1000);
-    EXPECT_TRUE(loanField(1, "剩余金额").isValid());
-    EXPECT_EQ(cents(loanField(1, "已还款")), 10000);
+        // Filtered, row 1 is the second loan: a repayment saved there is that loan's.
+        shown.tab->UnpaidOnly->click();
+        shown.press(AddRepayment);
+        shown.enterRepayment(1, "现金", "10");
+        shown.press(SaveRepayments);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        EXPECT_EQ(cents(loanField(twin, 2, "已还款")), 1000);
+        EXPECT_TRUE(loanField(twin, 1, "剩余金额").isValid());
+        EXPECT_EQ(cents(loanField(twin, 1, "已还款")), 10000);
 
-    // Moved by the keys to the third loan, the repayments grid follows.
-    shown.clickLoan(1, 5);
-    shown.loans().setFocus();
-    QTest::keyClick(&shown.loans(), Qt::Key_Down);
-    shown.press(AddRepayment);
-    shown.enterRepayment(1, "现金", "20");
-    shown.press(SaveRepayments);
-    EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-    EXPECT_EQ(cents(loanField(3, "已还款")), 2000);
+        // Moved by the keys to the third loan, the repayments grid follows.
+        shown.clickLoan(1, 5);
+        shown.loans().setFocus();
+        QTest::keyClick(&shown.loans(), Qt::Key_Down);
+        shown.press(AddRepayment);
+        shown.enterRepayment(1, "现金", "20");
+        shown.press(SaveRepayments);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        EXPECT_EQ(cents(loanField(twin, 3, "已还款")), 2000);
 
-    // The selected loan deleted: nothing is left to repay.
-    messages.answerYes();
-    shown.press(DeleteLoan);
-    EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
-    shown.press(AddRepayment);
-    shown.enterRepayment(1, "现金", "5");
-    shown.press(SaveRepayments);
-    EXPECT_EQ(takeSaid(messages), QStringList{u("请选择需要还款的借款记录。")});
-    expectLedgerAgrees();
+        // The selected loan deleted: nothing is left to repay.
+        messages.answerYes();
+        shown.press(DeleteLoan);
+        EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
+        shown.press(AddRepayment);
+        shown.enterRepayment(1, "现金", "5");
+        shown.press(SaveRepayments);
+        EXPECT_EQ(takeSaid(messages), QStringList{u("请选择需要还款的借款记录。")});
+        expectLedgerAgrees(twin);
+    }
 }
 
 TEST(LoanCommands, EachButtonAndCaptionRunsItsCommandOnce) {
-    for (const bool byCaption : {false, true}) {
-        SCOPED_TRACE(byCaption);
-        TestProgramFolder folder;
-        AddRow(u("账户表"), {{"账户名称", u("现金")}, {"借款金额", 100}});
-        addLoan(1, "现金", 100);
-        LoansUnderTest shown;
-        ScriptedMessages messages;
-        const auto click = [&](LoanButton button) {
-            QWidget* target = byCaption ? static_cast<QWidget*>(shown.caption(button))
-                                        : static_cast<QWidget*>(shown.form.Image6[20 + int(button)]);
-            QTest::mouseClick(target, Qt::LeftButton);
-        };
-        click(AddLoan);
-        EXPECT_EQ(shown.loans().Rows(), 3);
-        shown.enterLoan(2, "现金", "5");
-        click(SaveLoans);
-        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-        click(AddRepayment);
-        shown.enterRepayment(1, "现金", "1");
-        click(AddRepayment);
-        EXPECT_EQ(shown.repayments().Rows(), 3);
-        shown.clickRepayment(2, 5);
-        messages.answerYes();
-        click(DeleteRepayment);
-        EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
-        EXPECT_EQ(shown.repayments().Rows(), 2);
-        click(SaveRepayments);
-        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-        shown.clickLoan(2, 5);
-        messages.answerNo();
-        click(DeleteLoan);
-        EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
-        expectLedgerAgrees();
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        for (const bool byCaption : {false, true}) {
+            SCOPED_TRACE(byCaption);
+            TestProgramFolder folder;
+            addAccount("现金", 100 * twin.loanSign, {});
+            addLoan(twin, 1, "现金", 100);
+            LoansUnderTest shown(twin);
+            ScriptedMessages messages;
+            const auto click = [&](LoanButton button) {
+                QWidget* target = byCaption ? static_cast<QWidget*>(shown.caption(button))
+                                            : static_cast<QWidget*>(shown.picture(button));
+                QTest::mouseClick(target, Qt::LeftButton);
+            };
+            click(AddLoan);
+            EXPECT_EQ(shown.loans().Rows(), 3);
+            shown.enterLoan(2, "现金", "5");
+            click(SaveLoans);
+            EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+            click(AddRepayment);
+            shown.enterRepayment(1, "现金", "1");
+            click(AddRepayment);
+            EXPECT_EQ(shown.repayments().Rows(), 3);
+            // 删除 is closed while rows are being added: a click on it runs nothing.
+            shown.clickRepayment(2, 5);
+            click(DeleteRepayment);
+            EXPECT_EQ(shown.repayments().Rows(), 3);
+            click(SaveRepayments);
+            EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+            EXPECT_EQ(shown.repayments().Rows(), 2);
+            shown.clickRepayment(1, 5);
+            messages.answerNo();
+            click(DeleteRepayment);
+            EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
+            shown.clickLoan(2, 5);
+            messages.answerNo();
+            click(DeleteLoan);
+            EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
+            expectLedgerAgrees(twin);
+        }
     }
 }

@@ -131,49 +131,64 @@ TEST(LoansPage, TheCountedAddOpensOneNewRowAtATime) {
     EXPECT_EQ(shown.form.NewRows.NewRowCount, 2);
 }
 
-TEST(LoansPage, EachColumnOpensItsOwnEditor) {
-    TestProgramFolder folder;
-    addAccount("现金");
-    addAccount("中国工商银行信用卡");
-    addLoan(1, "现金", 300);
-    addRepayment(1, "现金", 100);
-    LoansUnderTest shown;
-    enum class Opens { Picker, List, Box, Nothing };
-    const std::pair<int, Opens> loanColumns[] = {{1, Opens::Picker}, {2, Opens::List},    {3, Opens::List},
-                                                 {4, Opens::Box},    {5, Opens::Nothing}, {6, Opens::Nothing},
-                                                 {7, Opens::Picker}, {8, Opens::Box},     {9, Opens::Box}};
-    for (const auto& [col, opens] : loanColumns) {
-        SCOPED_TRACE(col);
-        shown.form.Picker.Hide();
-        shown.form.List1->HidePopupList();
-        shown.clickLoan(1, col);
-        EXPECT_EQ(pickerShown(shown), opens == Opens::Picker);
-        EXPECT_EQ(shown.form.List1->isVisible(), opens == Opens::List);
-        EXPECT_EQ(shown.tab->LoanEditor->isVisible(), opens == Opens::Box);
-        // Every click on the loan lists its repayments again.
-        EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("100")});
-    }
-    // The account list is wide enough for every name, however narrow the column.
-    shown.clickLoan(1, 2);
-    EXPECT_GE(shown.form.List1->viewport()->width(), shown.form.List1->sizeHintForColumn(0));
-    EXPECT_GT(shown.form.List1->width(), PixelsFromTwips(shown.loans().ColWidth(2)));
-    // The member list writes into the member column of the row, whichever cell opened it.
-    shown.clickLoan(1, 3);
-    shown.choose("测试员");
-    EXPECT_EQ(shown.loans().TextMatrix(1, 3), u("测试员"));
+TEST(LoansPage, EachColumnOpensItsOwnEditorOnEitherTab) {
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        TestProgramFolder folder;
+        addAccount("现金");
+        addAccount("中国工商银行信用卡");
+        addLoan(twin, 1, "现金", 300);
+        addRepayment(twin, 1, "现金", 100);
+        LoansUnderTest shown(twin);
+        enum class Opens { Picker, List, Box, Nothing };
+        const std::pair<int, Opens> loanColumns[] = {
+            {1, Opens::Picker},  {2, Opens::List},   {3, Opens::List}, {4, Opens::Box}, {5, Opens::Nothing},
+            {6, Opens::Nothing}, {7, Opens::Picker}, {8, Opens::Box},  {9, Opens::Box}};
+        for (const auto& [col, opens] : loanColumns) {
+            SCOPED_TRACE(col);
+            shown.form.Picker.Hide();
+            shown.form.List1->HidePopupList();
+            shown.clickLoan(1, col);
+            EXPECT_EQ(pickerShown(shown), opens == Opens::Picker);
+            EXPECT_EQ(shown.form.List1->isVisible(), opens == Opens::List);
+            EXPECT_EQ(shown.tab->LoanEditor->isVisible(), opens == Opens::Box);
+            // Every click on the loan lists its repayments again.
+            EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("100")});
+        }
+        // A text column keeps an open picker open on the borrowing tab and closes it on the lending one.
+        shown.clickLoan(1, 1);
+        shown.clickLoan(1, 9);
+        EXPECT_EQ(pickerShown(shown), !twin.lending);
+        // The account list is wide enough for every name, however narrow the column.
+        shown.clickLoan(1, 2);
+        EXPECT_GE(shown.form.List1->viewport()->width(), shown.form.List1->sizeHintForColumn(0));
+        EXPECT_GT(shown.form.List1->width(), PixelsFromTwips(shown.loans().ColWidth(2)));
+        // The member list writes into the member column of the row, whichever cell opened it.
+        shown.clickLoan(1, 3);
+        shown.choose("测试员");
+        EXPECT_EQ(shown.loans().TextMatrix(1, 3), u("测试员"));
 
-    // A stored repayment has booked its amount and opens nothing; a new one opens what its column asks.
-    shown.clickRepayment(1, 3);
-    EXPECT_FALSE(shown.tab->RepaymentEditor->isVisible());
-    shown.clickRepayment(1, 2);
-    EXPECT_FALSE(shown.form.List1->isVisible());
-    shown.press(AddRepayment);
-    shown.clickRepayment(2, 4);
-    shown.choose("测试员");
-    EXPECT_EQ(shown.repayments().TextMatrix(2, 4), u("测试员"));
-    shown.typeRepayment(2, 3, "80");
-    EXPECT_EQ(shown.repayments().TextMatrix(2, 3), u("80"));
-    EXPECT_EQ(shown.repayments().TextMatrix(1, 3), u("100"));
+        // A stored repayment has booked its amount and opens nothing; a new one opens what its column asks.
+        shown.clickRepayment(1, 3);
+        EXPECT_FALSE(shown.tab->RepaymentEditor->isVisible());
+        shown.clickRepayment(1, 2);
+        EXPECT_FALSE(shown.form.List1->isVisible());
+        shown.press(AddRepayment);
+        // Who repaid money borrowed is a member; who repaid money lent is typed.
+        shown.clickRepayment(2, 4);
+        EXPECT_EQ(shown.form.List1->isVisible(), !twin.lending);
+        EXPECT_EQ(shown.tab->RepaymentEditor->isVisible(), twin.lending);
+        if (twin.lending) {
+            shown.typeRepayment(2, 4, "张叔叔");
+            EXPECT_EQ(shown.repayments().TextMatrix(2, 4), u("张叔叔"));
+        } else {
+            shown.choose("测试员");
+            EXPECT_EQ(shown.repayments().TextMatrix(2, 4), u("测试员"));
+        }
+        shown.typeRepayment(2, 3, "80");
+        EXPECT_EQ(shown.repayments().TextMatrix(2, 3), u("80"));
+        EXPECT_EQ(shown.repayments().TextMatrix(1, 3), u("100"));
+    }
 }
 
 TEST(LoansPage, APickForAGridRefilledSinceWritesNothing) {

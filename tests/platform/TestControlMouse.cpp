@@ -207,3 +207,22 @@ TEST(ControlMouse, ADoubleClickThatFollowsNoLeftClickOfTheControlIsAPressOfItsOw
     EXPECT_EQ(window.takeWithoutMoves(), QStringList({"image down 7 1 150,75", "image up 7 1 150,75",
                                                       "image click 7", "image up 7 1 150,75"}));
 }
+
+TEST(ControlMouse, ADisabledControlRaisesNothing) {
+    MouseWindow window;
+    for (const auto& [control, at] : {std::pair{static_cast<QWidget*>(&window.image), QPoint(20, 15)},
+                                      std::pair{static_cast<QWidget*>(&window.caption), QPoint(35, 25)}}) {
+        control->setEnabled(false);
+        window.press(at);
+        window.release(at);
+        window.doubleClick(at);
+        window.move(at + QPoint(1, 1));
+        EXPECT_EQ(window.take(), QStringList{}) << qPrintable(control->metaObject()->className());
+        control->setEnabled(true);
+    }
+    // Enabled again, it answers as before.
+    window.press({35, 25});
+    window.release({35, 25});
+    EXPECT_EQ(window.takeWithoutMoves(),
+              (QStringList{"caption down 3 1 75,75", "caption up 3 1 75,75", "caption click 3"}));
+}
