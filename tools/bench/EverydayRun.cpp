@@ -139,4 +139,14 @@ void RunEverydayBench(const QString& database, QTextStream& out) {
         Runs);
     PrintTiming(out, QStringLiteral("打开借入借出页并勾选只显示未还清的"),
                 QStringLiteral("直接 SQLite 读取同样的借款"), loansPage, 4.0);
+
+    // The lending tab as it opens: the loans lent, the first one's repayments and both charts.
+    const Timing lendingTab = LeastByTurns(
+        [&] {
+            loans.ShowLendingTab();
+            Keep(loans.Lending->Loans->Rows());
+        },
+        [&] { Keep(PlainRead(db, QStringLiteral("select _rowid_, * from 借出表 order by 区别"))); }, Runs);
+    PrintTiming(out, QStringLiteral("打开借出管理（ShowLendingTab）"),
+                QStringLiteral("直接 SQLite 读取同样的借款"), lendingTab, 4.0);
 }
