@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int BorrowingTabIndex = 1;
+constexpr int DebtReportTabIndex = 3;
 
 // A button's picture at its place in the grid frame, its caption a quarter of the way in.
 constexpr QRect loanButton(int left, int top) {
@@ -76,6 +77,7 @@ LoansPage::LoansPage(const NavigationEntry& entry, SharedForm& form, QWidget* pa
     Borrowing = new LoanTab(
         BorrowingSide(), form, *this, tabView(BorrowingTabIndex),
         BindCommandRows(*this, std::span<const CommandButtonRow<LoansPage>>(BorrowingCommands)), Label24);
+    DebtReport = new DebtReportTab(form, tabView(DebtReportTabIndex), Label24);
 }
 
 void LoansPage::ShowLoansPage() {
@@ -86,7 +88,12 @@ void LoansPage::ShowBorrowingTab() {
     ShowTab(BorrowingTabIndex);
 }
 
+void LoansPage::ShowDebtReportTab() {
+    ShowTab(DebtReportTabIndex);
+}
+
 void LoansPage::FillTab(int k) {
+    if (k == DebtReportTabIndex) DebtReport->ShowDebtReportTab();
     if (k != BorrowingTabIndex) return;
     if (pageOpening()) Borrowing->DisableSaves();
     Borrowing->FillLoans();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loans/DebtReportTab.h"
 #include "loans/LoanTab.h"
 #include "services/TabbedPage.h"
 
@@ -12,6 +13,7 @@ public:
 
     void ShowLoansPage();
     void ShowBorrowingTab();
+    void ShowDebtReportTab();
 
     void FilterUnpaidBorrowings();
     void EditBorrowedLoanCell();
@@ -26,6 +28,7 @@ public:
 
     ControlArray<CaptionLabel> Label24;
     LoanTab* Borrowing = nullptr;
+    DebtReportTab* DebtReport = nullptr;
 
 protected:
     void FillTab(int k) override;
