@@ -204,7 +204,7 @@ TEST_F(MemberDebt, AFailingReadLeavesTheBoxClear) {
 // lent second; a loan without a remainder owes its whole amount, and a sum is exact to the cent.
 TEST(MemberDebtSeries, SumsWhatEachMembersLoansStillOwe) {
     TestProgramFolder folder;
-    for (const char* name : {"爸爸", "O'Brien \"卡\"", "妈妈"})
+    for (const char* name : {"爸爸", "O'Brien \"卡\"", "妈妈", "Bob"})
         AddRow(u("成员表"), {{"用户名", u(name)}});
     AddRow(u("成员表"), {});
     AddRow(u("借入表"), {{"借款人", u("爸爸")}, {"借款金额", 1000}, {"已还款", 600}, {"剩余金额", 400}});
@@ -216,12 +216,14 @@ TEST(MemberDebtSeries, SumsWhatEachMembersLoansStillOwe) {
     AddRow(u("借出表"), {{"放款人", u("妈妈")}, {"借款金额", 300}, {"已还款", 350}, {"剩余金额", -50}});
     AddRow(u("借出表"), {{"放款人", u("爸爸")}, {"借款金额", 200}, {"已还款", 200}, {"剩余金额", 0}});
     AddRow(u("借出表"), {{"借款人", u("妈妈")}, {"借款金额", 88}});
+    // Names compare as the loans' field compares them, Latin letters in either case.
+    AddRow(u("借出表"), {{"放款人", u("BOB")}, {"借款金额", 12.5}});
 
     const PairedBarSeries series = MemberDebtSeries(folder.databasePath());
-    EXPECT_EQ(series.names,
-              (QStringList{TestProgramFolder::MemberName, u("爸爸"), u("O'Brien \"卡\""), u("妈妈"), u("")}));
-    EXPECT_EQ(series.first, (std::vector<double>{0, 900, 0.3, 0, 0}));
-    EXPECT_EQ(series.second, (std::vector<double>{0, 0, 0, -50, 0}));
+    EXPECT_EQ(series.names, (QStringList{TestProgramFolder::MemberName, u("爸爸"), u("O'Brien \"卡\""),
+                                         u("妈妈"), u("Bob"), u("")}));
+    EXPECT_EQ(series.first, (std::vector<double>{0, 900, 0.3, 0, 0, 0}));
+    EXPECT_EQ(series.second, (std::vector<double>{0, 0, 0, -50, 12.5, 0}));
 
     const OtherProgram other(folder.databasePath(), "delete from 成员表;");
     ASSERT_TRUE(other.ready());
