@@ -101,7 +101,7 @@ DebtReportTab::DebtReportTab(SharedForm& form, PictureBox* view, ControlArray<Ca
     Option1 = {bar.FirstOption, bar.SecondOption};
     Label1 = {bar.Labels[0], bar.Labels[1]};
     Text1 = {bar.FromDateBox, bar.ToDateBox};
-    DateButtons = {bar.FromDateButton, bar.ToDateButton};
+    DatePickerButtons = {bar.FromDateButton, bar.ToDateButton};
     RefreshButton = bar.QueryButton;
     RefreshCaption = bar.QueryCaption;
 
@@ -117,7 +117,7 @@ DebtReportTab::DebtReportTab(SharedForm& form, PictureBox* view, ControlArray<Ca
 
 void DebtReportTab::ShowDebtReportTab() {
     OpenDataConnection(Adodc3);
-    for (ImageControl* button : DateButtons)
+    for (ImageControl* button : DatePickerButtons)
         button->setFace(QStringLiteral("arrow.dll"));
     Legend->setFace(QStringLiteral("lence.dll"));
     Option1[0]->setChecked(true);

@@ -46,16 +46,16 @@ public:
     // Its button, which sets no states.
     static std::span<const CommandButtonRow<DebtReportTab>> CommandRows();
 
-    QGroupBox* ChartFrame = nullptr;            // Frame1(29)
-    ChartCanvas* DebtChart = nullptr;           // Picture1(13)
-    ImageControl* Legend = nullptr;             // Image11(1)
-    QGroupBox* DateRangeBar = nullptr;          // Frame1(30)
-    std::array<QRadioButton*, 2> Option1{};     // "借入", "借出"
-    std::array<QLabel*, 2> Label1{};            // "从", "到"
-    std::array<QLineEdit*, 2> Text1{};          // the from-date and the to-date
-    std::array<ImageControl*, 2> DateButtons{}; // Image8(2), Image8(3)
-    ImageControl* RefreshButton = nullptr;      // Image6(32)
-    CaptionLabel* RefreshCaption = nullptr;     // Label24(41)
+    QGroupBox* ChartFrame = nullptr;                  // Frame1(29)
+    ChartCanvas* DebtChart = nullptr;                 // Picture1(13)
+    ImageControl* Legend = nullptr;                   // Image11(1)
+    QGroupBox* DateRangeBar = nullptr;                // Frame1(30)
+    std::array<QRadioButton*, 2> Option1{};           // "借入", "借出"
+    std::array<QLabel*, 2> Label1{};                  // "从", "到"
+    std::array<QLineEdit*, 2> Text1{};                // the from-date and the to-date
+    std::array<ImageControl*, 2> DatePickerButtons{}; // Image8(2), Image8(3)
+    ImageControl* RefreshButton = nullptr;            // Image6(32)
+    CaptionLabel* RefreshCaption = nullptr;           // Label24(41)
     GridControl* MS27 = nullptr;
     GridControl* totalsRow = nullptr; // Msff1(5)
 

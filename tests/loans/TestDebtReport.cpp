@@ -30,9 +30,9 @@ void loan(const char* table, QVariant date, const char* account, const char* mem
 
 // The loans page of a main window on 2026-12-14, opened on its debt report.
 struct DebtReportUnderTest {
-    DebtReportUnderTest() { shown.page.ShowDebtReportTab(); }
+    DebtReportUnderTest() { loans.page.ShowDebtReportTab(); }
 
-    DebtReportTab& tab() const { return *shown.page.DebtReport; }
+    DebtReportTab& tab() const { return *loans.page.DebtReport; }
     GridControl& list() const { return *tab().MS27; }
     GridControl& totals() const { return *tab().totalsRow; }
     // Every row of the list, its columns from 1 joined by "|".
@@ -46,7 +46,7 @@ struct DebtReportUnderTest {
         }
         return texts;
     }
-    QStringList column(int c) const { return shown.column(list(), c); }
+    QStringList column(int c) const { return loans.column(list(), c); }
     QStringList headers() const {
         QStringList texts;
         for (int c = 1; c < list().Cols(); ++c)
@@ -83,7 +83,7 @@ struct DebtReportUnderTest {
     }
 
     FrozenClock clock{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
-    LoansUnderTest shown;
+    LoansUnderTest loans;
 };
 
 // Loans of both tables as a household keeps them: some repaid in part, some not yet, one over-repaid.
@@ -104,9 +104,9 @@ TEST(DebtReport, AnEmptyTableShowsItsHeadersABlankRowAndSumsOfZero) {
     folder.addArtwork();
     DebtReportUnderTest shown;
     DebtReportTab& tab = shown.tab();
-    EXPECT_TRUE(shown.shown.page.tabView(3)->isVisible());
-    EXPECT_FALSE(shown.shown.page.tabView(1)->isVisible());
-    EXPECT_EQ(shown.shown.page.tabPicture(3)->faceName(), u("ce.dll"));
+    EXPECT_TRUE(shown.loans.page.tabView(3)->isVisible());
+    EXPECT_FALSE(shown.loans.page.tabView(1)->isVisible());
+    EXPECT_EQ(shown.loans.page.tabPicture(3)->faceName(), u("ce.dll"));
 
     EXPECT_EQ(shown.headers(), BorrowedHeaders);
     ASSERT_EQ(shown.list().Rows(), 2);
@@ -121,7 +121,7 @@ TEST(DebtReport, AnEmptyTableShowsItsHeadersABlankRowAndSumsOfZero) {
     EXPECT_EQ(shown.totalsWidths(), (std::vector<int>{200, 911, 911, 911, 911, 911, 911, 911, 911, 1311}));
     EXPECT_EQ(shown.totals().Left(), shown.list().Left());
     EXPECT_EQ(shown.totals().Width(), shown.list().Width());
-    shown.shown.page.ShowDebtReportTab();
+    shown.loans.page.ShowDebtReportTab();
     EXPECT_EQ(shown.totalsWidths(), (std::vector<int>{200, 921, 921, 921, 921, 921, 921, 921, 921, 1321}));
 
     EXPECT_TRUE(tab.Option1[0]->isChecked());
@@ -131,11 +131,11 @@ TEST(DebtReport, AnEmptyTableShowsItsHeadersABlankRowAndSumsOfZero) {
     EXPECT_EQ(tab.Label1[1]->text(), u("到"));
     EXPECT_EQ(tab.Legend->faceName(), u("lence.dll"));
     EXPECT_TRUE(tab.Legend->hasFace());
-    for (ImageControl* button : tab.DateButtons)
+    for (ImageControl* button : tab.DatePickerButtons)
         EXPECT_EQ(button->faceName(), u("arrow.dll"));
     // The one member has no loan: the chart stays blank.
     EXPECT_TRUE(tab.DebtChart->drawn().empty());
-    render(shown.shown.window, QStringLiteral("debt-report-empty.png"));
+    render(shown.loans.window, QStringLiteral("debt-report-empty.png"));
 }
 
 // The list shows each loan's cells as stored, 剩余金额 blank before the first repayment; the sums are
@@ -160,7 +160,7 @@ TEST(DebtReport, OpeningListsEveryLoanBorrowedAndAddsThemUp) {
                 bars.emplace_back(colour.red() ? 1 : 2, item.to.y());
     EXPECT_EQ(bars, (std::vector<std::pair<double, double>>{
                         {1, 0}, {1, 799.8}, {1, 499.7}, {2, 0}, {2, 1500}, {2, -50}}));
-    render(shown.shown.window, QStringLiteral("debt-report-filled.png"));
+    render(shown.loans.window, QStringLiteral("debt-report-filled.png"));
 }
 
 // 刷新 lists the chosen table within the range and adds up the same loans each time afresh; it leaves
@@ -291,8 +291,8 @@ TEST(DebtReport, ReopeningResetsTheChoiceAndTheDatesAndListsEveryLoanBorrowed) {
     shown.refresh("2026-12-5", "2026-12-31", true);
     ASSERT_EQ(shown.column(4), QStringList{u("2000")});
 
-    shown.shown.page.ShowBorrowingTab();
-    shown.shown.page.ShowDebtReportTab();
+    shown.loans.page.ShowBorrowingTab();
+    shown.loans.page.ShowDebtReportTab();
     EXPECT_TRUE(shown.tab().Option1[0]->isChecked());
     EXPECT_FALSE(shown.tab().Option1[1]->isChecked());
     EXPECT_EQ(shown.tab().Text1[0]->text(), u("2026-12-1"));
@@ -308,9 +308,9 @@ TEST(DebtReport, TheRefreshPictureAndItsCaptionEachRefreshOnce) {
     addLoans();
     DebtReportUnderTest shown;
     DebtReportTab& tab = shown.tab();
-    ProgramForm& form = shown.shown.form;
+    ProgramForm& form = shown.loans.form;
     ASSERT_EQ(form.Image6[32], tab.RefreshButton);
-    ASSERT_EQ(shown.shown.page.Label24[41], tab.RefreshCaption);
+    ASSERT_EQ(shown.loans.page.Label24[41], tab.RefreshCaption);
     EXPECT_EQ(tab.RefreshCaption->text(), u("刷新"));
 
     ScriptedMessages messages;
@@ -338,10 +338,10 @@ TEST(DebtReport, DateButtonsAndFacesAreWiredLikeEveryReportsBar) {
     folder.addArtwork();
     DebtReportUnderTest shown;
     DebtReportTab& tab = shown.tab();
-    ProgramForm& form = shown.shown.form;
+    ProgramForm& form = shown.loans.form;
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
-        ImageControl* button = tab.DateButtons[size_t(k)];
+        ImageControl* button = tab.DatePickerButtons[size_t(k)];
         EXPECT_EQ(form.Image8[2 + k], button);
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_TRUE(form.Picker.IsLoaded());
@@ -352,7 +352,7 @@ TEST(DebtReport, DateButtonsAndFacesAreWiredLikeEveryReportsBar) {
 
     int x = 5;
     for (QWidget* container :
-         {static_cast<QWidget*>(tab.DateRangeBar), static_cast<QWidget*>(shown.shown.page.tabView(3))}) {
+         {static_cast<QWidget*>(tab.DateRangeBar), static_cast<QWidget*>(shown.loans.page.tabView(3))}) {
         SCOPED_TRACE(container->objectName().toStdString());
         // A move to where the mouse already is moves nothing.
         QTest::mouseMove(tab.RefreshButton, QPoint(x++, 5));
@@ -361,5 +361,5 @@ TEST(DebtReport, DateButtonsAndFacesAreWiredLikeEveryReportsBar) {
         EXPECT_EQ(tab.RefreshButton->faceName(), u("dq.dll"));
     }
     EXPECT_EQ(tab.DateRangeBar->objectName(), u("Frame1(30)"));
-    EXPECT_EQ(shown.shown.page.tabView(3)->objectName(), u("Picture1(38)"));
+    EXPECT_EQ(shown.loans.page.tabView(3)->objectName(), u("Picture1(38)"));
 }
