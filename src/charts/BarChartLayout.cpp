@@ -43,7 +43,8 @@ std::optional<BarChartScale> BarChartScaleOf(const std::vector<double>& values,
     const bool isSigned = layout.signedLayout && min <= 0;
     const double unit = !isSigned ? max : std::fabs(max) > std::fabs(min) ? std::fabs(max) : std::fabs(min);
     // Without an extent, or with an endless one, the scale could place nothing; a largest value of 0
-    // counts as no extent even when others hang below it, unless the layout scales from either end.
+    // counts as no extent even when others hang below it, unless the layout leaves only a series of
+    // zeros undrawn.
     if (unit == 0 || !std::isfinite(unit)) return std::nullopt;
     if (max == 0 && !layout.blankOnlyWhenAllZero) return std::nullopt;
     return BarChartScale{unit, isSigned};
