@@ -2,7 +2,6 @@
 
 #include "charts/BarSlot.h"
 #include "charts/ChartBar.h"
-#include "charts/EmptyChartFrame.h"
 #include "platform/ChartCanvas.h"
 
 void BarChart(ChartCanvas& box, const BarSeries& series, const BarChartParameters& parameters) {
@@ -10,7 +9,7 @@ void BarChart(ChartCanvas& box, const BarSeries& series, const BarChartParameter
     const BarChartLayout& layout = parameters.layout;
     const auto scale = BarChartScaleOf(series.values, layout);
     if (!scale) {
-        EmptyChartFrame(box, layout.emptyCaption, layout.emptyCaptionOffset);
+        BarChartWithoutScale(box, layout, !series.values.empty());
         return;
     }
     const int n = int(series.values.size());
@@ -18,7 +17,7 @@ void BarChart(ChartCanvas& box, const BarSeries& series, const BarChartParameter
     for (int i = 1; i <= n; ++i) {
         const BarSlot slot = BarSlotOf(i, n, scale->unit);
         // The stem goes first, so that it shows only above the bar.
-        if (layout.centreStems) BarChartStem(box, *scale, (slot.left + slot.right) / 2);
+        if (layout.centreStems) BarChartStem(box, *scale, layout, (slot.left + slot.right) / 2);
         ChartBar(box, parameters.barColour, slot.left, slot.right, series.values[size_t(i - 1)]);
     }
     CloseBarChartFrame(box, *scale, layout);

@@ -1,6 +1,7 @@
 #include "charts/BarChartLayout.h"
 
 #include "charts/BarSlot.h"
+#include "charts/EmptyChartFrame.h"
 #include "charts/ScaledChartFrame.h"
 #include "platform/ChartCanvas.h"
 
@@ -20,7 +21,8 @@ ScaledChartFrameParameters FrameOf(const BarChartScale& scale, const BarChartLay
             .lift = 0,
             .gridLength = Plot,
             .labelX = scale.isSigned ? layout.signedLabelX : layout.labelX,
-            .labelLift = layout.labelLift,
+            .labelLift =
+                scale.isSigned ? layout.signedLabelLift.value_or(layout.labelLift) : layout.labelLift,
             .zeroLabelPoint = scale.isSigned ? layout.signedZeroLabelPoint : layout.zeroLabelPoint,
             .gridAtWholeValues = false,
             .axesOverBorders = false,
@@ -41,9 +43,16 @@ std::optional<BarChartScale> BarChartScaleOf(const std::vector<double>& values,
     const bool isSigned = layout.signedLayout && min <= 0;
     const double unit = !isSigned ? max : std::fabs(max) > std::fabs(min) ? std::fabs(max) : std::fabs(min);
     // Without an extent, or with an endless one, the scale could place nothing; a largest value of 0
-    // counts as no extent even when others hang below it.
-    if (max == 0 || unit == 0 || !std::isfinite(unit)) return std::nullopt;
+    // counts as no extent even when others hang below it, unless the layout leaves only a series of
+    // zeros undrawn.
+    if (unit == 0 || !std::isfinite(unit)) return std::nullopt;
+    if (max == 0 && !layout.blankOnlyWhenAllZero) return std::nullopt;
     return BarChartScale{unit, isSigned};
+}
+
+void BarChartWithoutScale(ChartCanvas& box, const BarChartLayout& layout, bool named) {
+    if (named && layout.blankOnlyWhenAllZero) return;
+    EmptyChartFrame(box, layout.emptyCaption, layout.emptyCaptionOffset, layout.emptyFrameMargin);
 }
 
 void OpenBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout) {
@@ -62,11 +71,14 @@ void OpenBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarCh
     }
 }
 
-void BarChartStem(ChartCanvas& box, const BarChartScale& scale, double x) {
+void BarChartStem(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout, double x) {
     const double m = scale.unit;
     box.setDrawWidth(1);
     const bool dotted = true;
-    box.Line({x, scale.isSigned ? -Plot * m : 0}, {x, Plot * m}, std::nullopt, dotted);
+    if (layout.stemsThrough)
+        box.Line({x, Plot * m}, {x, -Plot * m}, std::nullopt, dotted);
+    else
+        box.Line({x, scale.isSigned ? -Plot * m : 0}, {x, Plot * m}, std::nullopt, dotted);
 }
 
 void CloseBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout) {
@@ -89,7 +101,8 @@ void PrintBarChartNames(ChartCanvas& box, const BarChartScale& scale, const BarC
         const auto size = scale.isSigned ? layout.signedNameSize : layout.nameSize;
         if (size) box.setFontSize(*size);
         const double inset = scale.isSigned ? layout.signedNameInset : layout.nameInset;
-        box.Print({slot.left + inset * w, scale.isSigned ? -Plot * m : -NameDrop * m},
-                  i <= names.size() ? names[i - 1] : QString());
+        box.Print(
+            {slot.left + inset * w, scale.isSigned ? -(Plot + layout.signedNameDrop) * m : -NameDrop * m},
+            i <= names.size() ? names[i - 1] : QString());
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "charts/EmptyChartFrame.h"
+
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,7 @@ struct BarChartLayout {
     double labelX;
     double labelLift;
     QPointF zeroLabelPoint;
-    // The same in the signed layout (the label lift is shared).
+    // The same in the signed layout.
     double signedLabelX;
     QPointF signedZeroLabelPoint;
     // How far into its bar a name starts, as a fraction of the bar width, in each layout.
@@ -34,6 +36,21 @@ struct BarChartLayout {
     // Whether values of 0 or below turn the chart into the signed layout, a second square under the
     // axis; otherwise the chart is scaled to the largest value whatever the others are.
     bool signedLayout;
+    // How far the labels of the signed layout stand above their grid lines; none: as the positive
+    // layout's.
+    std::optional<double> signedLabelLift = std::nullopt;
+    // How far under the lower square the names of the signed layout stand.
+    double signedNameDrop = 0;
+    // The stems run the whole height of both squares, from the top border down to the bottom of the
+    // square under the axis, in either layout.
+    bool stemsThrough = false;
+    // The empty frame's margin (EmptyChartFrame).
+    double emptyFrameMargin = EmptyFrameMargin;
+    // Only a series whose every value is 0 goes undrawn, and it leaves the picture blank: a largest
+    // value of 0 above others below it is drawn signed to their size. Otherwise a largest value of 0
+    // shows the empty frame, whatever lies below it. A series without names shows the empty frame
+    // either way.
+    bool blankOnlyWhenAllZero = false;
 };
 
 // The scale of one drawing: the unit m of the frame and whether the square under the axis is drawn.
@@ -44,15 +61,21 @@ struct BarChartScale {
 
 // The positive layout takes the largest value as its unit when every value is above 0 (or when the
 // layout has no signed form); the signed layout the larger size of the largest and the smallest.
-// Nothing is returned when there is no value or the unit is 0 or endless, so that the caller draws
-// the empty frame.
+// Nothing is returned when there is no value or the unit is 0 or endless, or, unless the layout
+// leaves only a series of zeros undrawn, when the largest value is 0: the caller then shows
+// BarChartWithoutScale.
 std::optional<BarChartScale> BarChartScaleOf(const std::vector<double>& values, const BarChartLayout& layout);
+
+// What a chart without a scale shows: the layout's empty frame, or, for the zeros of a series with
+// names whose layout leaves them blank, nothing on the cleared box.
+void BarChartWithoutScale(ChartCanvas& box, const BarChartLayout& layout, bool named);
 
 // The scale, the dotted grid at the fifths of the unit with the whole parts as labels, the "0" and,
 // in the signed layout, the grid under the axis. The pen is left 1 pixel wide.
 void OpenBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout);
-// A dotted stem at x from the axis up to the top border, or from the bottom border when signed.
-void BarChartStem(ChartCanvas& box, const BarChartScale& scale, double x);
+// A dotted stem at x from the axis up to the top border, or from the bottom border when signed; from
+// the top border down to the bottom of the lower square in either layout when its stems run through.
+void BarChartStem(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout, double x);
 // The y axis, the x axis and the borders (the lower square's too when signed), at pen width 1 but
 // the y axis, the positive layout's x axis as the layout says and, when signed, the lower y axis and
 // the bottom border. The pen is left 1 pixel wide.

@@ -2,7 +2,6 @@
 
 #include "charts/BarSlot.h"
 #include "charts/ChartBar.h"
-#include "charts/EmptyChartFrame.h"
 #include "platform/ChartCanvas.h"
 
 namespace {
@@ -25,14 +24,14 @@ void PairedBarChart(ChartCanvas& box, const PairedBarSeries& series,
     }
     const auto scale = BarChartScaleOf(both, layout);
     if (!scale) {
-        EmptyChartFrame(box, layout.emptyCaption, layout.emptyCaptionOffset);
+        BarChartWithoutScale(box, layout, n > 0);
         return;
     }
     OpenBarChartFrame(box, *scale, layout);
     for (int i = 1; i <= n; ++i) {
         const BarSlot slot = BarSlotOf(i, n, scale->unit);
         const double middle = (slot.left + slot.right) / 2;
-        if (layout.centreStems) BarChartStem(box, *scale, middle);
+        if (layout.centreStems) BarChartStem(box, *scale, layout, middle);
         ChartBar(box, parameters.firstColour, slot.left, middle, ValueAt(series.first, i - 1));
         ChartBar(box, parameters.secondColour, middle, slot.right, ValueAt(series.second, i - 1));
     }

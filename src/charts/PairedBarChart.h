@@ -17,6 +17,7 @@ struct PairedBarChartParameters {
 // in its series' colour and outlined in black, on a frame scaled to the largest value of both series,
 // and the names under the slots. Values of 0 or below turn the frame signed when the layout has a
 // signed form; otherwise a largest value below 0 turns the picture over. No names, or a largest value
-// of 0, show the layout's empty frame. The pen ends solid at width 1.
+// of 0, show the layout's empty frame, unless the layout leaves a series of zeros blank
+// (BarChartWithoutScale). The pen ends solid at width 1.
 void PairedBarChart(ChartCanvas& box, const PairedBarSeries& series,
                     const PairedBarChartParameters& parameters);

@@ -1,17 +1,14 @@
 #include "data/LoanQueries.h"
 
-#include "data/AmountCentsSql.h"
 #include "data/Connection.h"
+#include "data/LoanOwingSql.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Statement.h"
 #include "data/ValueText.h"
 
 Recordset LoanRecords(const QString& databasePath, const SchemaTable& loans, bool unpaidOnly) {
-    // A loan whose remainder was never written still owes its whole amount.
-    const QString owing = QStringLiteral(" where coalesce(%1, %2) <> 0")
-                              .arg(AmountCentsSql(loans.field(LoanRemainderField)),
-                                   AmountCentsSql(loans.field(LoanAmountField)));
+    const QString owing = QStringLiteral(" where %1 <> 0").arg(LoanOwingCentsSql(loans));
     return OpenQuery(databasePath, QStringLiteral("select * from %1%2 order by %3")
                                        .arg(QuotedName(loans.name), unpaidOnly ? owing : QString(),
                                             QuotedName(loans.field(LoanOrdinalField))));

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int BorrowingTabIndex = 1;
 constexpr int LendingTabIndex = 2;
+constexpr int DebtReportTabIndex = 3;
 
 // A button's picture at its place in the grid frame, its caption a quarter of the way in.
 constexpr QRect loanButton(int left, int top) {
@@ -133,6 +134,7 @@ LoansPage::LoansPage(const NavigationEntry& entry, SharedForm& form, QWidget* pa
     Lending = new LoanTab(
         LendingSide(), form, *this, tabView(LendingTabIndex),
         BindCommandRows(*this, std::span<const CommandButtonRow<LoansPage>>(LendingCommands)), Label17);
+    DebtReport = new DebtReportTab(form, tabView(DebtReportTabIndex), Label24);
 }
 
 void LoansPage::ShowLoansPage() {
@@ -147,7 +149,15 @@ void LoansPage::ShowLendingTab() {
     ShowTab(LendingTabIndex);
 }
 
+void LoansPage::ShowDebtReportTab() {
+    ShowTab(DebtReportTabIndex);
+}
+
 void LoansPage::FillTab(int k) {
+    if (k == DebtReportTabIndex) {
+        DebtReport->ShowDebtReportTab();
+        return;
+    }
     if (k == LendingTabIndex) {
         // The lending tab starts afresh each time it opens, charts included.
         Lending->DisableSaves();

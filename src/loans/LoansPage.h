@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loans/DebtReportTab.h"
 #include "loans/LoanTab.h"
 #include "services/TabbedPage.h"
 
@@ -13,6 +14,7 @@ public:
     void ShowLoansPage();
     void ShowBorrowingTab();
     void ShowLendingTab();
+    void ShowDebtReportTab();
 
     void FilterUnpaidBorrowings();
     void EditBorrowedLoanCell();
@@ -39,6 +41,7 @@ public:
     ControlArray<CaptionLabel> Label17;
     LoanTab* Borrowing = nullptr;
     LoanTab* Lending = nullptr;
+    DebtReportTab* DebtReport = nullptr;
 
 protected:
     void FillTab(int k) override;

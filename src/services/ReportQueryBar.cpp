@@ -5,6 +5,7 @@
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -70,6 +71,14 @@ ReportQueryBar::ReportQueryBar(SharedForm& form, QWidget* view, const ReportQuer
         FirstOption = buildOption(Frame, design.options->first, font);
         SecondOption = buildOption(Frame, design.options->second, font);
         FirstOption->setChecked(true);
+    }
+
+    for (const ReportCaption& caption : design.labels) {
+        auto* label = new QLabel(QString::fromUtf8(caption.text), Frame);
+        label->setObjectName(QString::fromLatin1(caption.name));
+        label->setFont(font);
+        place(label, caption.place);
+        Labels.push_back(label);
     }
 
     const CommandButtons query(form, Frame, {design.command}, design.captions);

@@ -2,9 +2,12 @@
 
 #include "services/ReportQueryBarDesign.h"
 
+#include <vector>
+
 class CaptionLabel;
 class ImageControl;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
@@ -37,4 +40,6 @@ public:
     // 刷新 or 查询.
     ImageControl* QueryButton = nullptr;
     CaptionLabel* QueryCaption = nullptr;
+    // The plain captions, in the order of the design.
+    std::vector<QLabel*> Labels;
 };

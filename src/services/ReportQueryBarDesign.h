@@ -6,6 +6,7 @@
 #include <QRect>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The list box of a bar with the arrow picture (Image1) at its frame's right end: what the arrow opens, and
 // the pop-up list's mode a choice fills the box by.
@@ -27,6 +28,13 @@ struct ReportDateArrows {
 struct ReportOption {
     const char* name;
     const char* caption; // UTF-8
+    QRect place;
+};
+
+// A plain caption of the bar, such as "从" before a date box.
+struct ReportCaption {
+    const char* name;
+    const char* text; // UTF-8
     QRect place;
 };
 
@@ -53,4 +61,6 @@ struct ReportQueryBarDesign {
     BoundCommandButton command;
     // The page's caption array the button's caption goes into as well, if it keeps one.
     ControlArray<CaptionLabel>* captions = nullptr;
+    // Plain captions in the bar, in the bar's font.
+    std::vector<ReportCaption> labels = {};
 };

@@ -9,6 +9,7 @@
 #include "support/TestProgramFolder.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -140,7 +141,8 @@ TEST_F(ReportQueryBarTest, DateButtonsOpenThePickerForTheirOwnBoxAndTheOptionsEx
         .options = ReportOptionPair{.first = {"Option1(0)", "借入", {2130, 270, 855, 255}},
                                     .second = {"Option1(1)", "借出", {3180, 270, 855, 255}}},
         .command = BindCommandRow(DebtRefresh, page),
-        .captions = &Label24};
+        .captions = &Label24,
+        .labels = {{"Label1(0)", "从", {4200, 270, 255, 255}}, {"Label1(1)", "到", {5970, 300, 255, 255}}}};
     const ReportQueryBar bar = build(design);
 
     EXPECT_EQ(bar.Frame->objectName(), u("Frame1(30)"));
@@ -172,6 +174,17 @@ TEST_F(ReportQueryBarTest, DateButtonsOpenThePickerForTheirOwnBoxAndTheOptionsEx
         EXPECT_EQ(c.box->text(), u("2026-12-9"));
         c.box->clear();
         form.Picker.Unload();
+    }
+
+    ASSERT_EQ(bar.Labels.size(), design.labels.size());
+    for (size_t k = 0; k < bar.Labels.size(); ++k) {
+        const QLabel* label = bar.Labels[k];
+        const ReportCaption& wanted = design.labels[k];
+        EXPECT_EQ(label->objectName(), QString::fromLatin1(wanted.name));
+        EXPECT_EQ(label->text(), QString::fromUtf8(wanted.text));
+        EXPECT_EQ(label->parentWidget(), bar.Frame);
+        EXPECT_EQ(label->geometry(), pixels(wanted.place));
+        EXPECT_EQ(label->font(), ProgramFont(QStringLiteral("宋体"), 9));
     }
 
     expectOption(bar.FirstOption, design.options->first, bar.Frame);

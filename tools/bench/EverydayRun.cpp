@@ -10,6 +10,7 @@
 #include "data/OpenDataConnection.h"
 #include "desktop/Bar3DChart.h"
 #include "desktop/DashboardTotals.h"
+#include "loans/DebtReportTab.h"
 #include "loans/LoanTab.h"
 #include "loans/LoansPage.h"
 #include "platform/GridControl.h"
@@ -17,6 +18,8 @@
 #include "services/SharedForm.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -149,4 +152,35 @@ void RunEverydayBench(const QString& database, QTextStream& out) {
         [&] { Keep(PlainRead(db, QStringLiteral("select _rowid_, * from 借出表 order by 区别"))); }, Runs);
     PrintTiming(out, QStringLiteral("打开借出管理（ShowLendingTab）"),
                 QStringLiteral("直接 SQLite 读取同样的借款"), lendingTab, 4.0);
+
+    // The debt report as it opens, with every loan borrowed, its sums and the chart of every member, then
+    // 刷新 on the loans lent this year; against reading the same loans and their sums.
+    DebtReportTab& report = *loans.DebtReport;
+    const Timing debtReport = LeastByTurns(
+        [&] {
+            loans.ShowDebtReportTab();
+            report.Option1[1]->setChecked(true);
+            report.Text1[0]->setText(QStringLiteral("2026-1-1"));
+            report.RefreshDebtReport();
+            Keep(report.MS27->Rows());
+        },
+        [&] {
+            const QString owing = QStringLiteral("sum(coalesce(剩余金额, 借款金额))");
+            const QString sums = QStringLiteral("select sum(借款金额), sum(已还款), %1 from ").arg(owing);
+            const QString thisYear = QStringLiteral(" where 时间 between ? and ?");
+            const QStringList year = {QStringLiteral("2026-01-01"), QStringLiteral("2026-12-14")};
+            Keep(PlainRead(db, QStringLiteral("select _rowid_, * from 借入表 order by _rowid_")) +
+                 PlainSum(db, sums + QStringLiteral("借入表")) +
+                 PlainSum(db,
+                          QStringLiteral("select (select %1 from 借入表 where 借款人 = 用户名), (select %1 "
+                                         "from 借出表 where 放款人 = 用户名) from 成员表")
+                              .arg(owing)) +
+                 PlainRead(db,
+                           QStringLiteral("select _rowid_, * from 借出表%1 order by _rowid_").arg(thisYear),
+                           year) +
+                 PlainSum(db, sums + QStringLiteral("借出表") + thisYear, year));
+        },
+        Runs);
+    PrintTiming(out, QStringLiteral("打开债权报表并刷新本年的借出"),
+                QStringLiteral("直接 SQLite 读取同样的借款及合计"), debtReport, 4.0);
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/Recordset.h"
+#include "data/ReportPeriod.h"
+
+#include <QString>
+#include <optional>
+
+struct SchemaTable;
+
+// The reads of the debt report over a loans table, BorrowingTable() or LendingTable(): without a period
+// every loan, with one only the loans dated within it, both of its days included; a loan without a date
+// lies in no period. Each read is on a record set of its own and throws DatabaseError.
+
+// The loans with all their fields, in the order they were stored.
+Recordset DebtReportRecords(const QString& databasePath, const SchemaTable& loans,
+                            const std::optional<ReportPeriod>& period);
+
+// What the same loans add up to, in cents, each exact: lent or borrowed (借款金额), repaid (已还款), and
+// still owed, a loan without a remainder owing its whole amount. An amount a loan lacks adds nothing.
+struct DebtReportSums {
+    qint64 amountCents = 0;
+    qint64 repaidCents = 0;
+    qint64 owingCents = 0;
+};
+DebtReportSums DebtReportTotals(const QString& databasePath, const SchemaTable& loans,
+                                const std::optional<ReportPeriod>& period);
