@@ -80,7 +80,9 @@ DebtReportTab::DebtReportTab(SharedForm& form, PictureBox* view, ControlArray<Ca
     ChartFrame = BuildFrame1(view, 29, QString(), {30, 120, 3915, 6525});
     DebtChart = new ChartCanvas(ChartFrame);
     DebtChart->setObjectName(QStringLiteral("Picture1(13)"));
-    DebtChart->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    // Small enough that the scale's labels, amounts of five figures and a sign, stand clear of the axis
+    // until an empty frame sets its own size.
+    DebtChart->setFont(ProgramFont(QStringLiteral("宋体"), 7.5));
     PlaceInTwips(DebtChart, 30, 360, 3825, 5625);
     Legend = new ImageControl(1, ChartFrame);
     Legend->setObjectName(QStringLiteral("Image11(1)"));
