@@ -10,6 +10,7 @@
 #include "data/ProgramFolder.h"
 #include "desktop/DesktopPage.h"
 #include "loans/LoansPage.h"
+#include "plans/PlansPage.h"
 #include "platform/FaultReport.h"
 #include "platform/NotificationArea.h"
 #include "platform/ProgramFonts.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         {2, PageInto(Categories, Form, this)},
         {3, PageInto(Accounts, Form, this)},
         {4, PageInto(Loans, Form, this)},
+        {5, PageInto(Plans, Form, this)},
     };
     for (const NavigationEntry& entry : NavigationTables::entries()) {
         auto* picture = new ImageControl(entry.index, this);

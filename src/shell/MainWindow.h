@@ -17,6 +17,7 @@ class BookkeepingPage;
 class CategoriesPage;
 class AccountsPage;
 class LoansPage;
+class PlansPage;
 class DesktopPage;
 
 // The borderless main window: its frame with the title buttons and the clock, the navigation bar, the
@@ -73,6 +74,7 @@ public:
     CategoriesPage* Categories = nullptr;
     AccountsPage* Accounts = nullptr;
     LoansPage* Loans = nullptr;
+    PlansPage* Plans = nullptr;
     CaptionLabel* Label6;
     CaptionLabel* ClockLabel;
     QTimer* Timer1;

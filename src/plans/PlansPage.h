@@ -1,0 +1,19 @@
+#pragma once
+
+#include "services/TabbedPage.h"
+
+// The page "预算计划": this month's budget per category, and the income and expense plans with their
+// progress. The tabs register their command buttons, and the bodies live with them.
+class PlansPage : public TabbedPage {
+    Q_OBJECT
+public:
+    PlansPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent);
+
+    void ShowBudgetPlanPage();
+
+    // The captions of the page's buttons, members of the Image7 family's Label17.
+    ControlArray<CaptionLabel> Label17;
+
+protected:
+    void FillTab(int k) override;
+};
