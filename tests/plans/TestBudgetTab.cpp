@@ -5,6 +5,9 @@
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
 
+#include <QGroupBox>
+#include <QMouseEvent>
+
 namespace {
 
 const QDateTime InDecember(QDate(2026, 12, 14), QTime(9, 30));
@@ -291,5 +294,59 @@ TEST(BudgetTab, RendersBothViewsFilledAndEmpty) {
         if (filled) shown.typeAmount(4, "66.6");
         render(shown.window, u("budget-edit-%1.png").arg(name));
         EXPECT_TRUE(shown.saveShown());
+    }
+}
+
+// A wholly blank row is left out; an amount without a subcategory, and a subcategory without an amount,
+// are stored as they stand.
+TEST(BudgetTab, ASaveStoresEveryRowButTheWhollyBlankOnes) {
+    TestProgramFolder folder;
+    FrozenClock clock(InDecember);
+    addCategory("其他", {});
+    addCategory("餐饮", {"早餐"});
+    ScriptedMessages messages;
+    PlansUnderTest shown;
+    shown.setBudgets();
+    shown.save();
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    EXPECT_TRUE(TableText(u("预算表")).isEmpty());
+    shown.typeAmount(1, "80");
+    shown.save();
+    shown.clickCell(shown.categories(), 2, 1);
+    shown.save();
+    EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。"), u("保存完毕。")}));
+    EXPECT_EQ(monthBudget(), (QStringList{u("其他||80|1"), u("餐饮|早餐||1")}));
+    EXPECT_TRUE(TableText(u("预算表"))[0].startsWith(u("2026-12-14|")));
+    EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u("80"), QString()}));
+}
+
+// The frame of the subcategories and the tab's view put back the face of 保存 once the mouse has left it.
+TEST(BudgetTab, TheSaveButtonHasItsFacesAndTheyArePutBack) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    FrozenClock clock(InDecember);
+    PlansUnderTest shown;
+    shown.setBudgets();
+    ImageControl* save = shown.form.Image7[6];
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(shown.budget().CategoryFrame->objectName(), u("Frame1(37)"));
+    EXPECT_EQ(shown.budget().SubcategoryFrame->objectName(), u("Frame1(38)"));
+    EXPECT_EQ(shown.page.tabView(1)->objectName(), u("Picture1(39)"));
+    const QString normal = save->faceName();
+    int x = 5;
+    // Bare background: between the mode buttons and 保存 in the frame, under the frames in the view.
+    const std::pair<QWidget*, QPoint> backgrounds[] = {
+        {shown.budget().SubcategoryFrame, QPoint(PixelsFromTwips(5000), PixelsFromTwips(400))},
+        {shown.page.tabView(1),
+         QPoint(shown.page.tabView(1)->width() - 3, shown.page.tabView(1)->height() - 3)}};
+    for (const auto& [container, bare] : backgrounds) {
+        SCOPED_TRACE(container->objectName().toStdString());
+        QTest::mouseMove(save, QPoint(x++, 5));
+        ASSERT_EQ(save->faceName(), u("msmove.dll"));
+        const QPointF at(bare);
+        QMouseEvent move(QEvent::MouseMove, at, container->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(container, &move);
+        EXPECT_EQ(save->faceName(), normal);
     }
 }
