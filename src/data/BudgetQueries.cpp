@@ -46,11 +46,19 @@ QString BudgetNameKey(const QString& name) {
 
 std::vector<NamedBudgetSum> MonthBudgetTotals(const QString& databasePath, const QString& month) {
     const SchemaTable& budget = BudgetTable();
+    const SchemaTable& majors = ExpenseMajorCategoryTable();
+    // The categories in the order of their list, as the edit view shows them, so that a save does not
+    // move its category; any the list no longer holds come after them.
+    const QString place =
+        QStringLiteral("(select min(_rowid_) from %1 where %2 = %3)")
+            .arg(QuotedName(majors.name), field(majors, MajorCategoryNameField),
+                 QuotedName(budget.name) + QLatin1Char('.') + field(budget, BudgetMajorCategoryField));
     Recordset sums = OpenQuery(
         databasePath,
-        QStringLiteral("select %1, sum(%2) from %3 where %4 group by %1 order by min(_rowid_)")
+        QStringLiteral(
+            "select %1, sum(%2) from %3 where %4 group by %1 order by %5 is null, %5, min(_rowid_)")
             .arg(field(budget, BudgetMajorCategoryField), AmountCentsSql(budget.field(BudgetAmountField)),
-                 QuotedName(budget.name), inMonth(budget, BudgetDateField)),
+                 QuotedName(budget.name), inMonth(budget, BudgetDateField), place),
         {month});
     std::vector<NamedBudgetSum> totals;
     for (sums.MoveFirst(); !sums.IsEOF(); sums.MoveNext()) {

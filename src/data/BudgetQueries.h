@@ -24,7 +24,7 @@ using BudgetSums = std::map<QString, qint64>;
 QString BudgetNameKey(const QString& name);
 
 // The month's budget per major category, one entry for each 项目大类 that has rows in the month, in the
-// order the categories were first budgeted.
+// order of the major categories' list; those it no longer holds follow in the order they were budgeted.
 std::vector<NamedBudgetSum> MonthBudgetTotals(const QString& databasePath, const QString& month);
 // The same sums, by major category.
 BudgetSums MonthBudgetByMajorCategory(const QString& databasePath, const QString& month);

@@ -127,21 +127,23 @@ TEST(BudgetTab, TheQueryViewSetsEachSubcategoryAgainstItsBudgetByNameAlone) {
     FrozenClock clock(InDecember);
     addHousehold();
     addCategory("聚会", {"午餐"});
+    // A category no longer listed still counts, after the listed ones.
+    addBudget("2026-12-01", "旧类", "夜宵", 1);
+    addBudget("2026-12-02", "聚会", "午餐", 50);
     addBudget("2026-12-01", "餐饮", "早餐", 500);
     addBudget("2026-12-01", "餐饮", "午餐", 100.1);
-    addBudget("2026-12-02", "聚会", "午餐", 50);
     addExpense("2026-12-03", "早餐", 100.25);
     addExpense("2026-12-04", "早餐", 20.25);
     addExpense("2026-12-05", "午餐", 300.3);
     addExpense("2026-12-06", "打车", 12);
     PlansUnderTest shown;
-    EXPECT_EQ(shown.column(shown.categories(), 1), (QStringList{u("餐饮"), u("聚会")}));
-    EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u("600.1"), u("50")}));
+    EXPECT_EQ(shown.column(shown.categories(), 1), (QStringList{u("餐饮"), u("聚会"), u("旧类")}));
+    EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u("600.1"), u("50"), u("1")}));
     const GridControl& amounts = shown.amounts();
     EXPECT_EQ(shown.column(amounts, 2), (QStringList{u("120.5"), u("300.3")}));
     EXPECT_EQ(shown.column(amounts, 3), (QStringList{u("500"), u("150.1")}));
     EXPECT_EQ(shown.column(amounts, 4), (QStringList{u("-379.5"), u("150.2")}));
-    // 交通 has no budget: its subcategories show their spending alone.
+    // 聚会's 午餐 is budgeted under both categories, and the query view adds both.
     shown.clickCell(shown.categories(), 2, 1);
     EXPECT_EQ(shown.column(amounts, 1), QStringList{u("午餐")});
     EXPECT_EQ(shown.column(amounts, 3), QStringList{u("150.1")});
@@ -208,6 +210,10 @@ TEST(BudgetTab, ASaveReplacesTheCategorysMonthAndLeavesEverythingElse) {
     EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u("1500"), u("30")}));
     EXPECT_TRUE(shown.saveShown());
     EXPECT_TRUE(shown.budget().Option2->isChecked());
+    // The saved category keeps its place in the query view too: the list's order, not the rows'.
+    shown.queryBudgets();
+    EXPECT_EQ(shown.column(shown.categories(), 1), (QStringList{u("餐饮"), u("交通")}));
+    EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u("1500"), u("30")}));
 }
 
 // Wherever the categories grid's current row has gone, the amounts are stored under the category they
