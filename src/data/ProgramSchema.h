@@ -108,7 +108,14 @@ enum RepaymentTableField {
     RepaymentLoanStampField = 7,
     RepaymentOrdinalField = 8,
 };
-enum BudgetTableField { BudgetMajorCategoryField = 1, BudgetSubcategoryField = 2 };
+enum BudgetTableField {
+    BudgetDateField = 0,
+    BudgetMajorCategoryField = 1,
+    BudgetSubcategoryField = 2,
+    BudgetAmountField = 3,
+    BudgetOrdinalField = 4,
+    BudgetStampField = 5,
+};
 
 // The tables of "qsb.dll" in the order the preparation makes them. The preparation builds the files
 // from these lists alone, so what the program expects and what a prepared file holds cannot drift.

@@ -2,6 +2,8 @@
 
 #include "services/TabbedPage.h"
 
+class BudgetTab;
+
 // The page "预算计划": this month's budget per category, and the income and expense plans with their
 // progress. The tabs register their command buttons, and the bodies live with them.
 class PlansPage : public TabbedPage {
@@ -10,9 +12,13 @@ public:
     PlansPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent);
 
     void ShowBudgetPlanPage();
+    void ShowBudgetTab();
+
+    bool SaveMonthBudget();
 
     // The captions of the page's buttons, members of the Image7 family's Label17.
     ControlArray<CaptionLabel> Label17;
+    BudgetTab* Budget = nullptr;
 
 protected:
     void FillTab(int k) override;

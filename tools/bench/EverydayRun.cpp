@@ -5,6 +5,7 @@
 #include "NavigationEntryAt.h"
 #include "PlainReads.h"
 #include "bookkeeping/BookkeepingPage.h"
+#include "data/Clock.h"
 #include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
@@ -13,6 +14,8 @@
 #include "loans/DebtReportTab.h"
 #include "loans/LoanTab.h"
 #include "loans/LoansPage.h"
+#include "plans/BudgetTab.h"
+#include "plans/PlansPage.h"
 #include "platform/GridControl.h"
 #include "services/GridRoutines.h"
 #include "services/SharedForm.h"
@@ -183,4 +186,30 @@ void RunEverydayBench(const QString& database, QTextStream& out) {
         Runs);
     PrintTiming(out, QStringLiteral("打开债权报表并刷新本年的借出"),
                 QStringLiteral("直接 SQLite 读取同样的借款及合计"), debtReport, 4.0);
+
+    // The budget tab as the page opens it, then in the edit view; against the month's sums it shows.
+    Clock::setNow(QDateTime(QDate(2026, 12, 14), QTime(12, 0)));
+    PlansPage plans(NavigationEntryAt(5), form, nullptr);
+    const Timing budget = LeastByTurns(
+        [&] {
+            plans.ShowBudgetPlanPage();
+            plans.Budget->EnterBudgetEditMode();
+            Keep(plans.Budget->MSF2->Rows());
+        },
+        [&] {
+            const QStringList month = {QStringLiteral("2026-12")};
+            const QString budgets =
+                QStringLiteral("select %1, sum(预算金额) from 预算表 where substr(日期, 1, 7) = ? "
+                               "group by %1");
+            Keep(PlainSum(db, budgets.arg(QStringLiteral("项目大类")), month) +
+                 PlainSum(db, budgets.arg(QStringLiteral("项目小类")), month) +
+                 PlainSum(db,
+                          QStringLiteral("select 项目, sum(金额) from 支出表 where substr(时间, 1, 7) = ? "
+                                         "group by 项目"),
+                          month));
+        },
+        Runs);
+    Clock::reset();
+    PrintTiming(out, QStringLiteral("打开收支预算并切换到制定本月预算"),
+                QStringLiteral("直接 SQLite 同样的本月合计"), budget, 4.0);
 }

@@ -1,0 +1,122 @@
+#include "data/BudgetQueries.h"
+
+#include "data/AmountCentsSql.h"
+#include "data/Clock.h"
+#include "data/Connection.h"
+#include "data/OpenQuery.h"
+#include "data/ProgramSchema.h"
+#include "data/Recordset.h"
+#include "data/TransactionScope.h"
+
+namespace {
+
+QString field(const SchemaTable& table, int place) {
+    return QuotedName(table.field(place));
+}
+
+QString inMonth(const SchemaTable& table, int datePlace) {
+    return QStringLiteral("substr(%1, 1, 7) = ?").arg(field(table, datePlace));
+}
+
+// The sums of `amount` grouped by `name` over the rows the condition keeps.
+BudgetSums sumsBy(const QString& databasePath, const SchemaTable& table, int name, int amount,
+                  const QString& condition, const QVariantList& parameters) {
+    Recordset sums = OpenQuery(
+        databasePath,
+        QStringLiteral("select %1, sum(%2) from %3 where %4 group by %1")
+            .arg(field(table, name), AmountCentsSql(table.field(amount)), QuotedName(table.name), condition),
+        parameters);
+    BudgetSums found;
+    for (sums.MoveFirst(); !sums.IsEOF(); sums.MoveNext()) {
+        const QVariant cents = sums.Value(1);
+        if (!sums.Value(0).isNull() && !cents.isNull())
+            found[BudgetNameKey(sums.Value(0).toString())] = cents.toLongLong();
+    }
+    return found;
+}
+
+} // namespace
+
+QString BudgetNameKey(const QString& name) {
+    QString key = name;
+    for (QChar& c : key)
+        if (c.unicode() < 128) c = c.toLower();
+    return key;
+}
+
+std::vector<NamedBudgetSum> MonthBudgetTotals(const QString& databasePath, const QString& month) {
+    const SchemaTable& budget = BudgetTable();
+    const SchemaTable& majors = ExpenseMajorCategoryTable();
+    // The categories in the order of their list, as the edit view shows them, so that a save does not
+    // move its category; any the list no longer holds come after them.
+    const QString place =
+        QStringLiteral("(select min(_rowid_) from %1 where %2 = %3)")
+            .arg(QuotedName(majors.name), field(majors, MajorCategoryNameField),
+                 QuotedName(budget.name) + QLatin1Char('.') + field(budget, BudgetMajorCategoryField));
+    Recordset sums = OpenQuery(
+        databasePath,
+        QStringLiteral(
+            "select %1, sum(%2) from %3 where %4 group by %1 order by %5 is null, %5, min(_rowid_)")
+            .arg(field(budget, BudgetMajorCategoryField), AmountCentsSql(budget.field(BudgetAmountField)),
+                 QuotedName(budget.name), inMonth(budget, BudgetDateField), place),
+        {month});
+    std::vector<NamedBudgetSum> totals;
+    for (sums.MoveFirst(); !sums.IsEOF(); sums.MoveNext()) {
+        const QVariant cents = sums.Value(1);
+        totals.push_back({sums.Value(0).toString(),
+                          cents.isNull() ? std::nullopt : std::optional<qint64>(cents.toLongLong())});
+    }
+    return totals;
+}
+
+BudgetSums MonthBudgetByMajorCategory(const QString& databasePath, const QString& month) {
+    return sumsBy(databasePath, BudgetTable(), BudgetMajorCategoryField, BudgetAmountField,
+                  inMonth(BudgetTable(), BudgetDateField), {month});
+}
+
+BudgetSums MonthBudgetBySubcategory(const QString& databasePath, const QString& month) {
+    return sumsBy(databasePath, BudgetTable(), BudgetSubcategoryField, BudgetAmountField,
+                  inMonth(BudgetTable(), BudgetDateField), {month});
+}
+
+BudgetSums MonthBudgetOfCategory(const QString& databasePath, const QString& month, const QString& category) {
+    const SchemaTable& budget = BudgetTable();
+    return sumsBy(databasePath, budget, BudgetSubcategoryField, BudgetAmountField,
+                  inMonth(budget, BudgetDateField) +
+                      QStringLiteral(" and %1 = ?").arg(field(budget, BudgetMajorCategoryField)),
+                  {month, category});
+}
+
+BudgetSums MonthSpendingByItem(const QString& databasePath, const QString& month) {
+    return sumsBy(databasePath, ExpenseTable(), EntryItemField, EntryAmountField,
+                  inMonth(ExpenseTable(), EntryDateField), {month});
+}
+
+void StoreMonthBudget(const QString& databasePath, const QString& month, const QString& category,
+                      const std::vector<BudgetLine>& lines) {
+    RequireDatabaseFile(databasePath);
+    const SchemaTable& budget = BudgetTable();
+    // A category stored without a name is the one the rows without a name belong to.
+    const QString group = QStringLiteral("%1 and %2 is ?")
+                              .arg(inMonth(budget, BudgetDateField), field(budget, BudgetMajorCategoryField));
+    const QVariant categoryValue = category.isEmpty() ? QVariant() : QVariant(category);
+    TransactionScope scope(databasePath);
+    Connection::of(databasePath)
+        .execute(QStringLiteral("delete from %1 where %2").arg(QuotedName(budget.name), group),
+                 {month, categoryValue});
+    Recordset rows = Recordset::Open(
+        databasePath, QStringLiteral("select * from %1 where %2").arg(QuotedName(budget.name), group),
+        {month, categoryValue});
+    const QDateTime stamp = Clock::now();
+    for (const BudgetLine& line : lines) {
+        rows.AddNew();
+        rows.Fields(budget.field(BudgetMajorCategoryField)).setValue(categoryValue);
+        rows.Fields(budget.field(BudgetSubcategoryField)).setValue(line.subcategory);
+        if (!line.amount.isNull()) rows.Fields(budget.field(BudgetAmountField)).setValue(line.amount);
+        rows.Fields(budget.field(BudgetOrdinalField)).setValue(qlonglong(rows.RecordCount()));
+        rows.Fields(budget.field(BudgetStampField)).setValue(stamp);
+        rows.Fields(budget.field(BudgetDateField)).setValue(stamp.date());
+        rows.Update();
+    }
+    scope.commit();
+}

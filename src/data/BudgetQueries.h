@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <map>
+#include <optional>
+#include <vector>
+
+// The reads and the one write of the month budget (预算表) and what it is set against, the month's
+// expenses (支出表). A month is a MonthKey: a row belongs to it when its date's first seven characters
+// equal it. Every name and month is a bound parameter; sums are added up in cents, exact. Each call
+// throws DatabaseError.
+
+// A name with the sum of its amounts in cents; no sum when every amount it adds is empty.
+struct NamedBudgetSum {
+    QString name;
+    std::optional<qint64> cents;
+};
+
+// Sums by name, looked up with BudgetNameKey; a name whose amounts are all empty is not there.
+using BudgetSums = std::map<QString, qint64>;
+
+// Names compare as the tables' text fields do, without regard to the case of latin letters.
+QString BudgetNameKey(const QString& name);
+
+// The month's budget per major category, one entry for each 项目大类 that has rows in the month, in the
+// order of the major categories' list; those it no longer holds follow in the order they were budgeted.
+std::vector<NamedBudgetSum> MonthBudgetTotals(const QString& databasePath, const QString& month);
+// The same sums, by major category.
+BudgetSums MonthBudgetByMajorCategory(const QString& databasePath, const QString& month);
+// The month's budget per 项目小类, whatever major category a row names.
+BudgetSums MonthBudgetBySubcategory(const QString& databasePath, const QString& month);
+// The month's budget per 项目小类 of one major category.
+BudgetSums MonthBudgetOfCategory(const QString& databasePath, const QString& month, const QString& category);
+// The month's spending per 项目.
+BudgetSums MonthSpendingByItem(const QString& databasePath, const QString& month);
+
+// One row of a category's month budget: its 项目小类 and 预算金额, either possibly empty.
+struct BudgetLine {
+    QVariant subcategory;
+    QVariant amount;
+};
+
+// The month's budget of the category replaced by the lines, in one transaction: its rows of that month
+// go, each line becomes a row dated `today`, numbered 1, 2, ... in order and stamped with the time of the
+// save. Rows of other months and other categories stay as they are.
+void StoreMonthBudget(const QString& databasePath, const QString& month, const QString& category,
+                      const std::vector<BudgetLine>& lines);

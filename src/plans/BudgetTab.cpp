@@ -1,0 +1,281 @@
+#include "plans/BudgetTab.h"
+
+#include "data/BudgetDifference.h"
+#include "data/BudgetQueries.h"
+#include "data/CategoryQueries.h"
+#include "data/DatabaseError.h"
+#include "data/EditedNumberText.h"
+#include "data/MoneyText.h"
+#include "data/MonthKey.h"
+#include "data/OpenDataConnection.h"
+#include "data/ProgramSchema.h"
+#include "data/ValueText.h"
+#include "platform/FaultReport.h"
+#include "platform/GridControl.h"
+#include "platform/PictureBox.h"
+#include "platform/ProgramFonts.h"
+#include "platform/Twips.h"
+#include "services/BuildFrame1.h"
+#include "services/GridRoutines.h"
+#include "services/InCellEditor.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int AmountColumn = 2;
+constexpr int RowHeight = 300;
+
+const QString CategoryHeader = QStringLiteral("项目大类");
+const QString SubcategoryHeader = QStringLiteral("项目小类");
+const QString TotalHeader = QStringLiteral("预算总额");
+const QString AmountHeader = QStringLiteral("预算金额");
+
+GridLayout twoColumns(const QString& second, int margin, bool rowHeights = true) {
+    return {.headers = {CategoryHeader, second},
+            .selectorWidth = 200,
+            .widths = ColumnWidths::Equal(margin),
+            .rowHeights = rowHeights};
+}
+
+// Column 1 of rows 1, 2, ... takes the names, a row of 300 twips for each; none leaves row 1 blank.
+void fillNames(GridControl& grid, const QStringList& names) {
+    for (int i = 0; i < names.size(); ++i) {
+        const int row = i + 1;
+        if (row >= grid.Rows()) grid.setRows(row + 1);
+        grid.setRowHeight(row, RowHeight);
+        grid.setTextMatrix(row, 1, names[i]);
+    }
+}
+
+QString centsText(qint64 cents) {
+    return ValueText(CentsToAmount(cents));
+}
+
+// The sum found for the name, as plain number text; the empty text for none.
+QString sumText(const BudgetSums& sums, const QString& name) {
+    if (name.isEmpty()) return {};
+    const auto found = sums.find(BudgetNameKey(name));
+    return found == sums.end() ? QString() : centsText(found->second);
+}
+
+QStringList subcategoryNames(const QString& database, const QString& category) {
+    QStringList names;
+    for (Recordset rs = SubcategoryRecords(database, ExpenseCategoryTable(), category); !rs.IsEOF();
+         rs.MoveNext())
+        names << ValueText(rs.Value(0));
+    return names;
+}
+
+QRadioButton* buildOption(QGroupBox* frame, const char* name, const char* text, const QRect& place) {
+    auto* option = new QRadioButton(QString::fromUtf8(text), frame);
+    option->setObjectName(QString::fromLatin1(name));
+    option->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    PlaceInTwips(option, place.x(), place.y(), place.width(), place.height());
+    return option;
+}
+
+} // namespace
+
+BudgetTab::BudgetTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view,
+                     std::vector<BoundCommandButton> commands, ControlArray<CaptionLabel>& captions)
+    : QObject(view) {
+    OpenDataConnection(Adodc3);
+    // The categories' frame has no buttons of its own to put back.
+    CategoryFrame = BuildFrame1(view, 37, CategoryHeader, {90, 90, 3945, 6525});
+    MSF1 = new GridControl(CategoryFrame);
+    MSF1->setObjectName(QStringLiteral("MSF1"));
+    MSF1->Move(60, 780, 3825, 5715);
+
+    panel_ = EditableGridPanel(form, page, view,
+                               {.frame = 38,
+                                .caption = SubcategoryHeader,
+                                .framePlace = {4110, 90, 8955, 6525},
+                                .grid = QStringLiteral("MSF2"),
+                                .gridPlace = {30, 780, 8895, 5715},
+                                .editor = 2,
+                                .tab = tab,
+                                // An amount cell takes only a text on its way to a number.
+                                .cellText =
+                                    [](int column, const QString& text) {
+                                        return column != AmountColumn || IsEditedNumberText(text) ? text
+                                                                                                  : QString();
+                                    },
+                                .commands = std::move(commands),
+                                .captions = &captions});
+    SubcategoryFrame = panel_.Frame;
+    MSF2 = panel_.Grid;
+    Text2 = panel_.Editor;
+    AmountEditing = panel_.Editing;
+
+    Option6 = buildOption(SubcategoryFrame, "Option6", "查询本月预算", {240, 330, 1605, 315});
+    Option2 = buildOption(SubcategoryFrame, "Option2", "制定本月预算", {2130, 300, 1455, 375});
+
+    connect(Option6, &QRadioButton::clicked, this, &BudgetTab::EnterBudgetQueryMode);
+    connect(Option2, &QRadioButton::clicked, this, &BudgetTab::EnterBudgetEditMode);
+    connect(MSF1, &GridControl::clicked, this, &BudgetTab::SelectBudgetCategory);
+    // A move of the selected category by the keys selects it, as a click does.
+    connect(MSF1, &GridControl::rowColChanged, this, [this] {
+        if (!filling_ && MSF1->Row() >= 1 && MSF1->Row() != selectedRow_) SelectBudgetCategory();
+    });
+    connect(MSF2, &GridControl::clicked, this, &BudgetTab::EditBudgetAmountCell);
+    // After the editor has written the text into its cell.
+    connect(Text2, &QLineEdit::textChanged, this, &BudgetTab::ApplyBudgetAmountEdit);
+}
+
+void BudgetTab::showSave(bool shown) const {
+    for (QWidget* part : {static_cast<QWidget*>(panel_.Picture(0)), static_cast<QWidget*>(panel_.Caption(0))})
+        if (part != nullptr) part->setVisible(shown);
+}
+
+QString BudgetTab::currentCategory() const {
+    const int row = MSF1->Row();
+    return row >= 1 && row < MSF1->Rows() ? MSF1->TextMatrix(row, 1) : QString();
+}
+
+int BudgetTab::categoryRow(const QString& category) const {
+    for (int row = 1; row < MSF1->Rows(); ++row)
+        if (MSF1->TextMatrix(row, 1) == category) return row;
+    return 0;
+}
+
+void BudgetTab::ShowBudgetTab() {
+    Option6->setChecked(true);
+    showSave(false);
+    OpenDataConnection(Adodc3);
+    BudgetTotalsFill(300);
+    BudgetComparisonFill(MSF1->TextMatrix(1, 1));
+    AmountEditing->Hide();
+}
+
+void BudgetTab::EnterBudgetQueryMode() {
+    OpenDataConnection(Adodc3);
+    AmountEditing->Hide();
+    showSave(false);
+    BudgetTotalsFill(400);
+    BudgetComparisonFill(MSF1->TextMatrix(1, 1));
+}
+
+void BudgetTab::EnterBudgetEditMode() {
+    OpenDataConnection(Adodc3);
+    showSave(true);
+    BudgetCategoriesFill();
+    BudgetAmountsFill(MSF1->TextMatrix(1, 1));
+}
+
+void BudgetTab::BudgetTotalsFill(int margin) {
+    filling_ = true;
+    SetupGrid(*MSF1, twoColumns(TotalHeader, margin));
+    try {
+        const std::vector<NamedBudgetSum> totals = MonthBudgetTotals(Adodc3.ConnectionString(), MonthKey());
+        QStringList names;
+        for (const NamedBudgetSum& total : totals)
+            names << total.name;
+        fillNames(*MSF1, names);
+        for (size_t i = 0; i < totals.size(); ++i)
+            if (totals[i].cents) MSF1->setTextMatrix(int(i) + 1, 2, centsText(*totals[i].cents));
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+    }
+    MSF1->setRow(1);
+    selectedRow_ = 1;
+    filling_ = false;
+}
+
+void BudgetTab::BudgetComparisonFill(const QString& category) {
+    AmountEditing->GridRefilled();
+    amountsCategory_.reset();
+    SetupGrid(*MSF2, {.headers = {SubcategoryHeader, QStringLiteral("支出总额"), AmountHeader,
+                                  QStringLiteral("预算差额")},
+                      .selectorWidth = 200,
+                      .widths = ColumnWidths::Equal(300)});
+    try {
+        const QString database = Adodc3.ConnectionString();
+        if (!category.isEmpty()) fillNames(*MSF2, subcategoryNames(database, category));
+        TrimTrailingEmptyRow(*MSF2);
+        const QString month = MonthKey();
+        const BudgetSums spending = MonthSpendingByItem(database, month);
+        // A subcategory's budget is every major category's budget of that name.
+        const BudgetSums budget = MonthBudgetBySubcategory(database, month);
+        for (int row = 1; row < MSF2->Rows(); ++row) {
+            const QString name = MSF2->TextMatrix(row, 1);
+            MSF2->setTextMatrix(row, 2, sumText(spending, name));
+            MSF2->setTextMatrix(row, 3, sumText(budget, name));
+        }
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+    }
+    for (int row = 1; row < MSF2->Rows(); ++row)
+        MSF2->setTextMatrix(row, 4, BudgetDifference(MSF2->TextMatrix(row, 2), MSF2->TextMatrix(row, 3)));
+}
+
+void BudgetTab::BudgetCategoriesFill() {
+    filling_ = true;
+    SetupGrid(*MSF1, twoColumns(TotalHeader, 350));
+    try {
+        const QString database = Adodc3.ConnectionString();
+        fillNames(*MSF1, MajorCategoryNames(database, ExpenseMajorCategoryTable()));
+        if (!MSF1->TextMatrix(1, 1).isEmpty()) {
+            const BudgetSums totals = MonthBudgetByMajorCategory(database, MonthKey());
+            for (int row = 1; row < MSF1->Rows(); ++row)
+                MSF1->setTextMatrix(row, 2, sumText(totals, MSF1->TextMatrix(row, 1)));
+        }
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+    }
+    MSF1->setRow(1);
+    selectedRow_ = 1;
+    filling_ = false;
+}
+
+void BudgetTab::BudgetAmountsFill(const QString& category) {
+    AmountEditing->GridRefilled();
+    amountsCategory_.reset();
+    SetupGrid(*MSF2, {.headers = {SubcategoryHeader, AmountHeader},
+                      .selectorWidth = 200,
+                      .widths = ColumnWidths::Equal(400),
+                      .rowHeights = false});
+    if (MSF1->TextMatrix(1, 1).isEmpty()) return;
+    try {
+        const QString database = Adodc3.ConnectionString();
+        if (!category.isEmpty()) fillNames(*MSF2, subcategoryNames(database, category));
+        TrimTrailingEmptyRow(*MSF2);
+        const BudgetSums amounts = MonthBudgetOfCategory(database, MonthKey(), category);
+        for (int row = 1; row < MSF2->Rows(); ++row)
+            MSF2->setTextMatrix(row, AmountColumn, sumText(amounts, MSF2->TextMatrix(row, 1)));
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+        return;
+    }
+    // A category without a name has no budget of its own to store.
+    if (!category.isEmpty()) amountsCategory_ = category;
+}
+
+void BudgetTab::SelectBudgetCategory() {
+    AmountEditing->Hide();
+    selectedRow_ = MSF1->Row();
+    const QString category = currentCategory();
+    if (Option2->isChecked()) {
+        BudgetAmountsFill(category);
+    } else if (Option6->isChecked()) {
+        OpenDataConnection(Adodc3);
+        BudgetComparisonFill(category);
+    }
+}
+
+void BudgetTab::EditBudgetAmountCell() {
+    if (!Option2->isChecked()) return;
+    if (MSF2->Col() != AmountColumn || MSF2->Row() < 1) {
+        AmountEditing->Hide();
+        return;
+    }
+    AmountEditing->PlaceCellEditor(MSF2->Row(), AmountColumn);
+    Text2->show();
+    Text2->raise();
+}
+
+void BudgetTab::ApplyBudgetAmountEdit() {
+    if (!IsEditedNumberText(Text2->text()) && !Text2->text().isEmpty()) Text2->clear();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "data/DataControl.h"
+#include "platform/CaptionLabel.h"
+#include "platform/ControlArray.h"
+#include "services/CommandButtons.h"
+#include "services/EditableGridPanel.h"
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class GridControl;
+class InCellEditor;
+class PictureBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class SharedForm;
+class TabbedPage;
+
+// The tab "收支预算" of the page "预算计划": the expense major categories on the left (MSF1) and the
+// subcategories of one of them on the right (MSF2), in one of two modes. Querying this month's budget
+// sets each subcategory's spending against its budget; setting it lists every category with its month
+// total and takes an amount per subcategory, which 保存 stores as the category's budget for the month.
+//
+// The amounts grid knows the category it was filled for, and the save stores under that category alone,
+// wherever the categories grid's current row has moved since.
+class BudgetTab : public QObject {
+    Q_OBJECT
+public:
+    // Builds the tab's frames, grids, mode buttons and its 保存 (one command row, bound to the page) into
+    // its view, with every registration made.
+    BudgetTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view,
+              std::vector<BoundCommandButton> commands, ControlArray<CaptionLabel>& captions);
+
+    // The page's and the tab's opening: the query mode selected, 保存 and the editor hidden, the query
+    // view filled.
+    void ShowBudgetTab();
+
+    // The clicks of the two mode buttons.
+    void EnterBudgetQueryMode();
+    void EnterBudgetEditMode();
+
+    // The query view: the month's budget per category (margin: the room the two columns leave), then a
+    // category's subcategories with their spending, budget and difference.
+    void BudgetTotalsFill(int margin);
+    void BudgetComparisonFill(const QString& category);
+    // The edit view: every major category with its month total, then a category's subcategories with
+    // their month budget.
+    void BudgetCategoriesFill();
+    void BudgetAmountsFill(const QString& category);
+
+    // The click of the categories grid, and a move of its current row by the keys: the subcategories of
+    // the category now current, in the mode's layout.
+    void SelectBudgetCategory();
+    // The click of the subcategories grid: in the edit mode, the editor over an amount cell.
+    void EditBudgetAmountCell();
+    // Every change of the editor's text: a text that is not a number empties it.
+    void ApplyBudgetAmountEdit();
+
+    // 保存: the amounts grid stored as the month's budget of its category, then the categories grid
+    // filled again as the edit mode fills it, with that category's row current.
+    bool SaveMonthBudget();
+
+    QGroupBox* CategoryFrame = nullptr;    // Frame1(37) "项目大类"
+    QGroupBox* SubcategoryFrame = nullptr; // Frame1(38) "项目小类"
+    GridControl* MSF1 = nullptr;
+    GridControl* MSF2 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    InCellEditor* AmountEditing = nullptr;
+    QRadioButton* Option6 = nullptr; // "查询本月预算"
+    QRadioButton* Option2 = nullptr; // "制定本月预算"
+
+    DataControl Adodc3;
+
+private:
+    void showSave(bool shown) const;
+    // The category in MSF1's current row; the empty text for none.
+    QString currentCategory() const;
+    // The first row of MSF1 showing that category; 0 for none.
+    int categoryRow(const QString& category) const;
+
+    EditableGridPanel panel_;
+    // The category the amounts grid lists the subcategories of; none when it lists none to be saved.
+    std::optional<QString> amountsCategory_;
+    // MSF1's row MSF2 was filled for, so that only a move to another row fills it again.
+    int selectedRow_ = 0;
+    bool filling_ = false;
+};
