@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plans/PlanTab.h"
 #include "services/TabbedPage.h"
 
 // The page "预算计划": this month's budget per category, and the income and expense plans with their
@@ -10,9 +11,22 @@ public:
     PlansPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent);
 
     void ShowBudgetPlanPage();
+    void ShowIncomePlanTab();
+    void ShowExpensePlanTab();
+
+    void EditIncomePlanCell();
+    void EditExpensePlanCell();
+    void AddIncomePlanRow();
+    bool DeleteIncomePlan();
+    bool SaveIncomePlans();
+    void AddExpensePlanRow();
+    bool DeleteExpensePlan();
+    bool SaveExpensePlans();
 
     // The captions of the page's buttons, members of the Image7 family's Label17.
     ControlArray<CaptionLabel> Label17;
+    PlanTab* IncomePlans = nullptr;
+    PlanTab* ExpensePlans = nullptr;
 
 protected:
     void FillTab(int k) override;
