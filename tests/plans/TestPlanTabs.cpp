@@ -165,6 +165,7 @@ TEST_P(EachTwin, PlansSharingANameEachShowTheirNamesTotal) {
     addPlan(twin, "装修", 1000, "2025-1-1", "2025-1-31");
     addPlan(twin, "装修", 2000);
     addEntry(twin.entries, "2025-1-15", 400);
+    folder.addArtwork();
     PlansUnderTest shown(twin);
 
     EXPECT_EQ(shown.grid().Rows(), 3);
@@ -182,6 +183,7 @@ TEST_P(EachTwin, PlansSharingANameEachShowTheirNamesTotal) {
 
 TEST_P(EachTwin, AnEmptyTableShowsOneBlankRowAndTheEmptyFrame) {
     const Twin& twin = GetParam();
+    folder.addArtwork();
     PlansUnderTest shown(twin);
     EXPECT_EQ(shown.grid().Rows(), 2);
     EXPECT_EQ(shown.totals(), (QStringList{u("总计："), u("计划总数：0"), u("总额：￥0.00")}));
@@ -202,6 +204,7 @@ TEST_P(EachTwin, DetailLabelsShowTheClickedPlan) {
     addPlan(twin, "学费", 1200);
     addPlan(twin, "奖金", 100, "2025-4-1", "2025-4-30");
     addEntry(twin.entries, "2025-4-30", 1234.5);
+    folder.addArtwork();
     PlansUnderTest shown(twin);
 
     shown.click(1, 1);
@@ -212,6 +215,7 @@ TEST_P(EachTwin, DetailLabelsShowTheClickedPlan) {
     shown.click(3, 4);
     EXPECT_EQ(shown.details(),
               (QStringList{u("奖金"), u("100"), u("1234.5"), u(twin.expense ? "-1,134.50" : "-1134.5")}));
+    render(shown.window, QStringLiteral("plan-%1-details.png").arg(twin.name));
 }
 
 // A date cell opens the picker under it, and the day picked lands in that cell.
