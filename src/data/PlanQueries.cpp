@@ -5,6 +5,8 @@
 #include "data/DateText.h"
 #include "data/ProgramSchema.h"
 
+#include <algorithm>
+
 namespace {
 
 QString quoted(const QString& name) {
@@ -26,24 +28,25 @@ std::optional<double> sumOf(Statement& statement) {
     return sum;
 }
 
-std::optional<double> reachedBy(Statement& statement, const QString& start, const QString& end) {
+// The stored forms of the first day of the period and of the day after its last; none when either text
+// names no day.
+std::optional<std::pair<QString, QString>> periodBounds(const QString& start, const QString& end) {
     const std::optional<QDate> first = ParseDayText(start.trimmed());
     const std::optional<QDate> last = ParseDayText(end.trimmed());
     if (start.isEmpty() || end.isEmpty() || !first || !last) return std::nullopt;
-    statement.bindAll({StoredDateText(*first), StoredDateText(last->addDays(1))});
-    return sumOf(statement);
+    return std::pair{StoredDateText(*first), StoredDateText(last->addDays(1))};
 }
 
 } // namespace
 
 PlanSums::PlanSums(const QString& database, const SchemaTable& plans, const SchemaTable& entries)
-    : any_(Connection::of(database).handle(),
+    : database_(database), entries_(entries),
+      any_(Connection::of(database).handle(),
            QStringLiteral("select 1 from %1 limit 1").arg(quoted(plans.name))),
       planned_(Connection::of(database).handle(),
                QStringLiteral("select %1 as 总金额 from %2 where %3 = ?")
                    .arg(AmountSumSql(quoted(plans.field(PlanAmountField))), quoted(plans.name),
-                        quoted(plans.field(PlanNameField)))),
-      reached_(Connection::of(database).handle(), reachedSql(entries)) {}
+                        quoted(plans.field(PlanNameField)))) {}
 
 bool PlanSums::HasPlans() {
     const bool any = any_.step();
@@ -56,14 +59,41 @@ std::optional<double> PlanSums::Planned(const QString& name) {
     return sumOf(planned_);
 }
 
+void PlanSums::readDays() {
+    daysRead_ = true;
+    const QString date = quoted(entries_.field(EntryDateField));
+    // A stamp with a time of day counts on its day, as the period's comparison with the next day counts it.
+    Statement statement(
+        Connection::of(database_).handle(),
+        QStringLiteral("select substr(%1, 1, 10) as 日, coalesce(sum(%2), 0) from %3 where %1 is "
+                       "not null group by 日 order by 日")
+            .arg(date, AmountCentsSql(quoted(entries_.field(EntryAmountField))), quoted(entries_.name)));
+    qint64 cents = 0;
+    while (statement.step()) {
+        days_.push_back(statement.value(0).toString());
+        upTo_.push_back(cents);
+        cents += statement.integer(1);
+    }
+    upTo_.push_back(cents);
+}
+
 std::optional<double> PlanSums::Reached(const QString& start, const QString& end) {
-    return reachedBy(reached_, start, end);
+    const auto bounds = periodBounds(start, end);
+    if (!bounds) return std::nullopt;
+    if (!daysRead_) readDays();
+    const auto from = std::lower_bound(days_.begin(), days_.end(), bounds->first) - days_.begin();
+    const auto to = std::lower_bound(days_.begin(), days_.end(), bounds->second) - days_.begin();
+    if (to <= from) return std::nullopt;
+    return double(upTo_[size_t(to)] - upTo_[size_t(from)]) / 100.0;
 }
 
 std::optional<double> PlanProgress(const QString& database, const SchemaTable& entries, const QString& start,
                                    const QString& end) {
+    const auto bounds = periodBounds(start, end);
+    if (!bounds) return std::nullopt;
     Statement statement(Connection::of(database).handle(), reachedSql(entries));
-    return reachedBy(statement, start, end);
+    statement.bindAll({bounds->first, bounds->second});
+    return sumOf(statement);
 }
 
 PairedBarSeries PlanChartSeries(PlanSums& sums, const std::vector<PlanSlot>& rows) {

@@ -4,13 +4,15 @@
 #include "data/Statement.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 #include <vector>
 
 struct SchemaTable;
 
-// The sums a plan tab reads per plan, each statement prepared once for the whole tab: a household with a
-// thousand plans opens its tab without preparing two thousand statements.
+// The sums a plan tab reads per plan. The planned totals come from one statement prepared once; the
+// reached amounts from the entry table's amounts per day, read in one pass at the first need and added up
+// from there, so that a thousand plans of long periods do not each scan the entries of their period.
 class PlanSums {
 public:
     // The plan table and the entry table its plans are reached by. Throws DatabaseError.
@@ -27,9 +29,17 @@ public:
     std::optional<double> Reached(const QString& start, const QString& end);
 
 private:
+    void readDays();
+
+    QString database_;
+    const SchemaTable& entries_;
     Statement any_;
     Statement planned_;
-    Statement reached_;
+    // The days that hold entries, in order, and the cents of every entry up to each of them: entry k of
+    // `upTo` is the sum over the days before days_[k].
+    std::vector<QString> days_;
+    std::vector<qint64> upTo_;
+    bool daysRead_ = false;
 };
 
 // PlanProgress of one plan read on its own, as a click on a plan shows it. Throws DatabaseError.

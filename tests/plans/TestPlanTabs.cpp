@@ -136,7 +136,8 @@ struct PlansUnderTest {
 
 } // namespace
 
-// The period's both days count, across a month of two digits; the days around it do not.
+// The period's both days count, across a month of two digits; the days around it do not. The chart's
+// sums, added up from the amounts per day, agree with the plan's own read.
 TEST_P(EachTwin, PlanProgressCountsTheEntriesOfEveryDayOfThePeriod) {
     const Twin& twin = GetParam();
     addEntry(twin.entries, "2025-9-19", 1);
@@ -144,19 +145,30 @@ TEST_P(EachTwin, PlanProgressCountsTheEntriesOfEveryDayOfThePeriod) {
     addEntry(twin.entries, "2025-10-1", 100);
     addEntry(twin.entries, "2025-10-10", 1000);
     addEntry(twin.entries, "2025-10-11", 10000);
+    addEntry(twin.entries, "2025-10-10", 0.07);
+    addEntry(twin.entries, "2025-9-25", -0.02);
     const QString database = ProgramFolder::file(DatabaseFileName);
     const SchemaTable& entries = twin.expense ? ExpenseTable() : IncomeTable();
     const struct {
         const char *start, *end;
         std::optional<double> reached;
     } cases[] = {
-        {"2025-9-20", "2025-10-10", 1110},  {"2025-09-20", "2025-10-10", 1110},
-        {"2025-10-10", "2025-10-10", 1000}, {"2025-10-2", "2025-10-9", std::nullopt},
-        {"2025-10-10", "", std::nullopt},   {"二〇二五年", "2025-10-10", std::nullopt},
+        {"2025-9-20", "2025-10-10", 1110.05},
+        {"2025-09-20", "2025-10-10", 1110.05},
+        {"2025-10-10", "2025-10-10", 1000.07},
+        {"2025-10-2", "2025-10-9", std::nullopt},
+        {"2025-9-1", "2025-9-19", 1},
+        {"2025-10-11", "2026-1-1", 10000},
+        {"2025-10-10", "2025-9-20", std::nullopt},
+        {"2025-10-10", "", std::nullopt},
+        {"二〇二五年", "2025-10-10", std::nullopt},
     };
-    for (const auto& c : cases)
+    PlanSums sums(database, twin.expense ? ExpensePlanTable() : IncomePlanTable(), entries);
+    for (const auto& c : cases) {
         EXPECT_EQ(PlanProgress(database, entries, u(c.start), u(c.end)), c.reached)
             << c.start << " " << c.end;
+        EXPECT_EQ(sums.Reached(u(c.start), u(c.end)), c.reached) << c.start << " " << c.end;
+    }
 }
 
 // Two plans of one name each stand for both; the totals row counts the plans and adds their own amounts.
