@@ -21,8 +21,11 @@
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -43,6 +46,10 @@ struct Twin {
 };
 const Twin Income{"income", false, QStringLiteral("收入计划表"), QStringLiteral("收入表"), "800", 5.3};
 const Twin Expense{"expense", true, QStringLiteral("支出计划表"), QStringLiteral("支出表"), "800.00", 5.0};
+
+void PrintTo(const Twin& twin, std::ostream* out) {
+    *out << twin.name;
+}
 
 class EachTwin : public ::testing::TestWithParam<Twin> {
 protected:
@@ -316,6 +323,32 @@ TEST_P(EachTwin, DeleteActsOnTheRowsOwnPlan) {
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(TableText(twin.plans).size(), 1);
     EXPECT_EQ(shown.grid().Rows(), 3);
+}
+
+// The buttons take the hover face under the mouse, and the button frame and the tab view put it back.
+TEST_P(EachTwin, TheButtonFrameAndTheTabViewPutBackTheButtonFaces) {
+    const Twin& twin = GetParam();
+    folder.addArtwork();
+    PlansUnderTest shown(twin);
+    EXPECT_EQ(shown.tab->ButtonFrame->objectName(), twin.expense ? u("Frame1(36)") : u("Frame1(35)"));
+    int x = 5;
+    for (int button = 0; button < 3; ++button) {
+        ImageControl* picture = shown.form.Image7[shown.first + button];
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(shown.page.Label17[shown.first + button]->text(),
+                  (QStringList{u("增加"), u("删除"), u("保存")})[button]);
+        for (QWidget* container : {static_cast<QWidget*>(shown.tab->ButtonFrame),
+                                   static_cast<QWidget*>(shown.page.tabView(twin.expense ? 3 : 2))}) {
+            SCOPED_TRACE(container->objectName().toStdString());
+            QTest::mouseMove(picture, QPoint(x++, 5));
+            ASSERT_EQ(picture->faceName(), u("msmove.dll"));
+            const QPointF at(container->width() - 3, container->height() - 3);
+            QMouseEvent move(QEvent::MouseMove, at, container->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(container, &move);
+            EXPECT_EQ(picture->faceName(), u("dq.dll"));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Twins, EachTwin, ::testing::Values(Income, Expense), twinName);
