@@ -204,6 +204,16 @@ const SchemaTable& LendingRepaymentTable() {
     return table;
 }
 
+const SchemaTable& IncomePlanTable() {
+    static const SchemaTable table = planTable(QStringLiteral("收入计划表"));
+    return table;
+}
+
+const SchemaTable& ExpensePlanTable() {
+    static const SchemaTable table = planTable(QStringLiteral("支出计划表"));
+    return table;
+}
+
 const SchemaTable& BudgetTable() {
     static const SchemaTable table{QStringLiteral("预算表"),
                                    {{QStringLiteral("日期"), Date()},
@@ -240,8 +250,8 @@ const std::vector<SchemaTable>& DatabaseTables() {
         IncomeCategoryTable(),
         ExpenseCategoryTable(),
         BudgetTable(),
-        planTable(QStringLiteral("收入计划表")),
-        planTable(QStringLiteral("支出计划表")),
+        IncomePlanTable(),
+        ExpensePlanTable(),
         MemberTable(),
         // The diary's and the schedule's dates are stored as the user typed them, hence text.
         {QStringLiteral("日记表"),

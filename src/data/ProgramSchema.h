@@ -39,6 +39,9 @@ const SchemaTable& LendingTable();
 const SchemaTable& BorrowingRepaymentTable();
 const SchemaTable& LendingRepaymentTable();
 const SchemaTable& BudgetTable();
+// The income plans (收入计划表) and the expense plans (支出计划表), one layout.
+const SchemaTable& IncomePlanTable();
+const SchemaTable& ExpensePlanTable();
 // The remembered sign-in (登录表) of the database file, and the signed-in member (用户信息) of the
 // current-user file; they share the members' name and password fields.
 const SchemaTable& RememberedLoginTable();
@@ -107,6 +110,15 @@ enum RepaymentTableField {
     RepaymentLoanOrdinalField = 6,
     RepaymentLoanStampField = 7,
     RepaymentOrdinalField = 8,
+};
+enum PlanTableField {
+    PlanNameField = 0,
+    PlanStartField = 1,
+    PlanEndField = 2,
+    PlanAmountField = 3,
+    PlanNoteField = 4,
+    PlanOrdinalField = 5,
+    PlanStampField = 6,
 };
 enum BudgetTableField {
     BudgetDateField = 0,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plans/PlanTab.h"
 #include "services/TabbedPage.h"
 
 class BudgetTab;
@@ -16,9 +17,23 @@ public:
 
     bool SaveMonthBudget();
 
+    void ShowIncomePlanTab();
+    void ShowExpensePlanTab();
+
+    void EditIncomePlanCell();
+    void EditExpensePlanCell();
+    void AddIncomePlanRow();
+    bool DeleteIncomePlan();
+    bool SaveIncomePlans();
+    void AddExpensePlanRow();
+    bool DeleteExpensePlan();
+    bool SaveExpensePlans();
+
     // The captions of the page's buttons, members of the Image7 family's Label17.
     ControlArray<CaptionLabel> Label17;
     BudgetTab* Budget = nullptr;
+    PlanTab* IncomePlans = nullptr;
+    PlanTab* ExpensePlans = nullptr;
 
 protected:
     void FillTab(int k) override;

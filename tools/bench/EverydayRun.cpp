@@ -9,12 +9,14 @@
 #include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
+#include "data/Statement.h"
 #include "desktop/Bar3DChart.h"
 #include "desktop/DashboardTotals.h"
 #include "loans/DebtReportTab.h"
 #include "loans/LoanTab.h"
 #include "loans/LoansPage.h"
 #include "plans/BudgetTab.h"
+#include "plans/PlanTab.h"
 #include "plans/PlansPage.h"
 #include "platform/GridControl.h"
 #include "services/GridRoutines.h"
@@ -48,6 +50,42 @@ double plainDesktopSums(sqlite3* db) {
                                          "sum(还款金额), sum(借款金额) from 账户表"));
     total += PlainSum(db, QStringLiteral("select 初始金额,收入金额,支出金额,转账金额,还款金额,借款金额 from "
                                          "账户表 order by _rowid_ limit 7"));
+    return total;
+}
+
+// A thousand income plans of a month each through 2026, two hundred names shared by five plans each, in
+// place of the filler's few.
+void fillIncomePlans(sqlite3* db) {
+    Statement(db, QStringLiteral("begin")).run();
+    Statement(db, QStringLiteral("delete from 收入计划表")).run();
+    Statement insert(db,
+                     QStringLiteral("insert into 收入计划表 (计划名称, 开始时间, 结束时间, 计划金额, 备注, "
+                                    "区别1, 区别2) values (?, ?, ?, ?, ?, ?, ?)"));
+    const QDate first(2026, 1, 1);
+    for (int i = 0; i < 1000; ++i) {
+        const QDate start = first.addDays(i % 330);
+        insert.bindAll({QStringLiteral("计划%1").arg(i % 200), start.toString(Qt::ISODate),
+                        start.addDays(30).toString(Qt::ISODate), 1000 + i, QStringLiteral("备注"), i + 1,
+                        QStringLiteral("2026-12-14 09:00:00")});
+        insert.run();
+        insert.reset();
+    }
+    Statement(db, QStringLiteral("commit")).run();
+}
+
+// The plan tab's reads as plain SQLite runs them: the list, then per plan the total of its name and what
+// its period has reached.
+double plainPlanSums(sqlite3* db) {
+    Statement list(db, QStringLiteral("select 计划名称,开始时间,结束时间,计划金额,备注 from 收入计划表 order "
+                                      "by _rowid_"));
+    double total = 0;
+    while (list.step()) {
+        const QString name = list.value(0).toString();
+        total +=
+            PlainSum(db, QStringLiteral("select sum(计划金额) from 收入计划表 where 计划名称 = ?"), {name});
+        total += PlainSum(db, QStringLiteral("select sum(金额) from 收入表 where 时间 between ? and ?"),
+                          {list.value(1).toString(), list.value(2).toString()});
+    }
     return total;
 }
 
@@ -212,4 +250,16 @@ void RunEverydayBench(const QString& database, QTextStream& out) {
     Clock::reset();
     PrintTiming(out, QStringLiteral("打开收支预算并切换到制定本月预算"),
                 QStringLiteral("直接 SQLite 同样的本月合计"), budget, 4.0);
+
+    // The income plan tab as it opens with a thousand plans: the grid, its totals row and the chart, one
+    // planned total and one reached amount per plan.
+    fillIncomePlans(db);
+    const Timing planTab = LeastByTurns(
+        [&] {
+            plans.ShowIncomePlanTab();
+            Keep(plans.IncomePlans->Grid->Rows());
+        },
+        [&] { Keep(plainPlanSums(db)); }, Runs);
+    PrintTiming(out, QStringLiteral("打开收入计划（一千个计划）"), QStringLiteral("直接 SQLite 同样的合计"),
+                planTab, 4.0);
 }

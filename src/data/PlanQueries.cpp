@@ -1,0 +1,108 @@
+#include "data/PlanQueries.h"
+
+#include "data/AmountCentsSql.h"
+#include "data/Connection.h"
+#include "data/DateText.h"
+#include "data/ProgramSchema.h"
+
+#include <algorithm>
+
+namespace {
+
+QString quoted(const QString& name) {
+    return QStringLiteral("\"%1\"").arg(name);
+}
+
+QString reachedSql(const SchemaTable& entries) {
+    const QString date = quoted(entries.field(EntryDateField));
+    // The end is compared with the day after it, so that an entry stamped with a time of that day counts
+    // and the dates compare as days whatever their stored length.
+    return QStringLiteral("select %1 as 总金额 from %2 where %3 >= ? and %3 < ?")
+        .arg(AmountSumSql(quoted(entries.field(EntryAmountField))), quoted(entries.name), date);
+}
+
+std::optional<double> sumOf(Statement& statement) {
+    std::optional<double> sum;
+    if (statement.step() && statement.type(0) != Statement::Type::Null) sum = statement.real(0);
+    statement.reset();
+    return sum;
+}
+
+// The stored forms of the first day of the period and of the day after its last; none when either text
+// names no day.
+std::optional<std::pair<QString, QString>> periodBounds(const QString& start, const QString& end) {
+    const std::optional<QDate> first = ParseDayText(start.trimmed());
+    const std::optional<QDate> last = ParseDayText(end.trimmed());
+    if (start.isEmpty() || end.isEmpty() || !first || !last) return std::nullopt;
+    return std::pair{StoredDateText(*first), StoredDateText(last->addDays(1))};
+}
+
+} // namespace
+
+PlanSums::PlanSums(const QString& database, const SchemaTable& plans, const SchemaTable& entries)
+    : database_(database), entries_(entries),
+      any_(Connection::of(database).handle(),
+           QStringLiteral("select 1 from %1 limit 1").arg(quoted(plans.name))),
+      planned_(Connection::of(database).handle(),
+               QStringLiteral("select %1 as 总金额 from %2 where %3 = ?")
+                   .arg(AmountSumSql(quoted(plans.field(PlanAmountField))), quoted(plans.name),
+                        quoted(plans.field(PlanNameField)))) {}
+
+bool PlanSums::HasPlans() {
+    const bool any = any_.step();
+    any_.reset();
+    return any;
+}
+
+std::optional<double> PlanSums::Planned(const QString& name) {
+    planned_.bindAll({name});
+    return sumOf(planned_);
+}
+
+void PlanSums::readDays() {
+    daysRead_ = true;
+    const QString date = quoted(entries_.field(EntryDateField));
+    // A stamp with a time of day counts on its day, as the period's comparison with the next day counts it.
+    Statement statement(
+        Connection::of(database_).handle(),
+        QStringLiteral("select substr(%1, 1, 10) as 日, coalesce(sum(%2), 0) from %3 where %1 is "
+                       "not null group by 日 order by 日")
+            .arg(date, AmountCentsSql(quoted(entries_.field(EntryAmountField))), quoted(entries_.name)));
+    qint64 cents = 0;
+    while (statement.step()) {
+        days_.push_back(statement.value(0).toString());
+        upTo_.push_back(cents);
+        cents += statement.integer(1);
+    }
+    upTo_.push_back(cents);
+}
+
+std::optional<double> PlanSums::Reached(const QString& start, const QString& end) {
+    const auto bounds = periodBounds(start, end);
+    if (!bounds) return std::nullopt;
+    if (!daysRead_) readDays();
+    const auto from = std::lower_bound(days_.begin(), days_.end(), bounds->first) - days_.begin();
+    const auto to = std::lower_bound(days_.begin(), days_.end(), bounds->second) - days_.begin();
+    if (to <= from) return std::nullopt;
+    return double(upTo_[size_t(to)] - upTo_[size_t(from)]) / 100.0;
+}
+
+std::optional<double> PlanProgress(const QString& database, const SchemaTable& entries, const QString& start,
+                                   const QString& end) {
+    const auto bounds = periodBounds(start, end);
+    if (!bounds) return std::nullopt;
+    Statement statement(Connection::of(database).handle(), reachedSql(entries));
+    statement.bindAll({bounds->first, bounds->second});
+    return sumOf(statement);
+}
+
+PairedBarSeries PlanChartSeries(PlanSums& sums, const std::vector<PlanSlot>& rows) {
+    PairedBarSeries series;
+    if (!sums.HasPlans()) return series;
+    for (const PlanSlot& slot : rows) {
+        series.names << slot.name;
+        series.first.push_back(sums.Planned(slot.name).value_or(0));
+        series.second.push_back(sums.Reached(slot.start, slot.end).value_or(0));
+    }
+    return series;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "data/PairedBarSeries.h"
+#include "data/Statement.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+#include <vector>
+
+struct SchemaTable;
+
+// The sums a plan tab reads per plan. The planned totals come from one statement prepared once; the
+// reached amounts from the entry table's amounts per day, read in one pass at the first need and added up
+// from there, so that a thousand plans of long periods do not each scan the entries of their period.
+class PlanSums {
+public:
+    // The plan table and the entry table its plans are reached by. Throws DatabaseError.
+    PlanSums(const QString& database, const SchemaTable& plans, const SchemaTable& entries);
+
+    // Whether the plan table holds any plan.
+    bool HasPlans();
+    // The sum of 计划金额 of every plan with that name: plans sharing a name each stand for all of them.
+    // None when no such plan holds an amount.
+    std::optional<double> Planned(const QString& name);
+    // The plan's reached amount (完成金额): the sum of 金额 of the entries dated from the start day to the
+    // end day, both included, whatever their category, member or account. None when either text is empty
+    // or names no day, and when no entry falls in the period.
+    std::optional<double> Reached(const QString& start, const QString& end);
+
+private:
+    void readDays();
+
+    QString database_;
+    const SchemaTable& entries_;
+    Statement any_;
+    Statement planned_;
+    // The days that hold entries, in order, and the cents of every entry up to each of them: entry k of
+    // `upTo` is the sum over the days before days_[k].
+    std::vector<QString> days_;
+    std::vector<qint64> upTo_;
+    bool daysRead_ = false;
+};
+
+// PlanProgress of one plan read on its own, as a click on a plan shows it. Throws DatabaseError.
+std::optional<double> PlanProgress(const QString& database, const SchemaTable& entries, const QString& start,
+                                   const QString& end);
+
+// One grid row of a plan tab as the chart reads it.
+struct PlanSlot {
+    QString name;
+    QString start;
+    QString end;
+};
+
+// The plan chart's series: per grid row its name, the planned total of its name (first) and its reached
+// amount (second), a missing value counting 0. No slot at all when the plan table is empty. Throws
+// DatabaseError.
+PairedBarSeries PlanChartSeries(PlanSums& sums, const std::vector<PlanSlot>& rows);

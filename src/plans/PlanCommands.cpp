@@ -1,0 +1,63 @@
+#include "plans/PlanTab.h"
+
+#include "data/FieldKind.h"
+#include "data/ProgramSchema.h"
+#include "data/Recordset.h"
+#include "plans/PlanSide.h"
+#include "platform/GridControl.h"
+#include "services/AddGridInputRow.h"
+#include "services/DeleteRecordAtGridRow.h"
+#include "services/InCellEditor.h"
+#include "services/RewriteTableFromGrid.h"
+#include "services/TabbedPage.h"
+
+#include <QLineEdit>
+
+// The three commands of a plan tab. The save writes the whole grid back in grid order, so that the n-th
+// stored plan is the plan of grid row n, and checks every row before the table is touched: a plan typed
+// wrongly half-way never costs the plans stored.
+
+namespace {
+
+GridSave plansSave(const SchemaTable& plans) {
+    GridSave save;
+    save.table = plans.name;
+    for (int column = PlanNameColumn; column <= PlanNoteColumn; ++column)
+        save.columns.push_back({column, plans.field(column - 1)});
+    save.rows = GridSave::Rows::All;
+    save.keys = GridSave::Keys::RowOrdinal;
+    save.ordinalField = plans.field(PlanOrdinalField);
+    save.stampField = plans.field(PlanStampField);
+    // A stored plan without a note reads "备注" in its note.
+    save.completeRecord = [&plans](Recordset& plan) {
+        if (IsEmptyValue(plan.Value(plans.field(PlanNoteField))))
+            plan.Fields(plans.field(PlanNoteField)).setValue(QStringLiteral("备注"));
+    };
+    return save;
+}
+
+} // namespace
+
+void PlanTab::AddPlanRow() {
+    Editor->hide();
+    Buttons.SetStates(side_.firstCommand);
+    AddGridInputRow(*Grid, *Editing, PlanNameColumn);
+}
+
+bool PlanTab::DeletePlan() {
+    GridDelete options;
+    options.editor = Editing;
+    // A row 增加 opened and never saved stays where it is.
+    options.removeUnsavedRow = false;
+    return DeleteRecordAtGridRow(*Grid, Adodc3, options) == GridDeleteOutcome::Deleted;
+}
+
+bool PlanTab::SavePlans() {
+    // A refused save has said why and leaves 保存 open for the save after the mend.
+    if (RewriteTableFromGrid(*Grid, Editing, Adodc3, plansSave(side_.plans)).kind !=
+        GridSaveOutcome::Kind::Saved)
+        return false;
+    Buttons.SetStates(side_.firstCommand + 2);
+    page_.ShowTab(side_.tab);
+    return true;
+}

@@ -1,0 +1,81 @@
+#include "plans/PlanSide.h"
+
+#include "data/ProgramSchema.h"
+
+const PlanSide& IncomePlanSide() {
+    static const PlanSide side{
+        .plans = IncomePlanTable(),
+        .entries = IncomeTable(),
+        .tab = 2,
+        .grid = QStringLiteral("MSF3"),
+        .gridPlace = {3990, 630, 8955, 5625},
+        .editor = 30,
+        .totalsRow = 6,
+        .totalsTop = 6300,
+        .buttonFrame = 35,
+        .buttonFramePlace = {3990, -30, 8955, 645},
+        .detailPicture = 9,
+        .detailPicturePlace = {150, 240, 3765, 1530},
+        .detailCaptions = {{{8, QStringLiteral("计划名称："), {330, 390, 1005, 285}},
+                            {9, QStringLiteral("计划金额"), {330, 690, 945, 225}},
+                            {10, QStringLiteral("完成金额："), {300, 1020, 1065, 225}},
+                            {11, QStringLiteral("未完成金额："), {270, 1380, 1215, 225}}}},
+        .detailValues = {{{4, {}, {1380, 390, 1335, 225}},
+                          {5, {}, {1350, 720, 1035, 285}},
+                          {6, {}, {1380, 1020, 1095, 285}},
+                          {7, {}, {1440, 1380, 1155, 225}}}},
+        .chartFrame = 34,
+        .chartFramePlace = {60, 1800, 3915, 4845},
+        .chart = 10,
+        .chartPlace = {30, 270, 3825, 3975},
+        .legend = 11,
+        .legendPlace = {720, 4350, 2955, 315},
+        .legendCaptions = {{{17, QStringLiteral("完成金额"), {1020, 4410, 1000, 225}},
+                            {19, QStringLiteral("计划收入金额"), {2370, 4410, 1300, 225}}}},
+        .emptyCaptionOffset = 0.7,
+        .dateCode = 8,
+        .reachedNeeds = {PlanStartColumn, PlanEndColumn},
+        .missingAsMoney = false,
+        .firstCommand = 7,
+    };
+    return side;
+}
+
+const PlanSide& ExpensePlanSide() {
+    static const PlanSide side{
+        .plans = ExpensePlanTable(),
+        .entries = ExpenseTable(),
+        .tab = 3,
+        .grid = QStringLiteral("MSFlexgrid32"),
+        .gridPlace = {4050, 630, 8955, 5685},
+        .editor = 19,
+        .totalsRow = 7,
+        .totalsTop = 6330,
+        .buttonFrame = 36,
+        .buttonFramePlace = {4050, -30, 8955, 645},
+        .detailPicture = 10,
+        .detailPicturePlace = {150, 270, 3765, 1530},
+        .detailCaptions = {{{12, QStringLiteral("计划名称："), {390, 420, 975, 285}},
+                            {13, QStringLiteral("计划金额："), {390, 750, 1185, 285}},
+                            {14, QStringLiteral("完成金额："), {390, 1110, 1125, 225}},
+                            {15, QStringLiteral("未完成金额："), {360, 1440, 1215, 285}}}},
+        .detailValues = {{{0, {}, {1290, 420, 1125, 225}},
+                          {1, {}, {1320, 750, 945, 195}},
+                          {2, {}, {1320, 1110, 945, 225}},
+                          {3, {}, {1440, 1410, 1125, 225}}}},
+        .chartFrame = 33,
+        .chartFramePlace = {90, 1830, 3915, 4755},
+        .chart = 11,
+        .chartPlace = {60, 150, 3765, 3975},
+        .legend = 10,
+        .legendPlace = {540, 4260, 2955, 315},
+        .legendCaptions = {{{16, QStringLiteral("完成金额"), {900, 4320, 1000, 225}},
+                            {18, QStringLiteral("计划支出金额"), {2190, 4320, 1300, 225}}}},
+        .emptyCaptionOffset = 1.0,
+        .dateCode = 9,
+        .reachedNeeds = {PlanNameColumn, PlanStartColumn, PlanEndColumn, PlanAmountColumn},
+        .missingAsMoney = true,
+        .firstCommand = 10,
+    };
+    return side;
+}

@@ -1,0 +1,215 @@
+#include "plans/PlanTab.h"
+
+#include "charts/PlanChart.h"
+#include "data/AmountSum.h"
+#include "data/DatabaseError.h"
+#include "data/DateText.h"
+#include "data/FormatNumberText.h"
+#include "data/LeadingNumber.h"
+#include "data/OpenDataConnection.h"
+#include "data/PlanQueries.h"
+#include "data/ProgramSchema.h"
+#include "data/ValueText.h"
+#include "plans/PlanSide.h"
+#include "platform/ChartCanvas.h"
+#include "platform/FaultReport.h"
+#include "platform/GridCells.h"
+#include "platform/GridControl.h"
+#include "platform/ImageControl.h"
+#include "platform/PictureBox.h"
+#include "platform/ProgramFonts.h"
+#include "platform/Twips.h"
+#include "services/BuildFrame1.h"
+#include "services/GridControlTarget.h"
+#include "services/GridRoutines.h"
+#include "services/InCellEditor.h"
+#include "services/SharedForm.h"
+#include "services/TabbedPage.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const GridLayout PlanGridLayout{.headers = {QStringLiteral("计划名称"), QStringLiteral("开始时间"),
+                                            QStringLiteral("截止时间"), QStringLiteral("计划金额"),
+                                            QStringLiteral("备注")},
+                                .selectorWidth = 200,
+                                .widths = ColumnWidths::Equal(300)};
+
+const QString NothingReached = QStringLiteral("0.00");
+
+QLabel* makeLabel(QWidget* parent, const PlanSide::Label& label) {
+    auto* made = new QLabel(label.text, parent);
+    made->setObjectName(QStringLiteral("Label5(%1)").arg(label.index));
+    made->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    PlaceInTwips(made, label.place.x(), label.place.y(), label.place.width(), label.place.height());
+    return made;
+}
+
+QRect currentCell(const GridControl& grid) {
+    const int row = grid.Row();
+    const int col = grid.Col();
+    return {PixelsFromTwips(grid.ColPos(col)), PixelsFromTwips(grid.RowPos(row)),
+            PixelsFromTwips(grid.ColWidth(col)), PixelsFromTwips(grid.RowHeight(row))};
+}
+
+} // namespace
+
+PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
+                 std::vector<BoundCommandButton> commands, ControlArray<CaptionLabel>& captions)
+    : QObject(view), side_(side), form_(form), page_(page) {
+    OpenDataConnection(Adodc3);
+
+    DetailPicture = new ImageControl(side.detailPicture, view);
+    DetailPicture->setObjectName(QStringLiteral("Image4(%1)").arg(side.detailPicture));
+    const QRect& back = side.detailPicturePlace;
+    PlaceInTwips(DetailPicture, back.x(), back.y(), back.width(), back.height());
+    DetailPicture->setStretch(true);
+    for (size_t i = 0; i < DetailCaptions.size(); ++i) {
+        DetailCaptions[i] = makeLabel(view, side.detailCaptions[i]);
+        DetailValues[i] = makeLabel(view, side.detailValues[i]);
+    }
+
+    ChartFrame = BuildFrame1(view, side.chartFrame, QString(), side.chartFramePlace);
+    Chart = new ChartCanvas(ChartFrame);
+    Chart->setObjectName(QStringLiteral("Picture1(%1)").arg(side.chart));
+    Chart->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    PlaceInTwips(Chart, side.chartPlace.x(), side.chartPlace.y(), side.chartPlace.width(),
+                 side.chartPlace.height());
+    Legend = new ImageControl(side.legend, ChartFrame);
+    Legend->setObjectName(QStringLiteral("Image8(%1)").arg(side.legend));
+    PlaceInTwips(Legend, side.legendPlace.x(), side.legendPlace.y(), side.legendPlace.width(),
+                 side.legendPlace.height());
+    Legend->setStretch(true);
+    for (size_t i = 0; i < LegendCaptions.size(); ++i)
+        LegendCaptions[i] = makeLabel(ChartFrame, side.legendCaptions[i]);
+
+    // The grid lies on the tab view itself, its buttons in a frame above it.
+    ButtonFrame = BuildFrame1(view, side.buttonFrame, QString(), side.buttonFramePlace);
+    form.LeaveResets.AddContainer(ButtonFrame);
+    Buttons = CommandButtons(form, ButtonFrame, commands, &captions);
+
+    Grid = new GridControl(view);
+    Grid->setObjectName(side.grid);
+    Grid->Move(side.gridPlace.x(), side.gridPlace.y(), side.gridPlace.width(), side.gridPlace.height());
+    Editor = new QLineEdit(view);
+    Editor->setObjectName(QStringLiteral("Text%1").arg(side.editor));
+    Editor->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    Editor->hide();
+    page.RegisterInCellEditor(side.tab, Editor);
+    // Amounts and dates go in as typed; the save checks them.
+    Editing = new InCellEditor(*Grid, *Editor, {}, view);
+    form.DatePickerTarget.RegisterGrid(side.dateCode, GridControlTarget::Of(*Grid));
+
+    TotalsRow = new GridControl(view);
+    TotalsRow->setObjectName(QStringLiteral("Msff1(%1)").arg(side.totalsRow));
+    TotalsRow->Move(side.gridPlace.x(), side.totalsTop, side.gridPlace.width(), 285);
+
+    connect(Grid, &GridControl::clicked, this, &PlanTab::EditPlanCell);
+}
+
+void PlanTab::ShowPlanTab() {
+    Legend->setFace(QStringLiteral("iplane.dll"));
+    DetailPicture->setFace(QStringLiteral("tercle.dll"));
+    Editor->hide();
+    fillGrid();
+    fillTotalsRow();
+    drawChart();
+}
+
+void PlanTab::fillGrid() {
+    SetupGrid(*Grid, PlanGridLayout);
+    try {
+        const SchemaTable& plans = side_.plans;
+        Adodc3.setRecordSource(QStringLiteral("select %1 from %2 order by rowid")
+                                   .arg(plans.fieldList({PlanNameField, PlanStartField, PlanEndField,
+                                                         PlanAmountField, PlanNoteField}),
+                                        plans.name));
+        Adodc3.Refresh();
+        FillGridFromRecordset(*Grid, Adodc3.Recordset());
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+    }
+    TrimTrailingEmptyRow(*Grid);
+    // A text still in the box belongs to a cell no longer shown.
+    Editing->GridRefilled();
+}
+
+void PlanTab::fillTotalsRow() {
+    AmountSum sum;
+    int plans = 0;
+    for (int row = 1; row < Grid->Rows(); ++row) {
+        sum.add(LeadingNumber(Grid->TextMatrix(row, PlanAmountColumn)));
+        if (Grid->RowRecord(row) != GridCells::NoRecord) ++plans;
+    }
+    ::TotalsRow(*Grid, *TotalsRow, PlanGridLayout,
+                {QStringLiteral("计划总数：%1").arg(plans), QString(),
+                 QStringLiteral("总额：") + FormatNumberText(sum.value(), MoneyFormat::Yuan2)});
+    TotalsRow->setTextMatrix(0, 1, QStringLiteral("总计："));
+    TotalsRow->setTop(side_.totalsTop);
+    TotalsRow->setHeight(285);
+}
+
+void PlanTab::drawChart() {
+    const QString database = Adodc3.ConnectionString();
+    std::vector<PlanSlot> planRows;
+    for (int row = 1; row < Grid->Rows(); ++row)
+        planRows.push_back({Grid->TextMatrix(row, PlanNameColumn), Grid->TextMatrix(row, PlanStartColumn),
+                            Grid->TextMatrix(row, PlanEndColumn)});
+    try {
+        PlanChart(
+            *Chart,
+            [&] {
+                PlanSums sums(database, side_.plans, side_.entries);
+                return PlanChartSeries(sums, planRows);
+            },
+            side_.emptyCaptionOffset);
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+    }
+}
+
+void PlanTab::EditPlanCell() {
+    const int row = Grid->Row();
+    const int col = Grid->Col();
+    if (row < 1 || col < 1) return;
+    if (col == PlanStartColumn || col == PlanEndColumn) {
+        form_.DatePickerTarget.Set(side_.dateCode);
+        form_.Picker.ShowUnder(Grid, currentCell(*Grid));
+        Editor->hide();
+    } else {
+        Editing->PlaceCellEditor(row, col);
+        Editor->show();
+        Editor->raise();
+        form_.Picker.Hide();
+    }
+    showDetails(row);
+}
+
+void PlanTab::showDetails(int row) {
+    const QString amount = Grid->TextMatrix(row, PlanAmountColumn);
+    DetailValues[0]->setText(Grid->TextMatrix(row, PlanNameColumn));
+    DetailValues[1]->setText(amount.isEmpty() ? NothingReached : amount);
+    // Figures of the plan clicked before must not stand beside this one's name.
+    DetailValues[2]->clear();
+    DetailValues[3]->clear();
+    for (int column : side_.reachedNeeds)
+        if (Grid->TextMatrix(row, column).isEmpty()) return;
+    const QString start = Grid->TextMatrix(row, PlanStartColumn);
+    const QString end = Grid->TextMatrix(row, PlanEndColumn);
+    // A date that names no day has no period to read.
+    if (!ParseDayText(start.trimmed()) || !ParseDayText(end.trimmed())) return;
+    std::optional<double> reached;
+    try {
+        reached = PlanProgress(Adodc3.ConnectionString(), side_.entries, start, end);
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+        return;
+    }
+    DetailValues[2]->setText(reached ? ValueText(*reached) : NothingReached);
+    const double missing = LeadingNumber(DetailValues[1]->text()) - LeadingNumber(DetailValues[2]->text());
+    DetailValues[3]->setText(side_.missingAsMoney ? FormatNumberText(missing, MoneyFormat::Grouped2)
+                                                  : ValueText(missing));
+}

@@ -1,0 +1,361 @@
+#include "data/OpenDataConnection.h"
+#include "data/PlanQueries.h"
+#include "data/ProgramFolder.h"
+#include "data/ProgramSchema.h"
+#include "plans/PlanSide.h"
+#include "plans/PlanTab.h"
+#include "plans/PlansPage.h"
+#include "platform/CaptionLabel.h"
+#include "platform/ChartCanvas.h"
+#include "platform/GridControl.h"
+#include "platform/ImageControl.h"
+#include "platform/Twips.h"
+#include "services/NavigationTables.h"
+#include "services/SharedForm.h"
+#include "support/ChartTexts.h"
+#include "support/PickFirstDay.h"
+#include "support/PrintQString.h"
+#include "support/ProgramForm.h"
+#include "support/Rendering.h"
+#include "support/ScriptedMessages.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+const QString Saved = QStringLiteral("保存完毕。");
+
+// What a test does the same on both tabs, told apart here.
+struct Twin {
+    const char* name;
+    bool expense;
+    QString plans;
+    QString entries;
+    // The detail label's missing amount of a plan of 800 with nothing reached.
+    const char* missing800;
+    double captionX;
+};
+const Twin Income{"income", false, QStringLiteral("收入计划表"), QStringLiteral("收入表"), "800", 5.3};
+const Twin Expense{"expense", true, QStringLiteral("支出计划表"), QStringLiteral("支出表"), "800.00", 5.0};
+
+void PrintTo(const Twin& twin, std::ostream* out) {
+    *out << twin.name;
+}
+
+class EachTwin : public ::testing::TestWithParam<Twin> {
+protected:
+    TestProgramFolder folder;
+};
+
+std::vector<ChartCanvas::Drawn> drawnOfKind(const ChartCanvas& chart, ChartCanvas::Drawn::Kind kind) {
+    std::vector<ChartCanvas::Drawn> found;
+    for (const ChartCanvas::Drawn& item : chart.drawn())
+        if (item.kind == kind) found.push_back(item);
+    return found;
+}
+
+std::string twinName(const ::testing::TestParamInfo<Twin>& info) {
+    return info.param.name;
+}
+
+const NavigationEntry& plansEntry() {
+    for (const NavigationEntry& entry : NavigationTables::entries())
+        if (entry.index == 5) return entry;
+    throw std::logic_error("no plans entry");
+}
+
+void addPlan(const Twin& twin, const char* name, QVariant amount, const char* start = nullptr,
+             const char* end = nullptr, const char* note = "备注") {
+    AddRow(twin.plans, {{"计划名称", u(name)},
+                        {"开始时间", start ? QVariant(u(start)) : QVariant()},
+                        {"结束时间", end ? QVariant(u(end)) : QVariant()},
+                        {"计划金额", amount},
+                        {"备注", u(note)}});
+}
+
+void addEntry(const QString& table, const char* day, double amount) {
+    AddRow(table, {{"时间", u(day)}, {"项目", u("工资")}, {"金额", amount}, {"账户", u("现金")}});
+}
+
+// The plans page in a window as the main window builds it, opened on one plan tab.
+struct PlansUnderTest {
+    explicit PlansUnderTest(const Twin& twin) : form(&window), page(plansEntry(), form, &window) {
+        tab = twin.expense ? page.ExpensePlans : page.IncomePlans;
+        window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
+        PlaceInTwips(&page, 330, 1710, 14160, 6825);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        page.ShowBudgetPlanPage();
+        open();
+        first = tab->side().firstCommand;
+    }
+    void open() {
+        if (tab == page.ExpensePlans)
+            page.ShowExpensePlanTab();
+        else
+            page.ShowIncomePlanTab();
+    }
+    GridControl& grid() const { return *tab->Grid; }
+    // 0 增加, 1 删除, 2 保存.
+    void press(int button) { QTest::mouseClick(page.Label17[first + button], Qt::LeftButton); }
+    bool isOpen(int button) const {
+        return form.Image7[first + button]->isEnabled() && page.Label17[first + button]->isEnabled();
+    }
+    void click(int row, int col) {
+        const GridControl& g = grid();
+        const QPoint at(PixelsFromTwips(g.ColPos(col) + g.ColWidth(col) / 2),
+                        PixelsFromTwips(g.RowPos(row) + g.RowHeight(row) / 2));
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, at);
+    }
+    void type(int row, int col, const char* text) {
+        click(row, col);
+        QLineEdit& box = *tab->Editor;
+        box.selectAll();
+        box.del();
+        box.insert(u(text));
+    }
+    QStringList details() const {
+        QStringList texts;
+        for (const QLabel* label : tab->DetailValues)
+            texts << label->text();
+        return texts;
+    }
+    QStringList totals() const {
+        return {tab->TotalsRow->TextMatrix(0, 1), tab->TotalsRow->TextMatrix(0, 2),
+                tab->TotalsRow->TextMatrix(0, 4)};
+    }
+
+    QWidget window;
+    ProgramForm form;
+    PlansPage page;
+    PlanTab* tab = nullptr;
+    int first = 0;
+};
+
+} // namespace
+
+// The period's both days count, across a month of two digits; the days around it do not. The chart's
+// sums, added up from the amounts per day, agree with the plan's own read.
+TEST_P(EachTwin, PlanProgressCountsTheEntriesOfEveryDayOfThePeriod) {
+    const Twin& twin = GetParam();
+    addEntry(twin.entries, "2025-9-19", 1);
+    addEntry(twin.entries, "2025-9-20", 10);
+    addEntry(twin.entries, "2025-10-1", 100);
+    addEntry(twin.entries, "2025-10-10", 1000);
+    addEntry(twin.entries, "2025-10-11", 10000);
+    addEntry(twin.entries, "2025-10-10", 0.07);
+    addEntry(twin.entries, "2025-9-25", -0.02);
+    const QString database = ProgramFolder::file(DatabaseFileName);
+    const SchemaTable& entries = twin.expense ? ExpenseTable() : IncomeTable();
+    const struct {
+        const char *start, *end;
+        std::optional<double> reached;
+    } cases[] = {
+        {"2025-9-20", "2025-10-10", 1110.05},
+        {"2025-09-20", "2025-10-10", 1110.05},
+        {"2025-10-10", "2025-10-10", 1000.07},
+        {"2025-10-2", "2025-10-9", std::nullopt},
+        {"2025-9-1", "2025-9-19", 1},
+        {"2025-10-11", "2026-1-1", 10000},
+        {"2025-10-10", "2025-9-20", std::nullopt},
+        {"2025-10-10", "", std::nullopt},
+        {"二〇二五年", "2025-10-10", std::nullopt},
+    };
+    PlanSums sums(database, twin.expense ? ExpensePlanTable() : IncomePlanTable(), entries);
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlanProgress(database, entries, u(c.start), u(c.end)), c.reached)
+            << c.start << " " << c.end;
+        EXPECT_EQ(sums.Reached(u(c.start), u(c.end)), c.reached) << c.start << " " << c.end;
+    }
+}
+
+// Two plans of one name each stand for both; the totals row counts the plans and adds their own amounts.
+TEST_P(EachTwin, PlansSharingANameEachShowTheirNamesTotal) {
+    const Twin& twin = GetParam();
+    addPlan(twin, "装修", 1000, "2025-1-1", "2025-1-31");
+    addPlan(twin, "装修", 2000);
+    addEntry(twin.entries, "2025-1-15", 400);
+    folder.addArtwork();
+    PlansUnderTest shown(twin);
+
+    EXPECT_EQ(shown.grid().Rows(), 3);
+    EXPECT_EQ(shown.grid().TextMatrix(1, 4), u("1000"));
+    EXPECT_EQ(shown.totals(), (QStringList{u("总计："), u("计划总数：2"), u("总额：￥3,000.00")}));
+    const auto bars = drawnOfKind(*shown.tab->Chart, ChartCanvas::Drawn::Kind::FilledBox);
+    ASSERT_EQ(bars.size(), 4u);
+    EXPECT_EQ(bars[0].to.y(), 3000);
+    EXPECT_EQ(bars[1].to.y(), 400);
+    EXPECT_EQ(bars[2].to.y(), 3000);
+    EXPECT_EQ(bars[3].to.y(), 0);
+    EXPECT_EQ(PrintedNames(*shown.tab->Chart), (QStringList{u("装修"), u("装修")}));
+    render(shown.window, QStringLiteral("plan-%1.png").arg(twin.name));
+}
+
+TEST_P(EachTwin, AnEmptyTableShowsOneBlankRowAndTheEmptyFrame) {
+    const Twin& twin = GetParam();
+    folder.addArtwork();
+    PlansUnderTest shown(twin);
+    EXPECT_EQ(shown.grid().Rows(), 2);
+    EXPECT_EQ(shown.totals(), (QStringList{u("总计："), u("计划总数：0"), u("总额：￥0.00")}));
+    const auto texts = drawnOfKind(*shown.tab->Chart, ChartCanvas::Drawn::Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, u("计划名称"));
+    EXPECT_NEAR(texts[0].from.x(), twin.captionX, 1e-12);
+    EXPECT_NEAR(texts[0].from.y(), -0.2, 1e-12);
+    EXPECT_TRUE(drawnOfKind(*shown.tab->Chart, ChartCanvas::Drawn::Kind::FilledBox).empty());
+    render(shown.window, QStringLiteral("plan-%1-empty.png").arg(twin.name));
+}
+
+// The clicked plan's details; a plan of 800 with nothing booked in its period misses all of it, and a
+// plan clicked after it without dates leaves no figure of it standing.
+TEST_P(EachTwin, DetailLabelsShowTheClickedPlan) {
+    const Twin& twin = GetParam();
+    addPlan(twin, "旅游", 800, "2025-3-1", "2025-3-31");
+    addPlan(twin, "学费", 1200);
+    addPlan(twin, "奖金", 100, "2025-4-1", "2025-4-30");
+    addEntry(twin.entries, "2025-4-30", 1234.5);
+    folder.addArtwork();
+    PlansUnderTest shown(twin);
+
+    shown.click(1, 1);
+    EXPECT_EQ(shown.details(), (QStringList{u("旅游"), u("800"), u("0.00"), u(twin.missing800)}));
+    EXPECT_TRUE(shown.tab->Editor->isVisible());
+    shown.click(2, 5);
+    EXPECT_EQ(shown.details(), (QStringList{u("学费"), u("1200"), QString(), QString()}));
+    shown.click(3, 4);
+    EXPECT_EQ(shown.details(),
+              (QStringList{u("奖金"), u("100"), u("1234.5"), u(twin.expense ? "-1,134.50" : "-1134.5")}));
+    render(shown.window, QStringLiteral("plan-%1-details.png").arg(twin.name));
+}
+
+// A date cell opens the picker under it, and the day picked lands in that cell.
+TEST_P(EachTwin, ADateCellTakesThePickedDay) {
+    const Twin& twin = GetParam();
+    addPlan(twin, "旅游", 800);
+    PlansUnderTest shown(twin);
+    shown.click(1, 2);
+    EXPECT_FALSE(shown.tab->Editor->isVisible());
+    ASSERT_TRUE(shown.form.Picker.IsLoaded());
+    const QString picked = PickFirstDay(shown.form.Picker);
+    EXPECT_EQ(shown.grid().TextMatrix(1, 2), picked);
+    EXPECT_EQ(shown.grid().TextMatrix(1, 3), QString());
+}
+
+// A bad amount in one row refuses the whole save, naming the row and the cell; 保存 stays open.
+TEST_P(EachTwin, ASaveWithABadAmountLeavesTheTableAsItWas) {
+    const Twin& twin = GetParam();
+    addPlan(twin, "旅游", 800, "2025-3-1", "2025-3-31");
+    addPlan(twin, "学费", 1200);
+    const QStringList before = TableText(twin.plans);
+    PlansUnderTest shown(twin);
+    ScriptedMessages messages;
+    shown.press(0);
+    shown.type(3, 1, "装修");
+    shown.type(3, 4, "很多");
+    shown.type(1, 1, "远游");
+    shown.press(2);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts()[0].contains(u("第3行"))) << messages.texts()[0].toStdString();
+    EXPECT_TRUE(messages.texts()[0].contains(u("计划金额"))) << messages.texts()[0].toStdString();
+    EXPECT_EQ(TableText(twin.plans), before);
+    EXPECT_TRUE(shown.isOpen(2));
+    EXPECT_EQ(shown.grid().TextMatrix(1, 1), u("远游"));
+}
+
+// The save writes the grid in its order: a blank row is not stored, an empty note reads "备注", the
+// dates are stored as days, and the tab shows the table afresh.
+TEST_P(EachTwin, ASaveRewritesThePlansInGridOrder) {
+    const Twin& twin = GetParam();
+    addPlan(twin, "旅游", 800, "2025-3-1", "2025-3-31", "春天");
+    PlansUnderTest shown(twin);
+    ScriptedMessages messages;
+    shown.press(0);
+    EXPECT_TRUE(shown.isOpen(2));
+    EXPECT_FALSE(shown.isOpen(1));
+    shown.type(2, 1, "学费");
+    shown.type(2, 4, "1,200.5");
+    shown.click(2, 2);
+    const QString picked = PickFirstDay(shown.form.Picker);
+    shown.press(0);
+    shown.press(2);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    EXPECT_FALSE(shown.isOpen(2));
+    EXPECT_TRUE(shown.isOpen(1));
+    const QStringList rows = TableText(twin.plans);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].startsWith(u("旅游|2025-03-01|2025-03-31|800|春天|1|"))) << rows[0].toStdString();
+    const QDate day = QDate::fromString(picked, QStringLiteral("yyyy-M-d"));
+    EXPECT_TRUE(rows[1].startsWith(u("学费|%1||1200.5|备注|2|").arg(day.toString(Qt::ISODate))))
+        << rows[1].toStdString();
+    EXPECT_EQ(shown.grid().Rows(), 3);
+    EXPECT_EQ(shown.grid().TextMatrix(2, 5), u("备注"));
+}
+
+// 删除 acts on the plan its row shows; once 增加 has opened a row it is closed, and a press of it asks
+// nothing and deletes nothing.
+TEST_P(EachTwin, DeleteActsOnTheRowsOwnPlan) {
+    const Twin& twin = GetParam();
+    addPlan(twin, "旅游", 800);
+    addPlan(twin, "学费", 1200);
+    PlansUnderTest shown(twin);
+    ScriptedMessages messages;
+    shown.click(2, 1);
+    messages.answerYes();
+    shown.press(1);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    ASSERT_EQ(TableText(twin.plans).size(), 1);
+    EXPECT_TRUE(TableText(twin.plans)[0].startsWith(u("旅游|")));
+    EXPECT_EQ(shown.grid().Rows(), 2);
+
+    shown.press(0);
+    shown.type(2, 1, "新计划");
+    shown.click(2, 1);
+    shown.press(1);
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(TableText(twin.plans).size(), 1);
+    EXPECT_EQ(shown.grid().Rows(), 3);
+}
+
+// The buttons take the hover face under the mouse, and the button frame and the tab view put it back.
+TEST_P(EachTwin, TheButtonFrameAndTheTabViewPutBackTheButtonFaces) {
+    const Twin& twin = GetParam();
+    folder.addArtwork();
+    PlansUnderTest shown(twin);
+    EXPECT_EQ(shown.tab->ButtonFrame->objectName(), twin.expense ? u("Frame1(36)") : u("Frame1(35)"));
+    int x = 5;
+    for (int button = 0; button < 3; ++button) {
+        ImageControl* picture = shown.form.Image7[shown.first + button];
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(shown.page.Label17[shown.first + button]->text(),
+                  (QStringList{u("增加"), u("删除"), u("保存")})[button]);
+        for (QWidget* container : {static_cast<QWidget*>(shown.tab->ButtonFrame),
+                                   static_cast<QWidget*>(shown.page.tabView(twin.expense ? 3 : 2))}) {
+            SCOPED_TRACE(container->objectName().toStdString());
+            QTest::mouseMove(picture, QPoint(x++, 5));
+            ASSERT_EQ(picture->faceName(), u("msmove.dll"));
+            const QPointF at(container->width() - 3, container->height() - 3);
+            QMouseEvent move(QEvent::MouseMove, at, container->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(container, &move);
+            EXPECT_EQ(picture->faceName(), u("dq.dll"));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Twins, EachTwin, ::testing::Values(Income, Expense), twinName);
+
+TEST(PlanTabs, TheIncomeLegendNamesThePlannedIncome) {
+    TestProgramFolder folder;
+    PlansUnderTest shown(Income);
+    EXPECT_EQ(shown.tab->LegendCaptions[1]->objectName(), u("Label5(19)"));
+    EXPECT_EQ(shown.tab->LegendCaptions[1]->text(), u("计划收入金额"));
+}
