@@ -75,7 +75,9 @@ PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, Pictu
     ChartFrame = BuildFrame1(view, side.chartFrame, QString(), side.chartFramePlace);
     Chart = new ChartCanvas(ChartFrame);
     Chart->setObjectName(QStringLiteral("Picture1(%1)").arg(side.chart));
-    Chart->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    // Small enough that six-figure scale labels stand clear of the axis and the plans' names under
+    // their bars stay apart.
+    Chart->setFont(ProgramFont(QStringLiteral("宋体"), 7.5));
     PlaceInTwips(Chart, side.chartPlace.x(), side.chartPlace.y(), side.chartPlace.width(),
                  side.chartPlace.height());
     Legend = new ImageControl(side.legend, ChartFrame);
