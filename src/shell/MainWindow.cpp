@@ -10,6 +10,7 @@
 #include "data/ProgramFolder.h"
 #include "desktop/DesktopPage.h"
 #include "loans/LoansPage.h"
+#include "members/MembersPage.h"
 #include "plans/PlansPage.h"
 #include "platform/FaultReport.h"
 #include "platform/NotificationArea.h"
@@ -85,11 +86,9 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
     connect(Desktop, &DesktopPage::shown, this, &MainWindow::ShowOnlyPageBox);
     // The pages built so far, by their navigation index; the others are bare pages with their tabs.
     const std::map<int, PageFactory> builtPages = {
-        {1, PageInto(Bookkeeping, Form, this)},
-        {2, PageInto(Categories, Form, this)},
-        {3, PageInto(Accounts, Form, this)},
-        {4, PageInto(Loans, Form, this)},
-        {5, PageInto(Plans, Form, this)},
+        {1, PageInto(Bookkeeping, Form, this)}, {2, PageInto(Categories, Form, this)},
+        {3, PageInto(Accounts, Form, this)},    {4, PageInto(Loans, Form, this)},
+        {5, PageInto(Plans, Form, this)},       {6, PageInto(Members, Form, this)},
     };
     for (const NavigationEntry& entry : NavigationTables::entries()) {
         auto* picture = new ImageControl(entry.index, this);

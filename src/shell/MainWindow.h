@@ -18,6 +18,7 @@ class CategoriesPage;
 class AccountsPage;
 class LoansPage;
 class PlansPage;
+class MembersPage;
 class DesktopPage;
 
 // The borderless main window: its frame with the title buttons and the clock, the navigation bar, the
@@ -75,6 +76,7 @@ public:
     AccountsPage* Accounts = nullptr;
     LoansPage* Loans = nullptr;
     PlansPage* Plans = nullptr;
+    MembersPage* Members = nullptr;
     CaptionLabel* Label6;
     CaptionLabel* ClockLabel;
     QTimer* Timer1;
