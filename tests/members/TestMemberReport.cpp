@@ -7,8 +7,10 @@
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace {
 
@@ -221,4 +223,69 @@ TEST(MemberReport, AHouseholdOfOneMemberWithoutEntries) {
     EXPECT_EQ(shown.tab().Text32[2]->text(), u("测试员"));
     EXPECT_EQ(shown.all(), (QList<QStringList>{BlankDays, BlankDays, BlankEntries, BlankEntries}));
     render(shown.members.window, QStringLiteral("member-report-one-member.png"));
+}
+
+// The button and the arrows take their hover faces and get them back when the mouse moves on over the bar
+// or the tab, and reopening the tab puts back the range and the first member whatever the boxes held.
+TEST(MemberReport, FacesAreResetOverTheBarAndReopeningResetsTheBoxes) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    addEntries();
+    ReportUnderTest shown;
+    MemberReportTab& tab = shown.tab();
+    MembersPage& page = shown.members.page;
+    EXPECT_EQ(page.tabPicture(2)->faceName(), u("ce.dll"));
+    EXPECT_EQ(tab.DateRangeBar->objectName(), u("Frame1(41)"));
+    EXPECT_EQ(page.tabView(2)->objectName(), u("Picture1(43)"));
+    const auto moveOverBackground = [](QWidget* container) {
+        const QPointF at(container->width() - 3, container->height() - 3);
+        QMouseEvent move(QEvent::MouseMove, at, container->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(container, &move);
+    };
+    int x = 5;
+    for (QWidget* container :
+         {static_cast<QWidget*>(tab.DateRangeBar), static_cast<QWidget*>(page.tabView(2))}) {
+        SCOPED_TRACE(container->objectName().toStdString());
+        QTest::mouseMove(tab.RefreshButton, QPoint(x++, 5));
+        ASSERT_EQ(tab.RefreshButton->faceName(), u("msmove.dll"));
+        moveOverBackground(container);
+        EXPECT_EQ(tab.RefreshButton->faceName(), u("dq.dll"));
+        QTest::mouseMove(tab.Image2[1], QPoint(x++, 5));
+        ASSERT_EQ(tab.Image2[1]->faceName(), u("arrow2.dll"));
+        moveOverBackground(container);
+        EXPECT_EQ(tab.Image2[1]->faceName(), u("arrow.dll"));
+    }
+    QTest::mousePress(tab.Image2[0], Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(tab.Image2[0]->faceName(), u("arrow1.dll"));
+    QTest::mouseRelease(tab.Image2[0], Qt::LeftButton, {}, QPoint(3, 3));
+
+    shown.boxes("张三", "2026-12-3", "2026-12-3");
+    shown.refresh();
+    page.ShowMemberReportTab();
+    EXPECT_EQ(tab.Text32[0]->text(), u("2026-12-1"));
+    EXPECT_EQ(tab.Text32[1]->text(), u("2026-12-14"));
+    EXPECT_EQ(tab.Text32[2]->text(), u("测试员"));
+    EXPECT_EQ(shown.income().size(), 3);
+}
+
+// A busy month: every day of the range a row, however many, with sums in the millions.
+TEST(MemberReport, EveryDayOfABusyMonthIsOneRow) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    for (int day = 1; day <= 14; ++day) {
+        const QByteArray date = QStringLiteral("2026-12-%1").arg(day, 2, 10, QLatin1Char('0')).toUtf8();
+        addEntry("收入表", date.constData(), "测试员", 1234567.89, "工资", "每月的工资");
+        addEntry("收入表", date.constData(), "测试员", 0.11, "利息");
+        addEntry("支出表", date.constData(), "测试员", 98765.4, "房租");
+    }
+    ReportUnderTest shown;
+    ASSERT_EQ(shown.income().size(), 14);
+    EXPECT_EQ(shown.income().last(), u("2026-12-14|￥1,234,568.00"));
+    EXPECT_EQ(shown.expense().first(), u("2026-12-01|￥98,765.40"));
+    EXPECT_EQ(shown.incomeEntries(),
+              (QStringList{u("工资|测试员|￥1,234,567.89|现金|每月的工资"), u("利息|测试员|￥0.11|现金|")}));
+    // The scroll bars come with the next turn of the event loop.
+    QTest::qWait(50);
+    render(shown.members.window, QStringLiteral("member-report-busy.png"));
 }
