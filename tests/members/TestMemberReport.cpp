@@ -183,6 +183,8 @@ TEST(MemberReport, TheArrowsOpenAndCloseTheMemberListAndTheDatePicker) {
     release(tab.Image2[0]);
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->width(), tab.Text32[2]->width());
+    const QPoint under = tab.Text32[2]->mapTo(&shown.members.window, QPoint(0, tab.Text32[2]->height()));
+    EXPECT_EQ(list->pos(), under);
     EXPECT_EQ(list->Entries(), (QStringList{u("测试员"), u("张三")}));
     EXPECT_EQ(tab.Image2[0]->faceName(), u("arrow1.dll"));
     release(tab.Image2[0]);
