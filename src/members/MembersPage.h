@@ -1,5 +1,6 @@
 #pragma once
 
+#include "members/MemberListTab.h"
 #include "services/TabbedPage.h"
 
 // The page "家庭成员": the members who sign in, with what each brought in and spent, and one member's
@@ -11,9 +12,16 @@ public:
     MembersPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent);
 
     void ShowMembersPage();
+    // The tab's own switch: the whole page opened, its box placed a little apart, 保存 closed.
+    void ShowMemberListTab();
+
+    void AddMemberRow();
+    bool DeleteMember();
+    bool SaveMembers();
 
     // The captions of the page's buttons, members of the Image7 family's Label17.
     ControlArray<CaptionLabel> Label17;
+    MemberListTab* List = nullptr;
 
 protected:
     void FillTab(int k) override;
