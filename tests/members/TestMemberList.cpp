@@ -310,6 +310,7 @@ std::vector<ChartCanvas::Drawn> filledBoxes(const ChartCanvas& chart) {
 }
 
 TEST_F(MemberList, ChartPairsEachMembersIncomeAndExpensesOnOneScale) {
+    folder.addArtwork();
     addMember("无账", u("x"));
     addEntry("收入表", "测试员", 300);
     addEntry("收入表", "测试员", 100.5);
@@ -329,10 +330,11 @@ TEST_F(MemberList, ChartPairsEachMembersIncomeAndExpensesOnOneScale) {
     // The pairs share the range from w to M = 500: w = 125.
     EXPECT_DOUBLE_EQ(boxes[0].from.x(), 125);
     EXPECT_DOUBLE_EQ(boxes[3].to.x(), 500);
-    render(members.window, QStringLiteral("member-list"));
+    render(members.window, QStringLiteral("member-list.png"));
 }
 
 TEST_F(MemberList, ChartWithoutAnyEntriesShowsTheEmptyFrame) {
+    folder.addArtwork();
     MembersUnderTest members;
     const ChartCanvas& chart = *members.tab().Chart;
     EXPECT_EQ(PrintedNames(chart), QStringList{u("成员")});
@@ -342,7 +344,7 @@ TEST_F(MemberList, ChartWithoutAnyEntriesShowsTheEmptyFrame) {
             captionAt = qFuzzyCompare(item.from.x(), 5.5) && qFuzzyCompare(item.from.y(), -0.2);
     EXPECT_TRUE(captionAt);
     EXPECT_TRUE(filledBoxes(chart).empty());
-    render(members.window, QStringLiteral("member-list-one-member"));
+    render(members.window, QStringLiteral("member-list-one-member.png"));
 }
 
 TEST_F(MemberList, TheTabsOwnSwitchDropsUnsavedRowsAndClosesSave) {
