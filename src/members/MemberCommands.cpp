@@ -107,7 +107,8 @@ bool MemberListTab::SaveMembers() {
     const SchemaTable& table = MemberTable();
     GridSave save;
     save.table = table.name;
-    save.columns = {{MemberNameColumn, table.field(MemberNameField)}, {MemberNoteColumn, table.field(2)}};
+    save.columns = {{MemberNameColumn, table.field(MemberNameField)},
+                    {MemberNoteColumn, table.field(MemberNoteField)}};
     save.rows = GridSave::Rows::All;
     save.requiredColumns = {MemberNameColumn};
     // The rows are written in grid order, the complete ones only, so each record takes the password

@@ -101,7 +101,8 @@ void MemberListTab::MemberListFill() {
     try {
         Adodc3.setRecordSource(
             QStringLiteral("select %1 from %2 order by rowid")
-                .arg(members.fieldList({MemberNameField, MemberPasswordField, 2}), members.name));
+                .arg(members.fieldList({MemberNameField, MemberPasswordField, MemberNoteField}),
+                     members.name));
         Adodc3.Refresh();
         Recordset& records = Adodc3.Recordset();
         const QStringList readFields = FingerprintFields(records, 3);
