@@ -47,10 +47,14 @@ QString MakePasswordHashText(const QString& typed) {
     return QString::fromLatin1(hash);
 }
 
+bool IsPasswordHashText(const QString& stored) {
+    return stored.startsWith(Marker);
+}
+
 bool PasswordMatches(const QString& typed, const QVariant& stored) {
     const QString value = stored.isNull() ? QString() : stored.toString();
     if (value.isEmpty()) return false;
-    if (!value.startsWith(Marker)) return value == typed;
+    if (!IsPasswordHashText(value)) return value == typed;
     if (!hasBoundedCosts(value)) return false;
     initialise();
     const QByteArray hash = value.toLatin1();

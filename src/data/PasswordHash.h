@@ -11,6 +11,8 @@ QString MakePasswordHashText(const QString& typed);
 // libsodium's moderate limits, or whose form can't be read, matches nothing and is never computed:
 // a planted hash must not be able to hold up the sign-in.
 bool PasswordMatches(const QString& typed, const QVariant& stored);
+// Whether a stored value is already a hash, rather than a plain password from an older file.
+bool IsPasswordHashText(const QString& stored);
 
 // The costs of the hashes made from now on. The program always makes them with libsodium's
 // interactive costs; tests choose its least costs so that their many sign-ins stay quick.

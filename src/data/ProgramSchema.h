@@ -83,7 +83,7 @@ enum TransferTableField {
 enum MajorCategoryTableField { MajorCategoryNameField = 0 };
 enum CategoryTableField { CategoryMajorField = 0, CategoryMinorField = 1, CategoryQuickCodeField = 2 };
 // The members' table, the remembered sign-in and the signed-in member alike.
-enum MemberTableField { MemberNameField = 0, MemberPasswordField = 1 };
+enum MemberTableField { MemberNameField = 0, MemberPasswordField = 1, MemberNoteField = 2 };
 enum LoanTableField {
     LoanDateField = 0,
     LoanAccountField = 1,

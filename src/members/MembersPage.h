@@ -1,5 +1,6 @@
 #pragma once
 
+#include "members/MemberListTab.h"
 #include "members/MemberReportTab.h"
 #include "services/TabbedPage.h"
 
@@ -14,8 +15,16 @@ public:
     void ShowMembersPage();
     void ShowMemberReportTab();
 
+    // The tab's own switch: the whole page opened, its box placed a little apart, 保存 closed.
+    void ShowMemberListTab();
+
+    void AddMemberRow();
+    bool DeleteMember();
+    bool SaveMembers();
+
     // The captions of the page's buttons, members of the Image7 family's Label17.
     ControlArray<CaptionLabel> Label17;
+    MemberListTab* List = nullptr;
     MemberReportTab* Report = nullptr;
 
 protected:

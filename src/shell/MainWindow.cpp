@@ -253,9 +253,8 @@ void MainWindow::ShowSettingsPage() {
 }
 
 void MainWindow::ShowMemberListTab() {
-    // The member list tab switches its whole page, as opening the page does, but places the page box
-    // a little apart from where the page's own handler puts it.
-    ShowTabbedPage(6, QRect(360, 1680, 14160, 6870));
+    // The member list tab switches its whole page, as opening the page does.
+    Members->ShowMemberListTab();
 }
 
 void MainWindow::MarkNavigationEntry(int index) {

@@ -15,6 +15,8 @@
 #include "loans/DebtReportTab.h"
 #include "loans/LoanTab.h"
 #include "loans/LoansPage.h"
+#include "members/MemberListTab.h"
+#include "members/MembersPage.h"
 #include "plans/BudgetTab.h"
 #include "plans/PlanTab.h"
 #include "plans/PlansPage.h"
@@ -85,6 +87,39 @@ double plainPlanSums(sqlite3* db) {
             PlainSum(db, QStringLiteral("select sum(计划金额) from 收入计划表 where 计划名称 = ?"), {name});
         total += PlainSum(db, QStringLiteral("select sum(金额) from 收入表 where 时间 between ? and ?"),
                           {list.value(1).toString(), list.value(2).toString()});
+    }
+    return total;
+}
+
+// Ten members in place of the filler's, the payers of the income entries first, so that most have sums.
+void fillTenMembers(sqlite3* db) {
+    QStringList names;
+    Statement payers(db,
+                     QStringLiteral("select distinct 收付款人 from 收入表 where 收付款人 <> '' limit 10"));
+    while (payers.step())
+        names << payers.value(0).toString();
+    for (int i = int(names.size()); i < 10; ++i)
+        names << QStringLiteral("成员%1").arg(i);
+    Statement(db, QStringLiteral("begin")).run();
+    Statement(db, QStringLiteral("delete from 成员表")).run();
+    Statement insert(db, QStringLiteral("insert into 成员表 (用户名, 用户密码, 备注) values (?, ?, ?)"));
+    for (const QString& name : names) {
+        insert.bindAll({name, QStringLiteral("x"), QStringLiteral("备注")});
+        insert.run();
+        insert.reset();
+    }
+    Statement(db, QStringLiteral("commit")).run();
+}
+
+// The member list's reads as plain SQLite runs them: the list, then per member the income and the
+// expenses booked to the name.
+double plainMemberSums(sqlite3* db) {
+    Statement list(db, QStringLiteral("select 用户名,用户密码,备注 from 成员表 order by _rowid_"));
+    double total = 0;
+    while (list.step()) {
+        const QString name = list.value(0).toString();
+        total += PlainSum(db, QStringLiteral("select sum(金额) from 收入表 where 收付款人 = ?"), {name});
+        total += PlainSum(db, QStringLiteral("select sum(金额) from 支出表 where 收付款人 = ?"), {name});
     }
     return total;
 }
@@ -262,4 +297,17 @@ void RunEverydayBench(const QString& database, QTextStream& out) {
         [&] { Keep(plainPlanSums(db)); }, Runs);
     PrintTiming(out, QStringLiteral("打开收入计划（一千个计划）"), QStringLiteral("直接 SQLite 同样的合计"),
                 planTab, 4.0);
+
+    // The member list tab as it opens with ten members: the list and the chart of their income and
+    // expenses over every entry.
+    fillTenMembers(db);
+    MembersPage members(NavigationEntryAt(6), form, nullptr);
+    const Timing memberList = LeastByTurns(
+        [&] {
+            members.ShowMemberListTab();
+            Keep(members.List->MSF4->Rows());
+        },
+        [&] { Keep(plainMemberSums(db)); }, Runs);
+    PrintTiming(out, QStringLiteral("打开家庭成员（十个成员）"), QStringLiteral("直接 SQLite 同样的合计"),
+                memberList, 2.0);
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// How many members of 成员表 have both a name and a password, the record `besides` not counted (pass
+// no record to count them all): without one, nobody could sign in again. Throws DatabaseError.
+int MembersWhoSignIn(const QString& databasePath, qint64 besides);

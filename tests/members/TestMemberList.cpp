@@ -1,0 +1,363 @@
+#include "charts/MemberTotalsChart.h"
+#include "data/DataControl.h"
+#include "data/MemberQueries.h"
+#include "data/OpenDataConnection.h"
+#include "data/PasswordHash.h"
+#include "data/Recordset.h"
+#include "data/ValueText.h"
+#include "members/MemberListTab.h"
+#include "members/MembersPage.h"
+#include "platform/CaptionLabel.h"
+#include "platform/ChartCanvas.h"
+#include "platform/GridControl.h"
+#include "platform/ImageControl.h"
+#include "platform/Twips.h"
+#include "services/NavigationTables.h"
+#include "support/ChartTexts.h"
+#include "support/ProgramForm.h"
+#include "support/Rendering.h"
+#include "support/ScriptedMessages.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+const QString Members = QStringLiteral("成员表");
+const QString Saved = QStringLiteral("保存完毕。");
+const QString KeepOne = QStringLiteral("至少要保留一个有密码的成员。");
+
+const NavigationEntry& membersEntry() {
+    for (const NavigationEntry& entry : NavigationTables::entries())
+        if (entry.index == 6) return entry;
+    throw std::logic_error("no members entry");
+}
+
+void addMember(const char* name, const QVariant& password, const char* note = nullptr) {
+    AddRow(Members,
+           {{"用户名", u(name)}, {"用户密码", password}, {"备注", note ? QVariant(u(note)) : QVariant()}});
+}
+
+void addEntry(const char* table, const char* payer, double amount) {
+    AddRow(u(table), {{"时间", u("2024-03-05")},
+                      {"项目", u("工资")},
+                      {"收付款人", u(payer)},
+                      {"金额", amount},
+                      {"账户", u("现金")}});
+}
+
+// What the sign-in checks: some stored password of a member of that name takes the typed one.
+bool signsIn(const QString& name, const QString& password) {
+    DataControl adodc1;
+    OpenDataConnection(adodc1);
+    Recordset& rows = MemberPasswordRecords(adodc1, name);
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
+        if (PasswordMatches(password, rows.Value(0))) return true;
+    return false;
+}
+
+QStringList storedPasswords() {
+    QStringList values;
+    DataControl query;
+    OpenDataConnection(query);
+    query.setRecordSource(QStringLiteral("select 用户密码 from 成员表 order by rowid"));
+    query.Refresh();
+    Recordset& rows = query.Recordset();
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
+        values << ValueText(rows.Value(0));
+    return values;
+}
+
+QStringList memberNames() {
+    QStringList names;
+    for (const QString& row : TableText(Members))
+        names << row.section(QLatin1Char('|'), 0, 0);
+    return names;
+}
+
+// The page "家庭成员" in a window as the main window builds it, opened on the member list.
+struct MembersUnderTest {
+    MembersUnderTest() : form(&window), page(membersEntry(), form, &window) {
+        window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
+        PlaceInTwips(&page, 330, 1710, 14160, 6825);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        page.ShowMembersPage();
+    }
+    MemberListTab& tab() const { return *page.List; }
+    GridControl& grid() const { return *tab().MSF4; }
+    QLineEdit& editor() const { return *tab().Text31; }
+    // 14 增加, 15 删除, 16 保存, as the user clicks the caption.
+    void press(int command) { QTest::mouseClick(page.Label17[command], Qt::LeftButton); }
+    bool isOpen(int command) const {
+        return form.Image7[command]->isEnabled() && page.Label17[command]->isEnabled();
+    }
+    void click(int row, int col) {
+        const GridControl& g = grid();
+        const QPoint at(PixelsFromTwips(g.ColPos(col) + g.ColWidth(col) / 2),
+                        PixelsFromTwips(g.RowPos(row) + g.RowHeight(row) / 2));
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, at);
+    }
+    // Typed key by key after a click on the cell; an empty text empties the box.
+    void type(int row, int col, const QString& text) {
+        click(row, col);
+        editor().selectAll();
+        editor().del();
+        // Key by key where the keyboard can; Chinese goes in as an input method would put it.
+        bool ascii = true;
+        for (QChar c : text)
+            ascii = ascii && c.unicode() < 128;
+        if (ascii)
+            QTest::keyClicks(&editor(), text);
+        else
+            editor().insert(text);
+    }
+    QStringList column(int col) const {
+        QStringList texts;
+        for (int r = 1; r < grid().Rows(); ++r)
+            texts << grid().TextMatrix(r, col);
+        return texts;
+    }
+
+    QWidget window;
+    ProgramForm form;
+    MembersPage page;
+};
+
+class MemberList : public ::testing::Test {
+protected:
+    TestProgramFolder folder;
+};
+
+TEST_F(MemberList, ShowsOneMaskForEveryPasswordAndNoneWithout) {
+    addMember("短", u("1"));
+    addMember("长", MakePasswordHashText(u("a very long password indeed")));
+    addMember("无", QVariant());
+    MembersUnderTest members;
+    const QString mask = MemberPasswords::Mask;
+    EXPECT_EQ(members.column(2), (QStringList{mask, mask, mask, QString()}));
+    EXPECT_EQ(members.column(1), (QStringList{TestProgramFolder::MemberName, u("短"), u("长"), u("无")}));
+    EXPECT_FALSE(mask.contains(QLatin1Char('$')));
+}
+
+// The password box, step by step over one member: what the box shows, what the cell shows, and whether
+// the member then signs in with the password typed.
+TEST_F(MemberList, PasswordEditorKeepsPasswordsOutOfTheGrid) {
+    MembersUnderTest members;
+    ScriptedMessages messages;
+    struct Step {
+        const char* action;
+        // Typed one after another into the box, each after a click on the cell; none: only a click.
+        std::vector<const char*> typed;
+        // Then every typed character taken back with the backspace key.
+        bool erased;
+        const char* boxAfter;
+        const char* savedPassword; // what signs in after 增加 and 保存
+    };
+    const Step steps[] = {
+        {"click loads an empty box", {}, false, "", "secret"},
+        {"typing sets the new password", {"neu"}, false, "neu", "neu"},
+        {"emptying puts the stored one back", {"temp"}, true, "", "neu"},
+        {"typing again", {"zweites"}, false, "zweites", "zweites"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.action);
+        members.page.ShowMembersPage();
+        members.click(1, 2);
+        for (const char* text : step.typed)
+            members.type(1, 2, u(text));
+        while (step.erased && !members.editor().text().isEmpty())
+            QTest::keyClick(&members.editor(), Qt::Key_Backspace);
+        EXPECT_EQ(members.editor().text(), u(step.boxAfter));
+        EXPECT_EQ(members.editor().echoMode(), QLineEdit::Password);
+        EXPECT_EQ(members.grid().TextMatrix(1, 2), MemberPasswords::Mask);
+        // Back over the name and then the password again: the box starts empty, the new one stays.
+        members.click(1, 1);
+        EXPECT_EQ(members.editor().text(), TestProgramFolder::MemberName);
+        EXPECT_EQ(members.editor().echoMode(), QLineEdit::Normal);
+        members.click(1, 2);
+        EXPECT_EQ(members.editor().text(), QString());
+        members.press(14);
+        members.press(16);
+        EXPECT_EQ(messages.texts(), QStringList{Saved});
+        messages.clear();
+        EXPECT_TRUE(signsIn(TestProgramFolder::MemberName, u(step.savedPassword)));
+        EXPECT_TRUE(IsPasswordHashText(storedPasswords().value(0)));
+    }
+}
+
+TEST_F(MemberList, TypingAfterTheKeyboardMovedStaysInTheCoveredCell) {
+    MembersUnderTest members;
+    members.click(1, 2);
+    QTest::keyClick(&members.grid(), Qt::Key_Left);
+    QTest::keyClicks(&members.editor(), QStringLiteral("hidden"));
+    EXPECT_EQ(members.column(1), QStringList{TestProgramFolder::MemberName});
+    EXPECT_EQ(members.grid().TextMatrix(1, 2), MemberPasswords::Mask);
+    EXPECT_EQ(members.column(3), QStringList{QString()});
+}
+
+TEST_F(MemberList, ARowWithoutPasswordRefusesTheSaveAndChangesNothing) {
+    MembersUnderTest members;
+    ScriptedMessages messages;
+    const QStringList before = TableText(Members);
+    members.press(14);
+    members.type(2, 1, QStringLiteral("B"));
+    members.press(14);
+    members.type(3, 1, QStringLiteral("C"));
+    members.type(3, 2, QStringLiteral("pw"));
+    members.press(16);
+    EXPECT_EQ(messages.texts(), QStringList{u("第2行没有登陆密码，没有保存。")});
+    EXPECT_EQ(TableText(Members), before);
+    EXPECT_TRUE(members.isOpen(16));
+
+    // A password without a name is refused the same way.
+    messages.clear();
+    members.type(2, 1, QString());
+    members.type(2, 2, QStringLiteral("x"));
+    members.press(16);
+    EXPECT_EQ(messages.texts(), QStringList{u("第2行没有登陆用户名，没有保存。")});
+    EXPECT_EQ(TableText(Members), before);
+}
+
+TEST_F(MemberList, SavesCompleteRowsInOrderAndTheyCanSignIn) {
+    MembersUnderTest members;
+    ScriptedMessages messages;
+    members.press(14);
+    members.type(2, 1, QStringLiteral("A"));
+    members.type(2, 2, QStringLiteral("apw"));
+    members.type(2, 3, u("备注A"));
+    members.press(16);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    EXPECT_EQ(memberNames(), (QStringList{TestProgramFolder::MemberName, QStringLiteral("A")}));
+    EXPECT_TRUE(signsIn(QStringLiteral("A"), QStringLiteral("apw")));
+    EXPECT_FALSE(signsIn(QStringLiteral("A"), QStringLiteral("secret")));
+    EXPECT_TRUE(signsIn(TestProgramFolder::MemberName, TestProgramFolder::MemberPassword));
+    EXPECT_FALSE(members.isOpen(16));
+    EXPECT_TRUE(members.isOpen(15));
+    for (const QString& row : TableText(Members))
+        EXPECT_FALSE(row.contains(QStringLiteral("apw")));
+}
+
+TEST_F(MemberList, APlainStoredPasswordIsHashedByTheNextSave) {
+    addMember("旧", u("plain1"));
+    ASSERT_TRUE(signsIn(u("旧"), u("plain1")));
+    MembersUnderTest members;
+    ScriptedMessages messages;
+    const QString heldHash = storedPasswords().value(0);
+    members.press(14);
+    members.press(16);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    const QStringList stored = storedPasswords();
+    EXPECT_EQ(stored.value(0), heldHash);
+    EXPECT_TRUE(IsPasswordHashText(stored.value(1)));
+    EXPECT_TRUE(signsIn(u("旧"), u("plain1")));
+}
+
+TEST_F(MemberList, NeverLeavesTheTableWithoutAMemberWhoCanSignIn) {
+    MembersUnderTest members;
+    ScriptedMessages messages;
+    members.click(1, 1);
+    members.press(15);
+    EXPECT_EQ(messages.texts(), QStringList{KeepOne});
+    EXPECT_EQ(memberNames(), QStringList{TestProgramFolder::MemberName});
+
+    messages.clear();
+    members.type(1, 1, QString());
+    members.type(1, 2, QString());
+    members.press(14);
+    members.press(16);
+    EXPECT_EQ(messages.texts(), QStringList{u("第1行没有登陆用户名，没有保存。")});
+    EXPECT_EQ(memberNames(), QStringList{TestProgramFolder::MemberName});
+}
+
+TEST_F(MemberList, DeleteAfterARefusedSaveRemovesTheMemberTheRowShows) {
+    addMember("二", u("pw2"));
+    MembersUnderTest members;
+    ScriptedMessages messages;
+    // Row 3 is left without a name: the save is refused and nothing is stored.
+    members.press(14);
+    members.type(3, 3, u("只有备注"));
+    members.type(3, 2, QStringLiteral("pw3"));
+    members.press(16);
+    EXPECT_EQ(messages.texts(), QStringList{u("第3行没有登陆用户名，没有保存。")});
+    // Mended and saved: the rows now stand for the records they were stored as.
+    messages.clear();
+    members.type(3, 1, u("三"));
+    members.press(16);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    messages.clear();
+    EXPECT_EQ(memberNames(), (QStringList{TestProgramFolder::MemberName, u("二"), u("三")}));
+
+    members.click(2, 1);
+    messages.answerYes();
+    members.press(15);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    EXPECT_EQ(memberNames(), (QStringList{TestProgramFolder::MemberName, u("三")}));
+    EXPECT_EQ(members.column(1), (QStringList{TestProgramFolder::MemberName, u("三")}));
+    EXPECT_EQ(members.column(2), (QStringList{MemberPasswords::Mask, MemberPasswords::Mask}));
+    EXPECT_TRUE(signsIn(u("三"), QStringLiteral("pw3")));
+}
+
+std::vector<ChartCanvas::Drawn> filledBoxes(const ChartCanvas& chart) {
+    std::vector<ChartCanvas::Drawn> found;
+    for (const ChartCanvas::Drawn& item : chart.drawn())
+        if (item.kind == ChartCanvas::Drawn::Kind::FilledBox) found.push_back(item);
+    return found;
+}
+
+TEST_F(MemberList, ChartPairsEachMembersIncomeAndExpensesOnOneScale) {
+    folder.addArtwork();
+    addMember("无账", u("x"));
+    addEntry("收入表", "测试员", 300);
+    addEntry("收入表", "测试员", 100.5);
+    addEntry("支出表", "测试员", 500);
+    addEntry("支出表", "别人", 9000);
+    MembersUnderTest members;
+    const ChartCanvas& chart = *members.tab().Chart;
+    EXPECT_EQ(PrintedNames(chart), (QStringList{TestProgramFolder::MemberName, u("无账")}));
+    const auto boxes = filledBoxes(chart);
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].colour, QColor(255, 0, 0));
+    EXPECT_DOUBLE_EQ(boxes[0].to.y(), 400.5);
+    EXPECT_EQ(boxes[1].colour, QColor(0, 0, 255));
+    EXPECT_DOUBLE_EQ(boxes[1].to.y(), 500);
+    EXPECT_DOUBLE_EQ(boxes[2].to.y(), 0);
+    EXPECT_DOUBLE_EQ(boxes[3].to.y(), 0);
+    // The pairs share the range from w to M = 500: w = 125.
+    EXPECT_DOUBLE_EQ(boxes[0].from.x(), 125);
+    EXPECT_DOUBLE_EQ(boxes[3].to.x(), 500);
+    render(members.window, QStringLiteral("member-list.png"));
+}
+
+TEST_F(MemberList, ChartWithoutAnyEntriesShowsTheEmptyFrame) {
+    folder.addArtwork();
+    MembersUnderTest members;
+    const ChartCanvas& chart = *members.tab().Chart;
+    EXPECT_EQ(PrintedNames(chart), QStringList{u("成员")});
+    bool captionAt = false;
+    for (const ChartCanvas::Drawn& item : chart.drawn())
+        if (item.kind == ChartCanvas::Drawn::Kind::Text)
+            captionAt = qFuzzyCompare(item.from.x(), 5.5) && qFuzzyCompare(item.from.y(), -0.2);
+    EXPECT_TRUE(captionAt);
+    EXPECT_TRUE(filledBoxes(chart).empty());
+    render(members.window, QStringLiteral("member-list-one-member.png"));
+}
+
+TEST_F(MemberList, TheTabsOwnSwitchDropsUnsavedRowsAndClosesSave) {
+    MembersUnderTest members;
+    members.press(14);
+    members.type(2, 1, QStringLiteral("unsaved"));
+    EXPECT_TRUE(members.isOpen(16));
+    members.page.ShowMemberListTab();
+    EXPECT_EQ(members.column(1), QStringList{TestProgramFolder::MemberName});
+    EXPECT_FALSE(members.isOpen(16));
+    EXPECT_FALSE(members.editor().isVisible());
+    EXPECT_EQ(members.page.geometry(), QRect(PixelsFromTwips(360), PixelsFromTwips(1680),
+                                             PixelsFromTwips(14160), PixelsFromTwips(6870)));
+}
+
+} // namespace
