@@ -176,13 +176,6 @@ void TransfersTab::drawChart() {
     }
 }
 
-QRect TransfersTab::currentCell() const {
-    const int row = MS20->Row();
-    const int col = MS20->Col();
-    return {PixelsFromTwips(MS20->ColPos(col)), PixelsFromTwips(MS20->RowPos(row)),
-            PixelsFromTwips(MS20->ColWidth(col)), PixelsFromTwips(MS20->RowHeight(row))};
-}
-
 void TransfersTab::EditTransferCell() {
     rowChosen_ = true;
     const int col = MS20->Col();
@@ -205,7 +198,7 @@ void TransfersTab::EditTransferCell() {
         } catch (const DatabaseError& error) {
             ShowFault(error);
         }
-        list->OpenUnder(TransferListMode, names, MS20, currentCell());
+        list->OpenUnder(TransferListMode, names, MS20, MS20->CurrentCellPixels());
         list->raise();
     } else {
         list->HidePopupList();
@@ -213,6 +206,6 @@ void TransfersTab::EditTransferCell() {
 
     if (col == DateColumn) {
         form_.DatePickerTarget.Set(TransferDateTarget);
-        form_.Picker.ShowUnder(MS20, currentCell());
+        form_.Picker.ShowUnder(MS20, MS20->CurrentCellPixels());
     }
 }

@@ -69,8 +69,6 @@ public:
 private:
     // What the command of that Image6 index does to the three buttons.
     void setButtonStates(int command);
-    // The current cell of MS20 in the grid's own pixels, for what opens under it.
-    QRect currentCell() const;
     // Both flow charts from 转账表: what left each account, then what reached it.
     void drawChart();
 

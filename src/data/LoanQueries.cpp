@@ -33,10 +33,3 @@ Recordset RepaymentRecords(const QString& databasePath, const SchemaTable& repay
                               QuotedName(repayments.field(RepaymentLoanStampField))),
                      {link.ordinal, link.stamp});
 }
-
-int LoanCount(const QString& databasePath, const SchemaTable& loans) {
-    RequireDatabaseFile(databasePath);
-    Statement count(Connection::of(databasePath).handle(),
-                    QStringLiteral("select count(*) from %1").arg(QuotedName(loans.name)));
-    return count.step() ? count.value(0).toInt() : 0;
-}

@@ -26,6 +26,3 @@ LoanLink LoanLinkOf(const Recordset& loan, const SchemaTable& loans);
 
 // The repayments of the loan with those keys, in the order they were stored.
 Recordset RepaymentRecords(const QString& databasePath, const SchemaTable& repayments, const LoanLink& link);
-
-// How many loans the table holds.
-int LoanCount(const QString& databasePath, const SchemaTable& loans);

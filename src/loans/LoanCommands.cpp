@@ -191,13 +191,9 @@ bool LoanTab::SaveRepayments() {
     const LoanTables& tables = side_.tables;
     const QString database = Adodc3.ConnectionString();
     const int loanRow = repaymentsLoanRow();
-    try {
-        if (LoanCount(database, tables.loans) == 0 || loanRow < 1) {
-            tellRefusal(ChooseLoan);
-            return false;
-        }
-    } catch (const DatabaseError& error) {
-        ShowFault(error);
+    // Only a stored loan's row stands for the loan the repayments were filled for.
+    if (loanRow < 1) {
+        tellRefusal(ChooseLoan);
         return false;
     }
     const int rowsBefore = Repayments->Rows();

@@ -213,16 +213,9 @@ int LoanTab::repaymentsLoanRow() const {
     return 0;
 }
 
-QRect LoanTab::currentCell(const GridControl* grid) const {
-    const int row = grid->Row();
-    const int col = grid->Col();
-    return {PixelsFromTwips(grid->ColPos(col)), PixelsFromTwips(grid->RowPos(row)),
-            PixelsFromTwips(grid->ColWidth(col)), PixelsFromTwips(grid->RowHeight(row))};
-}
-
 void LoanTab::openDatePicker(GridControl* grid, qint16 code) {
     form_.DatePickerTarget.Set(code);
-    form_.Picker.ShowUnder(grid, currentCell(grid));
+    form_.Picker.ShowUnder(grid, grid->CurrentCellPixels());
     form_.List1->HidePopupList();
 }
 
@@ -240,7 +233,7 @@ void LoanTab::openList(GridControl* grid, qint16 mode, bool members) {
         ShowFault(error);
     }
     form_.ListMode.Set(mode);
-    form_.List1->OpenUnder(mode, names, grid, currentCell(grid));
+    form_.List1->OpenUnder(mode, names, grid, grid->CurrentCellPixels());
     form_.List1->raise();
     form_.Picker.Hide();
 }

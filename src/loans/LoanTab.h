@@ -86,7 +86,6 @@ private:
     void openDatePicker(GridControl* grid, qint16 code);
     void openList(GridControl* grid, qint16 mode, bool members);
     void openEditor(InCellEditor* editing, QLineEdit* box);
-    QRect currentCell(const GridControl* grid) const;
     void tellRefusal(const QString& message) const;
 
     const LoanSide& side_;

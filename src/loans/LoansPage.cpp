@@ -172,18 +172,6 @@ void LoansPage::FillTab(int k) {
     if (pageOpening()) Borrowing->DrawCharts();
 }
 
-void LoansPage::FilterUnpaidBorrowings() {
-    Borrowing->FilterUnpaid();
-}
-
-void LoansPage::EditBorrowedLoanCell() {
-    Borrowing->EditLoanCell();
-}
-
-void LoansPage::EditRepaymentMadeCell() {
-    Borrowing->EditRepaymentCell();
-}
-
 void LoansPage::AddLoanBorrowedRow() {
     Borrowing->AddLoanRow();
 }
@@ -206,18 +194,6 @@ bool LoansPage::DeleteRepaymentMade() {
 
 bool LoansPage::SaveRepaymentsMade() {
     return Borrowing->SaveRepayments();
-}
-
-void LoansPage::FilterUnpaidLendings() {
-    Lending->FilterUnpaid();
-}
-
-void LoansPage::EditLentLoanCell() {
-    Lending->EditLoanCell();
-}
-
-void LoansPage::EditRepaymentReceivedCell() {
-    Lending->EditRepaymentCell();
 }
 
 void LoansPage::AddLoanLentRow() {

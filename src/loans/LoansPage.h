@@ -16,13 +16,6 @@ public:
     void ShowLendingTab();
     void ShowDebtReportTab();
 
-    void FilterUnpaidBorrowings();
-    void EditBorrowedLoanCell();
-    void EditRepaymentMadeCell();
-    void FilterUnpaidLendings();
-    void EditLentLoanCell();
-    void EditRepaymentReceivedCell();
-
     void AddLoanBorrowedRow();
     bool DeleteLoanBorrowed();
     bool SaveLoansBorrowed();

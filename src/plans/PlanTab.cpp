@@ -48,13 +48,6 @@ QLabel* makeLabel(QWidget* parent, const PlanSide::Label& label) {
     return made;
 }
 
-QRect currentCell(const GridControl& grid) {
-    const int row = grid.Row();
-    const int col = grid.Col();
-    return {PixelsFromTwips(grid.ColPos(col)), PixelsFromTwips(grid.RowPos(row)),
-            PixelsFromTwips(grid.ColWidth(col)), PixelsFromTwips(grid.RowHeight(row))};
-}
-
 } // namespace
 
 PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
@@ -179,7 +172,7 @@ void PlanTab::EditPlanCell() {
     if (row < 1 || col < 1) return;
     if (col == PlanStartColumn || col == PlanEndColumn) {
         form_.DatePickerTarget.Set(side_.dateCode);
-        form_.Picker.ShowUnder(Grid, currentCell(*Grid));
+        form_.Picker.ShowUnder(Grid, Grid->CurrentCellPixels());
         Editor->hide();
     } else {
         Editing->PlaceCellEditor(row, col);

@@ -129,14 +129,6 @@ void PlansPage::FillTab(int k) {
     if (k == ExpensePlanTabIndex) ExpensePlans->ShowPlanTab();
 }
 
-void PlansPage::EditIncomePlanCell() {
-    IncomePlans->EditPlanCell();
-}
-
-void PlansPage::EditExpensePlanCell() {
-    ExpensePlans->EditPlanCell();
-}
-
 void PlansPage::AddIncomePlanRow() {
     IncomePlans->AddPlanRow();
 }

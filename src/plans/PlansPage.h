@@ -20,8 +20,6 @@ public:
     void ShowIncomePlanTab();
     void ShowExpensePlanTab();
 
-    void EditIncomePlanCell();
-    void EditExpensePlanCell();
     void AddIncomePlanRow();
     bool DeleteIncomePlan();
     bool SaveIncomePlans();

@@ -537,3 +537,8 @@ void GridControl::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) pressedOnData_ = false;
     if (click) emit clicked();
 }
+
+QRect GridControl::CurrentCellPixels() const {
+    return {PixelsFromTwips(ColPos(col_)), PixelsFromTwips(RowPos(row_)), PixelsFromTwips(ColWidth(col_)),
+            PixelsFromTwips(RowHeight(row_))};
+}

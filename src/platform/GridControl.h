@@ -114,6 +114,8 @@ public:
     // or a pop-up over a cell.
     int ColPos(int col) const;
     int RowPos(int row) const;
+    // The current cell in the grid's own pixels as it is scrolled now, for what opens under it.
+    QRect CurrentCellPixels() const;
 
 signals:
     void clicked();

@@ -205,7 +205,7 @@ void RunEverydayBench(const QString& database, QTextStream& out) {
         [&] {
             loans.ShowLoansPage();
             loans.Borrowing->UnpaidOnly->setChecked(true);
-            loans.FilterUnpaidBorrowings();
+            loans.Borrowing->FilterUnpaid();
             loans.Borrowing->UnpaidOnly->setChecked(false);
             Keep(loans.Borrowing->Loans->Rows());
         },
