@@ -22,8 +22,12 @@ void MessageService::Show(const QString& text, const QString& title, MessageIcon
     backend().showMessage(titleOrDefault(title), text, icon);
 }
 
-bool MessageService::AskYesNo(const QString& text, const QString& title) {
-    return backend().askYesNo(titleOrDefault(title), text);
+bool MessageService::AskYesNo(const QString& text, const QString& title, DefaultAnswer defaultAnswer) {
+    return backend().askYesNo(titleOrDefault(title), text, defaultAnswer);
+}
+
+bool MessageService::AskOkCancel(const QString& text, const QString& title) {
+    return backend().askOkCancel(titleOrDefault(title), text);
 }
 
 QString MessageService::ChooseOpenFile(const QString& title, const QString& folder, const QString& filter) {
@@ -33,6 +37,10 @@ QString MessageService::ChooseOpenFile(const QString& title, const QString& fold
 QString MessageService::ChooseSaveFile(const QString& title, const QString& suggestedPath,
                                        const QString& filter) {
     return backend().chooseSaveFile(titleOrDefault(title), suggestedPath, filter);
+}
+
+std::optional<QColor> MessageService::ChooseColour(const QColor& initial) {
+    return backend().chooseColour(initial);
 }
 
 void MessageService::SetBackend(MessageBackend* replacement) {

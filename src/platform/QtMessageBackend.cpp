@@ -1,6 +1,7 @@
 #include "platform/QtMessageBackend.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,12 +32,23 @@ void QtMessageBackend::showMessage(const QString& title, const QString& text, Me
     box.exec();
 }
 
-bool QtMessageBackend::askYesNo(const QString& title, const QString& text) {
+bool QtMessageBackend::askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, QApplication::activeWindow());
     QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+    QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+    box.setDefaultButton(defaultAnswer == DefaultAnswer::No ? no : yes);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+bool QtMessageBackend::askOkCancel(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == ok;
 }
 
 QString QtMessageBackend::chooseOpenFile(const QString& title, const QString& folder, const QString& filter) {
@@ -46,4 +58,10 @@ QString QtMessageBackend::chooseOpenFile(const QString& title, const QString& fo
 QString QtMessageBackend::chooseSaveFile(const QString& title, const QString& suggestedPath,
                                          const QString& filter) {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter);
+}
+
+std::optional<QColor> QtMessageBackend::chooseColour(const QColor& initial) {
+    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen;
 }

@@ -6,8 +6,10 @@
 class QtMessageBackend : public MessageBackend {
 public:
     void showMessage(const QString& title, const QString& text, MessageIcon icon) override;
-    bool askYesNo(const QString& title, const QString& text) override;
+    bool askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer) override;
+    bool askOkCancel(const QString& title, const QString& text) override;
     QString chooseOpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& suggestedPath,
                            const QString& filter) override;
+    std::optional<QColor> chooseColour(const QColor& initial) override;
 };

@@ -11,6 +11,7 @@
 #include "desktop/DesktopPage.h"
 #include "loans/LoansPage.h"
 #include "members/MembersPage.h"
+#include "notebook/ToolsPage.h"
 #include "plans/PlansPage.h"
 #include "platform/FaultReport.h"
 #include "platform/NotificationArea.h"
@@ -18,6 +19,7 @@
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
 #include "services/PopupChoiceList.h"
+#include "settings/SettingsPage.h"
 #include "shell/ClockText.h"
 #include "shell/VendorWebPage.h"
 
@@ -89,6 +91,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         {1, PageInto(Bookkeeping, Form, this)}, {2, PageInto(Categories, Form, this)},
         {3, PageInto(Accounts, Form, this)},    {4, PageInto(Loans, Form, this)},
         {5, PageInto(Plans, Form, this)},       {6, PageInto(Members, Form, this)},
+        {7, PageInto(Tools, Form, this)},       {8, PageInto(Settings, Form, this)},
     };
     for (const NavigationEntry& entry : NavigationTables::entries()) {
         auto* picture = new ImageControl(entry.index, this);
@@ -244,12 +247,12 @@ void MainWindow::ShowTabbedPage(int navigationIndex, const QRect& place) {
     if (TabbedPage* shown = page(navigationIndex)) shown->ShowPage(place);
 }
 
+void MainWindow::ShowToolsPage() {
+    Tools->ShowToolsPage();
+}
+
 void MainWindow::ShowSettingsPage() {
-    ShowTabbedPage(8);
-    // The skins tab has nothing to offer, so the page shows two tabs; nothing shows the third again.
-    TabbedPage* settings = page(8);
-    settings->tabPicture(3)->hide();
-    settings->tabCaption(3)->hide();
+    Settings->ShowSettingsPage();
 }
 
 void MainWindow::ShowMemberListTab() {

@@ -19,6 +19,8 @@ class AccountsPage;
 class LoansPage;
 class PlansPage;
 class MembersPage;
+class SettingsPage;
+class ToolsPage;
 class DesktopPage;
 
 // The borderless main window: its frame with the title buttons and the clock, the navigation bar, the
@@ -48,7 +50,7 @@ public:
     void ShowLoansPage() { ShowTabbedPage(4); }
     void ShowBudgetPlanPage() { ShowTabbedPage(5); }
     void ShowMembersPage() { ShowTabbedPage(6); }
-    void ShowToolsPage() { ShowTabbedPage(7); }
+    void ShowToolsPage();
     void ShowSettingsPage();
     void ShowMemberListTab();
 
@@ -77,6 +79,8 @@ public:
     LoansPage* Loans = nullptr;
     PlansPage* Plans = nullptr;
     MembersPage* Members = nullptr;
+    ToolsPage* Tools = nullptr;
+    SettingsPage* Settings = nullptr;
     CaptionLabel* Label6;
     CaptionLabel* ClockLabel;
     QTimer* Timer1;

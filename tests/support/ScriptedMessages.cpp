@@ -22,6 +22,7 @@ ScriptedMessages::~ScriptedMessages() {
         ADD_FAILURE() << "a scripted answer nobody asked for: " << (answer ? "是" : "否");
     for (const QString& file : files_)
         ADD_FAILURE() << "a scripted file nobody chose: " << utf8(file);
+    if (!colours_.empty()) ADD_FAILURE() << colours_.size() << " scripted colours nobody chose";
 }
 
 const std::vector<ScriptedMessages::Shown>& ScriptedMessages::shown() const {
@@ -47,8 +48,17 @@ void ScriptedMessages::showMessage(const QString& title, const QString& text, Me
     shown_.push_back({Kind::Message, title, text, icon});
 }
 
-bool ScriptedMessages::askYesNo(const QString& title, const QString& text) {
-    shown_.push_back({Kind::Question, title, text, MessageIcon::Question});
+bool ScriptedMessages::askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer) {
+    shown_.push_back({Kind::Question, title, text, MessageIcon::Question, defaultAnswer});
+    return nextAnswer(text);
+}
+
+bool ScriptedMessages::askOkCancel(const QString& title, const QString& text) {
+    shown_.push_back({Kind::OkCancel, title, text});
+    return nextAnswer(text);
+}
+
+bool ScriptedMessages::nextAnswer(const QString& text) {
     if (answers_.empty()) {
         ADD_FAILURE() << "an unscripted question: " << utf8(text);
         return false;
@@ -79,11 +89,27 @@ QString ScriptedMessages::chooseSaveFile(const QString& title, const QString& su
     return nextFile(title);
 }
 
+std::optional<QColor> ScriptedMessages::chooseColour(const QColor& initial) {
+    shown_.push_back({Kind::Colour, QString(), initial.name()});
+    if (colours_.empty()) {
+        ADD_FAILURE() << "an unscripted colour choice";
+        return std::nullopt;
+    }
+    const std::optional<QColor> colour = colours_.front();
+    colours_.pop_front();
+    return colour;
+}
+
 void UnscriptedMessages::showMessage(const QString& title, const QString& text, MessageIcon) {
     ADD_FAILURE() << "a box in a test that scripted none: " << utf8(title) << ": " << utf8(text);
 }
 
-bool UnscriptedMessages::askYesNo(const QString&, const QString& text) {
+bool UnscriptedMessages::askYesNo(const QString&, const QString& text, DefaultAnswer) {
+    ADD_FAILURE() << "a question in a test that scripted none: " << utf8(text);
+    return false;
+}
+
+bool UnscriptedMessages::askOkCancel(const QString&, const QString& text) {
     ADD_FAILURE() << "a question in a test that scripted none: " << utf8(text);
     return false;
 }
@@ -96,4 +122,9 @@ QString UnscriptedMessages::chooseOpenFile(const QString& title, const QString&,
 QString UnscriptedMessages::chooseSaveFile(const QString& title, const QString&, const QString&) {
     ADD_FAILURE() << "a file choice in a test that scripted none: " << utf8(title);
     return QString();
+}
+
+std::optional<QColor> UnscriptedMessages::chooseColour(const QColor&) {
+    ADD_FAILURE() << "a colour choice in a test that scripted none";
+    return std::nullopt;
 }

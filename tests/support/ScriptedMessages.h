@@ -13,12 +13,14 @@
 // ends.
 class ScriptedMessages : public MessageBackend {
 public:
-    enum class Kind { Message, Question, OpenFile, SaveFile };
+    enum class Kind { Message, Question, OkCancel, OpenFile, SaveFile, Colour };
     struct Shown {
         Kind kind;
         QString title;
         QString text;
         MessageIcon icon = MessageIcon::None;
+        // For a Yes/No question, the button Enter would press.
+        DefaultAnswer defaultAnswer = DefaultAnswer::Yes;
     };
 
     ScriptedMessages();
@@ -28,7 +30,12 @@ public:
 
     void answerYes() { answers_.push_back(true); }
     void answerNo() { answers_.push_back(false); }
+    // "确定" and "取消" of an OK/Cancel question come from the same script as "是" and "否".
+    void answerOk() { answers_.push_back(true); }
+    void answerCancel() { answers_.push_back(false); }
     void answerFile(const QString& path) { files_.push_back(path); }
+    void answerColour(const QColor& colour) { colours_.push_back(colour); }
+    void cancelColour() { colours_.push_back(std::nullopt); }
 
     // Reading the boxes is what accounts for them.
     const std::vector<Shown>& shown() const;
@@ -38,16 +45,20 @@ public:
     void clear();
 
     void showMessage(const QString& title, const QString& text, MessageIcon icon) override;
-    bool askYesNo(const QString& title, const QString& text) override;
+    bool askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer) override;
+    bool askOkCancel(const QString& title, const QString& text) override;
     QString chooseOpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& suggestedPath,
                            const QString& filter) override;
+    std::optional<QColor> chooseColour(const QColor& initial) override;
 
 private:
     QString nextFile(const QString& title);
+    bool nextAnswer(const QString& text);
     MessageBackend* previous_;
     std::deque<bool> answers_;
     std::deque<QString> files_;
+    std::deque<std::optional<QColor>> colours_;
     std::vector<Shown> shown_;
     mutable size_t read_ = 0;
 };
@@ -57,8 +68,10 @@ private:
 class UnscriptedMessages : public MessageBackend {
 public:
     void showMessage(const QString& title, const QString& text, MessageIcon icon) override;
-    bool askYesNo(const QString& title, const QString& text) override;
+    bool askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer) override;
+    bool askOkCancel(const QString& title, const QString& text) override;
     QString chooseOpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& suggestedPath,
                            const QString& filter) override;
+    std::optional<QColor> chooseColour(const QColor& initial) override;
 };
