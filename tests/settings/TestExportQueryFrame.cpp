@@ -4,6 +4,7 @@
 #include "platform/CaptionLabel.h"
 #include "platform/ImageControl.h"
 #include "support/FileFaults.h"
+#include "support/PickFirstDay.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
@@ -136,6 +137,13 @@ TEST(ExportQueryFrame, QueryListsTheChosenTableOverTheBoxesRangeAndLoadingStarts
     TestProgramFolder folder;
     addEntries();
     ExportUnderTest shown;
+    // Each date button writes the picked day into its own box.
+    for (size_t k = 0; k < 2; ++k) {
+        QTest::mouseClick(shown.frame.Image8[k], Qt::LeftButton);
+        const QString picked = PickFirstDay(shown.form.Picker);
+        EXPECT_EQ(shown.frame.Text34[k]->text(), picked) << k;
+        EXPECT_EQ(shown.frame.Text34[1 - k]->text(), k == 0 ? u("2026-12-14") : picked) << k;
+    }
     shown.frame.Option9[1]->setChecked(true);
     shown.boxes("2026-11-30", "2026-12-3");
     shown.query();
