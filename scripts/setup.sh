@@ -5,7 +5,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SUIYING_BUILD_DIR:-$root/build}
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlite3-dev libsodium-dev libxlsxwriter-dev
-          libgtest-dev fonts-noto-cjk fonts-dejavu-core fontconfig xvfb xauth)
+          libminizip-dev libgtest-dev fonts-noto-cjk fonts-dejavu-core fontconfig xvfb xauth)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

@@ -4,6 +4,7 @@
 // Prints each timing and its ratio with the ratio it should stay within.
 
 #include "EverydayRun.h"
+#include "ExportRun.h"
 #include "FillDatabase.h"
 #include "LargeRun.h"
 #include "PrepareProgramFolder.h"
@@ -41,7 +42,9 @@ int main(int argc, char** argv) {
 
     if (large)
         RunLargeBench(database, out);
-    else
+    else {
         RunEverydayBench(database, out);
+        RunExportBench(out);
+    }
     return 0;
 }

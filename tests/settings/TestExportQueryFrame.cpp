@@ -1,0 +1,288 @@
+#include "settings/ExportQueryFrame.h"
+#include "settings/SettingsFixture.h"
+
+#include "platform/CaptionLabel.h"
+#include "platform/ImageControl.h"
+#include "support/FileFaults.h"
+#include "support/PickFirstDay.h"
+#include "support/Rendering.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestProgramFolder.h"
+#include "support/XlsxSheetReader.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <sys/resource.h>
+
+namespace {
+
+const QString Notice = QStringLiteral("数据已经导出到excel 文件，位置为：");
+
+// An entry of 收入表 or 支出表; a field given as the empty text stays unset.
+void addEntry(const char* table, const char* day, const char* item, QVariant amount, const char* note = "") {
+    const auto text = [](const char* value) { return *value ? QVariant(u(value)) : QVariant(); };
+    AddRow(u(table), {{"时间", u(day)},
+                      {"项目", text(item)},
+                      {"收付款人", u("测试员")},
+                      {"金额", amount},
+                      {"账户", u("现金")},
+                      {"备注", text(note)}});
+}
+
+// December 2026 up to the 14th, stored out of date order, with an entry on either side of the month; a
+// note that a spreadsheet would take for a formula.
+void addEntries() {
+    addEntry("收入表", "2026-11-30", "工资", 999);
+    addEntry("收入表", "2026-12-05", "理财", 1234.5, "=1+1");
+    addEntry("收入表", "2026-12-01", "", QVariant(), "待补");
+    addEntry("收入表", "2026-12-14", "红包", 10);
+    addEntry("收入表", "2026-12-15", "工资", 888);
+    addEntry("支出表", "2026-12-09", "房租", 3000, "十二月");
+    addEntry("支出表", "2026-11-30", "餐饮", 30.25);
+    addEntry("支出表", "2026-12-03", "交通", 20);
+}
+
+const QStringList DecemberIncome = {u("2026-12-05|理财|测试员|￥1,234.50|现金|=1+1"),
+                                    u("2026-12-01||测试员||现金|待补"),
+                                    u("2026-12-14|红包|测试员|￥10.00|现金|")};
+const QStringList Blank = {u("|||||")};
+
+// The export query frame in the tab view of 数据安全, as the settings page builds it, loaded as the
+// label "导出到excel" loads it, on 14 December 2026.
+struct ExportUnderTest {
+    ExportUnderTest() : form(&window), view(new QWidget(&window)), frame(form, view, Label17) {
+        window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
+        PlaceInTwips(view, 480, 1860, 12795, 6555);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        frame.LoadExportQueryFrame(true);
+    }
+
+    QStringList rows() const { return SettingsUnderTest::rows(*frame.MSF11); }
+    // The grid as the export is to write it: the header row, then every data row.
+    QList<QStringList> gridCells() const {
+        QList<QStringList> cells{SettingsUnderTest::headers(*frame.MSF11)};
+        for (const QString& row : rows())
+            cells << row.split(QLatin1Char('|'));
+        return cells;
+    }
+    void boxes(const char* from, const char* to) {
+        frame.Text34[0]->setText(u(from));
+        frame.Text34[1]->setText(u(to));
+    }
+    void query() { QTest::mouseClick(frame.QueryCaption, Qt::LeftButton); }
+    void exportTo(ScriptedMessages& messages, const QString& path) {
+        messages.answerFile(path);
+        QTest::mouseClick(frame.ExportButton, Qt::LeftButton);
+    }
+
+    FrozenClock clock{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
+    QWidget window;
+    ProgramForm form;
+    QWidget* view;
+    ControlArray<CaptionLabel> Label17;
+    ExportQueryFrame frame;
+};
+
+// The sheet's rows, each as many cells as the grid has columns: a spreadsheet leaves empty cells out.
+QList<QStringList> sheetCells(const SheetContents& sheet, int columns) {
+    QList<QStringList> cells;
+    for (QStringList row : sheet.rows) {
+        while (row.size() < columns)
+            row << QString();
+        cells << row;
+    }
+    return cells;
+}
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST(ExportQueryFrame, LoadingListsThisMonthsIncomeUpToTodayInStoredOrder) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    addEntries();
+    ExportUnderTest shown;
+    ExportQueryFrame& frame = shown.frame;
+    EXPECT_TRUE(frame.Frame->isVisible());
+    EXPECT_EQ(frame.Frame->title(), u("Excel"));
+    EXPECT_EQ(frame.Frame->geometry(), QRect(PixelsFromTwips(2040), PixelsFromTwips(270),
+                                             PixelsFromTwips(10335), PixelsFromTwips(5835)));
+    EXPECT_TRUE(frame.Option9[0]->isChecked());
+    EXPECT_EQ(frame.Text34[0]->text(), u("2026-12-1"));
+    EXPECT_EQ(frame.Text34[1]->text(), u("2026-12-14"));
+    EXPECT_EQ(shown.Label17[21]->text(), u("查询"));
+    EXPECT_EQ(shown.Label17[22]->text(), u("导出"));
+    EXPECT_EQ(shown.form.Image8[4]->faceName(), u("arrow.dll"));
+    EXPECT_EQ(shown.form.Image8[5]->faceName(), u("arrow.dll"));
+
+    const GridControl& grid = *frame.MSF11;
+    EXPECT_EQ(SettingsUnderTest::headers(grid),
+              (QStringList{u("时间"), u("项目"), u("收款人"), u("金额"), u("账户"), u("备注")}));
+    EXPECT_EQ(grid.ColWidth(0), 200);
+    for (int column = 1; column <= 5; ++column)
+        EXPECT_EQ(grid.ColWidth(column), 1492) << column;
+    EXPECT_EQ(grid.ColWidth(6), 4055);
+    EXPECT_EQ(shown.rows(), DecemberIncome);
+    render(shown.window, QStringLiteral("export-query-frame.png"));
+}
+
+TEST(ExportQueryFrame, QueryListsTheChosenTableOverTheBoxesRangeAndLoadingStartsAgain) {
+    TestProgramFolder folder;
+    addEntries();
+    ExportUnderTest shown;
+    // Each date button writes the picked day into its own box.
+    for (size_t k = 0; k < 2; ++k) {
+        QTest::mouseClick(shown.frame.Image8[k], Qt::LeftButton);
+        const QString picked = PickFirstDay(shown.form.Picker);
+        EXPECT_EQ(shown.frame.Text34[k]->text(), picked) << k;
+        EXPECT_EQ(shown.frame.Text34[1 - k]->text(), k == 0 ? u("2026-12-14") : picked) << k;
+    }
+    shown.frame.Option9[1]->setChecked(true);
+    shown.boxes("2026-11-30", "2026-12-3");
+    shown.query();
+    EXPECT_EQ(shown.rows(), (QStringList{u("2026-11-30|餐饮|测试员|￥30.25|现金|"),
+                                         u("2026-12-03|交通|测试员|￥20.00|现金|")}));
+
+    // A range without entries, or one the wrong way round, leaves one blank row under the headers.
+    for (const auto& range : {std::pair{"2026-10-1", "2026-10-31"}, std::pair{"2026-12-14", "2026-12-1"}}) {
+        shown.boxes(range.first, range.second);
+        shown.query();
+        EXPECT_EQ(shown.rows(), Blank) << range.first;
+    }
+
+    shown.frame.LoadExportQueryFrame(false);
+    EXPECT_TRUE(shown.frame.Option9[0]->isChecked());
+    EXPECT_EQ(shown.frame.Text34[0]->text(), u("2026-12-1"));
+    EXPECT_EQ(shown.rows(), DecemberIncome);
+}
+
+TEST(ExportQueryFrame, ABoxThatNamesNoDayIsRefusedAndTheGridStays) {
+    TestProgramFolder folder;
+    addEntries();
+    ExportUnderTest shown;
+    ScriptedMessages messages;
+    const std::pair<const char*, const char*> bad[] = {
+        {"某天", "2026-12-14"}, {"2026-12-1", ""}, {"2026-2-30", "2026-12-14"}};
+    for (const auto& [from, to] : bad) {
+        shown.frame.Option9[1]->setChecked(true);
+        shown.boxes(from, to);
+        shown.query();
+        ASSERT_EQ(messages.shown().size(), 1u) << from << " " << to;
+        EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(shown.rows(), DecemberIncome) << from << " " << to;
+        messages.clear();
+    }
+
+    // The export checks the range the boxes name as well, and writes nothing.
+    const QString path = folder.file(QStringLiteral("导出.xlsx"));
+    shown.exportTo(messages, path);
+    EXPECT_EQ(messages.texts().size(), 2);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(ExportQueryFrame, ExportWritesTheGridsCellsAsTextsUnderTheNameAsTyped) {
+    TestProgramFolder folder;
+    addEntries();
+    ExportUnderTest shown;
+    ScriptedMessages messages;
+    // Expenses chosen after the query: the file holds what the grid shows, the income.
+    shown.frame.Option9[1]->setChecked(true);
+    const QString path = folder.file(QStringLiteral("十二月收入"));
+    shown.exportTo(messages, path);
+
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].kind, ScriptedMessages::Kind::SaveFile);
+    EXPECT_EQ(messages.shown()[0].text, u("*.xlsx"));
+    EXPECT_EQ(messages.shown()[1].text, Notice + path);
+    EXPECT_EQ(messages.shown()[1].title, MessageService::DefaultTitle);
+    EXPECT_EQ(messages.shown()[1].icon, MessageIcon::None);
+    const std::optional<SheetContents> sheet = ReadFirstSheet(path);
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_EQ(sheetCells(*sheet, 6), shown.gridCells());
+    // "=1+1" among them, and the money texts.
+    EXPECT_EQ(sheet->cellsNotText, 0);
+    EXPECT_EQ(folderEntries(folder.path()).filter(QStringLiteral(".tmp")), QStringList());
+
+    // A second export over the same file replaces it with the grid as it stands now, the expenses.
+    shown.query();
+    messages.clear();
+    shown.exportTo(messages, path);
+    EXPECT_EQ(messages.texts(), (QStringList{u("*.xlsx"), Notice + path}));
+    EXPECT_EQ(sheetCells(*ReadFirstSheet(path), 6), shown.gridCells());
+    EXPECT_EQ(shown.rows(), (QStringList{u("2026-12-09|房租|测试员|￥3,000.00|现金|十二月"),
+                                         u("2026-12-03|交通|测试员|￥20.00|现金|")}));
+}
+
+TEST(ExportQueryFrame, NoEntriesInTheRangeOrACancelledChoiceWritesNothingAndSaysNothing) {
+    TestProgramFolder folder;
+    addEntries();
+    ExportUnderTest shown;
+    ScriptedMessages messages;
+    const QStringList before = folderEntries(folder.path());
+    // The grid still lists December, but the boxes now name a range without income.
+    shown.boxes("2026-10-1", "2026-10-31");
+    shown.exportTo(messages, folder.file(QStringLiteral("十月.xlsx")));
+    shown.boxes("2026-12-1", "2026-12-14");
+    shown.exportTo(messages, QString());
+    EXPECT_EQ(messages.texts(), (QStringList{u("*.xlsx"), u("*.xlsx")}));
+    EXPECT_EQ(folderEntries(folder.path()), before);
+}
+
+namespace {
+
+// Files written by this process may grow to a few kilobytes only, for the life of the object.
+class SmallFileLimit {
+public:
+    SmallFileLimit() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limited = before_;
+        limited.rlim_cur = 2048;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    ~SmallFileLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+} // namespace
+
+TEST(ExportQueryFrame, AFileThatCantBeWrittenLeavesNoPartOfItAndSaysSo) {
+    TestProgramFolder folder;
+    addEntries();
+    ExportUnderTest shown;
+    ScriptedMessages messages;
+    const QString exports = folder.file(QStringLiteral("导出"));
+    ASSERT_TRUE(QDir().mkpath(exports));
+    const QString existing = exports + QStringLiteral("/旧文件.xlsx");
+    WriteFileBytes(existing, QByteArray("the file as it was"));
+
+    for (const bool diskFull : {false, true}) {
+        const QString path = diskFull ? existing : exports + QStringLiteral("/新文件.xlsx");
+        {
+            std::optional<SmallFileLimit> small;
+            std::optional<PermissionsEnforced> enforced;
+            std::optional<WriteProtected> readOnly;
+            if (diskFull) {
+                small.emplace();
+            } else {
+                enforced.emplace();
+                readOnly.emplace(exports);
+            }
+            shown.exportTo(messages, path);
+        }
+        ASSERT_EQ(messages.shown().size(), 2u) << diskFull;
+        EXPECT_EQ(messages.shown()[1].icon, MessageIcon::Warning);
+        EXPECT_TRUE(messages.shown()[1].text.contains(path)) << messages.shown()[1].text.toStdString();
+        EXPECT_EQ(folderEntries(exports), QStringList{u("旧文件.xlsx")}) << diskFull;
+        EXPECT_EQ(FileBytes(existing), QByteArray("the file as it was"));
+        messages.clear();
+    }
+}
