@@ -189,6 +189,7 @@ TEST(DiaryFormatBar, OpensWithTheListsSecondFontAndSize20AndEveryToolsFace) {
 
 TEST(DiaryFormatBar, TheFontListOpensUnderTheFontBoxAndAChoiceSetsTheBodysFont) {
     TestProgramFolder folder;
+    folder.addArtwork();
     BarUnderTest shown;
     DiaryFormatBar& bar = *shown.bar;
     PopupChoiceList* list = shown.form.List1;
@@ -197,6 +198,7 @@ TEST(DiaryFormatBar, TheFontListOpensUnderTheFontBoxAndAChoiceSetsTheBodysFont) 
 
     shown.click(7);
     ASSERT_TRUE(list->isVisible());
+    render(shown.window, QStringLiteral("diary-font-list.png"));
     EXPECT_EQ(list->pos(), bar.FontNameBox->mapTo(&shown.window, QPoint(0, bar.FontNameBox->height())));
     EXPECT_EQ(list->Entries(), (QStringList{u("字体甲"), u("字体乙"), u("字体丙")}));
     EXPECT_EQ(bar.Image1[7]->faceName(), u("arrow1.dll"));
@@ -216,6 +218,7 @@ TEST(DiaryFormatBar, TheFontListOpensUnderTheFontBoxAndAChoiceSetsTheBodysFont) 
     EXPECT_TRUE(bar.FontNameBox->hasFocus());
     EXPECT_EQ(bar.FontNameBox->palette().color(QPalette::Base), QColor(Qt::blue));
     EXPECT_EQ(bar.FontNameBox->palette().color(QPalette::Text), QColor(Qt::white));
+    render(shown.window, QStringLiteral("diary-font-chosen.png"));
 
     // Leaving the box puts its colours back.
     bar.FontSizeBox->setFocus();
