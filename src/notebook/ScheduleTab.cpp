@@ -53,7 +53,7 @@ QLabel* buildCaption(QWidget* view, const char* name, const char* text, const QR
 
 } // namespace
 
-ScheduleTab::ScheduleTab(SharedForm& form, PictureBox* view) : QObject(view), form_(form), view_(view) {
+ScheduleTab::ScheduleTab(SharedForm& form, PictureBox* view) : QObject(view), form_(form) {
     OpenDataConnection(Adodc3);
 
     // The frame's border and caption lie behind the controls and let the mouse through to the view, whose

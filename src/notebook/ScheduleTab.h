@@ -54,5 +54,4 @@ private:
     void fillList(const QString& dateHeader, const QString& contentHeader);
 
     SharedForm& form_;
-    PictureBox* view_;
 };
