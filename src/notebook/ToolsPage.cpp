@@ -1,5 +1,7 @@
 #include "notebook/ToolsPage.h"
 
+#include "notebook/ScheduleTab.h"
+
 namespace {
 
 constexpr int DiaryTabIndex = 1;
@@ -8,7 +10,9 @@ constexpr int ScheduleTabIndex = 2;
 } // namespace
 
 ToolsPage::ToolsPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent)
-    : TabbedPage(entry, form, parent) {}
+    : TabbedPage(entry, form, parent) {
+    Schedule = new ScheduleTab(form, tabView(ScheduleTabIndex));
+}
 
 void ToolsPage::ShowToolsPage() {
     ShowPage();
@@ -22,4 +26,6 @@ void ToolsPage::ShowScheduleTab() {
     ShowTab(ScheduleTabIndex);
 }
 
-void ToolsPage::FillTab(int) {}
+void ToolsPage::FillTab(int k) {
+    if (k == ScheduleTabIndex) Schedule->ShowScheduleTab();
+}

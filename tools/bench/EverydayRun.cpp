@@ -17,6 +17,8 @@
 #include "loans/LoansPage.h"
 #include "members/MemberListTab.h"
 #include "members/MembersPage.h"
+#include "notebook/ScheduleTab.h"
+#include "notebook/ToolsPage.h"
 #include "plans/BudgetTab.h"
 #include "plans/PlanTab.h"
 #include "plans/PlansPage.h"
@@ -122,6 +124,24 @@ double plainMemberSums(sqlite3* db) {
         total += PlainSum(db, QStringLiteral("select sum(金额) from 支出表 where 收付款人 = ?"), {name});
     }
     return total;
+}
+
+// Ten thousand schedule items in place of the filler's few, one typed date among the picked ones.
+void fillScheduleItems(sqlite3* db) {
+    Statement(db, QStringLiteral("begin")).run();
+    Statement(db, QStringLiteral("delete from 日程表")).run();
+    Statement insert(db, QStringLiteral("insert into 日程表 (日期, 日程内容, 区别) values (?, ?, ?)"));
+    const QDate first(2026, 1, 1);
+    for (int i = 0; i < 10000; ++i) {
+        const QDate day = first.addDays(i % 365);
+        const QString date = i % 10 == 0
+                                 ? QStringLiteral("下周一")
+                                 : QStringLiteral("%1-%2-%3").arg(day.year()).arg(day.month()).arg(day.day());
+        insert.bindAll({date, QStringLiteral("缴纳水电费%1").arg(i), i + 1});
+        insert.run();
+        insert.reset();
+    }
+    Statement(db, QStringLiteral("commit")).run();
 }
 
 } // namespace
@@ -297,6 +317,18 @@ void RunEverydayBench(const QString& database, QTextStream& out) {
         [&] { Keep(plainPlanSums(db)); }, Runs);
     PrintTiming(out, QStringLiteral("打开收入计划（一千个计划）"), QStringLiteral("直接 SQLite 同样的合计"),
                 planTab, 4.0);
+
+    // The schedule tab as it opens with ten thousand items: the whole list in the order they were stored.
+    fillScheduleItems(db);
+    ToolsPage tools(NavigationEntryAt(7), form, nullptr);
+    const Timing schedule = LeastByTurns(
+        [&] {
+            tools.ShowScheduleTab();
+            Keep(tools.Schedule->MSF9->Rows());
+        },
+        [&] { Keep(PlainRead(db, QStringLiteral("select 日期,日程内容 from 日程表 order by _rowid_"))); },
+        Runs);
+    PrintTiming(out, QStringLiteral("打开事务安排（一万个日程）"), plainWhat, schedule, 4.0);
 
     // The member list tab as it opens with ten members: the list and the chart of their income and
     // expenses over every entry.
