@@ -5,6 +5,7 @@
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/SharedForm.h"
 #include "settings/DataProcessingTab.h"
 #include "settings/ExportQueryFrame.h"
 
@@ -114,7 +115,11 @@ void SettingsPage::showBackupRestoreWindow(BackupRestoreWindow::Panel panel) {
     if (backupWindow_.isNull()) {
         // No owner: the main window stays usable behind it.
         backupWindow_ = new BackupRestoreWindow(ProgramFolder::path());
-        connect(backupWindow_, &BackupRestoreWindow::restored, this, &SettingsPage::databaseRestored);
+        connect(backupWindow_, &BackupRestoreWindow::restored, this, [this] {
+            // No row a grid added before the restore belongs to the records now in place.
+            form().NewRows = {};
+            emit databaseRestored();
+        });
     }
     backupWindow_->ShowPanel(panel);
 }
