@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -186,4 +187,24 @@ TEST(SettingsTabs, TheBackupWindowClosesWithTheMainWindow) {
     EXPECT_TRUE(main.isNull());
     EXPECT_TRUE(window.isNull());
     delete main.data();
+}
+
+TEST(SettingsTabs, TheDataProcessingFramesPutBackTheFacesTheMouseLeft) {
+    SettingsShown shown;
+    const std::pair<int, QGroupBox*> buttons[] = {{23, shown.page.DataProcessing->ClearFrame},
+                                                  {24, shown.page.DataProcessing->InitialiseFrame}};
+    int x = 5;
+    for (const auto& [index, frame] : buttons) {
+        SCOPED_TRACE(index);
+        ImageControl* picture = shown.settings.form.Image7[index];
+        ASSERT_NE(picture, nullptr);
+        const QString normal = picture->faceName();
+        QTest::mouseMove(picture, QPoint(x++, 5));
+        ASSERT_EQ(picture->faceName(), u("msmove.dll"));
+        const QPointF bare(frame->width() - 10, frame->height() - 10);
+        QMouseEvent move(QEvent::MouseMove, bare, frame->mapToGlobal(bare), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(frame, &move);
+        EXPECT_EQ(picture->faceName(), normal);
+    }
 }
