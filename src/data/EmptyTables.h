@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The tables the initialisation empties: every table of "qsb.dll" but the members (成员表), who sign
+// in, and the remembered sign-in (登录表).
+const QStringList& InitialisedTables();
+
+// Deletes every row of the tables, in the order given, in one transaction: either every table is
+// emptied or, when one fails, none is. A table already empty is passed over. Throws DatabaseError.
+void EmptyTables(const QString& database, const QStringList& tables);

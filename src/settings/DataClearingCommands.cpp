@@ -1,0 +1,58 @@
+#include "settings/DataProcessingTab.h"
+
+#include "data/DatabaseError.h"
+#include "data/EmptyTables.h"
+#include "data/OpenDataConnection.h"
+#include "data/ProgramFolder.h"
+#include "platform/FaultReport.h"
+#include "platform/MessageService.h"
+#include "services/SharedForm.h"
+#include "services/ShowCommandNotice.h"
+
+#include <QCheckBox>
+
+// 清空数据 and 初始化 empty whole tables for good, so each asks first with 否 as the answer Enter
+// gives, and each empties all its tables in one transaction: a failure part of the way leaves every
+// table as it was, and the closing notice comes only once the tables are emptied.
+
+namespace {
+
+const QString QuestionTitle = QStringLiteral("提示");
+
+// The table of each check box of 清除数据, by the box's index.
+const QString ClearedTables[] = {QStringLiteral("日记表"), QStringLiteral("日程表"), QStringLiteral("预算表"),
+                                 QStringLiteral("支出计划表"), QStringLiteral("收入计划表")};
+
+} // namespace
+
+bool DataProcessingTab::ClearSelectedData() {
+    if (!MessageService::AskYesNo(QStringLiteral("是否确定删除选定记录"), QuestionTitle, DefaultAnswer::No))
+        return false;
+    QStringList tables;
+    for (size_t i = 0; i < Check3.size(); ++i)
+        if (Check3[i]->isChecked()) tables << ClearedTables[i];
+    if (!emptyTables(tables, QStringLiteral("删除没有完成，所有记录保持原样："))) return false;
+    ShowCommandNotice(QStringLiteral("删除完毕。"));
+    return true;
+}
+
+bool DataProcessingTab::InitialiseAllData() {
+    if (!MessageService::AskYesNo(QStringLiteral("是否确定初始化系统？"), QuestionTitle, DefaultAnswer::No))
+        return false;
+    if (!emptyTables(InitialisedTables(), QStringLiteral("初始化没有完成，所有记录保持原样："))) return false;
+    ShowCommandNotice(QStringLiteral("初始化完毕。"));
+    return true;
+}
+
+bool DataProcessingTab::emptyTables(const QStringList& tables, const QString& failure) {
+    try {
+        EmptyTables(ProgramFolder::file(DatabaseFileName), tables);
+    } catch (const DatabaseError& error) {
+        ShowFault(error, failure);
+        return false;
+    }
+    // A grid still holding rows added before the tables were emptied must not have them booked as new
+    // by a later save.
+    form_.NewRows = {};
+    return true;
+}
