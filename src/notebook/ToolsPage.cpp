@@ -1,5 +1,8 @@
 #include "notebook/ToolsPage.h"
 
+#include "notebook/DiaryTab.h"
+#include "notebook/MonthCalendar.h"
+
 namespace {
 
 constexpr int DiaryTabIndex = 1;
@@ -8,10 +11,15 @@ constexpr int ScheduleTabIndex = 2;
 } // namespace
 
 ToolsPage::ToolsPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent)
-    : TabbedPage(entry, form, parent) {}
+    : TabbedPage(entry, form, parent) {
+    Diary = new DiaryTab(form, *this, DiaryTabIndex, tabView(DiaryTabIndex));
+}
 
 void ToolsPage::ShowToolsPage() {
     ShowPage();
+    // Every opening starts a new entry dated today under today's month, whatever was being written.
+    Diary->OpenOnToday();
+    window()->setWindowTitle(Diary->Calendar->layout().WindowCaption());
 }
 
 void ToolsPage::ShowDiaryTab() {
@@ -22,4 +30,11 @@ void ToolsPage::ShowScheduleTab() {
     ShowTab(ScheduleTabIndex);
 }
 
-void ToolsPage::FillTab(int) {}
+void ToolsPage::FillTab(int k) {
+    if (k == DiaryTabIndex) {
+        if (pageOpening())
+            Diary->PrepareForToolsPage();
+        else
+            Diary->ShowDiaryTab();
+    }
+}

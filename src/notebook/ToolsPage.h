@@ -2,6 +2,8 @@
 
 #include "services/TabbedPage.h"
 
+class DiaryTab;
+
 // The page "实用工具": the month, a diary written in the font the member likes and found again by its
 // title, and a schedule of things to do.
 class ToolsPage : public TabbedPage {
@@ -12,6 +14,8 @@ public:
     void ShowToolsPage();
     void ShowDiaryTab();
     void ShowScheduleTab();
+
+    DiaryTab* Diary = nullptr;
 
 protected:
     void FillTab(int k) override;
