@@ -155,7 +155,6 @@ void DiaryTab::OpenOnToday() {
     form_.List1->hide();
     Calendar->FillMonthCalendar(Clock::today());
     MSF10->setTextMatrix(1, DateColumn, Calendar->TodayDate());
-    form_.List1->hide();
     FormatBar->SetDefaults();
 }
 

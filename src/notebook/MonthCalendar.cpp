@@ -3,13 +3,42 @@
 #include "data/Clock.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
-#include "services/WeekdayHeaderFont.h"
+
+#include <QPainter>
 
 namespace {
 
 const QColor Yellow(255, 255, 0);
 const QColor Blue(0, 0, 255);
 const QColor White(255, 255, 255);
+
+// The day cells' columns, in twips within the calendar, and the weekday header's left edge.
+constexpr int FirstCellLeft = 480;
+constexpr int CellPitch = 360;
+constexpr int CellSize = 255;
+constexpr int HeaderLeft = 360;
+
+// The weekday header. Its text spaces the weekdays with one blank or two, as spaced for a font whose
+// blanks were far wider than the stand-in font's; drawn as it stands, the later weekdays would drift off
+// their columns, so each is drawn over the middle of its own.
+class WeekdayHeader : public CaptionLabel {
+public:
+    using CaptionLabel::CaptionLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        const qreal pitch = qreal(CellPitch) / TwipsPerPixel;
+        qreal centre = (FirstCellLeft - HeaderLeft + CellSize / 2.0) / TwipsPerPixel;
+        for (const QChar weekday : text()) {
+            if (weekday.isSpace()) continue;
+            painter.drawText(QRectF(centre - pitch / 2, 0, pitch, height()), Qt::AlignHCenter | Qt::AlignTop,
+                             QString(weekday));
+            centre += pitch;
+        }
+    }
+};
 
 } // namespace
 
@@ -28,12 +57,12 @@ MonthCalendar::MonthCalendar(QWidget* parent)
     Labe47->setText(QStringLiteral("日期"));
     PlaceInTwips(Labe47, 1110, 180, 1815, 375);
 
-    Label29 = new CaptionLabel(0, this);
+    Label29 = new WeekdayHeader(0, this);
     Label29->setObjectName(QStringLiteral("Label29"));
-    Label29->setFont(WeekdayHeaderFont());
+    Label29->setFont(ProgramFont(QStringLiteral("宋体"), 9, true));
     Label29->setWordWrap(false);
     Label29->setText(QStringLiteral(" 日  一  二 三 四 五  六"));
-    PlaceInTwips(Label29, 360, 600, 2655, 375);
+    PlaceInTwips(Label29, HeaderLeft, 600, 2655, 375);
 
     const QFont dayFont = ProgramFont(QStringLiteral("宋体"), 9);
     for (int index = 0; index < MonthLayout::CellCount; ++index) {
@@ -42,7 +71,8 @@ MonthCalendar::MonthCalendar(QWidget* parent)
         cell->setFont(dayFont);
         cell->setAlignment(Qt::AlignCenter);
         cell->setWordWrap(false);
-        PlaceInTwips(cell, 480 + 360 * (index % 7), 960 + 240 * (index / 7), 255, 255);
+        PlaceInTwips(cell, FirstCellLeft + CellPitch * (index % 7), 960 + 240 * (index / 7), CellSize,
+                     CellSize);
         connect(cell, &CaptionLabel::clicked, this, &MonthCalendar::SelectCalendarDay);
         Label3.add(cell);
     }

@@ -4,10 +4,10 @@
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/PickerOpenFlagSet.h"
-#include "services/WeekdayHeaderFont.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -16,6 +16,19 @@ namespace {
 const QColor Yellow(255, 255, 0);
 const QColor Blue(0, 0, 255);
 const QColor White(255, 255, 255);
+
+// The weekday header stands over its columns through its blanks, as spaced for a bold font whose
+// ideographs took 195 twips and blanks 105. The stand-in font's blank is far narrower; spacing every
+// character alike so that a weekday and two blanks take as much room as they did puts each weekday over
+// its column again.
+QFont HeaderFont() {
+    QFont font = ProgramFont(QStringLiteral("宋体"), 9, true);
+    const QFontMetricsF metrics(font);
+    const qreal natural =
+        metrics.horizontalAdvance(QChar(0x65E5)) + 2 * metrics.horizontalAdvance(QLatin1Char(' '));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, (PixelsFromTwips(195 + 2 * 105) - natural) / 3);
+    return font;
+}
 
 } // namespace
 
@@ -45,7 +58,7 @@ DatePickerDialog::DatePickerDialog(PickerOpenFlagSet& flags, QWidget* owner)
     Label1 = new CaptionLabel(0, this);
     PlaceInTwips(Label1, 1080, 120, 1815, 375);
     Label2 = new CaptionLabel(0, this);
-    Label2->setFont(WeekdayHeaderFont());
+    Label2->setFont(HeaderFont());
     Label2->setWordWrap(false);
     Label2->setText(QStringLiteral(" 日  一  二 三  四 五  六"));
     PlaceInTwips(Label2, 360, 480, 2655, 375);

@@ -2,6 +2,8 @@
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 
+#include <QMouseEvent>
+
 namespace {
 
 const QString Diary = QStringLiteral("日记表");
@@ -193,4 +195,26 @@ TEST_F(DiaryTest, TheTabSwitchKeepsTheBodyAndThePageOpeningStartsAfresh) {
     EXPECT_TRUE(body().isEmpty());
     EXPECT_TRUE(isOpen(NewEntry));
     EXPECT_FALSE(isOpen(Delete));
+}
+
+// The mouse leaving a button for the frame's bare background or the body puts its face back.
+TEST_F(DiaryTest, TheFrameAndTheBodyPutTheButtonFacesBack) {
+    folder.addArtwork();
+    ToolsUnderTest& tools = openOn({2026, 4, 15});
+    int x = 5;
+    for (int command : {NewEntry, Delete, Save}) {
+        ImageControl* picture = tools.form.Image7[command];
+        ASSERT_NE(picture, nullptr);
+        picture->setEnabled(true);
+        for (QWidget* surface : {static_cast<QWidget*>(tools.page.tabView(1)), diary().Text3->viewport()}) {
+            SCOPED_TRACE(surface->objectName().toStdString());
+            QTest::mouseMove(picture, QPoint(x++, 5));
+            ASSERT_EQ(picture->faceName(), u("msmove.dll"));
+            const QPointF at(surface->width() - 3, surface->height() - 3);
+            QMouseEvent move(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(surface, &move);
+            EXPECT_EQ(picture->faceName(), u("dq.dll"));
+        }
+    }
 }
