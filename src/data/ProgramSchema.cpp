@@ -225,6 +225,16 @@ const SchemaTable& BudgetTable() {
     return table;
 }
 
+// The diary's date is stored as the user picked or typed it, hence text.
+const SchemaTable& DiaryTable() {
+    static const SchemaTable table{QStringLiteral("日记表"),
+                                   {{QStringLiteral("时间"), Text()},
+                                    {QStringLiteral("标题"), Text()},
+                                    {QStringLiteral("内容"), Text()},
+                                    {QStringLiteral("区别"), Integer()}}};
+    return table;
+}
+
 const SchemaTable& RememberedLoginTable() {
     static const SchemaTable table = signInTable(QStringLiteral("登录表"));
     return table;
@@ -253,12 +263,8 @@ const std::vector<SchemaTable>& DatabaseTables() {
         IncomePlanTable(),
         ExpensePlanTable(),
         MemberTable(),
-        // The diary's and the schedule's dates are stored as the user typed them, hence text.
-        {QStringLiteral("日记表"),
-         {{QStringLiteral("时间"), Text()},
-          {QStringLiteral("标题"), Text()},
-          {QStringLiteral("内容"), Text()},
-          {QStringLiteral("区别"), Integer()}}},
+        DiaryTable(),
+        // The schedule's date is stored as the user typed it, hence text.
         {QStringLiteral("日程表"),
          {{QStringLiteral("日期"), Text()},
           {QStringLiteral("日程内容"), Text()},

@@ -42,6 +42,7 @@ const SchemaTable& BudgetTable();
 // The income plans (收入计划表) and the expense plans (支出计划表), one layout.
 const SchemaTable& IncomePlanTable();
 const SchemaTable& ExpensePlanTable();
+const SchemaTable& DiaryTable();
 // The remembered sign-in (登录表) of the database file, and the signed-in member (用户信息) of the
 // current-user file; they share the members' name and password fields.
 const SchemaTable& RememberedLoginTable();
@@ -120,6 +121,7 @@ enum PlanTableField {
     PlanOrdinalField = 5,
     PlanStampField = 6,
 };
+enum DiaryTableField { DiaryDateField = 0, DiaryTitleField = 1, DiaryBodyField = 2, DiaryOrdinalField = 3 };
 enum BudgetTableField {
     BudgetDateField = 0,
     BudgetMajorCategoryField = 1,

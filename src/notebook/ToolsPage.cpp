@@ -1,5 +1,7 @@
 #include "notebook/ToolsPage.h"
 
+#include "notebook/DiaryTab.h"
+#include "notebook/MonthCalendar.h"
 #include "notebook/ScheduleTab.h"
 
 namespace {
@@ -12,10 +14,14 @@ constexpr int ScheduleTabIndex = 2;
 ToolsPage::ToolsPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent)
     : TabbedPage(entry, form, parent) {
     Schedule = new ScheduleTab(form, tabView(ScheduleTabIndex));
+    Diary = new DiaryTab(form, *this, DiaryTabIndex, tabView(DiaryTabIndex));
 }
 
 void ToolsPage::ShowToolsPage() {
     ShowPage();
+    // Every opening starts a new entry dated today under today's month, whatever was being written.
+    Diary->OpenOnToday();
+    window()->setWindowTitle(Diary->Calendar->layout().WindowCaption());
 }
 
 void ToolsPage::ShowDiaryTab() {
@@ -28,4 +34,10 @@ void ToolsPage::ShowScheduleTab() {
 
 void ToolsPage::FillTab(int k) {
     if (k == ScheduleTabIndex) Schedule->ShowScheduleTab();
+    if (k == DiaryTabIndex) {
+        if (pageOpening())
+            Diary->PrepareForToolsPage();
+        else
+            Diary->ShowDiaryTab();
+    }
 }

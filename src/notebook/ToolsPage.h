@@ -3,6 +3,7 @@
 #include "services/TabbedPage.h"
 
 class ScheduleTab;
+class DiaryTab;
 
 // The page "实用工具": the month, a diary written in the font the member likes and found again by its
 // title, and a schedule of things to do.
@@ -16,6 +17,7 @@ public:
     void ShowScheduleTab();
 
     ScheduleTab* Schedule = nullptr;
+    DiaryTab* Diary = nullptr;
 
 protected:
     void FillTab(int k) override;

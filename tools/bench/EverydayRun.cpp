@@ -17,6 +17,7 @@
 #include "loans/LoansPage.h"
 #include "members/MemberListTab.h"
 #include "members/MembersPage.h"
+#include "notebook/DiaryTab.h"
 #include "notebook/ScheduleTab.h"
 #include "notebook/ToolsPage.h"
 #include "plans/BudgetTab.h"
@@ -91,6 +92,24 @@ double plainPlanSums(sqlite3* db) {
                           {list.value(1).toString(), list.value(2).toString()});
     }
     return total;
+}
+
+// Ten thousand diary entries over the year, a few hundred titles each shared by many, with bodies of a
+// paragraph; the filler writes none.
+void fillDiary(sqlite3* db) {
+    Statement(db, QStringLiteral("begin")).run();
+    Statement(db, QStringLiteral("delete from 日记表")).run();
+    Statement insert(db, QStringLiteral("insert into 日记表 (时间, 标题, 内容, 区别) values (?, ?, ?, ?)"));
+    const QDate first(2026, 1, 1);
+    const QString body = QStringLiteral("今天天气晴朗，去了公园散步，又买了菜。").repeated(5);
+    for (int i = 0; i < 10000; ++i) {
+        const QDate day = first.addDays(i % 348);
+        insert.bindAll({QStringLiteral("%1-%2-%3").arg(day.year()).arg(day.month()).arg(day.day()),
+                        QStringLiteral("日记%1").arg(i % 300), body, i + 1});
+        insert.run();
+        insert.reset();
+    }
+    Statement(db, QStringLiteral("commit")).run();
 }
 
 // Ten members in place of the filler's, the payers of the income entries first, so that most have sums.
@@ -329,6 +348,23 @@ void RunEverydayBench(const QString& database, QTextStream& out) {
         [&] { Keep(PlainRead(db, QStringLiteral("select 日期,日程内容 from 日程表 order by _rowid_"))); },
         Runs);
     PrintTiming(out, QStringLiteral("打开事务安排（一万个日程）"), plainWhat, schedule, 4.0);
+
+    // The diary switched to 查找日志 with ten thousand entries: every date and title listed, each row with
+    // its entry.
+    fillDiary(db);
+    tools.ShowToolsPage();
+    tools.Diary->Option7[1]->setChecked(true);
+    const Timing diaryBrowse = LeastByTurns(
+        [&] {
+            tools.Diary->SwitchDiaryMode(1);
+            Keep(tools.Diary->MSF10->Rows());
+        },
+        [&] {
+            Keep(PlainRead(db, QStringLiteral("select _rowid_, 时间, 标题 from 日记表 order by _rowid_")));
+        },
+        Runs);
+    PrintTiming(out, QStringLiteral("切换到查找日志（一万篇日记）"),
+                QStringLiteral("直接 SQLite 读取同样的日记"), diaryBrowse, 4.0);
 
     // The member list tab as it opens with ten members: the list and the chart of their income and
     // expenses over every entry.

@@ -1,0 +1,75 @@
+#include "data/DiaryQueries.h"
+
+#include "data/Connection.h"
+#include "data/OpenQuery.h"
+#include "data/ProgramSchema.h"
+#include "data/Statement.h"
+#include "data/TransactionScope.h"
+#include "data/ValueText.h"
+
+namespace {
+
+QString diaryField(int place) {
+    return QuotedName(DiaryTable().field(place));
+}
+
+QString diaryTable() {
+    return QuotedName(DiaryTable().name);
+}
+
+qint64 entryCount(Connection& connection) {
+    Statement count(connection.handle(), QStringLiteral("select count(*) from %1").arg(diaryTable()));
+    return count.step() ? count.integer(0) : 0;
+}
+
+} // namespace
+
+std::vector<DiaryEntry> ListDiaryEntries(const QString& databasePath) {
+    RequireDatabaseFile(databasePath);
+    Statement list(Connection::of(databasePath).handle(),
+                   QStringLiteral("select _rowid_, %1, %2 from %3 order by _rowid_")
+                       .arg(diaryField(DiaryDateField), diaryField(DiaryTitleField), diaryTable()));
+    std::vector<DiaryEntry> entries;
+    while (list.step())
+        entries.push_back({list.integer(0), ValueText(list.value(1)), ValueText(list.value(2))});
+    return entries;
+}
+
+std::optional<DiaryEntryWithBody> ReadDiaryEntry(const QString& databasePath, qint64 id) {
+    RequireDatabaseFile(databasePath);
+    Statement read(Connection::of(databasePath).handle(),
+                   QStringLiteral("select %1, %2, %3 from %4 where _rowid_ = ?")
+                       .arg(diaryField(DiaryDateField), diaryField(DiaryTitleField),
+                            diaryField(DiaryBodyField), diaryTable()));
+    read.bindAll({id});
+    if (!read.step()) return std::nullopt;
+    return DiaryEntryWithBody{{id, ValueText(read.value(0)), ValueText(read.value(1))},
+                              ValueText(read.value(2))};
+}
+
+DiaryEntry StoreDiaryEntry(const QString& databasePath, const QString& date, const QString& title,
+                           const QString& body) {
+    RequireDatabaseFile(databasePath);
+    Connection& connection = Connection::of(databasePath);
+    TransactionScope scope(databasePath);
+    const qint64 ordinal = entryCount(connection) + 1;
+    connection.execute(QStringLiteral("insert into %1 (%2, %3, %4, %5) values (?, ?, ?, ?)")
+                           .arg(diaryTable(), diaryField(DiaryDateField), diaryField(DiaryTitleField),
+                                diaryField(DiaryBodyField), diaryField(DiaryOrdinalField)),
+                       {date, title, body.isEmpty() ? QVariant() : QVariant(body), ordinal});
+    const qint64 id = connection.lastInsertId();
+    scope.commit();
+    return {id, date, title};
+}
+
+bool RemoveDiaryEntry(const QString& databasePath, qint64 id,
+                      const std::function<bool(const DiaryEntry&)>& stillAsRead) {
+    RequireDatabaseFile(databasePath);
+    TransactionScope scope(databasePath);
+    const std::optional<DiaryEntryWithBody> stored = ReadDiaryEntry(databasePath, id);
+    if (!stored || !stillAsRead(stored->entry)) return false;
+    Connection::of(databasePath)
+        .execute(QStringLiteral("delete from %1 where _rowid_ = ?").arg(diaryTable()), {id});
+    scope.commit();
+    return true;
+}

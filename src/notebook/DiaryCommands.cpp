@@ -1,0 +1,67 @@
+#include "notebook/DiaryTab.h"
+
+#include "data/DatabaseError.h"
+#include "data/RefusalText.h"
+#include "platform/GridControl.h"
+#include "platform/MessageService.h"
+#include "services/InCellEditor.h"
+#include "services/ShowCommandNotice.h"
+
+#include <QLineEdit>
+#include <QTextEdit>
+
+// 新日志, 删除 and 保存 of the diary. An entry is only ever added whole or deleted whole, each in one
+// transaction; 删除 acts on exactly the entry its row carries.
+
+void DiaryTab::StartNewDiaryEntry() {
+    // Emptied while it still covers the entry row's title, so that it writes nothing anywhere else.
+    TitleBox->clear();
+    Buttons.SetStates(NewEntryCommand);
+    Text3->clear();
+    setUpGrid(QStringLiteral("日记内容"), 300);
+}
+
+bool DiaryTab::DeleteDiaryEntry() {
+    if (!MessageService::AskYesNo(QStringLiteral("是否确定删除？"))) return false;
+    const int row = MSF10->Row();
+    if (row < 1 || MSF10->TextMatrix(row, 2).isEmpty()) return false;
+    const qint64 id = MSF10->RowRecord(row);
+    if (id == GridCells::NoRecord) return false;
+    try {
+        const bool removed =
+            RemoveDiaryEntry(Adodc3.ConnectionString(), id,
+                             [this, row](const DiaryEntry& stored) { return rowShows(row, stored); });
+        if (!removed) {
+            MessageService::Show(QStringLiteral("这篇日记已被删除或修改，没有删除。"), QString(),
+                                 MessageIcon::Warning);
+            return false;
+        }
+    } catch (const DatabaseError& error) {
+        MessageService::Show(
+            TellUndone(error.message(), UndoneAction::Delete, QStringLiteral("日记保持原样。")), QString(),
+            MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool DiaryTab::SaveDiaryEntry() {
+    TitleEditing->Hide();
+    const QString date = MSF10->TextMatrix(1, 1);
+    const QString title = MSF10->TextMatrix(1, 2);
+    // A refused save keeps 保存 open and the body as typed, so the entry can be mended and saved.
+    if (date.isEmpty() || title.isEmpty()) {
+        ShowCommandNotice(QStringLiteral("日期和标题不能为空。"));
+        return false;
+    }
+    try {
+        carryEntry(1, StoreDiaryEntry(Adodc3.ConnectionString(), date, title, Text3->toPlainText()));
+    } catch (const DatabaseError& error) {
+        ShowCommandNotice(
+            TellUndone(error.message(), UndoneAction::Save, QStringLiteral("日记表保持原样。")));
+        return false;
+    }
+    Buttons.SetStates(SaveEntryCommand);
+    ShowCommandNotice(QStringLiteral("保存完毕。"));
+    return true;
+}

@@ -1,0 +1,269 @@
+#include "notebook/DiaryTab.h"
+
+#include "data/Clock.h"
+#include "data/DatabaseError.h"
+#include "data/OpenDataConnection.h"
+#include "data/ProgramSchema.h"
+#include "notebook/DiaryFormatBar.h"
+#include "notebook/MonthCalendar.h"
+#include "platform/FaultReport.h"
+#include "platform/GridControl.h"
+#include "platform/MessageService.h"
+#include "platform/PictureBox.h"
+#include "platform/ProgramFonts.h"
+#include "platform/Twips.h"
+#include "services/CommandButtonRow.h"
+#include "services/GridRoutines.h"
+#include "services/InCellEditor.h"
+#include "services/PopupChoiceList.h"
+#include "services/RecordFingerprint.h"
+#include "services/SharedForm.h"
+#include "services/TabbedPage.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <span>
+
+namespace {
+
+constexpr int DateColumn = 1;
+constexpr int TitleColumn = 2;
+
+const QString EntryGone = QStringLiteral("这篇日记已被删除或修改。");
+
+// 新日志 opens 保存 and closes 删除 until the entry is stored; a stored save does the reverse.
+const CommandButtonRow<DiaryTab> DiaryCommands[] = {
+    {.family = CommandFamily::Image7,
+     .picture = DiaryTab::NewEntryCommand,
+     .caption = DiaryTab::NewEntryCommand,
+     .text = "新日志",
+     .picturePlace = {9450, 270, 870, 375},
+     .captionPlace = {9600, 360, 645, 195},
+     .states = {.enables = {{DiaryTab::SaveEntryCommand, DiaryTab::SaveEntryCommand}},
+                .disables = {{DiaryTab::DeleteEntryCommand, DiaryTab::DeleteEntryCommand}}},
+     .run = &DiaryTab::StartNewDiaryEntry},
+    {.family = CommandFamily::Image7,
+     .picture = DiaryTab::DeleteEntryCommand,
+     .caption = DiaryTab::DeleteEntryCommand,
+     .text = "删除",
+     .picturePlace = {10530, 270, 870, 375},
+     .captionPlace = {10770, 360, 465, 195},
+     .states = {},
+     .run = &DiaryTab::DeleteDiaryEntry},
+    {.family = CommandFamily::Image7,
+     .picture = DiaryTab::SaveEntryCommand,
+     .caption = DiaryTab::SaveEntryCommand,
+     .text = "保存",
+     .picturePlace = {11610, 270, 870, 375},
+     .captionPlace = {11850, 360, 465, 195},
+     .states = {.enables = {{DiaryTab::DeleteEntryCommand, DiaryTab::DeleteEntryCommand}},
+                .disables = {{DiaryTab::SaveEntryCommand, DiaryTab::SaveEntryCommand}}},
+     .run = &DiaryTab::SaveDiaryEntry},
+};
+
+// What a row shows of an entry, as its record's fingerprint over the date and the title.
+quint64 shownValues(const DiaryEntry& entry) {
+    FingerprintOfValues fingerprint;
+    fingerprint.add(entry.date);
+    fingerprint.add(entry.title);
+    return fingerprint.result();
+}
+
+QRadioButton* buildOption(QWidget* frame, int index, const char* text, int left) {
+    auto* option = new QRadioButton(QString::fromUtf8(text), frame);
+    option->setObjectName(QStringLiteral("Option7(%1)").arg(index));
+    option->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    // A little taller than designed, so that the stand-in font's captions stand whole.
+    PlaceInTwips(option, left, 315, 1215, 270);
+    return option;
+}
+
+} // namespace
+
+DiaryTab::DiaryTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view)
+    : QObject(view), form_(form), page_(page), tab_(tab) {
+    OpenDataConnection(Adodc3);
+
+    // The frame's caption and border only: the mouse moves over it are the tab view's, which puts the
+    // buttons' faces back.
+    Frame = new QGroupBox(QStringLiteral("日记"), view);
+    Frame->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    Frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PlaceInTwips(Frame, 0, 0, 12795, 6555);
+
+    Calendar = new MonthCalendar(view);
+    connect(Calendar, &MonthCalendar::daySelected, this, &DiaryTab::writePickedDay);
+
+    Option7[0] = buildOption(view, 0, "写日志", 3960);
+    Option7[1] = buildOption(view, 1, "查找日志", 5640);
+    for (int index = 0; index < 2; ++index)
+        connect(Option7[size_t(index)], &QRadioButton::toggled, this, [this, index](bool selected) {
+            // Only a change of mode sets the tab up: a click on the mode already selected must not
+            // throw away what is being written.
+            if (selected) SwitchDiaryMode(index);
+        });
+
+    MSF10 = new GridControl(view);
+    MSF10->setObjectName(QStringLiteral("MSF10"));
+    MSF10->Move(240, 2970, 3495, 2895);
+    connect(MSF10, &GridControl::clicked, this, &DiaryTab::SelectDiaryRow);
+
+    TitleBox = new QLineEdit(view);
+    TitleBox->setObjectName(QStringLiteral("Text35(0)"));
+    TitleBox->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    TitleBox->hide();
+    TitleEditing = new InCellEditor(*MSF10, *TitleBox, {}, this);
+    page.RegisterInCellEditor(tab, TitleBox);
+
+    BodyBox = new PictureBox(14, view);
+    BodyBox->setObjectName(QStringLiteral("Picture1(14)"));
+    PlaceInTwips(BodyBox, 3840, 690, 8655, 5175);
+    form.Picture1.add(BodyBox);
+    Text3 = new QTextEdit(BodyBox);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    // One font, size, style, alignment and colour for the whole body, none of them stored: the body is
+    // plain text, and text pasted in keeps none of its own.
+    Text3->setAcceptRichText(false);
+    Text3->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    PlaceInTwips(Text3, 120, 810, 8415, 4245);
+    form.LeaveResets.AddContainer(Text3);
+
+    FormatBar = new DiaryFormatBar(form, view, Text3);
+
+    Buttons = CommandButtons(
+        form, view, BindCommandRows(*this, std::span<const CommandButtonRow<DiaryTab>>(DiaryCommands)),
+        &Label17);
+    Option7[0]->setChecked(true);
+}
+
+void DiaryTab::PrepareForToolsPage() {
+    OpenDataConnection(Adodc3);
+    FormatBar->ShowReleasedSizeButtons();
+    FormatBar->FillFontList();
+}
+
+void DiaryTab::OpenOnToday() {
+    {
+        const QSignalBlocker quiet(Option7[0]);
+        Option7[0]->setChecked(true);
+    }
+    // Also when write mode was selected already: an opening always starts a new entry.
+    SwitchDiaryMode(0);
+    form_.List1->hide();
+    Calendar->FillMonthCalendar(Clock::today());
+    MSF10->setTextMatrix(1, DateColumn, Calendar->TodayDate());
+    FormatBar->SetDefaults();
+}
+
+DiaryMode DiaryTab::Mode() const {
+    return Option7[0]->isChecked() ? DiaryMode::Write : DiaryMode::Browse;
+}
+
+void DiaryTab::enableButton(int command, bool enabled) const {
+    for (QWidget* control :
+         {static_cast<QWidget*>(Buttons.Picture(command)), static_cast<QWidget*>(Buttons.Caption(command))})
+        if (control != nullptr) control->setEnabled(enabled);
+}
+
+void DiaryTab::setUpGrid(const QString& secondHeader, int reserve) {
+    SetupGrid(*MSF10, {.headers = {QStringLiteral("日记日期"), secondHeader},
+                       .selectorWidth = 200,
+                       .widths = ColumnWidths::Equal(reserve)});
+}
+
+void DiaryTab::ShowDiaryTab() {
+    OpenDataConnection(Adodc3);
+    FormatBar->ShowReleasedSizeButtons();
+    enableButton(SaveEntryCommand, false);
+    setUpGrid(QStringLiteral("日记标题"), 350);
+    // In browse mode the rows the box could stand over are gone; in write mode row 1 is still the entry.
+    if (Mode() == DiaryMode::Browse) TitleEditing->GridRefilled();
+    FormatBar->SetDefaults();
+}
+
+void DiaryTab::SwitchDiaryMode(int index) {
+    for (const TabEntry& other : page_.tabs())
+        if (other.k != tab_) page_.tabView(other.k)->hide();
+    if (index == 0 && Option7[0]->isChecked()) enterWriteMode();
+    if (index == 1 && Option7[1]->isChecked()) enterBrowseMode();
+}
+
+void DiaryTab::enterWriteMode() {
+    TitleEditing->Hide();
+    enableButton(DeleteEntryCommand, false);
+    enableButton(NewEntryCommand, true);
+    enableButton(SaveEntryCommand, false);
+    Text3->clear();
+    setUpGrid(QStringLiteral("日记内容"), 350);
+}
+
+void DiaryTab::enterBrowseMode() {
+    TitleEditing->GridRefilled();
+    enableButton(NewEntryCommand, false);
+    enableButton(DeleteEntryCommand, true);
+    enableButton(SaveEntryCommand, false);
+    setUpGrid(QStringLiteral("日记内容"), 350);
+    try {
+        const std::vector<DiaryEntry> entries = ListDiaryEntries(Adodc3.ConnectionString());
+        const SchemaTable& diary = DiaryTable();
+        MSF10->setRecordSource(
+            {diary.name, DateColumn, 2, {diary.field(DiaryDateField), diary.field(DiaryTitleField)}});
+        // Every row at once: a long diary would otherwise grow the grid a row at a time.
+        if (entries.size() > 1) MSF10->setRows(int(entries.size()) + 1);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const int row = int(i) + 1;
+            MSF10->setTextMatrix(row, DateColumn, entries[i].date);
+            MSF10->setTextMatrix(row, TitleColumn, entries[i].title);
+            carryEntry(row, entries[i]);
+        }
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+    }
+    TrimTrailingEmptyRow(*MSF10);
+}
+
+void DiaryTab::carryEntry(int row, const DiaryEntry& entry) {
+    MSF10->setRowRecord(row, entry.id, shownValues(entry));
+}
+
+bool DiaryTab::rowShows(int row, const DiaryEntry& stored) const {
+    return MSF10->RowRecord(row) == stored.id && MSF10->RowFingerprint(row) == shownValues(stored);
+}
+
+void DiaryTab::SelectDiaryRow() {
+    const int row = MSF10->Row();
+    if (Mode() == DiaryMode::Browse) {
+        TitleEditing->Hide();
+        const qint64 id = MSF10->RowRecord(row);
+        if (id == GridCells::NoRecord) return;
+        try {
+            const std::optional<DiaryEntryWithBody> stored = ReadDiaryEntry(Adodc3.ConnectionString(), id);
+            if (!stored || !rowShows(row, stored->entry)) {
+                MessageService::Show(EntryGone, QString(), MessageIcon::Warning);
+                return;
+            }
+            Text3->setPlainText(stored->body.isEmpty() ? QStringLiteral("对不起，没有今天的日记。")
+                                                       : stored->body);
+        } catch (const DatabaseError& error) {
+            ShowFault(error);
+        }
+        return;
+    }
+    if (MSF10->Col() != TitleColumn) {
+        TitleEditing->Hide();
+        return;
+    }
+    TitleEditing->PlaceCellEditor(row, TitleColumn);
+    TitleBox->show();
+    TitleBox->raise();
+}
+
+void DiaryTab::writePickedDay(int index) {
+    if (Mode() != DiaryMode::Write) return;
+    // A neighbouring month's day is that month's date; a blank cell names no day and writes nothing.
+    const QString day = Calendar->layout().PickedDate(index);
+    if (!day.isEmpty()) MSF10->setTextMatrix(1, DateColumn, day);
+}

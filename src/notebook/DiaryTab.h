@@ -1,0 +1,95 @@
+#pragma once
+
+#include "data/DataControl.h"
+#include "data/DiaryQueries.h"
+#include "platform/CaptionLabel.h"
+#include "platform/ControlArray.h"
+#include "services/CommandButtons.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+class DiaryFormatBar;
+class GridControl;
+class InCellEditor;
+class MonthCalendar;
+class PictureBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class QTextEdit;
+class SharedForm;
+class TabbedPage;
+
+// Whether the diary tab composes one new entry or lists the stored ones by date and title.
+enum class DiaryMode { Write, Browse };
+
+// The tab "记事本": the month calendar, the mode pair, the diary grid with its title editor, the body
+// with its format bar and the buttons 新日志, 删除, 保存.
+//
+// In write mode row 1 of the grid is the entry being written (its date and title); in browse mode each
+// row carries the entry it lists, so a click shows that entry's body and 删除 deletes that entry, however
+// many entries share its title. After a stored save row 1 carries the entry just stored.
+class DiaryTab : public QObject {
+    Q_OBJECT
+public:
+    // The buttons' indexes in the Image7 family and its captions.
+    static constexpr int NewEntryCommand = 17;
+    static constexpr int DeleteEntryCommand = 18;
+    static constexpr int SaveEntryCommand = 19;
+
+    // Builds the tab into its view, every registration made; the buttons run the commands here.
+    DiaryTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view);
+
+    // What the tools page's opening does for the tab before its page switch: the connection, the size
+    // buttons released and the font list filled.
+    void PrepareForToolsPage();
+    // What it does after it: write mode, today's month, the entry dated today, the format defaults.
+    void OpenOnToday();
+
+    // The tab's own switch: 保存 closed, the grid emptied under the title header, the format defaults;
+    // the mode, the body and the other buttons stay.
+    void ShowDiaryTab();
+    // The click of Option7(index).
+    void SwitchDiaryMode(int index);
+    // The click of the grid.
+    void SelectDiaryRow();
+
+    DiaryMode Mode() const;
+
+    // The commands of the buttons 17, 18, 19.
+    void StartNewDiaryEntry();
+    bool DeleteDiaryEntry();
+    bool SaveDiaryEntry();
+
+    QGroupBox* Frame = nullptr; // the caption "日记" around the tab
+    MonthCalendar* Calendar = nullptr;
+    std::array<QRadioButton*, 2> Option7{};
+    GridControl* MSF10 = nullptr;
+    // Text35(0), laid over column 2 of MSF10; every change of its text goes into the cell it covers.
+    QLineEdit* TitleBox = nullptr;
+    InCellEditor* TitleEditing = nullptr;
+    PictureBox* BodyBox = nullptr; // Picture1(14)
+    QTextEdit* Text3 = nullptr;
+    DiaryFormatBar* FormatBar = nullptr;
+    CommandButtons Buttons;
+    ControlArray<CaptionLabel> Label17;
+
+    DataControl Adodc3;
+
+private:
+    SharedForm& form_;
+    TabbedPage& page_;
+    int tab_;
+
+    void setUpGrid(const QString& secondHeader, int reserve);
+    void enterWriteMode();
+    void enterBrowseMode();
+    void writePickedDay(int index);
+    void enableButton(int command, bool enabled) const;
+    // Gives the grid row the entry it shows, with what was read of it.
+    void carryEntry(int row, const DiaryEntry& entry);
+    // Whether the entry stored under the row's record still holds what the row read of it.
+    bool rowShows(int row, const DiaryEntry& stored) const;
+};

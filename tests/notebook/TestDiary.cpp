@@ -1,0 +1,220 @@
+#include "notebook/DiaryFixture.h"
+#include "support/Rendering.h"
+#include "support/ScriptedMessages.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+const QString Diary = QStringLiteral("日记表");
+const QString Saved = QStringLiteral("保存完毕。");
+
+constexpr int NewEntry = DiaryTab::NewEntryCommand;
+constexpr int Delete = DiaryTab::DeleteEntryCommand;
+constexpr int Save = DiaryTab::SaveEntryCommand;
+
+void addEntry(const char* date, const char* title, const char* body, int ordinal) {
+    AddRow(Diary, {{"时间", u(date)},
+                   {"标题", u(title)},
+                   {"内容", *body ? QVariant(u(body)) : QVariant()},
+                   {"区别", ordinal}});
+}
+
+} // namespace
+
+// Two entries of one title: every row shows and deletes its own entry, and a row whose entry has gone
+// says so and leaves the body and the table alone.
+TEST_F(DiaryTest, EachRowShowsAndDeletesItsOwnEntryWhateverItsTitle) {
+    addEntry("2026-4-1", "周末", "旧的一篇", 1);
+    openOn({2026, 4, 15});
+    ScriptedMessages messages;
+    EXPECT_TRUE(isOpen(NewEntry));
+    EXPECT_FALSE(isOpen(Delete));
+    EXPECT_FALSE(isOpen(Save));
+
+    clickDay(9);
+    typeTitle(u("周末"));
+    typeBody(u("第一篇\n第二行"));
+    press(NewEntry);
+    EXPECT_TRUE(body().isEmpty());
+    EXPECT_TRUE(grid().TextMatrix(1, 1).isEmpty());
+    clickDay(9);
+    typeTitle(u("周末"));
+    typeBody(u("第一篇\n第二行"));
+    press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    EXPECT_FALSE(isOpen(Save));
+    EXPECT_TRUE(isOpen(Delete));
+    EXPECT_EQ(body(), u("第一篇\n第二行"));
+
+    press(NewEntry);
+    clickDay(10);
+    typeTitle(u("周末"));
+    press(Save);
+    EXPECT_EQ(messages.texts(), (QStringList{Saved, Saved}));
+    EXPECT_EQ(TableText(Diary), (QStringList{u("2026-4-1|周末|旧的一篇|1"),
+                                             u("2026-4-7|周末|第一篇\n第二行|2"), u("2026-4-8|周末||3")}));
+
+    // 删除 right after a save deletes the entry just stored, not the older one of that title.
+    messages.clear();
+    messages.answerYes();
+    press(Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u("是否确定删除？")});
+    EXPECT_EQ(TableText(Diary),
+              (QStringList{u("2026-4-1|周末|旧的一篇|1"), u("2026-4-7|周末|第一篇\n第二行|2")}));
+
+    messages.clear();
+    browse();
+    EXPECT_EQ(ToolsUnderTest::headers(grid()), (QStringList{u("日记日期"), u("日记内容")}));
+    EXPECT_EQ(ToolsUnderTest::rows(grid()), (QStringList{u("2026-4-1|周末"), u("2026-4-7|周末")}));
+    EXPECT_FALSE(isOpen(NewEntry));
+    EXPECT_TRUE(isOpen(Delete));
+    clickRow(2);
+    EXPECT_EQ(body(), u("第一篇\n第二行"));
+    clickRow(1);
+    EXPECT_EQ(body(), u("旧的一篇"));
+
+    clickRow(2);
+    messages.answerYes();
+    press(Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u("是否确定删除？")});
+    EXPECT_EQ(TableText(Diary), QStringList{u("2026-4-1|周末|旧的一篇|1")});
+    // The row stays listed, and its entry is gone.
+    messages.clear();
+    messages.answerYes();
+    press(Delete);
+    EXPECT_EQ(messages.texts(), (QStringList{u("是否确定删除？"), u("这篇日记已被删除或修改，没有删除。")}));
+    EXPECT_EQ(TableText(Diary), QStringList{u("2026-4-1|周末|旧的一篇|1")});
+    messages.clear();
+    clickRow(2);
+    EXPECT_EQ(messages.texts(), QStringList{u("这篇日记已被删除或修改。")});
+    EXPECT_EQ(body(), u("第一篇\n第二行"));
+}
+
+// SQLite gives the record of a deleted last entry to the next one added: a row read before that must
+// neither show nor delete the newcomer.
+TEST_F(DiaryTest, ARowWhoseRecordWentToAnotherEntryTouchesNothing) {
+    addEntry("2026-4-1", "早", "一", 1);
+    addEntry("2026-4-2", "晚", "二", 2);
+    openOn({2026, 4, 15});
+    browse();
+    clickRow(2);
+    EXPECT_EQ(body(), u("二"));
+    Connection::of(folder.databasePath()).execute(QStringLiteral("delete from 日记表 where 标题 = '晚'"));
+    addEntry("2026-4-3", "新", "三", 2);
+
+    ScriptedMessages messages;
+    clickRow(2);
+    EXPECT_EQ(messages.texts(), QStringList{u("这篇日记已被删除或修改。")});
+    EXPECT_EQ(body(), u("二"));
+    messages.clear();
+    messages.answerYes();
+    press(Delete);
+    EXPECT_EQ(messages.texts(), (QStringList{u("是否确定删除？"), u("这篇日记已被删除或修改，没有删除。")}));
+    EXPECT_EQ(TableText(Diary), (QStringList{u("2026-4-1|早|一|1"), u("2026-4-3|新|三|2")}));
+}
+
+TEST_F(DiaryTest, AnEntryWithoutABodySaysSoWhenClicked) {
+    addEntry("2026-4-1", "空白", "", 1);
+    openOn({2026, 4, 15});
+    typeBody(u("写了一半"));
+    browse();
+    EXPECT_EQ(body(), u("写了一半"));
+    clickRow(1);
+    EXPECT_EQ(body(), u("对不起，没有今天的日记。"));
+    // An empty list shows its blank row, and a click on it changes nothing.
+    Connection::of(folder.databasePath()).execute(QStringLiteral("delete from 日记表"));
+    write();
+    browse();
+    EXPECT_EQ(ToolsUnderTest::rows(grid()), QStringList{u("|")});
+    typeBody(u("留着"));
+    clickRow(1);
+    EXPECT_EQ(body(), u("留着"));
+}
+
+// A refused save keeps 保存 open and the body as typed, so the entry is mended and saved.
+TEST_F(DiaryTest, ARefusedSaveLeavesTheEntryToMend) {
+    openOn({2026, 4, 15});
+    ScriptedMessages messages;
+    press(NewEntry);
+    typeTitle(u("没有日期"));
+    typeBody(u("正文"));
+    press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{u("日期和标题不能为空。")});
+    EXPECT_TRUE(isOpen(Save));
+    EXPECT_FALSE(isOpen(Delete));
+    EXPECT_EQ(body(), u("正文"));
+    EXPECT_TRUE(TableText(Diary).isEmpty());
+
+    messages.clear();
+    clickDay(20);
+    press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    EXPECT_EQ(TableText(Diary), QStringList{u("2026-4-18|没有日期|正文|1")});
+}
+
+TEST_F(DiaryTest, RendersTheDiaryInBothModes) {
+    folder.addArtwork();
+    addEntry("2026-4-1", "春游", "去公园。", 1);
+    addEntry("2026-4-2", "一个很长很长的日记标题", "", 2);
+    ToolsUnderTest& tools = openOn({2026, 4, 15});
+    typeTitle(u("今天"));
+    typeBody(u("晴，去了图书馆。"));
+    render(tools.window, QStringLiteral("tools-diary-write.png"));
+    browse();
+    clickRow(1);
+    render(tools.window, QStringLiteral("tools-diary-browse.png"));
+    EXPECT_EQ(body(), u("去公园。"));
+}
+
+// The tab's own switch keeps the mode and the body but empties the entry row; opening the page starts a
+// new entry dated today.
+TEST_F(DiaryTest, TheTabSwitchKeepsTheBodyAndThePageOpeningStartsAfresh) {
+    ToolsUnderTest& tools = openOn({2026, 4, 15});
+    press(NewEntry);
+    clickDay(9);
+    typeTitle(u("标题"));
+    typeBody(u("正文"));
+    tools.page.ShowScheduleTab();
+    tools.page.ShowDiaryTab();
+    EXPECT_TRUE(diary().Option7[0]->isChecked());
+    EXPECT_EQ(ToolsUnderTest::headers(grid()), (QStringList{u("日记日期"), u("日记标题")}));
+    EXPECT_EQ(ToolsUnderTest::rows(grid()), QStringList{u("|")});
+    EXPECT_EQ(body(), u("正文"));
+    EXPECT_FALSE(isOpen(Save));
+
+    browse();
+    tools.page.ShowDiaryTab();
+    EXPECT_TRUE(diary().Option7[1]->isChecked());
+    EXPECT_TRUE(isOpen(Delete));
+
+    openOn({2026, 4, 16});
+    EXPECT_TRUE(diary().Option7[0]->isChecked());
+    EXPECT_EQ(ToolsUnderTest::headers(grid()), (QStringList{u("日记日期"), u("日记内容")}));
+    EXPECT_EQ(ToolsUnderTest::rows(grid()), QStringList{u("2026-4-16|")});
+    EXPECT_TRUE(body().isEmpty());
+    EXPECT_TRUE(isOpen(NewEntry));
+    EXPECT_FALSE(isOpen(Delete));
+}
+
+// The mouse leaving a button for the frame's bare background or the body puts its face back.
+TEST_F(DiaryTest, TheFrameAndTheBodyPutTheButtonFacesBack) {
+    folder.addArtwork();
+    ToolsUnderTest& tools = openOn({2026, 4, 15});
+    int x = 5;
+    for (int command : {NewEntry, Delete, Save}) {
+        ImageControl* picture = tools.form.Image7[command];
+        ASSERT_NE(picture, nullptr);
+        picture->setEnabled(true);
+        for (QWidget* surface : {static_cast<QWidget*>(tools.page.tabView(1)), diary().Text3->viewport()}) {
+            SCOPED_TRACE(surface->objectName().toStdString());
+            QTest::mouseMove(picture, QPoint(x++, 5));
+            ASSERT_EQ(picture->faceName(), u("msmove.dll"));
+            const QPointF at(surface->width() - 3, surface->height() - 3);
+            QMouseEvent move(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(surface, &move);
+            EXPECT_EQ(picture->faceName(), u("dq.dll"));
+        }
+    }
+}
