@@ -22,7 +22,9 @@ void DiaryTab::StartNewDiaryEntry() {
 }
 
 bool DiaryTab::DeleteDiaryEntry() {
-    if (!MessageService::AskYesNo(QStringLiteral("是否确定删除？"))) return false;
+    if (!MessageService::AskYesNo(QStringLiteral("是否确定删除？"), QString(), DefaultAnswer::Yes,
+                                  MessageIcon::None))
+        return false;
     const int row = MSF10->Row();
     if (row < 1 || MSF10->TextMatrix(row, 2).isEmpty()) return false;
     const qint64 id = MSF10->RowRecord(row);

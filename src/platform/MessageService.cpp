@@ -22,8 +22,9 @@ void MessageService::Show(const QString& text, const QString& title, MessageIcon
     backend().showMessage(titleOrDefault(title), text, icon);
 }
 
-bool MessageService::AskYesNo(const QString& text, const QString& title, DefaultAnswer defaultAnswer) {
-    return backend().askYesNo(titleOrDefault(title), text, defaultAnswer);
+bool MessageService::AskYesNo(const QString& text, const QString& title, DefaultAnswer defaultAnswer,
+                              MessageIcon icon) {
+    return backend().askYesNo(titleOrDefault(title), text, defaultAnswer, icon);
 }
 
 bool MessageService::AskOkCancel(const QString& text, const QString& title) {

@@ -14,7 +14,8 @@ class MessageBackend {
 public:
     virtual ~MessageBackend() = default;
     virtual void showMessage(const QString& title, const QString& text, MessageIcon icon) = 0;
-    virtual bool askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer) = 0;
+    virtual bool askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer,
+                          MessageIcon icon) = 0;
     // True for "确定"; "取消", Esc and the close box give false.
     virtual bool askOkCancel(const QString& title, const QString& text) = 0;
     // The chosen path, or the empty text when the user cancels.
@@ -33,7 +34,7 @@ inline const QString DefaultTitle = QStringLiteral("穗盈账簿");
 void Show(const QString& text, const QString& title = QString(), MessageIcon icon = MessageIcon::None);
 // A Yes/No question; true for "是".
 bool AskYesNo(const QString& text, const QString& title = QString(),
-              DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
+              DefaultAnswer defaultAnswer = DefaultAnswer::Yes, MessageIcon icon = MessageIcon::Question);
 // An OK/Cancel question; true for "确定".
 bool AskOkCancel(const QString& text, const QString& title = QString());
 QString ChooseOpenFile(const QString& title, const QString& folder, const QString& filter);

@@ -32,8 +32,9 @@ void QtMessageBackend::showMessage(const QString& title, const QString& text, Me
     box.exec();
 }
 
-bool QtMessageBackend::askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+bool QtMessageBackend::askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer,
+                                MessageIcon icon) {
+    QMessageBox box(iconOf(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
     box.setDefaultButton(defaultAnswer == DefaultAnswer::No ? no : yes);

@@ -26,7 +26,8 @@ const QString ClearedTables[] = {QStringLiteral("日记表"), QStringLiteral("�
 } // namespace
 
 bool DataProcessingTab::ClearSelectedData() {
-    if (!MessageService::AskYesNo(QStringLiteral("是否确定删除选定记录"), QuestionTitle, DefaultAnswer::No))
+    if (!MessageService::AskYesNo(QStringLiteral("是否确定删除选定记录"), QuestionTitle, DefaultAnswer::No,
+                                  MessageIcon::None))
         return false;
     QStringList tables;
     for (size_t i = 0; i < Check3.size(); ++i)
@@ -37,7 +38,8 @@ bool DataProcessingTab::ClearSelectedData() {
 }
 
 bool DataProcessingTab::InitialiseAllData() {
-    if (!MessageService::AskYesNo(QStringLiteral("是否确定初始化系统？"), QuestionTitle, DefaultAnswer::No))
+    if (!MessageService::AskYesNo(QStringLiteral("是否确定初始化系统？"), QuestionTitle, DefaultAnswer::No,
+                                  MessageIcon::None))
         return false;
     if (!emptyTables(InitialisedTables(), QStringLiteral("初始化没有完成，所有记录保持原样："))) return false;
     ShowCommandNotice(QStringLiteral("初始化完毕。"));

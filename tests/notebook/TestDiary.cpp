@@ -60,6 +60,7 @@ TEST_F(DiaryTest, EachRowShowsAndDeletesItsOwnEntryWhateverItsTitle) {
     messages.answerYes();
     press(Delete);
     EXPECT_EQ(messages.texts(), QStringList{u("是否确定删除？")});
+    EXPECT_EQ(messages.shown().front().icon, MessageIcon::None);
     EXPECT_EQ(TableText(Diary),
               (QStringList{u("2026-4-1|周末|旧的一篇|1"), u("2026-4-7|周末|第一篇\n第二行|2")}));
 

@@ -111,6 +111,7 @@ void expectAskedThenTold(const ScriptedMessages& messages, const QString& questi
     EXPECT_EQ(asked.text, question);
     EXPECT_EQ(asked.title, u("提示"));
     EXPECT_EQ(asked.defaultAnswer, DefaultAnswer::No);
+    EXPECT_EQ(asked.icon, MessageIcon::None);
     const ScriptedMessages::Shown& told = messages.shown()[1];
     EXPECT_EQ(told.kind, ScriptedMessages::Kind::Message);
     EXPECT_EQ(told.text, notice);

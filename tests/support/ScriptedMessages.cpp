@@ -48,8 +48,9 @@ void ScriptedMessages::showMessage(const QString& title, const QString& text, Me
     shown_.push_back({Kind::Message, title, text, icon});
 }
 
-bool ScriptedMessages::askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer) {
-    shown_.push_back({Kind::Question, title, text, MessageIcon::Question, defaultAnswer});
+bool ScriptedMessages::askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer,
+                                MessageIcon icon) {
+    shown_.push_back({Kind::Question, title, text, icon, defaultAnswer});
     return nextAnswer(text);
 }
 
@@ -104,7 +105,7 @@ void UnscriptedMessages::showMessage(const QString& title, const QString& text, 
     ADD_FAILURE() << "a box in a test that scripted none: " << utf8(title) << ": " << utf8(text);
 }
 
-bool UnscriptedMessages::askYesNo(const QString&, const QString& text, DefaultAnswer) {
+bool UnscriptedMessages::askYesNo(const QString&, const QString& text, DefaultAnswer, MessageIcon) {
     ADD_FAILURE() << "a question in a test that scripted none: " << utf8(text);
     return false;
 }

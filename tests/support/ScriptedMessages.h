@@ -45,7 +45,8 @@ public:
     void clear();
 
     void showMessage(const QString& title, const QString& text, MessageIcon icon) override;
-    bool askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer) override;
+    bool askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer,
+                  MessageIcon icon) override;
     bool askOkCancel(const QString& title, const QString& text) override;
     QString chooseOpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& suggestedPath,
@@ -68,7 +69,8 @@ private:
 class UnscriptedMessages : public MessageBackend {
 public:
     void showMessage(const QString& title, const QString& text, MessageIcon icon) override;
-    bool askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer) override;
+    bool askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer,
+                  MessageIcon icon) override;
     bool askOkCancel(const QString& title, const QString& text) override;
     QString chooseOpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& suggestedPath,
