@@ -25,7 +25,7 @@ public:
     QString lastText;
 
     void showMessage(const QString&, const QString& text, MessageIcon) override { lastText = text; }
-    bool askYesNo(const QString&, const QString&, DefaultAnswer) override { return false; }
+    bool askYesNo(const QString&, const QString&, DefaultAnswer, MessageIcon) override { return false; }
     bool askOkCancel(const QString&, const QString&) override { return false; }
     QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
     QString chooseSaveFile(const QString&, const QString&, const QString&) override { return path_; }
