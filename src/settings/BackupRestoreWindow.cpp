@@ -27,7 +27,7 @@ const QString OpenDialogTitle = QStringLiteral("打开");
 // How close the explanations' lines stand, and how wide a frame's border is drawn, in pixels.
 constexpr int LineHeightPercent = 78;
 constexpr int FrameBorder = 2;
-// The place both panels take when shown.
+// Where both panels stand when shown, left and top in twips.
 constexpr int PanelShownAt = 60;
 
 void paintWhite(QWidget* widget) {
@@ -87,7 +87,7 @@ QProgressBar* progressBar(QGroupBox* panel, const char* name, int left, int top,
 }
 
 // The bar's value for a count of bytes: a file larger than a bar can count moves it in larger steps.
-int BarSteps(qint64 bytes, int shift) {
+int barSteps(qint64 bytes, int shift) {
     return int(bytes >> shift);
 }
 
@@ -192,9 +192,9 @@ void BackupRestoreWindow::CopyWithProgress(
             shift = 0;
             while (((length + 5) >> shift) > INT_MAX)
                 ++shift;
-            bar->setMaximum(BarSteps(length + 5, shift));
+            bar->setMaximum(barSteps(length + 5, shift));
         }
-        bar->setValue(BarSteps(copied, shift));
+        bar->setValue(barSteps(copied, shift));
         // Painted at once: the copy takes no user input until it ends, so no event loop runs meanwhile.
         bar->repaint();
     };

@@ -225,8 +225,9 @@ TEST(BackupRestoreWindow, CancelAtTheQuestionOrInTheDialogWritesNothing) {
     Scene scene(BackupRestoreWindow::Panel::Backup);
     scene.backUpTo(scene.backup);
     ASSERT_EQ(scene.messages.texts().last(), BackupDone);
+    EXPECT_EQ(scene.messages.shown()[1].offered, QString());
     scene.messages.clear();
-    // The file that the dialog now offers again is not written when it is cancelled.
+    // The file that the dialogs now offer again is not written when they are cancelled.
     WriteFileBytes(scene.backup, "old");
     income("奖金");
     const QByteArray database = FileBytes(scene.folder.databasePath());
@@ -241,6 +242,11 @@ TEST(BackupRestoreWindow, CancelAtTheQuestionOrInTheDialogWritesNothing) {
 
     EXPECT_EQ(scene.messages.texts(), (QStringList{BackupQuestion, BackupQuestion, Filter, RestoreQuestion,
                                                    RestoreQuestion, Filter}));
+    const auto& boxes = scene.messages.shown();
+    EXPECT_EQ(boxes[2].kind, ScriptedMessages::Kind::SaveFile);
+    EXPECT_EQ(boxes[2].offered, scene.backup);
+    EXPECT_EQ(boxes[5].kind, ScriptedMessages::Kind::OpenFile);
+    EXPECT_EQ(boxes[5].offered, scene.backup);
     EXPECT_EQ(FileBytes(scene.backup), QByteArray("old"));
     EXPECT_EQ(FileBytes(scene.folder.databasePath()), database);
     EXPECT_EQ(namesIn(scene.elsewhere.path()), QStringList{u("家庭.dat")});
