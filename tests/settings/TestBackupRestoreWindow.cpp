@@ -1,5 +1,7 @@
 #include "bookkeeping/BookkeepingPage.h"
-#include "data/Connection.h"
+#include "data/DatabaseBackup.h"
+#include "data/DatabaseError.h"
+#include "data/DatabaseRestore.h"
 #include "data/HeaderGuard.h"
 #include "platform/GridControl.h"
 #include "platform/Twips.h"
@@ -327,4 +329,34 @@ TEST(BackupRestoreWindow, ARestoreShowsTheRestoredEntriesOnTheOpenPage) {
     EXPECT_EQ(main->Form.NewRows.NewRepaymentRowCount, 0);
     EXPECT_TRUE(main->Bookkeeping->isVisibleTo(main));
     delete main.data();
+}
+
+// The copy passed its check, yet the file in the database's place does not open: the old one goes back.
+TEST(DatabaseRestore, ACopyThatDoesNotOpenInPlaceGivesBackTheOldFile) {
+    TestProgramFolder folder;
+    income("工资");
+    QTemporaryDir elsewhere;
+    const QString backup = elsewhere.filePath(u("家庭.dat"));
+    BackUpDatabaseFile(folder.path(), backup, {});
+    income("奖金");
+    const QByteArray database = FileBytes(folder.databasePath());
+
+    DatabaseRestore restore(folder.path(), backup);
+    restore.copy({});
+    restore.check();
+    const QStringList copies = QDir(folder.path()).entryList({u(".qsb.dll.*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(copies.size(), 1);
+    SpoilFirstPage(folder.file(copies[0]));
+    try {
+        restore.putInPlace();
+        ADD_FAILURE() << "a file that does not open took the database's place";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(u("原来的数据已经放回"))) << error.message().toStdString();
+    }
+    EXPECT_EQ(FileBytes(folder.databasePath()), database);
+    EXPECT_EQ(TableText(u("收入表")).size(), 2);
+    EXPECT_EQ(namesIn(folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
+    // Opened again as this run's file.
+    SetDatabaseHeaderClosed();
+    EXPECT_EQ(headerBytes(folder.databasePath()), QByteArray(2, '\0'));
 }
