@@ -4,16 +4,16 @@
 #include "data/DatabaseError.h"
 #include "data/ProgramFolder.h"
 #include "data/ProgramSchema.h"
+#include "data/SameFile.h"
+#include "data/SyncToDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cstdio>
-#include <fcntl.h>
 #include <memory>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace {
 
@@ -30,20 +30,6 @@ QString fileHolding(const QString& table) {
 
 QString cleanedFolder(const QString& folder) {
     return QDir::cleanPath(QDir(folder).absolutePath());
-}
-
-void syncToDisk(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-bool sameFile(const QString& one, const QString& other) {
-    const QFileInfo first(one);
-    const QFileInfo second(other);
-    if (first.exists() && second.exists()) return first.canonicalFilePath() == second.canonicalFilePath();
-    return QDir::cleanPath(first.absoluteFilePath()) == QDir::cleanPath(second.absoluteFilePath());
 }
 
 // Copies through SQLite's online backup, which reads the source as one consistent snapshot however
@@ -131,7 +117,7 @@ void Database::noteChanges(const QString& fileName) {
 void Database::copyFileTo(const QString& destination, const QString& fileName) {
     const QString source = filePath(fileName);
     const QString name = QFileInfo(destination).fileName();
-    if (sameFile(source, destination))
+    if (SameFile(source, destination))
         throw DatabaseError(QStringLiteral("不能把数据库文件“%1”复制到它自己的位置。").arg(fileName));
     Connection& connection = Connection::of(source);
     if (sqlite3_get_autocommit(connection.handle()) == 0)
@@ -147,7 +133,7 @@ void Database::copyFileTo(const QString& destination, const QString& fileName) {
     temporary.close();
     try {
         backUp(connection.handle(), source, copyPath, destination);
-        syncToDisk(copyPath);
+        SyncToDisk(copyPath);
         if (std::rename(QFile::encodeName(copyPath).constData(),
                         QFile::encodeName(destination).constData()) != 0)
             throw DatabaseError(QStringLiteral("无法写入文件“%1”。").arg(name));
@@ -156,7 +142,7 @@ void Database::copyFileTo(const QString& destination, const QString& fileName) {
         throw;
     }
     // The rename itself lasts only once the folder is written.
-    syncToDisk(QFileInfo(destination).absolutePath());
+    SyncToDisk(QFileInfo(destination).absolutePath());
 }
 
 void Database::closeConnections() {

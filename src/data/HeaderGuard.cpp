@@ -41,8 +41,10 @@ std::optional<DatabaseHeaderGuard::HeaderState> headerStateOf(int fd) {
     throw DatabaseError(QStringLiteral("文件“%1”不是本程序的数据库，没有改动它。").arg(name));
 }
 
-void writeState(const QString& path, const char state[2]) {
-    Database::of(QFileInfo(path).path()).closeConnections();
+enum class Connections { Close, NoneOpen };
+
+void writeState(const QString& path, const char state[2], Connections connections = Connections::Close) {
+    if (connections == Connections::Close) Database::of(QFileInfo(path).path()).closeConnections();
     const QString name = QFileInfo(path).fileName();
     // No O_CREAT: a missing file is reported, never made.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
@@ -76,6 +78,10 @@ void DatabaseHeaderGuard::SetDatabaseHeaderOpen(const QString& databasePath) {
 
 void DatabaseHeaderGuard::SetDatabaseHeaderClosed(const QString& databasePath) {
     writeState(databasePath, ClosedBytes);
+}
+
+void DatabaseHeaderGuard::SetCopyHeaderOpen(const QString& copyPath) {
+    writeState(copyPath, OpenBytes, Connections::NoneOpen);
 }
 
 std::optional<DatabaseHeaderGuard::HeaderState> DatabaseHeaderGuard::ReadHeaderState(const QString& path) {

@@ -11,6 +11,9 @@ namespace DatabaseHeaderGuard {
 // of this program's format and throw DatabaseError otherwise.
 void SetDatabaseHeaderOpen(const QString& databasePath);
 void SetDatabaseHeaderClosed(const QString& databasePath);
+// The open state written into a copy that no connection has open, such as a backup being restored:
+// the program's connections stay open.
+void SetCopyHeaderOpen(const QString& copyPath);
 
 // What a file's first bytes say it is: a database in the open or the closed state, or a file of
 // another kind (one too short to carry the header among them). No value when it can't be read.

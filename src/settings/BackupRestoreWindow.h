@@ -1,7 +1,15 @@
 #pragma once
 
+#include "data/CopyWithProgress.h"
+
 #include <QString>
 #include <QWidget>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
 
 // The window "Form2": the database copied byte for byte to a file the user names, and a backup copied
 // back in its place. It has no owner, so the main window stays usable behind it.
@@ -19,10 +27,30 @@ public:
     void BackupDatabase();
     void RestoreDatabase();
 
+    QGroupBox* BackupPanel; // Frame9(0)
+    QGroupBox* Frame3;
+    QLabel* Label2;
+    QPushButton* Command2; // 备份
+    QProgressBar* Pro1;
+    QGroupBox* RestorePanel; // Frame1
+    QGroupBox* Frame2;
+    QLabel* Label1;
+    QPushButton* Command1; // 还原
+    QProgressBar* Pro2;
+
 signals:
     // Another file now lies in the database's place: what the pages show is to be read again.
     void restored();
 
 private:
+    // The question, the file choice, the copy with its bar and the closing message or the fault, as both
+    // buttons run them.
+    void CopyWithProgress(const QString& question, QProgressBar* bar,
+                          const std::function<QString(const QString& remembered)>& chooseFile,
+                          const std::function<void(const QString& chosen, const ::CopyProgress&)>& copy,
+                          const QString& closingMessage);
+
     QString programFolder_;
+    // The name chosen last in either dialog, offered again by the next one while the window is loaded.
+    QString rememberedFile_;
 };

@@ -122,6 +122,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         connect(page, &TabbedPage::opening, this, &MainWindow::MarkNavigationEntry);
         connect(page, &TabbedPage::shown, this, &MainWindow::ShowOnlyPageBox);
     }
+    connect(Settings, &SettingsPage::databaseRestored, this, &MainWindow::ShowRestoredRecords);
     // The pictures lie under their captions, and the pages under the bar.
     for (CaptionLabel* caption : NavigationCaption)
         caption->raise();
@@ -260,7 +261,15 @@ void MainWindow::ShowMemberListTab() {
     Members->ShowMemberListTab();
 }
 
+void MainWindow::ShowRestoredRecords() {
+    // No row added to a grid of the replaced records may be saved into the restored ones.
+    Form.NewRows = {};
+    // The settings page shows no records while the backup and restore window is open.
+    if (openPage_ != 8) ShowMainPageByIndex(openPage_);
+}
+
 void MainWindow::MarkNavigationEntry(int index) {
+    openPage_ = index;
     for (ImageControl* picture : Image4) {
         if (picture->index() > 8) continue;
         if (picture->index() == index)

@@ -98,6 +98,8 @@ private:
     // A page with tabs, opened on its first tab; its box goes where page boxes stand unless told.
     void ShowTabbedPage(int navigationIndex, const QRect& place = TabbedPage::PageBoxPlace);
     void MarkNavigationEntry(int index);
+    // A restore put other records in the database's place: the open page is filled from them.
+    void ShowRestoredRecords();
     void ShowOnlyPageBox(int pageBox);
     void MinimizeToTray();
     void UnloadMainWindow();
@@ -106,6 +108,8 @@ private:
     void takeFocusFromBackground();
 
     std::map<int, TabbedPage*> pages_;
+    // The navigation index of the page last opened.
+    int openPage_ = 0;
     WindowDrag drag_;
     bool unloaded_ = false;
     // The focus last left this window for a box of the program's own or for the date picker, which hand

@@ -3,6 +3,7 @@
 #include "data/DatabaseError.h"
 #include "data/HeaderGuard.h"
 #include "data/OpenDataConnection.h"
+#include "support/FileFaults.h"
 #include "support/OtherProgram.h"
 #include "support/PermissionsEnforced.h"
 #include "support/PrintQString.h"
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -99,22 +99,6 @@ std::shared_ptr<void> writeProtected(const QString& path) {
     return std::make_shared<Both>(path);
 }
 
-// The size the system lets the program give any file, for as long as the result is kept: a write past
-// it fails (the program ignores the signal that would otherwise end it).
-std::shared_ptr<void> fileSizeLimit(rlim_t bytes) {
-    struct Limit {
-        explicit Limit(rlim_t bytes) {
-            getrlimit(RLIMIT_FSIZE, &before);
-            rlimit limited = before;
-            limited.rlim_cur = bytes;
-            EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        }
-        ~Limit() { setrlimit(RLIMIT_FSIZE, &before); }
-        rlimit before{};
-    };
-    return std::make_shared<Limit>(bytes);
-}
-
 const std::vector<FaultCase>& faultCases() {
     static const std::vector<FaultCase> cases = {
         {"missing",
@@ -155,9 +139,11 @@ const std::vector<FaultCase>& faultCases() {
          DatabaseFileFault::Foreign, std::nullopt},
         // Told like a full disk, whether the system wrote part of the page or none of it.
         {"a file-size limit inside the first page written",
-         [](const QString&) { return fileSizeLimit(1024); }, std::nullopt, DatabaseFileFault::DiskFull},
-        {"a file-size limit of no bytes at all", [](const QString&) { return fileSizeLimit(0); },
-         std::nullopt, DatabaseFileFault::DiskFull},
+         [](const QString&) { return std::make_shared<FileSizeLimit>(1024); }, std::nullopt,
+         DatabaseFileFault::DiskFull},
+        {"a file-size limit of no bytes at all",
+         [](const QString&) { return std::make_shared<FileSizeLimit>(0); }, std::nullopt,
+         DatabaseFileFault::DiskFull},
         // SQLite opens both, as an empty database and as the other program's.
         {"an empty file",
          [](const QString& path) {

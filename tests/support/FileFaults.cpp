@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 ConfigFolderAt::ConfigFolderAt(const QString& folder) : previous_(qgetenv("XDG_CONFIG_HOME")) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
@@ -24,6 +25,21 @@ HeldFile::HeldFile(const QString& path, std::optional<FileHold> hold) {
                                     : "begin immediate; create table held_by_another_program (x);");
     if (!otherProgram_->ready())
         ADD_FAILURE() << "no write transaction could be held on " << path.toStdString();
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long long bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    before_ = limit.rlim_cur;
+    limit.rlim_cur = rlim_t(bytes);
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(before_);
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 void HeldFile::release() {

@@ -36,6 +36,19 @@ private:
     std::optional<OtherProgram> otherProgram_;
 };
 
+// The size the system lets the process give any file, for the life of the object: a write past it fails
+// (the program ignores the signal that would otherwise end it).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long before_ = 0;
+};
+
 // A database file whose first page is garbage but for the magic text it begins with, so that it looks
 // like a database until it is opened.
 void SpoilFirstPage(const QString& path);

@@ -80,13 +80,13 @@ QString ScriptedMessages::nextFile(const QString& title) {
 }
 
 QString ScriptedMessages::chooseOpenFile(const QString& title, const QString& folder, const QString& filter) {
-    shown_.push_back({Kind::OpenFile, title, filter});
+    shown_.push_back({Kind::OpenFile, title, filter, MessageIcon::None, DefaultAnswer::Yes, folder});
     return nextFile(title);
 }
 
 QString ScriptedMessages::chooseSaveFile(const QString& title, const QString& suggestedPath,
                                          const QString& filter) {
-    shown_.push_back({Kind::SaveFile, title, filter});
+    shown_.push_back({Kind::SaveFile, title, filter, MessageIcon::None, DefaultAnswer::Yes, suggestedPath});
     return nextFile(title);
 }
 

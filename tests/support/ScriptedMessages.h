@@ -21,6 +21,8 @@ public:
         MessageIcon icon = MessageIcon::None;
         // For a Yes/No question, the button Enter would press.
         DefaultAnswer defaultAnswer = DefaultAnswer::Yes;
+        // For a file choice, the folder or file name the dialog opens with.
+        QString offered = {};
     };
 
     ScriptedMessages();

@@ -1,10 +1,11 @@
 // Times the program's reads against plain SQLite reading the same rows, in one run over a filled file.
-//   bench-data [--rows N]      the usual run, 100,000 entries a side unless told
+//   bench-data [--rows N]      the usual run, 100,000 entries a side unless told, with the backup and restore
 //   bench-data --large         the pages and reports over 1,000,000 entries a side
 // Prints each timing and its ratio with the ratio it should stay within.
 
 #include "EverydayRun.h"
 #include "ExportRun.h"
+#include "FileCopyRun.h"
 #include "FillDatabase.h"
 #include "LargeRun.h"
 #include "PrepareProgramFolder.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     else {
         RunEverydayBench(database, out);
         RunExportBench(out);
+        RunFileCopyBench(folder.path(), out);
     }
     return 0;
 }

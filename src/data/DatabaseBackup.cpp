@@ -1,0 +1,79 @@
+#include "data/DatabaseBackup.h"
+
+#include "data/Connection.h"
+#include "data/DatabaseError.h"
+#include "data/OpenDataConnection.h"
+#include "data/ProgramFolder.h"
+#include "data/SameFile.h"
+#include "data/Statement.h"
+#include "data/TemporaryCopy.h"
+
+#include <QDir>
+#include <sqlite3.h>
+
+namespace {
+
+// Holds SQLite's shared lock on the file from the first read to the end: a writer can't commit meanwhile,
+// and the file holds no change half-written (a rollback journal keeps those out of it until commit).
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Connection& connection) : connection_(connection) {
+        // This connection's own unfinished writes may already lie in the file.
+        if (sqlite3_get_autocommit(connection.handle()) == 0)
+            throw DatabaseError(QStringLiteral("还有操作没有完成，数据库文件“%1”现在不能备份。")
+                                    .arg(QDir::toNativeSeparators(connection.path())));
+        connection.execute(QStringLiteral("begin"));
+        try {
+            Statement(connection.handle(), QStringLiteral("select count(*) from sqlite_master")).step();
+        } catch (...) {
+            end();
+            throw;
+        }
+    }
+    ~ReadTransaction() { end(); }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    void end() noexcept {
+        try {
+            if (sqlite3_get_autocommit(connection_.handle()) == 0)
+                connection_.execute(QStringLiteral("rollback"));
+        } catch (...) {
+            // Nothing was written; closing the connection ends the transaction too.
+        }
+    }
+    Connection& connection_;
+};
+
+// The file as the connection itself has it open: a second descriptor of the file, once closed, would
+// drop the locks SQLite holds through the first.
+CopySource databaseFileOf(Connection& connection) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(connection.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        file == nullptr || file->pMethods == nullptr)
+        throw DatabaseError(DescribeDatabaseFileFault(DatabaseFileFault::Unreadable, connection.path()));
+    sqlite3_int64 length = 0;
+    if (file->pMethods->xFileSize(file, &length) != SQLITE_OK)
+        throw DatabaseError(DescribeDatabaseFileFault(DatabaseFileFault::Unreadable, connection.path()));
+    return {connection.path(), length, [file](char* buffer, qint64 size, qint64 offset) {
+                return file->pMethods->xRead(file, buffer, int(size), offset) == SQLITE_OK;
+            }};
+}
+
+} // namespace
+
+void BackUpDatabaseFile(const QString& folder, const QString& target, const CopyProgress& progress) {
+    const QString database = ProgramFolder::fileIn(folder, DatabaseFileName);
+    if (SameFile(database, target))
+        throw DatabaseError(QStringLiteral("“%1”就是数据库文件本身，不能备份到它自己的位置，它没有改动。")
+                                .arg(QDir::toNativeSeparators(target)));
+    TemporaryCopy copy(target);
+    {
+        Connection& connection = Connection::of(database);
+        ReadTransaction reading(connection);
+        CopyWithProgress(databaseFileOf(connection), copy, progress);
+    }
+    copy.sync();
+    copy.putInPlace();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "data/CopyWithProgress.h"
+
+#include <QString>
+
+// Copies the database file "qsb.dll" of the folder to `target`, byte for byte: its bytes are read while
+// the program's connection holds a read transaction, so no write, this program's or another's, can come
+// between. They go to a temporary file beside the target, which replaces the target only once it is
+// complete and on the disk. Throws DatabaseError, the target as it was, when the copy can't be made,
+// and when the target is the database file itself.
+void BackUpDatabaseFile(const QString& folder, const QString& target, const CopyProgress& progress);

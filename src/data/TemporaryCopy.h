@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// A file written beside the one it is to replace and renamed into its place in one step once it is
+// complete, so that the place holds either what it held or the whole new file, never part of one. Until
+// then the file is removed again whenever the work stops, a failure included.
+class TemporaryCopy {
+public:
+    // An empty file in the folder of `destination`, hidden from a plain listing. Throws DatabaseError
+    // naming the destination when the folder can't be written.
+    explicit TemporaryCopy(const QString& destination);
+    ~TemporaryCopy();
+    TemporaryCopy(const TemporaryCopy&) = delete;
+    TemporaryCopy& operator=(const TemporaryCopy&) = delete;
+
+    const QString& path() const { return path_; }
+    const QString& destination() const { return destination_; }
+
+    // Appends to the file; a failure throws, naming the destination.
+    void write(const char* data, qint64 size);
+    // Writes the content through to the disk and closes the file; nothing more can be written.
+    void sync();
+    // Renames the synced file over the destination and writes the folder's entry to the disk; from then on
+    // the file is the destination's and no longer removed.
+    void putInPlace();
+
+private:
+    [[noreturn]] void fail(int error) const;
+
+    QString destination_;
+    QString path_;
+    int fd_ = -1;
+    bool placed_ = false;
+};

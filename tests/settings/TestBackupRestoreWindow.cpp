@@ -1,0 +1,362 @@
+#include "bookkeeping/BookkeepingPage.h"
+#include "data/DatabaseBackup.h"
+#include "data/DatabaseError.h"
+#include "data/DatabaseRestore.h"
+#include "data/HeaderGuard.h"
+#include "platform/GridControl.h"
+#include "platform/Twips.h"
+#include "settings/BackupRestoreWindow.h"
+#include "settings/SettingsPage.h"
+#include "shell/MainWindow.h"
+#include "support/FileFaults.h"
+#include "support/PrintQString.h"
+#include "support/Rendering.h"
+#include "support/ScriptedMessages.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+const QString BackupQuestion = u("请指定数据库备份的位置。");
+const QString RestoreQuestion = u("请指定要还原的数据库备份文件所在的位置。");
+const QString BackupDone = u("备份完成。");
+const QString RestoreDone = u("还原完毕。");
+const QString Filter = u("*.dat (*.dat)");
+
+void income(const char* item) {
+    AddRow(u("收入表"), {{"时间", u("2026-12-01")}, {"项目", u(item)}, {"金额", 100}});
+}
+
+// A program folder holding one income entry, a folder elsewhere for the backups, and the window shown on
+// a panel, its boxes answered from a script.
+struct Scene {
+    explicit Scene(BackupRestoreWindow::Panel panel)
+        : window(new BackupRestoreWindow(folder.path())),
+          restored(window.data(), &BackupRestoreWindow::restored) {
+        income("工资");
+        window->ShowPanel(panel);
+    }
+    ~Scene() { delete window.data(); }
+
+    // Answers the question with OK and the dialog with the file, then presses the panel's button.
+    void backUpTo(const QString& file) {
+        messages.answerOk();
+        messages.answerFile(file);
+        window->BackupDatabase();
+    }
+    void restoreFrom(const QString& file) {
+        messages.answerOk();
+        messages.answerFile(file);
+        window->RestoreDatabase();
+    }
+
+    TestProgramFolder folder;
+    QTemporaryDir elsewhere;
+    const QString backup = elsewhere.filePath(u("家庭.dat"));
+    ScriptedMessages messages;
+    QPointer<BackupRestoreWindow> window;
+    QSignalSpy restored;
+};
+
+// The names in a folder, so that a test sees no file left behind.
+QStringList namesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+TEST(BackupRestoreWindow, IsAnOwnerlessToolWindowThatShowsOnePanelAtATime) {
+    Scene scene(BackupRestoreWindow::Panel::Restore);
+    BackupRestoreWindow& window = *scene.window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), u("Form2"));
+    EXPECT_EQ(window.parentWidget(), nullptr);
+    EXPECT_FALSE(window.isModal());
+    EXPECT_TRUE(window.testAttribute(Qt::WA_DeleteOnClose));
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(window.size(), QSize(PixelsFromTwips(5940), PixelsFromTwips(2655)));
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::white));
+
+    EXPECT_FALSE(window.BackupPanel->isVisible());
+    EXPECT_TRUE(window.RestorePanel->isVisible());
+    EXPECT_FALSE(window.Pro2->isVisible());
+    EXPECT_EQ(TwipsGeometry(window.RestorePanel).topLeft(), QPoint(60, 60));
+    EXPECT_EQ(window.Command1->text(), u("还原"));
+    EXPECT_EQ(TwipsGeometry(window.Pro2), QRect(390, 2040, 4005, 285));
+    EXPECT_EQ(window.Pro2->maximum(), 100);
+    EXPECT_EQ(window.Pro2->value(), 0);
+    render(window, u("backup-window-restore.png"));
+
+    // Switching the panel keeps the window where it stands.
+    const QPoint at = window.pos();
+    window.ShowPanel(BackupRestoreWindow::Panel::Backup);
+    EXPECT_EQ(window.pos(), at);
+    EXPECT_TRUE(window.BackupPanel->isVisible());
+    EXPECT_FALSE(window.RestorePanel->isVisible());
+    EXPECT_FALSE(window.Pro1->isVisible());
+    EXPECT_EQ(TwipsGeometry(window.BackupPanel).topLeft(), QPoint(60, 60));
+    EXPECT_EQ(window.Command2->text(), u("备份"));
+    EXPECT_EQ(TwipsGeometry(window.Command2), QRect(4500, 2010, 735, 255));
+    render(window, u("backup-window-backup.png"));
+
+    // Every explanation shows whole within its frame.
+    for (QLabel* label : {window.Label1, window.Label2}) {
+        EXPECT_LE(label->heightForWidth(label->width()), label->height())
+            << label->objectName().toStdString();
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
+            << label->objectName().toStdString();
+    }
+}
+
+TEST(BackupRestoreWindow, ABackupOntoALongerFileLeavesExactlyTheDatabaseBytes) {
+    Scene scene(BackupRestoreWindow::Panel::Backup);
+    const QByteArray database = FileBytes(scene.folder.databasePath());
+    WriteFileBytes(scene.backup, QByteArray(database.size() * 2, 'x'));
+    scene.backUpTo(scene.backup);
+
+    EXPECT_EQ(scene.messages.texts(), (QStringList{BackupQuestion, Filter, BackupDone}));
+    EXPECT_EQ(FileBytes(scene.backup), database);
+    // Taken while the program runs, the copy carries the open state.
+    EXPECT_EQ(headerBytes(scene.backup), QByteArray("QL"));
+    EXPECT_EQ(namesIn(scene.elsewhere.path()), QStringList{u("家庭.dat")});
+    // The bar counted every byte and five more, and is put away.
+    EXPECT_EQ(scene.window->Pro1->maximum(), database.size() + 5);
+    EXPECT_EQ(scene.window->Pro1->value(), 0);
+    EXPECT_FALSE(scene.window->Pro1->isVisible());
+}
+
+TEST(BackupRestoreWindow, ARestoreBringsBackTheRecordsOfTheBackup) {
+    Scene scene(BackupRestoreWindow::Panel::Backup);
+    scene.backUpTo(scene.backup);
+    const QStringList backedUp = TableText(u("收入表"));
+
+    // At once, the database file keeps its bytes.
+    const QByteArray before = FileBytes(scene.folder.databasePath());
+    scene.window->ShowPanel(BackupRestoreWindow::Panel::Restore);
+    scene.restoreFrom(scene.backup);
+    EXPECT_EQ(scene.messages.texts(),
+              (QStringList{BackupQuestion, Filter, BackupDone, RestoreQuestion, Filter, RestoreDone}));
+    EXPECT_EQ(FileBytes(scene.folder.databasePath()), before);
+    EXPECT_EQ(scene.restored.count(), 1);
+
+    // Later, what was written since is gone; a backup of a closed file opens in the open state.
+    income("奖金");
+    DatabaseHeaderGuard::SetDatabaseHeaderClosed(scene.backup);
+    scene.restoreFrom(scene.backup);
+    EXPECT_EQ(scene.messages.texts().mid(6), (QStringList{RestoreQuestion, Filter, RestoreDone}));
+    EXPECT_EQ(TableText(u("收入表")), backedUp);
+    EXPECT_EQ(headerBytes(scene.folder.databasePath()), QByteArray("QL"));
+    EXPECT_EQ(scene.restored.count(), 2);
+    EXPECT_EQ(namesIn(scene.folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
+    // The restored file is this run's: closing the program marks it closed.
+    SetDatabaseHeaderClosed();
+    EXPECT_EQ(headerBytes(scene.folder.databasePath()), QByteArray(2, '\0'));
+}
+
+TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* name;
+        // The file chosen, made beside the backups or taken from the program folder.
+        std::function<QString(const Scene&)> make;
+        const char* says;
+    };
+    const auto written = [](const QByteArray& bytes) {
+        return [bytes](const Scene& scene) {
+            WriteFileBytes(scene.backup, bytes);
+            return scene.backup;
+        };
+    };
+    const auto otherProgramsDatabase = [](const Scene& scene) {
+        sqlite3* db = nullptr;
+        sqlite3_open(scene.backup.toUtf8().constData(), &db);
+        sqlite3_exec(db, "create table 收入表 (时间 DATE)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        return scene.backup;
+    };
+    const auto truncatedCopy = [](const Scene& scene) {
+        const QByteArray whole = FileBytes(scene.folder.databasePath());
+        WriteFileBytes(scene.backup, whole.left(whole.size() / 2));
+        return scene.backup;
+    };
+    const Case cases[] = {
+        {"a text file", written(QByteArray("这不是数据库。\n").repeated(200)), "不是本程序的数据库备份"},
+        {"an empty file", written(QByteArray()), "不是本程序的数据库备份"},
+        {"a truncated copy", truncatedCopy, "不是本程序的数据库备份"},
+        {"a database lacking the program's fields", otherProgramsDatabase, "不是本程序的数据库备份"},
+        {"a file that is not there", [](const Scene& scene) { return scene.backup; }, "找不到文件"},
+        {"the database file itself", [](const Scene& scene) { return scene.folder.databasePath(); },
+         "没有改动"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene(BackupRestoreWindow::Panel::Restore);
+        const QString chosen = c.make(scene);
+        const QByteArray before = FileBytes(scene.folder.databasePath());
+        const QStringList names = namesIn(scene.folder.path());
+        scene.restoreFrom(chosen);
+
+        const auto& boxes = scene.messages.shown();
+        ASSERT_EQ(boxes.size(), 3u);
+        EXPECT_EQ(boxes[2].icon, MessageIcon::Warning);
+        EXPECT_TRUE(boxes[2].text.contains(QDir::toNativeSeparators(chosen))) << boxes[2].text.toStdString();
+        EXPECT_TRUE(boxes[2].text.contains(u(c.says))) << boxes[2].text.toStdString();
+        EXPECT_EQ(FileBytes(scene.folder.databasePath()), before);
+        EXPECT_EQ(TableText(u("收入表")).size(), 1);
+        EXPECT_EQ(namesIn(scene.folder.path()), names);
+        EXPECT_EQ(scene.restored.count(), 0);
+        EXPECT_FALSE(scene.window->Pro2->isVisible());
+    }
+}
+
+TEST(BackupRestoreWindow, CancelAtTheQuestionOrInTheDialogWritesNothing) {
+    Scene scene(BackupRestoreWindow::Panel::Backup);
+    scene.backUpTo(scene.backup);
+    ASSERT_EQ(scene.messages.texts().last(), BackupDone);
+    EXPECT_EQ(scene.messages.shown()[1].offered, QString());
+    scene.messages.clear();
+    // The file that the dialogs now offer again is not written when they are cancelled.
+    WriteFileBytes(scene.backup, "old");
+    income("奖金");
+    const QByteArray database = FileBytes(scene.folder.databasePath());
+
+    scene.messages.answerCancel();
+    scene.window->BackupDatabase();
+    scene.backUpTo(QString());
+    scene.window->ShowPanel(BackupRestoreWindow::Panel::Restore);
+    scene.messages.answerCancel();
+    scene.window->RestoreDatabase();
+    scene.restoreFrom(QString());
+
+    EXPECT_EQ(scene.messages.texts(), (QStringList{BackupQuestion, BackupQuestion, Filter, RestoreQuestion,
+                                                   RestoreQuestion, Filter}));
+    const auto& boxes = scene.messages.shown();
+    EXPECT_EQ(boxes[2].kind, ScriptedMessages::Kind::SaveFile);
+    EXPECT_EQ(boxes[2].offered, scene.backup);
+    EXPECT_EQ(boxes[5].kind, ScriptedMessages::Kind::OpenFile);
+    EXPECT_EQ(boxes[5].offered, scene.backup);
+    EXPECT_EQ(FileBytes(scene.backup), QByteArray("old"));
+    EXPECT_EQ(FileBytes(scene.folder.databasePath()), database);
+    EXPECT_EQ(namesIn(scene.elsewhere.path()), QStringList{u("家庭.dat")});
+    EXPECT_EQ(scene.restored.count(), 0);
+}
+
+TEST(BackupRestoreWindow, TheDatabaseFileAsBackupTargetIsLeftAsItIs) {
+    Scene scene(BackupRestoreWindow::Panel::Backup);
+    const QByteArray database = FileBytes(scene.folder.databasePath());
+    // Another spelling of the same path.
+    scene.backUpTo(scene.folder.path() + u("/./qsb.dll"));
+    const auto& boxes = scene.messages.shown();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_TRUE(boxes[2].text.contains(u("没有改动"))) << boxes[2].text.toStdString();
+    EXPECT_EQ(FileBytes(scene.folder.databasePath()), database);
+    EXPECT_EQ(TableText(u("收入表")).size(), 1);
+}
+
+TEST(BackupRestoreWindow, ACopyThatFailsPartWayLeavesNoPartialFile) {
+    Scene scene(BackupRestoreWindow::Panel::Backup);
+    scene.backUpTo(scene.backup);
+    ASSERT_EQ(scene.messages.texts().last(), BackupDone);
+    scene.messages.clear();
+    income("奖金");
+    const QByteArray database = FileBytes(scene.folder.databasePath());
+    const QByteArray backedUp = FileBytes(scene.backup);
+    ASSERT_GT(database.size(), 8192);
+    {
+        // Writes stop half-way through either copy.
+        FileSizeLimit limit(database.size() / 2);
+        scene.backUpTo(scene.backup);
+        scene.window->ShowPanel(BackupRestoreWindow::Panel::Restore);
+        scene.restoreFrom(scene.backup);
+    }
+    const auto& boxes = scene.messages.shown();
+    ASSERT_EQ(boxes.size(), 6u);
+    for (size_t fault : {2u, 5u}) {
+        EXPECT_EQ(boxes[fault].icon, MessageIcon::Warning);
+        EXPECT_TRUE(boxes[fault].text.contains(u("无法写完"))) << boxes[fault].text.toStdString();
+    }
+    EXPECT_EQ(FileBytes(scene.backup), backedUp);
+    EXPECT_EQ(FileBytes(scene.folder.databasePath()), database);
+    EXPECT_EQ(TableText(u("收入表")).size(), 2);
+    EXPECT_EQ(namesIn(scene.elsewhere.path()), QStringList{u("家庭.dat")});
+    EXPECT_EQ(namesIn(scene.folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
+    EXPECT_EQ(scene.restored.count(), 0);
+}
+
+// The real main window, its bookkeeping page open behind the window when the user restores.
+TEST(BackupRestoreWindow, ARestoreShowsTheRestoredEntriesOnTheOpenPage) {
+    Scene scene(BackupRestoreWindow::Panel::Backup);
+    scene.folder.addArtwork();
+    FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    QPointer<MainWindow> main = new MainWindow;
+    main->LoadMainWindow();
+    // What the settings page does with the window it opens.
+    QObject::connect(scene.window, &BackupRestoreWindow::restored, main->Settings,
+                     &SettingsPage::databaseRestored);
+    scene.backUpTo(scene.backup);
+
+    income("奖金");
+    main->ShowBookkeepingPage();
+    const auto items = [&] {
+        QStringList texts;
+        for (int r = 1; r < main->Bookkeeping->Ms1->Rows(); ++r)
+            texts << main->Bookkeeping->Ms1->TextMatrix(r, 3);
+        return texts;
+    };
+    ASSERT_EQ(items(), (QStringList{u("工资"), u("奖金")}));
+    main->Form.NewRows = {2, 1};
+
+    scene.window->ShowPanel(BackupRestoreWindow::Panel::Restore);
+    scene.restoreFrom(scene.backup);
+    EXPECT_EQ(scene.messages.texts(),
+              (QStringList{BackupQuestion, Filter, BackupDone, RestoreQuestion, Filter, RestoreDone}));
+    EXPECT_EQ(items(), QStringList{u("工资")});
+    EXPECT_EQ(main->Form.NewRows.NewRowCount, 0);
+    EXPECT_EQ(main->Form.NewRows.NewRepaymentRowCount, 0);
+    EXPECT_TRUE(main->Bookkeeping->isVisibleTo(main));
+    delete main.data();
+}
+
+// The copy passed its check, yet the file in the database's place does not open: the old one goes back.
+TEST(DatabaseRestore, ACopyThatDoesNotOpenInPlaceGivesBackTheOldFile) {
+    TestProgramFolder folder;
+    income("工资");
+    QTemporaryDir elsewhere;
+    const QString backup = elsewhere.filePath(u("家庭.dat"));
+    BackUpDatabaseFile(folder.path(), backup, {});
+    income("奖金");
+    const QByteArray database = FileBytes(folder.databasePath());
+
+    DatabaseRestore restore(folder.path(), backup);
+    restore.copy({});
+    restore.check();
+    const QStringList copies = QDir(folder.path()).entryList({u(".qsb.dll.*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(copies.size(), 1);
+    SpoilFirstPage(folder.file(copies[0]));
+    try {
+        restore.putInPlace();
+        ADD_FAILURE() << "a file that does not open took the database's place";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(u("原来的数据已经放回"))) << error.message().toStdString();
+    }
+    EXPECT_EQ(FileBytes(folder.databasePath()), database);
+    EXPECT_EQ(TableText(u("收入表")).size(), 2);
+    EXPECT_EQ(namesIn(folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
+    // Opened again as this run's file.
+    SetDatabaseHeaderClosed();
+    EXPECT_EQ(headerBytes(folder.databasePath()), QByteArray(2, '\0'));
+}
