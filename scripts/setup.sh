@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SUIYING_BUILD_DIR:-$root/build}
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlite3-dev libsodium-dev libxlsxwriter-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libsqlite3-dev libsodium-dev libxlsxwriter-dev
           libminizip-dev libgtest-dev fonts-noto-cjk fonts-dejavu-core fontconfig xvfb xauth)
 missing=()
 for package in "${packages[@]}"; do

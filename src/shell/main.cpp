@@ -1,4 +1,5 @@
 #include "data/ProgramFolder.h"
+#include "platform/DialogTranslations.h"
 #include "platform/ProgramFonts.h"
 #include "shell/LoginWindow.h"
 #include "shell/MainWindow.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     }
 
     InstallFontSubstitutions();
+    InstallDialogTranslations();
     app.setWindowIcon(QIcon(ProgramFolder::file(QStringLiteral("图标文件.ico"))));
 
     auto* splash = new SplashWindow([]() -> QWidget* {
