@@ -14,7 +14,7 @@
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
 #include "support/ChartTexts.h"
-#include "support/ProgramForm.h"
+#include "support/PageUnderTest.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
@@ -30,12 +30,6 @@ namespace {
 const QString Members = QStringLiteral("成员表");
 const QString Saved = QStringLiteral("保存完毕。");
 const QString KeepOne = QStringLiteral("至少要保留一个有密码的成员。");
-
-const NavigationEntry& membersEntry() {
-    for (const NavigationEntry& entry : NavigationTables::entries())
-        if (entry.index == 6) return entry;
-    throw std::logic_error("no members entry");
-}
 
 void addMember(const char* name, const QVariant& password, const char* note = nullptr) {
     AddRow(Members,
@@ -80,14 +74,8 @@ QStringList memberNames() {
 }
 
 // The page "家庭成员" in a window as the main window builds it, opened on the member list.
-struct MembersUnderTest {
-    MembersUnderTest() : form(&window), page(membersEntry(), form, &window) {
-        window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
-        PlaceInTwips(&page, 330, 1710, 14160, 6825);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        page.ShowMembersPage();
-    }
+struct MembersUnderTest : PageUnderTest<MembersPage> {
+    MembersUnderTest() : PageUnderTest(6, &MembersPage::ShowMembersPage) {}
     MemberListTab& tab() const { return *page.List; }
     GridControl& grid() const { return *tab().MSF4; }
     QLineEdit& editor() const { return *tab().Text31; }
@@ -122,10 +110,6 @@ struct MembersUnderTest {
             texts << grid().TextMatrix(r, col);
         return texts;
     }
-
-    QWidget window;
-    ProgramForm form;
-    MembersPage page;
 };
 
 class MemberList : public ::testing::Test {

@@ -1,59 +1,11 @@
 #pragma once
 
 #include "notebook/ToolsPage.h"
-#include "platform/GridControl.h"
-#include "platform/Twips.h"
-#include "services/NavigationTables.h"
-#include "services/PopupChoiceList.h"
+#include "support/PageUnderTest.h"
 #include "support/PrintQString.h"
-#include "support/ProgramForm.h"
 #include "support/TableRows.h"
 
-#include <QTest>
-#include <gtest/gtest.h>
-#include <stdexcept>
-
-inline const NavigationEntry& toolsEntry() {
-    for (const NavigationEntry& entry : NavigationTables::entries())
-        if (entry.index == 7) return entry;
-    throw std::logic_error("no tools entry");
-}
-
 // The page "实用工具" in a window as the main window builds and wires it, opened.
-struct ToolsUnderTest {
-    ToolsUnderTest() : form(&window), page(toolsEntry(), form, &window) {
-        window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
-        PlaceInTwips(&page, 330, 1710, 14160, 6825);
-        form.List1->raise();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        page.ShowToolsPage();
-    }
-
-    // Every row of the grid from row 1, its columns from 1 joined by "|".
-    static QStringList rows(const GridControl& grid) {
-        QStringList texts;
-        for (int r = 1; r < grid.Rows(); ++r) {
-            QStringList cells;
-            for (int c = 1; c < grid.Cols(); ++c)
-                cells << grid.TextMatrix(r, c);
-            texts << cells.join(QLatin1Char('|'));
-        }
-        return texts;
-    }
-    static QStringList headers(const GridControl& grid) {
-        QStringList texts;
-        for (int c = 1; c < grid.Cols(); ++c)
-            texts << grid.TextMatrix(0, c);
-        return texts;
-    }
-    static void clickCell(GridControl& grid, int row, int column) {
-        const QPoint at(PixelsFromTwips(grid.ColPos(column) + grid.ColWidth(column) / 2),
-                        PixelsFromTwips(grid.RowPos(row) + grid.RowHeight(row) / 2));
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
-    }
-
-    QWidget window;
-    ProgramForm form;
-    ToolsPage page;
+struct ToolsUnderTest : PageUnderTest<ToolsPage> {
+    ToolsUnderTest() : PageUnderTest(7, &ToolsPage::ShowToolsPage) {}
 };
