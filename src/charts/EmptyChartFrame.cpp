@@ -7,9 +7,9 @@
 void EmptyChartFrame(ChartCanvas& box, const QString& caption, double offset, double margin) {
     box.Cls();
     const double m = 10;
+    FlatChartScale(box, m, margin);
     const double top = 1.2 * m;
     const double right = 1.2 * m;
-    box.Scale(-margin * m, top + margin * m, 1.3 * m, -margin * m);
     FlatChartAxes(box, right, top);
     const bool dotted = true;
     box.Line({right / 2, 0}, {right / 2, top}, std::nullopt, dotted);

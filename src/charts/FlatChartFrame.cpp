@@ -2,8 +2,8 @@
 
 #include "platform/ChartCanvas.h"
 
-void FlatChartScale(ChartCanvas& box, double m) {
-    box.Scale(-0.2 * m, 1.4 * m, 1.3 * m, -0.2 * m);
+void FlatChartScale(ChartCanvas& box, double m, double margin) {
+    box.Scale(-margin * m, (1.2 + margin) * m, 1.3 * m, -margin * m);
 }
 
 void FlatChartAxes(ChartCanvas& box, double right, double top) {

@@ -15,13 +15,14 @@ void appendRow(GridControl& grid) {
     grid.setRowHeight(grid.Rows() - 1, InputRowHeight);
 }
 
-} // namespace
-
-void CountBlankRowAsNew(int& counter) {
-    // The blank row 1 stays the one new row, however often 增加 is pressed.
+// The blank row 1 of an otherwise empty grid counted as the new row: a result of exactly 2 goes back
+// to 1, so that the blank row 1 stays the one new row however often 增加 is pressed.
+void countBlankRowAsNew(int& counter) {
     ++counter;
     if (counter == 2) counter = 1;
 }
+
+} // namespace
 
 bool AddGridInputRow(GridControl& grid, InCellEditor& editor, int editorColumn) {
     const bool add = !grid.TextMatrix(grid.Rows() - 1, 1).isEmpty();
@@ -40,7 +41,7 @@ bool AddGridInputRow(GridControl& grid, int& newRowCount, const std::vector<int>
     if (grid.Rows() <= 2) {
         // A stored record is never the new row, whatever its first cell shows.
         if (grid.TextMatrix(1, 1).isEmpty() && grid.RowRecord(1) == GridCells::NoRecord) {
-            CountBlankRowAsNew(newRowCount);
+            countBlankRowAsNew(newRowCount);
             return false;
         }
     } else {

@@ -11,10 +11,6 @@ class InCellEditor;
 // its visibility as it was. Nothing is stored. Whether a row was added.
 bool AddGridInputRow(GridControl& grid, InCellEditor& editor, int editorColumn);
 
-// The blank row 1 of an otherwise empty grid counted as the new row: the counter rises by 1, and a
-// result of exactly 2 goes back to 1, so that pressing 增加 again counts that row once.
-void CountBlankRowAsNew(int& counter);
-
 // 增加 of a grid whose save stores only the rows typed since it was filled or saved, counting them in
 // newRowCount. The grid is enabled and the editor, if any, hidden whatever follows. The blank row 1 of
 // an otherwise empty grid, showing no record, is the new row: it is counted once however often this is

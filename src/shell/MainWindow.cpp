@@ -86,7 +86,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
     Desktop = new DesktopPage(Form, this);
     connect(Desktop, &DesktopPage::opening, this, &MainWindow::MarkNavigationEntry);
     connect(Desktop, &DesktopPage::shown, this, &MainWindow::ShowOnlyPageBox);
-    // The pages built so far, by their navigation index; the others are bare pages with their tabs.
+    // The pages by their navigation index.
     const std::map<int, PageFactory> builtPages = {
         {1, PageInto(Bookkeeping, Form, this)}, {2, PageInto(Categories, Form, this)},
         {3, PageInto(Accounts, Form, this)},    {4, PageInto(Loans, Form, this)},
@@ -113,9 +113,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         connect(caption, &CaptionLabel::clicked, this, &MainWindow::ShowMainPageByIndex);
 
         if (entry.index == 0) continue;
-        const auto built = builtPages.find(entry.index);
-        TabbedPage* page =
-            built != builtPages.end() ? built->second(entry) : new TabbedPage(entry, Form, this);
+        TabbedPage* page = builtPages.at(entry.index)(entry);
         page->hide();
         pages_[entry.index] = page;
         connect(page, &TabbedPage::tabClicked, this, &MainWindow::ShowTabByIndex);
@@ -244,8 +242,8 @@ void MainWindow::ShowDesktopPage() {
     Desktop->ShowPage();
 }
 
-void MainWindow::ShowTabbedPage(int navigationIndex, const QRect& place) {
-    if (TabbedPage* shown = page(navigationIndex)) shown->ShowPage(place);
+void MainWindow::ShowTabbedPage(int navigationIndex) {
+    if (TabbedPage* shown = page(navigationIndex)) shown->ShowPage();
 }
 
 void MainWindow::ShowToolsPage() {

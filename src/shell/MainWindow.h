@@ -95,8 +95,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A page with tabs, opened on its first tab; its box goes where page boxes stand unless told.
-    void ShowTabbedPage(int navigationIndex, const QRect& place = TabbedPage::PageBoxPlace);
+    // A page with tabs, opened on its first tab.
+    void ShowTabbedPage(int navigationIndex);
     void MarkNavigationEntry(int index);
     // A restore put other records in the database's place: the open page is filled from them.
     void ShowRestoredRecords();

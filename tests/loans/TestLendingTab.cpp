@@ -1,7 +1,6 @@
 #include "commands/Label17CommandMap.h"
 #include "loans/LoansFixture.h"
 #include "platform/ChartCanvas.h"
-#include "services/AddGridInputRow.h"
 #include "support/ChartTexts.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -162,12 +161,4 @@ TEST(LendingTab, ALabel17CaptionRunsItsPictureCommandOnceAndNothingElseRunsOne) 
     EXPECT_EQ(messages.texts(), QStringList{});
     shown.form.Commands.RunCaption(CaptionFamily::Label17, 0);
     EXPECT_EQ(shown.loans().Rows(), 3);
-}
-
-TEST(CountBlankRowAsNew, CountsTheBlankRowOnce) {
-    for (const auto& [before, after] : {std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 3}, std::pair{3, 4}}) {
-        int counter = before;
-        CountBlankRowAsNew(counter);
-        EXPECT_EQ(counter, after) << before;
-    }
 }

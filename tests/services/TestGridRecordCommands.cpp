@@ -123,6 +123,9 @@ TEST_F(GridRecordCommands, CountedAddCountsTheBlankFirstRowOnceAndAppendsOnlyBel
     const std::vector<Case> cases = {
         {"empty grid, first press", {{}}, 0, false, 1},
         {"empty grid, pressed again", {{}}, 1, false, 1},
+        // Only a count of exactly 2 falls back: rows counted before beside the blank one stay counted.
+        {"empty grid, two rows counted before", {{}}, 2, false, 3},
+        {"empty grid, three rows counted before", {{}}, 3, false, 4},
         {"one row with its first cell only", {sourceOnly}, 1, true, 2},
         {"one stored record with an empty first cell", {lacksSource}, 0, true, 1, 12},
         {"last row lacks a required cell", {complete, lacksDate}, 1, false, 1},

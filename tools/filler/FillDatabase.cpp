@@ -195,10 +195,10 @@ private:
     }
 
     void entriesOf(const QString& table, const QList<Category>& tree, int count, AccountBooking booking) {
-        Statement add(db_.handle(),
-                      QStringLiteral("insert into %1 (\"时间\",\"项目\",\"收付款人\",\"金额\",\"账户\","
-                                     "\"备注\",\"项目大类\",\"区别\",\"区别1\") values (?,?,?,?,?,?,?,?,?)")
-                          .arg(QuotedName(table)));
+        Statement add =
+            inserter(table, {QStringLiteral("时间"), QStringLiteral("项目"), QStringLiteral("收付款人"),
+                             QStringLiteral("金额"), QStringLiteral("账户"), QStringLiteral("备注"),
+                             QStringLiteral("项目大类"), QStringLiteral("区别"), QStringLiteral("区别1")});
         for (int i = 1; i <= count; ++i) {
             const Category& c = pick(tree);
             const QString account = pick(Accounts);
