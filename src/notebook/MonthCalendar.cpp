@@ -1,6 +1,7 @@
 #include "notebook/MonthCalendar.h"
 
 #include "data/Clock.h"
+#include "data/DateText.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 
@@ -103,10 +104,7 @@ void MonthCalendar::SelectCalendarDay(int index) {
 }
 
 QString MonthCalendar::TodayDate() const {
-    return QStringLiteral("%1-%2-%3")
-        .arg(layout_.DisplayedYear())
-        .arg(layout_.DisplayedMonth())
-        .arg(layout_.TodayDayNumber());
+    return PickedDateText(QDate(layout_.DisplayedYear(), layout_.DisplayedMonth(), layout_.TodayDayNumber()));
 }
 
 void MonthCalendar::paintCell(int index) {
