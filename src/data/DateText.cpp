@@ -50,6 +50,10 @@ QString StoredDateText(const QDate& day) {
     return day.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+QString PickedDateText(const QDate& day) {
+    return QStringLiteral("%1-%2-%3").arg(day.year()).arg(day.month()).arg(day.day());
+}
+
 QString StoredDateTimeText(const QDateTime& stamp) {
     return stamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }

@@ -15,5 +15,7 @@ std::optional<QDateTime> ParseDateTimeText(const QString& text);
 std::optional<QTime> ParseTimeText(const QString& text);
 
 QString StoredDateText(const QDate& day);
+// A day as the date picker writes it, without leading zeros: "2012-3-5".
+QString PickedDateText(const QDate& day);
 QString StoredDateTimeText(const QDateTime& stamp);
 QString StoredTimeText(const QTime& time);

@@ -1,6 +1,7 @@
 #include "data/DiaryQueries.h"
 
 #include "data/Connection.h"
+#include "data/InsertCountedRow.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Statement.h"
@@ -15,11 +16,6 @@ QString diaryField(int place) {
 
 QString diaryTable() {
     return QuotedName(DiaryTable().name);
-}
-
-qint64 entryCount(Connection& connection) {
-    Statement count(connection.handle(), QStringLiteral("select count(*) from %1").arg(diaryTable()));
-    return count.step() ? count.integer(0) : 0;
 }
 
 } // namespace
@@ -50,14 +46,12 @@ std::optional<DiaryEntryWithBody> ReadDiaryEntry(const QString& databasePath, qi
 DiaryEntry StoreDiaryEntry(const QString& databasePath, const QString& date, const QString& title,
                            const QString& body) {
     RequireDatabaseFile(databasePath);
-    Connection& connection = Connection::of(databasePath);
+    const SchemaTable& diary = DiaryTable();
     TransactionScope scope(databasePath);
-    const qint64 ordinal = entryCount(connection) + 1;
-    connection.execute(QStringLiteral("insert into %1 (%2, %3, %4, %5) values (?, ?, ?, ?)")
-                           .arg(diaryTable(), diaryField(DiaryDateField), diaryField(DiaryTitleField),
-                                diaryField(DiaryBodyField), diaryField(DiaryOrdinalField)),
-                       {date, title, body.isEmpty() ? QVariant() : QVariant(body), ordinal});
-    const qint64 id = connection.lastInsertId();
+    const qint64 id = InsertCountedRow(
+        databasePath, diary.name,
+        {diary.field(DiaryDateField), diary.field(DiaryTitleField), diary.field(DiaryBodyField)},
+        {date, title, body.isEmpty() ? QVariant() : QVariant(body)}, diary.field(DiaryOrdinalField));
     scope.commit();
     return {id, date, title};
 }

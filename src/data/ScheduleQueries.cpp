@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/DataControl.h"
+#include "data/InsertCountedRow.h"
 #include "data/OpenQuery.h"
 #include "data/TransactionScope.h"
 
@@ -21,11 +22,7 @@ Recordset& ScheduleItemRecords(DataControl& adodc3) {
 void AddScheduleItem(const QString& databasePath, const QString& date, const QString& content) {
     RequireDatabaseFile(databasePath);
     TransactionScope scope(databasePath);
-    // The count is read inside the insert, so no other write can come between it and the new row.
-    Connection::of(databasePath)
-        .execute(QStringLiteral(
-                     "insert into %1 (日期, 日程内容, 区别) values (?, ?, (select count(*) from %1) + 1)")
-                     .arg(QuotedName(ScheduleTableName)),
-                 {date, content});
+    InsertCountedRow(databasePath, ScheduleTableName, {QStringLiteral("日期"), QStringLiteral("日程内容")},
+                     {date, content}, QStringLiteral("区别"));
     scope.commit();
 }

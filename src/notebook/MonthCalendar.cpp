@@ -1,16 +1,14 @@
 #include "notebook/MonthCalendar.h"
 
 #include "data/Clock.h"
+#include "data/DateText.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/DayCellColours.h"
 
 #include <QPainter>
 
 namespace {
-
-const QColor Yellow(255, 255, 0);
-const QColor Blue(0, 0, 255);
-const QColor White(255, 255, 255);
 
 // The day cells' columns, in twips within the calendar, and the weekday header's left edge.
 constexpr int FirstCellLeft = 480;
@@ -45,7 +43,7 @@ protected:
 MonthCalendar::MonthCalendar(QWidget* parent)
     : PictureBox(24, parent), layout_(MonthLayout::Load(Clock::today())) {
     setObjectName(QStringLiteral("Frame24"));
-    setBackgroundColour(White);
+    setBackgroundColour(DayCellGround(false));
     setBorder(true);
     PlaceInTwips(this, 240, 240, 3495, 2535);
 
@@ -103,22 +101,16 @@ void MonthCalendar::SelectCalendarDay(int index) {
 }
 
 QString MonthCalendar::TodayDate() const {
-    return QStringLiteral("%1-%2-%3")
-        .arg(layout_.DisplayedYear())
-        .arg(layout_.DisplayedMonth())
-        .arg(layout_.TodayDayNumber());
+    return PickedDateText(QDate(layout_.DisplayedYear(), layout_.DisplayedMonth(), layout_.TodayDayNumber()));
 }
 
 void MonthCalendar::paintCell(int index) {
     CaptionLabel* cell = Label3[index];
     const Mark mark = marks_[size_t(index)];
-    const bool neighbouring = layout_.Cell(index).neighbouringMonth;
-    // The window's dark text is all but lost on the blue mark; the yellow of a neighbouring month's day
-    // stands out on it as it is.
-    const QColor text = palette().color(QPalette::WindowText);
-    cell->setTextColour(neighbouring ? Yellow : mark == Mark::Blue ? White : text);
+    cell->setTextColour(DayNumberColour(layout_.Cell(index).neighbouringMonth, mark == Mark::Blue,
+                                        palette().color(QPalette::WindowText)));
     if (mark == Mark::None)
         cell->setAutoFillBackground(false);
     else
-        cell->setBackgroundColour(mark == Mark::Blue ? Blue : White);
+        cell->setBackgroundColour(DayCellGround(mark == Mark::Blue));
 }

@@ -3,6 +3,7 @@
 #include "data/Clock.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/DayCellColours.h"
 #include "services/PickerOpenFlagSet.h"
 
 #include <QApplication>
@@ -12,10 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QColor Yellow(255, 255, 0);
-const QColor Blue(0, 0, 255);
-const QColor White(255, 255, 255);
 
 // The weekday header stands over its columns through its blanks, as spaced for a bold font whose
 // ideographs took 195 twips and blanks 105. The stand-in font's blank is far narrower; spacing every
@@ -44,7 +41,7 @@ DatePickerDialog::DatePickerDialog(PickerOpenFlagSet& flags, QWidget* owner)
     resize(PixelsFromTwips(3345), PixelsFromTwips(2385));
     setFont(ProgramFont(QStringLiteral("宋体"), 9));
     QPalette white = palette();
-    white.setColor(QPalette::Window, White);
+    white.setColor(QPalette::Window, DayCellGround(false));
     setPalette(white);
     setAutoFillBackground(true);
 
@@ -103,7 +100,7 @@ void DatePickerDialog::UnloadDatePicker() {
 
 void DatePickerDialog::MarkPickedCell(int index) {
     for (CaptionLabel* cell : Label3)
-        cell->setBackgroundColour(cell->index() == index ? Blue : White);
+        cell->setBackgroundColour(DayCellGround(cell->index() == index));
 }
 
 void DatePickerDialog::closeEvent(QCloseEvent* event) {
@@ -139,8 +136,7 @@ void DatePickerDialog::showLayout() {
     for (CaptionLabel* cell : Label3) {
         const DayCell shown = layout_.Cell(cell->index());
         cell->setText(shown.caption);
-        // Today's number is written white: the window's dark text is all but lost on the blue mark.
-        cell->setTextColour(shown.neighbouringMonth ? Yellow : shown.today ? White : text);
-        cell->setBackgroundColour(shown.today ? Blue : White);
+        cell->setTextColour(DayNumberColour(shown.neighbouringMonth, shown.today, text));
+        cell->setBackgroundColour(DayCellGround(shown.today));
     }
 }

@@ -1,5 +1,7 @@
 #include "services/MonthLayout.h"
 
+#include "data/DateText.h"
+
 #include <algorithm>
 
 namespace {
@@ -112,8 +114,7 @@ std::optional<QDate> MonthLayout::DateOfCell(int index) const {
 
 QString MonthLayout::PickedDate(int index) const {
     const std::optional<QDate> day = DateOfCell(index);
-    if (!day) return QString();
-    return QStringLiteral("%1-%2-%3").arg(day->year()).arg(day->month()).arg(day->day());
+    return day ? PickedDateText(*day) : QString();
 }
 
 int MonthLayout::LastDayCell() const {

@@ -8,6 +8,7 @@
 #include "data/Clock.h"
 #include "data/Connection.h"
 #include "data/DataControl.h"
+#include "data/DateText.h"
 #include "data/OpenDataConnection.h"
 #include "data/Statement.h"
 #include "desktop/Bar3DChart.h"
@@ -104,8 +105,7 @@ void fillDiary(sqlite3* db) {
     const QString body = QStringLiteral("今天天气晴朗，去了公园散步，又买了菜。").repeated(5);
     for (int i = 0; i < 10000; ++i) {
         const QDate day = first.addDays(i % 348);
-        insert.bindAll({QStringLiteral("%1-%2-%3").arg(day.year()).arg(day.month()).arg(day.day()),
-                        QStringLiteral("日记%1").arg(i % 300), body, i + 1});
+        insert.bindAll({PickedDateText(day), QStringLiteral("日记%1").arg(i % 300), body, i + 1});
         insert.run();
         insert.reset();
     }
@@ -153,9 +153,7 @@ void fillScheduleItems(sqlite3* db) {
     const QDate first(2026, 1, 1);
     for (int i = 0; i < 10000; ++i) {
         const QDate day = first.addDays(i % 365);
-        const QString date = i % 10 == 0
-                                 ? QStringLiteral("下周一")
-                                 : QStringLiteral("%1-%2-%3").arg(day.year()).arg(day.month()).arg(day.day());
+        const QString date = i % 10 == 0 ? QStringLiteral("下周一") : PickedDateText(day);
         insert.bindAll({date, QStringLiteral("缴纳水电费%1").arg(i), i + 1});
         insert.run();
         insert.reset();
