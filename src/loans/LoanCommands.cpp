@@ -34,7 +34,6 @@
 namespace {
 
 const QString ChooseLoan = QStringLiteral("请选择需要还款的借款记录。");
-const QString SetRepaymentAccount = QStringLiteral("请设置还款账户。");
 
 // The loan's cells the grid saves, in the order of the booking's reads below.
 enum SavedLoanValue { SavedAccount = 1, SavedAmount = 3 };
