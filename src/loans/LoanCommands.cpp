@@ -5,7 +5,6 @@
 #include "data/FieldKind.h"
 #include "data/LoanQueries.h"
 #include "data/LoanRepayments.h"
-#include "data/MoneyText.h"
 #include "data/Recordset.h"
 #include "data/RefusalText.h"
 #include "data/ValueText.h"
@@ -72,16 +71,12 @@ GridSave repaymentsSave(const SchemaTable& repayments) {
     return save;
 }
 
-qint64 amountCents(const QVariant& amount) {
-    return IsEmptyValue(amount) ? 0 : RoundToCents(AmountValue(amount));
-}
-
 // What a changed loan books: nothing when neither its account nor its amount moved.
 void bookLoanEdit(const QString& database, AccountBooking booking, const SavedGridRow& row) {
     const QString oldAccount = ValueText(row.before[SavedAccount]);
     const QString newAccount = ValueText(row.values[SavedAccount]);
-    if (oldAccount == newAccount &&
-        amountCents(row.before[SavedAmount]) == amountCents(row.values[SavedAmount]))
+    if (oldAccount == newAccount && BookedCents(booking, BookingMove::Store, row.before[SavedAmount]) ==
+                                        BookedCents(booking, BookingMove::Store, row.values[SavedAmount]))
         return;
     BookAccountEdit(database, booking, oldAccount, row.before[SavedAmount], newAccount,
                     row.values[SavedAmount]);
