@@ -84,10 +84,6 @@ void bookLoanEdit(const QString& database, AccountBooking booking, const SavedGr
 
 } // namespace
 
-void LoanTab::tellRefusal(const QString& message) const {
-    ShowCommandNotice(message);
-}
-
 void LoanTab::AddLoanRow() {
     loanPanel_.Buttons.SetStates(side_.firstCommand);
     AddGridInputRow(*Loans, form_.NewRows.NewRowCount, {LoanAccountColumn});
@@ -187,7 +183,7 @@ bool LoanTab::SaveRepayments() {
     const int loanRow = repaymentsLoanRow();
     // Only a stored loan's row stands for the loan the repayments were filled for.
     if (loanRow < 1) {
-        tellRefusal(ChooseLoan);
+        ShowCommandNotice(ChooseLoan);
         return false;
     }
     const int rowsBefore = Repayments->Rows();
@@ -220,7 +216,7 @@ bool LoanTab::SaveRepayments() {
         return false;
     }
     if (check.refused()) {
-        tellRefusal(check.refusal);
+        ShowCommandNotice(check.refusal);
         return false;
     }
     bool storedBefore = false;
@@ -229,7 +225,7 @@ bool LoanTab::SaveRepayments() {
     // A loan with nothing repaid and nothing to store keeps its figures empty: the user is asked for the
     // repayment instead.
     if (check.rows.empty() && !storedBefore) {
-        tellRefusal(SetRepaymentAccount);
+        ShowCommandNotice(SetRepaymentAccount);
         return false;
     }
 
@@ -245,7 +241,7 @@ bool LoanTab::SaveRepayments() {
             [&](const Recordset& loan) { return RecordHoldsFingerprint(loan, loanFields, loanFingerprint); },
             rows);
     } catch (const DatabaseError& error) {
-        tellRefusal(
+        ShowCommandNotice(
             error.message() == LoanChangedMessage
                 ? error.message()
                 : TellUndone(error.message(), UndoneAction::Save, QStringLiteral("表中的记录保持原样。")));
