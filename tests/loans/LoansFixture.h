@@ -168,12 +168,6 @@ struct LoansUnderTest : PageUnderTest<LoansPage> {
             choose("测试员");
         }
     }
-    QStringList column(const GridControl& grid, int col) const {
-        QStringList texts;
-        for (int r = 1; r < grid.Rows(); ++r)
-            texts << grid.TextMatrix(r, col);
-        return texts;
-    }
 
     bool lending;
     LoanTab* tab;
