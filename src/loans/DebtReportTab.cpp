@@ -9,6 +9,7 @@
 #include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
 #include "data/ValueText.h"
+#include "loans/LoanSide.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FaultReport.h"
 #include "platform/GridControl.h"
@@ -47,19 +48,10 @@ const CommandButtonRow<DebtReportTab> Commands[] = {
      .run = &DebtReportTab::RefreshDebtReport},
 };
 
-// The fields of both loans tables in their stored order. The member is the third and the outside party
-// the eighth in both, lender and borrower in the lending table, so only those two headers change places.
-QStringList headersOf(const SchemaTable& loans) {
-    QStringList headers = {QStringLiteral("时间"),       QStringLiteral("账户"),   QStringLiteral("借款人"),
-                           QStringLiteral("借款金额"),   QStringLiteral("已还款"), QStringLiteral("剩余金额"),
-                           QStringLiteral("预计还款期"), QStringLiteral("放款人"), QStringLiteral("备注")};
-    if (&loans == &LendingTable()) headers.swapItemsAt(2, 7);
-    return headers;
-}
-
-// Nine equal data columns beside the selector column, 700 twips kept in hand.
-GridLayout listLayout(const SchemaTable& loans) {
-    return {.headers = headersOf(loans), .selectorWidth = 200, .widths = ColumnWidths::Equal(700)};
+// Nine equal data columns beside the selector column, 700 twips kept in hand. The headers are those the
+// side's loans grid opens with: the loans tables list their fields in the same order.
+GridLayout listLayout(const LoanSide& side) {
+    return {.headers = side.loanHeaders, .selectorWidth = 200, .widths = ColumnWidths::Equal(700)};
 }
 
 // A sum beside its caption as a plain number: no currency sign, no separators, no fixed decimals.
@@ -110,7 +102,7 @@ DebtReportTab::DebtReportTab(SharedForm& form, PictureBox* view, ControlArray<Ca
     MS27 = new GridControl(view);
     MS27->setObjectName(QStringLiteral("MS27"));
     MS27->Move(4020, 810, 8985, 5445);
-    SetupGrid(*MS27, listLayout(BorrowingTable()));
+    SetupGrid(*MS27, listLayout(BorrowingSide()));
     totalsRow = new GridControl(view);
     totalsRow->setObjectName(QStringLiteral("Msff1(5)"));
     totalsRow->Move(4050, 6270, 8895, 285);
@@ -127,7 +119,7 @@ void DebtReportTab::ShowDebtReportTab() {
     Text1[0]->setText(thisMonth.from);
     Text1[1]->setText(thisMonth.to);
     setupTotalsRow();
-    fillReport(BorrowingTable(), std::nullopt);
+    fillReport(BorrowingSide(), std::nullopt);
     drawChart();
 }
 
@@ -137,7 +129,7 @@ void DebtReportTab::RefreshDebtReport() {
         MessageService::Show(*refusal, QString(), MessageIcon::Warning);
         return;
     }
-    fillReport(Option1[1]->isChecked() ? LendingTable() : BorrowingTable(), std::get<ReportPeriod>(reading));
+    fillReport(Option1[1]->isChecked() ? LendingSide() : BorrowingSide(), std::get<ReportPeriod>(reading));
 }
 
 // The row takes the list's place only after its columns are shared out of the width it had, so that its
@@ -157,8 +149,9 @@ void DebtReportTab::shareTotalsColumns() {
     totalsWidths_[Columns] = RoundHalfEven(share + 400);
 }
 
-void DebtReportTab::fillReport(const SchemaTable& loans, const std::optional<ReportPeriod>& period) {
-    SetupGrid(*MS27, listLayout(loans));
+void DebtReportTab::fillReport(const LoanSide& side, const std::optional<ReportPeriod>& period) {
+    const SchemaTable& loans = side.tables.loans;
+    SetupGrid(*MS27, listLayout(side));
     // Sums of other loans never stand under the list.
     writeSums({});
     try {

@@ -20,7 +20,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class SharedForm;
-struct SchemaTable;
+struct LoanSide;
 
 // The tab "债权报表" of the page "借入借出": the loans borrowed or lent in a list with what they add up
 // to, and per member what is still owed either way in a chart. Opening the tab lists every loan
@@ -63,9 +63,9 @@ public:
     DataControl Adodc3;
 
 private:
-    // The list laid out afresh for the loans of that table and filled with them, over every date or
-    // the period, and the sums of the same loans in the totals row.
-    void fillReport(const SchemaTable& loans, const std::optional<ReportPeriod>& period);
+    // The list laid out afresh for the loans of that side and filled with them, over every date or the
+    // period, and the sums of the same loans in the totals row.
+    void fillReport(const LoanSide& side, const std::optional<ReportPeriod>& period);
     // The totals row laid under the list, its columns shared out of the width it had before.
     void setupTotalsRow();
     // The widths of the totals row's columns, out of the width it has now.

@@ -5,7 +5,6 @@
 #include "data/FieldKind.h"
 #include "data/LoanQueries.h"
 #include "data/LoanRepayments.h"
-#include "data/MoneyText.h"
 #include "data/Recordset.h"
 #include "data/RefusalText.h"
 #include "data/ValueText.h"
@@ -34,7 +33,6 @@
 namespace {
 
 const QString ChooseLoan = QStringLiteral("请选择需要还款的借款记录。");
-const QString SetRepaymentAccount = QStringLiteral("请设置还款账户。");
 
 // The loan's cells the grid saves, in the order of the booking's reads below.
 enum SavedLoanValue { SavedAccount = 1, SavedAmount = 3 };
@@ -73,26 +71,18 @@ GridSave repaymentsSave(const SchemaTable& repayments) {
     return save;
 }
 
-qint64 amountCents(const QVariant& amount) {
-    return IsEmptyValue(amount) ? 0 : RoundToCents(AmountValue(amount));
-}
-
 // What a changed loan books: nothing when neither its account nor its amount moved.
 void bookLoanEdit(const QString& database, AccountBooking booking, const SavedGridRow& row) {
     const QString oldAccount = ValueText(row.before[SavedAccount]);
     const QString newAccount = ValueText(row.values[SavedAccount]);
-    if (oldAccount == newAccount &&
-        amountCents(row.before[SavedAmount]) == amountCents(row.values[SavedAmount]))
+    if (oldAccount == newAccount && BookedCents(booking, BookingMove::Store, row.before[SavedAmount]) ==
+                                        BookedCents(booking, BookingMove::Store, row.values[SavedAmount]))
         return;
     BookAccountEdit(database, booking, oldAccount, row.before[SavedAmount], newAccount,
                     row.values[SavedAmount]);
 }
 
 } // namespace
-
-void LoanTab::tellRefusal(const QString& message) const {
-    ShowCommandNotice(message);
-}
 
 void LoanTab::AddLoanRow() {
     loanPanel_.Buttons.SetStates(side_.firstCommand);
@@ -193,7 +183,7 @@ bool LoanTab::SaveRepayments() {
     const int loanRow = repaymentsLoanRow();
     // Only a stored loan's row stands for the loan the repayments were filled for.
     if (loanRow < 1) {
-        tellRefusal(ChooseLoan);
+        ShowCommandNotice(ChooseLoan);
         return false;
     }
     const int rowsBefore = Repayments->Rows();
@@ -226,7 +216,7 @@ bool LoanTab::SaveRepayments() {
         return false;
     }
     if (check.refused()) {
-        tellRefusal(check.refusal);
+        ShowCommandNotice(check.refusal);
         return false;
     }
     bool storedBefore = false;
@@ -235,7 +225,7 @@ bool LoanTab::SaveRepayments() {
     // A loan with nothing repaid and nothing to store keeps its figures empty: the user is asked for the
     // repayment instead.
     if (check.rows.empty() && !storedBefore) {
-        tellRefusal(SetRepaymentAccount);
+        ShowCommandNotice(SetRepaymentAccount);
         return false;
     }
 
@@ -251,7 +241,7 @@ bool LoanTab::SaveRepayments() {
             [&](const Recordset& loan) { return RecordHoldsFingerprint(loan, loanFields, loanFingerprint); },
             rows);
     } catch (const DatabaseError& error) {
-        tellRefusal(
+        ShowCommandNotice(
             error.message() == LoanChangedMessage
                 ? error.message()
                 : TellUndone(error.message(), UndoneAction::Save, QStringLiteral("表中的记录保持原样。")));

@@ -1,8 +1,8 @@
 #include "loans/LoanSide.h"
 
-namespace {
-
 const QString SetRepaymentAccount = QStringLiteral("请设置还款账户。");
+
+namespace {
 
 // The loans grid's headers with the household member in column 3 and the outside party in column 8.
 QStringList loanHeaders(const QString& member, const QString& outsider) {

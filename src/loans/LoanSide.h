@@ -72,6 +72,9 @@ struct LoanSide {
 const LoanSide& BorrowingSide();
 const LoanSide& LendingSide();
 
+// What is said when a repayment lacks its account, and when 保存 has no repayment to store.
+extern const QString SetRepaymentAccount;
+
 // The columns of a loans grid and of a repayments grid: what opens over a cell of each.
 enum LoanColumn {
     LoanDateColumn = 1,

@@ -140,11 +140,12 @@ void LoanTab::DrawCharts() {
 }
 
 void LoanTab::DisableSaves() {
-    for (int save : {side_.firstCommand + 2, side_.firstCommand + 5}) {
-        EditableGridPanel& panel = save == side_.firstCommand + 2 ? loanPanel_ : repaymentPanel_;
+    const auto disable = [](const EditableGridPanel& panel, int save) {
         panel.Buttons.Picture(save)->setEnabled(false);
         panel.Buttons.Caption(save)->setEnabled(false);
-    }
+    };
+    disable(loanPanel_, side_.firstCommand + 2);
+    disable(repaymentPanel_, side_.firstCommand + 5);
 }
 
 void LoanTab::FillLoans() {

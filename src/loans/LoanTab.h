@@ -7,7 +7,6 @@
 #include "services/EditableGridPanel.h"
 
 #include <QObject>
-#include <QRect>
 #include <array>
 #include <vector>
 
@@ -35,8 +34,6 @@ public:
     // repayments) with their family.
     LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
             std::vector<BoundCommandButton> commands, ControlArray<CaptionLabel>& captions);
-
-    const LoanSide& side() const { return side_; }
 
     // The fill of the tab as it opens: both grids laid out afresh, every loan listed whatever the box shows,
     // the first loan's repayments under it, a grid holding nothing disabled, and nothing counted as new.
@@ -86,7 +83,6 @@ private:
     void openDatePicker(GridControl* grid, qint16 code);
     void openList(GridControl* grid, qint16 mode, bool members);
     void openEditor(InCellEditor* editing, QLineEdit* box);
-    void tellRefusal(const QString& message) const;
 
     const LoanSide& side_;
     SharedForm& form_;

@@ -10,9 +10,9 @@
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/Twips.h"
-#include "services/NavigationTables.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
+#include "support/PageUnderTest.h"
 #include "support/PickFirstDay.h"
 #include "support/PrintQString.h"
 #include "support/ProgramForm.h"
@@ -23,16 +23,9 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 // The six buttons of the borrowing tab, by their place: the loans' then the repayments'.
 enum LoanButton { AddLoan, DeleteLoan, SaveLoans, AddRepayment, DeleteRepayment, SaveRepayments };
-
-inline const NavigationEntry& loansEntry() {
-    for (const NavigationEntry& entry : NavigationTables::entries())
-        if (entry.index == 4) return entry;
-    throw std::logic_error("no loans entry");
-}
 
 // What a test does the same on both tabs, told apart here: the tables, the signs the totals move by, and
 // where the tab's controls are found.
@@ -80,6 +73,9 @@ inline qint64 cents(const QVariant& value) {
     return value.isNull() ? 0 : qRound64(AmountValue(value) * 100);
 }
 
+// What a save that stored everything says.
+inline const QString Saved = QStringLiteral("保存完毕。");
+
 // The boxes shown since the last look, forgotten once read.
 inline QStringList takeSaid(ScriptedMessages& messages) {
     const QStringList texts = messages.texts();
@@ -98,17 +94,11 @@ inline std::pair<qint64, qint64> loanTotals(const char* account) {
     return {qRound64(AmountValue(rs.Value(0)) * 100), qRound64(AmountValue(rs.Value(1)) * 100)};
 }
 
-// The loans page in a window as the main window builds and wires it, opened on its borrowing tab.
-struct LoansUnderTest {
+// The loans page in a window as the main window builds and wires it, opened on the twin's tab.
+struct LoansUnderTest : PageUnderTest<LoansPage> {
     explicit LoansUnderTest(const Twin& twin = Borrowed)
-        : lending(twin.lending), form(&window), page(loansEntry(), form, &window) {
-        tab = lending ? page.Lending : page.Borrowing;
-        window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
-        PlaceInTwips(&page, 330, 1710, 14160, 6825);
-        form.List1->raise();
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        page.ShowLoansPage();
+        : PageUnderTest(4, &LoansPage::ShowLoansPage), lending(twin.lending),
+          tab(lending ? page.Lending : page.Borrowing) {
         if (lending) page.ShowLendingTab();
     }
 
@@ -123,11 +113,6 @@ struct LoansUnderTest {
     void press(LoanButton button) { QTest::mouseClick(caption(button), Qt::LeftButton); }
     bool isOpen(LoanButton button) const {
         return picture(button)->isEnabled() && caption(button)->isEnabled();
-    }
-    static void clickCell(GridControl& grid, int row, int col) {
-        const QPoint at(PixelsFromTwips(grid.ColPos(col) + grid.ColWidth(col) / 2),
-                        PixelsFromTwips(grid.RowPos(row) + grid.RowHeight(row) / 2));
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
     }
     void clickLoan(int row, int col) { clickCell(loans(), row, col); }
     void clickRepayment(int row, int col) { clickCell(repayments(), row, col); }
@@ -183,18 +168,9 @@ struct LoansUnderTest {
             choose("测试员");
         }
     }
-    QStringList column(const GridControl& grid, int col) const {
-        QStringList texts;
-        for (int r = 1; r < grid.Rows(); ++r)
-            texts << grid.TextMatrix(r, col);
-        return texts;
-    }
 
     bool lending;
-    QWidget window;
-    ProgramForm form;
-    LoansPage page;
-    LoanTab* tab = nullptr;
+    LoanTab* tab;
 };
 
 inline void addRepayment(const Twin& twin, int loan, const char* account, QVariant amount) {

@@ -36,23 +36,9 @@ struct DebtReportUnderTest {
     GridControl& list() const { return *tab().MS27; }
     GridControl& totals() const { return *tab().totalsRow; }
     // Every row of the list, its columns from 1 joined by "|".
-    QStringList rows() const {
-        QStringList texts;
-        for (int r = 1; r < list().Rows(); ++r) {
-            QStringList cells;
-            for (int c = 1; c < list().Cols(); ++c)
-                cells << list().TextMatrix(r, c);
-            texts << cells.join(QLatin1Char('|'));
-        }
-        return texts;
-    }
+    QStringList rows() const { return LoansUnderTest::rows(list()); }
     QStringList column(int c) const { return loans.column(list(), c); }
-    QStringList headers() const {
-        QStringList texts;
-        for (int c = 1; c < list().Cols(); ++c)
-            texts << list().TextMatrix(0, c);
-        return texts;
-    }
+    QStringList headers() const { return LoansUnderTest::headers(list()); }
     // The totals row's texts, columns 1 to 9.
     QStringList totalsTexts() const {
         QStringList texts;

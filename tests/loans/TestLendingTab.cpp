@@ -6,23 +6,10 @@
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
 
-namespace {
-
-const QString Saved = QStringLiteral("保存完毕。");
-
-QStringList headers(const GridControl& grid) {
-    QStringList texts;
-    for (int c = 1; c < grid.Cols(); ++c)
-        texts << grid.TextMatrix(0, c);
-    return texts;
-}
-
-} // namespace
-
 TEST(LendingTab, OpensWithEveryLoanLentItsColumnsTurnedAndBothSavesClosed) {
     TestProgramFolder folder;
     LoansUnderTest shown(Lent);
-    EXPECT_EQ(headers(shown.loans()),
+    EXPECT_EQ(shown.headers(shown.loans()),
               (QStringList{u("时间"), u("账户"), u("放款人"), u("借款金额"), u("已还款"), u("剩余金额"),
                            u("预计还款期"), u("借款人"), u("备注")}));
     for (int c = 1; c <= 9; ++c)

@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString Saved = QStringLiteral("保存完毕。");
-
 QStringList allTables(const Twin& twin) {
     QStringList texts;
     for (const QString& table : {twin.loans, twin.repayments, u("账户表")})

@@ -9,13 +9,6 @@ namespace {
 const QStringList LoanHeaders = {u("时间"),     u("账户"),       u("借款人"), u("借款金额"), u("已还款"),
                                  u("剩余金额"), u("预计还款期"), u("放款人"), u("备注")};
 
-QStringList headers(const GridControl& grid) {
-    QStringList texts;
-    for (int c = 1; c < grid.Cols(); ++c)
-        texts << grid.TextMatrix(0, c);
-    return texts;
-}
-
 bool pickerShown(LoansUnderTest& shown) {
     return shown.form.Picker.IsLoaded() && shown.form.Picker.window()->isVisible();
 }
@@ -27,8 +20,8 @@ TEST(LoansPage, AnEmptyTableShowsBothGridsBlankAndDisabledAtTheirDesignedWidths)
     LoansUnderTest shown;
     const GridControl& loans = shown.loans();
     const GridControl& repayments = shown.repayments();
-    EXPECT_EQ(headers(loans), LoanHeaders);
-    EXPECT_EQ(headers(repayments),
+    EXPECT_EQ(shown.headers(loans), LoanHeaders);
+    EXPECT_EQ(shown.headers(repayments),
               (QStringList{u("还款日期"), u("还款账户"), u("还款金额"), u("还款人"), u("备注")}));
     ASSERT_EQ(loans.Rows(), 2);
     EXPECT_TRUE(loans.IsRowBlank(1));

@@ -42,6 +42,13 @@ template <class Page> struct PageUnderTest {
         }
         return texts;
     }
+    // The texts of one column from row 1.
+    static QStringList column(const GridControl& grid, int col) {
+        QStringList texts;
+        for (int r = 1; r < grid.Rows(); ++r)
+            texts << grid.TextMatrix(r, col);
+        return texts;
+    }
     static QStringList headers(const GridControl& grid) {
         QStringList texts;
         for (int c = 1; c < grid.Cols(); ++c)
