@@ -309,6 +309,11 @@ TEST_P(EachTwin, TheButtonFrameAndTheTabViewPutBackTheButtonFaces) {
     folder.addArtwork();
     PlansUnderTest shown(twin);
     EXPECT_EQ(shown.tab->ButtonFrame->objectName(), twin.expense ? u("Frame1(36)") : u("Frame1(35)"));
+    // The grid and its box lie on the tab view beside the frame, which holds only the buttons.
+    QWidget* view = shown.page.tabView(twin.expense ? 3 : 2);
+    EXPECT_EQ(shown.tab->ButtonFrame->parentWidget(), view);
+    EXPECT_EQ(shown.tab->Grid->parentWidget(), view);
+    EXPECT_EQ(shown.tab->Editor->parentWidget(), view);
     int x = 5;
     for (int button = 0; button < 3; ++button) {
         ImageControl* picture = shown.form.Image7[shown.first + button];
