@@ -9,16 +9,12 @@
 
 namespace {
 
-QString quoted(const QString& name) {
-    return QStringLiteral("\"%1\"").arg(name);
-}
-
 QString reachedSql(const SchemaTable& entries) {
-    const QString date = quoted(entries.field(EntryDateField));
+    const QString date = QuotedName(entries.field(EntryDateField));
     // The end is compared with the day after it, so that an entry stamped with a time of that day counts
     // and the dates compare as days whatever their stored length.
     return QStringLiteral("select %1 as 总金额 from %2 where %3 >= ? and %3 < ?")
-        .arg(AmountSumSql(quoted(entries.field(EntryAmountField))), quoted(entries.name), date);
+        .arg(AmountSumSql(QuotedName(entries.field(EntryAmountField))), QuotedName(entries.name), date);
 }
 
 std::optional<double> sumOf(Statement& statement) {
@@ -42,11 +38,11 @@ std::optional<std::pair<QString, QString>> periodBounds(const QString& start, co
 PlanSums::PlanSums(const QString& database, const SchemaTable& plans, const SchemaTable& entries)
     : database_(database), entries_(entries),
       any_(Connection::of(database).handle(),
-           QStringLiteral("select 1 from %1 limit 1").arg(quoted(plans.name))),
+           QStringLiteral("select 1 from %1 limit 1").arg(QuotedName(plans.name))),
       planned_(Connection::of(database).handle(),
                QStringLiteral("select %1 as 总金额 from %2 where %3 = ?")
-                   .arg(AmountSumSql(quoted(plans.field(PlanAmountField))), quoted(plans.name),
-                        quoted(plans.field(PlanNameField)))) {}
+                   .arg(AmountSumSql(QuotedName(plans.field(PlanAmountField))), QuotedName(plans.name),
+                        QuotedName(plans.field(PlanNameField)))) {}
 
 bool PlanSums::HasPlans() {
     const bool any = any_.step();
@@ -61,13 +57,14 @@ std::optional<double> PlanSums::Planned(const QString& name) {
 
 void PlanSums::readDays() {
     daysRead_ = true;
-    const QString date = quoted(entries_.field(EntryDateField));
+    const QString date = QuotedName(entries_.field(EntryDateField));
     // A stamp with a time of day counts on its day, as the period's comparison with the next day counts it.
     Statement statement(
         Connection::of(database_).handle(),
         QStringLiteral("select substr(%1, 1, 10) as 日, coalesce(sum(%2), 0) from %3 where %1 is "
                        "not null group by 日 order by 日")
-            .arg(date, AmountCentsSql(quoted(entries_.field(EntryAmountField))), quoted(entries_.name)));
+            .arg(date, AmountCentsSql(QuotedName(entries_.field(EntryAmountField))),
+                 QuotedName(entries_.name)));
     qint64 cents = 0;
     while (statement.step()) {
         days_.push_back(statement.value(0).toString());

@@ -16,7 +16,6 @@
 #include "services/RewriteTableFromGrid.h"
 
 #include <QLineEdit>
-#include <optional>
 
 // The three commands of the member list. The members are the only people who can open the records, so
 // no command may leave the table without one who has both a name and a password, and a save writes

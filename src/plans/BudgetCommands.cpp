@@ -6,7 +6,6 @@
 #include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
 #include "data/RefusalText.h"
-#include "platform/FaultReport.h"
 #include "platform/GridControl.h"
 #include "services/CheckGridRows.h"
 #include "services/GridSnapshot.h"

@@ -40,7 +40,7 @@ GridSave plansSave(const SchemaTable& plans) {
 
 void PlanTab::AddPlanRow() {
     Editor->hide();
-    Buttons.SetStates(side_.firstCommand);
+    panel_.Buttons.SetStates(side_.firstCommand);
     AddGridInputRow(*Grid, *Editing, PlanNameColumn);
 }
 
@@ -57,7 +57,7 @@ bool PlanTab::SavePlans() {
     if (RewriteTableFromGrid(*Grid, Editing, Adodc3, plansSave(side_.plans)).kind !=
         GridSaveOutcome::Kind::Saved)
         return false;
-    Buttons.SetStates(side_.firstCommand + 2);
+    panel_.Buttons.SetStates(side_.firstCommand + 2);
     page_.ShowTab(side_.tab);
     return true;
 }

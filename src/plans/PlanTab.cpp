@@ -20,7 +20,6 @@
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/BuildFrame1.h"
-#include "services/GridControlTarget.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
 #include "services/SharedForm.h"
@@ -81,22 +80,24 @@ PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, Pictu
     for (size_t i = 0; i < LegendCaptions.size(); ++i)
         LegendCaptions[i] = makeLabel(ChartFrame, side.legendCaptions[i]);
 
-    // The grid lies on the tab view itself, its buttons in a frame above it.
-    ButtonFrame = BuildFrame1(view, side.buttonFrame, QString(), side.buttonFramePlace);
-    form.LeaveResets.AddContainer(ButtonFrame);
-    Buttons = CommandButtons(form, ButtonFrame, commands, &captions);
-
-    Grid = new GridControl(view);
-    Grid->setObjectName(side.grid);
-    Grid->Move(side.gridPlace.x(), side.gridPlace.y(), side.gridPlace.width(), side.gridPlace.height());
-    Editor = new QLineEdit(view);
-    Editor->setObjectName(QStringLiteral("Text%1").arg(side.editor));
-    Editor->setFont(ProgramFont(QStringLiteral("宋体"), 9));
-    Editor->hide();
-    page.RegisterInCellEditor(side.tab, Editor);
-    // Amounts and dates go in as typed; the save checks them.
-    Editing = new InCellEditor(*Grid, *Editor, {}, view);
-    form.DatePickerTarget.RegisterGrid(side.dateCode, GridControlTarget::Of(*Grid));
+    // The grid lies on the tab view itself, its buttons in a frame above it. Amounts and dates go in as
+    // typed; the save checks them.
+    panel_ = EditableGridPanel(form, page, view,
+                               {.frame = side.buttonFrame,
+                                .caption = QString(),
+                                .framePlace = side.buttonFramePlace,
+                                .grid = side.grid,
+                                .gridPlace = side.gridPlace,
+                                .gridOnView = true,
+                                .editor = side.editor,
+                                .tab = side.tab,
+                                .commands = std::move(commands),
+                                .captions = &captions,
+                                .datePickerCode = side.dateCode});
+    ButtonFrame = panel_.Frame;
+    Grid = panel_.Grid;
+    Editor = panel_.Editor;
+    Editing = panel_.Editing;
 
     TotalsRow = new GridControl(view);
     TotalsRow->setObjectName(QStringLiteral("Msff1(%1)").arg(side.totalsRow));

@@ -3,7 +3,7 @@
 #include "data/DataControl.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
-#include "services/CommandButtons.h"
+#include "services/EditableGridPanel.h"
 
 #include <QObject>
 #include <array>
@@ -49,7 +49,6 @@ public:
     InCellEditor* Editing = nullptr;
     GridControl* TotalsRow = nullptr;
     QGroupBox* ButtonFrame = nullptr;
-    CommandButtons Buttons;
     ImageControl* DetailPicture = nullptr;
     // Name, planned, reached and missing, as the side orders them.
     std::array<QLabel*, 4> DetailCaptions{};
@@ -70,4 +69,5 @@ private:
     const PlanSide& side_;
     SharedForm& form_;
     TabbedPage& page_;
+    EditableGridPanel panel_;
 };

@@ -20,17 +20,18 @@ EditableGridPanel::EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget
         form.LeaveResets.AddContainer(Frame);
     }
 
-    Grid = new GridControl(Frame);
+    QWidget* gridParent = design.gridOnView ? view : Frame;
+    Grid = new GridControl(gridParent);
     Grid->setObjectName(design.grid);
     const QRect& grid = design.gridPlace;
     Grid->Move(grid.x(), grid.y(), grid.width(), grid.height());
 
-    Editor = new QLineEdit(Frame);
+    Editor = new QLineEdit(gridParent);
     Editor->setObjectName(QStringLiteral("Text%1").arg(design.editor));
     Editor->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     Editor->hide();
     page.RegisterInCellEditor(design.tab, Editor);
-    Editing = new InCellEditor(*Grid, *Editor, design.cellText, Frame);
+    Editing = new InCellEditor(*Grid, *Editor, design.cellText, gridParent);
 
     Buttons = CommandButtons(form, Frame, design.commands, design.captions);
     for (const BoundCommandButton& command : design.commands)

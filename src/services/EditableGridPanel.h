@@ -32,6 +32,9 @@ struct EditableGridPanelDesign {
     // The grid's own name, as its commands and the lists of its page know it.
     QString grid;
     QRect gridPlace;
+    // The grid and its box lie on the view beside the frame, which then holds only the buttons; the
+    // grid's place is then within the view.
+    bool gridOnView = false;
     // The text box laid over its cells, TextN, and the tab of the page whose switch hides it.
     int editor;
     int tab;

@@ -12,7 +12,6 @@
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/Twips.h"
-#include "services/NavigationTables.h"
 #include "support/ChartTexts.h"
 #include "support/PageUnderTest.h"
 #include "support/Rendering.h"
@@ -23,7 +22,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace {
 
@@ -84,12 +82,7 @@ struct MembersUnderTest : PageUnderTest<MembersPage> {
     bool isOpen(int command) const {
         return form.Image7[command]->isEnabled() && page.Label17[command]->isEnabled();
     }
-    void click(int row, int col) {
-        const GridControl& g = grid();
-        const QPoint at(PixelsFromTwips(g.ColPos(col) + g.ColWidth(col) / 2),
-                        PixelsFromTwips(g.RowPos(row) + g.RowHeight(row) / 2));
-        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, at);
-    }
+    void click(int row, int col) { clickCell(grid(), row, col); }
     // Typed key by key after a click on the cell; an empty text empties the box.
     void type(int row, int col, const QString& text) {
         click(row, col);

@@ -6,43 +6,23 @@
 #include "platform/CaptionLabel.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
-#include "platform/Twips.h"
-#include "services/NavigationTables.h"
-#include "support/ProgramForm.h"
+#include "support/PageUnderTest.h"
 #include "support/TableRows.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <stdexcept>
-
-inline const NavigationEntry& plansEntry() {
-    for (const NavigationEntry& entry : NavigationTables::entries())
-        if (entry.index == 5) return entry;
-    throw std::logic_error("no plans entry");
-}
 
 // The page "预算计划" in a window as the main window builds and wires it, opened.
-struct PlansUnderTest {
-    PlansUnderTest() : form(&window), page(plansEntry(), form, &window) {
-        window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
-        PlaceInTwips(&page, 330, 1710, 14160, 6825);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        page.ShowBudgetPlanPage();
-    }
+struct PlansUnderTest : PageUnderTest<PlansPage> {
+    PlansUnderTest() : PageUnderTest(5, &PlansPage::ShowBudgetPlanPage) {}
 
     BudgetTab& budget() const { return *page.Budget; }
     GridControl& categories() const { return *budget().MSF1; }
     GridControl& amounts() const { return *budget().MSF2; }
     QLineEdit& editor() const { return *budget().Text2; }
 
-    static void clickCell(GridControl& grid, int row, int col) {
-        const QPoint at(PixelsFromTwips(grid.ColPos(col) + grid.ColWidth(col) / 2),
-                        PixelsFromTwips(grid.RowPos(row) + grid.RowHeight(row) / 2));
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
-    }
     void clickOption(QRadioButton* option) { QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, 6)); }
     void setBudgets() { clickOption(budget().Option2); }
     void queryBudgets() { clickOption(budget().Option6); }
@@ -64,10 +44,6 @@ struct PlansUnderTest {
             texts << grid.TextMatrix(r, col);
         return texts;
     }
-
-    QWidget window;
-    ProgramForm form;
-    PlansPage page;
 };
 
 inline void addCategory(const char* major, std::initializer_list<const char*> subcategories) {

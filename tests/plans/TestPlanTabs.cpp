@@ -9,13 +9,11 @@
 #include "platform/ChartCanvas.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
-#include "platform/Twips.h"
-#include "services/NavigationTables.h"
 #include "services/SharedForm.h"
 #include "support/ChartTexts.h"
+#include "support/PageUnderTest.h"
 #include "support/PickFirstDay.h"
 #include "support/PrintQString.h"
-#include "support/ProgramForm.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
@@ -28,7 +26,6 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace {
 
@@ -67,12 +64,6 @@ std::string twinName(const ::testing::TestParamInfo<Twin>& info) {
     return info.param.name;
 }
 
-const NavigationEntry& plansEntry() {
-    for (const NavigationEntry& entry : NavigationTables::entries())
-        if (entry.index == 5) return entry;
-    throw std::logic_error("no plans entry");
-}
-
 void addPlan(const Twin& twin, const char* name, QVariant amount, const char* start = nullptr,
              const char* end = nullptr, const char* note = "备注") {
     AddRow(twin.plans, {{"计划名称", u(name)},
@@ -87,16 +78,11 @@ void addEntry(const QString& table, const char* day, double amount) {
 }
 
 // The plans page in a window as the main window builds it, opened on one plan tab.
-struct PlansUnderTest {
-    explicit PlansUnderTest(const Twin& twin) : form(&window), page(plansEntry(), form, &window) {
-        tab = twin.expense ? page.ExpensePlans : page.IncomePlans;
-        window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
-        PlaceInTwips(&page, 330, 1710, 14160, 6825);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        page.ShowBudgetPlanPage();
+struct PlansUnderTest : PageUnderTest<PlansPage> {
+    explicit PlansUnderTest(const Twin& twin)
+        : PageUnderTest(5, &PlansPage::ShowBudgetPlanPage),
+          tab(twin.expense ? page.ExpensePlans : page.IncomePlans), first(tab->side().firstCommand) {
         open();
-        first = tab->side().firstCommand;
     }
     void open() {
         if (tab == page.ExpensePlans)
@@ -110,12 +96,7 @@ struct PlansUnderTest {
     bool isOpen(int button) const {
         return form.Image7[first + button]->isEnabled() && page.Label17[first + button]->isEnabled();
     }
-    void click(int row, int col) {
-        const GridControl& g = grid();
-        const QPoint at(PixelsFromTwips(g.ColPos(col) + g.ColWidth(col) / 2),
-                        PixelsFromTwips(g.RowPos(row) + g.RowHeight(row) / 2));
-        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, at);
-    }
+    void click(int row, int col) { clickCell(grid(), row, col); }
     void type(int row, int col, const char* text) {
         click(row, col);
         QLineEdit& box = *tab->Editor;
@@ -134,11 +115,8 @@ struct PlansUnderTest {
                 tab->TotalsRow->TextMatrix(0, 4)};
     }
 
-    QWidget window;
-    ProgramForm form;
-    PlansPage page;
-    PlanTab* tab = nullptr;
-    int first = 0;
+    PlanTab* tab;
+    int first;
 };
 
 } // namespace
@@ -331,6 +309,11 @@ TEST_P(EachTwin, TheButtonFrameAndTheTabViewPutBackTheButtonFaces) {
     folder.addArtwork();
     PlansUnderTest shown(twin);
     EXPECT_EQ(shown.tab->ButtonFrame->objectName(), twin.expense ? u("Frame1(36)") : u("Frame1(35)"));
+    // The grid and its box lie on the tab view beside the frame, which holds only the buttons.
+    QWidget* view = shown.page.tabView(twin.expense ? 3 : 2);
+    EXPECT_EQ(shown.tab->ButtonFrame->parentWidget(), view);
+    EXPECT_EQ(shown.tab->Grid->parentWidget(), view);
+    EXPECT_EQ(shown.tab->Editor->parentWidget(), view);
     int x = 5;
     for (int button = 0; button < 3; ++button) {
         ImageControl* picture = shown.form.Image7[shown.first + button];
