@@ -38,12 +38,6 @@ struct PlansUnderTest : PageUnderTest<PlansPage> {
         for (const char* c = text; *c != '\0'; ++c)
             QTest::keyClick(&editor(), *c);
     }
-    QStringList column(const GridControl& grid, int col) const {
-        QStringList texts;
-        for (int r = 1; r < grid.Rows(); ++r)
-            texts << grid.TextMatrix(r, col);
-        return texts;
-    }
 };
 
 inline void addCategory(const char* major, std::initializer_list<const char*> subcategories) {
