@@ -18,7 +18,7 @@ TemporaryCopy::TemporaryCopy(const QString& destination, Readers readers) : dest
     const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.');
     const mode_t mode = readers == Readers::Owner ? 0600 : 0666;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        path_ = stem + QString::number(QRandomGenerator::global()->generate(), 36);
+        path_ = stem + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
         fd_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd_ < 0 && errno != EEXIST) break;
     }
