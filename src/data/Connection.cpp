@@ -149,15 +149,20 @@ bool Connection::othersCommitted() {
     return changed;
 }
 
+std::vector<ColumnInfo> ReadColumns(sqlite3* db, const QString& table) {
+    std::vector<ColumnInfo> columns;
+    Statement info(db, QStringLiteral("select name, type from pragma_table_info(?)"));
+    info.bind(1, table);
+    while (info.step())
+        columns.push_back({info.value(0).toString(), FieldKindOfDeclaredType(info.value(1).toString())});
+    return columns;
+}
+
 const std::vector<ColumnInfo>& Connection::columnsOf(const QString& table) {
     const QString key = table.toLower();
     auto found = columns_.find(key);
     if (found != columns_.end()) return found->second;
-    std::vector<ColumnInfo> columns;
-    Statement info(db_, QStringLiteral("select name, type from pragma_table_info(?)"));
-    info.bind(1, table);
-    while (info.step())
-        columns.push_back({info.value(0).toString(), FieldKindOfDeclaredType(info.value(1).toString())});
+    std::vector<ColumnInfo> columns = ReadColumns(db_, table);
     if (columns.empty()) throw DatabaseError(QStringLiteral("数据库中缺少表“%1”。").arg(table));
     return columns_.emplace(key, std::move(columns)).first->second;
 }

@@ -16,6 +16,10 @@ struct ColumnInfo {
     FieldKind kind;
 };
 
+// The table's fields in stored order with their kinds, as the open file declares them; none when the
+// file has no such table.
+std::vector<ColumnInfo> ReadColumns(sqlite3* db, const QString& table);
+
 // The one open connection to a database file. Every data control on a file shares it, so that the
 // writes of one user action through several controls fall into one transaction, and so that all of
 // them can be closed before the file's header is changed.

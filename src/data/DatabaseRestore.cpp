@@ -13,11 +13,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <map>
 #include <memory>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -69,15 +69,12 @@ private:
 // the kind the program reads it as.
 bool holdsEveryTable(sqlite3* db) {
     for (const SchemaTable& table : DatabaseTables()) {
-        std::map<QString, FieldKind> fields;
-        Statement info(db, QStringLiteral("select name, type from pragma_table_info(?)"));
-        info.bind(1, table.name);
-        while (info.step())
-            fields.emplace(info.value(0).toString().toLower(),
-                           FieldKindOfDeclaredType(info.value(1).toString()));
+        const std::vector<ColumnInfo> columns = ReadColumns(db, table.name);
         for (const SchemaField& field : table.fields) {
-            const auto found = fields.find(field.name.toLower());
-            if (found == fields.end() || found->second != FieldKindOfDeclaredType(field.declaredType))
+            const auto found = std::ranges::find_if(columns, [&field](const ColumnInfo& column) {
+                return column.name.compare(field.name, Qt::CaseInsensitive) == 0;
+            });
+            if (found == columns.end() || found->kind != FieldKindOfDeclaredType(field.declaredType))
                 return false;
         }
     }

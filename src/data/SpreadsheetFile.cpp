@@ -1,43 +1,17 @@
 #include "data/SpreadsheetFile.h"
 
+#include "data/DatabaseError.h"
+#include "data/TemporaryCopy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace {
 
 QString notExported(const QString& path) {
     return QStringLiteral("无法写入文件“%1”，数据没有导出。").arg(QDir::toNativeSeparators(path));
-}
-
-// A new empty file in the target's folder under a name nobody else holds, created as any new file of
-// the user is (the umask applies); the empty text when the folder takes no new file.
-QString reserveBeside(const QFileInfo& target) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 0, 36);
-        const int fd =
-            ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return name;
-        }
-        if (errno != EEXIST) return {};
-    }
-    return {};
-}
-
-bool syncFile(const QString& path, int flags) {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
 }
 
 // The workbook written at the temporary name; what went wrong, if anything.
@@ -73,21 +47,17 @@ std::optional<QString> writeWorkbook(const QString& temporary, const QString& ta
 std::optional<QString> WriteSpreadsheetFile(const QString& path, const SheetCells& cells) {
     const QFileInfo target(path);
     if (target.fileName().isEmpty() || target.isDir()) return notExported(path);
-    const QString temporary = reserveBeside(target);
-    if (temporary.isEmpty()) return notExported(path);
-    // A file replaced keeps who may read it.
-    if (target.exists()) QFile::setPermissions(temporary, QFile::permissions(path));
-
-    std::optional<QString> failure = writeWorkbook(temporary, path, cells);
-    if (!failure && !syncFile(temporary, O_RDONLY)) failure = notExported(path);
-    if (!failure && std::rename(QFile::encodeName(temporary).constData(),
-                                QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        failure = notExported(path);
-    if (failure) {
-        QFile::remove(temporary);
-        return failure;
+    try {
+        // The workbook writes the file by its name; the copy's own descriptor still reaches the same
+        // file, so its sync is the workbook's.
+        TemporaryCopy copy(path, TemporaryCopy::Readers::AsAnyNewFile);
+        // A file replaced keeps who may read it.
+        if (target.exists()) QFile::setPermissions(copy.path(), QFile::permissions(path));
+        if (std::optional<QString> failure = writeWorkbook(copy.path(), path, cells)) return failure;
+        copy.sync();
+        copy.putInPlace();
+    } catch (const DatabaseError&) {
+        return notExported(path);
     }
-    // The rename itself lasts once the folder is on the disk.
-    syncFile(target.absolutePath(), O_RDONLY | O_DIRECTORY);
     return std::nullopt;
 }

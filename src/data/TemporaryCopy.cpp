@@ -6,22 +6,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
-TemporaryCopy::TemporaryCopy(const QString& destination) : destination_(destination) {
+TemporaryCopy::TemporaryCopy(const QString& destination, Readers readers) : destination_(destination) {
     const QFileInfo target(destination);
     // In the destination's own folder, so that putting it in place is a rename within one file system.
-    QByteArray pattern = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                                           QStringLiteral(".XXXXXX"));
-    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.');
+    const mode_t mode = readers == Readers::Owner ? 0600 : 0666;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        path_ = stem + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
+        fd_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd_ < 0 && errno != EEXIST) break;
+    }
     if (fd_ < 0)
         throw DatabaseError(
             QStringLiteral("无法在文件“%1”所在的文件夹中写入。").arg(QDir::toNativeSeparators(destination)));
-    path_ = QFile::decodeName(pattern);
 }
 
 TemporaryCopy::~TemporaryCopy() {

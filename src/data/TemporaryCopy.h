@@ -8,9 +8,13 @@
 // then the file is removed again whenever the work stops, a failure included.
 class TemporaryCopy {
 public:
+    // Who may read the file: its owner alone, as suits a copy of the records; or whoever any new file of
+    // the user lets (the umask applies), as suits a file the user hands to other programs.
+    enum class Readers { Owner, AsAnyNewFile };
+
     // An empty file in the folder of `destination`, hidden from a plain listing. Throws DatabaseError
     // naming the destination when the folder can't be written.
-    explicit TemporaryCopy(const QString& destination);
+    explicit TemporaryCopy(const QString& destination, Readers readers = Readers::Owner);
     ~TemporaryCopy();
     TemporaryCopy(const TemporaryCopy&) = delete;
     TemporaryCopy& operator=(const TemporaryCopy&) = delete;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -218,6 +219,29 @@ TEST(ExportQueryFrame, ExportWritesTheGridsCellsAsTextsUnderTheNameAsTyped) {
     EXPECT_EQ(sheetCells(*ReadFirstSheet(path), 6), shown.gridCells());
     EXPECT_EQ(shown.rows(), (QStringList{u("2026-12-09|房租|测试员|￥3,000.00|现金|十二月"),
                                          u("2026-12-03|交通|测试员|￥20.00|现金|")}));
+}
+
+TEST(ExportQueryFrame, ANewFileGetsTheUsersUsualPermissionsAndAReplacedFileKeepsItsOwn) {
+    TestProgramFolder folder;
+    addEntries();
+    ExportUnderTest shown;
+    ScriptedMessages messages;
+    const mode_t before = ::umask(022);
+    const QString fresh = folder.file(QStringLiteral("新.xlsx"));
+    shown.exportTo(messages, fresh);
+    const QString kept = folder.file(QStringLiteral("旧.xlsx"));
+    WriteFileBytes(kept, QByteArray("the file as it was"));
+    const QFile::Permissions ownerAndGroupRead = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(kept, ownerAndGroupRead));
+    shown.exportTo(messages, kept);
+    ::umask(before);
+
+    EXPECT_EQ(messages.texts(), (QStringList{u("*.xlsx"), Notice + fresh, u("*.xlsx"), Notice + kept}));
+    const QFile::Permissions everyoneReads = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                             QFile::ReadOther | QFile::ReadUser | QFile::WriteUser;
+    EXPECT_EQ(QFile::permissions(fresh), everyoneReads);
+    EXPECT_EQ(QFile::permissions(kept) & ~(QFile::ReadUser | QFile::WriteUser), ownerAndGroupRead);
+    EXPECT_TRUE(ReadFirstSheet(kept).has_value());
 }
 
 TEST(ExportQueryFrame, NoEntriesInTheRangeOrACancelledChoiceWritesNothingAndSaysNothing) {
