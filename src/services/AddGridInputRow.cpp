@@ -25,7 +25,9 @@ void countBlankRowAsNew(int& counter) {
 } // namespace
 
 bool AddGridInputRow(GridControl& grid, InCellEditor& editor, int editorColumn) {
-    const bool add = !grid.TextMatrix(grid.Rows() - 1, 1).isEmpty();
+    const int last = grid.Rows() - 1;
+    // A stored last row has been saved as it is: an empty first cell of it never keeps a new row out.
+    const bool add = !grid.TextMatrix(last, 1).isEmpty() || grid.RowRecord(last) != GridCells::NoRecord;
     if (add) {
         appendRow(grid);
         grid.setRow(grid.Rows() - 1);

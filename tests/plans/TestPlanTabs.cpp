@@ -1,3 +1,4 @@
+#include "data/Connection.h"
 #include "data/OpenDataConnection.h"
 #include "data/PlanQueries.h"
 #include "data/ProgramFolder.h"
@@ -276,6 +277,42 @@ TEST_P(EachTwin, ASaveRewritesThePlansInGridOrder) {
         << rows[1].toStdString();
     EXPECT_EQ(shown.grid().Rows(), 3);
     EXPECT_EQ(shown.grid().TextMatrix(2, 5), u("备注"));
+}
+
+// A stored plan without a name, last in the grid, never keeps 增加 from opening a row below it; the row
+// is opened once however often 增加 is pressed, and saved with the plans above it.
+TEST_P(EachTwin, AddOpensARowBelowAStoredPlanWithoutAName) {
+    const Twin& twin = GetParam();
+    const struct {
+        const char* name;
+        std::vector<const char*> named;
+    } cases[] = {{"the only plan", {}}, {"after a named one", {"旅游"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Connection::of(folder.databasePath()).execute(u("delete from %1").arg(twin.plans));
+        for (const char* name : c.named)
+            addPlan(twin, name, 800);
+        AddRow(twin.plans, {{"计划金额", 500}, {"备注", u("无名")}});
+        PlansUnderTest shown(twin);
+        ScriptedMessages messages;
+        const int stored = int(c.named.size()) + 1;
+        ASSERT_EQ(shown.grid().Rows(), stored + 1);
+        EXPECT_EQ(shown.grid().TextMatrix(stored, 1), QString());
+        shown.press(0);
+        shown.press(0);
+        EXPECT_EQ(shown.grid().Rows(), stored + 2);
+        EXPECT_EQ(shown.grid().Row(), stored + 1);
+        EXPECT_TRUE(shown.isOpen(2));
+        shown.type(stored + 1, 1, "学费");
+        shown.type(stored + 1, 4, "1200");
+        shown.press(2);
+        EXPECT_EQ(messages.texts(), QStringList{Saved});
+        const QStringList rows = TableText(twin.plans);
+        ASSERT_EQ(rows.size(), stored + 1);
+        EXPECT_TRUE(rows[stored - 1].startsWith(u("|||500|无名|%1|").arg(stored)))
+            << rows[stored - 1].toStdString();
+        EXPECT_TRUE(rows[stored].startsWith(u("学费|||1200|备注|%1|").arg(stored + 1))) << rows[stored].toStdString();
+    }
 }
 
 // 删除 acts on the plan its row shows; once 增加 has opened a row it is closed, and a press of it asks
