@@ -1,8 +1,8 @@
 #include "data/BudgetQueries.h"
 
 #include "data/AmountCentsSql.h"
-#include "data/Clock.h"
 #include "data/Connection.h"
+#include "data/MonthKey.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
@@ -92,7 +92,7 @@ BudgetSums MonthSpendingByItem(const QString& databasePath, const QString& month
                   inMonth(ExpenseTable(), EntryDateField), {month});
 }
 
-void StoreMonthBudget(const QString& databasePath, const QString& month, const QString& category,
+void StoreMonthBudget(const QString& databasePath, const QDateTime& savedAt, const QString& category,
                       const std::vector<BudgetLine>& lines) {
     RequireDatabaseFile(databasePath);
     const SchemaTable& budget = BudgetTable();
@@ -100,6 +100,7 @@ void StoreMonthBudget(const QString& databasePath, const QString& month, const Q
     const QString group = QStringLiteral("%1 and %2 is ?")
                               .arg(inMonth(budget, BudgetDateField), field(budget, BudgetMajorCategoryField));
     const QVariant categoryValue = category.isEmpty() ? QVariant() : QVariant(category);
+    const QString month = MonthKey(savedAt.date());
     TransactionScope scope(databasePath);
     Connection::of(databasePath)
         .execute(QStringLiteral("delete from %1 where %2").arg(QuotedName(budget.name), group),
@@ -107,15 +108,14 @@ void StoreMonthBudget(const QString& databasePath, const QString& month, const Q
     Recordset rows = Recordset::Open(
         databasePath, QStringLiteral("select * from %1 where %2").arg(QuotedName(budget.name), group),
         {month, categoryValue});
-    const QDateTime stamp = Clock::now();
     for (const BudgetLine& line : lines) {
         rows.AddNew();
         rows.Fields(budget.field(BudgetMajorCategoryField)).setValue(categoryValue);
         rows.Fields(budget.field(BudgetSubcategoryField)).setValue(line.subcategory);
         if (!line.amount.isNull()) rows.Fields(budget.field(BudgetAmountField)).setValue(line.amount);
         rows.Fields(budget.field(BudgetOrdinalField)).setValue(qlonglong(rows.RecordCount()));
-        rows.Fields(budget.field(BudgetStampField)).setValue(stamp);
-        rows.Fields(budget.field(BudgetDateField)).setValue(stamp.date());
+        rows.Fields(budget.field(BudgetStampField)).setValue(savedAt);
+        rows.Fields(budget.field(BudgetDateField)).setValue(savedAt.date());
         rows.Update();
     }
     scope.commit();

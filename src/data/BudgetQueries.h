@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <map>
@@ -41,8 +42,9 @@ struct BudgetLine {
     QVariant amount;
 };
 
-// The month's budget of the category replaced by the lines, in one transaction: its rows of that month
-// go, each line becomes a row dated `today`, numbered 1, 2, ... in order and stamped with the time of the
-// save. Rows of other months and other categories stay as they are.
-void StoreMonthBudget(const QString& databasePath, const QString& month, const QString& category,
+// The category's budget of the month of `savedAt` replaced by the lines, in one transaction: its rows of
+// that month go, each line becomes a row dated that day, numbered 1, 2, ... in order and stamped with
+// `savedAt`. Rows of other months and other categories stay as they are. The month and the new rows'
+// date come from the one moment, so a save across midnight at a month's end replaces the month it writes.
+void StoreMonthBudget(const QString& databasePath, const QDateTime& savedAt, const QString& category,
                       const std::vector<BudgetLine>& lines);

@@ -1,8 +1,8 @@
 #include "plans/BudgetTab.h"
 
 #include "data/BudgetQueries.h"
+#include "data/Clock.h"
 #include "data/DatabaseError.h"
-#include "data/MonthKey.h"
 #include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
 #include "data/RefusalText.h"
@@ -56,7 +56,7 @@ bool BudgetTab::SaveMonthBudget() {
         }
         for (const CheckedGridRow& row : check.rows)
             lines.push_back({row.values[0], row.values[1]});
-        StoreMonthBudget(database, MonthKey(), category, lines);
+        StoreMonthBudget(database, Clock::now(), category, lines);
     } catch (const DatabaseError& error) {
         ShowCommandNotice(
             TellUndone(error.message(), UndoneAction::Save, QStringLiteral("表中的记录保持原样。")));

@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <set>
 
 namespace {
 
@@ -243,8 +244,14 @@ void BudgetTab::BudgetAmountsFill(const QString& category) {
         if (!category.isEmpty()) fillNames(*MSF2, subcategoryNames(database, category));
         TrimTrailingEmptyRow(*MSF2);
         const BudgetSums amounts = MonthBudgetOfCategory(database, MonthKey(), category);
-        for (int row = 1; row < MSF2->Rows(); ++row)
-            MSF2->setTextMatrix(row, AmountColumn, sumText(amounts, MSF2->TextMatrix(row, 1)));
+        // A name listed twice has one sum, and the save stores every row: shown on each row, a save of
+        // untouched figures would store it once per row and double it. Its first row alone shows it.
+        std::set<QString> shown;
+        for (int row = 1; row < MSF2->Rows(); ++row) {
+            const QString name = MSF2->TextMatrix(row, 1);
+            if (name.isEmpty() || !shown.insert(BudgetNameKey(name)).second) continue;
+            MSF2->setTextMatrix(row, AmountColumn, sumText(amounts, name));
+        }
     } catch (const DatabaseError& error) {
         ShowFault(error);
         return;

@@ -35,8 +35,12 @@ struct PlansUnderTest : PageUnderTest<PlansPage> {
         clickCell(amounts(), row, 2);
         editor().selectAll();
         editor().del();
-        for (const char* c = text; *c != '\0'; ++c)
-            QTest::keyClick(&editor(), *c);
+        for (const QChar c : QString::fromUtf8(text)) {
+            if (c.unicode() < 128)
+                QTest::keyClick(&editor(), char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, &editor(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
 };
 

@@ -1,4 +1,6 @@
 #include "data/BudgetDifference.h"
+#include "data/Clock.h"
+#include "data/Connection.h"
 #include "plans/PlansFixture.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
@@ -7,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <sqlite3.h>
 
 namespace {
 
@@ -34,6 +37,37 @@ void addHousehold() {
     addCategory("餐饮", {"早餐", "午餐"});
     addCategory("交通", {"公交", "打车"});
 }
+
+// The test clock moves on to `next` as the program runs its first statement that begins with `start`,
+// as the real one would when midnight falls in the middle of a command.
+class ClockMovesOnAt {
+public:
+    ClockMovesOnAt(const QString& database, const char* start, const QDateTime& next)
+        : db_(Connection::of(database).handle()), start_(u(start)), next_(next) {
+        sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &ClockMovesOnAt::traced, this);
+    }
+    ~ClockMovesOnAt() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+    ClockMovesOnAt(const ClockMovesOnAt&) = delete;
+    ClockMovesOnAt& operator=(const ClockMovesOnAt&) = delete;
+
+    bool moved() const { return moved_; }
+
+private:
+    static int traced(unsigned, void* self, void* statement, void*) {
+        auto& clock = *static_cast<ClockMovesOnAt*>(self);
+        const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+        if (!clock.moved_ && sql.trimmed().startsWith(clock.start_, Qt::CaseInsensitive)) {
+            Clock::setNow(clock.next_);
+            clock.moved_ = true;
+        }
+        return 0;
+    }
+
+    sqlite3* db_;
+    QString start_;
+    QDateTime next_;
+    bool moved_ = false;
+};
 
 } // namespace
 
@@ -160,9 +194,11 @@ TEST(BudgetTab, TheAmountEditorKeepsOnlyTextOnItsWayToANumber) {
         const char* typed;
         const char* kept;
     };
-    // A lone sign or point is emptied at once, so a minus typed first never stays.
-    const Case cases[] = {{"-", ""},          {".", ""},   {"0.5", "0.5"}, {"12.", "12."},
-                          {"1,500", "1,500"}, {"-7", "7"}, {"3a", ""}};
+    // A lone sign or point is emptied at once, so a minus typed first never stays. The yuan sign may lead
+    // the figure, as in every amount box; alone it waits for the digits.
+    const Case cases[] = {{"-", ""},   {".", ""},   {"0.5", "0.5"}, {"12.", "12."}, {"1,500", "1,500"},
+                          {"-7", "7"}, {"3a", ""},  {"￥", "￥"},   {"￥-", ""},    {"￥1,200.50", "￥1,200.50"},
+                          {"￥5￥", ""}};
     TestProgramFolder folder;
     FrozenClock clock(InDecember);
     addHousehold();
@@ -242,26 +278,133 @@ TEST(BudgetTab, ASaveAfterAKeyMoveOrTheRefillStoresUnderTheCategoryShown) {
     EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u("40"), u("30")}));
 }
 
-TEST(BudgetTab, ARefusedSaveChangesNothingAndCanBeMendedAndSavedAgain) {
+// A save refused before it writes, or failing once it has deleted the month's rows, leaves the month's
+// budget as it was; mended, the same amounts save.
+TEST(BudgetTab, ARefusedOrFailedSaveChangesNothingAndCanBeMendedAndSavedAgain) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        // A write the file refuses, as a full disk would.
+        const char* failingWrite;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a bad amount", "1,50", nullptr, "第2行"},
+        {"the first row written", "150", "before insert on 预算表", "没有保存"},
+        {"the second row written", "150", "before insert on 预算表 when new.区别1 = 2", "没有保存"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder folder;
+        FrozenClock clock(InDecember);
+        addHousehold();
+        addBudget("2026-12-01", "餐饮", "早餐", 40);
+        addBudget("2026-12-01", "餐饮", "午餐", 60);
+        const QStringList before = monthBudget();
+        Connection& file = Connection::of(folder.databasePath());
+        if (c.failingWrite)
+            file.execute(u("create trigger injected %1 begin select raise(abort, '磁盘出错'); end").arg(u(c.failingWrite)));
+        ScriptedMessages messages;
+        PlansUnderTest shown;
+        shown.setBudgets();
+        shown.typeAmount(2, c.typed);
+        shown.save();
+        ASSERT_EQ(messages.texts().size(), 1);
+        EXPECT_TRUE(messages.texts()[0].contains(u(c.said))) << messages.texts()[0].toStdString();
+        EXPECT_NE(messages.texts()[0], u("保存完毕。"));
+        messages.clear();
+        EXPECT_EQ(monthBudget(), before);
+        EXPECT_TRUE(shown.saveShown());
+        EXPECT_TRUE(shown.page.Label17[6]->isEnabled());
+        if (c.failingWrite) file.execute(u("drop trigger injected"));
+        shown.typeAmount(2, "150");
+        shown.save();
+        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+        EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|早餐|40|1"), u("餐饮|午餐|150|2")}));
+    }
+}
+
+// What is typed is stored as the number it names, the yuan sign and separators dropped.
+TEST(BudgetTab, ATypedAmountIsStoredAsTheNumberItNames) {
+    struct Case {
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {{"￥1,200.50", "1200.5"}, {"1,500", "1500"}, {"￥ 8", "8"}, {"12.", "12"}, {"0.5", "0.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestProgramFolder folder;
+        FrozenClock clock(InDecember);
+        addHousehold();
+        ScriptedMessages messages;
+        PlansUnderTest shown;
+        shown.setBudgets();
+        shown.typeAmount(1, c.typed);
+        EXPECT_EQ(shown.amounts().TextMatrix(1, 2), u(c.typed));
+        shown.save();
+        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+        EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|早餐|%1|1").arg(u(c.stored)), u("餐饮|午餐||2")}));
+        EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u(c.stored), QString()}));
+    }
+}
+
+// A subcategory listed twice under one category, by the same name or by names differing only in the
+// case of latin letters, has one budget: its first row shows it and the later one nothing, so saves of
+// figures nobody touched keep the sum as it was.
+TEST(BudgetTab, ANameListedTwiceShowsItsBudgetOnceAndUntouchedSavesKeepIt) {
+    struct Case {
+        const char* first;
+        const char* again;
+        const char* budgeted;
+    };
+    const Case cases[] = {{"早餐", "早餐", "早餐"}, {"Coffee", "COFFEE", "coffee"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.again);
+        TestProgramFolder folder;
+        FrozenClock clock(InDecember);
+        addCategory("餐饮", {c.first, "午餐", c.again});
+        addBudget("2026-12-01", "餐饮", c.budgeted, 1500);
+        addBudget("2026-12-01", "餐饮", "午餐", 20);
+        ScriptedMessages messages;
+        PlansUnderTest shown;
+        shown.setBudgets();
+        EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u("1500"), u("20"), QString()}));
+        for (int save = 1; save <= 2; ++save) {
+            shown.save();
+            EXPECT_EQ(shown.column(shown.categories(), 2), QStringList{u("1520")}) << save;
+            // Filled afresh from what the save stored.
+            shown.clickCell(shown.categories(), 1, 1);
+            EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u("1500"), u("20"), QString()})) << save;
+        }
+        EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
+        EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|%1|1500|1").arg(u(c.first)), u("餐饮|午餐|20|2"),
+                                              u("餐饮|%1||3").arg(u(c.again))}));
+    }
+}
+
+// A save begun in the last second of a month replaces and writes that month's budget, though midnight
+// passes while it writes.
+TEST(BudgetTab, ASaveAcrossMidnightStaysInTheMonthItBeganIn) {
     TestProgramFolder folder;
-    FrozenClock clock(InDecember);
+    FrozenClock clock(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
     addHousehold();
     addBudget("2026-12-01", "餐饮", "早餐", 40);
     ScriptedMessages messages;
     PlansUnderTest shown;
     shown.setBudgets();
-    shown.typeAmount(2, "1,50");
-    shown.save();
-    ASSERT_EQ(messages.texts().size(), 1);
-    EXPECT_TRUE(messages.texts()[0].contains(u("第2行"))) << messages.texts()[0].toStdString();
-    messages.clear();
-    EXPECT_EQ(monthBudget(), QStringList{u("餐饮|早餐|40|")});
-    EXPECT_TRUE(shown.saveShown());
-    EXPECT_TRUE(shown.page.Label17[6]->isEnabled());
     shown.typeAmount(2, "150");
-    shown.save();
+    {
+        const ClockMovesOnAt midnight(folder.databasePath(), "delete", QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
+        shown.save();
+        ASSERT_TRUE(midnight.moved());
+    }
     EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
     EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|早餐|40|1"), u("餐饮|午餐|150|2")}));
+    EXPECT_EQ(otherMonths(), QStringList());
+    for (const QString& row : TableText(u("预算表"))) {
+        EXPECT_TRUE(row.startsWith(u("2026-12-31|"))) << row.toStdString();
+        EXPECT_TRUE(row.endsWith(u("|2026-12-31 23:59:59"))) << row.toStdString();
+    }
 }
 
 TEST(BudgetTab, WithoutACategoryTheSaveAsksForOneAndWritesNothing) {
@@ -296,9 +439,27 @@ TEST(BudgetTab, RendersBothViewsFilledAndEmpty) {
         PlansUnderTest shown;
         const QString name = filled ? u("filled") : u("empty");
         render(shown.window, u("budget-query-%1.png").arg(name));
+        // What the pictures show: the month's budget per category and 餐饮's subcategories set against
+        // it, or with nothing recorded no category and one blank row under each header.
+        const QStringList blank{u("|")};
+        const QStringList totals = filled ? QStringList{u("餐饮|3350.5"), u("交通|400")} : blank;
+        EXPECT_EQ(shown.rows(shown.categories()), totals);
+        const QStringList names =
+            filled ? QStringList{u("早餐"), u("午餐"), u("晚餐"), u("零食水果")} : QStringList{QString()};
+        EXPECT_EQ(shown.column(shown.amounts(), 1), names);
+        const QStringList budgets =
+            filled ? QStringList{u("300"), u("1250.5"), u("1800"), QString()} : QStringList{QString()};
+        EXPECT_EQ(shown.column(shown.amounts(), 3), budgets);
+        EXPECT_EQ(shown.amounts().TextMatrix(1, 4), filled ? u("56.8") : u("0"));
         shown.setBudgets();
         if (filled) shown.typeAmount(4, "66.6");
         render(shown.window, u("budget-edit-%1.png").arg(name));
+        const QStringList monthTotals = filled ? QStringList{u("餐饮|3350.5"), u("交通|400"), u("居家物业|")} : blank;
+        EXPECT_EQ(shown.rows(shown.categories()), monthTotals);
+        const QStringList amounts =
+            filled ? QStringList{u("早餐|300"), u("午餐|1250.5"), u("晚餐|1800"), u("零食水果|66.6")} : blank;
+        EXPECT_EQ(shown.rows(shown.amounts()), amounts);
+        EXPECT_EQ(shown.editor().isVisible(), filled);
         EXPECT_TRUE(shown.saveShown());
     }
 }
