@@ -196,9 +196,10 @@ TEST(BudgetTab, TheAmountEditorKeepsOnlyTextOnItsWayToANumber) {
     };
     // A lone sign or point is emptied at once, so a minus typed first never stays. The yuan sign may lead
     // the figure, as in every amount box; alone it waits for the digits.
-    const Case cases[] = {{"-", ""},   {".", ""},   {"0.5", "0.5"}, {"12.", "12."}, {"1,500", "1,500"},
-                          {"-7", "7"}, {"3a", ""},  {"￥", "￥"},   {"￥-", ""},    {"￥1,200.50", "￥1,200.50"},
-                          {"￥5￥", ""}};
+    const Case cases[] = {
+        {"-", ""},    {".", ""},  {"0.5", "0.5"}, {"12.", "12."}, {"1,500", "1,500"},
+        {"-7", "7"},  {"3a", ""}, {"￥", "￥"},   {"￥-", ""},    {"￥1,200.50", "￥1,200.50"},
+        {"￥5￥", ""}};
     TestProgramFolder folder;
     FrozenClock clock(InDecember);
     addHousehold();
@@ -303,7 +304,8 @@ TEST(BudgetTab, ARefusedOrFailedSaveChangesNothingAndCanBeMendedAndSavedAgain) {
         const QStringList before = monthBudget();
         Connection& file = Connection::of(folder.databasePath());
         if (c.failingWrite)
-            file.execute(u("create trigger injected %1 begin select raise(abort, '磁盘出错'); end").arg(u(c.failingWrite)));
+            file.execute(u("create trigger injected %1 begin select raise(abort, '磁盘出错'); end")
+                             .arg(u(c.failingWrite)));
         ScriptedMessages messages;
         PlansUnderTest shown;
         shown.setBudgets();
@@ -330,7 +332,8 @@ TEST(BudgetTab, ATypedAmountIsStoredAsTheNumberItNames) {
         const char* typed;
         const char* stored;
     };
-    const Case cases[] = {{"￥1,200.50", "1200.5"}, {"1,500", "1500"}, {"￥ 8", "8"}, {"12.", "12"}, {"0.5", "0.5"}};
+    const Case cases[] = {
+        {"￥1,200.50", "1200.5"}, {"1,500", "1500"}, {"￥ 8", "8"}, {"12.", "12"}, {"0.5", "0.5"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         TestProgramFolder folder;
@@ -368,6 +371,7 @@ TEST(BudgetTab, ANameListedTwiceShowsItsBudgetOnceAndUntouchedSavesKeepIt) {
         ScriptedMessages messages;
         PlansUnderTest shown;
         shown.setBudgets();
+        render(shown.window, u("budget-edit-listed-twice-%1.png").arg(u(c.first)));
         EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u("1500"), u("20"), QString()}));
         for (int save = 1; save <= 2; ++save) {
             shown.save();
@@ -394,7 +398,8 @@ TEST(BudgetTab, ASaveAcrossMidnightStaysInTheMonthItBeganIn) {
     shown.setBudgets();
     shown.typeAmount(2, "150");
     {
-        const ClockMovesOnAt midnight(folder.databasePath(), "delete", QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
+        const ClockMovesOnAt midnight(folder.databasePath(), "delete",
+                                      QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
         shown.save();
         ASSERT_TRUE(midnight.moved());
     }
@@ -454,7 +459,8 @@ TEST(BudgetTab, RendersBothViewsFilledAndEmpty) {
         shown.setBudgets();
         if (filled) shown.typeAmount(4, "66.6");
         render(shown.window, u("budget-edit-%1.png").arg(name));
-        const QStringList monthTotals = filled ? QStringList{u("餐饮|3350.5"), u("交通|400"), u("居家物业|")} : blank;
+        const QStringList monthTotals =
+            filled ? QStringList{u("餐饮|3350.5"), u("交通|400"), u("居家物业|")} : blank;
         EXPECT_EQ(shown.rows(shown.categories()), monthTotals);
         const QStringList amounts =
             filled ? QStringList{u("早餐|300"), u("午餐|1250.5"), u("晚餐|1800"), u("零食水果|66.6")} : blank;

@@ -303,6 +303,7 @@ TEST_P(EachTwin, AddOpensARowBelowAStoredPlanWithoutAName) {
         EXPECT_EQ(shown.grid().Rows(), stored + 2);
         EXPECT_EQ(shown.grid().Row(), stored + 1);
         EXPECT_TRUE(shown.isOpen(2));
+        render(shown.window, QStringLiteral("plan-%1-added-below-%2.png").arg(twin.name).arg(stored));
         shown.type(stored + 1, 1, "学费");
         shown.type(stored + 1, 4, "1200");
         shown.press(2);
@@ -311,7 +312,8 @@ TEST_P(EachTwin, AddOpensARowBelowAStoredPlanWithoutAName) {
         ASSERT_EQ(rows.size(), stored + 1);
         EXPECT_TRUE(rows[stored - 1].startsWith(u("|||500|无名|%1|").arg(stored)))
             << rows[stored - 1].toStdString();
-        EXPECT_TRUE(rows[stored].startsWith(u("学费|||1200|备注|%1|").arg(stored + 1))) << rows[stored].toStdString();
+        EXPECT_TRUE(rows[stored].startsWith(u("学费|||1200|备注|%1|").arg(stored + 1)))
+            << rows[stored].toStdString();
     }
 }
 
