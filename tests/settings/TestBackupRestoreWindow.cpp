@@ -530,3 +530,26 @@ TEST(DatabaseRestore, ACopyThatCantTakeTheDatabasesPlaceLeavesTheRecordsForTheNe
     SetDatabaseHeaderOpen();
     EXPECT_EQ(TableText(u("收入表")).size(), 2);
 }
+
+// SQLite would keep a write-ahead log beside "qsb.dll" for a file in that mode, and a crash could leave it
+// there for the next file: the copy is in the rollback-journal mode before it takes the place.
+TEST(DatabaseRestore, TheCheckedCopyUsesTheRollbackJournalBeforeItTakesThePlace) {
+    TestProgramFolder folder;
+    income("工资");
+    QTemporaryDir elsewhere;
+    const QString backup = elsewhere.filePath(u("家庭.dat"));
+    BackUpDatabaseFile(folder.path(), backup, {});
+    execute(backup, u("pragma journal_mode = wal"));
+    ASSERT_EQ(FileBytes(backup)[18], 2);
+
+    DatabaseRestore restore(folder.path(), backup);
+    restore.copy({});
+    restore.check();
+    const QStringList copies = QDir(folder.path()).entryList({u(".qsb.dll.*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(copies.size(), 1);
+    const QByteArray copy = FileBytes(folder.file(copies[0]));
+    EXPECT_EQ(copy[18], 1);
+    EXPECT_EQ(copy[19], 1);
+    restore.putInPlace();
+    EXPECT_EQ(namesIn(folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
+}
