@@ -135,6 +135,10 @@ bool renameFile(const QString& from, const QString& to) {
 
 const QString RecordsKept = QStringLiteral("数据没有还原，原来的记录保持原样。");
 
+QString notABackup(const QString& chosen) {
+    return QStringLiteral("文件“%1”不是本程序的数据库备份，或者已经损坏，数据没有还原。").arg(shown(chosen));
+}
+
 } // namespace
 
 DatabaseRestore::DatabaseRestore(const QString& folder, const QString& chosen)
@@ -145,8 +149,7 @@ DatabaseRestore::DatabaseRestore(const QString& folder, const QString& chosen)
 }
 
 void DatabaseRestore::refuse() const {
-    throw DatabaseError(
-        QStringLiteral("文件“%1”不是本程序的数据库备份，或者已经损坏，数据没有还原。").arg(shown(chosen_)));
+    throw DatabaseError(notABackup(chosen_));
 }
 
 void DatabaseRestore::refuse(const QString& why) {
@@ -207,8 +210,7 @@ void DatabaseRestore::check() {
         try {
             if (code != SQLITE_OK || !usesRollbackJournal(db) || !holdsEveryTable(db) ||
                 !passesIntegrityCheck(db)) {
-                refusal = QStringLiteral("文件“%1”不是本程序的数据库备份，或者已经损坏，数据没有还原。")
-                              .arg(shown(chosen_));
+                refusal = notABackup(chosen_);
             } else if (const QStringList foreign = foreignObjects(db); !foreign.isEmpty()) {
                 refusal = QStringLiteral("文件“%1”含有本程序不用的触发器、视图或唯一索引（%2），"
                                          "不是本程序的数据库备份，数据没有还原。")
@@ -221,8 +223,7 @@ void DatabaseRestore::check() {
             }
         } catch (const DatabaseError&) {
             // What SQLite can't read is what the plain refusal says.
-            refusal = QStringLiteral("文件“%1”不是本程序的数据库备份，或者已经损坏，数据没有还原。")
-                          .arg(shown(chosen_));
+            refusal = notABackup(chosen_);
         }
     }
     if (refusal) refuse(*refusal);
