@@ -111,12 +111,12 @@ void LoginWindow::LoadLoginWindow() {
     // Every database fault of the start-up goes into one report, so that the user hears of a fault
     // once, however many steps meet it.
     FaultReport faults;
-    // The open state goes in before anything opens the file, the main window's controls included.
-    bool databaseUsable = true;
     // A restore stopped by a crash between its steps may have left the records only under the old
     // file's second name: they go back in place before anything looks for the file.
     if (const auto putBack = DatabaseLeftovers::PutBackDatabaseFile(ProgramFolder::path()))
         faults.Tell(*putBack);
+    // The open state goes in before anything opens the file, the main window's controls included.
+    bool databaseUsable = true;
     try {
         SetDatabaseHeaderOpen();
         // Only now that the file in place has proved itself can the copies beside it go.
