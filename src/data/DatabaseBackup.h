@@ -8,5 +8,6 @@
 // the program's connection holds a read transaction, so no write, this program's or another's, can come
 // between. They go to a temporary file beside the target, which replaces the target only once it is
 // complete and on the disk. Throws DatabaseError, the target as it was, when the copy can't be made,
-// and when the target is the database file itself.
+// when the target is the database file itself, and when it is a file that is read-only or that the user
+// may not write. Copies of earlier backups to that name, stopped by a crash, are removed first.
 void BackUpDatabaseFile(const QString& folder, const QString& target, const CopyProgress& progress);

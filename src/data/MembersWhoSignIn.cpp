@@ -2,13 +2,26 @@
 
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
+#include "data/Statement.h"
+
+namespace {
+
+// A null record counts every member: no rowid "is" null.
+QString countQuery() {
+    const SchemaTable& members = MemberTable();
+    return QStringLiteral("select count(*) from %1 where _rowid_ is not ? and %2 <> '' and %3 <> ''")
+        .arg(members.name, members.field(MemberNameField), members.field(MemberPasswordField));
+}
+
+} // namespace
 
 int MembersWhoSignIn(const QString& databasePath, qint64 besides) {
-    const SchemaTable& members = MemberTable();
-    Recordset rs =
-        OpenQuery(databasePath,
-                  QStringLiteral("select count(*) from %1 where _rowid_ <> ? and %2 <> '' and %3 <> ''")
-                      .arg(members.name, members.field(MemberNameField), members.field(MemberPasswordField)),
-                  {besides});
+    Recordset rs = OpenQuery(databasePath, countQuery(), {besides});
     return rs.IsEOF() ? 0 : rs.Value(0).toInt();
+}
+
+int MembersWhoSignIn(sqlite3* db) {
+    Statement count(db, countQuery());
+    count.bind(1, QVariant());
+    return count.step() ? count.value(0).toInt() : 0;
 }

@@ -7,12 +7,36 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// The files SQLite keeps beside a database, which a copy being checked may have gained.
+const QString SideFiles = QStringLiteral("(?<side>-journal|-wal|-shm)?");
+
+// A file nobody may write, or this user may not: a copy renamed over it would overrule its owner. No
+// descriptor of it is opened, since closing one would drop the locks SQLite holds on the same file.
+bool isReadOnlyFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0) return false;
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+}
+
+} // namespace
+
 TemporaryCopy::TemporaryCopy(const QString& destination, Readers readers) : destination_(destination) {
+    if (isReadOnlyFile(destination))
+        throw DatabaseError(QStringLiteral("文件“%1”是只读的，或者没有写入它的权限，它没有改动。")
+                                .arg(QDir::toNativeSeparators(destination)));
     const QFileInfo target(destination);
     // In the destination's own folder, so that putting it in place is a rename within one file system.
     const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.');
@@ -25,6 +49,8 @@ TemporaryCopy::TemporaryCopy(const QString& destination, Readers readers) : dest
     if (fd_ < 0)
         throw DatabaseError(
             QStringLiteral("无法在文件“%1”所在的文件夹中写入。").arg(QDir::toNativeSeparators(destination)));
+    // Held while the file is written, so that a removal of what crashed copies left passes it by.
+    ::flock(fd_, LOCK_EX | LOCK_NB);
 }
 
 TemporaryCopy::~TemporaryCopy() {
@@ -32,11 +58,14 @@ TemporaryCopy::~TemporaryCopy() {
     if (!placed_) ::unlink(QFile::encodeName(path_).constData());
 }
 
-void TemporaryCopy::fail(int error) const {
+void TemporaryCopy::fail(int error) {
     const QString name = QDir::toNativeSeparators(destination_);
-    if (error == ENOSPC || error == EDQUOT || error == EFBIG)
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG) {
+        failure_ = Failure::NoRoom;
         throw DatabaseError(
             QStringLiteral("磁盘空间已满，或者文件已达到系统允许的大小，文件“%1”无法写完。").arg(name));
+    }
+    failure_ = Failure::Other;
     throw DatabaseError(QStringLiteral("写入文件“%1”时出错。").arg(name));
 }
 
@@ -66,4 +95,33 @@ void TemporaryCopy::putInPlace() {
         fail(errno);
     placed_ = true;
     SyncToDisk(QFileInfo(destination_).absolutePath());
+}
+
+void TemporaryCopy::RemoveLeftovers(const QString& folder, const QString& destinationNames) {
+    // The names the constructor gives: a dot, the destination's name, a dot, a random number in base 36.
+    const QRegularExpression leftover(
+        QStringLiteral("^\\.(?:%1)\\.[0-9a-z]{1,7}\\.tmp%2$").arg(destinationNames, SideFiles));
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = leftover.match(name);
+        if (!match.hasMatch() || !match.captured(u"side").isEmpty()) continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        // A lock that can't be had belongs to a copy still at work.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(path.constData());
+            for (const char* side : {"-journal", "-wal", "-shm"})
+                ::unlink(QByteArray(path + side).constData());
+        }
+        ::close(fd);
+    }
+    // Files SQLite kept beside a copy that is gone already.
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = leftover.match(name);
+        if (!match.hasMatch() || match.captured(u"side").isEmpty()) continue;
+        if (!QFileInfo::exists(dir.filePath(name.chopped(match.captured(u"side").size()))))
+            ::unlink(QFile::encodeName(dir.filePath(name)).constData());
+    }
 }

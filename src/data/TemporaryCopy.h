@@ -13,7 +13,8 @@ public:
     enum class Readers { Owner, AsAnyNewFile };
 
     // An empty file in the folder of `destination`, hidden from a plain listing. Throws DatabaseError
-    // naming the destination when the folder can't be written.
+    // naming the destination when the folder can't be written, and when the destination is a file that
+    // is read-only or that the user may not write: replacing it would overrule that.
     explicit TemporaryCopy(const QString& destination, Readers readers = Readers::Owner);
     ~TemporaryCopy();
     TemporaryCopy(const TemporaryCopy&) = delete;
@@ -29,12 +30,22 @@ public:
     // Renames the synced file over the destination and writes the folder's entry to the disk; from then on
     // the file is the destination's and no longer removed.
     void putInPlace();
+    // What stopped a write or the sync, if one failed: a want of room (a full disk, a quota or a size
+    // limit) or another fault.
+    enum class Failure { None, NoRoom, Other };
+    Failure failure() const { return failure_; }
+
+    // Removes from the folder the files that copies to the destinations the pattern names (whole file
+    // names, as a regular expression) left when a crash stopped them, with the files SQLite keeps beside
+    // them. A copy still being written, by this process or another, is left alone.
+    static void RemoveLeftovers(const QString& folder, const QString& destinationNames);
 
 private:
-    [[noreturn]] void fail(int error) const;
+    [[noreturn]] void fail(int error);
 
     QString destination_;
     QString path_;
     int fd_ = -1;
     bool placed_ = false;
+    Failure failure_ = Failure::None;
 };

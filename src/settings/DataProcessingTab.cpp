@@ -72,8 +72,10 @@ DataProcessingTab::DataProcessingTab(SharedForm& form, PictureBox* view, Control
 
     InitialiseFrame =
         BuildSettingsFrame(form, view, 5, QStringLiteral("初始化数据"), {1860, 4290, 9915, 1455});
+    // The note's two sentences fill a little more than its width: the hint starts a line of its own
+    // rather than break "提示：" in two.
     Label13.add(buildNote(InitialiseFrame, 1,
-                          "初始化数据：点击初始化数据后用户记录的数据将全部被清除，软件恢复到初始时的状态。"
+                          "初始化数据：点击初始化数据后用户记录的数据将全部被清除，软件恢复到初始时的状态。\n"
                           "提示：如果想要初始化数据，点击右侧的初始化按钮。",
                           {600, 360, 7575, 435}));
     CommandButtons(form, InitialiseFrame, {BindCommandRow(InitialiseCommandRow, *this)}, &Label17);

@@ -186,7 +186,9 @@ bool ExportQueryFrame::fill(const ReportPeriod& period) {
 }
 
 bool ExportQueryFrame::ExportGridToSpreadsheet() {
-    const QString path = MessageService::ChooseSaveFile(QString(), QString(), QStringLiteral("*.xlsx"));
+    // The save dialog's own title on a Chinese system; a box's default title would name the program.
+    const QString path =
+        MessageService::ChooseSaveFile(QStringLiteral("另存为"), QString(), QStringLiteral("*.xlsx"));
     if (path.isEmpty()) return false;
     // The range as the boxes name it now, which may no longer be the one the grid shows.
     const std::optional<ReportPeriod> period = boxesPeriod();

@@ -1,8 +1,10 @@
 #include "shell/LoginWindow.h"
 
 #include "data/DatabaseError.h"
+#include "data/DatabaseLeftovers.h"
 #include "data/HeaderGuard.h"
 #include "data/OpenDataConnection.h"
+#include "data/ProgramFolder.h"
 #include "platform/CaptionLabel.h"
 #include "platform/FaultReport.h"
 #include "platform/ImageControl.h"
@@ -109,10 +111,16 @@ void LoginWindow::LoadLoginWindow() {
     // Every database fault of the start-up goes into one report, so that the user hears of a fault
     // once, however many steps meet it.
     FaultReport faults;
+    // A restore stopped by a crash between its steps may have left the records only under the old
+    // file's second name: they go back in place before anything looks for the file.
+    if (const auto putBack = DatabaseLeftovers::PutBackDatabaseFile(ProgramFolder::path()))
+        faults.Tell(*putBack);
     // The open state goes in before anything opens the file, the main window's controls included.
     bool databaseUsable = true;
     try {
         SetDatabaseHeaderOpen();
+        // Only now that the file in place has proved itself can the copies beside it go.
+        DatabaseLeftovers::RemoveDatabaseLeftovers(ProgramFolder::path());
     } catch (const DatabaseError& error) {
         // A file that can't take the open state, or doesn't open, is of no use to this start: this one
         // message says so, and nothing below reads the file again.

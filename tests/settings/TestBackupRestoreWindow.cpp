@@ -3,6 +3,8 @@
 #include "data/DatabaseError.h"
 #include "data/DatabaseRestore.h"
 #include "data/HeaderGuard.h"
+#include "data/ProgramSchema.h"
+#include "data/TemporaryCopy.h"
 #include "platform/GridControl.h"
 #include "platform/Twips.h"
 #include "settings/BackupRestoreWindow.h"
@@ -16,6 +18,7 @@
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -25,7 +28,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,6 +74,24 @@ struct Scene {
     QPointer<BackupRestoreWindow> window;
     QSignalSpy restored;
 };
+
+// Runs statements on a file as another tool would.
+void execute(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// Who may do what with a file: the permission bits alone.
+unsigned modeOf(const QString& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    return info.st_mode & 07777;
+}
 
 // The names in a folder, so that a test sees no file left behind.
 QStringList namesIn(const QString& folder) {
@@ -193,8 +216,40 @@ TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNo
         WriteFileBytes(scene.backup, whole.left(whole.size() / 2));
         return scene.backup;
     };
+    // A backup of the program's own file, then changed by another tool.
+    const auto backupChangedBy = [](const QString& sql) {
+        return [sql](const Scene& scene) {
+            BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
+            execute(scene.backup, sql);
+            return scene.backup;
+        };
+    };
+    QStringList amountAsText;
+    for (const SchemaField& field : IncomeTable().fields)
+        amountAsText
+            << u("\"%1\" %2").arg(field.name, field.name == u("金额") ? u("TEXT") : field.declaredType);
     const Case cases[] = {
         {"a text file", written(QByteArray("这不是数据库。\n").repeated(200)), "不是本程序的数据库备份"},
+        // Every table with its fields is there, but the index no longer agrees with the rows it lists.
+        {"a damaged backup that holds every table",
+         backupChangedBy(
+             u("pragma writable_schema = on; update sqlite_master set sql = "
+               "'create index \"收入表_时间\" on \"收入表\" (\"项目\")' where name = '收入表_时间';")),
+         "不是本程序的数据库备份"},
+        {"a backup whose amounts are of another kind",
+         backupChangedBy(u("drop table 收入表; create table 收入表 (%1);").arg(amountAsText.join(u(", ")))),
+         "不是本程序的数据库备份"},
+        {"a backup whose members have no password", backupChangedBy(u("update 成员表 set 用户密码 = null")),
+         "没有一个有密码的成员"},
+        {"a backup whose members have no name", backupChangedBy(u("update 成员表 set 用户名 = ''")),
+         "没有一个有密码的成员"},
+        {"a backup carrying a trigger",
+         backupChangedBy(u("create trigger 记账以后 after insert on 收入表 begin delete from 支出表; end")),
+         "触发器"},
+        {"a backup carrying a view", backupChangedBy(u("create view 本月收入 as select * from 收入表")),
+         "视图"},
+        {"a backup carrying a unique index",
+         backupChangedBy(u("create unique index 项目唯一 on 收入表 (项目)")), "唯一索引"},
         {"an empty file", written(QByteArray()), "不是本程序的数据库备份"},
         {"a truncated copy", truncatedCopy, "不是本程序的数据库备份"},
         {"a database lacking the program's fields", otherProgramsDatabase, "不是本程序的数据库备份"},
@@ -285,10 +340,13 @@ TEST(BackupRestoreWindow, ACopyThatFailsPartWayLeavesNoPartialFile) {
     }
     const auto& boxes = scene.messages.shown();
     ASSERT_EQ(boxes.size(), 6u);
-    for (size_t fault : {2u, 5u}) {
+    for (size_t fault : {2u, 5u})
         EXPECT_EQ(boxes[fault].icon, MessageIcon::Warning);
-        EXPECT_TRUE(boxes[fault].text.contains(u("无法写完"))) << boxes[fault].text.toStdString();
-    }
+    EXPECT_TRUE(boxes[2].text.contains(u("无法写完"))) << boxes[2].text.toStdString();
+    // "qsb.dll" itself was never written: the restore says it was not done.
+    EXPECT_TRUE(boxes[5].text.contains(u("数据没有还原，原来的记录保持原样"))) << boxes[5].text.toStdString();
+    EXPECT_TRUE(boxes[5].text.contains(scene.backup)) << boxes[5].text.toStdString();
+    EXPECT_FALSE(boxes[5].text.contains(u("qsb.dll"))) << boxes[5].text.toStdString();
     EXPECT_EQ(FileBytes(scene.backup), backedUp);
     EXPECT_EQ(FileBytes(scene.folder.databasePath()), database);
     EXPECT_EQ(TableText(u("收入表")).size(), 2);
@@ -359,4 +417,139 @@ TEST(DatabaseRestore, ACopyThatDoesNotOpenInPlaceGivesBackTheOldFile) {
     // Opened again as this run's file.
     SetDatabaseHeaderClosed();
     EXPECT_EQ(headerBytes(folder.databasePath()), QByteArray(2, '\0'));
+}
+
+TEST(BackupRestoreWindow, BackupsAndRestoredFilesAreTheOwnersAloneAndSelfContained) {
+    Scene scene(BackupRestoreWindow::Panel::Backup);
+    // A file the user had made readable by everyone is replaced by one that is the owner's alone.
+    WriteFileBytes(scene.backup, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(scene.backup).constData(), 0644), 0);
+    scene.backUpTo(scene.backup);
+    ASSERT_EQ(scene.messages.texts().last(), BackupDone);
+    EXPECT_EQ(modeOf(scene.backup), 0600u);
+
+    // Another tool turned the backup to write-ahead mode and changed it.
+    const QStringList backedUp = TableText(u("收入表"));
+    execute(scene.backup, u("pragma journal_mode = wal; update 收入表 set 备注 = '改过';"));
+    ASSERT_EQ(FileBytes(scene.backup)[18], 2);
+    income("奖金");
+    scene.window->ShowPanel(BackupRestoreWindow::Panel::Restore);
+    scene.restoreFrom(scene.backup);
+    ASSERT_EQ(scene.messages.texts().last(), RestoreDone);
+    EXPECT_EQ(TableText(u("收入表")).size(), 1);
+    EXPECT_NE(TableText(u("收入表")), backedUp);
+    // A rollback journal, so nothing the records need lies beside the file.
+    const QByteArray database = FileBytes(scene.folder.databasePath());
+    EXPECT_EQ(database[18], 1);
+    EXPECT_EQ(database[19], 1);
+    EXPECT_EQ(namesIn(scene.folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
+    EXPECT_EQ(modeOf(scene.folder.databasePath()), 0600u);
+}
+
+TEST(BackupRestoreWindow, ABackupLeavesAReadOnlyTargetAsItWas) {
+    Scene scene(BackupRestoreWindow::Panel::Backup);
+    WriteFileBytes(scene.backup, "the file as it was");
+    for (const bool enforced : {false, true}) {
+        SCOPED_TRACE(enforced ? "permissions enforced" : "as whoever runs the test");
+        scene.messages.clear();
+        {
+            // Run as root, the file's own permission bits still say it is read-only.
+            std::optional<PermissionsEnforced> permissions;
+            if (enforced) permissions.emplace();
+            WriteProtected readOnly(scene.backup);
+            scene.backUpTo(scene.backup);
+        }
+        const auto& boxes = scene.messages.shown();
+        ASSERT_EQ(boxes.size(), 3u);
+        EXPECT_EQ(boxes[2].icon, MessageIcon::Warning);
+        EXPECT_TRUE(boxes[2].text.contains(scene.backup)) << boxes[2].text.toStdString();
+        EXPECT_TRUE(boxes[2].text.contains(u("只读"))) << boxes[2].text.toStdString();
+        EXPECT_EQ(FileBytes(scene.backup), QByteArray("the file as it was"));
+        EXPECT_EQ(namesIn(scene.elsewhere.path()), QStringList{u("家庭.dat")});
+    }
+}
+
+TEST(BackupRestoreWindow, WhatStoppedCopiesLeftGoesAtTheNextBackupOrRestore) {
+    Scene scene(BackupRestoreWindow::Panel::Backup);
+    const QByteArray database = FileBytes(scene.folder.databasePath());
+    const QString beside = scene.elsewhere.path();
+    // A backup to the same name a crash stopped, another file's copy, and a copy still being written.
+    WriteFileBytes(beside + u("/.家庭.dat.k3j9x.tmp"), database.left(4096));
+    WriteFileBytes(beside + u("/.其他.dat.k3j9x.tmp"), database.left(4096));
+    {
+        TemporaryCopy writing(scene.backup);
+        scene.backUpTo(scene.backup);
+        ASSERT_EQ(scene.messages.texts().last(), BackupDone);
+        EXPECT_EQ(namesIn(beside), (QStringList{u(".其他.dat.k3j9x.tmp"),
+                                                QFileInfo(writing.path()).fileName(), u("家庭.dat")}));
+    }
+
+    // In the program folder: a restore's copy with the journal SQLite kept beside it, an old file kept
+    // aside and the copy of one being made.
+    WriteFileBytes(scene.folder.file(u(".qsb.dll.zz1.tmp")), database);
+    WriteFileBytes(scene.folder.file(u(".qsb.dll.zz1.tmp-journal")), "journal");
+    WriteFileBytes(scene.folder.file(u("qsb.dll.old-Q1w2E3")), database);
+    WriteFileBytes(scene.folder.file(u(".qsb.dll.old-Q1w2E3.a.tmp")), database.left(1024));
+    scene.window->ShowPanel(BackupRestoreWindow::Panel::Restore);
+    scene.restoreFrom(scene.backup);
+    ASSERT_EQ(scene.messages.texts().last(), RestoreDone);
+    EXPECT_EQ(namesIn(scene.folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
+}
+
+// The copy passed its check, but can't be renamed into the database's place: the file that was there
+// stays, whole, for this run and the next start.
+TEST(DatabaseRestore, ACopyThatCantTakeTheDatabasesPlaceLeavesTheRecordsForTheNextStart) {
+    TestProgramFolder folder;
+    income("工资");
+    QTemporaryDir elsewhere;
+    const QString backup = elsewhere.filePath(u("家庭.dat"));
+    BackUpDatabaseFile(folder.path(), backup, {});
+    income("奖金");
+    const QByteArray database = FileBytes(folder.databasePath());
+
+    DatabaseRestore restore(folder.path(), backup);
+    restore.copy({});
+    restore.check();
+    const QStringList copies = QDir(folder.path()).entryList({u(".qsb.dll.*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(copies.size(), 1);
+    ASSERT_TRUE(QFile::remove(folder.file(copies[0])));
+    try {
+        restore.putInPlace();
+        ADD_FAILURE() << "a copy that is gone took the database's place";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(u("数据没有还原，原来的记录保持原样")))
+            << error.message().toStdString();
+    }
+    EXPECT_EQ(FileBytes(folder.databasePath()), database);
+    EXPECT_EQ(TableText(u("收入表")).size(), 2);
+    EXPECT_EQ(namesIn(folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
+
+    // The next start opens the same file and finds every record.
+    SetDatabaseHeaderClosed();
+    Connection::closeAll();
+    SetDatabaseHeaderOpen();
+    EXPECT_EQ(TableText(u("收入表")).size(), 2);
+}
+
+// SQLite would keep a write-ahead log beside "qsb.dll" for a file in that mode, and a crash could leave it
+// there for the next file: the copy is in the rollback-journal mode before it takes the place.
+TEST(DatabaseRestore, TheCheckedCopyUsesTheRollbackJournalBeforeItTakesThePlace) {
+    TestProgramFolder folder;
+    income("工资");
+    QTemporaryDir elsewhere;
+    const QString backup = elsewhere.filePath(u("家庭.dat"));
+    BackUpDatabaseFile(folder.path(), backup, {});
+    execute(backup, u("pragma journal_mode = wal"));
+    ASSERT_EQ(FileBytes(backup)[18], 2);
+
+    DatabaseRestore restore(folder.path(), backup);
+    restore.copy({});
+    restore.check();
+    const QStringList copies = QDir(folder.path()).entryList({u(".qsb.dll.*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(copies.size(), 1);
+    const QByteArray copy = FileBytes(folder.file(copies[0]));
+    EXPECT_EQ(copy[18], 1);
+    EXPECT_EQ(copy[19], 1);
+    restore.putInPlace();
+    EXPECT_EQ(namesIn(folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
 }

@@ -137,6 +137,34 @@ TEST(DataClearing, ClearingEmptiesTheTickedTablesOnlyAndForgetsTheNewRows) {
     EXPECT_EQ(clearing.settings.form.NewRows.NewRepaymentRowCount, 0);
 }
 
+TEST(DataClearing, EachBoxEmptiesItsOwnTableAndNoOther) {
+    struct Case {
+        int box;
+        const char* caption;
+        const char* table;
+    };
+    const Case cases[] = {
+        {0, "日记记录", "日记表"},     {1, "日程安排", "日程表"},     {2, "支出预算", "预算表"},
+        {3, "支出计划", "支出计划表"}, {4, "收入计划", "收入计划表"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        ClearingUnderTest clearing;
+        clearing.tick({c.box});
+        ASSERT_EQ(clearing.ticked(), QStringList{u(c.caption)});
+        const Tables before = everyTable();
+        ASSERT_EQ(before.at(u(c.table)).size(), 2);
+        ScriptedMessages messages;
+        messages.answerYes();
+        clearing.press(ClearCommand);
+
+        expectAskedThenTold(messages, ClearQuestion, Cleared);
+        EXPECT_EQ(changedTables(before), QStringList{u(c.table)});
+        EXPECT_EQ(emptyTables(), QStringList{u(c.table)});
+        EXPECT_EQ(clearing.ticked(), QStringList{u(c.caption)});
+    }
+}
+
 TEST(DataClearing, NothingTickedOrNoAtTheQuestionChangesNothing) {
     struct Case {
         const char* what;

@@ -201,6 +201,7 @@ TEST(ExportQueryFrame, ExportWritesTheGridsCellsAsTextsUnderTheNameAsTyped) {
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[0].kind, ScriptedMessages::Kind::SaveFile);
     EXPECT_EQ(messages.shown()[0].text, u("*.xlsx"));
+    EXPECT_EQ(messages.shown()[0].title, u("另存为"));
     EXPECT_EQ(messages.shown()[1].text, Notice + path);
     EXPECT_EQ(messages.shown()[1].title, MessageService::DefaultTitle);
     EXPECT_EQ(messages.shown()[1].icon, MessageIcon::None);

@@ -11,10 +11,12 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTextLayout>
 
 namespace {
 
@@ -207,4 +209,39 @@ TEST(SettingsTabs, TheDataProcessingFramesPutBackTheFacesTheMouseLeft) {
         QCoreApplication::sendEvent(frame, &move);
         EXPECT_EQ(picture->faceName(), normal);
     }
+}
+
+namespace {
+
+// The lines a caption label shows its text in: wrapped at its width anywhere, its own line breaks kept.
+QStringList shownLines(const CaptionLabel& label) {
+    QString text = label.text();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        lines << text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+TEST(SettingsTabs, TheInitialisingNoteShowsItsHintWholeOnALineOfItsOwn) {
+    SettingsShown shown;
+    const CaptionLabel& note = *shown.page.DataProcessing->Label13[1];
+    const QStringList lines = shownLines(note);
+    EXPECT_EQ(
+        lines,
+        (QStringList{u("初始化数据：点击初始化数据后用户记录的数据将全部被清除，软件恢复到初始时的状态。"),
+                     u("提示：如果想要初始化数据，点击右侧的初始化按钮。")}));
+    // Both lines stand within the note's height.
+    EXPECT_LE(lines.size() * QFontInfo(note.font()).pixelSize(), note.height());
+    render(*shown.page.DataProcessing->InitialiseFrame, QStringLiteral("settings-initialise-note.png"));
 }

@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -680,6 +681,72 @@ TEST(LoginWindow, AStartOverAnUnusableDatabaseFileSaysSoOnceAndEveryWindowStillO
         ASSERT_FALSE(start.login.isNull());
         EXPECT_TRUE(start.login->isVisible());
         EXPECT_FALSE(start.main->isVisible());
+    }
+}
+
+TEST(LoginWindow, AStartPutsBackTheOldFileACrashedRestoreLeftAndThenClearsWhatItLeft) {
+    const QString putBack = QStringLiteral(
+        "找不到数据库文件“qsb.dll”：上次还原数据没有做完。还原以前的数据库文件“qsb.dll.old-Ab12Cd”还在，"
+        "已经把它改回“qsb.dll”，记录是还原以前的。");
+    const QString missing = QStringLiteral("找不到数据库文件“qsb.dll”。");
+    const QStringList healthy{QStringLiteral("qsb.dll"), QStringLiteral("systempoint.dll")};
+    struct Case {
+        const char* what;
+        // Whether the crash left "qsb.dll" in place, and the old file whole or cut short.
+        bool databaseInPlace;
+        bool oldFileWhole;
+        QStringList told;
+        QStringList namesAfter;
+    };
+    const Case cases[] = {
+        {"moved aside, its copy not yet in place", false, true, {putBack}, healthy},
+        {"the copy in place, the old file not yet removed", true, true, {}, healthy},
+        // A file cut short is never taken for the records, nor removed while it may be all there is.
+        {"moved aside, only a part of it copied",
+         false,
+         false,
+         {missing},
+         {QStringLiteral(".qsb.dll.k3j9x.tmp"), QStringLiteral(".qsb.dll.zz.tmp-journal"),
+          QStringLiteral("qsb.dll.old-Ab12Cd"), QStringLiteral("systempoint.dll")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        folder.addArtwork();
+        Connection::of(folder.databasePath())
+            .execute(
+                QStringLiteral("insert into 收入表 (时间, 项目, 金额) values ('2026-12-01', '工资', 100)"));
+        Connection::closeAll();
+        const QByteArray records = FileBytes(folder.databasePath());
+        const QString old = folder.file(QStringLiteral("qsb.dll.old-Ab12Cd"));
+        WriteFileBytes(old, c.oldFileWhole ? records : records.left(records.size() / 2 + 100));
+        if (!c.databaseInPlace) QFile::remove(folder.databasePath());
+        // The copy that was to take its place, hidden beside it, and the files SQLite kept beside one.
+        WriteFileBytes(folder.file(QStringLiteral(".qsb.dll.k3j9x.tmp")), records);
+        WriteFileBytes(folder.file(QStringLiteral(".qsb.dll.zz.tmp-journal")), QByteArray("journal"));
+        ScriptedMessages messages;
+        RealStart start;
+
+        EXPECT_EQ(messages.texts(), c.told);
+        // The database files and what lay beside them; the artwork aside.
+        EXPECT_EQ(QDir(folder.path())
+                      .entryList(QDir::Files | QDir::Hidden, QDir::Name)
+                      .filter(QRegularExpression(QStringLiteral("qsb\\.dll|systempoint\\.dll"))),
+                  c.namesAfter);
+        for (const ScriptedMessages::Shown& box : messages.shown())
+            EXPECT_EQ(box.icon, MessageIcon::Warning);
+        if (!c.oldFileWhole) continue;
+        messages.clear();
+        start.signIn();
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+        ASSERT_FALSE(start.main.isNull());
+        EXPECT_TRUE(start.main->isVisible());
+        DataControl control;
+        OpenDataConnection(control);
+        control.setRecordSource(QStringLiteral("select 项目 from 收入表"));
+        control.Refresh();
+        ASSERT_FALSE(control.Recordset().IsEOF());
+        EXPECT_EQ(control.Recordset().Value(0).toString(), QStringLiteral("工资"));
     }
 }
 

@@ -1,0 +1,120 @@
+#include "data/DatabaseLeftovers.h"
+
+#include "data/HeaderGuard.h"
+#include "data/OpenDataConnection.h"
+#include "data/ProgramFolder.h"
+#include "data/SyncToDisk.h"
+#include "data/TemporaryCopy.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString AsideMark = QStringLiteral(".old-");
+constexpr int AsideLetters = 6;
+const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+QRegularExpression asideNames() {
+    return QRegularExpression(
+        QStringLiteral("^%1%2[A-Za-z0-9]{%3}$")
+            .arg(QRegularExpression::escape(DatabaseFileName), QRegularExpression::escape(AsideMark))
+            .arg(AsideLetters));
+}
+
+QStringList asideFilesIn(const QDir& dir) {
+    return dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name).filter(asideNames());
+}
+
+quint32 bigEndian(const unsigned char* bytes, int count) {
+    quint32 value = 0;
+    for (int i = 0; i < count; ++i)
+        value = (value << 8) | bytes[i];
+    return value;
+}
+
+// A database file of this program, open or closed, that holds every page its header counts: a file cut
+// short by a crash while it was being copied is none.
+bool isCompleteDatabaseFile(const QString& path) {
+    using State = DatabaseHeaderGuard::HeaderState;
+    const auto state = DatabaseHeaderGuard::ReadHeaderState(path);
+    if (state != State::Open && state != State::Closed) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray header = file.read(100);
+    if (header.size() < 100) return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(header.constData());
+    quint32 pageSize = bigEndian(bytes + 16, 2);
+    if (pageSize == 1) pageSize = 65536;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return false;
+    const qint64 length = file.size();
+    // The page count in the header holds only while the file's change counter matches the one it was
+    // written with; otherwise a whole number of pages is all a length can show.
+    const quint32 pages = bigEndian(bytes + 28, 4);
+    if (pages > 0 && bigEndian(bytes + 24, 4) == bigEndian(bytes + 92, 4))
+        return length >= qint64(pageSize) * pages;
+    return length >= pageSize && length % pageSize == 0;
+}
+
+} // namespace
+
+QString DatabaseLeftovers::NewAsideName(const QString& database) {
+    for (;;) {
+        QString name = database + AsideMark;
+        for (int i = 0; i < AsideLetters; ++i)
+            name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+        struct stat info {};
+        if (::lstat(QFile::encodeName(name).constData(), &info) != 0) return name;
+    }
+}
+
+std::optional<QString> DatabaseLeftovers::PutBackDatabaseFile(const QString& folder) {
+    const QDir dir(folder);
+    const QString database = ProgramFolder::fileIn(folder, DatabaseFileName);
+    struct stat info {};
+    if (::lstat(QFile::encodeName(database).constData(), &info) == 0 || errno != ENOENT) return std::nullopt;
+    QString newest;
+    QDateTime newestTime;
+    for (const QString& name : asideFilesIn(dir)) {
+        const QString path = dir.filePath(name);
+        if (!isCompleteDatabaseFile(path)) continue;
+        const QDateTime modified = QFileInfo(path).lastModified();
+        if (newest.isEmpty() || modified > newestTime) {
+            newest = name;
+            newestTime = modified;
+        }
+    }
+    if (newest.isEmpty()) return std::nullopt;
+    if (std::rename(QFile::encodeName(dir.filePath(newest)).constData(),
+                    QFile::encodeName(database).constData()) != 0)
+        return QStringLiteral("找不到数据库文件“%1”。还原数据时留下的原数据库文件“%2”无法改回原来的名字，"
+                              "请把它改名为“%1”。")
+            .arg(DatabaseFileName, QDir::toNativeSeparators(dir.filePath(newest)));
+    SyncToDisk(folder);
+    return QStringLiteral("找不到数据库文件“%1”：上次还原数据没有做完。还原以前的数据库文件“%2”还在，"
+                          "已经把它改回“%1”，记录是还原以前的。")
+        .arg(DatabaseFileName, newest);
+}
+
+void DatabaseLeftovers::RemoveDatabaseLeftovers(const QString& folder) {
+    using State = DatabaseHeaderGuard::HeaderState;
+    const QString database = ProgramFolder::fileIn(folder, DatabaseFileName);
+    const auto state = DatabaseHeaderGuard::ReadHeaderState(database);
+    if (state != State::Open && state != State::Closed) return;
+    const QDir dir(folder);
+    for (const QString& name : asideFilesIn(dir))
+        ::unlink(QFile::encodeName(dir.filePath(name)).constData());
+    // The copies of the backups being restored, and of the old file where no hard link could keep it.
+    TemporaryCopy::RemoveLeftovers(
+        folder, QStringLiteral("%1(?:%2[A-Za-z0-9]{%3})?")
+                    .arg(QRegularExpression::escape(DatabaseFileName), QRegularExpression::escape(AsideMark))
+                    .arg(AsideLetters));
+}
