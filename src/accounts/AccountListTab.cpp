@@ -106,8 +106,6 @@ AccountListTab::AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* v
     : QObject(view), form_(form) {
     OpenDataConnection(Adodc3);
     chartFrame = BuildFrame1(view, 14, QStringLiteral("资产分布图"), {60, 90, 3915, 6375});
-    // A frame puts back the faces of the buttons the mouse has left for it.
-    form.LeaveResets.AddContainer(chartFrame);
 
     buildCharts();
 
@@ -116,6 +114,7 @@ AccountListTab::AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* v
         {.frame = 15,
          .caption = {},
          .framePlace = {3990, 90, 8985, 6555},
+         .frameReset = LeaveReset{.buttons = LeaveReset::Buttons::Image6, .pressedNeedsHoveredIndex = true},
          .grid = QStringLiteral("MS18"),
          .gridPlace = {0, 630, 8955, 5535},
          .editor = 24,

@@ -131,6 +131,7 @@ void AccountReportTab::buildQueryBar(PictureBox* view, ControlArray<CaptionLabel
         form_, view,
         {.frame = 22,
          .place = {4020, 120, 8985, 585},
+         .leaveReset = {.buttons = LeaveReset::Buttons::Image6, .arrows = LeaveReset::Arrows::Image1},
          .white = true,
          .list =
              ReportListBox{

@@ -117,20 +117,22 @@ TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
     OutflowChart = makeChart(ChartFrame, 3, 510, QStringLiteral("流出分布"), 21, {90, 30}, OutflowCaption);
     InflowChart = makeChart(ChartFrame, 4, 3630, QStringLiteral("流入分布"), 22, {120, 60}, InflowCaption);
 
-    panel_ = EditableGridPanel(form, page, view,
-                               {.frame = 17,
-                                .caption = {},
-                                .framePlace = {4080, 30, 8985, 6615},
-                                .grid = QStringLiteral("MS20"),
-                                .gridPlace = {0, 660, 8955, 5925},
-                                .editor = 36,
-                                .tab = TabIndex,
-                                // The amount and the note go in as typed; the save checks them.
-                                .cellText = {},
-                                .commands = BindCommandRows(*this, CommandRows()),
-                                .captions = &Label24,
-                                .listMode = TransferListMode,
-                                .datePickerCode = TransferDateTarget});
+    panel_ = EditableGridPanel(
+        form, page, view,
+        {.frame = 17,
+         .caption = {},
+         .framePlace = {4080, 30, 8985, 6615},
+         .frameReset = LeaveReset{.buttons = LeaveReset::Buttons::Image6, .pressedNeedsHoveredIndex = true},
+         .grid = QStringLiteral("MS20"),
+         .gridPlace = {0, 660, 8955, 5925},
+         .editor = 36,
+         .tab = TabIndex,
+         // The amount and the note go in as typed; the save checks them.
+         .cellText = {},
+         .commands = BindCommandRows(*this, CommandRows()),
+         .captions = &Label24,
+         .listMode = TransferListMode,
+         .datePickerCode = TransferDateTarget});
     GridFrame = panel_.Frame;
     MS20 = panel_.Grid;
     Text36 = panel_.Editor;

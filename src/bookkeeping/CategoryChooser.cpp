@@ -50,7 +50,8 @@ void CategoryChooser::Build(PictureBox* panel) {
     panel_ = panel;
     if (panel == nullptr) return;
     const QFont font = ProgramFont(QStringLiteral("宋体"), 10.5);
-    form_.LeaveResets.AddContainer(panel);
+    form_.LeaveResets.AddContainer(
+        panel, {.buttons = LeaveReset::Buttons::Image5, .arrows = LeaveReset::Arrows::Image1});
     // It lies over the page, which has no line of its own there to tell where the panel ends.
     panel->setBorder(true);
     panel->setBackgroundColour(QColor(255, 255, 255));

@@ -114,7 +114,8 @@ void EntryTab::buildPanel(PictureBox* view) {
     panel->setObjectName(QStringLiteral("Picture1(%1)").arg(side.panelPicture));
     PlaceInTwips(panel, PanelLeft, PanelTop, PanelWidth, PanelHeight);
     form.Picture1.add(panel);
-    form.LeaveResets.AddContainer(panel);
+    form.LeaveResets.AddContainer(
+        panel, {.buttons = LeaveReset::Buttons::Image5, .arrows = LeaveReset::Arrows::Image1});
 
     const std::array<QString, 6> captionTexts = EntryBoxCaptions(side);
     for (int box = 0; box < 6; ++box) {

@@ -105,8 +105,6 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
         return QRect(place[0], place[1], place[2], FrameHeight);
     };
     frames[0] = BuildFrame1(view, side.frames[0], side.chartCaption, framePlace(0));
-    // A frame puts back the faces of the buttons the mouse has left for it.
-    form.LeaveResets.AddContainer(frames[0]);
     // The chart's frame is white around the box, as the box itself is.
     QPalette white = frames[0]->palette();
     white.setColor(QPalette::Window, QColor(255, 255, 255));
@@ -124,6 +122,8 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
             .frame = side.frames[size_t(frame)],
             .caption = caption,
             .framePlace = framePlace(frame),
+            .frameReset =
+                LeaveReset{.buttons = LeaveReset::Buttons::Image6, .pressedNeedsHoveredIndex = true},
             .grid = grid,
             .gridPlace = {GridLeft, FrameHeight - GridFoot - size[1], size[0], size[1]},
             .editor = editor,

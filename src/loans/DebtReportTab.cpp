@@ -84,6 +84,7 @@ DebtReportTab::DebtReportTab(SharedForm& form, PictureBox* view, ControlArray<Ca
         form, view,
         {.frame = 30,
          .place = {4020, 120, 8985, 645},
+         .leaveReset = {.buttons = LeaveReset::Buttons::Image6, .arrows = LeaveReset::Arrows::Image8},
          .fromDate = {"Text1(0)", {4560, 270, 975, 225}, 31, {4530, 150, 1395, 405}, 2, {1110, 120}},
          .toDate = {"Text1(1)", {6330, 270, 975, 240}, 32, {6300, 150, 1395, 405}, 3, {1110, 120}},
          .options = ReportOptionPair{.first = {"Option1(0)", "借入", {2130, 270, 855, 255}},

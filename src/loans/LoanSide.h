@@ -2,6 +2,7 @@
 
 #include "charts/LoanTotalsChart.h"
 #include "data/LoanTables.h"
+#include "services/LeaveReset.h"
 
 #include <QRect>
 #include <QString>
@@ -22,6 +23,7 @@ struct LoanSide {
     QRect chartFramePlace;
     int gridFrame;
     QRect gridFramePlace;
+    LeaveReset gridFrameReset;
     // The check box "只显示未还清的".
     QString checkBox;
     QRect checkBoxPlace;

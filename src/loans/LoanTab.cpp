@@ -67,6 +67,7 @@ LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, Pictu
                                    {.frame = side.gridFrame,
                                     .caption = {},
                                     .framePlace = side.gridFramePlace,
+                                    .frameReset = side.gridFrameReset,
                                     .grid = side.loansGrid,
                                     .gridPlace = side.loansGridPlace,
                                     .editor = side.loanEditor,

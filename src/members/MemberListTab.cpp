@@ -65,6 +65,7 @@ MemberListTab::MemberListTab(SharedForm& form, TabbedPage& page, int tab, Pictur
         {.frame = 46,
          .caption = QString(),
          .framePlace = {4050, -30, 8955, 6645},
+         .frameReset = LeaveReset{.buttons = LeaveReset::Buttons::Image7},
          .grid = QStringLiteral("MSF4"),
          .gridPlace = {0, 690, 8955, 5745},
          .editor = 31,

@@ -114,7 +114,8 @@ void MemberReportTab::buildQueryBar(PictureBox* view, ControlArray<CaptionLabel>
     const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
     DateRangeBar = BuildFrame1(view, 41, QString(), {4590, 120, 8445, 615});
     // The bar puts back the faces of the button and the arrow the mouse has left for it.
-    form_.LeaveResets.AddContainer(DateRangeBar);
+    form_.LeaveResets.AddContainer(
+        DateRangeBar, {.buttons = LeaveReset::Buttons::Image7, .arrows = LeaveReset::Arrows::Image2});
 
     for (const PickerPlace& at : Pickers) {
         QGroupBox* frame = BuildFrame1(DateRangeBar, at.frame, QString(), {at.frameLeft, 150, 1395, 405});

@@ -60,6 +60,31 @@ QLineEdit* buildBox(QWidget* bar, const char* name, const QRect& twips) {
     return box;
 }
 
+// The format tools 0 to 6: each face is the tool's stem with an ending.
+const char* const ToolStems[] = {"B", "I", "U", "color", "中", "右", "左"};
+const char* const ToolNormal = ".dll";
+const char* const ToolHovered = " move.dll";
+const char* const ToolPressed = " down.dll";
+const char* const ToolReleased = " up.dll";
+constexpr int ToolCount = 7;
+
+QString toolFace(int k, const char* ending) {
+    return QString::fromUtf8(ToolStems[k]) + QString::fromUtf8(ending);
+}
+
+bool isTool(int i) {
+    return i >= 0 && i < ToolCount;
+}
+
+// The font-size buttons have no hovered face.
+const QString UpPressed = QStringLiteral("upmd.dll");
+const QString DownPressed = QStringLiteral("dmd.dll");
+
+// An empty variable compares equal to 0.
+bool equals(const std::optional<int>& value, int k) {
+    return value.value_or(0) == k;
+}
+
 bool belowLargest(double n) {
     return n < LargestStepSize;
 }
@@ -76,7 +101,8 @@ DiaryFormatBar::DiaryFormatBar(SharedForm& form, QWidget* diaryFrame, QTextEdit*
     PlaceInTwips(Bar, 3990, 780, 8385, 735);
     form_.Picture1.add(Bar);
     // The bar puts back the faces of the tools the mouse has left.
-    form_.LeaveResets.AddContainer(Bar);
+    form_.LeaveResets.AddContainer(Bar, {.ownFaces = [this] { RestoreDiaryBarFaces(); }});
+    form_.LeaveResets.OnImage1Press([this](int i) { PressToolFaces(i); });
     FontNameBox = buildBox(Bar, "Text35(1)", {90, 120, 975, 240});
     FontSizeBox = buildBox(Bar, "Text35(2)", {1470, 90, 495, 300});
     FontNameBox->installEventFilter(this);
@@ -91,9 +117,55 @@ void DiaryFormatBar::buildTools() {
         PlaceInTwips(picture, tool.twips.x(), tool.twips.y(), tool.twips.width(), tool.twips.height());
         picture->setFace(QString::fromUtf8(tool.face));
         form_.LeaveResets.AddImage1(picture);
+        connect(picture, &ImageControl::mouseMove, this, &DiaryFormatBar::HoverToolFace);
+        connect(picture, &ImageControl::mouseUp, this, &DiaryFormatBar::ReleaseToolFace);
         RegisterArrowCommand(form_, picture, [this, run = tool.run] { run(*this); });
         Image1[size_t(tool.index)] = picture;
     }
+}
+
+void DiaryFormatBar::PressToolFaces(int i) {
+    for (int k = 0; k < ToolCount; ++k)
+        Image1[size_t(k)]->setFace(toolFace(k, k == i ? ToolReleased : ToolNormal));
+    if (isTool(i))
+        Image1[size_t(i)]->setFace(toolFace(i, ToolPressed));
+    else if (i == SizeUp)
+        Image1[SizeUp]->setFace(UpPressed);
+    else if (i == SizeDown)
+        Image1[SizeDown]->setFace(DownPressed);
+}
+
+void DiaryFormatBar::HoverToolFace(int i) {
+    HoverState& hover = form_.Hover;
+    if (!isTool(i) || hover.ArrowHoverFlag != 0) return;
+    hover.ArrowHoverFlag = 1;
+    Image1[size_t(i)]->setFace(toolFace(i, ToolHovered));
+}
+
+void DiaryFormatBar::ReleaseToolFace(int i) {
+    if (isTool(i))
+        Image1[size_t(i)]->setFace(toolFace(i, ToolReleased));
+    else if (i == SizeUp)
+        Image1[SizeUp]->setFace(UpReleased);
+    else if (i == SizeDown)
+        Image1[SizeDown]->setFace(DownReleased);
+}
+
+void DiaryFormatBar::RestoreDiaryBarFaces() {
+    HoverState& hover = form_.Hover;
+    if (hover.ArrowHoverFlag != 1) return;
+    hover.ArrowHoverFlag = 0;
+    for (int k = 0; k < ToolCount; ++k) {
+        if (equals(hover.DiaryToolSelected, k))
+            Image1[size_t(k)]->setFace(toolFace(k, ToolReleased));
+        else if (equals(hover.ToolImageUnderMouse, k))
+            Image1[size_t(k)]->setFace(toolFace(k, ToolNormal));
+    }
+    // Opening the tools page sets the arrow index to 0, which names no arrow of the bar; an index of
+    // another page's arrow names no picture here either.
+    if (equals(hover.ToolImageUnderMouse, FontListArrow) && hover.HoveredArrowIndex &&
+        *hover.HoveredArrowIndex != 0)
+        if (ImageControl* arrow = form_.Image1[*hover.HoveredArrowIndex]) arrow->setFace(ArrowNormal);
 }
 
 void DiaryFormatBar::FillFontList() {

@@ -43,6 +43,16 @@ public:
     // The font box back in black on white once the focus leaves it after a font was chosen.
     void ResetFontBoxColours();
 
+    // The faces of the tools: a press on any Image1 picture, a picker on another page too, unselects
+    // every tool but the one pressed; a tool shows its hovered face while the arrow flag is down, and
+    // its released face wherever the button is let go.
+    void PressToolFaces(int i);
+    void HoverToolFace(int i);
+    void ReleaseToolFace(int i);
+    // The bar's reset when the mouse moves over it: the selected tool keeps its released face, the one
+    // left last shows its normal face, and so does the font-list arrow once an arrow was hovered.
+    void RestoreDiaryBarFaces();
+
     // What a choice in the pop-up list fills for the font list, and the font list's picker flag.
     static constexpr int FontListMode = 1;
     static constexpr int FontListFlag = 14;

@@ -129,7 +129,8 @@ DiaryTab::DiaryTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view
     Text3->setAcceptRichText(false);
     Text3->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     PlaceInTwips(Text3, 120, 810, 8415, 4245);
-    form.LeaveResets.AddContainer(Text3);
+    form.LeaveResets.AddContainer(Text3,
+                                  {.buttons = LeaveReset::Buttons::Image7, .pressedNeedsHoveredIndex = true});
 
     FormatBar = new DiaryFormatBar(form, view, Text3);
 

@@ -94,6 +94,7 @@ BudgetTab::BudgetTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* vi
                                {.frame = 38,
                                 .caption = SubcategoryHeader,
                                 .framePlace = {4110, 90, 8955, 6525},
+                                .frameReset = LeaveReset{.buttons = LeaveReset::Buttons::Image7},
                                 .grid = QStringLiteral("MSF2"),
                                 .gridPlace = {30, 780, 8895, 5715},
                                 .editor = 2,

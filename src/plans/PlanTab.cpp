@@ -86,6 +86,7 @@ PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, Pictu
                                {.frame = side.buttonFrame,
                                 .caption = QString(),
                                 .framePlace = side.buttonFramePlace,
+                                .frameReset = LeaveReset{.buttons = LeaveReset::Buttons::Image7},
                                 .grid = side.grid,
                                 .gridPlace = side.gridPlace,
                                 .gridOnView = true,

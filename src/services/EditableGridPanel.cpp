@@ -16,8 +16,7 @@ EditableGridPanel::EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget
         Frame = design.sharedFrame;
     } else {
         Frame = BuildFrame1(view, design.frame, design.caption, design.framePlace);
-        // The frame puts back the faces of the buttons the mouse has left for it.
-        form.LeaveResets.AddContainer(Frame);
+        if (design.frameReset) form.LeaveResets.AddContainer(Frame, *design.frameReset);
     }
 
     QWidget* gridParent = design.gridOnView ? view : Frame;

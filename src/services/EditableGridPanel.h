@@ -3,12 +3,14 @@
 #include "platform/ControlArray.h"
 #include "services/CommandButtons.h"
 #include "services/InCellEditor.h"
+#include "services/LeaveReset.h"
 
 #include <QRect>
 #include <QString>
 #include <QtGlobal>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class CaptionLabel;
@@ -29,6 +31,8 @@ struct EditableGridPanelDesign {
     int frame = 0;
     QString caption;
     QRect framePlace;
+    // What the frame puts back when the mouse moves over it; a frame without one leaves the faces on.
+    std::optional<LeaveReset> frameReset = std::nullopt;
     // The grid's own name, as its commands and the lists of its page know it.
     QString grid;
     QRect gridPlace;

@@ -3,9 +3,11 @@
 #include "platform/ControlArray.h"
 #include "platform/ImageControl.h"
 #include "services/HoverState.h"
+#include "services/LeaveReset.h"
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <map>
 
 class QWidget;
@@ -29,12 +31,14 @@ public:
     // Image8 come through their own registration, which gives them their click and their box as well.
     void AddImage1(ImageControl* picture);
     void AddImage2(ImageControl* picture);
-    // Makes the mouse moves over the container's bare background run the reset of the name it was
-    // built with; taking the name from the control leaves no second spelling that could miss its row.
-    // A scroll area's moves are its viewport's. A container whose name has no reset wires nothing.
-    void AddContainer(QWidget* container);
+    // Makes the mouse moves over the container's bare background run its reset. The reset is also
+    // found by the container's name, for the handlers below. A scroll area's moves are its viewport's.
+    void AddContainer(QWidget* container, const LeaveReset& reset);
+    // What a press on any Image1 picture does to pictures that are no arrows: the diary bar's owner
+    // sets its tools' faces with it, as a picker pressed on another page unselects them too.
+    void OnImage1Press(std::function<void(int)> pressed);
 
-    // The reset of the container of that name; an unknown name changes nothing.
+    // The reset of the container of that name; a name no container was added with changes nothing.
     void ResetHoverOver(const QString& containerName);
     void ResetHoverOverFrame(int i);         // Frame1(i)
     void ResetHoverOverSettingsFrame(int i); // Frame9(i)
@@ -56,9 +60,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Reset(const LeaveReset& reset);
     void RestoreButtonFaces(ControlArray<ImageControl>& buttons, bool pressedNeedsHoveredIndex);
     void RestoreArrowFace(ControlArray<ImageControl>& arrows);
-    void RestoreDiaryBarFaces();
     void hoverArrow(ControlArray<ImageControl>& arrows, int i);
 
     HoverState& hover_;
@@ -68,6 +72,8 @@ private:
     ControlArray<ImageControl>& Image1_;
     ControlArray<ImageControl>& Image2_;
     ControlArray<ImageControl>& Image8_;
+    std::function<void(int)> image1Pressed_;
+    std::map<QString, LeaveReset> declared_;
     // Containers that are no picture box, by the widget that receives their moves.
-    std::map<QObject*, QString> watched_;
+    std::map<QObject*, LeaveReset> watched_;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "services/HoverState.h"
+#include "services/LeaveReset.h"
 
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <vector>
 
 // A place in twips: left, top, width, height.
@@ -55,6 +57,8 @@ struct TabEntry {
     TabViewName view;
     HoverReset reset;
     TabSwitchHides hides;
+    // What the view puts back when the mouse moves over it; a view without one leaves the faces on.
+    std::optional<LeaveReset> viewReset;
 };
 
 namespace NavigationTables {

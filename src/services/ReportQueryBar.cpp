@@ -38,7 +38,7 @@ ReportQueryBar::ReportQueryBar(SharedForm& form, QWidget* view, const ReportQuer
         Frame->setAutoFillBackground(true);
     }
     // The bar puts back the faces of the button and the arrow the mouse has left for it.
-    form.LeaveResets.AddContainer(Frame);
+    form.LeaveResets.AddContainer(Frame, design.leaveReset);
 
     if (design.list) {
         const PickerBox list = BuildArrowPickerBox(form, Frame, design.list->place, font, design.list->open);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/CommandButtons.h"
+#include "services/LeaveReset.h"
 #include "services/PickerBox.h"
 
 #include <QRect>
@@ -49,6 +50,8 @@ struct ReportOptionPair {
 struct ReportQueryBarDesign {
     int frame; // Frame1(frame)
     QRect place;
+    // What the bar puts back when the mouse moves over it: the faces of its button and its arrows.
+    LeaveReset leaveReset;
     // On a white ground, for a report whose view around the bar is white.
     bool white = false;
     std::optional<ReportListBox> list = std::nullopt;

@@ -41,7 +41,7 @@ TabbedPage::TabbedPage(const NavigationEntry& entry, SharedForm& form, QWidget* 
 
         form.Image3.add(picture);
         // A tab view puts back the faces of the buttons the mouse has left for it.
-        form.LeaveResets.AddContainer(view);
+        if (tab.viewReset) form.LeaveResets.AddContainer(view, *tab.viewReset);
         if (tab.view.isPicture1Member()) form.Picture1.add(view);
     }
 }

@@ -104,7 +104,9 @@ ExportQueryFrame::ExportQueryFrame(SharedForm& form, QWidget* view, ControlArray
     Frame->setAutoFillBackground(true);
     PlaceInTwips(Frame, 2040, 270, 10335, 5835);
     // The frame puts back the faces of the button and the date button the mouse has left for it.
-    form.LeaveResets.AddContainer(Frame);
+    form.LeaveResets.AddContainer(Frame, {.buttons = LeaveReset::Buttons::Image7,
+                                          .pressedNeedsHoveredIndex = true,
+                                          .arrows = LeaveReset::Arrows::Image8});
 
     // Both in the frame, so choosing one clears the other.
     for (size_t k = 0; k < Option9.size(); ++k)

@@ -17,6 +17,7 @@ QGroupBox* BuildSettingsFrame(SharedForm& form, QWidget* container, int index, c
         "QGroupBox { background: white; border: 1px solid rgb(190, 190, 190); margin-top: 0.5em; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; background: white; }"));
     PlaceInTwips(frame, place.x(), place.y(), place.width(), place.height());
-    form.LeaveResets.AddContainer(frame);
+    form.LeaveResets.AddContainer(frame,
+                                  {.buttons = LeaveReset::Buttons::Image7, .pressedNeedsHoveredIndex = true});
     return frame;
 }

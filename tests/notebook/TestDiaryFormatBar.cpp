@@ -42,6 +42,36 @@ struct BarUnderTest {
 
     void click(int tool) { QTest::mouseClick(bar->Image1[size_t(tool)], Qt::LeftButton); }
 
+    // The mouse through the window, as a real one goes: onto a picture, or onto the bar's bare ground,
+    // a different point each time so that each is a move.
+    QPoint centre(QWidget* control) { return control->mapTo(&window, control->rect().center()); }
+    void move(QWidget* control) { QTest::mouseMove(window.windowHandle(), centre(control)); }
+    void moveOverBar() {
+        ++moves;
+        const QPoint bare(bar->Bar->width() - 4 - moves % 10, bar->Bar->height() - 4);
+        QTest::mouseMove(window.windowHandle(), bar->Bar->mapTo(&window, bare));
+    }
+    void press(QWidget* control) {
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, centre(control));
+    }
+    void release(QWidget* control) {
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, centre(control));
+    }
+    ImageControl* tool(int i) const { return bar->Image1[size_t(i)]; }
+    // "Image1(2)=U.dll" for every tool whose face is set, after the faces were cleared.
+    QStringList shownFaces() const {
+        QStringList shown;
+        for (ImageControl* picture : bar->Image1)
+            if (!picture->faceName().isEmpty())
+                shown << QStringLiteral("Image1(%1)=%2").arg(picture->index()).arg(picture->faceName());
+        return shown;
+    }
+    void clearFaces() {
+        for (ImageControl* picture : bar->Image1)
+            picture->clearFace();
+    }
+    int moves = 0;
+
     QWidget window;
     ProgramForm form;
     PictureBox* frame;
@@ -83,7 +113,109 @@ enum Tool {
     Down = 9
 };
 
+const char* const ToolNormalFaces[] = {"B.dll", "I.dll", "U.dll", "color.dll", "中.dll", "右.dll", "左.dll"};
+
 } // namespace
+
+TEST(DiaryFormatBar, ABoldToolPressedStaysSelectedAndTheToolLeftGoesBackToNormal) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    BarUnderTest shown;
+    HoverState& hover = shown.form.Hover;
+    hover.DiaryToolSelected = 10; // as the tools page opens
+    hover.HoveredArrowIndex = 0;
+    ImageControl* bold = shown.tool(Bold);
+    ImageControl* italic = shown.tool(Italic);
+
+    shown.move(bold);
+    EXPECT_EQ(bold->faceName(), u("B move.dll"));
+    EXPECT_EQ(hover.ToolImageUnderMouse, 0);
+    EXPECT_EQ(hover.HoveredArrowIndex, 0);
+    shown.press(bold);
+    EXPECT_EQ(hover.DiaryToolSelected, 0);
+    EXPECT_EQ(bold->faceName(), u("B down.dll"));
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(shown.tool(k)->faceName(), u(ToolNormalFaces[k])) << k;
+    shown.release(bold);
+    EXPECT_EQ(bold->faceName(), u("B up.dll"));
+    shown.moveOverBar();
+    EXPECT_EQ(bold->faceName(), u("B up.dll"));
+    EXPECT_EQ(hover.ArrowHoverFlag, 0);
+
+    // From the italic tool onto the bar while bold is selected: the tools in between keep what they show.
+    shown.move(italic);
+    EXPECT_EQ(italic->faceName(), u("I move.dll"));
+    shown.clearFaces();
+    shown.moveOverBar();
+    EXPECT_EQ(shown.shownFaces(), QStringList({"Image1(0)=B up.dll", "Image1(1)=I.dll"}));
+    EXPECT_TRUE(italic->hasFace());
+}
+
+TEST(DiaryFormatBar, APickerPressedOnAnotherPageUnselectsEveryFormatTool) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    BarUnderTest shown;
+    auto* picker = new ImageControl(10, &shown.window);
+    PlaceInTwips(picker, 0, 6500, 240, 240);
+    picker->show();
+    shown.form.LeaveResets.AddImage1(picker);
+    shown.click(Bold);
+    shown.press(picker);
+    EXPECT_EQ(shown.form.Hover.DiaryToolSelected, 10);
+    for (int k = 0; k <= 6; ++k)
+        EXPECT_EQ(shown.tool(k)->faceName(), u(ToolNormalFaces[k])) << k;
+    EXPECT_EQ(picker->faceName(), u("arrow1.dll"));
+    shown.release(picker);
+    EXPECT_EQ(picker->faceName(), u("arrow.dll"));
+}
+
+TEST(DiaryFormatBar, TheFontSizeButtonsHaveNoHoveredFaceButPressedAndReleasedOnes) {
+    struct Case {
+        int index;
+        const char* pressed;
+        const char* released;
+    };
+    const Case cases[] = {{Up, "upmd.dll", "uptowoard.dll"}, {Down, "dmd.dll", "dtowoard.dll"}};
+    TestProgramFolder folder;
+    folder.addArtwork();
+    BarUnderTest shown;
+    for (const Case& c : cases) {
+        shown.clearFaces();
+        ImageControl* button = shown.tool(c.index);
+        shown.move(button);
+        EXPECT_EQ(button->faceName(), QString()) << c.index;
+        EXPECT_EQ(shown.form.Hover.ToolImageUnderMouse, c.index);
+        EXPECT_EQ(shown.form.Hover.ArrowHoverFlag, 0) << c.index;
+        shown.press(button);
+        EXPECT_EQ(button->faceName(), u(c.pressed)) << c.index;
+        shown.release(button);
+        EXPECT_EQ(button->faceName(), u(c.released)) << c.index;
+        EXPECT_TRUE(button->hasFace()) << c.index;
+    }
+}
+
+TEST(DiaryFormatBar, TheFontListArrowLeftForTheBarShowsNormalOnceAnArrowWasHovered) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    BarUnderTest shown;
+    HoverState& hover = shown.form.Hover;
+    shown.clearFaces();
+    // Right after the tools page opens the arrow index is 0, which names no arrow of the bar.
+    hover.ArrowHoverFlag = 1;
+    hover.HoveredArrowIndex = 0;
+    hover.DiaryToolSelected = 10;
+    hover.ToolImageUnderMouse = 7;
+    shown.moveOverBar();
+    EXPECT_EQ(shown.shownFaces(), QStringList());
+    EXPECT_EQ(hover.ArrowHoverFlag, 0);
+
+    shown.move(shown.tool(7));
+    EXPECT_EQ(shown.tool(7)->faceName(), u("arrow2.dll"));
+    EXPECT_EQ(hover.HoveredArrowIndex, 7);
+    shown.clearFaces();
+    shown.moveOverBar();
+    EXPECT_EQ(shown.shownFaces(), QStringList("Image1(7)=arrow.dll"));
+}
 
 TEST(DiaryFormatBar, EachToolSetsTheWholeBodyAsItsButtonSays) {
     TestProgramFolder folder;

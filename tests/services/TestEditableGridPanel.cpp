@@ -74,6 +74,8 @@ protected:
             {.frame = 17,
              .caption = QStringLiteral("转账"),
              .framePlace = {4000, 60, 9000, 6000},
+             .frameReset =
+                 LeaveReset{.buttons = LeaveReset::Buttons::Image6, .pressedNeedsHoveredIndex = true},
              .grid = QStringLiteral("MS20"),
              .gridPlace = {30, 700, 8900, 5000},
              .editor = 36,

@@ -21,50 +21,62 @@
 
 namespace {
 
-const char* const ToolNormalFaces[] = {"B.dll", "I.dll", "U.dll", "color.dll", "中.dll", "右.dll", "左.dll"};
+using Buttons = LeaveReset::Buttons;
+using Arrows = LeaveReset::Arrows;
 
-// Containers of several kinds, each 200 by 120 pixels with its pictures along its top, on one window
-// with the real artwork; the mouse goes through the window as a real one would. Each container's
-// bottom right corner is bare background.
+// Containers of several kinds, each 200 by 120 pixels with its pictures along its top, each declaring
+// the reset its place in the program has, on one window with the real artwork; the mouse goes through
+// the window as a real one would. Each container's bottom right corner is bare background.
 class ResetWindow {
 public:
     ResetWindow() {
         folder.addArtwork();
         window.resize(860, 400);
 
-        QWidget* accounts = container(new PictureBox(33, &window), "Picture1(33)", 0, 0);
+        QWidget* accounts =
+            container(new PictureBox(33, &window), "Picture1(33)", 0, 0,
+                      LeaveReset{.buttons = Buttons::Image6, .pressedNeedsHoveredIndex = true});
         for (int i = 0; i <= 3; ++i)
             buttons.AddImage6(button(i, accounts, i));
-        QWidget* transactionBar = container(new QWidget(&window), "Frame1(0)", 1, 0);
+        QWidget* transactionBar = container(new QWidget(&window), "Frame1(0)", 1, 0,
+                                            LeaveReset{.buttons = Buttons::Image5, .arrows = Arrows::Image8});
         for (int i = 0; i <= 3; ++i)
             buttons.AddImage5(button(i, transactionBar, i));
         for (int i = 0; i <= 1; ++i)
             dates.Register(arrow(i, transactionBar, i, 1), box(transactionBar));
-        QWidget* exportQuery = container(new QFrame(&window), "Frame9(0)", 2, 0);
+        QWidget* exportQuery = container(new QFrame(&window), "Frame9(0)", 2, 0,
+                                         LeaveReset{.buttons = Buttons::Image7,
+                                                    .pressedNeedsHoveredIndex = true,
+                                                    .arrows = Arrows::Image8});
         for (int i = 0; i <= 3; ++i)
             buttons.AddImage7(button(i, exportQuery, i));
         for (int i = 4; i <= 5; ++i)
             dates.Register(arrow(i, exportQuery, i - 4, 1), box(exportQuery));
-        container(new QTextEdit(&window), "Text3", 3, 0);
+        container(new QTextEdit(&window), "Text3", 3, 0,
+                  LeaveReset{.buttons = Buttons::Image7, .pressedNeedsHoveredIndex = true});
 
-        QWidget* memberBar = container(new QWidget(&window), "Frame1(41)", 0, 1);
+        QWidget* memberBar = container(new QWidget(&window), "Frame1(41)", 0, 1,
+                                       LeaveReset{.buttons = Buttons::Image7, .arrows = Arrows::Image2});
         for (int i = 0; i <= 2; ++i)
             resets.AddImage2(arrow(i, memberBar, i, 0));
-        QWidget* diaryBar = container(new PictureBox(15, &window), "Picture1(15)", 1, 1);
-        for (int i = 0; i <= 9; ++i)
-            resets.AddImage1(arrow(i, diaryBar, i % 5, i / 5));
-        QWidget* entryPanel = container(new PictureBox(20, &window), "Picture1(20)", 2, 1);
+        // A bar whose pictures put back faces of their own, as the diary's format bar does.
+        QWidget* ownBar = container(new PictureBox(15, &window), "Picture1(15)", 1, 1,
+                                    LeaveReset{.ownFaces = [this] { ++ownResets; }});
+        resets.AddImage1(arrow(7, ownBar, 0, 0));
+        QWidget* entryPanel = container(new PictureBox(20, &window), "Picture1(20)", 2, 1,
+                                        LeaveReset{.buttons = Buttons::Image5, .arrows = Arrows::Image1});
         for (int i = 10; i <= 14; ++i)
             resets.AddImage1(arrow(i, entryPanel, i - 10, 0));
-        QWidget* expensePlan = container(new PictureBox(41, &window), "Picture1(41)", 3, 1);
+        QWidget* expensePlan = container(new PictureBox(41, &window), "Picture1(41)", 3, 1,
+                                         LeaveReset{.buttons = Buttons::Image7});
         for (int i = 10; i <= 11; ++i) {
             ImageControl* legend = arrow(i, expensePlan, i - 10, 0);
             legend->setFace(QStringLiteral("iplane.dll"));
             dates.AddLegend(legend);
         }
 
-        container(new QWidget(&window), "Frame1(3)", 0, 2);
-        container(new PictureBox(30, &window), "Picture1(30)", 1, 2);
+        container(new QWidget(&window), "Frame1(3)", 0, 2, std::nullopt);
+        container(new PictureBox(30, &window), "Picture1(30)", 1, 2, std::nullopt);
 
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -121,13 +133,14 @@ public:
     DatePicker picker{targets, flags, &window};
     DateButtons dates{Image8, resets, picker, targets};
     std::map<QString, QWidget*> containers;
+    int ownResets = 0;
 
 private:
-    QWidget* container(QWidget* box, const char* name, int column, int row) {
+    QWidget* container(QWidget* box, const char* name, int column, int row, std::optional<LeaveReset> reset) {
         box->setGeometry(10 + column * 210, 10 + row * 130, 200, 120);
         containers[QLatin1String(name)] = box;
         box->setObjectName(QLatin1String(name));
-        resets.AddContainer(box);
+        if (reset) resets.AddContainer(box, *reset);
         return box;
     }
     ImageControl* button(int index, QWidget* parent, int slot) {
@@ -153,7 +166,7 @@ private:
 
 } // namespace
 
-TEST(HoverLeaveReset, EachContainerRestoresTheArraysItsNameStandsFor) {
+TEST(HoverLeaveReset, EachContainerRestoresTheArraysItDeclares) {
     struct Case {
         const char* container;
         int arrowIndex;
@@ -168,8 +181,6 @@ TEST(HoverLeaveReset, EachContainerRestoresTheArraysItsNameStandsFor) {
         {"Frame1(41)", 2, {"Image2(2)=arrow.dll", "Image7(1)=dq.dll", "Image7(2)=dh.dll"}, 0, 0},
         {"Picture1(20)", 12, {"Image1(12)=arrow.dll", "Image5(1)=dq.dll", "Image5(2)=dh.dll"}, 0, 0},
         {"Picture1(41)", 1, {"Image7(1)=dq.dll", "Image7(2)=dh.dll"}, 0, 1},
-        // The diary bar puts back the tool last under the mouse, not the arrays.
-        {"Picture1(15)", 1, {"Image1(3)=color.dll"}, 1, 0},
         // Without a reset.
         {"Frame1(3)", 1, {}, 1, 1},
         {"Picture1(30)", 1, {}, 1, 1},
@@ -198,33 +209,65 @@ TEST(HoverLeaveReset, EachContainerRestoresTheArraysItsNameStandsFor) {
         window.moveOver(QLatin1String(c.container));
         EXPECT_EQ(window.shownFaces(), QStringList()) << c.container;
     }
+    EXPECT_EQ(window.ownResets, 0);
 }
 
-TEST(HoverLeaveReset, TheResetHandlersReachTheContainersOfTheirNames) {
+TEST(HoverLeaveReset, ABarWithFacesOfItsOwnRunsItsOwnResetInPlaceOfAnArrowStep) {
+    ResetWindow window;
+    window.hover = HoverState();
+    window.hover.ButtonHoverFlag = 1;
+    window.hover.ArrowHoverFlag = 1;
+    window.hover.HoveredArrowIndex = 7;
+    window.moveOver(QStringLiteral("Picture1(15)"));
+    EXPECT_EQ(window.ownResets, 1);
+    // The flag and the arrow are the bar's to put back.
+    EXPECT_EQ(window.hover.ArrowHoverFlag, 1);
+    EXPECT_EQ(window.hover.ButtonHoverFlag, 1);
+    EXPECT_EQ(window.shownFaces(), QStringList());
+    window.resets.ResetHoverOverPageBox(15);
+    EXPECT_EQ(window.ownResets, 2);
+}
+
+TEST(HoverLeaveReset, TheResetHandlersReachTheContainersAddedWithTheirNames) {
     struct Case {
-        const char* what;
+        const char* name;
+        std::optional<LeaveReset> declared;
         std::function<void(HoverLeaveReset&)> reset;
         QStringList faces;
     };
     const QStringList image5 = {"Image5(1)=dq.dll", "Image5(2)=dh.dll"};
     const QStringList image6 = {"Image6(1)=dq.dll", "Image6(2)=dh.dll"};
     const QStringList image7 = {"Image7(1)=dq.dll", "Image7(2)=dh.dll"};
+    const LeaveReset buttons6{.buttons = Buttons::Image6};
+    const LeaveReset buttons7{.buttons = Buttons::Image7};
     const Case cases[] = {
-        {"Frame1(10)", [](HoverLeaveReset& r) { r.ResetHoverOverFrame(10); }, image6},
-        {"Frame1(28)", [](HoverLeaveReset& r) { r.ResetHoverOverFrame(28); }, image7},
-        {"Frame9(4)", [](HoverLeaveReset& r) { r.ResetHoverOverSettingsFrame(4); }, image7},
-        {"Frame48(0)", [](HoverLeaveReset& r) { r.ResetHoverOverDiaryFrame(); }, image7},
-        {"Frame51", [](HoverLeaveReset& r) { r.ResetHoverOverScheduleFrame(); }, image7},
-        {"Text3", [](HoverLeaveReset& r) { r.ResetHoverOverDiaryText(); }, image7},
-        {"Picture1(44)", [](HoverLeaveReset& r) { r.ResetHoverOverPageBox(44); }, image5},
-        {"Frame1(3)", [](HoverLeaveReset& r) { r.ResetHoverOverFrame(3); }, {}},
-        {"Frame9(2)", [](HoverLeaveReset& r) { r.ResetHoverOverSettingsFrame(2); }, {}},
-        {"Picture1(35)", [](HoverLeaveReset& r) { r.ResetHoverOverPageBox(35); }, {}},
-        {"an unknown name", [](HoverLeaveReset& r) { r.ResetHoverOver(QStringLiteral("Frame1(99)")); }, {}},
+        {"Frame1(10)", buttons6, [](HoverLeaveReset& r) { r.ResetHoverOverFrame(10); }, image6},
+        {"Frame1(28)", buttons7, [](HoverLeaveReset& r) { r.ResetHoverOverFrame(28); }, image7},
+        {"Frame9(4)", buttons7, [](HoverLeaveReset& r) { r.ResetHoverOverSettingsFrame(4); }, image7},
+        {"Frame48(0)", buttons7, [](HoverLeaveReset& r) { r.ResetHoverOverDiaryFrame(); }, image7},
+        {"Frame51", buttons7, [](HoverLeaveReset& r) { r.ResetHoverOverScheduleFrame(); }, image7},
+        {"Text3", std::nullopt, [](HoverLeaveReset& r) { r.ResetHoverOverDiaryText(); }, image7},
+        {"Picture1(44)", LeaveReset{.buttons = Buttons::Image5},
+         [](HoverLeaveReset& r) { r.ResetHoverOverPageBox(44); }, image5},
+        {"Frame1(3)", std::nullopt, [](HoverLeaveReset& r) { r.ResetHoverOverFrame(3); }, {}},
+        // Another index of the same array is another container.
+        {"Frame9(2)", std::nullopt, [](HoverLeaveReset& r) { r.ResetHoverOverSettingsFrame(2); }, {}},
+        {"Picture1(35)", std::nullopt, [](HoverLeaveReset& r) { r.ResetHoverOverPageBox(35); }, {}},
+        {"an unknown name",
+         std::nullopt,
+         [](HoverLeaveReset& r) { r.ResetHoverOver(QStringLiteral("Frame1(99)")); },
+         {}},
     };
     ResetWindow window;
     // A missing container wires nothing.
-    window.resets.AddContainer(nullptr);
+    window.resets.AddContainer(nullptr, buttons7);
+    QWidget declared;
+    for (const Case& c : cases) {
+        if (!c.declared) continue;
+        auto* container = new QWidget(&declared);
+        container->setObjectName(QLatin1String(c.name));
+        window.resets.AddContainer(container, *c.declared);
+    }
     for (const Case& c : cases) {
         window.clearFaces();
         window.hover = HoverState();
@@ -232,8 +275,8 @@ TEST(HoverLeaveReset, TheResetHandlersReachTheContainersOfTheirNames) {
         window.hover.HoveredButtonIndex = 1;
         window.hover.PressedButtonIndex = 2;
         c.reset(window.resets);
-        EXPECT_EQ(window.shownFaces(), c.faces) << c.what;
-        EXPECT_EQ(window.hover.ButtonHoverFlag, c.faces.isEmpty() ? 1 : 0) << c.what;
+        EXPECT_EQ(window.shownFaces(), c.faces) << c.name;
+        EXPECT_EQ(window.hover.ButtonHoverFlag, c.faces.isEmpty() ? 1 : 0) << c.name;
     }
 }
 
@@ -341,88 +384,4 @@ TEST(HoverLeaveReset, ThePlanLegendsAmongTheDateButtonsAreLeftAlone) {
     window.resets.PressMemberReportPicker(7);
     window.resets.PressToolImage(30);
     EXPECT_EQ(window.shownFaces(), QStringList());
-}
-
-TEST(HoverLeaveReset, ABoldToolPressedStaysSelectedAndTheToolLeftGoesBackToNormal) {
-    ResetWindow window;
-    window.hover.DiaryToolSelected = 10; // as the tools page opens
-    window.hover.HoveredArrowIndex = 0;
-    ImageControl* bold = window.Image1[0];
-    ImageControl* italic = window.Image1[1];
-
-    window.move(bold);
-    EXPECT_EQ(bold->faceName(), QStringLiteral("B move.dll"));
-    EXPECT_EQ(window.hover.ToolImageUnderMouse, 0);
-    EXPECT_EQ(window.hover.HoveredArrowIndex, 0);
-    window.press(bold);
-    EXPECT_EQ(window.hover.DiaryToolSelected, 0);
-    EXPECT_EQ(bold->faceName(), QStringLiteral("B down.dll"));
-    for (int k = 1; k <= 6; ++k)
-        EXPECT_EQ(window.Image1[k]->faceName(), QString::fromUtf8(ToolNormalFaces[k])) << k;
-    window.releaseAt(window.centre(bold));
-    EXPECT_EQ(bold->faceName(), QStringLiteral("B up.dll"));
-    window.moveOver(QStringLiteral("Picture1(15)"));
-    EXPECT_EQ(bold->faceName(), QStringLiteral("B up.dll"));
-    EXPECT_EQ(window.hover.ArrowHoverFlag, 0);
-
-    // From the italic tool onto the bar while bold is selected: the tools in between keep what they show.
-    window.move(italic);
-    EXPECT_EQ(italic->faceName(), QStringLiteral("I move.dll"));
-    window.clearFaces();
-    window.moveOver(QStringLiteral("Picture1(15)"));
-    EXPECT_EQ(window.shownFaces(), QStringList({"Image1(0)=B up.dll", "Image1(1)=I.dll"}));
-    EXPECT_TRUE(italic->hasFace());
-}
-
-TEST(HoverLeaveReset, APickerPressedOnAnotherPageUnselectsEveryFormatTool) {
-    ResetWindow window;
-    window.click(window.Image1[0]);
-    window.press(window.Image1[10]);
-    EXPECT_EQ(window.hover.DiaryToolSelected, 10);
-    for (int k = 0; k <= 6; ++k)
-        EXPECT_EQ(window.Image1[k]->faceName(), QString::fromUtf8(ToolNormalFaces[k])) << k;
-    EXPECT_EQ(window.Image1[10]->faceName(), QStringLiteral("arrow1.dll"));
-    window.releaseAt(window.centre(window.Image1[10]));
-    EXPECT_EQ(window.Image1[10]->faceName(), QStringLiteral("arrow.dll"));
-}
-
-TEST(HoverLeaveReset, TheFontSizeButtonsHaveNoHoveredFaceButPressedAndReleasedOnes) {
-    struct Case {
-        int index;
-        const char* pressed;
-        const char* released;
-    };
-    const Case cases[] = {{8, "upmd.dll", "uptowoard.dll"}, {9, "dmd.dll", "dtowoard.dll"}};
-    ResetWindow window;
-    for (const Case& c : cases) {
-        window.clearFaces();
-        ImageControl* button = window.Image1[c.index];
-        window.move(button);
-        EXPECT_EQ(button->faceName(), QString()) << c.index;
-        EXPECT_EQ(window.hover.ToolImageUnderMouse, c.index);
-        EXPECT_EQ(window.hover.ArrowHoverFlag, 0) << c.index;
-        window.press(button);
-        EXPECT_EQ(button->faceName(), QLatin1String(c.pressed)) << c.index;
-        window.releaseAt(window.centre(button));
-        EXPECT_EQ(button->faceName(), QLatin1String(c.released)) << c.index;
-        EXPECT_TRUE(button->hasFace()) << c.index;
-    }
-}
-
-TEST(HoverLeaveReset, TheFontListArrowLeftForTheBarShowsNormalOnceAnArrowWasHovered) {
-    ResetWindow window;
-    // Right after the tools page opens the arrow index is 0, which names no arrow of the bar.
-    window.hover.ArrowHoverFlag = 1;
-    window.hover.HoveredArrowIndex = 0;
-    window.hover.DiaryToolSelected = 10;
-    window.hover.ToolImageUnderMouse = 7;
-    window.moveOver(QStringLiteral("Picture1(15)"));
-    EXPECT_EQ(window.shownFaces(), QStringList());
-    EXPECT_EQ(window.hover.ArrowHoverFlag, 0);
-
-    window.move(window.Image1[7]);
-    EXPECT_EQ(window.Image1[7]->faceName(), QStringLiteral("arrow2.dll"));
-    EXPECT_EQ(window.hover.HoveredArrowIndex, 7);
-    window.moveOver(QStringLiteral("Picture1(15)"));
-    EXPECT_EQ(window.shownFaces(), QStringList("Image1(7)=arrow.dll"));
 }

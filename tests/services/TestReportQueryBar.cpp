@@ -136,6 +136,7 @@ TEST_F(ReportQueryBarTest, DateButtonsOpenThePickerForTheirOwnBoxAndTheOptionsEx
     const ReportQueryBarDesign design{
         .frame = 30,
         .place = {4020, 120, 8985, 645},
+        .leaveReset = {.buttons = LeaveReset::Buttons::Image6, .arrows = LeaveReset::Arrows::Image8},
         .fromDate = {"Text1(0)", {4560, 270, 975, 225}, 31, {4530, 150, 1395, 405}, 2, {1110, 120}},
         .toDate = {"Text1(1)", {6210, 270, 975, 225}, 32, {6180, 150, 1395, 405}, 3, {1110, 120}},
         .options = ReportOptionPair{.first = {"Option1(0)", "借入", {2130, 270, 855, 255}},
@@ -202,6 +203,7 @@ TEST_F(ReportQueryBarTest, ArrowsRunTheirPagesPickersAndTheBoxesTakeThePicksOfTh
     const ReportQueryBarDesign design{
         .frame = 22,
         .place = {4020, 120, 8985, 585},
+        .leaveReset = {.buttons = LeaveReset::Buttons::Image6, .arrows = LeaveReset::Arrows::Image1},
         .white = true,
         .list =
             ReportListBox{

@@ -38,6 +38,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 namespace {
@@ -172,6 +173,116 @@ TEST(MainWindow, AStartUpWithoutADatabaseSaysSoOnceAndLeavesThePlaceholder) {
     EXPECT_EQ(PrintedTexts(*w.window->Desktop->Picture2), QStringList{QStringLiteral("0")});
     EXPECT_TRUE(w.window->Timer1->isActive());
     EXPECT_FALSE(QFile::exists(folder.databasePath()));
+}
+
+// Every container of the program puts back the arrays its place calls for: the caption buttons of one
+// array (the pressed face needing a hovered index or not) and the arrows of one; the diary's format bar
+// its own tools. Checked through the handlers that reach a container by its name, on the real pages.
+TEST(MainWindow, EveryContainerDeclaresTheResetItsPlaceCallsFor) {
+    enum Array { None, Image1, Image2, Image5, Image6, Image7, Image8, OwnFaces };
+    struct Case {
+        const char* name;
+        Array buttons;
+        bool pressedNeedsHoveredIndex;
+        Array arrows;
+    };
+    const Case cases[] = {
+        {"Frame1(0)", Image5, false, Image8},
+        {"Frame1(5)", Image6, true, None},
+        {"Frame1(6)", Image6, true, None},
+        {"Frame1(8)", Image6, true, None},
+        {"Frame1(9)", Image6, true, None},
+        {"Frame1(10)", Image6, true, Image8},
+        {"Frame1(15)", Image6, true, None},
+        {"Frame1(17)", Image6, true, None},
+        {"Frame1(22)", Image6, false, Image1},
+        {"Frame1(25)", Image6, true, None},
+        {"Frame1(28)", Image7, false, None},
+        {"Frame1(30)", Image6, false, Image8},
+        {"Frame1(35)", Image7, false, None},
+        {"Frame1(36)", Image7, false, None},
+        {"Frame1(38)", Image7, false, None},
+        {"Frame1(41)", Image7, false, Image2},
+        {"Frame1(46)", Image7, false, None},
+        {"Frame9(0)", Image7, true, Image8},
+        {"Frame9(4)", Image7, true, None},
+        {"Frame9(5)", Image7, true, None},
+        {"Frame48(0)", Image7, true, None},
+        {"Text3", Image7, true, None},
+        {"Frame51", Image7, true, None},
+        {"Picture1(15)", None, false, OwnFaces},
+        {"Picture1(17)", Image5, false, Image1},
+        {"Picture1(20)", Image5, false, Image1},
+        {"Picture1(22)", Image5, false, Image1},
+        {"Picture1(44)", Image5, false, Image8},
+        {"Picture1(31)", Image6, true, None},
+        {"Picture1(19)", Image6, true, None},
+        {"Picture1(32)", Image6, true, None},
+        {"Picture1(33)", Image6, true, None},
+        {"Picture1(34)", Image6, true, None},
+        {"Picture1(36)", Image6, true, None},
+        {"Picture1(38)", Image6, false, None},
+        {"Picture1(37)", Image7, false, None},
+        {"Picture1(39)", Image7, false, None},
+        {"Picture1(40)", Image7, false, None},
+        {"Picture1(41)", Image7, false, None},
+        {"Picture1(42)", Image7, false, None},
+        {"Picture1(43)", Image7, false, Image2},
+        // Containers without a reset: a picker's own frame, a chart frame, a page box, a tab frame, the
+        // account report's view.
+        {"Frame1(1)", None, false, None},
+        {"Frame1(14)", None, false, None},
+        {"Picture1(21)", None, false, None},
+        {"Frame9(1)", None, false, None},
+        {"Picture1(35)", None, false, None},
+    };
+    TestProgramFolder folder;
+    folder.addArtwork();
+    Window shown;
+    SharedForm& form = shown.window->Form;
+    const std::map<Array, ControlArray<ImageControl>*> arrays = {
+        {Image1, &form.Image1}, {Image2, &form.Image2}, {Image5, &form.Image5},
+        {Image6, &form.Image6}, {Image7, &form.Image7}, {Image8, &form.Image8}};
+    // An index each array has: for Image1 a picker's arrow, not a format tool.
+    const auto memberOf = [&](Array array) {
+        for (ImageControl* picture : *arrays.at(array))
+            if (array != Image1 || picture->index() >= 10) return picture->index();
+        return -1;
+    };
+    const auto faceAfterReset = [&](const Case& c, Array array, const HoverState& before) {
+        const int k = memberOf(array);
+        ImageControl* picture = (*arrays.at(array))[k];
+        picture->clearFace();
+        form.Hover = before;
+        form.LeaveResets.ResetHoverOver(QLatin1String(c.name));
+        return picture->faceName();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Array array : {Image5, Image6, Image7}) {
+            HoverState hovered;
+            hovered.ButtonHoverFlag = 1;
+            hovered.HoveredButtonIndex = memberOf(array);
+            EXPECT_EQ(faceAfterReset(c, array, hovered), c.buttons == array ? u("dq.dll") : QString())
+                << array;
+        }
+        if (c.buttons != None) {
+            HoverState pressed;
+            pressed.ButtonHoverFlag = 1;
+            pressed.PressedButtonIndex = memberOf(c.buttons);
+            EXPECT_EQ(faceAfterReset(c, c.buttons, pressed),
+                      c.pressedNeedsHoveredIndex ? QString() : u("dh.dll"));
+        }
+        for (Array array : {Image1, Image2, Image8}) {
+            HoverState hovered;
+            hovered.ArrowHoverFlag = 1;
+            hovered.HoveredArrowIndex = memberOf(array);
+            hovered.ToolImageUnderMouse = 30;
+            EXPECT_EQ(faceAfterReset(c, array, hovered), c.arrows == array ? u("arrow.dll") : QString())
+                << array;
+            EXPECT_EQ(form.Hover.ArrowHoverFlag, c.arrows == None ? 1 : 0) << array;
+        }
+    }
 }
 
 TEST(MainWindow, EveryPageSwitchLeavesOnePageBoxAndOneMarkedEntry) {
