@@ -4,14 +4,11 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
-#include <cmath>
 
 BarSlot NameSlotOf(int i, int n, double m, double border) {
     const BarSlot bar = BarSlotOf(i, n, m);
-    const double next = bar.right + (bar.right - bar.left);
-    const double right = border * m;
-    // Compared by size, as a chart turned over by a negative m runs the other way.
-    return {bar.left, std::fabs(next) < std::fabs(right) ? next : right};
+    if (i >= n) return {bar.left, border * m};
+    return {bar.left, BarSlotOf(i + 1, n, m).left};
 }
 
 void PrintBarName(ChartCanvas& box, QPointF topLeft, double slotRight, const QString& name,

@@ -53,8 +53,11 @@ void PrintScaleLabel(ChartCanvas& box, const ScaleLabel& label, const QFont& fon
     const double room = ScaleLabelRoom(box, label.topLeft.x(), axisX);
     const QFontMetricsF metrics(font, &box);
     QString text = label.text;
-    // The blank before a positive number only holds the place of a sign: it goes before any digit.
-    if (metrics.horizontalAdvance(text) > room && text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
+    // The blank before a positive number only holds the place of a sign: it goes before any digit,
+    // unless the label starts left of the box, where the blank is what the box's edge cuts off.
+    const bool startsInBox = box.toPixels().map(label.topLeft).x() >= 0;
+    if (metrics.horizontalAdvance(text) > room && startsInBox && text.startsWith(QLatin1Char(' ')))
+        text.remove(0, 1);
     if (metrics.horizontalAdvance(text) > room)
         text = metrics.elidedText(text, Qt::ElideRight, std::max(room, 0.0));
     box.Print(label.topLeft, text, font);

@@ -22,8 +22,8 @@ ScaleLabel NumberScaleLabel(QPointF topLeft, double value);
 QFont ScaleLabelFont(const ChartCanvas& box, const std::vector<ScaleLabel>& labels, double axisX = 0);
 
 // Prints a label in that font. A label too wide even at the smallest size gives up the blank before a
-// positive number and, still too wide, keeps its leading digits and ends with "…", so that it never
-// runs into the axis and never reads as another number.
+// positive number (where it starts inside the box) and, still too wide, keeps its leading digits and
+// ends with "…", so that it never runs into the axis and never reads as another number.
 void PrintScaleLabel(ChartCanvas& box, const ScaleLabel& label, const QFont& font, double axisX = 0);
 
 // How many pixels a label starting at x has before the axis at axisX, clear of the thick axis line.

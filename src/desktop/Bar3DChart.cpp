@@ -10,7 +10,6 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,9 +67,11 @@ void Bar3DChartFrame(ChartCanvas& box, const Geometry& g) {
     }
 }
 
-// A bar's label keeps to the floor in front of its bar and the gap after it, up to the next bar.
-void PrintBarLabel(ChartCanvas& box, const Geometry& g, double barLeft, double labelX, const QString& label) {
-    PrintBarName(box, {labelX, -0.02 * g.p}, std::min(barLeft + 2 * g.w, g.p), label);
+// A bar's label keeps to the floor in front of its bar and the gap after it, up to the next bar; the
+// last bar's to the end of the floor.
+void PrintBarLabel(ChartCanvas& box, const Geometry& g, double barLeft, bool last, double labelX,
+                   const QString& label) {
+    PrintBarName(box, {labelX, -0.02 * g.p}, last ? g.p : barLeft + 2 * g.w, label);
 }
 
 // The smallest the amounts get. Below it the digits can't be told apart, and a figure that runs on
@@ -198,7 +199,7 @@ void Bar3DChart(ChartCanvas& box, const Bar3DSeries& series, Bar3DStyle style) {
         const double v = std::max(value, 0.0);
         barFaces(box, *g, x, g->w, v, IncomeBar);
         box.LineBy({x + 5 * g->w / 4, g->d}, {0, g->p}, std::nullopt, true);
-        PrintBarLabel(box, *g, x, style == Bar3DStyle::ChartButton ? x : x + 0.02 * g->p,
+        PrintBarLabel(box, *g, x, i == n, style == Bar3DStyle::ChartButton ? x : x + 0.02 * g->p,
                       series.labels.value(i - 1));
         box.Box({x, 0}, {x + g->w, v}, IncomeBar.front, true);
         ValueFlag(box, *g, x + g->w - g->w / 3, g->w, v, amounts[i - 1], flagFont);
@@ -228,7 +229,7 @@ void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::ve
         const double v = std::max(incomes[i - 1], 0.0);
         barFaces(box, *g, x, b, v, IncomeBar);
         box.LineBy({x + 5 * g->w / 4, g->d}, {0, g->p}, std::nullopt, true);
-        PrintBarLabel(box, *g, x, x + 0.02 * g->p, labels.value(i - 1));
+        PrintBarLabel(box, *g, x, i == n, x + 0.02 * g->p, labels.value(i - 1));
         box.Box({x, 0}, {x + b, v}, IncomeBar.front, true);
         ValueFlag(box, *g, x + b - b / 4, b, v, incomeAmounts[i - 1], flagFont);
     }

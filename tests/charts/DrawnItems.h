@@ -161,13 +161,14 @@ inline QString TextThatFits(const ChartCanvas& box, const QString& text, const Q
 }
 
 // What a scale label printed at x = left shows in the font before the y axis at x = 0, whose thick
-// line takes a pixel left of it: the whole label where it fits, else without the blank before a
-// positive number, whole or cut.
+// line takes a pixel left of it: the whole label where it fits, else, where it starts inside the box,
+// without the blank before a positive number, whole or cut.
 inline QString ScaleLabelThatFits(const ChartCanvas& box, const QString& label, const QFont& font,
                                   double left) {
     const double onePixel = 1 / box.toPixels().m11();
     const double axis = -onePixel;
     const QString whole = TextThatFits(box, label, font, left, axis);
-    if (whole == label || !label.startsWith(QLatin1Char(' '))) return whole;
+    const bool startsInBox = box.toPixels().map(QPointF(left, 0)).x() >= 0;
+    if (whole == label || !startsInBox || !label.startsWith(QLatin1Char(' '))) return whole;
     return TextThatFits(box, label.mid(1), font, left, axis);
 }

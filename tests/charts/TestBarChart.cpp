@@ -62,7 +62,7 @@ TEST_F(BalanceChart, ThreePositiveBalancesStandOnTheirStems) {
     const QFont font = box.font();
     want.push_back(W::print({200, -20}, TextThatFits(box, u("现金"), font, 200, 3 * w)));
     want.push_back(W::print({1600.0 / 3, -20}, TextThatFits(box, u("工商银行"), font, 1600.0 / 3, 5 * w)));
-    want.push_back(W::print({2600.0 / 3, -20}, TextThatFits(box, u("支付宝"), font, 2600.0 / 3, 7 * w)));
+    want.push_back(W::print({2600.0 / 3, -20}, TextThatFits(box, u("支付宝"), font, 2600.0 / 3, 1200)));
     ExpectDrawing(box, want, 1000);
 
     EXPECT_EQ(box.toPixels().map(QPointF(-300, 1400)), QPointF(0, 0));
@@ -111,8 +111,8 @@ TEST_F(BalanceChart, TwentyBarsShareTheWidthOfTheLargest) {
     EXPECT_NEAR(drawn.back().to.x(), 2000, 1e-9);
     for (const auto& bar : drawn)
         EXPECT_NEAR(bar.to.x() - bar.from.x(), 50, 1e-9);
-    // w = 50: the last name starts a fifth into its bar and may reach 41w, short of the border at 2400.
-    EXPECT_EQ(printed().back().text, TextThatFits(box, QStringLiteral("账户20"), box.font(), 1960, 2050));
+    // w = 50: a name starts a fifth into its bar and may reach the next bar, the last the border at 2400.
+    EXPECT_EQ(printed().back().text, TextThatFits(box, QStringLiteral("账户20"), box.font(), 1960, 2400));
     EXPECT_EQ(printed()[printed().size() - 20].text,
               TextThatFits(box, QStringLiteral("账户1"), box.font(), 60, 150));
 }

@@ -30,6 +30,10 @@ const QString Ellipsis = QStringLiteral("…");
 const QStringList LongNames = {u("年度储蓄"), u("旅行基金"), u("教育基金"), u("建设银行信用卡"),
                                u("微信零钱通")};
 
+// Longer still, for charts of two bars, whose names have room for several characters.
+const QStringList WideNames = {u("日常生活用品及家居维修"), u("孩子的学费和兴趣班")};
+const QStringList MemberNames = {u("爸爸的工资卡和奖金"), u("小明的压岁钱")};
+
 std::vector<double> values(std::initializer_list<double> list) {
     return list;
 }
@@ -145,11 +149,11 @@ const std::vector<TextsCase> Cases = {
      {257, 379},
      9,
      [](ChartCanvas& box) {
-         CategoryTotalsChart(box, CategoryTotals{LongNames.first(2), {3456789, 12}},
-                             ExpenseCategoryTotals.labelX, CategoryTabLabelLift);
+         CategoryTotalsChart(box, CategoryTotals{WideNames, {3456789, 12}}, ExpenseCategoryTotals.labelX,
+                             CategoryTabLabelLift);
      },
      3456789,
-     LongNames.first(2)},
+     WideNames},
     {"MemberTotals",
      {255, 265},
      9,
@@ -165,12 +169,10 @@ const std::vector<TextsCase> Cases = {
      {255, 375},
      9,
      [](ChartCanvas& box) {
-         MemberDebtChart(box, [] {
-             return paired({u("爸爸的工资卡"), u("小明的压岁钱")}, {5432100, 0}, {0, 1234567});
-         });
+         MemberDebtChart(box, [] { return paired(MemberNames, {5432100, 0}, {0, 1234567}); });
      },
      5432100,
-     {u("爸爸的工资卡"), u("小明的压岁钱")}},
+     MemberNames},
     {"RecentAmounts",
      {257, 200},
      9,
@@ -236,6 +238,9 @@ TEST_P(ChartTexts, ScaleLabelsShareOneReadableSizeAndEndLeftOfTheAxis) {
                 label.text.chopped(1).trimmed().isEmpty() ||
                 QRegularExpression(QStringLiteral("^[ -]?\\d*$")).match(label.text.chopped(1)).hasMatch());
         }
+        // A label that starts left of the box keeps the blank the box's edge cuts off, not a digit.
+        if (PrintedRect(box, label).left() < 0 && !label.text.startsWith(QLatin1Char('-')))
+            EXPECT_TRUE(label.text.startsWith(QLatin1Char(' ')));
     }
     // The largest size that fits: a quarter point more would push a whole label into the axis. At the
     // smallest size a label was cut because even that was too large.
@@ -294,7 +299,7 @@ TEST_P(ChartTexts, EveryNameKeepsToItsBarsStretchOfTheAxis) {
         const QString whole = c.names[i - 1];
         SCOPED_TRACE(whole.toStdString());
         const double left = toPixels.map(QPointF((2 * i - 1) * w, 0)).x();
-        const double right = toPixels.map(QPointF(std::min((2 * i + 1) * w, c.border * c.m), 0)).x();
+        const double right = toPixels.map(QPointF(i < n ? (2 * i + 1) * w : c.border * c.m, 0)).x();
         const QRectF rect = PrintedRect(box, name);
         EXPECT_GE(rect.left(), left - 1e-9);
         EXPECT_LE(rect.right(), right + 1e-9);

@@ -145,9 +145,9 @@ TEST_F(FlowChart, ManyAccountsCycleThroughThePalette) {
     for (size_t i = 0; i < drawn.size(); ++i)
         EXPECT_EQ(drawn[i].colour, palette[i % 15]) << i + 1;
     EXPECT_NEAR(drawn.back().to.x(), 32, 1e-12);
-    // w = 0.5: the last name starts a third into its bar and may reach 65w.
+    // w = 0.5: the last name starts a third into its bar and may reach the right border at 1.2 * 32.
     EXPECT_EQ(names().back(),
-              TextThatFits(box, QStringLiteral("账户32"), box.font(), 31.5 + 0.5 / 3, 32.5).toStdString());
+              TextThatFits(box, QStringLiteral("账户32"), box.font(), 31.5 + 0.5 / 3, 38.4).toStdString());
 }
 
 TEST_F(FlowChart, NegativeTotalsHangOrTurnTheScaleOver) {
