@@ -1,5 +1,6 @@
 #include "charts/BarChartLayout.h"
 
+#include "charts/BarNames.h"
 #include "charts/BarSlot.h"
 #include "charts/EmptyChartFrame.h"
 #include "charts/ScaledChartFrame.h"
@@ -59,15 +60,21 @@ void OpenBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarCh
     // The grid lines take the pen as they find it, and a box may come from a chart with a wider one.
     box.setDrawWidth(1);
     const auto frame = FrameOf(scale, layout);
-    OpenScaledChartFrame(box, scale.unit, frame);
-    if (!scale.isSigned) return;
     const double m = scale.unit;
     const double r = m / 5;
+    // The labels under the axis take the one size of the labels above it.
+    std::vector<ScaleLabel> below;
+    if (scale.isSigned)
+        for (int k = 1; k <= 5; ++k) {
+            const double y = -k * r;
+            below.push_back(NumberScaleLabel({frame.labelX * m, y + frame.labelLift * m}, std::floor(y)));
+        }
+    const QFont font = OpenScaledChartFrame(box, m, frame, below);
     const bool dotted = true;
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= int(below.size()); ++k) {
         const double y = -k * r;
         box.Line({0, y}, {Plot * m, y}, std::nullopt, dotted);
-        box.PrintNumber({frame.labelX * m, y + frame.labelLift * m}, std::floor(y));
+        PrintScaleLabel(box, below[size_t(k - 1)], font);
     }
 }
 
@@ -96,13 +103,14 @@ void PrintBarChartNames(ChartCanvas& box, const BarChartScale& scale, const BarC
                         const QStringList& names, int n) {
     const double m = scale.unit;
     for (int i = 1; i <= n; ++i) {
-        const BarSlot slot = BarSlotOf(i, n, m);
+        const BarSlot slot = NameSlotOf(i, n, m);
         const double w = m / n / 2;
         const auto size = scale.isSigned ? layout.signedNameSize : layout.nameSize;
         if (size) box.setFontSize(*size);
         const double inset = scale.isSigned ? layout.signedNameInset : layout.nameInset;
-        box.Print(
+        PrintBarName(
+            box,
             {slot.left + inset * w, scale.isSigned ? -(Plot + layout.signedNameDrop) * m : -NameDrop * m},
-            i <= names.size() ? names[i - 1] : QString());
+            slot.right, i <= names.size() ? names[i - 1] : QString());
     }
 }

@@ -81,6 +81,7 @@ void BarChartStem(ChartCanvas& box, const BarChartScale& scale, const BarChartLa
 // the bottom border. The pen is left 1 pixel wide.
 void CloseBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout);
 // The names under the n bars, in the signed layout under the lower square, each in the layout's
-// font size when it sets one; the size stays with the box.
+// font size when it sets one and cut to its bar's stretch of the axis (PrintBarName); the size stays
+// with the box.
 void PrintBarChartNames(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout,
                         const QStringList& names, int n);

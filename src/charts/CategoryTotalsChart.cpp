@@ -1,5 +1,6 @@
 #include "charts/CategoryTotalsChart.h"
 
+#include "charts/BarNames.h"
 #include "charts/BarSlot.h"
 #include "charts/ChartBar.h"
 #include "charts/EmptyChartFrame.h"
@@ -48,7 +49,8 @@ void CategoryTotalsChart(ChartCanvas& box, const CategoryTotals& series, double 
         ChartBar(box, BarColour, slot.left, slot.right, v);
         ChartBar(box, CapColour, slot.left, slot.right, v, v + Lift * m);
         box.LineBy({slot.right, 0}, {0, 1.2 * m}, std::nullopt, dotted);
-        box.Print({slot.left, -0.01 * m}, i <= series.names.size() ? series.names[i - 1] : QString());
+        PrintBarName(box, {slot.left, -0.01 * m}, NameSlotOf(i, n, m).right,
+                     i <= series.names.size() ? series.names[i - 1] : QString());
     }
     CloseScaledChartFrame(box, m, frame);
 }

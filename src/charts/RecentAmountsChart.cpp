@@ -1,9 +1,11 @@
 #include "charts/RecentAmountsChart.h"
 
+#include "charts/BarNames.h"
 #include "charts/EmptyChartFrame.h"
 #include "charts/FlatChartFrame.h"
 #include "charts/GradientStepTable.h"
 #include "charts/RecentAmountsSeries.h"
+#include "charts/ScaleLabels.h"
 #include "platform/ChartCanvas.h"
 
 #include <QColor>
@@ -54,12 +56,19 @@ void RecentAmountsChart(ChartCanvas& box, const RecentAmounts& series, const Rec
     const bool dotted = true;
     FlatChartScale(box, m);
 
+    std::vector<ScaleLabel> labels;
+    for (int k = 1; k <= 5; ++k) {
+        const double y = std::floor(k * m / 5);
+        labels.push_back(NumberScaleLabel({-0.15 * m, y + 0.03 * m}, y));
+    }
+    labels.push_back({{-0.1 * m, 0.03 * m}, QStringLiteral("0")});
+    const QFont labelFont = ScaleLabelFont(box, labels);
     for (int k = 1; k <= 5; ++k) {
         const double y = std::floor(k * m / 5);
         box.Line({0, y}, {right, y}, std::nullopt, dotted);
-        box.PrintNumber({-0.15 * m, y + 0.03 * m}, y);
+        PrintScaleLabel(box, labels[size_t(k - 1)], labelFont);
     }
-    box.Print({-0.1 * m, 0.03 * m}, QStringLiteral("0"));
+    PrintScaleLabel(box, labels.back(), labelFont);
 
     const double step = GradientStepTable(m, twin.steps);
     double ratio = 0; // a bar of 0 keeps the previous bar's ratio
@@ -71,7 +80,8 @@ void RecentAmountsChart(ChartCanvas& box, const RecentAmounts& series, const Rec
         box.Line({r - w / 2, 0}, {r - w / 2, top}, std::nullopt, dotted);
         GradientLines(box, x, w, v[i], step, ratio);
         box.Box({x, 0}, {r, v[i]}, QColor(0, 0, 0), false);
-        box.Print({x, 0}, i < series.labels.size() ? series.labels[i] : QString());
+        PrintBarName(box, {x, 0}, NameSlotOf(i + 1, n, m, right / m).right,
+                     i < series.labels.size() ? series.labels[i] : QString());
         x = r + w;
     }
 

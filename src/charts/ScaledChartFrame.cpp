@@ -13,8 +13,26 @@ std::optional<double> ScaledChartMaximum(const std::vector<double>& values) {
     return m;
 }
 
-void OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame) {
+std::vector<ScaleLabel> ScaledChartLabels(double m, const ScaledChartFrameParameters& frame) {
+    std::vector<ScaleLabel> labels;
+    const double r = m / 5;
+    for (int k = 1; k <= 5; ++k) {
+        const double exact = k * r;
+        const double g = std::floor(exact);
+        const double at = frame.gridAtWholeValues ? g : exact;
+        labels.push_back(NumberScaleLabel({frame.labelX * m, at + frame.labelLift * m}, g));
+    }
+    labels.push_back(NumberScaleLabel(frame.zeroLabelPoint * m, 0));
+    return labels;
+}
+
+QFont OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame,
+                           const std::vector<ScaleLabel>& furtherLabels) {
     box.Scale(frame.leftEdge * m, frame.topEdge * m, frame.rightEdge * m, frame.bottomEdge * m);
+    const std::vector<ScaleLabel> labels = ScaledChartLabels(m, frame);
+    std::vector<ScaleLabel> all = labels;
+    all.insert(all.end(), furtherLabels.begin(), furtherLabels.end());
+    const QFont font = ScaleLabelFont(box, all);
     const double plot = 1.2 * m;
     const double lift = frame.lift * m;
     if (lift != 0) {
@@ -29,9 +47,10 @@ void OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFramePara
         const double g = std::floor(exact);
         const double at = frame.gridAtWholeValues ? g : exact;
         box.LineBy({0, at + lift}, {frame.gridLength * m, 0}, std::nullopt, dotted);
-        box.PrintNumber({frame.labelX * m, at + frame.labelLift * m}, g);
+        PrintScaleLabel(box, labels[size_t(k - 1)], font);
     }
-    box.PrintNumber(frame.zeroLabelPoint * m, 0);
+    PrintScaleLabel(box, labels.back(), font);
+    return font;
 }
 
 void CloseScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame) {

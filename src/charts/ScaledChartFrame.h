@@ -1,5 +1,8 @@
 #pragma once
 
+#include "charts/ScaleLabels.h"
+
+#include <QFont>
 #include <QPointF>
 #include <optional>
 #include <vector>
@@ -37,11 +40,16 @@ struct ScaledChartFrameParameters {
 // endless: the scale could then place nothing, and the chart shows its empty frame instead.
 std::optional<double> ScaledChartMaximum(const std::vector<double>& values);
 
+// The labels of the five grid lines and the label 0, where the opening half prints them.
+std::vector<ScaleLabel> ScaledChartLabels(double m, const ScaledChartFrameParameters& frame);
+
 // The half drawn before the bars or points: the user scale, the raised baseline, five dotted grid
 // lines at fifths of m each with its whole-number label, and the label 0. A negative m turns the scale
 // over on both axes, so the picture is that of the magnitudes labelled with the negative values. The
-// grid lines are drawn at the pen width the box has when there is no baseline; the font is the box's.
-void OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame);
+// grid lines are drawn at the pen width the box has when there is no baseline. The labels share one
+// font (ScaleLabelFont) with the chart's further labels, which the caller prints in the font returned.
+QFont OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame,
+                           const std::vector<ScaleLabel>& furtherLabels = {});
 
 // The half drawn after the series: the top and right border and the two axes, so that the axes lie
 // over the bars. The pen is left 1 pixel wide.

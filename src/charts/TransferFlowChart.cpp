@@ -1,5 +1,6 @@
 #include "charts/TransferFlowChart.h"
 
+#include "charts/BarNames.h"
 #include "charts/BarSlot.h"
 #include "charts/ChartBar.h"
 #include "charts/EmptyChartFrame.h"
@@ -53,7 +54,8 @@ void TransferFlowChart(ChartCanvas& box, const BarSeries& series) {
         const double w = m / n / 2;
         ChartBar(box, TransferFlowColour(i), slot.left, slot.right, totals[size_t(i - 1)]);
         // The name hangs under the axis by a part of the slot width, not of the scale.
-        box.Print({slot.left + w / 3, -0.05 * w}, i <= series.names.size() ? series.names[i - 1] : QString());
+        PrintBarName(box, {slot.left + w / 3, -0.05 * w}, NameSlotOf(i, n, m).right,
+                     i <= series.names.size() ? series.names[i - 1] : QString());
     }
     CloseScaledChartFrame(box, m, Frame);
 }

@@ -1,5 +1,7 @@
 #include "desktop/Bar3DChart.h"
 
+#include "charts/BarNames.h"
+#include "charts/ScaleLabels.h"
 #include "data/AccountQueries.h"
 #include "data/DataControl.h"
 #include "data/FormatNumberText.h"
@@ -52,13 +54,24 @@ void Bar3DChartFrame(ChartCanvas& box, const Geometry& g) {
     box.LineBy({g.d, g.d}, {g.p, 0});
     box.LineOnBy({0, g.p});
     box.LineBy({g.p, 0}, {g.d, g.d});
-    box.Print({-0.05 * g.p, 0}, QStringLiteral("0"));
+    std::vector<ScaleLabel> labels{{{-0.05 * g.p, 0}, QStringLiteral("0")}};
+    for (int i = 1; i <= 4; ++i)
+        labels.push_back(NumberScaleLabel({-0.14 * g.p, i * g.p / 4 + g.d}, std::floor(i * g.p / 4)));
+    const QFont labelFont = ScaleLabelFont(box, labels);
+    PrintScaleLabel(box, labels[0], labelFont);
     for (int i = 1; i <= 4; ++i) {
         const double y = i * g.p / 4;
         box.LineBy({0, y}, {g.d, g.d}, std::nullopt, true);
         box.LineOnBy({g.p, 0}, std::nullopt, true);
-        box.PrintNumber({-0.14 * g.p, y + g.d}, std::floor(y));
+        PrintScaleLabel(box, labels[size_t(i)], labelFont);
     }
+}
+
+// A bar's label keeps to the floor in front of its bar and the gap after it, up to the next bar; the
+// last bar's to the end of the floor.
+void PrintBarLabel(ChartCanvas& box, const Geometry& g, double barLeft, bool last, double labelX,
+                   const QString& label) {
+    PrintBarName(box, {labelX, -0.02 * g.p}, last ? g.p : barLeft + 2 * g.w, label);
 }
 
 // The smallest the amounts get. Below it the digits can't be told apart, and a figure that runs on
@@ -186,8 +199,8 @@ void Bar3DChart(ChartCanvas& box, const Bar3DSeries& series, Bar3DStyle style) {
         const double v = std::max(value, 0.0);
         barFaces(box, *g, x, g->w, v, IncomeBar);
         box.LineBy({x + 5 * g->w / 4, g->d}, {0, g->p}, std::nullopt, true);
-        box.Print({style == Bar3DStyle::ChartButton ? x : x + 0.02 * g->p, -0.02 * g->p},
-                  series.labels.value(i - 1));
+        PrintBarLabel(box, *g, x, i == n, style == Bar3DStyle::ChartButton ? x : x + 0.02 * g->p,
+                      series.labels.value(i - 1));
         box.Box({x, 0}, {x + g->w, v}, IncomeBar.front, true);
         ValueFlag(box, *g, x + g->w - g->w / 3, g->w, v, amounts[i - 1], flagFont);
     }
@@ -216,7 +229,7 @@ void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::ve
         const double v = std::max(incomes[i - 1], 0.0);
         barFaces(box, *g, x, b, v, IncomeBar);
         box.LineBy({x + 5 * g->w / 4, g->d}, {0, g->p}, std::nullopt, true);
-        box.Print({x + 0.02 * g->p, -0.02 * g->p}, labels.value(i - 1));
+        PrintBarLabel(box, *g, x, i == n, x + 0.02 * g->p, labels.value(i - 1));
         box.Box({x, 0}, {x + b, v}, IncomeBar.front, true);
         ValueFlag(box, *g, x + b - b / 4, b, v, incomeAmounts[i - 1], flagFont);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -13,7 +14,7 @@ double ChartCanvas::TextAscent(const QFont& font) {
     return std::min(QFontMetricsF(font).ascent(), cell);
 }
 
-ChartCanvas::ChartCanvas(QWidget* parent) : QWidget(parent) {
+ChartCanvas::ChartCanvas(QWidget* parent) : QWidget(parent), ownFont_(font()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -38,7 +39,15 @@ void ChartCanvas::Scale(double left, double top, double right, double bottom) {
 void ChartCanvas::setFontSize(double points) {
     QFont changed = font();
     changed.setPointSizeF(points);
+    settingSize_ = true;
     setFont(changed);
+    settingSize_ = false;
+}
+
+void ChartCanvas::changeEvent(QEvent* event) {
+    // A font given by the window, or passed down from the frame around the box, is the box's own.
+    if (event->type() == QEvent::FontChange && !settingSize_) ownFont_ = font();
+    QWidget::changeEvent(event);
 }
 
 QTransform ChartCanvas::toPixels() const {
@@ -140,8 +149,12 @@ void ChartCanvas::Print(QPointF topLeft, const QString& text, std::optional<QFon
            topLeft);
 }
 
+QString ChartCanvas::NumberText(double number) {
+    return (number < 0 ? QString() : QStringLiteral(" ")) + QString::number(number, 'g', 15);
+}
+
 void ChartCanvas::PrintNumber(QPointF topLeft, double number) {
-    Print(topLeft, (number < 0 ? QString() : QStringLiteral(" ")) + QString::number(number, 'g', 15));
+    Print(topLeft, NumberText(number));
 }
 
 void ChartCanvas::paintEvent(QPaintEvent*) {

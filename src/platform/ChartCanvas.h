@@ -38,6 +38,9 @@ public:
     int drawWidth() const { return drawWidth_; }
     // The size in points of the box's font, which later texts are printed in.
     void setFontSize(double points);
+    // The font the box was given by its window, which the sizes charts set for their texts leave
+    // alone: what a chart prints at one size whatever the box's last drawing left starts from it.
+    const QFont& ownFont() const { return ownFont_; }
     QPointF CurrentPoint() const { return current_; }
 
     // A line in the given colour, or in the foreground colour; its end becomes the current point.
@@ -55,6 +58,7 @@ public:
     void Print(QPointF topLeft, const QString& text, std::optional<QFont> font = std::nullopt);
     // A number printed as a number gets a blank in front of it, in the place of a sign.
     void PrintNumber(QPointF topLeft, double number);
+    static QString NumberText(double number);
 
     const std::vector<Drawn>& drawn() const { return drawn_; }
     // How far under its top a text's baseline stands. The fonts the windows name print a text in a
@@ -68,6 +72,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     static constexpr double EmSquareAscent = 0.88;
@@ -85,4 +90,6 @@ private:
     // The transform in force when each record was drawn, to repaint after a resize.
     std::vector<QTransform> transforms_;
     QPixmap surface_;
+    QFont ownFont_;
+    bool settingSize_ = false;
 };

@@ -3,6 +3,8 @@
 #include "platform/ChartCanvas.h"
 
 #include <QColor>
+#include <QFontMetricsF>
+#include <QRectF>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -10,6 +12,13 @@
 
 // What a chart drew, read back from the box's record.
 using Drawn = ChartCanvas::Drawn;
+
+// The box's own font at the size its window gives it, as a page sets it on the box.
+inline void GiveBoxFont(ChartCanvas& box, double points) {
+    QFont font = box.font();
+    font.setPointSizeF(points);
+    box.setFont(font);
+}
 
 inline std::vector<Drawn> DrawnWhere(const ChartCanvas& box, const std::function<bool(const Drawn&)>& keep) {
     std::vector<Drawn> found;
@@ -127,4 +136,39 @@ inline std::vector<Drawn> FilledIn(const ChartCanvas& box, const QColor& colour)
     return DrawnWhere(box, [&colour](const Drawn& item) {
         return item.kind == Drawn::Kind::FilledBox && item.colour == colour;
     });
+}
+
+// Where a printed text stands on the box, in pixels: from its top-left corner across its advance and
+// its font's height.
+inline QRectF PrintedRect(const ChartCanvas& box, const Drawn& text) {
+    const QFontMetricsF metrics(text.font, &box);
+    return QRectF(box.toPixels().map(text.from),
+                  QSizeF(metrics.horizontalAdvance(text.text), metrics.height()));
+}
+
+// What a text shows in the room from x = left to x = right of the box in the font: the whole text
+// where it fits, else as much of its beginning as fits followed by "…", else nothing.
+inline QString TextThatFits(const ChartCanvas& box, const QString& text, const QFont& font, double left,
+                            double right) {
+    const QFontMetricsF metrics(font, &box);
+    const double room = box.toPixels().map(QPointF(right, 0)).x() - box.toPixels().map(QPointF(left, 0)).x();
+    if (metrics.horizontalAdvance(text) <= room) return text;
+    for (qsizetype kept = text.size() - 1; kept >= 0; --kept) {
+        const QString cut = text.left(kept) + QStringLiteral("…");
+        if (metrics.horizontalAdvance(cut) <= room) return cut;
+    }
+    return QString();
+}
+
+// What a scale label printed at x = left shows in the font before the y axis at x = 0, whose thick
+// line takes a pixel left of it: the whole label where it fits, else, where it starts inside the box,
+// without the blank before a positive number, whole or cut.
+inline QString ScaleLabelThatFits(const ChartCanvas& box, const QString& label, const QFont& font,
+                                  double left) {
+    const double onePixel = 1 / box.toPixels().m11();
+    const double axis = -onePixel;
+    const QString whole = TextThatFits(box, label, font, left, axis);
+    const bool startsInBox = box.toPixels().map(QPointF(left, 0)).x() >= 0;
+    if (whole == label || !startsInBox || !label.startsWith(QLatin1Char(' '))) return whole;
+    return TextThatFits(box, label.mid(1), font, left, axis);
 }

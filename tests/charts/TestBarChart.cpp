@@ -25,7 +25,7 @@ class BalanceChart : public ::testing::Test {
 protected:
     BalanceChart() {
         box.resize(249, 183);
-        box.setFontSize(9);
+        GiveBoxFont(box, 9);
     }
     void draw(const std::vector<double>& values, const QStringList& names) {
         BarChart(box, BarSeries{values, names}, AccountBalanceBars);
@@ -58,9 +58,11 @@ TEST_F(BalanceChart, ThreePositiveBalancesStandOnTheirStems) {
     want.push_back(W::line({0, 0}, {1200, 0}));
     want.push_back(W::line({0, 1200}, {1200, 1200}));
     want.push_back(W::line({1200, 1200}, {1200, 0}));
-    want.push_back(W::print({200, -20}, u("现金")));
-    want.push_back(W::print({1600.0 / 3, -20}, u("工商银行")));
-    want.push_back(W::print({2600.0 / 3, -20}, u("支付宝")));
+    // Each name may reach the next bar, the last the right border; what doesn't fit ends with "…".
+    const QFont font = box.font();
+    want.push_back(W::print({200, -20}, TextThatFits(box, u("现金"), font, 200, 3 * w)));
+    want.push_back(W::print({1600.0 / 3, -20}, TextThatFits(box, u("工商银行"), font, 1600.0 / 3, 5 * w)));
+    want.push_back(W::print({2600.0 / 3, -20}, TextThatFits(box, u("支付宝"), font, 2600.0 / 3, 1200)));
     ExpectDrawing(box, want, 1000);
 
     EXPECT_EQ(box.toPixels().map(QPointF(-300, 1400)), QPointF(0, 0));
@@ -109,7 +111,10 @@ TEST_F(BalanceChart, TwentyBarsShareTheWidthOfTheLargest) {
     EXPECT_NEAR(drawn.back().to.x(), 2000, 1e-9);
     for (const auto& bar : drawn)
         EXPECT_NEAR(bar.to.x() - bar.from.x(), 50, 1e-9);
-    EXPECT_EQ(printed().back().text, QStringLiteral("账户20"));
+    // w = 50: a name starts a fifth into its bar and may reach the next bar, the last the border at 2400.
+    EXPECT_EQ(printed().back().text, TextThatFits(box, QStringLiteral("账户20"), box.font(), 1960, 2400));
+    EXPECT_EQ(printed()[printed().size() - 20].text,
+              TextThatFits(box, QStringLiteral("账户1"), box.font(), 60, 150));
 }
 
 // Values of 0 or below draw a second square under the axis, scaled to the larger size of the largest
@@ -147,13 +152,15 @@ TEST_F(BalanceChart, ANegativeValueTurnsTheChartSigned) {
 
     EXPECT_EQ(box.toPixels().map(QPointF(-150, 700)), QPointF(0, 0));
     EXPECT_EQ(box.toPixels().map(QPointF(650, -700)), QPointF(249, 183));
-    // The names, and only they, are set in 10 points; the size stays with the box.
+    // The names, and only they, are set in 10 points; the size stays with the box for the next names,
+    // while the labels keep the box's own size.
     const auto texts = printed();
     for (size_t i = 0; i < texts.size(); ++i)
         EXPECT_DOUBLE_EQ(texts[i].font.pointSizeF(), i < 11 ? 9 : 10) << i;
     draw({1000}, {u("现金")});
-    for (const auto& text : printed())
-        EXPECT_DOUBLE_EQ(text.font.pointSizeF(), 10) << text.text.toStdString();
+    const auto again = printed();
+    for (size_t i = 0; i < again.size(); ++i)
+        EXPECT_DOUBLE_EQ(again[i].font.pointSizeF(), i < 6 ? 9 : 10) << again[i].text.toStdString();
 }
 
 struct SignedCase {

@@ -35,7 +35,7 @@ class CategoryChart : public ::testing::Test {
 protected:
     CategoryChart() {
         box.resize(257, 381);
-        box.setFontSize(9);
+        GiveBoxFont(box, 9);
         OpenDataConnection(adodc3);
     }
 
@@ -237,15 +237,16 @@ TEST_F(CategoryChart, ABigCategoryLeftEmptyIsAGroupWithoutAName) {
     EXPECT_EQ(filled(Bar)[0].to.y(), 50);
 }
 
-// The empty frame leaves the box at 10 points, and the bars' labels keep whatever size the box has.
-TEST_F(CategoryChart, LabelsKeepTheSizeTheEmptyFrameLeft) {
+// The empty frame leaves the box at 10 points: the names under the bars take whatever size the box has,
+// while the value labels keep the box's own 9 points, as on the chart's first drawing.
+TEST_F(CategoryChart, NamesKeepTheSizeTheEmptyFrameLeftAndLabelsTheBoxsOwn) {
     drawIncome();
     expectEmptyFrame();
     entry(Income, "工资", 100);
     drawIncome();
     ASSERT_EQ(printed().size(), 7u);
-    for (const auto& text : printed())
-        EXPECT_DOUBLE_EQ(text.font.pointSizeF(), 10) << text.text.toStdString();
+    for (size_t i = 0; i < printed().size(); ++i)
+        EXPECT_DOUBLE_EQ(printed()[i].font.pointSizeF(), i < 6 ? 9 : 10) << printed()[i].text.toStdString();
 }
 
 struct NoTotalsCase {

@@ -34,7 +34,7 @@ class LineChart : public ::testing::Test {
 protected:
     LineChart() {
         box.resize(251, 289);
-        box.setFontSize(9);
+        GiveBoxFont(box, 9);
         OpenDataConnection(adodc3);
     }
 
@@ -368,7 +368,8 @@ TEST_F(LineChart, ReadsTheDaysOfOneAccountOrOfTheExpenses) {
     EXPECT_EQ(PrintedTexts(box), (std::vector<std::string>{" 2", " 4", " 6", " 8", " 10", " 0"}));
 }
 
-// The chart sets no font size, and leaves a thin solid pen whatever it found.
+// The chart sets no font size, and leaves a thin solid pen whatever it found. The values and days take
+// the size the box has; the scale labels the box's own, whatever an earlier drawing left.
 TEST_F(LineChart, KeepsTheBoxFontAndLeavesAThinPen) {
     entry(u("2024-03-05"), 100);
     entry(u("2024-03-06"), 200);
@@ -377,8 +378,9 @@ TEST_F(LineChart, KeepsTheBoxFontAndLeavesAThinPen) {
     DailyTotalsLineChart(
         box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop);
     EXPECT_EQ(box.drawWidth(), 1);
-    for (const auto& text : DrawnOfKind(box, Drawn::Kind::Text))
-        EXPECT_DOUBLE_EQ(text.font.pointSizeF(), 10) << text.text.toStdString();
+    const auto texts = DrawnOfKind(box, Drawn::Kind::Text);
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_DOUBLE_EQ(texts[i].font.pointSizeF(), i < 6 ? 9 : 10) << texts[i].text.toStdString();
     for (const auto& item : DrawnWhere(box, [](const Drawn& item) { return item.dotted; }))
         EXPECT_EQ(item.width, 1);
     for (const auto& circle : circles())

@@ -26,7 +26,7 @@ class LoanChart : public ::testing::Test {
 protected:
     LoanChart() {
         box.resize(249, 185);
-        box.setFontSize(9);
+        GiveBoxFont(box, 9);
     }
     void draw(const std::vector<double>& values, const LoanTotalsChartCall& call = Borrowers) {
         const QStringList people = {u("甲"), u("乙"), u("丙")};
@@ -188,23 +188,30 @@ INSTANTIATE_TEST_SUITE_P(
         EmptyExample{"AllZero", {0, 0, 0}, LentToBorrowers}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The labels take the size the box's last drawing set; a call without name sizes sets none.
-TEST_F(LoanChart, TheLabelsTakeTheSizeThePreviousDrawingLeft) {
+// The names take the size the box's last drawing set, and a call without name sizes sets none; the
+// labels keep the box's own size whatever an earlier drawing left, so that no second drawing pushes
+// them into the axis.
+TEST_F(LoanChart, TheNamesTakeTheSizeThePreviousDrawingLeftAndTheLabelsTheBoxsOwn) {
+    const auto withNames = [](size_t labels, std::vector<double> names) {
+        std::vector<double> sizes(labels, 9);
+        sizes.insert(sizes.end(), names.begin(), names.end());
+        return sizes;
+    };
     draw({100, -50});
-    EXPECT_EQ(fontSizes(), (std::vector<double>{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 12, 12}));
+    EXPECT_EQ(fontSizes(), withNames(11, {12, 12}));
     draw({300});
-    EXPECT_EQ(fontSizes(), (std::vector<double>{12, 12, 12, 12, 12, 12, 10}));
+    EXPECT_EQ(fontSizes(), withNames(6, {10}));
     draw({100, -50});
-    EXPECT_EQ(fontSizes(), (std::vector<double>{10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 12, 12}));
+    EXPECT_EQ(fontSizes(), withNames(11, {12, 12}));
     draw({});
     draw({300});
-    EXPECT_EQ(fontSizes().front(), 10);
+    EXPECT_EQ(fontSizes(), withNames(6, {10}));
 
     draw({100, -50}, LentToBorrowers);
-    EXPECT_EQ(fontSizes(), std::vector<double>(13, 10));
-    box.setFontSize(9);
+    EXPECT_EQ(fontSizes(), withNames(11, {10, 10}));
+    box.setFontSize(12);
     draw({300}, LentToBorrowers);
-    EXPECT_EQ(fontSizes(), std::vector<double>(7, 9));
+    EXPECT_EQ(fontSizes(), withNames(6, {12}));
 }
 
 // Every drawing clears the box before its read; a read that fails leaves it blank.

@@ -22,7 +22,7 @@ class MemberDebt : public ::testing::Test {
 protected:
     MemberDebt() {
         box.resize(255, 375);
-        box.setFontSize(9);
+        GiveBoxFont(box, 9);
     }
     void draw(const PairedBarSeries& series) {
         MemberDebtChart(box, [&series] { return series; });
@@ -37,12 +37,15 @@ protected:
 TEST_F(MemberDebt, EveryValuePositiveDrawsTheUpperSquareWithAStemThroughEachPair) {
     draw({{u("甲"), u("乙")}, {300, 100}, {150, 200}});
 
+    // The labels stand close to the axis: they shrink, and show what still fits before it.
+    const QFont labelFont = DrawnOfKind(box, Drawn::Kind::Text).front().font;
+    const auto label = [&](const QString& text) { return ScaleLabelThatFits(box, text, labelFont, -30); };
     std::vector<W> want;
     for (double v : {60, 120, 180, 240, 300}) {
         want.push_back(W::dottedLine({0, v}, {360, v}));
-        want.push_back(W::print({-30, v}, QStringLiteral(" %1").arg(v)));
+        want.push_back(W::print({-30, v}, label(QStringLiteral(" %1").arg(v))));
     }
-    want.push_back(W::print({-30, 0}, QStringLiteral(" 0")));
+    want.push_back(W::print({-30, 0}, label(QStringLiteral(" 0"))));
     const struct { double x0, r, l; } pairs[] = {{75, 300, 150}, {225, 100, 200}};
     for (const auto& pair : pairs) {
         const double xm = pair.x0 + 37.5;
@@ -62,8 +65,17 @@ TEST_F(MemberDebt, EveryValuePositiveDrawsTheUpperSquareWithAStemThroughEachPair
 
     EXPECT_EQ(at(-60, 420), QPointF(0, 0));
     EXPECT_EQ(at(390, -60), QPointF(255, 375));
-    for (const auto& text : DrawnOfKind(box, Drawn::Kind::Text))
-        EXPECT_DOUBLE_EQ(text.font.pointSizeF(), 9) << text.text.toStdString();
+    const auto texts = DrawnOfKind(box, Drawn::Kind::Text);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i].text.toStdString());
+        if (i < 6) {
+            EXPECT_DOUBLE_EQ(texts[i].font.pointSizeF(), labelFont.pointSizeF());
+            EXPECT_GE(labelFont.pointSizeF(), 7);
+            EXPECT_LE(PrintedRect(box, texts[i]).right(), at(0, 0).x() - 1);
+        } else {
+            EXPECT_DOUBLE_EQ(texts[i].font.pointSizeF(), 9);
+        }
+    }
 }
 
 // 甲 repaid 50 more than the loan and is owed 100: A = 100, one member so w = A/2 = 50, and the pair
@@ -181,9 +193,13 @@ TEST_F(MemberDebt, NoMemberShowsItsOwnFrameCaptionedMember) {
     EXPECT_EQ(at(13, -1), QPointF(255, 375));
     EXPECT_DOUBLE_EQ(DrawnOfKind(box, Drawn::Kind::Text)[0].font.pointSizeF(), 10);
 
+    // The name takes the size the empty frame left; the labels stay within the box's own size.
     draw({{u("甲")}, {300}, {150}});
-    for (const auto& text : DrawnOfKind(box, Drawn::Kind::Text))
-        EXPECT_DOUBLE_EQ(text.font.pointSizeF(), 10) << text.text.toStdString();
+    const auto texts = DrawnOfKind(box, Drawn::Kind::Text);
+    ASSERT_EQ(texts.size(), 7u);
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_LE(texts[i].font.pointSizeF(), 9) << texts[i].text.toStdString();
+    EXPECT_DOUBLE_EQ(texts[6].font.pointSizeF(), 10);
 }
 
 TEST_F(MemberDebt, MembersWithNothingOwedLeaveTheBoxBlank) {

@@ -30,7 +30,7 @@ class IncomeExpenseChart : public ::testing::Test {
 protected:
     IncomeExpenseChart() {
         box.resize(249, 185);
-        box.setFontSize(9);
+        GiveBoxFont(box, 9);
         OpenDataConnection(adodc3);
     }
 
@@ -117,8 +117,11 @@ TEST_F(IncomeExpenseChart, TheSeriesHasOneSlotPerDistinctName) {
 
     draw();
     auto texts = PrintedTexts(box);
+    // M = 100.3 and w = M / 6: the second name starts a sixth into its slot and may reach the third.
+    const double w = 100.3 / 6;
+    const QString second = TextThatFits(box, u("O'Brien \"卡\""), box.font(), 3 * w + w / 6, 5 * w);
     EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
-              (std::vector<std::string>{"", "O'Brien \"卡\"", "现金"}));
+              (std::vector<std::string>{"", second.toStdString(), "现金"}));
 }
 
 TEST_F(IncomeExpenseChart, IncomeWithoutExpenseIsARedBarBesideALine) {

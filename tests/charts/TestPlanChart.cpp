@@ -17,7 +17,7 @@ class PlanChartBox : public ::testing::Test {
 protected:
     PlanChartBox() {
         box.resize(255, 265);
-        box.setFontSize(9);
+        GiveBoxFont(box, 9);
     }
     void draw(const PairedBarSeries& series, double offset = 0.7) {
         PlanChart(

@@ -217,11 +217,15 @@ TEST_F(RecentChart, AllNegativeAmountsTurnTheScaleOverWithoutGradients) {
     EXPECT_EQ(texts().mid(0, 5), QStringList({"-20", "-40", "-60", "-80", "-100"}));
 }
 
+// The labels under the bars keep the size the box had; the scale labels the box's own size.
 TEST_F(RecentChart, LabelsKeepTheFontSizeTheBoxHad) {
+    GiveBoxFont(box, 9);
     box.setFontSize(7);
     RecentAmountsChart(box, bars({100, 300, 200}));
-    for (const auto& text : DrawnOfKind(box, Drawn::Kind::Text))
-        EXPECT_DOUBLE_EQ(text.font.pointSizeF(), 7) << text.text.toStdString();
+    const auto texts = DrawnOfKind(box, Drawn::Kind::Text);
+    ASSERT_EQ(texts.size(), 9u);
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_DOUBLE_EQ(texts[i].font.pointSizeF(), i < 6 ? 9 : 7) << texts[i].text.toStdString();
 }
 
 struct EmptyCase {

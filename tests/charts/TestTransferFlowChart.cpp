@@ -25,7 +25,7 @@ class FlowChart : public ::testing::Test {
 protected:
     FlowChart() {
         box.resize(253, 193);
-        box.setFontSize(9);
+        GiveBoxFont(box, 9);
         OpenDataConnection(adodc3);
     }
 
@@ -145,7 +145,9 @@ TEST_F(FlowChart, ManyAccountsCycleThroughThePalette) {
     for (size_t i = 0; i < drawn.size(); ++i)
         EXPECT_EQ(drawn[i].colour, palette[i % 15]) << i + 1;
     EXPECT_NEAR(drawn.back().to.x(), 32, 1e-12);
-    EXPECT_EQ(names().back(), "账户32");
+    // w = 0.5: the last name starts a third into its bar and may reach the right border at 1.2 * 32.
+    EXPECT_EQ(names().back(),
+              TextThatFits(box, QStringLiteral("账户32"), box.font(), 31.5 + 0.5 / 3, 38.4).toStdString());
 }
 
 TEST_F(FlowChart, NegativeTotalsHangOrTurnTheScaleOver) {
