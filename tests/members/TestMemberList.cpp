@@ -1,4 +1,5 @@
 #include "charts/MemberTotalsChart.h"
+#include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/MemberQueries.h"
 #include "data/OpenDataConnection.h"
@@ -268,7 +269,10 @@ TEST_F(MemberList, DeletingTheLastMemberWhoCanSignInIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestProgramFolder own;
-        AddRow(Members, {{"用户名", c.otherName}, {"用户密码", c.otherPassword}});
+        // Stored as given: an empty text is not the same as no value.
+        Connection::of(own.databasePath())
+            .execute(QStringLiteral("insert into 成员表 (用户名, 用户密码) values (?, ?)"),
+                     {c.otherName, c.otherPassword});
         const QStringList before = TableText(Members);
         MembersUnderTest members;
         ScriptedMessages messages;

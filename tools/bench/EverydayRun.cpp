@@ -99,7 +99,9 @@ double plainPlanSums(sqlite3* db) {
         sumsBy(db, QStringLiteral("select 计划名称, sum(计划金额) from 收入计划表 group by 计划名称"));
     std::vector<QString> days;
     std::vector<double> upTo{0};
-    Statement perDay(db, QStringLiteral("select 时间, sum(金额) from 收入表 group by 时间 order by 时间"));
+    // Through the index on 时间 the one pass would fetch every entry's amount by a lookup of its own,
+    // three times the work of reading the table straight through and sorting the days.
+    Statement perDay(db, QStringLiteral("select 时间, sum(金额) from 收入表 group by +时间 order by +时间"));
     while (perDay.step()) {
         days.push_back(perDay.value(0).toString());
         upTo.push_back(upTo.back() + perDay.real(1));
