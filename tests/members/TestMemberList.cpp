@@ -2,6 +2,7 @@
 #include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/MemberQueries.h"
+#include "data/MemberTotalsSeries.h"
 #include "data/OpenDataConnection.h"
 #include "data/PasswordHash.h"
 #include "data/Recordset.h"
@@ -389,6 +390,20 @@ TEST_F(MemberList, ChartPairsEachMembersIncomeAndExpensesOnOneScale) {
     EXPECT_DOUBLE_EQ(boxes[0].from.x(), 125);
     EXPECT_DOUBLE_EQ(boxes[3].to.x(), 500);
     render(members.window, QStringLiteral("member-list.png"));
+}
+
+// Each name's bars take every entry whose payer the payer field takes for that name, Latin letters in
+// either case, to the cent; a name twice in the list has its sums twice.
+TEST_F(MemberList, ChartSumsTakeEveryEntryThePayerFieldTakesForTheName) {
+    addEntry("收入表", "Bob", 10.1);
+    addEntry("收入表", "bob", 5.2);
+    addEntry("收入表", "Bob ", 1000);
+    addEntry("支出表", "BOB", 3);
+    addEntry("支出表", "Ä", 7);
+    const PairedBarSeries series =
+        MemberTotalsSeries(folder.databasePath(), {u("bOB"), u("无账"), u("ä"), u("Ä"), u("Bob")});
+    EXPECT_EQ(series.first, (std::vector<double>{15.3, 0, 0, 0, 15.3}));
+    EXPECT_EQ(series.second, (std::vector<double>{3, 0, 0, 7, 3}));
 }
 
 TEST_F(MemberList, ChartWithoutAnyEntriesShowsTheEmptyFrame) {
