@@ -1,32 +1,41 @@
 #include "data/MemberTotalsSeries.h"
 
 #include "data/AmountCentsSql.h"
-#include "data/OpenQuery.h"
+#include "data/Connection.h"
+#include "data/NocaseKey.h"
 #include "data/ProgramSchema.h"
-#include "data/ValueText.h"
+#include "data/Statement.h"
+
+#include <QHash>
 
 namespace {
 
-QString sumByPayer(const SchemaTable& entries) {
-    return QStringLiteral("select %1 as 总金额 from %2 where %3 = ?")
-        .arg(AmountSumSql(entries.field(EntryAmountField)), entries.name, entries.field(EntryPayeeField));
-}
-
-double sumOf(const QString& databasePath, const QString& sql, const QString& name) {
-    Recordset rs = OpenQuery(databasePath, sql, {name});
-    return rs.IsEOF() ? 0 : AmountValue(rs.Value(0));
+// The cents of each payer's entries, read in one pass over the table however many members there are,
+// keyed as the payer field compares names.
+QHash<QString, qint64> centsByPayer(const QString& databasePath, const SchemaTable& entries) {
+    const QString payer = QuotedName(entries.field(EntryPayeeField));
+    Statement sums(Connection::of(databasePath).handle(),
+                   QStringLiteral("select %1, sum(%2) from %3 where %1 is not null group by %1")
+                       .arg(payer, AmountCentsSql(QuotedName(entries.field(EntryAmountField))),
+                            QuotedName(entries.name)));
+    QHash<QString, qint64> cents;
+    while (sums.step())
+        if (sums.type(1) != Statement::Type::Null)
+            cents[NocaseKey(sums.value(0).toString())] += sums.integer(1);
+    return cents;
 }
 
 } // namespace
 
 PairedBarSeries MemberTotalsSeries(const QString& databasePath, const QStringList& names) {
-    const QString income = sumByPayer(IncomeTable());
-    const QString expenses = sumByPayer(ExpenseTable());
+    const QHash<QString, qint64> income = centsByPayer(databasePath, IncomeTable());
+    const QHash<QString, qint64> expenses = centsByPayer(databasePath, ExpenseTable());
     PairedBarSeries series;
     series.names = names;
     for (const QString& name : names) {
-        series.first.push_back(sumOf(databasePath, income, name));
-        series.second.push_back(sumOf(databasePath, expenses, name));
+        const QString key = NocaseKey(name);
+        series.first.push_back(double(income.value(key)) / 100.0);
+        series.second.push_back(double(expenses.value(key)) / 100.0);
     }
     return series;
 }

@@ -3,6 +3,7 @@
 #include "data/AmountCentsSql.h"
 #include "data/Connection.h"
 #include "data/DateText.h"
+#include "data/NocaseKey.h"
 #include "data/ProgramSchema.h"
 
 #include <algorithm>
@@ -36,13 +37,9 @@ std::optional<std::pair<QString, QString>> periodBounds(const QString& start, co
 } // namespace
 
 PlanSums::PlanSums(const QString& database, const SchemaTable& plans, const SchemaTable& entries)
-    : database_(database), entries_(entries),
+    : database_(database), plans_(plans), entries_(entries),
       any_(Connection::of(database).handle(),
-           QStringLiteral("select 1 from %1 limit 1").arg(QuotedName(plans.name))),
-      planned_(Connection::of(database).handle(),
-               QStringLiteral("select %1 as 总金额 from %2 where %3 = ?")
-                   .arg(AmountSumSql(QuotedName(plans.field(PlanAmountField))), QuotedName(plans.name),
-                        QuotedName(plans.field(PlanNameField)))) {}
+           QStringLiteral("select 1 from %1 limit 1").arg(QuotedName(plans.name))) {}
 
 bool PlanSums::HasPlans() {
     const bool any = any_.step();
@@ -50,9 +47,23 @@ bool PlanSums::HasPlans() {
     return any;
 }
 
+void PlanSums::readPlanned() {
+    plannedRead_ = true;
+    const QString name = QuotedName(plans_.field(PlanNameField));
+    Statement statement(
+        Connection::of(database_).handle(),
+        QStringLiteral("select %1, sum(%2) from %3 where %1 is not null group by %1")
+            .arg(name, AmountCentsSql(QuotedName(plans_.field(PlanAmountField))), QuotedName(plans_.name)));
+    while (statement.step())
+        if (statement.type(1) != Statement::Type::Null)
+            planned_[NocaseKey(statement.value(0).toString())] += statement.integer(1);
+}
+
 std::optional<double> PlanSums::Planned(const QString& name) {
-    planned_.bindAll({name});
-    return sumOf(planned_);
+    if (!plannedRead_) readPlanned();
+    const auto found = planned_.constFind(NocaseKey(name));
+    if (found == planned_.constEnd()) return std::nullopt;
+    return double(*found) / 100.0;
 }
 
 void PlanSums::readDays() {

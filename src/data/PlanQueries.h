@@ -3,6 +3,7 @@
 #include "data/PairedBarSeries.h"
 #include "data/Statement.h"
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -10,9 +11,9 @@
 
 struct SchemaTable;
 
-// The sums a plan tab reads per plan. The planned totals come from one statement prepared once; the
-// reached amounts from the entry table's amounts per day, read in one pass at the first need and added up
-// from there, so that a thousand plans of long periods do not each scan the entries of their period.
+// The sums a plan tab reads per plan, each table read in one pass at the first need: the planned totals
+// per name from the plan table, the reached amounts from the entry table's amounts per day, added up from
+// there, so that a thousand plans neither scan the plans of their name nor the entries of their period.
 class PlanSums {
 public:
     // The plan table and the entry table its plans are reached by. Throws DatabaseError.
@@ -29,12 +30,16 @@ public:
     std::optional<double> Reached(const QString& start, const QString& end);
 
 private:
+    void readPlanned();
     void readDays();
 
     QString database_;
+    const SchemaTable& plans_;
     const SchemaTable& entries_;
     Statement any_;
-    Statement planned_;
+    // The cents of the plans of each name that hold an amount, keyed as the name field compares names.
+    QHash<QString, qint64> planned_;
+    bool plannedRead_ = false;
     // The days that hold entries, in order, and the cents of every entry up to each of them: entry k of
     // `upTo` is the sum over the days before days_[k].
     std::vector<QString> days_;

@@ -1,6 +1,7 @@
 #include "platform/QtMessageBackend.h"
 
-#include <QApplication>
+#include "platform/MessageBoxOwner.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -27,14 +28,14 @@ QMessageBox::Icon iconOf(MessageIcon icon) {
 } // namespace
 
 void QtMessageBackend::showMessage(const QString& title, const QString& text, MessageIcon icon) {
-    QMessageBox box(iconOf(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(iconOf(icon), title, text, QMessageBox::NoButton, MessageBoxOwner::BoxParent());
     box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     box.exec();
 }
 
 bool QtMessageBackend::askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer,
                                 MessageIcon icon) {
-    QMessageBox box(iconOf(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(iconOf(icon), title, text, QMessageBox::NoButton, MessageBoxOwner::BoxParent());
     QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
     box.setDefaultButton(defaultAnswer == DefaultAnswer::No ? no : yes);
@@ -43,7 +44,7 @@ bool QtMessageBackend::askYesNo(const QString& title, const QString& text, Defau
 }
 
 bool QtMessageBackend::askOkCancel(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, MessageBoxOwner::BoxParent());
     QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
     box.setDefaultButton(ok);
@@ -53,16 +54,16 @@ bool QtMessageBackend::askOkCancel(const QString& title, const QString& text) {
 }
 
 QString QtMessageBackend::chooseOpenFile(const QString& title, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+    return QFileDialog::getOpenFileName(MessageBoxOwner::BoxParent(), title, folder, filter);
 }
 
 QString QtMessageBackend::chooseSaveFile(const QString& title, const QString& suggestedPath,
                                          const QString& filter) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter);
+    return QFileDialog::getSaveFileName(MessageBoxOwner::BoxParent(), title, suggestedPath, filter);
 }
 
 std::optional<QColor> QtMessageBackend::chooseColour(const QColor& initial) {
-    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
+    const QColor chosen = QColorDialog::getColor(initial, MessageBoxOwner::BoxParent());
     if (!chosen.isValid()) return std::nullopt;
     return chosen;
 }

@@ -67,6 +67,7 @@ void DatePicker::PickDay(int index) {
 }
 
 void DatePicker::show() {
+    if (!popupList_.isNull()) popupList_->hide();
     window_->show();
     window_->raise();
 }

@@ -43,6 +43,9 @@ public:
     // The same under a grid cell, given in the grid's own coordinates.
     void ShowUnder(QWidget* grid, const QRect& cell);
     void Hide();
+    // The pop-up list a showing of the picker hides. The picker never takes the focus, so the list keeps
+    // it and would stay open beside the picker, as no click elsewhere would have closed it.
+    void HideOnShowing(QWidget* popupList) { popupList_ = popupList; }
 
     // The click of the day cell `Label3` (index).
     void PickDay(int index);
@@ -56,4 +59,5 @@ private:
     PickerOpenFlagSet& flags_;
     QPointer<QWidget> owner_;
     QPointer<DatePickerDialog> window_;
+    QPointer<QWidget> popupList_;
 };

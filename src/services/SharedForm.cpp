@@ -29,6 +29,7 @@ SharedForm::SharedForm(QWidget* window)
       CategoryChooserPanel(BuildCategoryChooserPanel(window)), ownList_(List1),
       ownChooserPanel_(CategoryChooserPanel) {
     Picture1.add(CategoryChooserPanel);
+    Picker.HideOnShowing(List1);
 }
 
 SharedForm::~SharedForm() {

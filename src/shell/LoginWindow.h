@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataControl.h"
+#include "platform/MessageBoxOwner.h"
 #include "platform/PictureBox.h"
 #include "shell/WindowDrag.h"
 
@@ -66,4 +67,8 @@ private:
     WindowDrag drag_;
     QStringList facesReported_;
     bool unloaded_ = false;
+    // The window is a tool window, which alone never keeps the program running, and before a sign-in it
+    // is the only window on the screen: a box of its own that stood alone would end the program when
+    // closed.
+    MessageBoxOwner boxOwner_{this};
 };

@@ -1,6 +1,8 @@
 #include "charts/MemberTotalsChart.h"
+#include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/MemberQueries.h"
+#include "data/MemberTotalsSeries.h"
 #include "data/OpenDataConnection.h"
 #include "data/PasswordHash.h"
 #include "data/Recordset.h"
@@ -251,6 +253,86 @@ TEST_F(MemberList, NeverLeavesTheTableWithoutAMemberWhoCanSignIn) {
     EXPECT_EQ(memberNames(), QStringList{TestProgramFolder::MemberName});
 }
 
+// Whether the member of row 1 may go depends on whether another member can sign in: one with a name and
+// a password. A name alone, an empty password or a password without a name is no such member.
+TEST_F(MemberList, DeletingTheLastMemberWhoCanSignInIsRefused) {
+    struct Case {
+        const char* what;
+        QVariant otherName, otherPassword;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"beside a name without a password", u("无密码"), QVariant(), true},
+        {"beside a name with an empty password", u("空密码"), u(""), true},
+        {"beside a password without a name", QVariant(), MakePasswordHashText(u("pw")), true},
+        {"beside a member who can sign in", u("有密码"), MakePasswordHashText(u("pw")), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder own;
+        // Stored as given: an empty text is not the same as no value.
+        Connection::of(own.databasePath())
+            .execute(QStringLiteral("insert into 成员表 (用户名, 用户密码) values (?, ?)"),
+                     {c.otherName, c.otherPassword});
+        const QStringList before = TableText(Members);
+        MembersUnderTest members;
+        ScriptedMessages messages;
+        if (!c.refused) messages.answerYes();
+        members.click(1, 1);
+        members.press(15);
+        if (c.refused) {
+            EXPECT_EQ(messages.texts(), QStringList{KeepOne});
+            EXPECT_EQ(TableText(Members), before);
+            EXPECT_EQ(members.column(1).value(0), TestProgramFolder::MemberName);
+            EXPECT_TRUE(signsIn(TestProgramFolder::MemberName, TestProgramFolder::MemberPassword));
+        } else {
+            EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+            EXPECT_EQ(memberNames(), QStringList{c.otherName.toString()});
+        }
+    }
+}
+
+// Deleting a member wherever it stands leaves every other member with their own password, also once the
+// list is saved again and each row's password is written from what the page holds for it.
+TEST_F(MemberList, DeletingAMemberLeavesEveryOtherWithTheirOwnPassword) {
+    const char* names[] = {"甲", "乙", "丙", "丁"};
+    const QString passwords[] = {u("pa"), u("pb"), u("pc"), u("pd")};
+    for (int deleted = 1; deleted <= 5; ++deleted) {
+        SCOPED_TRACE(deleted);
+        TestProgramFolder own;
+        QStringList everyName{TestProgramFolder::MemberName};
+        QStringList everyPassword{TestProgramFolder::MemberPassword};
+        for (size_t k = 0; k < std::size(names); ++k) {
+            addMember(names[k], MakePasswordHashText(passwords[k]));
+            everyName << u(names[k]);
+            everyPassword << passwords[k];
+        }
+        MembersUnderTest members;
+        ScriptedMessages messages;
+        members.click(deleted, 1);
+        messages.answerYes();
+        members.press(15);
+        EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+        messages.clear();
+        everyName.removeAt(deleted - 1);
+        everyPassword.removeAt(deleted - 1);
+        EXPECT_EQ(memberNames(), everyName);
+        EXPECT_EQ(members.column(1), everyName);
+
+        members.press(14);
+        members.press(16);
+        EXPECT_EQ(messages.texts(), QStringList{Saved});
+        EXPECT_EQ(memberNames(), everyName);
+        for (qsizetype k = 0; k < everyName.size(); ++k) {
+            SCOPED_TRACE(everyName[k].toStdString());
+            EXPECT_TRUE(signsIn(everyName[k], everyPassword[k]));
+            // Nor does a neighbour's password open it.
+            const qsizetype other = (k + 1) % everyName.size();
+            EXPECT_FALSE(signsIn(everyName[k], everyPassword[other]));
+        }
+    }
+}
+
 TEST_F(MemberList, DeleteAfterARefusedSaveRemovesTheMemberTheRowShows) {
     addMember("二", u("pw2"));
     MembersUnderTest members;
@@ -308,6 +390,20 @@ TEST_F(MemberList, ChartPairsEachMembersIncomeAndExpensesOnOneScale) {
     EXPECT_DOUBLE_EQ(boxes[0].from.x(), 125);
     EXPECT_DOUBLE_EQ(boxes[3].to.x(), 500);
     render(members.window, QStringLiteral("member-list.png"));
+}
+
+// Each name's bars take every entry whose payer the payer field takes for that name, Latin letters in
+// either case, to the cent; a name twice in the list has its sums twice.
+TEST_F(MemberList, ChartSumsTakeEveryEntryThePayerFieldTakesForTheName) {
+    addEntry("收入表", "Bob", 10.1);
+    addEntry("收入表", "bob", 5.2);
+    addEntry("收入表", "Bob ", 1000);
+    addEntry("支出表", "BOB", 3);
+    addEntry("支出表", "Ä", 7);
+    const PairedBarSeries series =
+        MemberTotalsSeries(folder.databasePath(), {u("bOB"), u("无账"), u("ä"), u("Ä"), u("Bob")});
+    EXPECT_EQ(series.first, (std::vector<double>{15.3, 0, 0, 0, 15.3}));
+    EXPECT_EQ(series.second, (std::vector<double>{3, 0, 0, 7, 3}));
 }
 
 TEST_F(MemberList, ChartWithoutAnyEntriesShowsTheEmptyFrame) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <functional>
 
 namespace {
 
@@ -216,6 +217,47 @@ TEST(MemberReport, TheArrowsOpenAndCloseTheMemberListAndTheDatePicker) {
     EXPECT_TRUE(form.Picker.window()->isVisible());
     const QString pickedFrom = PickFirstDay(form.Picker);
     EXPECT_EQ(tab.Text32[0]->text(), pickedFrom);
+}
+
+// The picker never takes the focus from the member list, so its opening has to close the list itself,
+// whichever way it is opened, and a day picked leaves the member box as it was.
+TEST(MemberReport, OpeningTheDatePickerClosesTheOpenMemberList) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    addEntries();
+    ReportUnderTest shown;
+    MemberReportTab& tab = shown.tab();
+    ProgramForm& form = shown.members.form;
+    PopupChoiceList* list = form.List1;
+    struct Opener {
+        const char* what;
+        std::function<void()> open;
+        int box;
+    };
+    const Opener openers[] = {
+        {"the from arrow", [&] { QTest::mouseRelease(tab.Image2[1], Qt::LeftButton, {}, QPoint(3, 3)); }, 0},
+        {"the to arrow", [&] { QTest::mouseRelease(tab.Image2[2], Qt::LeftButton, {}, QPoint(3, 3)); }, 1},
+        {"a click in the from box", [&] { QTest::mouseClick(tab.Text32[0], Qt::LeftButton); }, 0},
+        {"a click in the to box", [&] { QTest::mouseClick(tab.Text32[1], Qt::LeftButton); }, 1},
+    };
+    for (const Opener& opener : openers) {
+        SCOPED_TRACE(opener.what);
+        shown.members.page.ShowMemberReportTab();
+        QTest::mouseRelease(tab.Image2[0], Qt::LeftButton, {}, QPoint(3, 3));
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_TRUE(list->hasFocus());
+
+        opener.open();
+        ASSERT_TRUE(form.Picker.IsLoaded());
+        EXPECT_TRUE(form.Picker.window()->isVisible());
+        EXPECT_FALSE(list->isVisible());
+        if (opener.box == 0) render(shown.members.window, QStringLiteral("member-report-picker-open.png"));
+
+        const QString picked = PickFirstDay(form.Picker);
+        EXPECT_EQ(tab.Text32[size_t(opener.box)]->text(), picked);
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(tab.Text32[2]->text(), u("测试员"));
+    }
 }
 
 TEST(MemberReport, AHouseholdOfOneMemberWithoutEntries) {

@@ -157,6 +157,36 @@ TEST_P(EachTwin, PlanProgressCountsTheEntriesOfEveryDayOfThePeriod) {
     }
 }
 
+// A name's planned total adds up, to the cent, every plan whose name the name field takes for the same,
+// Latin letters in either case; plans without an amount add nothing, and a name without any has none.
+TEST_P(EachTwin, PlannedTotalsAddUpEveryPlanTheNameFieldTakesForTheName) {
+    const Twin& twin = GetParam();
+    addPlan(twin, "Rent", 100);
+    addPlan(twin, "rent", 0.1);
+    addPlan(twin, "RENT", QVariant());
+    addPlan(twin, "装修", 0.2);
+    addPlan(twin, "装修", 0.1);
+    addPlan(twin, "空", QVariant());
+    addPlan(twin, "Ä", 5);
+    const struct {
+        const char* name;
+        std::optional<double> planned;
+    } cases[] = {
+        {"rENT", 100.1},
+        {"装修", 0.3},
+        {"空", std::nullopt},
+        {"无此", std::nullopt},
+        {"Rent ", std::nullopt},
+        {"ä", std::nullopt},
+        {"Ä", 5},
+    };
+    PlanSums sums(ProgramFolder::file(DatabaseFileName),
+                  twin.expense ? ExpensePlanTable() : IncomePlanTable(),
+                  twin.expense ? ExpenseTable() : IncomeTable());
+    for (const auto& c : cases)
+        EXPECT_EQ(sums.Planned(u(c.name)), c.planned) << c.name;
+}
+
 // Two plans of one name each stand for both; the totals row counts the plans and adds their own amounts.
 TEST_P(EachTwin, PlansSharingANameEachShowTheirNamesTotal) {
     const Twin& twin = GetParam();

@@ -9,6 +9,7 @@
 #include "platform/CaptionLabel.h"
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
+#include "platform/QtMessageBackend.h"
 #include "platform/Twips.h"
 #include "shell/LoginWindow.h"
 #include "shell/MainWindow.h"
@@ -28,6 +29,7 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
@@ -35,6 +37,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -120,6 +123,33 @@ public:
 
     FakeMainWindow main;
     QPointer<LoginWindow> window;
+};
+
+// Counts the requests to end the program that reach its event loop, and keeps them from ending the
+// test run.
+class QuitRequests : public QObject {
+public:
+    QuitRequests() { qApp->installEventFilter(this); }
+    ~QuitRequests() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != qApp || event->type() != QEvent::Quit) return false;
+        ++count;
+        return true;
+    }
+};
+
+// The real dialogs in place of the script, for the life of the object.
+class RealMessageBoxes {
+public:
+    RealMessageBoxes() : scripted_(MessageService::Backend()) { MessageService::SetBackend(&real_); }
+    ~RealMessageBoxes() { MessageService::SetBackend(scripted_); }
+
+private:
+    MessageBackend* scripted_;
+    QtMessageBackend real_;
 };
 
 } // namespace
@@ -911,5 +941,60 @@ TEST(LoginWindow, WhatASignInCannotRecordIsToldOnceTheMemberIsIn) {
         EXPECT_EQ(next.window->Text1->text(),
                   c.rememberedNextTime ? TestProgramFolder::MemberPassword : QString());
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// As on a screen without a window manager: the sign-in window is shown but not active, and each real box
+// it shows is closed by its close button. The program goes on, with the window as it was.
+TEST(LoginWindow, ClosingItsMessageBoxWhileNoWindowIsActiveNeverEndsTheProgram) {
+    struct Case {
+        const char* what;
+        QString name, password, message;
+    };
+    const Case cases[] = {
+        {"an empty password", TestProgramFolder::MemberName, QString(), QStringLiteral("密码不能为空。")},
+        {"a wrong password", TestProgramFolder::MemberName, QStringLiteral("wrong"),
+         QStringLiteral("密码错误。")},
+        {"a name no member has", QStringLiteral("无此人"), QStringLiteral("secret"),
+         QStringLiteral("登录信息错误。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        folder.addArtwork();
+        OpenLoginWindow open(folder);
+        open.enterLogin(c.name, c.password);
+        QApplication::setActiveWindow(nullptr);
+        ASSERT_EQ(QApplication::activeWindow(), nullptr);
+
+        QuitRequests quits;
+        RealMessageBoxes real;
+        QStringList texts;
+        QWidget* parent = nullptr;
+        int loopEnd = -1;
+        // Inside the program's own event loop, where a box that ends the program would end it.
+        QTimer::singleShot(0, qApp, [&] {
+            QTimer::singleShot(0, qApp, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                texts << box->text();
+                parent = box->parentWidget();
+                box->close();
+            });
+            open.click(open.near(open.window->Image1));
+            // Long enough for a request to end the program, posted as the box closed, to arrive.
+            QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(7); });
+        });
+        loopEnd = QApplication::exec();
+
+        EXPECT_EQ(loopEnd, 7);
+        EXPECT_EQ(quits.count, 0);
+        EXPECT_EQ(texts, QStringList{c.message});
+        EXPECT_EQ(parent, open.window.data());
+        ASSERT_FALSE(open.unloaded());
+        EXPECT_TRUE(open.window->isVisible());
+        EXPECT_EQ(open.main.calls, QStringList{QStringLiteral("LoadHidden")});
+        EXPECT_EQ(open.window->Combo1->currentText(), c.name);
+        EXPECT_EQ(open.window->Text1->text(), c.password);
     }
 }

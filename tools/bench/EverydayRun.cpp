@@ -29,8 +29,11 @@
 #include "services/SharedForm.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -79,18 +82,38 @@ void fillIncomePlans(sqlite3* db) {
     Statement(db, QStringLiteral("commit")).run();
 }
 
-// The plan tab's reads as plain SQLite runs them: the list, then per plan the total of its name and what
-// its period has reached.
+// Per value of the first column, the second column's sum, as a grouped query gives them.
+QHash<QString, double> sumsBy(sqlite3* db, const QString& sql) {
+    QHash<QString, double> sums;
+    Statement grouped(db, sql);
+    while (grouped.step())
+        sums.insert(grouped.value(0).toString(), grouped.real(1));
+    return sums;
+}
+
+// The plan tab's figures with the least plain SQLite work: the list, every name's planned total in one
+// grouped pass over the plans, and the income per day in one grouped pass, from which each plan's period
+// is added up.
 double plainPlanSums(sqlite3* db) {
+    const QHash<QString, double> planned =
+        sumsBy(db, QStringLiteral("select 计划名称, sum(计划金额) from 收入计划表 group by 计划名称"));
+    std::vector<QString> days;
+    std::vector<double> upTo{0};
+    // Through the index on 时间 the one pass would fetch every entry's amount by a lookup of its own,
+    // three times the work of reading the table straight through and sorting the days.
+    Statement perDay(db, QStringLiteral("select 时间, sum(金额) from 收入表 group by +时间 order by +时间"));
+    while (perDay.step()) {
+        days.push_back(perDay.value(0).toString());
+        upTo.push_back(upTo.back() + perDay.real(1));
+    }
     Statement list(db, QStringLiteral("select 计划名称,开始时间,结束时间,计划金额,备注 from 收入计划表 order "
                                       "by _rowid_"));
     double total = 0;
     while (list.step()) {
-        const QString name = list.value(0).toString();
-        total +=
-            PlainSum(db, QStringLiteral("select sum(计划金额) from 收入计划表 where 计划名称 = ?"), {name});
-        total += PlainSum(db, QStringLiteral("select sum(金额) from 收入表 where 时间 between ? and ?"),
-                          {list.value(1).toString(), list.value(2).toString()});
+        total += planned.value(list.value(0).toString());
+        const auto from = std::lower_bound(days.begin(), days.end(), list.value(1).toString()) - days.begin();
+        const auto to = std::upper_bound(days.begin(), days.end(), list.value(2).toString()) - days.begin();
+        if (to > from) total += upTo[size_t(to)] - upTo[size_t(from)];
     }
     return total;
 }
@@ -132,15 +155,18 @@ void fillTenMembers(sqlite3* db) {
     Statement(db, QStringLiteral("commit")).run();
 }
 
-// The member list's reads as plain SQLite runs them: the list, then per member the income and the
-// expenses booked to the name.
+// The member list's figures with the least plain SQLite work: the list, and each entry table's amounts per
+// payer in one grouped pass, looked up by the members' names.
 double plainMemberSums(sqlite3* db) {
+    const QHash<QString, double> income =
+        sumsBy(db, QStringLiteral("select 收付款人, sum(金额) from 收入表 group by 收付款人"));
+    const QHash<QString, double> expenses =
+        sumsBy(db, QStringLiteral("select 收付款人, sum(金额) from 支出表 group by 收付款人"));
     Statement list(db, QStringLiteral("select 用户名,用户密码,备注 from 成员表 order by _rowid_"));
     double total = 0;
     while (list.step()) {
         const QString name = list.value(0).toString();
-        total += PlainSum(db, QStringLiteral("select sum(金额) from 收入表 where 收付款人 = ?"), {name});
-        total += PlainSum(db, QStringLiteral("select sum(金额) from 支出表 where 收付款人 = ?"), {name});
+        total += income.value(name) + expenses.value(name);
     }
     return total;
 }
