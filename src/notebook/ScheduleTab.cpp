@@ -2,6 +2,7 @@
 
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
+#include "data/RefusalText.h"
 #include "data/ScheduleQueries.h"
 #include "platform/FaultReport.h"
 #include "platform/GridControl.h"
@@ -128,7 +129,8 @@ bool ScheduleTab::SaveScheduleItem() {
     try {
         AddScheduleItem(Adodc3.ConnectionString(), date, content);
     } catch (const DatabaseError& error) {
-        ShowFault(error);
+        ShowCommandNotice(
+            TellUndone(error.message(), UndoneAction::Save, QStringLiteral("日程表保持原样。")));
         return false;
     }
     fillList(QStringLiteral("事项日期"), QStringLiteral("事项内容"));
