@@ -164,7 +164,7 @@ void DiaryFormatBar::AlignDiaryText(int alignment) {
 void DiaryFormatBar::ToggleDiaryFontList() {
     form_.List1->ToggleFromButton(FontListFlag, [this] {
         Image1[FontListArrow]->setFace(ArrowOpen);
-        form_.List1->ShowHeldUnder(FontListMode, FontNameBox, PopupChoiceList::Width::Kept);
+        form_.List1->ShowHeldUnder(FontListMode, FontNameBox, PopupChoiceList::Width::OfEntries);
     });
     if (form_.PickerOpenFlags.Get(FontListFlag) == 0) Image1[FontListArrow]->setFace(ArrowNormal);
 }
