@@ -12,6 +12,7 @@
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "services/ArrowCommand.h"
 #include "services/GridRoutines.h"
@@ -60,7 +61,7 @@ void CategoryChooser::Build(PictureBox* panel) {
     frame->setObjectName(QStringLiteral("Frame1(51)"));
     PlaceInTwips(frame, 180, 60, 3465, 405);
 
-    Text37 = new QLineEdit(panel);
+    Text37 = NewTextBox(panel);
     Text37->setObjectName(QStringLiteral("Text37"));
     Text37->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     Text37->setFrame(false);

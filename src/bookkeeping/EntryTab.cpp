@@ -16,6 +16,7 @@
 #include "platform/MessageService.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "services/ArrowCommand.h"
 #include "services/GridRoutines.h"
@@ -135,7 +136,7 @@ void EntryTab::buildPanel(PictureBox* view) {
             shared_.Label15.add(caption);
         }
 
-        auto* text = new QLineEdit(panel);
+        auto* text = NewTextBox(panel);
         text->setObjectName(QStringLiteral("Text%1").arg(side.firstBox + box));
         text->setFont(boxFont);
         PlaceInTwips(text, BoxLeft, top, BoxWidth, BoxHeight);

@@ -1,6 +1,7 @@
 #include "data/ValueText.h"
 
 #include "data/LeadingNumber.h"
+#include "data/MoneyText.h"
 #include "data/NumericValue.h"
 
 #include <cmath>
@@ -12,10 +13,10 @@ QString ValueText(const QVariant& value) {
     case QMetaType::Float: {
         const double number = value.toDouble();
         if (!std::isfinite(number)) return QString::number(number);
-        // Most stored amounts are whole cents. Below 10^13 yuan their cents have at most fifteen
-        // digits, so the text written from the cents is the one written below, only sooner: long
-        // lists write many of them.
-        if (std::fabs(number) < 1e13) {
+        // Most stored amounts are whole cents, written from the cents with every digit: from 10^13
+        // yuan on, fifteen significant digits would drop the last cent, and a save of the text shown
+        // would store another amount than the one read.
+        if (std::fabs(number) * 100 <= double(LargestAmountCents)) {
             const double cents = std::round(number * 100);
             if (cents / 100 == number) {
                 const qint64 whole = qint64(std::fabs(cents));
@@ -29,10 +30,12 @@ QString ValueText(const QVariant& value) {
                 return text;
             }
         }
-        // Fifteen significant digits, as the stored double can carry, written without an exponent.
+        // Fifteen significant digits, as the stored double can carry, written without an exponent; an
+        // amount that can be held to the cent keeps its cents even where that takes a sixteenth.
         const int integerDigits =
             number == 0 ? 1 : std::max(1, int(std::floor(std::log10(std::fabs(number)))) + 1);
-        QString text = QString::number(number, 'f', std::max(0, 15 - integerDigits));
+        const int fewestDecimals = std::fabs(number) * 100 <= double(LargestAmountCents) ? 2 : 0;
+        QString text = QString::number(number, 'f', std::max(fewestDecimals, 15 - integerDigits));
         if (text.contains(QLatin1Char('.'))) {
             while (text.endsWith(QLatin1Char('0')))
                 text.chop(1);

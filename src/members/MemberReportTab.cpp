@@ -15,6 +15,7 @@
 #include "platform/MouseSignals.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "services/BuildFrame1.h"
 #include "services/CommandButtons.h"
@@ -120,7 +121,7 @@ void MemberReportTab::buildQueryBar(PictureBox* view, ControlArray<CaptionLabel>
     for (const PickerPlace& at : Pickers) {
         QGroupBox* frame = BuildFrame1(DateRangeBar, at.frame, QString(), {at.frameLeft, 150, 1395, 405});
         // Built after its frame, so that it lies over it.
-        auto* box = new QLineEdit(DateRangeBar);
+        auto* box = NewTextBox(DateRangeBar);
         box->setObjectName(QStringLiteral("Text32(%1)").arg(at.box));
         box->setFont(font);
         box->setFrame(false);

@@ -8,10 +8,24 @@
 #include "services/ShowCommandNotice.h"
 
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 
 // 新日志, 删除 and 保存 of the diary. An entry is only ever added whole or deleted whole, each in one
 // transaction; 删除 acts on exactly the entry its row carries.
+
+namespace {
+
+// The body as it was typed. The box's plain text turns no-break spaces into plain ones, so its raw text
+// is read instead, with only its paragraph and line breaks written as the "\n" the stored body keeps.
+QString typedBody(const QTextEdit& body) {
+    QString text = body.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
 
 void DiaryTab::StartNewDiaryEntry() {
     // Emptied while it still covers the entry row's title, so that it writes nothing anywhere else.
@@ -57,7 +71,7 @@ bool DiaryTab::SaveDiaryEntry() {
         return false;
     }
     try {
-        carryEntry(1, StoreDiaryEntry(Adodc3.ConnectionString(), date, title, Text3->toPlainText()));
+        carryEntry(1, StoreDiaryEntry(Adodc3.ConnectionString(), date, title, typedBody(*Text3)));
     } catch (const DatabaseError& error) {
         ShowCommandNotice(
             TellUndone(error.message(), UndoneAction::Save, QStringLiteral("日记表保持原样。")));

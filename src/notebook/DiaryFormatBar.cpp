@@ -6,6 +6,7 @@
 #include "platform/MessageService.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "services/ArrowCommand.h"
 #include "services/PopupChoiceList.h"
@@ -53,7 +54,7 @@ const Tool Tools[] = {
 };
 
 QLineEdit* buildBox(QWidget* bar, const char* name, const QRect& twips) {
-    auto* box = new QLineEdit(bar);
+    auto* box = NewTextBox(bar);
     box->setObjectName(QString::fromLatin1(name));
     box->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     PlaceInTwips(box, twips.x(), twips.y(), twips.width(), twips.height());
@@ -235,7 +236,7 @@ void DiaryFormatBar::AlignDiaryText(int alignment) {
 void DiaryFormatBar::ToggleDiaryFontList() {
     form_.List1->ToggleFromButton(FontListFlag, [this] {
         Image1[FontListArrow]->setFace(ArrowOpen);
-        form_.List1->ShowHeldUnder(FontListMode, FontNameBox, PopupChoiceList::Width::Kept);
+        form_.List1->ShowHeldUnder(FontListMode, FontNameBox, PopupChoiceList::Width::OfEntries);
     });
     if (form_.PickerOpenFlags.Get(FontListFlag) == 0) Image1[FontListArrow]->setFace(ArrowNormal);
 }

@@ -11,6 +11,7 @@
 #include "platform/MessageService.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "services/CommandButtonRow.h"
 #include "services/GridRoutines.h"
@@ -111,7 +112,7 @@ DiaryTab::DiaryTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view
     MSF10->Move(240, 2970, 3495, 2895);
     connect(MSF10, &GridControl::clicked, this, &DiaryTab::SelectDiaryRow);
 
-    TitleBox = new QLineEdit(view);
+    TitleBox = NewTextBox(view);
     TitleBox->setObjectName(QStringLiteral("Text35(0)"));
     TitleBox->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     TitleBox->hide();

@@ -2,6 +2,7 @@
 
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
+#include "data/RefusalText.h"
 #include "data/ScheduleQueries.h"
 #include "platform/FaultReport.h"
 #include "platform/GridControl.h"
@@ -9,6 +10,7 @@
 #include "platform/MouseSignals.h"
 #include "platform/PictureBox.h"
 #include "platform/ProgramFonts.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "services/CommandButtons.h"
 #include "services/GridRoutines.h"
@@ -71,7 +73,7 @@ ScheduleTab::ScheduleTab(SharedForm& form, PictureBox* view) : QObject(view), fo
     Label8 = buildCaption(view, "Label8", "时   间", {690, 5100, 645, 195});
     Label7 = buildCaption(view, "Label7", "日程内容", {630, 5640, 765, 195});
     for (const BoxPlace& at : Boxes) {
-        auto* box = new QLineEdit(view);
+        auto* box = NewTextBox(view);
         box->setObjectName(QStringLiteral("Text5(%1)").arg(at.index));
         box->setFont(ProgramFont(QStringLiteral("宋体"), 9));
         PlaceInTwips(box, at.twips.x(), at.twips.y(), at.twips.width(), at.twips.height());
@@ -127,7 +129,8 @@ bool ScheduleTab::SaveScheduleItem() {
     try {
         AddScheduleItem(Adodc3.ConnectionString(), date, content);
     } catch (const DatabaseError& error) {
-        ShowFault(error);
+        ShowCommandNotice(
+            TellUndone(error.message(), UndoneAction::Save, QStringLiteral("日程表保持原样。")));
         return false;
     }
     fillList(QStringLiteral("事项日期"), QStringLiteral("事项内容"));

@@ -2,6 +2,7 @@
 
 #include "platform/GridControl.h"
 #include "platform/ProgramFonts.h"
+#include "platform/TextBox.h"
 #include "services/BuildFrame1.h"
 #include "services/GridControlTarget.h"
 #include "services/SharedForm.h"
@@ -25,7 +26,7 @@ EditableGridPanel::EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget
     const QRect& grid = design.gridPlace;
     Grid->Move(grid.x(), grid.y(), grid.width(), grid.height());
 
-    Editor = new QLineEdit(gridParent);
+    Editor = NewTextBox(gridParent);
     Editor->setObjectName(QStringLiteral("Text%1").arg(design.editor));
     Editor->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     Editor->hide();

@@ -19,7 +19,8 @@ constexpr HoverReset Diary{true, true, false, Arrow::Keep, true};
 constexpr HoverReset DataSecurity{true, true, true, Arrow::Keep, false};
 
 // What the tab handlers hide. The entry tabs close the category chooser but leave an open pop-up list;
-// the diary tab hides the list and leaves its title editor as it is; the report tabs hide nothing.
+// the diary tab hides the list and leaves its title editor as it is; the schedule tab hides the list,
+// which otherwise would float over it with the diary's fonts; the report tabs hide nothing.
 constexpr TabSwitchHides None{};
 constexpr TabSwitchHides List{true, false, false};
 constexpr TabSwitchHides Chooser{false, true, false};
@@ -91,7 +92,7 @@ const std::vector<TabEntry>& tabs() {
         {6, 1, 15, 13260, 1140, "Label46", {13710, 1410, 225, 1065}, "家庭成员", {"Picture1", 42}, IndexesAndFlag, AsPageSwitch, Buttons7},
         {6, 2, 16, 13260, 2850, "Label47(0)", {13710, 3090, 255, 1035}, "人员报表", {"Picture1", 43}, Report, None, Buttons7Arrows2},
         {7, 1, 18, 13230, 1140, "Label50", {13680, 1530, 285, 765}, "记事本", {"Frame48", 0}, Diary, List, Buttons7Held},
-        {7, 2, 19, 13230, 2820, "Label49", {13680, 3060, 315, 1005}, "事务安排", {"Frame51", -1}, IndexesAndFlag, None, Buttons7Held},
+        {7, 2, 19, 13230, 2820, "Label49", {13680, 3060, 315, 1005}, "事务安排", {"Frame51", -1}, IndexesAndFlag, List, Buttons7Held},
         {8, 1, 20, 13230, 450, "Label51", {13680, 720, 345, 1005}, "数据处理", {"Frame9", 2}, IndexesAndFlag, None, NoReset},
         {8, 2, 21, 13260, 2100, "Label11", {13680, 2400, 285, 975}, "数据安全", {"Frame9", 3}, DataSecurity, None, NoReset},
         {8, 3, 22, 13260, 3780, "Label12", {13710, 4050, 285, 1005}, "界面皮肤", {"Frame9", 1}, Report, None, NoReset},

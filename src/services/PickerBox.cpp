@@ -1,6 +1,7 @@
 #include "services/PickerBox.h"
 
 #include "platform/ImageControl.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "services/ArrowCommand.h"
 #include "services/SharedForm.h"
@@ -21,7 +22,7 @@ PickerBox buildBox(QWidget* bar, const PickerBoxPlace& at, const QFont& font, co
     built.frame->setObjectName(QStringLiteral("Frame1(%1)").arg(at.frame));
     place(built.frame, at.frameTwips);
     // Built after the frame, so that it lies over it.
-    built.box = new QLineEdit(bar);
+    built.box = NewTextBox(bar);
     built.box->setObjectName(QString::fromLatin1(at.box));
     built.box->setFont(font);
     built.box->setFrame(false);

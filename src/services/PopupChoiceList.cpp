@@ -36,16 +36,20 @@ void PopupChoiceList::OpenUnder(qint16 mode, const QStringList& entries, QWidget
     Fill(entries);
     if (grid == nullptr) return;
     // A narrow column would cut its names short: the list is as wide as its widest name needs.
-    const int needed = sizeHintForColumn(0) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-    placeUnder(grid, cell, std::max(cell.width(), needed));
+    placeUnder(grid, cell, std::max(cell.width(), entriesWidth()));
     showWithFocus();
 }
 
 void PopupChoiceList::ShowHeldUnder(qint16 mode, QWidget* box, Width width) {
     mode_.Set(mode);
     if (box == nullptr) return;
-    placeUnder(box, box->rect(), width == Width::OfBox ? box->width() : this->width());
+    placeUnder(box, box->rect(),
+               width == Width::OfBox ? box->width() : std::max(box->width(), entriesWidth()));
     showWithFocus();
+}
+
+int PopupChoiceList::entriesWidth() const {
+    return sizeHintForColumn(0) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 void PopupChoiceList::placeUnder(QWidget* anchor, const QRect& cell, int width) {

@@ -36,8 +36,9 @@ public:
     // or as its widest entry needs.
     // Without a box or grid the list is filled and left hidden.
     void OpenUnder(qint16 mode, const QStringList& entries, QWidget* grid, const QRect& cell);
-    // Sets the mode and shows the entries the list holds under the box; the list keeps its width when told.
-    enum class Width { OfBox, Kept };
+    // Sets the mode and shows the entries the list holds under the box, as wide as the box or, when
+    // told, as its widest entry needs (never narrower than the box), so that no name is cut short.
+    enum class Width { OfBox, OfEntries };
     void ShowHeldUnder(qint16 mode, QWidget* box, Width width = Width::OfBox);
     // Empties the list and adds the entries without showing it; the next showing starts at the first.
     void Fill(const QStringList& entries);
@@ -55,6 +56,8 @@ private:
     // At its own height again, and as wide as told, under the cell given in the anchor's coordinates.
     void placeUnder(QWidget* anchor, const QRect& cell, int width);
     void showWithFocus();
+    // The width that shows every entry whole, a scroll bar beside them.
+    int entriesWidth() const;
 
     ListModeTargets& mode_;
     PickerOpenFlagSet& flags_;

@@ -10,6 +10,7 @@
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramFonts.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "services/CaptionButtonFaceFiles.h"
 #include "shell/MainWindowHandle.h"
@@ -61,11 +62,12 @@ LoginWindow::LoginWindow(MainWindowHandle& mainWindow) : PictureBox(0, nullptr),
     // completes a name the user did not type.
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setCompleter(nullptr);
+    HoldWholeText(*Combo1->lineEdit());
     PlaceInTwips(Combo1, 510, 1470, 2505, 300);
 
     Label4 = caption(this, QStringLiteral("用户密码："), 450, 1920, 945, 255);
 
-    Text1 = new QLineEdit(this);
+    Text1 = NewTextBox(this);
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     Text1->installEventFilter(this);

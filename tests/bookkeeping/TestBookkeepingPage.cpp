@@ -8,6 +8,7 @@
 #include "services/NavigationTables.h"
 #include "services/RunGuarded.h"
 #include "services/SharedForm.h"
+#include "support/LongPaste.h"
 #include "support/ManyEntries.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
@@ -231,6 +232,26 @@ TEST(BookkeepingPage, AnEntryAddedAndEditedThroughItsButtonsBooksItsAccount) {
 
     shown.page.ShowBookkeepingPage();
     EXPECT_EQ(shown.column(5), (QStringList{u("￥7.0"), u("￥20.0")}));
+}
+
+// A text pasted into a box of the panel is held and stored whole, however long.
+TEST(BookkeepingPage, ALongTextPastedIntoABoxIsStoredWhole) {
+    TestProgramFolder folder;
+    FrozenClock clock(QDateTime(QDate(2024, 3, 15), QTime(9, 30)));
+    PageUnderTest shown;
+    ScriptedMessages messages;
+    shown.clickCaption(10);
+    shown.type(DateBox, "2024-3-5");
+    shown.type(AmountBox, "12.34");
+    shown.type(AccountBox, "现金");
+    const QString note = LongText();
+    PasteInto(*shown.page.Income.boxes[NoteBox], note);
+    EXPECT_EQ(shown.page.Income.boxes[NoteBox]->text().size(), note.size());
+    QTest::mouseClick(shown.form.Image5[7], Qt::LeftButton);
+    EXPECT_FALSE(shown.commandOpen(7));
+    const QString stored = IncomeField(1, "备注");
+    EXPECT_EQ(stored.size(), note.size());
+    EXPECT_TRUE(stored == note);
 }
 
 TEST(BookkeepingPage, WhileAnEntryIsTypedARowClickIsIgnoredAndLeavingTheTabDropsIt) {

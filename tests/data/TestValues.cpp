@@ -331,21 +331,28 @@ TEST(ValueConversions, ValueTextWritesPlainDecimals) {
     EXPECT_EQ(ValueText(12345678901234.5), QStringLiteral("12345678901234.5"));
 }
 
-// Every amount in cents reads as the user wrote it, whatever its size or sign.
+// Every amount in cents reads as the user wrote it, whatever its size or sign, up to the largest a
+// record holds to the cent.
 TEST(ValueConversions, ValueTextWritesEveryCentAmountAsItsDecimal) {
-    for (qint64 cents = -2000003; cents <= 2000003; cents += 11) {
-        for (const qint64 scale : {qint64(1), qint64(1000003)}) {
-            const qint64 amount = cents * scale;
-            const qint64 whole = std::abs(amount);
-            QString expected = QString::number(whole / 100);
-            if (whole % 100 != 0) {
-                expected += QStringLiteral(".%1").arg(whole % 100, 2, 10, QLatin1Char('0'));
-                if (expected.endsWith(QLatin1Char('0'))) expected.chop(1);
-            }
-            if (amount < 0) expected.prepend(QLatin1Char('-'));
-            ASSERT_EQ(ValueText(double(amount) / 100), expected) << amount;
+    const auto expectDecimal = [](qint64 amount) {
+        const qint64 whole = std::abs(amount);
+        QString expected = QString::number(whole / 100);
+        if (whole % 100 != 0) {
+            expected += QStringLiteral(".%1").arg(whole % 100, 2, 10, QLatin1Char('0'));
+            if (expected.endsWith(QLatin1Char('0'))) expected.chop(1);
         }
-    }
+        if (amount < 0) expected.prepend(QLatin1Char('-'));
+        ASSERT_EQ(ValueText(double(amount) / 100), expected) << amount;
+    };
+    for (qint64 cents = -2000003; cents <= 2000003; cents += 11)
+        for (const qint64 scale : {qint64(1), qint64(1000003)})
+            expectDecimal(cents * scale);
+    // From 10^13 yuan on the cents take a sixteenth digit.
+    for (const qint64 from : {qint64(1000000000000000) - 3000, LargestAmountCents - 3000})
+        for (qint64 cents = from; cents <= from + 3000; ++cents) {
+            expectDecimal(cents);
+            expectDecimal(-cents);
+        }
 }
 
 TEST(ValueConversions, MonthKeyHasATwoDigitMonth) {

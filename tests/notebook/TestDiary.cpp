@@ -1,8 +1,16 @@
+#include "data/DataControl.h"
+#include "data/OpenDataConnection.h"
 #include "notebook/DiaryFixture.h"
+#include "notebook/DiaryFormatBar.h"
+#include "services/PopupChoiceList.h"
+#include "support/LongPaste.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMouseEvent>
+#include <functional>
 
 namespace {
 
@@ -154,6 +162,8 @@ TEST_F(DiaryTest, ARefusedSaveLeavesTheEntryToMend) {
     EXPECT_EQ(TableText(Diary), QStringList{u("2026-4-18|没有日期|正文|1")});
 }
 
+// What the pictures of both modes show: in write mode the title box standing over the entry row's title
+// cell, and only over it; in browse mode the box gone from over the list.
 TEST_F(DiaryTest, RendersTheDiaryInBothModes) {
     folder.addArtwork();
     addEntry("2026-4-1", "春游", "去公园。", 1);
@@ -162,10 +172,145 @@ TEST_F(DiaryTest, RendersTheDiaryInBothModes) {
     typeTitle(u("今天"));
     typeBody(u("晴，去了图书馆。"));
     render(tools.window, QStringLiteral("tools-diary-write.png"));
+    const QLineEdit& title = *diary().TitleBox;
+    const auto cellCentre = [this](int row, int column) {
+        return grid().viewport()->mapTo(
+            diary().TitleBox->parentWidget(),
+            QPoint(PixelsFromTwips(grid().ColPos(column) + grid().ColWidth(column) / 2),
+                   PixelsFromTwips(grid().RowPos(row) + grid().RowHeight(row) / 2)));
+    };
+    EXPECT_TRUE(title.isVisible());
+    EXPECT_EQ(title.text(), u("今天"));
+    EXPECT_TRUE(title.geometry().contains(cellCentre(1, 2)));
+    EXPECT_FALSE(title.geometry().contains(cellCentre(1, 1)));
+    EXPECT_FALSE(title.geometry().contains(cellCentre(0, 2)));
+
     browse();
     clickRow(1);
     render(tools.window, QStringLiteral("tools-diary-browse.png"));
+    EXPECT_FALSE(title.isVisible());
     EXPECT_EQ(body(), u("去公园。"));
+}
+
+// Entries whose ordinals run apart from their records: 删除 on a row removes that row's entry and no
+// other, whichever record or ordinal the others hold.
+TEST_F(DiaryTest, DeleteRemovesOnlyTheRowsEntryWhenOrdinalsAndRecordsDiffer) {
+    struct Case {
+        int row;
+        QStringList left;
+    };
+    const QString first = u("2026-4-1|同题|一|3");
+    const QString second = u("2026-4-2|同题|二|1");
+    const QString third = u("2026-4-3|同题|三|2");
+    const Case cases[] = {
+        {1, {second, third}},
+        {2, {first, third}},
+        {3, {first, second}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Connection::of(folder.databasePath()).execute(QStringLiteral("delete from 日记表"));
+        // Records 1, 2 and 3, numbered 3, 1 and 2.
+        addEntry("2026-4-1", "同题", "一", 3);
+        addEntry("2026-4-2", "同题", "二", 1);
+        addEntry("2026-4-3", "同题", "三", 2);
+        openOn({2026, 4, 15});
+        browse();
+        clickRow(c.row);
+        ScriptedMessages messages;
+        messages.answerYes();
+        press(Delete);
+        EXPECT_EQ(messages.texts(), QStringList{u("是否确定删除？")});
+        EXPECT_EQ(TableText(Diary), c.left);
+    }
+}
+
+// What the title box and the body hold is what is stored: a title of any length, the body's no-break
+// spaces, and its line and paragraph breaks as "\n", however the text came in.
+TEST_F(DiaryTest, AnEntryIsStoredAsTypedOrPasted) {
+    const QString nbsp(QChar(0x00A0));
+    struct Case {
+        const char* name;
+        QString title;
+        std::function<void(QTextEdit&)> enter;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"no-break spaces", u("空格"),
+         [&](QTextEdit& body) { body.setPlainText(u("甲") + nbsp + u("乙\n") + nbsp + nbsp + u("丙")); },
+         u("甲") + nbsp + u("乙\n") + nbsp + nbsp + u("丙")},
+        {"typed line and paragraph breaks", u("换行"),
+         [](QTextEdit& body) {
+             QTest::keyClicks(&body, "ab");
+             QTest::keyClick(&body, Qt::Key_Return, Qt::ShiftModifier);
+             QTest::keyClicks(&body, "c");
+             QTest::keyClick(&body, Qt::Key_Return);
+             QTest::keyClick(&body, Qt::Key_Return);
+             QTest::keyClicks(&body, "d");
+         },
+         u("ab\nc\n\nd")},
+        {"pasted, under a long pasted title", LongText(),
+         [&](QTextEdit& body) {
+             QApplication::clipboard()->setText(nbsp + u("首行\n次行") + nbsp);
+             body.paste();
+         },
+         nbsp + u("首行\n次行") + nbsp},
+    };
+    openOn({2026, 4, 15});
+    ScriptedMessages messages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        press(NewEntry);
+        clickDay(9);
+        clickRow(1, 2);
+        PasteInto(*diary().TitleBox, c.title);
+        c.enter(*diary().Text3);
+        press(Save);
+        EXPECT_EQ(messages.texts(), QStringList{Saved});
+        DataControl control;
+        OpenDataConnection(control);
+        control.setRecordSource(u("select 标题, 内容 from 日记表 order by rowid desc"));
+        control.Refresh();
+        const QString title = control.Recordset().Value(0).toString();
+        EXPECT_EQ(title.size(), c.title.size());
+        EXPECT_TRUE(title == c.title);
+        EXPECT_EQ(control.Recordset().Value(1).toString(), c.stored);
+    }
+}
+
+// The font list is as wide as its longest name needs, so that every name stands whole, and it goes when
+// the tab switches to 事务安排 rather than float over it.
+TEST_F(DiaryTest, TheFontListShowsEveryNameWholeAndTheScheduleTabHidesIt) {
+    folder.addArtwork();
+    ToolsUnderTest& tools = openOn({2026, 4, 15});
+    PopupChoiceList& list = *tools.form.List1;
+    DiaryFormatBar& bar = *diary().FormatBar;
+    const auto clickArrow = [&] { QTest::mouseClick(bar.Image1[7], Qt::LeftButton); };
+    const QStringList names[] = {
+        list.Entries(),
+        {u("宋体"), u("DejaVu Sans Mono Bold Oblique Condensed"), u("Noto Serif CJK SC ExtraLight Italic")},
+    };
+    for (int shown = 0; shown < int(std::size(names)); ++shown) {
+        const QStringList& fonts = names[shown];
+        list.Fill(fonts);
+        clickArrow();
+        ASSERT_TRUE(list.isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_GE(list.width(), bar.FontNameBox->width());
+        for (const QString& font : fonts)
+            EXPECT_LE(list.fontMetrics().horizontalAdvance(font), list.viewport()->width())
+                << font.toStdString();
+        render(tools.window, QStringLiteral("tools-diary-font-list-%1.png").arg(shown + 1));
+        clickArrow();
+        EXPECT_FALSE(list.isVisible());
+    }
+
+    clickArrow();
+    ASSERT_TRUE(list.isVisible());
+    tools.page.ShowScheduleTab();
+    EXPECT_FALSE(list.isVisible());
+    render(tools.window, QStringLiteral("tools-schedule-after-font-list.png"));
 }
 
 // The tab's own switch keeps the mode and the body but empties the entry row; opening the page starts a

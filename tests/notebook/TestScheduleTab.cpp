@@ -1,8 +1,12 @@
+#include "data/Connection.h"
+#include "data/DataControl.h"
+#include "data/OpenDataConnection.h"
 #include "notebook/ScheduleTab.h"
 #include "notebook/ToolsFixture.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ImageControl.h"
 #include "services/DatePicker.h"
+#include "support/LongPaste.h"
 #include "support/PickFirstDay.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -123,6 +127,56 @@ TEST(ScheduleTab, ASaveAddsTheItemAsTypedAndListsItUnderTheSavesHeaders) {
     EXPECT_EQ(shown.headers(), ListHeaders);
     EXPECT_EQ(shown.list().size(), 2);
     EXPECT_EQ(tab.Text5[ScheduleTab::ContentBox]->text(), u("体检"));
+}
+
+// Both boxes hold what is pasted into them whole, however long, and the save stores all of it.
+TEST(ScheduleTab, ALongPasteIntoEitherBoxIsStoredWhole) {
+    TestProgramFolder folder;
+    ScheduleUnderTest shown;
+    ScheduleTab& tab = shown.tab();
+    const QString text = LongText();
+    for (const int box : {ScheduleTab::ContentBox, ScheduleTab::DateBox}) {
+        SCOPED_TRACE(box);
+        Connection::of(folder.databasePath()).execute(u("delete from 日程表"));
+        shown.type("2026-3-5", "体检");
+        ScriptedMessages messages;
+        PasteInto(*tab.Text5[size_t(box)], text);
+        EXPECT_EQ(tab.Text5[size_t(box)]->text().size(), text.size());
+        shown.save();
+        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+        DataControl control;
+        OpenDataConnection(control);
+        control.setRecordSource(u("select 日期, 日程内容 from 日程表"));
+        control.Refresh();
+        ASSERT_EQ(control.Recordset().RecordCount(), 1);
+        const QString stored = control.Recordset().Value(box == ScheduleTab::DateBox ? 0 : 1).toString();
+        EXPECT_EQ(stored.size(), text.size());
+        EXPECT_TRUE(stored == text);
+    }
+}
+
+// A save the database refuses says what went wrong and that nothing was stored, and leaves the table,
+// the list and the boxes as they were.
+TEST(ScheduleTab, AFailedSaveSaysTheScheduleStaysAsItWas) {
+    TestProgramFolder folder;
+    AddRow(u("日程表"), {{"日期", u("2026-3-5")}, {"日程内容", u("交电费")}, {"区别", 1}});
+    ScheduleUnderTest shown;
+    Connection::of(folder.databasePath())
+        .execute(
+            u("create trigger injected before insert on 日程表 begin select raise(abort, '磁盘已满'); end"));
+    ScriptedMessages messages;
+    shown.type("下周一", "体检");
+    shown.save();
+    ASSERT_EQ(messages.texts().size(), 1);
+    // Why, then what became of the save.
+    const QStringList told = messages.texts().front().split(QLatin1Char('\n'));
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_FALSE(told[0].isEmpty());
+    EXPECT_EQ(told[1], u("没有保存，日程表保持原样。"));
+    EXPECT_EQ(TableText(u("日程表")), QStringList{u("2026-3-5|交电费|1")});
+    EXPECT_EQ(shown.list(), QStringList{u("2026-3-5|交电费")});
+    EXPECT_EQ(shown.headers(), ListHeaders);
+    EXPECT_EQ(shown.tab().Text5[ScheduleTab::ContentBox]->text(), u("体检"));
 }
 
 TEST(ScheduleTab, TheDateBoxOpensThePickerAndThePickedDateLandsInIt) {

@@ -1,4 +1,5 @@
 #include "data/Connection.h"
+#include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
 #include "data/PlanQueries.h"
 #include "data/ProgramFolder.h"
@@ -12,6 +13,7 @@
 #include "platform/ImageControl.h"
 #include "services/SharedForm.h"
 #include "support/ChartTexts.h"
+#include "support/LongPaste.h"
 #include "support/PageUnderTest.h"
 #include "support/PickFirstDay.h"
 #include "support/PrintQString.h"
@@ -345,6 +347,71 @@ TEST_P(EachTwin, AddOpensARowBelowAStoredPlanWithoutAName) {
         EXPECT_TRUE(rows[stored].startsWith(u("学费|||1200|备注|%1|").arg(stored + 1)))
             << rows[stored].toStdString();
     }
+}
+
+// Amounts of 10^13 yuan and more, up to the largest a record holds to the cent, are shown with every
+// digit, so a save of another row writes them back unchanged.
+TEST_P(EachTwin, ASaveOfAnotherRowKeepsEveryCentOfTheLargestAmounts) {
+    const Twin& twin = GetParam();
+    struct Case {
+        double amount;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {70368744177663.99, "70368744177663.99"}, {-70368744177663.99, "-70368744177663.99"},
+        {12345678901234.56, "12345678901234.56"}, {10000000000000.01, "10000000000000.01"},
+        {9999999999999.99, "9999999999999.99"},
+    };
+    for (const Case& c : cases)
+        addPlan(twin, c.shown, c.amount);
+    PlansUnderTest shown(twin);
+    ScriptedMessages messages;
+    for (int row = 1; row <= int(std::size(cases)); ++row)
+        EXPECT_EQ(shown.grid().TextMatrix(row, 4), u(cases[row - 1].shown));
+    shown.press(0);
+    const int added = int(std::size(cases)) + 1;
+    shown.type(added, 1, "学费");
+    shown.type(added, 4, "100");
+    shown.press(2);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+
+    DataControl control;
+    OpenDataConnection(control);
+    control.setRecordSource(u("select 计划名称, 计划金额 from %1 order by rowid").arg(twin.plans));
+    control.Refresh();
+    Recordset& plans = control.Recordset();
+    ASSERT_EQ(plans.RecordCount(), added);
+    for (const Case& c : cases) {
+        EXPECT_EQ(plans.Value(0).toString(), u(c.shown));
+        EXPECT_EQ(plans.Value(1).toDouble(), c.amount) << c.shown;
+        plans.MoveNext();
+    }
+    for (int row = 1; row <= int(std::size(cases)); ++row)
+        EXPECT_EQ(shown.grid().TextMatrix(row, 4), u(cases[row - 1].shown));
+}
+
+// The grid's editor holds a pasted name whole, however long, and the save stores all of it.
+TEST_P(EachTwin, ANamePastedIntoTheGridIsStoredWhole) {
+    const Twin& twin = GetParam();
+    addPlan(twin, "旅游", 800);
+    PlansUnderTest shown(twin);
+    ScriptedMessages messages;
+    const QString name = LongText();
+    shown.press(0);
+    shown.click(2, 1);
+    PasteInto(*shown.tab->Editor, name);
+    EXPECT_EQ(shown.grid().TextMatrix(2, 1).size(), name.size());
+    shown.type(2, 4, "100");
+    shown.press(2);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    DataControl control;
+    OpenDataConnection(control);
+    control.setRecordSource(u("select 计划名称 from %1 where 计划金额 = 100").arg(twin.plans));
+    control.Refresh();
+    ASSERT_EQ(control.Recordset().RecordCount(), 1);
+    const QString stored = control.Recordset().Value(0).toString();
+    EXPECT_EQ(stored.size(), name.size());
+    EXPECT_TRUE(stored == name);
 }
 
 // 删除 acts on the plan its row shows; once 增加 has opened a row it is closed, and a press of it asks

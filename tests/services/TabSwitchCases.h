@@ -34,9 +34,10 @@ inline const std::vector<TabSwitchCase>& TabSwitchCases() {
         // The member list tab switches its whole page.
         {15, true, true, true},
         {16, false, false, false},
-        // The diary hides the list and leaves its title editor as it is.
+        // The diary hides the list and leaves its title editor as it is; the schedule hides the list,
+        // which could be the diary's font list.
         {18, true, false, false},
-        {19, false, false, false},
+        {19, true, false, false},
         {20, false, false, false},
         {21, false, false, false},
         {22, false, false, false},

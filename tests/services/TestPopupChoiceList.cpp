@@ -272,7 +272,7 @@ TEST(PopupChoiceList, EveryOpenerEmptiesTheListBeforeItFillsIt) {
     // The font and member lists are filled when their page opens and shown as they are.
     stand.list->Fill({Text("宋体"), Text("黑体")});
     stand.list->Fill({Text("楷体")});
-    stand.list->ShowHeldUnder(1, stand.box("Text35(1)"), PopupChoiceList::Width::Kept);
+    stand.list->ShowHeldUnder(1, stand.box("Text35(1)"), PopupChoiceList::Width::OfEntries);
     EXPECT_TRUE(stand.list->isVisible());
     EXPECT_EQ(stand.list->Entries(), QStringList{Text("楷体")});
     EXPECT_EQ(stand.form.ListMode.Mode(), 1);
@@ -283,6 +283,9 @@ TEST(PopupChoiceList, OpensUnderItsBoxOrCellThroughEveryContainer) {
     stand.activate();
     const int designedHeight = stand.list->height();
     const int designedWidth = stand.list->width();
+    // A width no case names, for the list that takes the width its entries need.
+    constexpr int AsWideAsItsEntries = -1;
+    const QString longName = QStringLiteral("DejaVu Sans Mono Bold Oblique Condensed");
     QLineEdit* payer = stand.box("Text8");
     GridStandIn* grid = stand.grid("MS23");
     grid->setColumnWidth(3, 97);
@@ -304,8 +307,12 @@ TEST(PopupChoiceList, OpensUnderItsBoxOrCellThroughEveryContainer) {
          QPoint(PixelsFromTwips(underPayer.x()), PixelsFromTwips(underPayer.y())), payer->width()},
         {"held, width of the box", [&] { stand.list->ShowHeldUnder(10, payer); },
          QPoint(PixelsFromTwips(underPayer.x()), PixelsFromTwips(underPayer.y())), payer->width()},
-        {"held, width kept", [&] { stand.list->ShowHeldUnder(1, payer, PopupChoiceList::Width::Kept); },
-         QPoint(PixelsFromTwips(underPayer.x()), PixelsFromTwips(underPayer.y())), designedWidth},
+        {"held, as wide as its entries",
+         [&] {
+             stand.list->Fill({Text("宋体"), longName});
+             stand.list->ShowHeldUnder(1, payer, PopupChoiceList::Width::OfEntries);
+         },
+         QPoint(PixelsFromTwips(underPayer.x()), PixelsFromTwips(underPayer.y())), AsWideAsItsEntries},
         {"grid cell", [&] { stand.list->OpenUnder(14, stand.Members, grid->viewport(), cell); }, underGrid,
          97},
     };
@@ -315,7 +322,15 @@ TEST(PopupChoiceList, OpensUnderItsBoxOrCellThroughEveryContainer) {
         stand.list->resize(designedWidth, designedHeight);
         c.open();
         EXPECT_EQ(stand.list->pos(), c.topLeft);
-        EXPECT_EQ(stand.list->width(), c.width);
+        if (c.width == AsWideAsItsEntries) {
+            // Wider than the box, and every name stands whole beside the scroll bar.
+            EXPECT_GT(stand.list->width(), payer->width());
+            for (const QString& entry : stand.list->Entries())
+                EXPECT_LE(stand.list->fontMetrics().horizontalAdvance(entry), stand.list->viewport()->width())
+                    << entry.toStdString();
+        } else {
+            EXPECT_EQ(stand.list->width(), c.width);
+        }
         EXPECT_EQ(stand.list->height(), designedHeight);
         EXPECT_TRUE(stand.list->isVisible());
         EXPECT_TRUE(stand.list->hasFocus());
@@ -422,7 +437,7 @@ TEST(PopupChoiceList, AModesOwnStepRunsOnceItsBoxHoldsTheChoice) {
         font->setFocus();
     });
     stand.list->Fill({Text("宋体"), Text("黑体")});
-    stand.list->ShowHeldUnder(1, font, PopupChoiceList::Width::Kept);
+    stand.list->ShowHeldUnder(1, font, PopupChoiceList::Width::OfEntries);
     stand.clickEntry(1);
     EXPECT_EQ(seen, QStringList{Text("黑体")});
     EXPECT_TRUE(font->hasFocus());

@@ -16,6 +16,7 @@
 #include "shell/MainWindowHandle.h"
 #include "shell/SplashWindow.h"
 #include "support/FileFaults.h"
+#include "support/LongPaste.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -273,6 +274,21 @@ TEST(LoginWindow, TheUserBoxHasTheFocusAndTabGoesOnToThePasswordAndRememberBoxes
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(window.Combo1->isAncestorOf(QApplication::focusWidget()) ||
                 QApplication::focusWidget() == window.Combo1);
+}
+
+// The name and password boxes hold whatever is pasted into them whole.
+TEST(LoginWindow, TheBoxesHoldTextsBeyondTheToolkitsLimit) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    ScriptedMessages messages;
+    OpenLoginWindow open(folder);
+    LoginWindow& window = *open.window;
+    EXPECT_EQ(ExpectEveryBoxHoldsLongTexts(window), 2);
+    const QString text = LongText();
+    PasteInto(*window.Combo1->lineEdit(), text);
+    EXPECT_EQ(window.Combo1->currentText().size(), text.size());
+    PasteInto(*window.Text1, text);
+    EXPECT_EQ(window.Text1->text().size(), text.size());
 }
 
 TEST(LoginWindow, ClickingOkSignsInOnlyWithTheRightPasswordAndOtherwiseKeepsTheWindowAsItWas) {

@@ -18,6 +18,7 @@
 #include "shell/ClockText.h"
 #include "shell/MainWindow.h"
 #include "shell/VendorWebPage.h"
+#include "support/LongPaste.h"
 #include "support/PickFirstDay.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -504,6 +505,15 @@ TEST(MainWindow, ATabSwitchHidesWhatItsHandlerHidesAndNoMore) {
         const QList<int> expected = EditorsHiddenBy(c);
         EXPECT_EQ(popups.hiddenEditors(), expected) << c.index;
     }
+}
+
+// No box of any page cuts a pasted text at the toolkit's limit of 32,767 characters.
+TEST(MainWindow, EveryBoxOfEveryPageHoldsTextsBeyondTheToolkitsLimit) {
+    TestProgramFolder folder;
+    Window w;
+    for (int navigation = 1; navigation <= 8; ++navigation)
+        w.window->ShowMainPageByIndex(navigation);
+    EXPECT_GE(ExpectEveryBoxHoldsLongTexts(*w.window), 30);
 }
 
 TEST(MainWindow, SettingsShowTwoTabsAndTheMemberListTabPlacesItsPageItself) {
