@@ -263,7 +263,7 @@ TEST(RefusedSaves, ARefusedSaveOpensDeleteAsItsFirstStepsDoAndKeepsSaveOpen) {
         EXPECT_EQ(captionOf(*shown, c.buttons, Delete)->isEnabled(), c.deleteOpen);
         EXPECT_TRUE(isOpen(Save));
         render(shown->window(),
-               u("refused-save-%1")
+               u("refused-save-%1.png")
                    .arg(QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('-'))));
     }
 }
