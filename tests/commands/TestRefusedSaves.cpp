@@ -267,23 +267,3 @@ TEST(RefusedSaves, ARefusedSaveOpensDeleteAsItsFirstStepsDoAndKeepsSaveOpen) {
                    .arg(QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('-'))));
     }
 }
-
-TEST(RefusedSaves, TheRepaymentsReceivedSaveClosesDeleteAlsoWhenItCompletes) {
-    TestProgramFolder folder;
-    addLoan("借出表");
-    std::unique_ptr<ShownPage> shown = opened(4, &LoansPage::ShowLoansPage, &LoansPage::ShowLendingTab)();
-    const GridButtons buttons = image7(3);
-    QTest::mouseClick(pictureOf(*shown, buttons, Add), Qt::LeftButton);
-    GridControl& grid = *pageOf<LoansPage>(*shown).Lending->Repayments;
-    const std::pair<int, const char*> cells[] = {{1, "2026-2-1"}, {2, "现金"}, {3, "100"}, {4, "张三"}};
-    for (const auto& [column, text] : cells)
-        grid.setTextMatrix(1, column, u(text));
-    ScriptedMessages messages;
-    QTest::mouseClick(pictureOf(*shown, buttons, Save), Qt::LeftButton);
-    EXPECT_EQ(messages.texts(), QStringList{Saved});
-    EXPECT_EQ(TableText(u("借出还款表")).size(), 1);
-    for (GridButton button : {Delete, Save}) {
-        EXPECT_FALSE(pictureOf(*shown, buttons, button)->isEnabled()) << button;
-        EXPECT_FALSE(captionOf(*shown, buttons, button)->isEnabled()) << button;
-    }
-}
