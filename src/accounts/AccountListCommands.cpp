@@ -15,6 +15,7 @@
 #include "services/SharedForm.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 // The three commands of the account list, over the grid record routines. Each row keeps the record
 // it shows, so a delete or a save acts on exactly that account whatever was done meanwhile.
@@ -28,20 +29,62 @@ QString nameBefore(const SavedGridRow& row) {
     return row.before.empty() ? QString() : ValueText(row.before.front());
 }
 
+QString nameAfter(const SavedGridRow& row) {
+    return ValueText(row.values.at(0));
+}
+
+bool renamed(const SavedGridRow& row) {
+    return ListRenames::isRenamed(nameBefore(row), !row.isNew, nameAfter(row));
+}
+
 // What goes with the rows of the saved list: an account renamed takes the records that named it along
-// (where no other account of the list shared the old name), and an account added or renamed takes its
-// running totals from the records that name it now, so that its totals, reports and later deletes keep
-// following its records.
-void followRecords(const QString& database, const std::vector<SavedGridRow>& rows) {
+// (where no other account of the list shared the old name). Bookings go to the first account of a name
+// in the table's order, which the save has just made the list's order, so of the rows that share a name
+// the first holds the totals of its records and the others none: a second account of a name would
+// otherwise count its money twice in every sum over the accounts.
+void followRecords(const QString& database, std::vector<SavedGridRow> rows) {
     ListRenames renames;
     for (const SavedGridRow& row : rows)
-        renames.addRow(nameBefore(row), !row.isNew, ValueText(row.values.at(0)));
+        renames.addRow(nameBefore(row), !row.isNew, nameAfter(row));
     const std::vector<Rename> carried = renames.carried();
     for (const AccountBookingRule& rule : AccountBookingRules())
         CarryRenames(database, {rule.table, rule.accountField}, carried);
-    for (const SavedGridRow& row : rows)
-        if (row.isNew || ListRenames::isRenamed(nameBefore(row), true, ValueText(row.values.at(0))))
-            TakeAccountTotalsFromRecords(database, row.record);
+
+    std::sort(rows.begin(), rows.end(),
+              [](const SavedGridRow& a, const SavedGridRow& b) { return a.record < b.record; });
+    // The names the save gave to a row or took from one. The first row of such a name takes its totals
+    // from the records when the name's records or its first row may have changed: the row is new or
+    // renamed, records were carried onto the name, or a row that held it was renamed away. Otherwise the
+    // rows of the name keep what they hold: bookings move an account to the end of the table, so the
+    // money of a name may lie spread over its rows.
+    QStringList touched;
+    QStringList recounted;
+    for (const SavedGridRow& row : rows) {
+        if (row.isNew || renamed(row)) touched << nameAfter(row);
+        if (renamed(row)) recounted << nameBefore(row);
+    }
+    touched << recounted;
+    for (const Rename& rename : carried)
+        recounted << rename.to;
+    touched.removeAll(QString());
+    QStringList done;
+    for (const QString& name : touched) {
+        if (done.contains(name, Qt::CaseInsensitive)) continue;
+        done << name;
+        bool first = true;
+        bool fromRecords = false;
+        for (const SavedGridRow& row : rows) {
+            if (nameAfter(row).compare(name, Qt::CaseInsensitive) != 0) continue;
+            if (first) {
+                first = false;
+                fromRecords = row.isNew || renamed(row) || recounted.contains(name, Qt::CaseInsensitive);
+                if (fromRecords) TakeAccountTotalsFromRecords(database, row.record);
+            } else if (fromRecords || row.isNew || renamed(row)) {
+                // What it held is counted again by the first row of its name now or of its old one.
+                ClearAccountTotals(database, row.record);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -80,6 +80,7 @@ void TransfersTab::DeleteTransfer() {
 
 void TransfersTab::SaveNewTransfers() {
     Text36Editing->Hide();
+    panel_.Buttons.SetStatesKeepingOwn(SaveCommand);
     if (form_.NewRows.NewRowCount == 0) {
         setButtonStates(SaveCommand);
         return;

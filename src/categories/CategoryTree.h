@@ -77,6 +77,8 @@ private:
     void setButton(int command, bool enabled);
     // What the command of that button does to the buttons of its grid.
     void setButtonStates(int command);
+    // What a save's first steps do to them, whatever follows; its own 保存 stays as it is.
+    void setSaveStartStates(int command);
     // Lists the subcategories of the major category in that row of the major grid.
     void listSubcategoriesOf(int row);
     // A row of the major grid went or was blanked: the listed row follows it, or is none when it was

@@ -40,6 +40,11 @@ void CategoryTree::setButtonStates(int command) {
     built.SetStates(side_.firstCommand + command);
 }
 
+void CategoryTree::setSaveStartStates(int command) {
+    const CommandButtons& built = (command < 3 ? majorPanel_ : subcategoryPanel_).Buttons;
+    built.SetStatesKeepingOwn(side_.firstCommand + command);
+}
+
 void CategoryTree::AddCategoryRow() {
     setButtonStates(AddCommand);
     // The row 增加 appends is a new name still to be typed: it lists no subcategories.
@@ -67,6 +72,7 @@ void CategoryTree::DeleteCategory() {
 }
 
 void CategoryTree::SaveCategories() {
+    setSaveStartStates(SaveCommand);
     GridSave save;
     save.table = side_.majorTable.name;
     save.columns = {{1, side_.majorTable.field(MajorCategoryNameField)}};
@@ -87,7 +93,6 @@ void CategoryTree::SaveCategories() {
     if (outcome.kind == GridSaveOutcome::Kind::Saved)
         for (const Rename& rename : carried)
             if (rename.from.compare(listedName_, Qt::CaseInsensitive) == 0) listedName_ = rename.to;
-    // A refused save leaves the buttons as they were, 保存 among them, for the save once mended.
     if (outcome.kind == GridSaveOutcome::Kind::Saved) setButtonStates(SaveCommand);
     if (listedRow_ >= majorGrid->Rows()) listedRow_ = 0;
 }
@@ -111,6 +116,7 @@ void CategoryTree::SaveSubcategories() {
         MessageService::Show(QStringLiteral("请先在项目大类中点选一个类别，再保存它的项目小类。"));
         return;
     }
+    setSaveStartStates(3 + SaveCommand);
     const SchemaTable& table = side_.subcategoryTable;
     GridSave save;
     save.table = table.name;

@@ -66,3 +66,13 @@ void TakeAccountTotalsFromRecords(const QString& database, qint64 accountRecord)
                            .arg(table.name, fields.join(QStringLiteral(", "))),
                        values);
 }
+
+void ClearAccountTotals(const QString& database, qint64 accountRecord) {
+    QStringList fields;
+    for (AccountTotal total : {AccountTotal::Income, AccountTotal::Expense, AccountTotal::Transfer,
+                               AccountTotal::Repayment, AccountTotal::Loan})
+        fields << AccountTotalField(total) + QStringLiteral(" = null");
+    Connection::of(database).execute(QStringLiteral("update %1 set %2 where _rowid_ = ?")
+                                         .arg(AccountTable().name, fields.join(QStringLiteral(", "))),
+                                     {accountRecord});
+}

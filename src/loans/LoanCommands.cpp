@@ -121,6 +121,7 @@ bool LoanTab::DeleteLoan() {
 }
 
 bool LoanTab::SaveLoans() {
+    loanPanel_.Buttons.SetStatesKeepingOwn(side_.firstCommand + 2);
     const LoanTables& tables = side_.tables;
     GridSave save = loansSave(tables.loans);
     save.alsoInTransaction = [&tables,
@@ -178,6 +179,7 @@ bool LoanTab::DeleteRepayment() {
 
 bool LoanTab::SaveRepayments() {
     RepaymentEditing->Hide();
+    repaymentPanel_.Buttons.SetStatesKeepingOwn(side_.firstCommand + 5);
     const LoanTables& tables = side_.tables;
     const QString database = Adodc3.ConnectionString();
     const int loanRow = repaymentsLoanRow();

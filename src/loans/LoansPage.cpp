@@ -72,7 +72,8 @@ const CommandButtonRow<LoansPage> BorrowingCommands[] = {
 };
 
 // The lending buttons are the first six of the Image7 family, each with the Label17 caption of its
-// index; the same enabling rule as the borrowing ones.
+// index; the same enabling rule as the borrowing ones, except that the repayments' 保存 first closes
+// their 删除, which stays closed when the save is refused.
 const CommandButtonRow<LoansPage> LendingCommands[] = {
     {.family = CommandFamily::Image7,
      .picture = 0,
@@ -120,7 +121,7 @@ const CommandButtonRow<LoansPage> LendingCommands[] = {
      .text = "保存",
      .picturePlace = loanButton(7950, 3120),
      .captionPlace = loanCaption(7950, 3120, 495, 255),
-     .states = {.enables = {{4, 4}}, .disables = {{5, 5}}},
+     .states = {.enables = {{4, 4}}, .disables = {{5, 5}}, .firstDisables = {{4, 4}}},
      .run = &LoansPage::SaveRepaymentsReceived},
 };
 

@@ -72,6 +72,7 @@ bool MemberListTab::DeleteMember() {
 
 bool MemberListTab::SaveMembers() {
     Text31->hide();
+    List.Buttons.SetStatesKeepingOwn(MemberSaveCommand);
     std::vector<int> complete;
     for (int row = 1; row < MSF4->Rows(); ++row) {
         const bool named = !MSF4->TextMatrix(row, MemberNameColumn).isEmpty();

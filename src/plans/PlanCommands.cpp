@@ -53,6 +53,7 @@ bool PlanTab::DeletePlan() {
 }
 
 bool PlanTab::SavePlans() {
+    panel_.Buttons.SetStatesKeepingOwn(side_.firstCommand + 2);
     // A refused save has said why and leaves 保存 open for the save after the mend.
     if (RewriteTableFromGrid(*Grid, Editing, Adodc3, plansSave(side_.plans)).kind !=
         GridSaveOutcome::Kind::Saved)

@@ -18,6 +18,9 @@ struct CaptionButton {
 struct CaptionButtonStates {
     std::vector<CaptionButton> enables;
     std::vector<CaptionButton> disables;
+    // Buttons a save closes in its first steps, whatever follows, and opens again by `enables` only
+    // once it completes.
+    std::vector<CaptionButton> firstDisables{};
 };
 
 // A disabled picture or caption takes no click, so a command stays within reach through whichever of

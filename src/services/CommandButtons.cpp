@@ -101,3 +101,13 @@ void CommandButtons::SetStates(int picture) const {
     const auto found = built_.find(picture);
     if (found != built_.end()) SetCaptionButtonStates(pictures_, captions_, found->second.states);
 }
+
+void CommandButtons::SetStatesKeepingOwn(int picture) const {
+    const auto found = built_.find(picture);
+    if (found == built_.end()) return;
+    CaptionButtonStates first = found->second.states;
+    first.disables.insert(first.disables.end(), first.firstDisables.begin(), first.firstDisables.end());
+    std::erase_if(first.disables,
+                  [picture](const CaptionButton& button) { return button.picture == picture; });
+    SetCaptionButtonStates(pictures_, captions_, first);
+}

@@ -45,6 +45,10 @@ public:
     // The buttons as running the command of that picture sets them; a picture without states, or with
     // none declared, changes nothing.
     void SetStates(int picture) const;
+    // The buttons as a save's first steps set them, which hold whatever follows: as SetStates with the
+    // first disables too, but the save's own button keeps its state, so that a refused save can be
+    // mended and saved again. A save that completes then sets them all with SetStates.
+    void SetStatesKeepingOwn(int picture) const;
 
 private:
     struct Built {

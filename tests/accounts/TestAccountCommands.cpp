@@ -1,10 +1,12 @@
 #include "AccountsFixture.h"
 #include "data/AdjustAccountTotal.h"
 #include "data/Connection.h"
+#include "data/DataControl.h"
 #include "data/NumericValue.h"
 #include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 #include "data/Recordset.h"
+#include "desktop/DashboardTotals.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
@@ -354,6 +356,103 @@ TEST(AccountCommands, ARenameTakesItsRecordsAlongAndAnAccountNamedByRecordsTakes
         EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
         EXPECT_EQ(accountTotals(), c.expectedAccounts);
         EXPECT_EQ(namesInRecords(), c.expectedRecords);
+    }
+}
+
+namespace {
+
+// The 账户可支配总额 of the desktop.
+QString desktopBalance() {
+    DataControl adodc3;
+    OpenDataConnection(adodc3);
+    return FillDashboardTotals(adodc3, TotalsStyle::Page, SaveTime.date()).captions.at(14);
+}
+
+} // namespace
+
+TEST(AccountCommands, OfAccountsThatShareANameTheFirstHoldsTheTotalsAndNoSumCountsThemTwice) {
+    struct Typed {
+        int row;
+        const char* name;
+    };
+    struct Case {
+        const char* what;
+        QStringList accounts;
+        std::vector<Typed> typed;
+        // A new account typed below them, with its opening amount 0.
+        const char* added;
+        QStringList expectedAccounts;
+        // An income of 1 booked to this name afterwards, and the accounts then.
+        const char* booked;
+        QStringList afterBooking;
+    };
+    // Cash and bank together, as one account holding the records of both.
+    const QString CashAndBank = u("|140|30|-5|-40|430");
+    const std::vector<Case> cases = {
+        {"an account added under a name an earlier one has",
+         {CashAgreeing, BankAgreeing},
+         {},
+         "现金",
+         {CashAgreeing, BankAgreeing, u("现金|0|||||")},
+         "现金",
+         {BankAgreeing, u("现金|0|||||"), u("现金|1000|101|30|-20|-50|500")}},
+        {"an account added under a name an earlier one has in another case",
+         {CashAgreeing, BankAgreeing, u("bank|3|7||||")},
+         {},
+         "BANK",
+         {CashAgreeing, BankAgreeing, u("bank|3|7||||"), u("BANK|0|||||")},
+         "Bank",
+         {CashAgreeing, BankAgreeing, u("BANK|0|||||"), u("bank|3|8||||")}},
+        {"a later account renamed onto an earlier one's name",
+         {CashAgreeing, BankAgreeing},
+         {{2, "现金"}},
+         nullptr,
+         {u("现金|1000") + CashAndBank, u("现金|2000|||||")},
+         "现金",
+         {u("现金|2000|||||"), u("现金|1000|141|30|-5|-40|430")}},
+        {"the first account renamed onto a later one's name",
+         {CashAgreeing, BankAgreeing},
+         {{1, "银行"}},
+         nullptr,
+         {u("银行|1000") + CashAndBank, u("银行|2000|||||")},
+         "银行",
+         {u("银行|2000|||||"), u("银行|1000|141|30|-5|-40|430")}},
+        // The records of 现金 stay with the account that keeps the name.
+        {"the first of two accounts of one name renamed onto a third one's name",
+         {CashAgreeing, u("现金|5|||||"), BankAgreeing},
+         {{1, "银行"}},
+         nullptr,
+         {u("银行|1000|40||15|10|-70"), u("现金|5|100|30|-20|-50|500"), u("银行|2000|||||")},
+         "银行",
+         {u("现金|5|100|30|-20|-50|500"), u("银行|2000|||||"), u("银行|1000|41||15|10|-70")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        FrozenClock clock(SaveTime);
+        addRecordsOfEveryKind();
+        addAccountRows(c.accounts);
+        AccountsUnderTest shown;
+        const QStringList totalsBefore = shown.totals();
+        const QString desktopBefore = desktopBalance();
+        for (const Typed& typed : c.typed)
+            shown.typeIntoCell(typed.row, 1, typed.name);
+        if (c.added != nullptr) {
+            shown.press(Add);
+            const int row = shown.grid().Rows() - 1;
+            shown.typeIntoCell(row, 1, c.added);
+            shown.typeIntoCell(row, 2, "0");
+        }
+        ScriptedMessages messages;
+        shown.press(Save);
+        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+        EXPECT_EQ(accountTotals(), c.expectedAccounts);
+        shown.page.ShowAccountsPage();
+        EXPECT_EQ(shown.totals(), totalsBefore);
+        EXPECT_EQ(desktopBalance(), desktopBefore);
+
+        AdjustAccountTotal(folder.databasePath(), u(c.booked), AccountTotal::Income, 100);
+        EXPECT_EQ(accountTotals(), c.afterBooking);
     }
 }
 

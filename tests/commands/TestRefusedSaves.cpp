@@ -1,0 +1,269 @@
+#include "accounts/AccountListTab.h"
+#include "accounts/AccountsPage.h"
+#include "accounts/TransfersTab.h"
+#include "categories/CategoriesPage.h"
+#include "categories/CategoryTree.h"
+#include "loans/LoanTab.h"
+#include "loans/LoansPage.h"
+#include "members/MemberListTab.h"
+#include "members/MembersPage.h"
+#include "plans/PlanSide.h"
+#include "plans/PlanTab.h"
+#include "plans/PlansPage.h"
+#include "platform/CaptionLabel.h"
+#include "platform/GridControl.h"
+#include "platform/ImageControl.h"
+#include "support/PageUnderTest.h"
+#include "support/PrintQString.h"
+#include "support/Rendering.h"
+#include "support/ScriptedMessages.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
+
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// A save that is refused leaves the buttons of its grid as its first steps set them, whatever its own
+// rule for a completed save: 删除 as that save sets it, and 保存 open for the save once mended.
+
+namespace {
+
+// A page of the program in its window, opened as the navigation opens it, whichever page it is.
+struct ShownPage {
+    virtual ~ShownPage() = default;
+    virtual QWidget& window() = 0;
+};
+
+template <class Page> struct Shown : ShownPage {
+    Shown(int navigationIndex, void (Page::*open)()) : shown(navigationIndex, open) {}
+    QWidget& window() override { return shown.window; }
+    PageUnderTest<Page> shown;
+};
+
+template <class Page> Page& pageOf(ShownPage& shown) {
+    return static_cast<Shown<Page>&>(shown).shown.page;
+}
+
+// The page opened, then the tab of the grid when the page opens on another one.
+template <class Page>
+std::function<std::unique_ptr<ShownPage>()> opened(int navigationIndex, void (Page::*open)(),
+                                                   void (Page::*tab)() = nullptr) {
+    return [=]() -> std::unique_ptr<ShownPage> {
+        auto shown = std::make_unique<Shown<Page>>(navigationIndex, open);
+        if (tab != nullptr) (shown->shown.page.*tab)();
+        return shown;
+    };
+}
+
+// The caption buttons 增加, 删除 and 保存 of a grid, three pictures in a row with their captions.
+struct GridButtons {
+    const char* pictures;
+    int firstPicture;
+    const char* captions;
+    int firstCaption;
+};
+enum GridButton { Add, Delete, Save };
+
+GridButtons image6(int firstPicture, int firstCaption) {
+    return {"Image6", firstPicture, "Label24", firstCaption};
+}
+GridButtons image7(int firstPicture) {
+    return {"Image7", firstPicture, "Label17", firstPicture};
+}
+
+ImageControl* pictureOf(ShownPage& shown, const GridButtons& buttons, GridButton button) {
+    return shown.window().findChild<ImageControl*>(
+        QStringLiteral("%1(%2)").arg(QLatin1String(buttons.pictures)).arg(buttons.firstPicture + button));
+}
+CaptionLabel* captionOf(ShownPage& shown, const GridButtons& buttons, GridButton button) {
+    return shown.window().findChild<CaptionLabel*>(
+        QStringLiteral("%1(%2)").arg(QLatin1String(buttons.captions)).arg(buttons.firstCaption + button));
+}
+
+const QString Saved = QStringLiteral("保存完毕。");
+// A text no field can hold whole.
+const QString WithNul = u("甲") + QChar(u'\0');
+
+void addLoan(const char* table) {
+    AddRow(u(table), {{"时间", u("2026-1-5")},
+                      {"账户", u("现金")},
+                      {"借款金额", 500},
+                      {"区别", 1},
+                      {"区别1", u("2026-01-05 10:00:01")}});
+}
+
+} // namespace
+
+TEST(RefusedSaves, ARefusedSaveOpensDeleteAsItsFirstStepsDoAndKeepsSaveOpen) {
+    struct Case {
+        const char* what;
+        std::function<void()> records;
+        std::function<std::unique_ptr<ShownPage>()> open;
+        std::function<GridControl&(ShownPage&)> grid;
+        // The table the grid is saved into.
+        const char* table;
+        // Typed into the row 增加 opened, by column.
+        std::vector<std::pair<int, QString>> cells;
+        GridButtons buttons;
+        bool deleteOpen;
+    };
+    const auto incomeCategories = [] {
+        AddRow(u("收入大类"), {{"类目", u("工资")}});
+        AddRow(u("收入分类表"), {{"项目大类", u("工资")}, {"项目小类", u("奖金")}});
+    };
+    const auto expenseCategories = [] {
+        AddRow(u("支出大类"), {{"类目", u("餐饮")}});
+        AddRow(u("支出分类表"), {{"项目大类", u("餐饮")}, {"项目小类", u("早餐")}});
+    };
+    const auto accounts = [] {
+        AddRow(u("账户表"), {{"账户名称", u("现金")}, {"初始金额", 100}});
+        AddRow(u("账户表"), {{"账户名称", u("银行")}, {"初始金额", 200}});
+    };
+    const auto categories = opened(2, &CategoriesPage::ShowCategoriesPage);
+    const auto expenseTab =
+        opened(2, &CategoriesPage::ShowCategoriesPage, &CategoriesPage::ShowExpenseCategoriesTab);
+    const auto borrowing = opened(4, &LoansPage::ShowLoansPage);
+    const auto lending = opened(4, &LoansPage::ShowLoansPage, &LoansPage::ShowLendingTab);
+    const auto badLoan =
+        std::vector<std::pair<int, QString>>{{1, u("2026-2-1")}, {2, u("现金")}, {4, u("abc")}};
+    const auto badRepayment = std::vector<std::pair<int, QString>>{
+        {1, u("2026-2-1")}, {2, u("现金")}, {3, u("abc")}, {4, u("张三")}};
+    const auto badPlan = std::vector<std::pair<int, QString>>{{PlanNameColumn, u("旅行")},
+                                                              {PlanStartColumn, u("2026-1-1")},
+                                                              {PlanEndColumn, u("2026-2-1")},
+                                                              {PlanAmountColumn, u("abc")}};
+
+    const std::vector<Case> cases = {
+        {"income categories",
+         incomeCategories,
+         categories,
+         [](ShownPage& s) -> GridControl& { return *pageOf<CategoriesPage>(s).IncomeTree->majorGrid; },
+         "收入大类",
+         {{1, WithNul}},
+         image6(0, 14),
+         true},
+        {"income subcategories",
+         incomeCategories,
+         categories,
+         [](ShownPage& s) -> GridControl& { return *pageOf<CategoriesPage>(s).IncomeTree->subcategoryGrid; },
+         "收入分类表",
+         {{1, WithNul}},
+         image6(3, 17),
+         true},
+        {"expense categories",
+         expenseCategories,
+         expenseTab,
+         [](ShownPage& s) -> GridControl& { return *pageOf<CategoriesPage>(s).ExpenseTree->majorGrid; },
+         "支出大类",
+         {{1, WithNul}},
+         image6(6, 20),
+         true},
+        {"expense subcategories",
+         expenseCategories,
+         expenseTab,
+         [](ShownPage& s) -> GridControl& { return *pageOf<CategoriesPage>(s).ExpenseTree->subcategoryGrid; },
+         "支出分类表",
+         {{1, WithNul}},
+         image6(9, 23),
+         true},
+        {"accounts",
+         accounts,
+         opened(3, &AccountsPage::ShowAccountsPage),
+         [](ShownPage& s) -> GridControl& { return *pageOf<AccountsPage>(s).List->MS18; },
+         "账户表",
+         {{1, u("钱包")}, {2, u("abc")}},
+         image6(13, 28),
+         true},
+        {"transfers",
+         accounts,
+         opened(3, &AccountsPage::ShowAccountsPage, &AccountsPage::ShowTransfersTab),
+         [](ShownPage& s) -> GridControl& { return *pageOf<AccountsPage>(s).Transfers->MS20; },
+         "转账表",
+         {{1, u("现金")}, {2, u("银行")}, {3, u("abc")}, {4, u("2026-1-1")}},
+         image6(16, 31),
+         true},
+        {"loans borrowed",
+         {},
+         borrowing,
+         [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Borrowing->Loans; },
+         "借入表",
+         badLoan,
+         image6(20, 35),
+         true},
+        {"repayments made", [] { addLoan("借入表"); }, borrowing,
+         [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Borrowing->Repayments; },
+         "借入还款表", badRepayment, image6(23, 38), true},
+        {"loans lent",
+         {},
+         lending,
+         [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Lending->Loans; },
+         "借出表",
+         badLoan,
+         image7(0),
+         true},
+        // The one save whose first steps close 删除 too.
+        {"repayments received", [] { addLoan("借出表"); }, lending,
+         [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Lending->Repayments; }, "借出还款表",
+         badRepayment, image7(3), false},
+        {"income plans",
+         {},
+         opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowIncomePlanTab),
+         [](ShownPage& s) -> GridControl& { return *pageOf<PlansPage>(s).IncomePlans->Grid; },
+         "收入计划表",
+         badPlan,
+         image7(7),
+         true},
+        {"expense plans",
+         {},
+         opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowExpensePlanTab),
+         [](ShownPage& s) -> GridControl& { return *pageOf<PlansPage>(s).ExpensePlans->Grid; },
+         "支出计划表",
+         badPlan,
+         image7(10),
+         true},
+        // A member without a password can't sign in.
+        {"members",
+         {},
+         opened(6, &MembersPage::ShowMembersPage),
+         [](ShownPage& s) -> GridControl& { return *pageOf<MembersPage>(s).List->MSF4; },
+         "成员表",
+         {{1, u("乙")}},
+         image7(14),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        if (c.records) c.records();
+        const QStringList before = TableText(u(c.table));
+        std::unique_ptr<ShownPage> shown = c.open();
+        const auto isOpen = [&](GridButton button) {
+            return pictureOf(*shown, c.buttons, button)->isEnabled() &&
+                   captionOf(*shown, c.buttons, button)->isEnabled();
+        };
+        QTest::mouseClick(pictureOf(*shown, c.buttons, Add), Qt::LeftButton);
+        // 增加 closed 删除 and opened 保存.
+        ASSERT_FALSE(pictureOf(*shown, c.buttons, Delete)->isEnabled());
+        ASSERT_TRUE(isOpen(Save));
+        GridControl& grid = c.grid(*shown);
+        for (const auto& [column, text] : c.cells)
+            grid.setTextMatrix(grid.Rows() - 1, column, text);
+
+        ScriptedMessages messages;
+        QTest::mouseClick(pictureOf(*shown, c.buttons, Save), Qt::LeftButton);
+        const QStringList said = messages.texts();
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_NE(said[0], Saved);
+        EXPECT_EQ(TableText(u(c.table)), before);
+        EXPECT_EQ(pictureOf(*shown, c.buttons, Delete)->isEnabled(), c.deleteOpen);
+        EXPECT_EQ(captionOf(*shown, c.buttons, Delete)->isEnabled(), c.deleteOpen);
+        EXPECT_TRUE(isOpen(Save));
+        render(shown->window(),
+               u("refused-save-%1.png")
+                   .arg(QString::fromLatin1(c.what).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    }
+}
