@@ -272,8 +272,10 @@ void AccountListTab::writeBalancesAndTotals(bool tableHasRecords) {
 void AccountListTab::drawCharts() {
     // Drawn before the view shows: the boxes keep their drawings while hidden.
     try {
-        AccountBalanceChart(*balanceChart, AccountRecordCount(Adodc3), {chartBalances_, chartNames_});
-        AccountIncomeExpenseChart(*incomeExpenseChart, [this] { return AccountIncomeExpenseSeries(Adodc3); });
+        AccountBalanceChart(*balanceChart, AccountRecordCount(Adodc3.ConnectionString()),
+                            {chartBalances_, chartNames_});
+        AccountIncomeExpenseChart(*incomeExpenseChart,
+                                  [this] { return AccountIncomeExpenseSeries(Adodc3.ConnectionString()); });
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }

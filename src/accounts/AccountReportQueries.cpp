@@ -93,7 +93,7 @@ AccountReportFigures ReadAccountReportFigures(DataControl& query, const AccountR
     if (const QVariant total = row.Value(2); !total.isNull())
         figures.totalCents = RoundToCents(total.toDouble());
     const AccountReportQuery daily = AccountReportDailyTotalsQuery(scope);
-    figures.days = DailyTotalsSeries(query, daily.sql, daily.parameters);
+    figures.days = DailyTotalsSeries(query.ConnectionString(), daily.sql, daily.parameters);
     return figures;
 }
 

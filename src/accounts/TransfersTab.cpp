@@ -171,7 +171,8 @@ void TransfersTab::drawChart() {
     for (const auto& [box, twin] :
          {std::pair{OutflowChart, &OutflowTransfers()}, std::pair{InflowChart, &InflowTransfers()}}) {
         try {
-            TransferFlowChart(*box, [this, twin] { return TransferFlowSeries(Adodc3, *twin); });
+            TransferFlowChart(*box,
+                              [this, twin] { return TransferFlowSeries(Adodc3.ConnectionString(), *twin); });
         } catch (const DatabaseError& error) {
             ShowFault(error);
         }

@@ -190,7 +190,8 @@ void CategoryTree::LoadCategoryTree() {
 void CategoryTree::DrawChart(double labelLift) {
     try {
         CategoryTotalsChart(
-            *chart, [this] { return CategoryTotalsSeries(Adodc3, side_.entries); }, side_.chart, labelLift);
+            *chart, [this] { return CategoryTotalsSeries(Adodc3.ConnectionString(), side_.entries); },
+            side_.chart, labelLift);
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }

@@ -1,7 +1,6 @@
 #include "data/AccountQueries.h"
 
 #include "data/AccountBalance.h"
-#include "data/DataControl.h"
 #include "data/LeadingNumber.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
@@ -71,22 +70,18 @@ double AllAccountsBalance(const QString& databasePath) {
     return AccountBalance(rs.Value(0), rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5));
 }
 
-int AccountRecordCount(DataControl& adodc3) {
-    adodc3.setRecordSource(AccountTable().name);
-    adodc3.Refresh();
-    return adodc3.Recordset().RecordCount();
+int AccountRecordCount(const QString& databasePath) {
+    return OpenQuery(databasePath, AccountTable().name).RecordCount();
 }
 
 namespace {
 
-double sumOfAmounts(DataControl& adodc3, const SchemaTable& entries, const QString& account) {
-    adodc3.setRecordSource(
-        QStringLiteral("select sum(%1) as 总金额 from %2 where %3 = ?")
-            .arg(entries.field(EntryAmountField), entries.name, entries.field(EntryAccountField)),
-        {account});
-    adodc3.Refresh();
-    Recordset& rs = adodc3.Recordset();
-    rs.MoveFirst();
+double sumOfAmounts(const QString& databasePath, const SchemaTable& entries, const QString& account) {
+    Recordset rs =
+        OpenQuery(databasePath,
+                  QStringLiteral("select sum(%1) as 总金额 from %2 where %3 = ?")
+                      .arg(entries.field(EntryAmountField), entries.name, entries.field(EntryAccountField)),
+                  {account});
     if (rs.IsEOF()) return 0;
     // The sum as its plain text reads back, so that it carries no more digits than a stored amount.
     return LeadingNumber(ValueText(rs.Value(QStringLiteral("总金额"))));
@@ -94,24 +89,17 @@ double sumOfAmounts(DataControl& adodc3, const SchemaTable& entries, const QStri
 
 } // namespace
 
-PairedBarSeries AccountIncomeExpenseSeries(DataControl& adodc3) {
+PairedBarSeries AccountIncomeExpenseSeries(const QString& databasePath) {
     PairedBarSeries series;
-    // Both texts end in a space, as they always have, so that the control shows them unchanged.
-    adodc3.setRecordSource(QStringLiteral("select %1 from %2 ").arg(nameField(), AccountTable().name));
-    adodc3.Refresh();
-    if (adodc3.Recordset().RecordCount() == 0) return series;
-
-    adodc3.setRecordSource(
-        QStringLiteral("select %1 from %2 group by %1 ").arg(nameField(), AccountTable().name));
-    adodc3.Refresh();
-    Recordset& accounts = adodc3.Recordset();
+    Recordset accounts = OpenQuery(
+        databasePath, QStringLiteral("select %1 from %2 group by %1").arg(nameField(), AccountTable().name));
     for (accounts.MoveFirst(); !accounts.IsEOF(); accounts.MoveNext())
         series.names << ValueText(accounts.Value(nameField()));
     for (const QString& name : series.names) {
         // An account without a name is matched as the empty text, never as no value.
         const QString account = name.isNull() ? QStringLiteral("") : name;
-        series.first.push_back(sumOfAmounts(adodc3, IncomeTable(), account));
-        series.second.push_back(sumOfAmounts(adodc3, ExpenseTable(), account));
+        series.first.push_back(sumOfAmounts(databasePath, IncomeTable(), account));
+        series.second.push_back(sumOfAmounts(databasePath, ExpenseTable(), account));
     }
     return series;
 }

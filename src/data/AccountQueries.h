@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <vector>
 
-class DataControl;
-
 // The reads of the account table, each over the database file at `databasePath`, each on its own
 // record set: none of them leaves a query behind for its caller. Each throws DatabaseError.
 
@@ -35,10 +33,10 @@ double AllAccountsBalance(const QString& databasePath);
 // source; the control must already be connected.
 
 // How many records the account table holds, read as the bare table "账户表".
-int AccountRecordCount(DataControl& adodc3);
+int AccountRecordCount(const QString& databasePath);
 
 // Per distinct account name of the account table, in the order the database gives the groups, the
 // sums of the amounts of the income (first) and the expense entries (second) booked to that name; a
 // name without entries sums 0, and an account without a name stands for the entries without one. A
 // table without accounts gives no names.
-PairedBarSeries AccountIncomeExpenseSeries(DataControl& adodc3);
+PairedBarSeries AccountIncomeExpenseSeries(const QString& databasePath);

@@ -1,7 +1,6 @@
 #include "data/EntryQueries.h"
 
 #include "data/Connection.h"
-#include "data/DataControl.h"
 #include "data/DateText.h"
 #include "data/MoneyText.h"
 #include "data/OpenQuery.h"
@@ -92,13 +91,12 @@ std::vector<double> PayeeAmounts(const QString& databasePath, const SchemaTable&
     return sums;
 }
 
-CategoryTotals CategoryTotalsSeries(DataControl& adodc3, const SchemaTable& entries) {
+CategoryTotals CategoryTotalsSeries(const QString& databasePath, const SchemaTable& entries) {
     const QString major = entries.field(EntryMajorCategoryField);
-    adodc3.setRecordSource(QStringLiteral("select %1,sum(%2) as %3 from %4 group by %1")
-                               .arg(major, entries.field(EntryAmountField), SumField, entries.name));
-    adodc3.Refresh();
+    Recordset rs =
+        OpenQuery(databasePath, QStringLiteral("select %1,sum(%2) as %3 from %4 group by %1")
+                                    .arg(major, entries.field(EntryAmountField), SumField, entries.name));
     CategoryTotals series;
-    Recordset& rs = adodc3.Recordset();
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         series.names << ValueText(rs.Value(major));
         series.totals.push_back(AmountValue(rs.Value(SumField)));
@@ -106,11 +104,10 @@ CategoryTotals CategoryTotalsSeries(DataControl& adodc3, const SchemaTable& entr
     return series;
 }
 
-DailyTotals DailyTotalsSeries(DataControl& adodc3, const QString& query, const QVariantList& parameters) {
-    adodc3.setRecordSource(query, parameters);
-    adodc3.Refresh();
+DailyTotals DailyTotalsSeries(const QString& databasePath, const QString& query,
+                              const QVariantList& parameters) {
+    Recordset rs = OpenQuery(databasePath, query, parameters);
     DailyTotals series;
-    Recordset& rs = adodc3.Recordset();
     const QString day = IncomeTable().field(EntryDateField);
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         series.days << ValueText(rs.Value(day));

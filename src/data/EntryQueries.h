@@ -9,7 +9,6 @@
 #include <QVariantList>
 #include <vector>
 
-class DataControl;
 struct SchemaTable;
 
 // The reads of the entry tables, 收入表 and 支出表 alike: `entries` is IncomeTable() or ExpenseTable().
@@ -38,8 +37,9 @@ std::vector<double> PayeeAmounts(const QString& databasePath, const SchemaTable&
                                  const QStringList& payees);
 
 // The sums of the amounts of the entry table per big category.
-CategoryTotals CategoryTotalsSeries(DataControl& adodc3, const SchemaTable& entries);
+CategoryTotals CategoryTotalsSeries(const QString& databasePath, const SchemaTable& entries);
 
 // The days and their sums that a daily-totals query gives, one row per day with the fields 时间 and
 // 总金额, in the order of its rows; the control keeps the query and its parameters.
-DailyTotals DailyTotalsSeries(DataControl& adodc3, const QString& query, const QVariantList& parameters = {});
+DailyTotals DailyTotalsSeries(const QString& databasePath, const QString& query,
+                              const QVariantList& parameters = {});

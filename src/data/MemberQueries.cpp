@@ -1,6 +1,5 @@
 #include "data/MemberQueries.h"
 
-#include "data/DataControl.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
@@ -22,18 +21,14 @@ QStringList MemberNames(const QString& databasePath) {
     return names;
 }
 
-Recordset& MemberNameRecords(DataControl& adodc1) {
-    adodc1.setRecordSource(namesQuery());
-    adodc1.Refresh();
-    return adodc1.Recordset();
+Recordset MemberNameRecords(const QString& databasePath) {
+    return OpenQuery(databasePath, namesQuery());
 }
 
-Recordset& MemberPasswordRecords(DataControl& adodc1, const QString& userName) {
+Recordset MemberPasswordRecords(const QString& databasePath, const QString& userName) {
     const SchemaTable& table = MemberTable();
-    adodc1.setRecordSource(
-        QStringLiteral("select %1 from %2 where %3 = ? order by rowid")
-            .arg(table.field(MemberPasswordField), table.name, table.field(MemberNameField)),
-        {userName});
-    adodc1.Refresh();
-    return adodc1.Recordset();
+    return OpenQuery(databasePath,
+                     QStringLiteral("select %1 from %2 where %3 = ? order by rowid")
+                         .arg(table.field(MemberPasswordField), table.name, table.field(MemberNameField)),
+                     {userName});
 }

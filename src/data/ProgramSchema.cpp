@@ -235,6 +235,15 @@ const SchemaTable& DiaryTable() {
     return table;
 }
 
+// The schedule's date is stored as the user typed it, hence text.
+const SchemaTable& ScheduleTable() {
+    static const SchemaTable table{QStringLiteral("日程表"),
+                                   {{QStringLiteral("日期"), Text()},
+                                    {QStringLiteral("日程内容"), Text()},
+                                    {QStringLiteral("区别"), Integer()}}};
+    return table;
+}
+
 const SchemaTable& RememberedLoginTable() {
     static const SchemaTable table = signInTable(QStringLiteral("登录表"));
     return table;
@@ -264,11 +273,7 @@ const std::vector<SchemaTable>& DatabaseTables() {
         ExpensePlanTable(),
         MemberTable(),
         DiaryTable(),
-        // The schedule's date is stored as the user typed it, hence text.
-        {QStringLiteral("日程表"),
-         {{QStringLiteral("日期"), Text()},
-          {QStringLiteral("日程内容"), Text()},
-          {QStringLiteral("区别"), Integer()}}},
+        ScheduleTable(),
         RememberedLoginTable(),
     };
     return tables;

@@ -43,6 +43,7 @@ const SchemaTable& BudgetTable();
 const SchemaTable& IncomePlanTable();
 const SchemaTable& ExpensePlanTable();
 const SchemaTable& DiaryTable();
+const SchemaTable& ScheduleTable();
 // The remembered sign-in (登录表) of the database file, and the signed-in member (用户信息) of the
 // current-user file; they share the members' name and password fields.
 const SchemaTable& RememberedLoginTable();
@@ -122,6 +123,7 @@ enum PlanTableField {
     PlanStampField = 6,
 };
 enum DiaryTableField { DiaryDateField = 0, DiaryTitleField = 1, DiaryBodyField = 2, DiaryOrdinalField = 3 };
+enum ScheduleTableField { ScheduleDateField = 0, ScheduleContentField = 1, ScheduleOrdinalField = 2 };
 enum BudgetTableField {
     BudgetDateField = 0,
     BudgetMajorCategoryField = 1,

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "data/Recordset.h"
 
-class DataControl;
-class Recordset;
+#include <QString>
 
 // The schedule's items, 日程表: a date and what is planned, both text stored exactly as the user gave
 // them (a picked "2026-3-5" or a date typed by hand), and the item's ordinal. Items are only ever added.
 
-// The date and the content of every item in the order they were stored, through the tab's query
-// control, already connected; the records are left on it, positioned on the first. Throws DatabaseError.
-Recordset& ScheduleItemRecords(DataControl& adodc3);
+// The date and the content of every item in the order they were stored. Throws DatabaseError.
+Recordset ScheduleItemRecords(const QString& databasePath);
 
 // Adds one item in one transaction; its ordinal 区别 is the number of items the table holds with it.
 // Throws DatabaseError, and a failure leaves the table as it was.

@@ -1,6 +1,5 @@
 #include "data/TransferQueries.h"
 
-#include "data/DataControl.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/ValueText.h"
@@ -44,11 +43,9 @@ const TransferFlowTwin& InflowTransfers() {
     return twin;
 }
 
-BarSeries TransferFlowSeries(DataControl& adodc3, const TransferFlowTwin& twin) {
-    adodc3.setRecordSource(twin.query);
-    adodc3.Refresh();
+BarSeries TransferFlowSeries(const QString& databasePath, const TransferFlowTwin& twin) {
+    Recordset rs = OpenQuery(databasePath, twin.query);
     BarSeries series;
-    Recordset& rs = adodc3.Recordset();
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         // A group of transfers without an account, on either side, gets an empty label.
         series.names << ValueText(rs.Value(twin.nameField));

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-class DataControl;
-
 // The reads of the transfer table 转账表. Each throws DatabaseError.
 
 // Every transfer with all its fields in natural order, on a record set of its own.
@@ -29,4 +27,4 @@ const TransferFlowTwin& InflowTransfers();
 // gives the groups: each account's name (empty for transfers without one) and its total, the number
 // its text begins with (0 when there is none). Read through a page's own query control, which keeps
 // the twin's query as its record source; the control must already be connected.
-BarSeries TransferFlowSeries(DataControl& adodc3, const TransferFlowTwin& twin);
+BarSeries TransferFlowSeries(const QString& databasePath, const TransferFlowTwin& twin);

@@ -102,7 +102,8 @@ void ScheduleTab::fillList(const QString& dateHeader, const QString& contentHead
                .selectorWidth = 200,
                .widths = ColumnWidths::Listed({RoundHalfEven(room / 3.0)}, MSF9->Width() - contentWidth)});
     try {
-        FillGridFromRecordset(*MSF9, ScheduleItemRecords(Adodc3));
+        Recordset items = ScheduleItemRecords(Adodc3.ConnectionString());
+        FillGridFromRecordset(*MSF9, items);
         TrimTrailingEmptyRow(*MSF9);
     } catch (const DatabaseError& error) {
         ShowFault(error);

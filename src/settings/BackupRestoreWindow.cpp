@@ -46,9 +46,9 @@ QGroupBox* whiteFrame(QWidget* container, const char* name, const QString& capti
     return frame;
 }
 
-// The stand-in font spaces its lines half as wide again as the original's, so a text written for the
-// original's place would run out of its frame: the lines stand closer, and the label stays inside its
-// frame's border, growing downwards within it where its text needs the room.
+// The CJK font spaces its lines half as wide again as the layout's font, so a text written for its
+// place in the layout would run out of its frame: the lines stand closer, and the label stays inside
+// its frame's border, growing downwards within it where its text needs the room.
 QLabel* explanation(QGroupBox* frame, const char* name, const QString& text, int left, int top, int width,
                     int height) {
     auto* label = new QLabel(frame);

@@ -66,7 +66,7 @@ UserList ReadUserList(DataControl& adodc1) {
     requireFields(adodc1, MemberTable().name, {nameField()});
     UserList list;
     int withoutName = 0;
-    Recordset& rows = MemberNameRecords(adodc1);
+    Recordset rows = MemberNameRecords(adodc1.ConnectionString());
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
         const QVariant name = rows.Value(0);
         if (name.isNull())
@@ -100,7 +100,7 @@ LoginCheck CheckLogin(DataControl& adodc1, const QString& userName, const QStrin
     if (password.isEmpty()) return {LoginOutcome::EmptyPassword, {EmptyPasswordMessage}};
     OpenDataConnection(adodc1);
     requireFields(adodc1, MemberTable().name, {nameField(), passwordField()});
-    Recordset& rows = MemberPasswordRecords(adodc1, userName);
+    Recordset rows = MemberPasswordRecords(adodc1.ConnectionString(), userName);
     if (rows.RecordCount() == 0) return {LoginOutcome::UnknownUser, {UnknownUserMessage}};
     LoginCheck check;
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {

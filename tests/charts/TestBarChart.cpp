@@ -257,13 +257,13 @@ TEST_F(BalanceChart, ReadsTheAccountTableAgainBeforeDrawing) {
     const AccountBalanceLists lists{{500, 300}, {u("现金"), u("银行")}};
 
     // Lists left from an opening with accounts draw nothing once the table is empty.
-    AccountBalanceChart(box, AccountRecordCount(adodc3), lists);
+    AccountBalanceChart(box, AccountRecordCount(adodc3.ConnectionString()), lists);
     ExpectEmptyFrame(box, u("账户"), 6);
     EXPECT_EQ(adodc3.RecordSource(), u("账户表"));
 
     AddRow(u("账户表"), {{"账户名称", u("现金")}, {"初始金额", 500}});
     AddRow(u("账户表"), {{"账户名称", u("银行")}, {"初始金额", 300}});
-    AccountBalanceChart(box, AccountRecordCount(adodc3), lists);
+    AccountBalanceChart(box, AccountRecordCount(adodc3.ConnectionString()), lists);
     EXPECT_EQ(bars().size(), 2u);
 }
 

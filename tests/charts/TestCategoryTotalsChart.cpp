@@ -47,7 +47,8 @@ protected:
     }
     void drawIncome(double labelLift = CategoryTabLabelLift) {
         CategoryTotalsChart(
-            box, [&] { return CategoryTotalsSeries(adodc3, entriesOf(IncomeCategoryTotals)); },
+            box,
+            [&] { return CategoryTotalsSeries(adodc3.ConnectionString(), entriesOf(IncomeCategoryTotals)); },
             IncomeCategoryTotals, labelLift);
     }
 
@@ -144,7 +145,8 @@ TEST_P(Openers, ReadTheirTableAndPlaceTheValueLabels) {
     entry(Expense, "居住", 30);
     const OpenerCase& c = GetParam();
     CategoryTotalsChart(
-        box, [&] { return CategoryTotalsSeries(adodc3, entriesOf(c.twin)); }, c.twin, c.labelLift);
+        box, [&] { return CategoryTotalsSeries(adodc3.ConnectionString(), entriesOf(c.twin)); }, c.twin,
+        c.labelLift);
 
     EXPECT_EQ(adodc3.RecordSource(),
               QStringLiteral("select 项目大类,sum(金额) as 总金额 from %1 group by 项目大类").arg(c.table));
@@ -259,7 +261,8 @@ class NoCategoryTotals : public CategoryChart, public ::testing::WithParamInterf
 TEST_P(NoCategoryTotals, ShowsTheEmptyFrameCaptionedCategory) {
     entry(Expense, "餐饮", 100);
     CategoryTotalsChart(
-        box, [&] { return CategoryTotalsSeries(adodc3, entriesOf(ExpenseCategoryTotals)); },
+        box,
+        [&] { return CategoryTotalsSeries(adodc3.ConnectionString(), entriesOf(ExpenseCategoryTotals)); },
         ExpenseCategoryTotals, CategoryTabLabelLift);
     ASSERT_FALSE(filled(Bar).empty());
 
@@ -321,7 +324,8 @@ TEST_F(CategoryChart, PaintsTheBarsIntoTheChartBox) {
     entry(Expense, "娱乐", -260);
     entry(Expense, "教育", 980);
     CategoryTotalsChart(
-        box, [&] { return CategoryTotalsSeries(adodc3, entriesOf(ExpenseCategoryTotals)); },
+        box,
+        [&] { return CategoryTotalsSeries(adodc3.ConnectionString(), entriesOf(ExpenseCategoryTotals)); },
         ExpenseCategoryTotals, CategoryTabLabelLift);
     render(box, QStringLiteral("category-totals-expense.png"));
 
@@ -366,7 +370,7 @@ TEST_F(CategoryChart, TheSeriesReadsNamesAndTotalsInTheDatabasesOrder) {
     entry(Expense, "餐饮", 7.25);
     entry(Expense, QVariant(), 3);
     entry(Expense, "交通", QVariant());
-    const CategoryTotals series = CategoryTotalsSeries(adodc3, ExpenseTable());
+    const CategoryTotals series = CategoryTotalsSeries(adodc3.ConnectionString(), ExpenseTable());
     EXPECT_EQ(series.names, QStringList({"", "交通", "餐饮"}));
     EXPECT_EQ(series.totals, (std::vector<double>{3, 0, 19.75}));
 }

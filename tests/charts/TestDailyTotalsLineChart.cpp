@@ -82,7 +82,7 @@ TEST_F(LineChart, OneDayIsOnePointNamedTwice) {
     entry(u("2024-03-05"), 300);
     entry(u("2024-03-05"), 200);
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop);
+        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop);
     EXPECT_EQ(adodc3.RecordSource(), IncomeDays);
 
     // m = 500, h = 250.
@@ -102,7 +102,7 @@ TEST_F(LineChart, TwoDaysAreJoinedByOneRedSegment) {
     entry(u("2024-03-20"), 300);
     entry(u("2024-03-05"), 100);
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsQueryTop);
+        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsQueryTop);
 
     // m = 300, h = 75; the segment lies under the circle at its end.
     std::vector<W> want = Grid({60, 120, 180, 240, 300}, 360, -60, -30);
@@ -120,7 +120,7 @@ TEST_F(LineChart, TwoDaysAreJoinedByOneRedSegment) {
     // Opening the tab draws the same points with more room above the frame.
     const auto queried = box.drawn();
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop);
+        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop);
     ExpectDrawing(box, want, 300);
     EXPECT_EQ(box.drawn().size(), queried.size());
     EXPECT_EQ(box.toPixels().map(QPointF(-60, 420)), QPointF(0, 0));
@@ -133,7 +133,7 @@ TEST_F(LineChart, DaysAreEvenlySpacedUnderAGridOfWholeValues) {
     entry(u("2024-03-02"), 123.45);
     entry(u("2024-03-20"), 80);
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop);
+        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop);
 
     const auto grid = DrawnWhere(box, [](const Drawn& item) { return item.dotted; });
     ASSERT_EQ(grid.size(), 5u);
@@ -191,7 +191,7 @@ TEST_F(LineChart, AllNegativeDaysTurnTheScaleOver) {
     entry(u("2024-03-05"), -100);
     entry(u("2024-03-06"), -300);
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop);
+        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop);
 
     EXPECT_EQ(box.toPixels().map(QPointF(20, -140)), QPointF(0, 0));
     EXPECT_EQ(box.toPixels().map(QPointF(-130, 20)), QPointF(251, 289));
@@ -232,7 +232,7 @@ TEST_P(NoScale, DrawsTheBareFrame) {
     for (double top : {DailyTotalsTabTop, DailyTotalsQueryTop}) {
         box.Print({1, 1}, u("旧"));
         DailyTotalsLineChart(
-            box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, top);
+            box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, top);
         ExpectDrawing(box, want, 10);
         EXPECT_EQ(box.toPixels().map(QPointF(-2, 13)), QPointF(0, 0));
         EXPECT_EQ(box.toPixels().map(QPointF(13, -2)), QPointF(251, 289));
@@ -331,12 +331,12 @@ TEST_F(LineChart, SeriesReadsOddDaysAndSums) {
                                  "insert into 收入表 (时间, 金额) values ('2024-03-07', 'abc');");
         ASSERT_TRUE(other.ready());
     }
-    const DailyTotals series = DailyTotalsSeries(adodc3, IncomeDays);
+    const DailyTotals series = DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays);
     EXPECT_EQ(series.days, QStringList({"", "", "2024-03-05", "2024-03-06", "2024-03-07"}));
     EXPECT_EQ(series.totals, (std::vector<double>{40, 12, 60, 0, 0}));
 
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsQueryTop);
+        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsQueryTop);
     EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 40", "日", " 12", " 60", " 0", " 0", "03-07日"}));
 }
 
@@ -348,21 +348,21 @@ TEST_F(LineChart, ReadsTheDaysOfOneAccountOrOfTheExpenses) {
     entry(u("2024-03-07"), 30, "现金", QStringLiteral("支出表"));
 
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3, IncomeDaysOfAccount, {u("银行")}); },
+        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDaysOfAccount, {u("银行")}); },
         DailyTotalsQueryTop);
     EXPECT_EQ(adodc3.RecordSource(), IncomeDaysOfAccount);
     EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 50", "03-05日", " 70", "03-06日"}));
 
-    const DailyTotals cash = DailyTotalsSeries(adodc3, IncomeDaysOfAccount, {u("现金")});
+    const DailyTotals cash = DailyTotalsSeries(adodc3.ConnectionString(), IncomeDaysOfAccount, {u("现金")});
     EXPECT_EQ(cash.days, QStringList({"2024-03-05"}));
     EXPECT_EQ(cash.totals, std::vector<double>{100});
 
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3, ExpenseDays); }, DailyTotalsQueryTop);
+        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), ExpenseDays); }, DailyTotalsQueryTop);
     EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 30", "03-07日", "03-07日"}));
 
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3, IncomeDaysOfAccount, {u("钱包")}); },
+        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDaysOfAccount, {u("钱包")}); },
         DailyTotalsQueryTop);
     EXPECT_TRUE(circles().empty());
     EXPECT_EQ(PrintedTexts(box), (std::vector<std::string>{" 2", " 4", " 6", " 8", " 10", " 0"}));
@@ -376,7 +376,7 @@ TEST_F(LineChart, KeepsTheBoxFontAndLeavesAThinPen) {
     box.setFontSize(10);
     box.setDrawWidth(2);
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop);
+        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop);
     EXPECT_EQ(box.drawWidth(), 1);
     const auto texts = DrawnOfKind(box, Drawn::Kind::Text);
     for (size_t i = 0; i < texts.size(); ++i)
@@ -395,7 +395,7 @@ TEST_F(LineChart, EndlessTotalsNeverStopTheProgram) {
         ASSERT_TRUE(other.ready());
     }
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop);
+        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop);
     EXPECT_TRUE(circles().empty());
     EXPECT_EQ(box.toPixels().map(QPointF(-2, 13)), QPointF(0, 0));
 
@@ -408,11 +408,12 @@ TEST_F(LineChart, EndlessTotalsNeverStopTheProgram) {
 TEST_F(LineChart, AFailingQueryLeavesTheBoxClear) {
     entry(u("2024-03-05"), 100);
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop);
+        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop);
     adodc3.setConnectionString(folder.file(QStringLiteral("missing.dll")));
-    EXPECT_THROW(DailyTotalsLineChart(
-                     box, [&] { return DailyTotalsSeries(adodc3, IncomeDays); }, DailyTotalsTabTop),
-                 DatabaseError);
+    EXPECT_THROW(
+        DailyTotalsLineChart(
+            box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop),
+        DatabaseError);
     EXPECT_TRUE(box.drawn().empty());
 }
 

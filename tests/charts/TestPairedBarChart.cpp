@@ -43,7 +43,8 @@ protected:
         entry(table, u(account), amount);
     }
     void draw() {
-        AccountIncomeExpenseChart(box, [this] { return AccountIncomeExpenseSeries(adodc3); });
+        AccountIncomeExpenseChart(box,
+                                  [this] { return AccountIncomeExpenseSeries(adodc3.ConnectionString()); });
     }
 
     TestProgramFolder folder;
@@ -109,7 +110,7 @@ TEST_F(IncomeExpenseChart, TheSeriesHasOneSlotPerDistinctName) {
     }
     entry(Income, QVariant(), 5); // matches no account, not even the one without a name
 
-    const PairedBarSeries series = AccountIncomeExpenseSeries(adodc3);
+    const PairedBarSeries series = AccountIncomeExpenseSeries(adodc3.ConnectionString());
     EXPECT_EQ(series.names, QStringList({"", "O'Brien \"卡\"", "现金"}));
     EXPECT_EQ(series.first, (std::vector<double>{30, 70, 100.3}));
     EXPECT_EQ(series.second, (std::vector<double>{0, 0, 20}));

@@ -53,7 +53,7 @@ protected:
 TEST_F(FlowChart, OneSourceAccountIsOneBlueBar) {
     transfer("现金", "银行", 300);
     transfer("现金", "银行", 200);
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3, OutflowTransfers()); });
+    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers()); });
     EXPECT_EQ(adodc3.RecordSource(),
               u("select 转出账户,sum(转账金额) as 总金额 from 转账表 group by 转出账户"));
 
@@ -80,7 +80,7 @@ TEST_F(FlowChart, OneSourceAccountIsOneBlueBar) {
         EXPECT_DOUBLE_EQ(text.font.pointSizeF(), 9) << text.text.toStdString();
 
     // The same transfers reach one destination.
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3, InflowTransfers()); });
+    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), InflowTransfers()); });
     EXPECT_EQ(adodc3.RecordSource(),
               u("select 转入账户,sum(转账金额) as 总金额 from 转账表 group by  转入账户"));
     EXPECT_EQ(names(), std::vector<std::string>{"银行"});
@@ -91,7 +91,7 @@ TEST_F(FlowChart, OneSourceAccountIsOneBlueBar) {
 TEST_F(FlowChart, GridLinesStandAtTheWholePartsOfFifths) {
     transfer("A", "B", 3);
     transfer("B", "A", 7);
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3, OutflowTransfers()); });
+    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers()); });
     const auto grid = DrawnWhere(box, [](const Drawn& item) { return item.dotted; });
     ASSERT_EQ(grid.size(), 5u);
     const double lines[] = {1, 2, 4, 5, 7};
@@ -116,13 +116,13 @@ TEST_F(FlowChart, TransfersWithoutAnAccountHaveABarWithoutAName) {
     transfer(QVariant(), u("银行"), 60);
     transfer(u("现金"), u("银行"), 100);
 
-    const BarSeries outflow = TransferFlowSeries(adodc3, OutflowTransfers());
+    const BarSeries outflow = TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers());
     EXPECT_EQ(outflow.names, QStringList({"", "", "现金"}));
     EXPECT_EQ(outflow.values, (std::vector<double>{60, 40, 100}));
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3, OutflowTransfers()); });
+    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers()); });
     EXPECT_EQ(names(), (std::vector<std::string>{"", "", "现金"}));
 
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3, InflowTransfers()); });
+    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), InflowTransfers()); });
     EXPECT_EQ(names(), (std::vector<std::string>{"", "银行"}));
     ASSERT_EQ(bars().size(), 2u);
     EXPECT_EQ(bars()[0].to.y(), 40);
@@ -153,7 +153,7 @@ TEST_F(FlowChart, ManyAccountsCycleThroughThePalette) {
 TEST_F(FlowChart, NegativeTotalsHangOrTurnTheScaleOver) {
     transfer("现金", "银行", 100);
     transfer("银行", "现金", -300);
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3, OutflowTransfers()); });
+    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers()); });
     ASSERT_EQ(bars().size(), 2u);
     EXPECT_EQ(bars()[1].to.y(), -300);
     EXPECT_EQ(box.toPixels().map(QPointF(-30, 140)), QPointF(0, 0));
@@ -180,7 +180,7 @@ TEST_P(NoFlows, ShowTheEmptyFrameCaptionedAccountOnBothSides) {
         transfer(u(from), u(from), amount);
     for (const TransferFlowTwin* twin : {&OutflowTransfers(), &InflowTransfers()}) {
         box.Print({1, 1}, u("旧"));
-        TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3, *twin); });
+        TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), *twin); });
         ExpectEmptyFrame(box, u("账户"), 6);
         EXPECT_EQ(adodc3.RecordSource(), twin->query);
     }
@@ -202,7 +202,7 @@ TEST_F(FlowChart, AmountsThatAreNoNumberCountTheirLeadingNumber) {
             "insert into 转账表 (转出账户, 转入账户, 转账金额) values ('钱包', '银行', 'abc');");
         ASSERT_TRUE(other.ready());
     }
-    const BarSeries series = TransferFlowSeries(adodc3, OutflowTransfers());
+    const BarSeries series = TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers());
     EXPECT_EQ(series.names, QStringList({"现金", "钱包"}));
     EXPECT_EQ(series.values, (std::vector<double>{12, 0}));
 
@@ -211,15 +211,16 @@ TEST_F(FlowChart, AmountsThatAreNoNumberCountTheirLeadingNumber) {
                                  "update 转账表 set 转账金额 = '1e999' where 转出账户 = '钱包';");
         ASSERT_TRUE(other.ready());
     }
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3, OutflowTransfers()); });
+    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers()); });
     ExpectEmptyFrame(box, u("账户"), 6);
 }
 
 TEST_F(FlowChart, AFailingQueryLeavesTheBoxClear) {
     transfer("现金", "银行", 100);
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3, OutflowTransfers()); });
+    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers()); });
     adodc3.setConnectionString(folder.file(QStringLiteral("missing.dll")));
-    EXPECT_THROW(TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3, InflowTransfers()); }),
+    EXPECT_THROW(TransferFlowChart(
+                     box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), InflowTransfers()); }),
                  DatabaseError);
     EXPECT_TRUE(box.drawn().empty());
 }
@@ -233,7 +234,7 @@ TEST_F(FlowChart, PaintsTheBarsIntoTheChartBoxes) {
     transfer("现金", "招商银行", 900);
     for (const auto& [twin, file] : {std::pair{&OutflowTransfers(), "transfer-flow-out.png"},
                                      std::pair{&InflowTransfers(), "transfer-flow-in.png"}}) {
-        TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3, *twin); });
+        TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), *twin); });
         render(box, QString::fromUtf8(file));
         const QImage image = box.grab().toImage();
         for (const auto& bar : bars()) {

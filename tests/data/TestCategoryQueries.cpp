@@ -98,28 +98,26 @@ TEST_F(CategoryQueries, MembersAreListedInNaturalOrder) {
     EXPECT_EQ(MemberNames(path()), before + QStringList({u("小李"), u("")}));
 }
 
-// The sign-in's reads through its own control: a nameless member keeps its place as a record without a
-// value, and a name finds every member of that name, whatever its letter case, in natural order.
-TEST_F(CategoryQueries, SignInReadsMembersThroughItsControl) {
-    DataControl adodc1;
-    adodc1.setConnectionString(path());
-    const int before = MemberNameRecords(adodc1).RecordCount();
+// The sign-in's reads: a nameless member keeps its place as a record without a value, and a name finds
+// every member of that name, whatever its letter case, in natural order.
+TEST_F(CategoryQueries, SignInReadsMembersInNaturalOrder) {
+    const int before = MemberNameRecords(path()).RecordCount();
     AddRow(MemberTable().name, {{"用户名", u("Li")}, {"用户密码", u("a")}});
     AddRow(MemberTable().name, {{"用户名", QVariant()}, {"用户密码", u("b")}});
     AddRow(MemberTable().name, {{"用户名", u("li")}, {"用户密码", u("c")}});
     AddRow(MemberTable().name, {{"用户名", u("Wang")}, {"用户密码", u("d")}});
 
-    Recordset& names = MemberNameRecords(adodc1);
+    Recordset names = MemberNameRecords(path());
     QVariantList read;
     for (; !names.IsEOF(); names.MoveNext())
         read << names.Value(0);
     EXPECT_EQ(read.mid(before), QVariantList({u("Li"), QVariant(), u("li"), u("Wang")}));
 
     QStringList passwords;
-    for (Recordset& rows = MemberPasswordRecords(adodc1, u("LI")); !rows.IsEOF(); rows.MoveNext())
+    for (Recordset rows = MemberPasswordRecords(path(), u("LI")); !rows.IsEOF(); rows.MoveNext())
         passwords << rows.Value(0).toString();
     EXPECT_EQ(passwords, QStringList({u("a"), u("c")}));
-    EXPECT_EQ(MemberPasswordRecords(adodc1, u("张")).RecordCount(), 0);
+    EXPECT_EQ(MemberPasswordRecords(path(), u("张")).RecordCount(), 0);
 }
 
 TEST_F(CategoryQueries, AReadWithoutADatabaseFileIsRefused) {

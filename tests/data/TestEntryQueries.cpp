@@ -75,7 +75,7 @@ TEST(EntryQueries, CategoryTotalsGroupEachTableByBigCategory) {
     DataControl adodc3;
     OpenDataConnection(adodc3);
 
-    const CategoryTotals totals = CategoryTotalsSeries(adodc3, ExpenseTable());
+    const CategoryTotals totals = CategoryTotalsSeries(adodc3.ConnectionString(), ExpenseTable());
     EXPECT_EQ(totals.names, QStringList({u(""), u("餐饮")}));
     EXPECT_EQ(totals.totals, (std::vector<double>{4, 20}));
     EXPECT_EQ(adodc3.RecordSource(), u("select 项目大类,sum(金额) as 总金额 from 支出表 group by 项目大类"));
@@ -112,7 +112,7 @@ TEST(EntryQueries, AReadWithoutADatabaseFileIsRefused) {
     EXPECT_THROW(EntryRecord(QString(), IncomeTable(), 1), DatabaseError);
     EXPECT_THROW(EntryCount(QString(), IncomeTable()), DatabaseError);
     EXPECT_THROW(MonthAmountCents(QString(), IncomeTable(), u("2024-03")), DatabaseError);
-    EXPECT_THROW(CategoryTotalsSeries(unconnected, IncomeTable()), DatabaseError);
+    EXPECT_THROW(CategoryTotalsSeries(unconnected.ConnectionString(), IncomeTable()), DatabaseError);
     EXPECT_THROW(MonthlyAmounts(QString(), IncomeTable(), 2024), DatabaseError);
     EXPECT_THROW(CategoryTotalsByName(QString(), IncomeTable()), DatabaseError);
     EXPECT_THROW(PayeeAmounts(QString(), IncomeTable(), {u("小李")}), DatabaseError);

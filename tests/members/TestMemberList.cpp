@@ -46,9 +46,7 @@ void addEntry(const char* table, const char* payer, double amount) {
 
 // What the sign-in checks: some stored password of a member of that name takes the typed one.
 bool signsIn(const QString& name, const QString& password) {
-    DataControl adodc1;
-    OpenDataConnection(adodc1);
-    Recordset& rows = MemberPasswordRecords(adodc1, name);
+    Recordset rows = MemberPasswordRecords(ProgramFolder::file(DatabaseFileName), name);
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
         if (PasswordMatches(password, rows.Value(0))) return true;
     return false;
