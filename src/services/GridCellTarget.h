@@ -12,8 +12,9 @@ class QString;
 // current when the pop-up was opened for it, which is the cell the user clicked. The text goes to that
 // cell even when the current cell has moved meanwhile, but nowhere once the grid was refilled or a row
 // removed since the cell was taken: the cell may then show another record, or a row that slid into its
-// place. Nor once a save has stored the cell's row, or rewritten the record it shows: the row then
-// stands for what the file holds, and a text written there would show a value no save will store.
+// place. Nor once a save has stored the cell's row, or rewritten the record it shows: the pop-up was
+// opened for the row as it stood before the save, and its text would show, in a row that now stands for
+// what the file holds, a value the file doesn't hold.
 class GridCellTarget {
 public:
     static constexpr int ClickedColumn = -1;
