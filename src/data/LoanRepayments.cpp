@@ -1,7 +1,6 @@
 #include "data/LoanRepayments.h"
 
 #include "data/AccountBooking.h"
-#include "data/AmountCentsSql.h"
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/FieldKind.h"
@@ -33,14 +32,20 @@ qint64 centsOf(const QVariant& amount) {
 qint64 repaidCents(const QString& databasePath, const LoanTables& tables, const LoanLink& link,
                    qint64 leaving) {
     const SchemaTable& repayments = tables.repayments;
-    Statement sum(Connection::of(databasePath).handle(),
-                  QStringLiteral("select sum(%1) from %2 where %3 = ? and %4 = ? and _rowid_ <> ?")
-                      .arg(AmountCentsSql(repayments.field(RepaymentAmountField)),
-                           QuotedName(repayments.name),
-                           QuotedName(repayments.field(RepaymentLoanOrdinalField)),
-                           QuotedName(repayments.field(RepaymentLoanStampField))));
-    sum.bindAll({link.ordinal, link.stamp, leaving});
-    return sum.step() ? sum.value(0).toLongLong() : 0;
+    Statement amounts(Connection::of(databasePath).handle(),
+                      QStringLiteral("select %1 from %2 where %3 = ? and %4 = ? and _rowid_ <> ?")
+                          .arg(QuotedName(repayments.field(RepaymentAmountField)),
+                               QuotedName(repayments.name),
+                               QuotedName(repayments.field(RepaymentLoanOrdinalField)),
+                               QuotedName(repayments.field(RepaymentLoanStampField))));
+    amounts.bindAll({link.ordinal, link.stamp, leaving});
+    // Each amount rounded as its booking was, in decimal: an amount another program stored between two
+    // cents (1.005) counts what the account was moved by, where binary arithmetic in SQL would take a
+    // cent less.
+    qint64 repaid = 0;
+    while (amounts.step())
+        repaid += centsOf(amounts.value(0));
+    return repaid;
 }
 
 void bookRepayment(const QString& databasePath, const LoanTables& tables, const Recordset& repayment,

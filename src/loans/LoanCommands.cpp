@@ -33,6 +33,9 @@
 namespace {
 
 const QString ChooseLoan = QStringLiteral("请选择需要还款的借款记录。");
+// A delete refused for its loan tells only of the delete: nothing was being saved.
+const QString LoanChangedNotDeleted =
+    QStringLiteral("这笔借款已被修改或删除，还款没有删除；请重新打开后再操作。");
 
 // The loan's cells the grid saves, in the order of the booking's reads below.
 enum SavedLoanValue { SavedAccount = 1, SavedAmount = 3 };
@@ -160,7 +163,7 @@ bool LoanTab::DeleteRepayment() {
                           repayment.Value(tables.repayments.field(RepaymentAmountField)));
         Recordset loan = LoanRecord(database, tables.loans, repaymentsLoan_);
         if (loanRow < 1 || loan.RecordCount() != 1 || !RowShowsRecord(*Loans, loanRow, loan))
-            throw DatabaseError(LoanChangedMessage);
+            throw DatabaseError(LoanChangedNotDeleted);
         rewrittenLoan = RewriteRepaidAmounts(tables, loan, repayment.RecordId());
     };
     const GridDeleteOutcome outcome = DeleteRecordAtGridRow(*Repayments, Adodc3, options);

@@ -200,6 +200,9 @@ void LoanTab::loadRepayments() {
                 // The loan's keys, the saved flag and the repayment's own ordinal are not shown.
                 FillGridFromRecordset(*Repayments, repayments, {.hiddenFields = 4});
                 repaymentsLoan_ = loan;
+                // 删除 acts only on a row the user clicks, and a grid closed at the tab's opening takes
+                // no click: its stored repayments could never be deleted.
+                if (repayments.RecordCount() > 0) Repayments->setEnabled(true);
             }
         } catch (const DatabaseError& error) {
             ShowFault(error);

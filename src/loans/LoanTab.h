@@ -76,7 +76,8 @@ private:
     // The loans grid filled from the table, the repayments under the loan now current.
     void fillLoansGrid(const QStringList& headers, bool unpaidOnly);
     // The repayments grid laid out afresh and filled with the repayments of the loan at the loans grid's
-    // current row: empty for a row that shows no stored loan. Its box is hidden and no row counts as new.
+    // current row: empty for a row that shows no stored loan. Its box is hidden and no row counts as new;
+    // a grid that lists stored repayments takes clicks, so that each can be chosen and deleted.
     void loadRepayments();
     // The loans grid's row that shows the loan the repayments grid was filled for; 0 when none does.
     int repaymentsLoanRow() const;

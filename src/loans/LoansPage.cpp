@@ -104,7 +104,9 @@ const CommandButtonRow<LoansPage> LendingCommands[] = {
      .caption = 3,
      .text = "添加还款",
      .picturePlace = loanButton(5790, 3120),
-     .captionPlace = {5880, 3210, 765, 195},
+     // Four characters of the caption font take 840 twips: the caption is that wide, centred on its
+     // picture, so that none of them is cut off.
+     .captionPlace = {5805, 3210, 840, 195},
      .states = {.enables = {{5, 5}}, .disables = {{4, 4}}},
      .run = &LoansPage::AddRepaymentReceivedRow},
     {.family = CommandFamily::Image7,

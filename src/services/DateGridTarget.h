@@ -18,4 +18,13 @@ public:
     // longer counts: its row may now show another record. A row added at the end or a cell written
     // leaves it as it was.
     virtual quint64 rowGeneration() const = 0;
+
+    // The stored record a row stands for and the values it held as the row was filled or saved; none
+    // for a row no save has stored. A save that stores the row, or rewrites its record, changes it.
+    struct ShownRecord {
+        qint64 record = 0;
+        quint64 fingerprint = 0;
+        friend bool operator==(const ShownRecord&, const ShownRecord&) = default;
+    };
+    virtual ShownRecord shownRecord(int row) const = 0;
 };

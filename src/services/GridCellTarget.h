@@ -12,7 +12,9 @@ class QString;
 // current when the pop-up was opened for it, which is the cell the user clicked. The text goes to that
 // cell even when the current cell has moved meanwhile, but nowhere once the grid was refilled or a row
 // removed since the cell was taken: the cell may then show another record, or a row that slid into its
-// place.
+// place. Nor once a save has stored the cell's row, or rewritten the record it shows: the pop-up was
+// opened for the row as it stood before the save, and its text would show, in a row that now stands for
+// what the file holds, a value the file doesn't hold.
 class GridCellTarget {
 public:
     static constexpr int ClickedColumn = -1;
@@ -38,7 +40,7 @@ public:
     int row() const { return row_; }
     int column() const { return column_; }
     // False when the grid is gone, no cell was taken since it was registered, or the cell taken was
-    // forgotten with a change of the grid's rows.
+    // forgotten with a change of the grid's rows or of the record its row shows.
     bool write(const QString& text);
 
 private:
@@ -49,6 +51,7 @@ private:
     OnRowChange onRowChange_ = OnRowChange::Forget;
     int row_ = -1;
     int column_ = -1;
-    // The grid's row generation when the cell was taken.
+    // The grid's row generation and the record the row showed when the cell was taken.
     quint64 rowGeneration_ = 0;
+    DateGridTarget::ShownRecord shownRecord_;
 };

@@ -25,3 +25,7 @@ void GridControlTarget::setCellText(int row, int column, const QString& text) {
 quint64 GridControlTarget::rowGeneration() const {
     return grid_.RowGeneration();
 }
+
+DateGridTarget::ShownRecord GridControlTarget::shownRecord(int row) const {
+    return {grid_.RowRecord(row), grid_.RowFingerprint(row)};
+}

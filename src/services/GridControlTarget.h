@@ -19,6 +19,7 @@ public:
     int currentColumn() const override;
     void setCellText(int row, int column, const QString& text) override;
     quint64 rowGeneration() const override;
+    ShownRecord shownRecord(int row) const override;
 
 private:
     explicit GridControlTarget(GridControl& grid);

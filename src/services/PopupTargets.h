@@ -25,7 +25,8 @@ class QWidget;
 //
 // A grid target is asked for its current cell when the code is set, which is the cell the user clicked,
 // and later gets the pick in that cell even when the current cell has moved meanwhile. Once the grid was
-// refilled or a row removed since, the pick goes nowhere: the cell may show another record by then.
+// refilled or a row removed since, the pick goes nowhere: the cell may show another record by then. Nor
+// once a save has stored the cell's row: the row shows what the file holds, which the pick is not.
 //
 // The date picker's codes and the pop-up list's modes are the two registries of this kind; each offers the
 // registrations its own pop-up needs.

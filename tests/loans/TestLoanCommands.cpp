@@ -1,4 +1,5 @@
 #include "data/Connection.h"
+#include "data/MoneyText.h"
 #include "loans/LoansFixture.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
@@ -166,29 +167,47 @@ TEST(LoanCommands, ARepaymentSaveStoresTheNewRowsAndCountsTheLoanAgain) {
         struct Case {
             const char* name;
             QVariant loanAmount;
-            std::vector<int> stored;
+            // Stored as another program writes them, unrounded.
+            std::vector<const char*> stored;
             std::vector<const char*> added;
             qint64 repaid;
             qint64 remainder;
+            // Repayments of another loan that once had the same ordinal, under its own stamp.
+            std::vector<int> othersOfTheOrdinal = {};
         };
         const Case cases[] = {
             {"one repayment", 2000, {}, {"500"}, 50000, 150000},
-            {"two stored and one new", 2000, {100, 200}, {"300"}, 60000, 140000},
+            {"two stored and one new", 2000, {"100", "200"}, {"300"}, 60000, 140000},
             {"a loan without an amount", QVariant(), {}, {"300"}, 30000, -30000},
             {"two new rows on one account", 2000, {}, {"100", "200"}, 30000, 170000},
+            {"thirds", 100, {}, {"33.333", "33.333", "33.333"}, 9999, 1},
+            {"amounts between cents", 100.005, {"1.005"}, {"33.333", "33.333"}, 6767, 3234},
+            {"another loan's repayments under its ordinal", 2000, {"100"}, {"300"}, 40000, 160000, {700, 50}},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             TestProgramFolder folder;
             qint64 storedCents = 0;
-            for (int amount : c.stored)
-                storedCents += amount * 100;
+            for (const char* amount : c.stored)
+                storedCents += *ParseAmountCents(u(amount));
             addAccount("现金", {}, -twin.loanSign * storedCents / 100.0);
             addLoan(twin, 1, "其他", c.loanAmount,
                     c.stored.empty() ? QVariant() : QVariant(storedCents / 100.0),
                     c.stored.empty() ? QVariant() : QVariant((cents(c.loanAmount) - storedCents) / 100.0));
-            for (int amount : c.stored)
-                addRepayment(twin, 1, "现金", amount);
+            for (const char* amount : c.stored)
+                addRepayment(twin, 1, "现金", 0);
+            // The amounts as another program writes them, without the program's rounding.
+            Connection& file = Connection::of(ProgramFolder::file(DatabaseFileName));
+            for (size_t i = 0; i < c.stored.size(); ++i)
+                file.execute(u("update %1 set 还款金额 = ? where _rowid_ = ?").arg(twin.repayments),
+                             {u(c.stored[i]).toDouble(), qint64(i + 1)});
+            file.execute(u("update %1 set 借款金额 = ?").arg(twin.loans), {c.loanAmount});
+            for (int amount : c.othersOfTheOrdinal)
+                AddRow(twin.repayments, {{"还款账户", u("其他")},
+                                         {"还款金额", amount},
+                                         {"保存", true},
+                                         {"区别", u("1")},
+                                         {"区别1", u("2025-06-01 09:00:00")}});
             LoansUnderTest shown(twin);
             ScriptedMessages messages;
             int row = int(c.stored.size());
@@ -200,6 +219,9 @@ TEST(LoanCommands, ARepaymentSaveStoresTheNewRowsAndCountsTheLoanAgain) {
             EXPECT_EQ(takeSaid(messages), QStringList{Saved});
             EXPECT_EQ(cents(loanField(twin, 1, "已还款")), c.repaid);
             EXPECT_EQ(cents(loanField(twin, 1, "剩余金额")), c.remainder);
+            // Stored at the cent, not as a binary difference a hair beside it.
+            EXPECT_EQ(loanField(twin, 1, "已还款").toDouble(), c.repaid / 100.0);
+            EXPECT_EQ(loanField(twin, 1, "剩余金额").toDouble(), c.remainder / 100.0);
             EXPECT_EQ(loanTotals("现金").second, -twin.loanSign * c.repaid);
             EXPECT_EQ(shown.form.NewRows.NewRepaymentRowCount, 0);
             EXPECT_TRUE(shown.isOpen(DeleteRepayment));
@@ -207,7 +229,8 @@ TEST(LoanCommands, ARepaymentSaveStoresTheNewRowsAndCountsTheLoanAgain) {
             // Each new repayment carries the loan's keys as text and counts the table's rows.
             Recordset added =
                 readTable(u("select 区别, 区别1, 区别2, 保存 from %1 order by _rowid_").arg(twin.repayments));
-            ASSERT_EQ(added.RecordCount(), int(c.stored.size() + c.added.size()));
+            ASSERT_EQ(added.RecordCount(),
+                      int(c.stored.size() + c.added.size() + c.othersOfTheOrdinal.size()));
             added.setAbsolutePosition(added.RecordCount());
             EXPECT_EQ(added.Value(0), QVariant(u("1")));
             EXPECT_EQ(ValueText(added.Value(1)), u("2026-01-05 10:00:01"));
@@ -459,5 +482,108 @@ TEST(LoanCommands, EachButtonAndCaptionRunsItsCommandOnce) {
             EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
             expectLedgerAgrees(twin);
         }
+    }
+}
+
+TEST(LoanCommands, AnEditedStoredLoanBooksWhatChangedAndNothingElse) {
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        struct Case {
+            const char* name;
+            const char* amount;  // typed over the stored 2000, or nullptr
+            const char* account; // chosen in place of 现金, or nullptr
+            qint64 cash;         // 借款金额 of each account afterwards, before the sign
+            qint64 bank;
+        };
+        const Case cases[] = {
+            {"the amount alone", "2500.5", nullptr, 250050, 0},
+            {"the account alone", nullptr, "银行", 0, 200000},
+            {"both", "1800", "银行", 0, 180000},
+            {"neither, only the note", nullptr, nullptr, 200000, 0},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            TestProgramFolder folder;
+            addAccount("现金", 2000 * twin.loanSign, -500 * twin.loanSign);
+            addAccount("银行");
+            addLoan(twin, 1, "现金", 2000, 500, 1500);
+            addRepayment(twin, 1, "现金", 500);
+            LoansUnderTest shown(twin);
+            ScriptedMessages messages;
+            if (c.amount != nullptr) shown.typeLoan(1, 4, c.amount);
+            if (c.account != nullptr) {
+                shown.clickLoan(1, 2);
+                shown.choose(c.account);
+            }
+            shown.typeLoan(1, 9, "改过");
+            shown.press(AddLoan);
+            shown.press(SaveLoans);
+            EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+            EXPECT_EQ(loanTotals("现金").first, twin.loanSign * c.cash);
+            EXPECT_EQ(loanTotals("银行").first, twin.loanSign * c.bank);
+            // The repayment stays booked where it was paid.
+            EXPECT_EQ(loanTotals("现金").second, -twin.loanSign * 50000);
+            EXPECT_EQ(ValueText(loanField(twin, 1, "备注")), u("改过"));
+            expectLedgerAgrees(twin);
+        }
+    }
+}
+
+TEST(LoanCommands, TheRepaymentsOfALoanChosenAfterTheTabOpenedCanBeDeleted) {
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        TestProgramFolder folder;
+        addAccount("现金", 600 * twin.loanSign, -300 * twin.loanSign);
+        // The first loan has no repayment, so the tab opens with the repayments grid closed.
+        addLoan(twin, 1, "现金", 100);
+        addLoan(twin, 2, "现金", 500, 300, 200);
+        addRepayment(twin, 2, "现金", 100);
+        addRepayment(twin, 2, "现金", 200);
+        LoansUnderTest shown(twin);
+        ScriptedMessages messages;
+        ASSERT_FALSE(shown.repayments().isEnabled());
+
+        shown.clickLoan(2, 5);
+        EXPECT_EQ(shown.column(shown.repayments(), 3), (QStringList{u("100"), u("200")}));
+        EXPECT_TRUE(shown.repayments().isEnabled());
+        shown.clickRepayment(1, 5);
+        messages.answerYes();
+        shown.press(DeleteRepayment);
+        EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
+        Recordset left = readTable(u("select 还款金额 from %1").arg(twin.repayments));
+        ASSERT_EQ(left.RecordCount(), 1);
+        EXPECT_EQ(cents(left.Value(0)), 20000);
+        EXPECT_EQ(cents(loanField(twin, 2, "已还款")), 20000);
+        EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("200")});
+        expectLedgerAgrees(twin);
+
+        // Back on the loan without repayments, the grid lists none.
+        shown.clickLoan(1, 5);
+        EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("")});
+    }
+}
+
+TEST(LoanCommands, ARepaymentDeleteRefusedForItsChangedLoanTellsOnlyOfTheDelete) {
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        TestProgramFolder folder;
+        addAccount("现金", 500 * twin.loanSign, -100 * twin.loanSign);
+        addLoan(twin, 1, "现金", 500, 100, 400);
+        addRepayment(twin, 1, "现金", 100);
+        LoansUnderTest shown(twin);
+        ScriptedMessages messages;
+        shown.clickRepayment(1, 5);
+        // The loan is changed elsewhere while its repayments are shown.
+        Connection::of(ProgramFolder::file(DatabaseFileName))
+            .execute(u("update %1 set 备注 = '另一处改的'").arg(twin.loans));
+        const QStringList before = allTables(twin);
+        messages.answerYes();
+        shown.press(DeleteRepayment);
+        EXPECT_EQ(
+            takeSaid(messages),
+            (QStringList{u("确定要删除当前记录吗？"),
+                         u("这笔借款已被修改或删除，还款没有删除；请重新打开后再操作。\n记录保持原样。")}));
+        EXPECT_EQ(allTables(twin), before);
+        EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("100")});
     }
 }

@@ -4,6 +4,9 @@
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
 
+#include <QFontMetricsF>
+#include <QGroupBox>
+
 namespace {
 
 const QStringList LoanHeaders = {u("时间"),     u("账户"),       u("借款人"), u("借款金额"), u("已还款"),
@@ -11,6 +14,18 @@ const QStringList LoanHeaders = {u("时间"),     u("账户"),       u("借款�
 
 bool pickerShown(LoansUnderTest& shown) {
     return shown.form.Picker.IsLoaded() && shown.form.Picker.window()->isVisible();
+}
+
+// Picks the last cell on display that names a day: another day than PickFirstDay's.
+QString pickLastDay(DatePicker& picker) {
+    for (int i = 41; i >= 0; --i) {
+        const QString picked = picker.window()->layout().PickedDate(i);
+        if (picked.isEmpty()) continue;
+        picker.PickDay(i);
+        return picked;
+    }
+    ADD_FAILURE() << "no day on display";
+    return {};
 }
 
 } // namespace
@@ -193,6 +208,106 @@ TEST(LoansPage, APickForAGridRefilledSinceWritesNothing) {
     shown.tab->UnpaidOnly->click();
     PickFirstDay(shown.form.Picker);
     EXPECT_EQ(shown.loans().TextMatrix(1, 7), u(""));
+}
+
+TEST(LoansPage, APickOrChoiceOpenedForARowASaveHasStoredSinceWritesNothing) {
+    enum class Opens { Picker, Accounts, Members };
+    struct Case {
+        const char* name;
+        bool repayment; // a new repayment's row, else a new loan's
+        int column;
+        Opens opens;
+    };
+    const Case cases[] = {
+        {"a repayment's date", true, 1, Opens::Picker},
+        {"a repayment's account", true, 2, Opens::Accounts},
+        {"a repayment's payer", true, 4, Opens::Members},
+        {"a loan's date", false, 1, Opens::Picker},
+        {"a loan's expected date", false, 7, Opens::Picker},
+        {"a loan's account", false, 2, Opens::Accounts},
+        {"a loan's member", false, 3, Opens::Members},
+    };
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        for (const Case& c : cases) {
+            // Who repaid money lent is typed, not chosen.
+            if (twin.lending && c.repayment && c.opens == Opens::Members) continue;
+            SCOPED_TRACE(c.name);
+            TestProgramFolder folder;
+            addAccount("现金");
+            addAccount("银行");
+            AddRow(u("成员表"), {{"用户名", u("妈妈")}});
+            addLoan(twin, 1, "现金", 300);
+            LoansUnderTest shown(twin);
+            ScriptedMessages messages;
+            GridControl& grid = c.repayment ? shown.repayments() : shown.loans();
+            const QString table = c.repayment ? twin.repayments : twin.loans;
+            const auto open = [&](int row) {
+                if (c.repayment)
+                    shown.clickRepayment(row, c.column);
+                else
+                    shown.clickLoan(row, c.column);
+            };
+            const char* choice = c.opens == Opens::Accounts ? "银行" : "妈妈";
+            int row = 1;
+            if (c.repayment) {
+                shown.press(AddRepayment);
+                shown.enterRepayment(row, "现金", "100");
+            } else {
+                shown.press(AddLoan);
+                shown.enterLoan(++row, "现金", "80");
+            }
+            open(row);
+            shown.press(c.repayment ? SaveRepayments : SaveLoans);
+            EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+            const QStringList rowsSaved = shown.rows(grid);
+            const QStringList tableSaved = TableText(table);
+
+            if (c.opens == Opens::Picker) {
+                ASSERT_TRUE(pickerShown(shown));
+                pickLastDay(shown.form.Picker);
+            } else {
+                // The click on 保存 ends the list; a choice that reaches its mode all the same goes nowhere.
+                EXPECT_FALSE(shown.form.List1->isVisible());
+                EXPECT_FALSE(shown.form.ListMode.WriteChoice(u(choice)));
+            }
+            EXPECT_EQ(shown.rows(grid), rowsSaved);
+            EXPECT_EQ(TableText(table), tableSaved);
+
+            // A stored loan is edited where it stands: opened again after the save, the pick lands.
+            if (!c.repayment) {
+                open(row);
+                if (c.opens == Opens::Picker)
+                    pickLastDay(shown.form.Picker);
+                else
+                    shown.choose(choice);
+                EXPECT_NE(shown.rows(grid), rowsSaved);
+            }
+        }
+    }
+}
+
+TEST(LoansPage, EveryButtonsCaptionShowsWholeOnItsPicture) {
+    TestProgramFolder folder;
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        LoansUnderTest shown(twin);
+        for (const LoanButton button :
+             {AddLoan, DeleteLoan, SaveLoans, AddRepayment, DeleteRepayment, SaveRepayments}) {
+            const CaptionLabel* caption = shown.caption(button);
+            const ImageControl* picture = shown.picture(button);
+            SCOPED_TRACE(caption->text().toStdString());
+            EXPECT_LE(QFontMetricsF(caption->font()).horizontalAdvance(caption->text()), caption->width());
+            ASSERT_EQ(caption->parentWidget(), picture->parentWidget());
+            EXPECT_GE(caption->x(), picture->x());
+            EXPECT_LE(caption->geometry().right(), picture->geometry().right());
+        }
+        if (twin.lending) {
+            shown.page.ShowPage();
+            shown.page.ShowLendingTab();
+            render(*shown.tab->GridFrame, QStringLiteral("lending-repayment-buttons.png"));
+        }
+    }
 }
 
 TEST(LoansPage, TheUnpaidOnlyBoxListsTheLoansStillOwing) {

@@ -22,6 +22,8 @@ public:
         setItem(row, column, new QTableWidgetItem(text));
     }
     quint64 rowGeneration() const override { return rowGeneration_; }
+    // A table widget's rows stand for no stored record.
+    ShownRecord shownRecord(int) const override { return {}; }
 
     // Every cell that holds an item, as "row,column text".
     QStringList filledCells() const {

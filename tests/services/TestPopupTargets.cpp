@@ -126,6 +126,8 @@ TYPED_TEST(PopupTargetRules, AGridsPickLandsOnlyWhileTheRowsAboveAndAtItsCellSta
         const char* name;
         std::function<void(GridControl&)> meanwhile;
         bool lands;
+        // The record the pick's row stands for as the pop-up opens; none for a row not yet stored.
+        qint64 stored = GridCells::NoRecord;
     };
     const std::vector<Case> cases = {
         {"nothing changed", [](GridControl&) {}, true},
@@ -137,7 +139,14 @@ TYPED_TEST(PopupTargetRules, AGridsPickLandsOnlyWhileTheRowsAboveAndAtItsCellSta
          true},
         {"another cell written", [](GridControl& grid) { grid.setTextMatrix(1, 1, QStringLiteral("改")); },
          true},
-        {"the row saved as a record", [](GridControl& grid) { grid.setRowRecord(2, 7); }, true},
+        {"the row saved as a record", [](GridControl& grid) { grid.setRowRecord(2, 7); }, false},
+        {"another row saved as a record", [](GridControl& grid) { grid.setRowRecord(3, 7); }, true},
+        {"the row's record rewritten by a save", [](GridControl& grid) { grid.setRowRecord(2, 5, 2); }, false,
+         5},
+        {"the row's record stored anew by a save", [](GridControl& grid) { grid.setRowRecord(2, 8, 1); },
+         false, 5},
+        {"a save that left the row's record as it was", [](GridControl& grid) { grid.setRowRecord(2, 5, 1); },
+         true, 5},
         {"the grid refilled", FillFourRows, false},
         {"the grid emptied", [](GridControl& grid) { grid.Clear(); }, false},
         {"the row removed", [](GridControl& grid) { grid.RemoveItem(2); }, false},
@@ -150,6 +159,7 @@ TYPED_TEST(PopupTargetRules, AGridsPickLandsOnlyWhileTheRowsAboveAndAtItsCellSta
         auto& targets = this->targets;
         GridControl grid(&this->window);
         FillFourRows(grid);
+        if (c.stored != GridCells::NoRecord) grid.setRowRecord(2, c.stored, 1);
         targets.RegisterGrid(5, GridControlTarget::Of(grid));
         grid.setRow(2);
         grid.setCol(3);
