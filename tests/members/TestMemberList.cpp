@@ -5,6 +5,7 @@
 #include "data/MemberTotalsSeries.h"
 #include "data/OpenDataConnection.h"
 #include "data/PasswordHash.h"
+#include "data/ProgramFolder.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "members/MemberListTab.h"
