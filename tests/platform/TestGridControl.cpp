@@ -362,7 +362,8 @@ TEST(GridControl, EveryCellReadsBackWhatWasLastWrittenThroughManyRewrites) {
     int cols = 5;
     grid.setRows(rows);
     grid.setCols(cols);
-    std::vector<std::vector<QString>> model(size_t(rows), std::vector<QString>(size_t(cols)));
+    std::vector<std::vector<QString>> model(static_cast<size_t>(rows),
+                                            std::vector<QString>(static_cast<size_t>(cols)));
     quint32 seed = 12345;
     const auto next = [&seed](int below) {
         seed = seed * 1103515245u + 12345u;
