@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -84,8 +85,8 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
                        QStringLiteral("select max(_rowid_) from %1").arg(QuotedName(records.table_)));
         const qint64 rows = last.step() ? std::clamp<qint64>(last.integer(0), 0, qint64(1) << 21) : 0;
         records.ids_.reserve(size_t(rows));
-        records.cells_.reserve(size_t(rows) * records.names_.size());
-        records.texts_.reserve(size_t(rows));
+        records.cellValues_.reserve(size_t(rows) * records.names_.size());
+        records.cellKinds_.reserve(size_t(rows) * records.names_.size());
     }
     // Texts seen before are shared: the names, categories and days of a table repeat on many rows,
     // and sharing them saves most of the decoding and allocations of reading a large table.
@@ -110,13 +111,13 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
                 const std::string_view bytes = statement.textBytes(i);
                 cell.text = seenTexts.find(bytes);
                 if (cell.text >= 0) break;
-                cell.text = qsizetype(records.texts_.size());
-                records.texts_.push_back(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+                cell.text = qsizetype(records.texts_->size());
+                records.texts_->push_back(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
                 seenTexts.keep(bytes, cell.text);
                 break;
             }
             }
-            records.cells_.push_back(cell);
+            records.appendCell(cell);
         }
     }
     return records;
@@ -181,7 +182,7 @@ QVariant Recordset::Value(int index) const {
     const int cells = currentCells();
     if (index < 0 || index >= FieldCount())
         throw DatabaseError(QStringLiteral("记录中没有第%1个字段。").arg(index));
-    return editing_ ? buffer_[index] : variantOf(cells_[cells + index]);
+    return editing_ ? buffer_[index] : variantOf(cellAt(size_t(cells + index)));
 }
 
 QVariant Recordset::Value(const QString& name) const {
@@ -191,17 +192,24 @@ QVariant Recordset::Value(const QString& name) const {
 const QString* Recordset::KeptText(int index) const {
     const int cells = currentCells();
     if (editing_ || index < 0 || index >= FieldCount()) return nullptr;
-    const Cell& cell = cells_[cells + index];
-    return cell.kind == Cell::Kind::Text ? &texts_[size_t(cell.text)] : nullptr;
+    const size_t at = size_t(cells + index);
+    return cellKinds_[at] == Cell::Kind::Text ? &textAt(cellValues_[at].text) : nullptr;
+}
+
+qsizetype Recordset::KeptTextIndex(int index) const {
+    const int cells = currentCells();
+    if (editing_ || index < 0 || index >= FieldCount()) return -1;
+    const size_t at = size_t(cells + index);
+    return cellKinds_[at] == Cell::Kind::Text ? cellValues_[at].text : -1;
 }
 
 QString Recordset::Text(int index) const {
     const int cells = currentCells();
     if (editing_ || index < 0 || index >= FieldCount()) return ValueText(Value(index));
-    const Cell& cell = cells_[cells + index];
+    const Cell cell = cellAt(size_t(cells + index));
     switch (cell.kind) {
     case Cell::Kind::Text:
-        return texts_[size_t(cell.text)];
+        return textAt(cell.text);
     case Cell::Kind::Null:
         return QString();
     case Cell::Kind::Integer:
@@ -222,7 +230,7 @@ void Recordset::setValue(int index, const QVariant& value) {
     if (!editing_) {
         buffer_.clear();
         for (int i = 0; i < FieldCount(); ++i)
-            buffer_.push_back(variantOf(cells_[cells + i]));
+            buffer_.push_back(variantOf(cellAt(size_t(cells + i))));
         dirty_.assign(names_.size(), false);
         editing_ = true;
     }
@@ -235,7 +243,7 @@ void Recordset::AddNew() {
     CancelUpdate();
     positionBeforeAdd_ = currentDeleted_ ? int(ids_.size()) : current_;
     ids_.push_back(0);
-    cells_.resize(cells_.size() + names_.size());
+    resizeCells(cellKinds_.size() + names_.size());
     current_ = int(ids_.size()) - 1;
     currentDeleted_ = false;
     adding_ = true;
@@ -279,7 +287,7 @@ void Recordset::Update() {
             throw DatabaseError(QStringLiteral("这条记录已被修改或删除，修改没有保存。"));
     }
     for (int i = 0; i < FieldCount(); ++i)
-        cells_[current_ * FieldCount() + i] = cellOf(buffer_[i]);
+        setCell(size_t(current_) * names_.size() + size_t(i), cellOf(buffer_[i]));
     editing_ = false;
     adding_ = false;
 }
@@ -287,7 +295,7 @@ void Recordset::Update() {
 void Recordset::CancelUpdate() {
     if (adding_) {
         ids_.pop_back();
-        cells_.resize(cells_.size() - names_.size());
+        resizeCells(cellKinds_.size() - names_.size());
         current_ = positionBeforeAdd_;
     }
     editing_ = false;
@@ -308,7 +316,7 @@ void Recordset::Delete() {
     if (connection.changes() != 1) throw DatabaseError(QStringLiteral("这条记录已被修改或删除，没有删除。"));
     editing_ = false;
     ids_.erase(ids_.begin() + current_);
-    cells_.erase(cells_.begin() + cells, cells_.begin() + cells + FieldCount());
+    eraseCells(size_t(cells), names_.size());
     currentDeleted_ = true;
 }
 
@@ -320,7 +328,7 @@ QString Recordset::unchangedRecordCondition(QVariantList& values) const {
         // "is" matches an empty field too; a binary comparison tells "Bank" from "bank", which the
         // fields' own collation would not, and numbers compare exactly as they were read.
         condition += QStringLiteral(" and %1 is ? collate binary").arg(QuotedName(columns_[i]));
-        values << variantOf(cells_[cells + i]);
+        values << variantOf(cellAt(size_t(cells + i)));
     }
     return condition;
 }
@@ -334,10 +342,10 @@ void Recordset::TakeRecord(const Recordset& fresh) {
     current_ = int(found - ids_.begin());
     if (found == ids_.end()) {
         ids_.push_back(id);
-        cells_.resize(cells_.size() + names_.size());
+        resizeCells(cellKinds_.size() + names_.size());
     }
     for (int i = 0; i < FieldCount(); ++i)
-        cells_[size_t(current_) * names_.size() + size_t(i)] = cellOf(fresh.Value(i));
+        setCell(size_t(current_) * names_.size() + size_t(i), cellOf(fresh.Value(i)));
     currentDeleted_ = false;
 }
 
@@ -357,6 +365,33 @@ bool Recordset::MoveToRecord(qint64 id) {
     return false;
 }
 
+Recordset::Cell Recordset::cellAt(size_t index) const {
+    Cell cell;
+    cell.kind = cellKinds_[index];
+    std::memcpy(&cell.integer, &cellValues_[index], sizeof(CellValue));
+    return cell;
+}
+
+void Recordset::setCell(size_t index, const Cell& cell) {
+    cellKinds_[index] = cell.kind;
+    std::memcpy(&cellValues_[index], &cell.integer, sizeof(CellValue));
+}
+
+void Recordset::appendCell(const Cell& cell) {
+    cellKinds_.push_back(cell.kind);
+    std::memcpy(&cellValues_.emplace_back(), &cell.integer, sizeof(CellValue));
+}
+
+void Recordset::resizeCells(size_t count) {
+    cellKinds_.resize(count, Cell::Kind::Null);
+    cellValues_.resize(count);
+}
+
+void Recordset::eraseCells(size_t first, size_t count) {
+    cellKinds_.erase(cellKinds_.begin() + ptrdiff_t(first), cellKinds_.begin() + ptrdiff_t(first + count));
+    cellValues_.erase(cellValues_.begin() + ptrdiff_t(first), cellValues_.begin() + ptrdiff_t(first + count));
+}
+
 QVariant Recordset::variantOf(const Cell& cell) const {
     switch (cell.kind) {
     case Cell::Kind::Integer:
@@ -364,7 +399,7 @@ QVariant Recordset::variantOf(const Cell& cell) const {
     case Cell::Kind::Real:
         return QVariant(cell.real);
     case Cell::Kind::Text:
-        return QVariant(texts_[size_t(cell.text)]);
+        return QVariant(textAt(cell.text));
     case Cell::Kind::Null:
         break;
     }
@@ -386,8 +421,8 @@ Recordset::Cell Recordset::cellOf(const QVariant& value) {
         break;
     default:
         cell.kind = Cell::Kind::Text;
-        cell.text = qsizetype(texts_.size());
-        texts_.push_back(value.toString());
+        cell.text = qsizetype(texts_->size());
+        texts_->push_back(value.toString());
     }
     return cell;
 }

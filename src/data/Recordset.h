@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 class Recordset;
@@ -54,6 +55,11 @@ public:
     // read on many rows is kept once, so that the same text often comes back at the same place. None
     // when the field holds no text, or while the row is being changed.
     const QString* KeptText(int index) const;
+    // Where KeptText is in Texts(), or -1 when it gives none.
+    qsizetype KeptTextIndex(int index) const;
+    // Every text the set keeps, in a store that lives as long as whoever shares it and is only ever
+    // added to, so that a grid can show the set's texts without a copy of its own.
+    std::shared_ptr<const std::vector<QString>> Texts() const { return texts_; }
     int FieldIndex(const QString& name) const;
 
     void AddNew();
@@ -98,8 +104,9 @@ private:
     std::vector<FieldKind> kinds_;
     QHash<QString, int> indexByName_;
     // Rows are kept flat, field after field, in small plain cells, so that reading many rows costs
-    // few allocations and little memory; a text cell points into texts_, where a text that repeats
-    // (the names, categories and days of a table) is kept once.
+    // few allocations and little memory: each cell's value and its kind in two arrays of their own,
+    // which leaves no padding between them. A text cell points into texts_, where a text that repeats
+    // (the names, categories, days and times of a table) is kept once.
     std::vector<qint64> ids_;
     struct Cell {
         enum class Kind : quint8 { Null, Integer, Real, Text };
@@ -110,10 +117,27 @@ private:
         };
         Kind kind = Kind::Null;
     };
+    Cell cellAt(size_t index) const;
+    void setCell(size_t index, const Cell& cell);
+    void appendCell(const Cell& cell);
+    void resizeCells(size_t count);
+    void eraseCells(size_t first, size_t count);
     QVariant variantOf(const Cell& cell) const;
     Cell cellOf(const QVariant& value);
-    std::vector<Cell> cells_;
-    std::vector<QString> texts_;
+    QString& textAt(qsizetype index) const { return (*texts_)[size_t(index)]; }
+    struct CellValue {
+        // The value of a Cell, byte for byte.
+        union {
+            qint64 integer = 0;
+            double real;
+            qsizetype text;
+        };
+    };
+    std::vector<CellValue> cellValues_;
+    std::vector<Cell::Kind> cellKinds_;
+    // Shared with the grids that show them, which may outlive this set: only ever added to, so that a
+    // place in it keeps naming the same text.
+    std::shared_ptr<std::vector<QString>> texts_ = std::make_shared<std::vector<QString>>();
     int current_ = 0;
     bool currentDeleted_ = false;
     bool adding_ = false;

@@ -3,6 +3,7 @@
 #include "data/QuickHash.h"
 
 #include <cstring>
+#include <limits>
 
 qsizetype SeenTexts::find(std::string_view text) {
     hash_ = hashOf(text);
@@ -19,8 +20,8 @@ qsizetype SeenTexts::find(std::string_view text) {
 }
 
 void SeenTexts::keep(std::string_view text, qsizetype index) {
-    if (count_ >= Capacity || text.size() > LongestKept) return;
-    slots_[free_] = {hash_, bytes_.size(), text.size(), index};
+    if (count_ >= Capacity || text.size() > LongestKept || index > std::numeric_limits<qint32>::max()) return;
+    slots_[free_] = {hash_, quint32(bytes_.size()), quint32(text.size()), qint32(index)};
     bytes_.append(text);
     // At most half full, so that a search ends soon on an empty slot.
     if (++count_ * 2 > slots_.size()) grow();
@@ -38,6 +39,7 @@ void SeenTexts::grow() {
     }
 }
 
-quint64 SeenTexts::hashOf(std::string_view text) {
-    return QuickHash(text);
+quint32 SeenTexts::hashOf(std::string_view text) {
+    const quint64 hash = QuickHash(text);
+    return quint32(hash ^ (hash >> 32));
 }

@@ -113,9 +113,15 @@ void GridControl::setTextMatrix(int row, int col, const QString& text) {
     changed(false);
 }
 
+void GridControl::setTextMatrixFrom(int row, int col, const GridCells::SharedTexts& texts, qsizetype index) {
+    if (!cells_.contains(row, col)) return;
+    cells_.setSharedText(row, col, texts, index);
+    changed(false);
+}
+
 bool GridControl::IsRowBlank(int row) const {
     for (int col = 1; col < Cols(); ++col)
-        if (!TextMatrix(row, col).isEmpty()) return false;
+        if (cells_.contains(row, col) && !cells_.isEmpty(row, col)) return false;
     return true;
 }
 

@@ -50,6 +50,9 @@ public:
     // Outside the grid a cell reads empty and a write goes nowhere.
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
+    // Writes the text at that place of a store the grid may share, as setTextMatrix writes it, without
+    // a copy of its own: a long list shows the texts of its records where they are already kept.
+    void setTextMatrixFrom(int row, int col, const GridCells::SharedTexts& texts, qsizetype index);
     // Whether every cell of the row but the selector column's is empty.
     bool IsRowBlank(int row) const;
     // The text of a cell as it is drawn, with the font it is drawn in, fitted to its column now.

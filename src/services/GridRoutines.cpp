@@ -76,10 +76,19 @@ void FillGridFromRecordset(GridControl& grid, Recordset& records, const GridFill
     // Every row at once: growing the grid a row at a time costs more than filling the row.
     grid.setRows(grid.Rows() + count - 1);
     records.MoveFirst();
+    // The grid shows the texts the records keep from where they are kept: a long list then holds each
+    // text once, not once in the records and again in the grid.
+    const auto kept = records.Texts();
     for (int i = 1; i <= count; ++i) {
         // The fingerprint stands for the values the row shows, as it shows them.
         FingerprintOfValues fingerprint;
         for (int j = 0; j < shown; ++j) {
+            if (const qsizetype index = records.KeptTextIndex(j); index >= 0) {
+                const QString& text = (*kept)[size_t(index)];
+                fingerprint.add(text);
+                if (!text.isEmpty()) grid.setTextMatrixFrom(i, j + firstColumn, kept, index);
+                continue;
+            }
             const QString text = records.Text(j);
             fingerprint.add(text);
             if (!text.isEmpty()) grid.setTextMatrix(i, j + firstColumn, text);

@@ -5,6 +5,7 @@
 #include "data/ProgramFolder.h"
 #include "support/TestProgramFolder.h"
 
+#include <QTime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -399,6 +400,34 @@ TEST_F(RecordsetTest, EveryValueOfALargeReadComesBackAsStored) {
     EXPECT_EQ(rs.Value(QStringLiteral("时间")).toString(), QStringLiteral("2026-02-01"));
     rs.setAbsolutePosition(1);
     EXPECT_EQ(rs.Value(QStringLiteral("时间")).toString(), QStringLiteral("2026-01-01"));
+}
+
+TEST_F(RecordsetTest, EveryTimeOfDayOfALargeTableIsKeptOnce) {
+    // A table of many entries repeats the 86,400 times of day; each is kept once however many differ,
+    // and the same text comes back at the same place on every row that holds it.
+    const int times = 20000;
+    Connection& connection = Connection::of(ProgramFolder::file(DatabaseFileName));
+    connection.execute(QStringLiteral("begin"));
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < times; ++i)
+            connection.execute(
+                QStringLiteral("insert into 收入表 (时间, 项目, 区别, 区别1) values (?, ?, ?, ?)"),
+                {QStringLiteral("2026-01-01"), QStringLiteral("工资"),
+                 QTime(0, 0).addSecs(i).toString(QStringLiteral("HH:mm:ss")), i});
+    connection.execute(QStringLiteral("commit"));
+    Recordset& rs = open(QStringLiteral("收入表"));
+    ASSERT_EQ(rs.RecordCount(), 2 * times);
+    const int field = rs.FieldIndex(QStringLiteral("区别"));
+    std::vector<const QString*> first;
+    for (int i = 0; i < times; ++i, rs.MoveNext())
+        first.push_back(rs.KeptText(field));
+    for (int i = 0; i < times; ++i, rs.MoveNext()) {
+        const QString* kept = rs.KeptText(field);
+        ASSERT_NE(kept, nullptr);
+        ASSERT_EQ(*kept, QTime(0, 0).addSecs(i).toString(QStringLiteral("HH:mm:ss"))) << i;
+        ASSERT_EQ(kept, first[size_t(i)]) << i;
+        ASSERT_EQ(&(*rs.Texts())[size_t(rs.KeptTextIndex(field))], kept) << i;
+    }
 }
 
 TEST(DataFiles, MissingOrForeignDatabaseGivesAClearMessageAndIsLeftAlone) {

@@ -346,3 +346,100 @@ TEST(GridControl, AFigureTooWideForItsCellIsDrawnSmallerOrCutAtItsEnd) {
         grid.setTextMatrix(c.row, 2, QString());
     }
 }
+
+TEST(GridControl, EveryCellReadsBackWhatWasLastWrittenThroughManyRewrites) {
+    // Texts are kept in one block and written over in place when they fit: this writes, shortens,
+    // lengthens, empties, shares and removes cells at random, well past the point where the block is
+    // packed again, and checks every cell against a plain copy after each round.
+    const auto store = std::make_shared<std::vector<QString>>();
+    for (int i = 0; i < 50; ++i)
+        store->push_back(QStringLiteral("共享%1").arg(i));
+    const auto otherStore = std::make_shared<std::vector<QString>>(1, QStringLiteral("另一个"));
+    const QString longText = QString(QStringLiteral("长")).repeated(70000);
+
+    GridControl grid;
+    int rows = 40;
+    int cols = 5;
+    grid.setRows(rows);
+    grid.setCols(cols);
+    std::vector<std::vector<QString>> model(static_cast<size_t>(rows),
+                                            std::vector<QString>(static_cast<size_t>(cols)));
+    quint32 seed = 12345;
+    const auto next = [&seed](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(below));
+    };
+    for (int round = 0; round < 40; ++round) {
+        for (int write = 0; write < 4000; ++write) {
+            const int r = next(rows);
+            const int c = next(cols);
+            QString& want = model[size_t(r)][size_t(c)];
+            switch (next(7)) {
+            case 0:
+                want = QString();
+                grid.setTextMatrix(r, c, want);
+                break;
+            case 1: {
+                const int index = next(int(store->size()));
+                want = (*store)[size_t(index)];
+                grid.setTextMatrixFrom(r, c, store, index);
+                break;
+            }
+            case 2:
+                want = otherStore->front();
+                grid.setTextMatrixFrom(r, c, otherStore, 0);
+                break;
+            case 3:
+                if (next(50) == 0) {
+                    want = longText + QString::number(write);
+                    grid.setTextMatrix(r, c, want);
+                    break;
+                }
+                [[fallthrough]];
+            default:
+                want = QStringLiteral("￥%1").arg(next(100000)).repeated(1 + next(3));
+                grid.setTextMatrix(r, c, want);
+            }
+        }
+        switch (round % 4) {
+        case 1:
+            if (rows > 3) {
+                const int removed = 1 + next(rows - 2);
+                grid.RemoveItem(removed);
+                model.erase(model.begin() + removed);
+                --rows;
+            }
+            break;
+        case 2:
+            cols = cols == 5 ? 4 : 5;
+            grid.setCols(cols);
+            for (auto& row : model)
+                row.resize(size_t(cols));
+            break;
+        case 3:
+            rows = rows == 40 ? 30 : 40;
+            grid.setRows(rows);
+            model.resize(size_t(rows), std::vector<QString>(size_t(cols)));
+            break;
+        default:
+            break;
+        }
+        ASSERT_EQ(grid.Rows(), rows);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c)
+                ASSERT_EQ(grid.TextMatrix(r, c), model[size_t(r)][size_t(c)])
+                    << "round " << round << " row " << r << " col " << c;
+            bool blank = true;
+            for (int c = 1; c < cols; ++c)
+                blank = blank && model[size_t(r)][size_t(c)].isEmpty();
+            ASSERT_EQ(grid.IsRowBlank(r), blank) << "round " << round << " row " << r;
+        }
+    }
+    grid.Clear();
+    for (int r = 0; r < rows; ++r)
+        EXPECT_EQ(rowTexts(grid, r), QStringList(cols, QString())) << r;
+    // A store of another list is taken on once nothing shows the first.
+    grid.setTextMatrixFrom(1, 1, otherStore, 0);
+    grid.setTextMatrixFrom(1, 2, store, 3);
+    EXPECT_EQ(rowTexts(grid, 1).mid(1, 2), QStringList({"另一个", "共享3"}));
+}

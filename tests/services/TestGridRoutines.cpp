@@ -425,6 +425,48 @@ TEST_F(GridRoutines, AnEmptyTableLeavesOneBlankRowThatSelectsNothing) {
     EXPECT_FALSE(SelectRecordAtGridRow(grid, target));
 }
 
+TEST_F(GridRoutines, AFilledListKeepsShowingItsTextsWhenItsRecordsAreReadAgainOrChanged) {
+    addIncome(QStringLiteral("2024-3-5"), QStringLiteral("工资"), 8000, QStringLiteral("月薪"));
+    addIncome(QStringLiteral("2024-3-6"), QStringLiteral("奖金"), 1234.5);
+    addIncome(QStringLiteral("2024-3-7"), QStringLiteral("工资"), 0.35, QStringLiteral("月薪"));
+    const std::vector<QStringList> shown = {{"1", "2024-03-05", "工资", "爸爸", "8000", "现金", "月薪"},
+                                            {"2", "2024-03-06", "奖金", "爸爸", "1234.5", "现金", ""},
+                                            {"3", "2024-03-07", "工资", "爸爸", "0.35", "现金", "月薪"}};
+    DataControl bound;
+    OpenDataConnection(bound);
+    bound.setRecordSource(Income);
+    bound.Refresh();
+    SetupGrid(grid, EntryLayout);
+    FillGridFromRecordset(grid, bound.Recordset(), EntryFill);
+    // The list holds the records' own texts, not copies of them.
+    Recordset& records = bound.Recordset();
+    records.MoveFirst();
+    EXPECT_EQ(grid.TextMatrix(1, 3).constData(), records.KeptText(1)->constData());
+
+    // A record changed through the records, and the records read afresh, leave the list as filled.
+    records.Fields(QStringLiteral("项目")).setValue(QStringLiteral("改过"));
+    records.Fields(QStringLiteral("备注")).setValue(QStringLiteral("新的备注"));
+    records.Update();
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(rowTexts(grid, int(i) + 1), shown[i]) << "row " << i + 1;
+    bound.Refresh();
+    bound.setRecordSource(QStringLiteral("账户表"));
+    bound.Refresh();
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(rowTexts(grid, int(i) + 1), shown[i]) << "row " << i + 1;
+
+    // Written over, a cell shows its own text; refilled, the list shows the records as they are now.
+    grid.setTextMatrix(2, 3, QStringLiteral("手写"));
+    EXPECT_EQ(grid.TextMatrix(2, 3), QStringLiteral("手写"));
+    EXPECT_EQ(grid.TextMatrix(3, 3), QStringLiteral("工资"));
+    SetupGrid(grid, EntryLayout);
+    Recordset again = openIncome();
+    FillGridFromRecordset(grid, again, EntryFill);
+    EXPECT_EQ(rowTexts(grid, 1),
+              QStringList({"1", "2024-03-05", "改过", "爸爸", "8000", "现金", "新的备注"}));
+    EXPECT_EQ(rowTexts(grid, 3), shown[2]);
+}
+
 // What a user sees of a filled entry grid and its totals row.
 TEST_F(GridRoutines, AFilledListShowsItsRowsUnderAFixedHeader) {
     const QStringList items = {"工资", "奖金", "利息", "兼职", "报销", "红包"};

@@ -3,6 +3,7 @@
 #include "BenchOutput.h"
 #include "BenchTimer.h"
 #include "NavigationEntryAt.h"
+#include "PeakMemory.h"
 #include "PlainReads.h"
 #include "accounts/AccountsPage.h"
 #include "bookkeeping/BookkeepingPage.h"
@@ -12,6 +13,7 @@
 #include "platform/GridControl.h"
 #include "services/SharedForm.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
@@ -39,10 +41,17 @@ void RunLargeBench(const QString& database, QTextStream& out) {
 
     SharedForm form(nullptr);
     BookkeepingPage bookkeeping(NavigationEntryAt(1), form, nullptr);
-    measure(QStringLiteral("打开收支记账页（ShowBookkeepingPage）"), 4.0, [&] {
+    // Opened three times over: the peak takes in a re-open, which reads the records afresh while the
+    // page still holds those it read before.
+    const bool peakReset = ResetPeakMemory();
+    measure(QStringLiteral("打开收支记账页（ShowBookkeepingPage）"), 3.0, [&] {
         bookkeeping.ShowBookkeepingPage();
         Keep(bookkeeping.Ms1->Rows());
     });
+    PrintMemory(out,
+                peakReset ? QStringLiteral("打开和重新打开收支记账页时的内存峰值")
+                          : QStringLiteral("打开和重新打开收支记账页时的内存峰值（含填充）"),
+                PeakMemory(), QStringLiteral("数据库文件"), QFileInfo(database).size(), 2.0);
 
     bookkeeping.ShowTransactionReportTab();
     bookkeeping.Report->FromDateBox->setText(YearFrom);
@@ -51,7 +60,7 @@ void RunLargeBench(const QString& database, QTextStream& out) {
 
     AccountsPage accounts(NavigationEntryAt(3), form, nullptr);
     accounts.ShowAccountsPage();
-    measure(QStringLiteral("打开账户报表（全部收入）"), 4.0, [&] { accounts.ShowAccountReportTab(); });
+    measure(QStringLiteral("打开账户报表（全部收入）"), 3.0, [&] { accounts.ShowAccountReportTab(); });
     // The query as the tab opened: every account's income, listed over this month; its account figures
     // and chart over every date.
     measure(QStringLiteral("账户报表查询"), 2.0, [&] { accounts.Report->QueryAccountReport(); });
