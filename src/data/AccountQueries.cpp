@@ -71,7 +71,8 @@ double AllAccountsBalance(const QString& databasePath) {
 }
 
 int AccountRecordCount(const QString& databasePath) {
-    return OpenQuery(databasePath, AccountTable().name).RecordCount();
+    Recordset count = OpenQuery(databasePath, QStringLiteral("select count(*) from %1").arg(AccountTable().name));
+    return count.Value(0).toInt();
 }
 
 namespace {

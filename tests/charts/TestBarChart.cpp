@@ -4,6 +4,7 @@
 #include "data/AccountQueries.h"
 #include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
+#include "support/StatementLog.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/TableRows.h"
@@ -257,9 +258,10 @@ TEST_F(BalanceChart, ReadsTheAccountTableAgainBeforeDrawing) {
     const AccountBalanceLists lists{{500, 300}, {u("现金"), u("银行")}};
 
     // Lists left from an opening with accounts draw nothing once the table is empty.
+    const StatementLog log(adodc3.ConnectionString());
     AccountBalanceChart(box, AccountRecordCount(adodc3.ConnectionString()), lists);
     ExpectEmptyFrame(box, u("账户"), 6);
-    EXPECT_EQ(adodc3.RecordSource(), u("账户表"));
+    EXPECT_EQ(log.statements(), QStringList(u("select count(*) from 账户表")));
 
     AddRow(u("账户表"), {{"账户名称", u("现金")}, {"初始金额", 500}});
     AddRow(u("账户表"), {{"账户名称", u("银行")}, {"初始金额", 300}});

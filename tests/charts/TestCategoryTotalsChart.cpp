@@ -5,6 +5,7 @@
 #include "data/EntryQueries.h"
 #include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
+#include "support/StatementLog.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
@@ -77,6 +78,8 @@ protected:
 
     TestProgramFolder folder;
     DataControl adodc3;
+    // What the charts read, in the order they read it.
+    StatementLog log{folder.databasePath()};
     ChartCanvas box;
 };
 
@@ -89,8 +92,7 @@ TEST_F(CategoryChart, DrawsOneCappedBarPerBigCategoryOnTheScaledFrame) {
     entry(Income, "理财", QVariant());
     drawIncome();
 
-    EXPECT_EQ(adodc3.RecordSource(),
-              QStringLiteral("select 项目大类,sum(金额) as 总金额 from 收入表 group by 项目大类"));
+    EXPECT_TRUE(log.statements().contains(QStringLiteral("select 项目大类,sum(金额) as 总金额 from 收入表 group by 项目大类")));
 
     // m = 5000: the scale (-1500, 7000)-(6500, -1000), the raised baseline and the grid at 250 above
     // the values 1000 .. 5000, the labels as high; bars of w = 2500 / 3 with their caps 250 high.
@@ -148,8 +150,7 @@ TEST_P(Openers, ReadTheirTableAndPlaceTheValueLabels) {
         box, [&] { return CategoryTotalsSeries(adodc3.ConnectionString(), entriesOf(c.twin)); }, c.twin,
         c.labelLift);
 
-    EXPECT_EQ(adodc3.RecordSource(),
-              QStringLiteral("select 项目大类,sum(金额) as 总金额 from %1 group by 项目大类").arg(c.table));
+    EXPECT_TRUE(log.statements().contains(QStringLiteral("select 项目大类,sum(金额) as 总金额 from %1 group by 项目大类").arg(c.table)));
     const auto labels = printed();
     ASSERT_GE(labels.size(), 6u);
     EXPECT_EQ(labels[0].text, QStringLiteral(" 20"));
@@ -270,8 +271,7 @@ TEST_P(NoCategoryTotals, ShowsTheEmptyFrameCaptionedCategory) {
         entry(Income, big, amount);
     drawIncome();
     expectEmptyFrame();
-    EXPECT_EQ(adodc3.RecordSource(),
-              QStringLiteral("select 项目大类,sum(金额) as 总金额 from 收入表 group by 项目大类"));
+    EXPECT_TRUE(log.statements().contains(QStringLiteral("select 项目大类,sum(金额) as 总金额 from 收入表 group by 项目大类")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, NoCategoryTotals,

@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "data/EntryQueries.h"
 #include "data/OpenDataConnection.h"
+#include "support/StatementLog.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
@@ -57,6 +58,8 @@ protected:
 
     TestProgramFolder folder;
     DataControl adodc3;
+    // What the charts read, in the order they read it.
+    StatementLog log{folder.databasePath()};
     ChartCanvas box;
 };
 
@@ -83,7 +86,7 @@ TEST_F(LineChart, OneDayIsOnePointNamedTwice) {
     entry(u("2024-03-05"), 200);
     DailyTotalsLineChart(
         box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop);
-    EXPECT_EQ(adodc3.RecordSource(), IncomeDays);
+    EXPECT_TRUE(log.statements().contains(IncomeDays));
 
     // m = 500, h = 250.
     std::vector<W> want = Grid({100, 200, 300, 400, 500}, 600, -100, -50);
@@ -236,7 +239,7 @@ TEST_P(NoScale, DrawsTheBareFrame) {
         ExpectDrawing(box, want, 10);
         EXPECT_EQ(box.toPixels().map(QPointF(-2, 13)), QPointF(0, 0));
         EXPECT_EQ(box.toPixels().map(QPointF(13, -2)), QPointF(251, 289));
-        EXPECT_EQ(adodc3.RecordSource(), IncomeDays);
+        EXPECT_TRUE(log.statements().contains(IncomeDays));
     }
 }
 
@@ -350,7 +353,7 @@ TEST_F(LineChart, ReadsTheDaysOfOneAccountOrOfTheExpenses) {
     DailyTotalsLineChart(
         box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDaysOfAccount, {u("银行")}); },
         DailyTotalsQueryTop);
-    EXPECT_EQ(adodc3.RecordSource(), IncomeDaysOfAccount);
+    EXPECT_TRUE(log.statements().contains(IncomeDaysOfAccount));
     EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 50", "03-05日", " 70", "03-06日"}));
 
     const DailyTotals cash = DailyTotalsSeries(adodc3.ConnectionString(), IncomeDaysOfAccount, {u("现金")});

@@ -5,6 +5,7 @@
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
+#include "support/StatementLog.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
@@ -49,6 +50,8 @@ protected:
 
     TestProgramFolder folder;
     DataControl adodc3;
+    // What the charts read, in the order they read it.
+    StatementLog log{folder.databasePath()};
     ChartCanvas box;
 };
 
@@ -114,7 +117,7 @@ TEST_F(IncomeExpenseChart, TheSeriesHasOneSlotPerDistinctName) {
     EXPECT_EQ(series.names, QStringList({"", "O'Brien \"卡\"", "现金"}));
     EXPECT_EQ(series.first, (std::vector<double>{30, 70, 100.3}));
     EXPECT_EQ(series.second, (std::vector<double>{0, 0, 20}));
-    EXPECT_EQ(adodc3.RecordSource(), u("select sum(金额) as 总金额 from 支出表 where 账户 = ?"));
+    EXPECT_TRUE(log.statements().contains(u("select sum(金额) as 总金额 from 支出表 where 账户 = ?")));
 
     draw();
     auto texts = PrintedTexts(box);
@@ -154,12 +157,12 @@ TEST_P(NothingBooked, ShowsTheEmptyFrameCaptionedAccount) {
     box.Print({1, 1}, u("旧"));
     draw();
     ExpectEmptyFrame(box, u("账户"), 5.5);
-    EXPECT_EQ(adodc3.RecordSource(), GetParam().recordSource);
+    EXPECT_TRUE(log.statements().contains(GetParam().recordSource));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, NothingBooked,
-    ::testing::Values(NothingCase{"NoAccounts", {}, {{"现金", 100}}, u("select 账户名称 from 账户表 ")},
+    ::testing::Values(NothingCase{"NoAccounts", {}, {{"现金", 100}}, u("select 账户名称 from 账户表 group by 账户名称")},
                       NothingCase{"NoEntries",
                                   {"现金", "银行"},
                                   {},

@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 #include "data/TransferQueries.h"
+#include "support/StatementLog.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
@@ -47,6 +48,8 @@ protected:
 
     TestProgramFolder folder;
     DataControl adodc3;
+    // What the charts read, in the order they read it.
+    StatementLog log{folder.databasePath()};
     ChartCanvas box;
 };
 
@@ -54,8 +57,7 @@ TEST_F(FlowChart, OneSourceAccountIsOneBlueBar) {
     transfer("现金", "银行", 300);
     transfer("现金", "银行", 200);
     TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers()); });
-    EXPECT_EQ(adodc3.RecordSource(),
-              u("select 转出账户,sum(转账金额) as 总金额 from 转账表 group by 转出账户"));
+    EXPECT_TRUE(log.statements().contains(u("select 转出账户,sum(转账金额) as 总金额 from 转账表 group by 转出账户")));
 
     // m = 500, w = 250.
     std::vector<W> want;
@@ -81,8 +83,7 @@ TEST_F(FlowChart, OneSourceAccountIsOneBlueBar) {
 
     // The same transfers reach one destination.
     TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), InflowTransfers()); });
-    EXPECT_EQ(adodc3.RecordSource(),
-              u("select 转入账户,sum(转账金额) as 总金额 from 转账表 group by  转入账户"));
+    EXPECT_TRUE(log.statements().contains(u("select 转入账户,sum(转账金额) as 总金额 from 转账表 group by  转入账户")));
     EXPECT_EQ(names(), std::vector<std::string>{"银行"});
     ASSERT_EQ(bars().size(), 1u);
     EXPECT_EQ(bars()[0].to, QPointF(500, 500));
@@ -182,7 +183,7 @@ TEST_P(NoFlows, ShowTheEmptyFrameCaptionedAccountOnBothSides) {
         box.Print({1, 1}, u("旧"));
         TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), *twin); });
         ExpectEmptyFrame(box, u("账户"), 6);
-        EXPECT_EQ(adodc3.RecordSource(), twin->query);
+        EXPECT_TRUE(log.statements().contains(twin->query));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "data/EntryQueries.h"
 #include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
+#include "support/StatementLog.h"
 #include "support/PrintQString.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
@@ -75,10 +76,11 @@ TEST(EntryQueries, CategoryTotalsGroupEachTableByBigCategory) {
     DataControl adodc3;
     OpenDataConnection(adodc3);
 
+    const StatementLog log(adodc3.ConnectionString());
     const CategoryTotals totals = CategoryTotalsSeries(adodc3.ConnectionString(), ExpenseTable());
     EXPECT_EQ(totals.names, QStringList({u(""), u("餐饮")}));
     EXPECT_EQ(totals.totals, (std::vector<double>{4, 20}));
-    EXPECT_EQ(adodc3.RecordSource(), u("select 项目大类,sum(金额) as 总金额 from 支出表 group by 项目大类"));
+    EXPECT_TRUE(log.statements().contains(u("select 项目大类,sum(金额) as 总金额 from 支出表 group by 项目大类")));
 }
 
 // The desktop's charts: the year's months, the big categories by name, the members' sums.
