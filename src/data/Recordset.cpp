@@ -87,6 +87,7 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
         records.ids_.reserve(size_t(rows));
         records.cellValues_.reserve(size_t(rows) * records.names_.size());
         records.cellKinds_.reserve(size_t(rows) * records.names_.size());
+        records.texts_->reserve(size_t(rows));
     }
     // Texts seen before are shared: the names, categories and days of a table repeat on many rows,
     // and sharing them saves most of the decoding and allocations of reading a large table.

@@ -1,4 +1,5 @@
 #include "data/ProgramFolder.h"
+#include "data/ReadMemory.h"
 #include "platform/DialogTranslations.h"
 #include "platform/ProgramFonts.h"
 #include "shell/LoginWindow.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     // A write past the file-size limit the system sets would otherwise end the program in the middle of
     // it, without a word; ignored, the write fails and is told like a full disk, and nothing is lost.
     std::signal(SIGXFSZ, SIG_IGN);
+    KeepReadMemoryForReuse();
     QApplication app(argc, argv);
     // The previous-instance test comes before anything else, so a second start touches no file.
     SingleInstance instance(ProgramFolder::path());

@@ -11,6 +11,7 @@
 #include "PrepareProgramFolder.h"
 #include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
+#include "data/ReadMemory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +19,8 @@
 #include <QTextStream>
 
 int main(int argc, char** argv) {
+    // As the program does at its start, so that the pages are timed as they run there.
+    KeepReadMemoryForReuse();
     // The grids are widgets, though none is shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
