@@ -16,18 +16,6 @@ bool pickerShown(LoansUnderTest& shown) {
     return shown.form.Picker.IsLoaded() && shown.form.Picker.window()->isVisible();
 }
 
-// Picks the last cell on display that names a day: another day than PickFirstDay's.
-QString pickLastDay(DatePicker& picker) {
-    for (int i = 41; i >= 0; --i) {
-        const QString picked = picker.window()->layout().PickedDate(i);
-        if (picked.isEmpty()) continue;
-        picker.PickDay(i);
-        return picked;
-    }
-    ADD_FAILURE() << "no day on display";
-    return {};
-}
-
 } // namespace
 
 TEST(LoansPage, AnEmptyTableShowsBothGridsBlankAndDisabledAtTheirDesignedWidths) {
@@ -265,7 +253,7 @@ TEST(LoansPage, APickOrChoiceOpenedForARowASaveHasStoredSinceWritesNothing) {
 
             if (c.opens == Opens::Picker) {
                 ASSERT_TRUE(pickerShown(shown));
-                pickLastDay(shown.form.Picker);
+                PickLastDay(shown.form.Picker);
             } else {
                 // The click on 保存 ends the list; a choice that reaches its mode all the same goes nowhere.
                 EXPECT_FALSE(shown.form.List1->isVisible());
@@ -278,7 +266,7 @@ TEST(LoansPage, APickOrChoiceOpenedForARowASaveHasStoredSinceWritesNothing) {
             if (!c.repayment) {
                 open(row);
                 if (c.opens == Opens::Picker)
-                    pickLastDay(shown.form.Picker);
+                    PickLastDay(shown.form.Picker);
                 else
                     shown.choose(choice);
                 EXPECT_NE(shown.rows(grid), rowsSaved);

@@ -1,8 +1,8 @@
 #include "data/Connection.h"
-#include "data/DataControl.h"
 #include "data/OpenDataConnection.h"
 #include "data/PlanQueries.h"
 #include "data/ProgramFolder.h"
+#include "data/Recordset.h"
 #include "data/ProgramSchema.h"
 #include "plans/PlanSide.h"
 #include "plans/PlanTab.h"
@@ -375,11 +375,8 @@ TEST_P(EachTwin, ASaveOfAnotherRowKeepsEveryCentOfTheLargestAmounts) {
     shown.press(2);
     EXPECT_EQ(messages.texts(), QStringList{Saved});
 
-    DataControl control;
-    OpenDataConnection(control);
-    control.setRecordSource(u("select 计划名称, 计划金额 from %1 order by rowid").arg(twin.plans));
-    control.Refresh();
-    Recordset& plans = control.Recordset();
+    Recordset plans = Recordset::Open(folder.databasePath(),
+                                      u("select 计划名称, 计划金额 from %1 order by rowid").arg(twin.plans));
     ASSERT_EQ(plans.RecordCount(), added);
     for (const Case& c : cases) {
         EXPECT_EQ(plans.Value(0).toString(), u(c.shown));
@@ -404,12 +401,10 @@ TEST_P(EachTwin, ANamePastedIntoTheGridIsStoredWhole) {
     shown.type(2, 4, "100");
     shown.press(2);
     EXPECT_EQ(messages.texts(), QStringList{Saved});
-    DataControl control;
-    OpenDataConnection(control);
-    control.setRecordSource(u("select 计划名称 from %1 where 计划金额 = 100").arg(twin.plans));
-    control.Refresh();
-    ASSERT_EQ(control.Recordset().RecordCount(), 1);
-    const QString stored = control.Recordset().Value(0).toString();
+    Recordset plans = Recordset::Open(folder.databasePath(),
+                                      u("select 计划名称 from %1 where 计划金额 = 100").arg(twin.plans));
+    ASSERT_EQ(plans.RecordCount(), 1);
+    const QString stored = plans.Value(0).toString();
     EXPECT_EQ(stored.size(), name.size());
     EXPECT_TRUE(stored == name);
 }
