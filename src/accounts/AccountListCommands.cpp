@@ -3,6 +3,7 @@
 #include "data/AccountBooking.h"
 #include "data/AccountTotalsFromRecords.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/ProgramSchema.h"
 #include "data/RenameInRecords.h"
 #include "data/ValueText.h"
@@ -48,7 +49,7 @@ void followRecords(const QString& database, std::vector<SavedGridRow> rows) {
         renames.addRow(nameBefore(row), !row.isNew, nameAfter(row));
     const std::vector<Rename> carried = renames.carried();
     for (const AccountBookingRule& rule : AccountBookingRules())
-        CarryRenames(database, {rule.table, rule.accountField}, carried);
+        CarryRenames(Database::ofProgramFolder(), {rule.table, rule.accountField}, carried);
 
     std::sort(rows.begin(), rows.end(),
               [](const SavedGridRow& a, const SavedGridRow& b) { return a.record < b.record; });
@@ -78,10 +79,10 @@ void followRecords(const QString& database, std::vector<SavedGridRow> rows) {
             if (first) {
                 first = false;
                 fromRecords = row.isNew || renamed(row) || recounted.contains(name, Qt::CaseInsensitive);
-                if (fromRecords) TakeAccountTotalsFromRecords(database, row.record);
+                if (fromRecords) TakeAccountTotalsFromRecords(Database::ofProgramFolder(), row.record);
             } else if (fromRecords || row.isNew || renamed(row)) {
                 // What it held is counted again by the first row of its name now or of its old one.
-                ClearAccountTotals(database, row.record);
+                ClearAccountTotals(Database::ofProgramFolder(), row.record);
             }
         }
     }

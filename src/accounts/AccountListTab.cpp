@@ -220,7 +220,7 @@ void AccountListTab::fillList() {
     try {
         // Taken before the read, so that a change landing during it leaves the list stale, not unseen.
         const quint64 changes = Database::ofProgramFolder().changeCount(AccountTable().name);
-        Recordset records = AccountRecords(Adodc3.ConnectionString());
+        Recordset records = AccountRecords(Database::ofProgramFolder());
         tableHasRecords = records.RecordCount() > 0;
         chartBalances_.assign(size_t(records.RecordCount()), std::nullopt);
         for (int i = 0; i < records.RecordCount(); ++i)
@@ -272,10 +272,10 @@ void AccountListTab::writeBalancesAndTotals(bool tableHasRecords) {
 void AccountListTab::drawCharts() {
     // Drawn before the view shows: the boxes keep their drawings while hidden.
     try {
-        AccountBalanceChart(*balanceChart, AccountRecordCount(Adodc3.ConnectionString()),
+        AccountBalanceChart(*balanceChart, AccountRecordCount(Database::ofProgramFolder()),
                             {chartBalances_, chartNames_});
         AccountIncomeExpenseChart(*incomeExpenseChart,
-                                  [this] { return AccountIncomeExpenseSeries(Adodc3.ConnectionString()); });
+                                  [this] { return AccountIncomeExpenseSeries(Database::ofProgramFolder()); });
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }

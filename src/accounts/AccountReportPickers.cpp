@@ -1,4 +1,5 @@
 #include "accounts/AccountReportPickers.h"
+#include "data/Database.h"
 #include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 
@@ -34,7 +35,7 @@ void AccountReportPickers::ToggleAccountReportAccountList() {
         arrow->setFace(ArrowOpen);
         QStringList entries;
         try {
-            const QStringList names = AccountNames(ProgramFolder::file(DatabaseFileName));
+            const QStringList names = AccountNames(Database::ofProgramFolder());
             // Without an account there is nothing to choose from, not even every account.
             if (!names.isEmpty()) entries << AllAccountsText << names;
         } catch (const DatabaseError& error) {

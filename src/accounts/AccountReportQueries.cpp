@@ -2,6 +2,7 @@
 
 #include "data/AmountCentsSql.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DateScanKey.h"
 #include "data/DistinctNames.h"
 #include "data/EntryQueries.h"
@@ -93,7 +94,7 @@ AccountReportFigures ReadAccountReportFigures(DataControl& query, const AccountR
     if (const QVariant total = row.Value(2); !total.isNull())
         figures.totalCents = RoundToCents(total.toDouble());
     const AccountReportQuery daily = AccountReportDailyTotalsQuery(scope);
-    figures.days = DailyTotalsSeries(query.ConnectionString(), daily.sql, daily.parameters);
+    figures.days = DailyTotalsSeries(Database::ofProgramFolder(), daily.sql, daily.parameters);
     return figures;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/AccountBooking.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
 #include "data/TransferQueries.h"
@@ -28,9 +29,9 @@ const QString IncompleteTransfer = QStringLiteral("转账信息不完整,无法�
 void bookTransfer(const QString& database, const Recordset& transfer, BookingMove move) {
     const SchemaTable& table = TransferTable();
     const QVariant amount = transfer.Value(table.field(TransferAmountField));
-    BookAccountAmount(database, AccountBooking::TransferOut, move,
+    BookAccountAmount(Database::ofProgramFolder(), AccountBooking::TransferOut, move,
                       ValueText(transfer.Value(table.field(TransferFromField))), amount);
-    BookAccountAmount(database, AccountBooking::TransferIn, move,
+    BookAccountAmount(Database::ofProgramFolder(), AccountBooking::TransferIn, move,
                       ValueText(transfer.Value(table.field(TransferToField))), amount);
 }
 
@@ -91,7 +92,7 @@ void TransfersTab::SaveNewTransfers() {
         for (const SavedGridRow& row : rows) {
             if (!row.isNew) continue;
             // Read back as stored, so that the totals move by exactly the number the table holds.
-            Recordset transfer = StoredTransfer(database, row.record);
+            Recordset transfer = StoredTransfer(Database::ofProgramFolder(), row.record);
             if (transfer.RecordCount() == 1) bookTransfer(database, transfer, BookingMove::Store);
         }
     };

@@ -3,6 +3,7 @@
 #include "charts/TransferFlowChart.h"
 #include "data/AccountQueries.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 #include "data/Recordset.h"
@@ -154,7 +155,7 @@ void TransfersTab::ShowTransfersTab() {
 
     SetupGrid(*MS20, TransferGridLayout(MS20->Width()));
     try {
-        Recordset transfers = TransferRecords(Adodc3.ConnectionString());
+        Recordset transfers = TransferRecords(Database::ofProgramFolder());
         // The two stamps at the end are the save's own; the rows the fill adds keep the grid's height.
         FillGridFromRecordset(*MS20, transfers, {.hiddenFields = 2, .rowHeights = false});
     } catch (const DatabaseError& error) {
@@ -171,8 +172,8 @@ void TransfersTab::drawChart() {
     for (const auto& [box, twin] :
          {std::pair{OutflowChart, &OutflowTransfers()}, std::pair{InflowChart, &InflowTransfers()}}) {
         try {
-            TransferFlowChart(*box,
-                              [this, twin] { return TransferFlowSeries(Adodc3.ConnectionString(), *twin); });
+            TransferFlowChart(
+                *box, [this, twin] { return TransferFlowSeries(Database::ofProgramFolder(), *twin); });
         } catch (const DatabaseError& error) {
             ShowFault(error);
         }
@@ -196,7 +197,7 @@ void TransfersTab::EditTransferCell() {
     if (col == 1 || col == 2) {
         QStringList names;
         try {
-            for (const QString& name : AccountNames(Adodc3.ConnectionString()))
+            for (const QString& name : AccountNames(Database::ofProgramFolder()))
                 if (!name.isEmpty()) names << name;
         } catch (const DatabaseError& error) {
             ShowFault(error);

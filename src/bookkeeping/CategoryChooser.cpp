@@ -5,6 +5,7 @@
 #include "bookkeeping/EntryTab.h"
 #include "data/CategoryQueries.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 #include "platform/FaultReport.h"
@@ -101,7 +102,7 @@ void CategoryChooser::RefillSubcategoryGrid() {
     if (active == nullptr || major.isEmpty()) return;
     try {
         Recordset subcategories =
-            SubcategoryRecords(query.ConnectionString(), active->side().subcategoryTable, major);
+            SubcategoryRecords(Database::ofProgramFolder(), active->side().subcategoryTable, major);
         FillSubcategories(*M1, subcategories);
     } catch (const DatabaseError& error) {
         ShowFault(error);
@@ -114,7 +115,7 @@ void CategoryChooser::QuickCodeLookup(const EntrySide& side, const QString& type
     OpenDataConnection(query);
     try {
         Recordset found =
-            QuickCodeRecords(query.ConnectionString(), side.subcategoryTable, Text37->text(), typed);
+            QuickCodeRecords(Database::ofProgramFolder(), side.subcategoryTable, Text37->text(), typed);
         if (found.IsEOF()) return;
         layOut();
         FillSubcategories(*M1, found);

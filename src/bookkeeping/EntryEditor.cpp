@@ -5,6 +5,7 @@
 #include "data/Clock.h"
 #include "data/Connection.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/EntryQueries.h"
 #include "data/Recordset.h"
@@ -88,11 +89,11 @@ SaveOutcome EntryEditor::Save() {
 }
 
 Recordset EntryEditor::readRecord(qint64 record) const {
-    return EntryRecord(bound_.ConnectionString(), side_.table, record);
+    return EntryRecord(Database::ofProgramFolder(), side_.table, record);
 }
 
 qlonglong EntryEditor::storedEntries() const {
-    return EntryCount(bound_.ConnectionString(), side_.table);
+    return EntryCount(Database::ofProgramFolder(), side_.table);
 }
 
 SaveOutcome EntryEditor::store() {
@@ -127,7 +128,7 @@ SaveOutcome EntryEditor::store() {
     if (adding || item != oldItem)
         records.Fields(side_.table.field(EntryMajorCategoryField))
             .setValue(
-                MajorCategoryOf(bound_.ConnectionString(), side_.subcategoryTable, PickedCategory, item));
+                MajorCategoryOf(Database::ofProgramFolder(), side_.subcategoryTable, PickedCategory, item));
     if (adding) {
         records.Fields(side_.table.field(EntrySaveStampField)).setValue(Clock::now().time());
         records.Fields(side_.table.field(EntryRowOrdinalField)).setValue(storedEntries() + 1);
@@ -138,10 +139,10 @@ SaveOutcome EntryEditor::store() {
     const QVariant newAmount = records.Value(EntryBoxFields[AmountBox]);
     const QString newAccount = ValueText(records.Value(EntryBoxFields[AccountBox]));
     if (adding)
-        BookAccountAmount(bound_.ConnectionString(), side_.booking, BookingMove::Store, newAccount,
+        BookAccountAmount(Database::ofProgramFolder(), side_.booking, BookingMove::Store, newAccount,
                           newAmount);
     else
-        BookAccountEdit(bound_.ConnectionString(), side_.booking, oldAccount, oldAmount, newAccount,
+        BookAccountEdit(Database::ofProgramFolder(), side_.booking, oldAccount, oldAmount, newAccount,
                         newAmount);
     // Read back as the table holds it before the commit, so that nothing read after it can fail the
     // save; the list then keeps every other row it read.
@@ -168,7 +169,7 @@ DeleteOutcome EntryEditor::Delete() {
         const QVariant amount = records.Value(EntryBoxFields[AmountBox]);
         const QString account = ValueText(records.Value(EntryBoxFields[AccountBox]));
         TransactionScope transaction(bound_.ConnectionString());
-        BookAccountAmount(bound_.ConnectionString(), side_.booking, BookingMove::Delete, account, amount);
+        BookAccountAmount(Database::ofProgramFolder(), side_.booking, BookingMove::Delete, account, amount);
         records.Delete();
         transaction.commit();
     } catch (const DatabaseError& error) {

@@ -6,6 +6,7 @@
 #include "data/AccountQueries.h"
 #include "data/CategoryQueries.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/MemberQueries.h"
 #include "platform/FaultReport.h"
@@ -58,14 +59,14 @@ void EntryPickers::TogglePayerList(const EntryTab& tab) {
     const EntrySide& side = tab.side();
     toggleList(
         tab, PayerBox, side.firstPickerFlag + 2, static_cast<qint16>(side.payerListMode),
-        [this] { return MemberNames(query_.ConnectionString()); }, false);
+        [this] { return MemberNames(Database::ofProgramFolder()); }, false);
 }
 
 void EntryPickers::ToggleAccountList(const EntryTab& tab) {
     const EntrySide& side = tab.side();
     toggleList(
         tab, AccountBox, side.firstPickerFlag + 3, static_cast<qint16>(side.accountListMode),
-        [this] { return AccountNames(query_.ConnectionString()); }, side.listsEmptyAccounts);
+        [this] { return AccountNames(Database::ofProgramFolder()); }, side.listsEmptyAccounts);
 }
 
 QStringList EntryPickers::names(const std::function<QStringList()>& read, bool withEmptyNames) {
@@ -116,7 +117,7 @@ void EntryPickers::ToggleCategoryChooser(const EntryTab& tab) {
 
     bool refilled = false;
     try {
-        const QStringList stored = MajorCategoryNames(query_.ConnectionString(), side.majorCategoryTable);
+        const QStringList stored = MajorCategoryNames(Database::ofProgramFolder(), side.majorCategoryTable);
         if (!stored.isEmpty()) {
             const QString first = stored.front();
             QStringList majors;
@@ -153,8 +154,9 @@ void EntryPickers::ToggleMajorCategoryList() {
     const EntryTab* active = chooser.ActiveTab();
     const SchemaTable* table = active == nullptr ? nullptr : &active->side().majorCategoryTable;
     const QStringList majors =
-        table == nullptr ? QStringList()
-                         : names([&] { return MajorCategoryNames(query_.ConnectionString(), *table); }, true);
+        table == nullptr
+            ? QStringList()
+            : names([&] { return MajorCategoryNames(Database::ofProgramFolder(), *table); }, true);
     form.List1->OpenUnder(2, majors, chooser.Text37);
 }
 

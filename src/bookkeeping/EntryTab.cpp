@@ -8,6 +8,7 @@
 #include "charts/RecentAmountsChart.h"
 #include "data/Clock.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 #include "platform/ChartCanvas.h"
@@ -222,7 +223,7 @@ void EntryTab::Fill() {
         SetupGrid(*grid, layout);
         FillEntryGrid(*grid, Editor.bound());
         grid->setRow(1);
-        const MonthFigures figures = MonthComparison(query.ConnectionString(), side.table, Clock::today());
+        const MonthFigures figures = MonthComparison(Database::ofProgramFolder(), side.table, Clock::today());
         monthValues_[0]->setText(figures.lastMonth);
         monthValues_[1]->setText(figures.thisMonth);
         monthValues_[2]->setText(figures.difference);

@@ -1,5 +1,7 @@
 #include "bookkeeping/MonthComparison.h"
 
+#include "data/Database.h"
+
 #include "data/EntryQueries.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
@@ -13,9 +15,9 @@ QString shown(qint64 cents) {
 
 } // namespace
 
-MonthFigures MonthComparison(const QString& databasePath, const SchemaTable& entries, const QDate& today) {
+MonthFigures MonthComparison(const Database& database, const SchemaTable& entries, const QDate& today) {
     const QDate firstDay(today.year(), today.month(), 1);
-    const qint64 last = MonthAmountCents(databasePath, entries, MonthKey(firstDay.addMonths(-1)));
-    const qint64 current = MonthAmountCents(databasePath, entries, MonthKey(today));
+    const qint64 last = MonthAmountCents(database, entries, MonthKey(firstDay.addMonths(-1)));
+    const qint64 current = MonthAmountCents(database, entries, MonthKey(today));
     return {shown(last), shown(current), shown(current - last)};
 }

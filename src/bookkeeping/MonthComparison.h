@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+class Database;
+
 struct SchemaTable;
 
 // This and last month's sums of an entry table's amounts and their difference (this month's less last
@@ -13,4 +15,4 @@ struct MonthFigures {
     QString difference;
 };
 
-MonthFigures MonthComparison(const QString& databasePath, const SchemaTable& entries, const QDate& today);
+MonthFigures MonthComparison(const Database& database, const SchemaTable& entries, const QDate& today);

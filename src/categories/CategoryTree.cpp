@@ -3,6 +3,7 @@
 #include "charts/CategoryTotalsChart.h"
 #include "data/CategoryQueries.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/EntryQueries.h"
 #include "data/OpenDataConnection.h"
@@ -177,7 +178,7 @@ void CategoryTree::LoadCategoryTree() {
     commandMoving_ = true;
     SetupGrid(*majorGrid, MajorGridLayout());
     try {
-        Recordset majors = MajorCategoryRecords(Adodc3.ConnectionString(), side_.majorTable);
+        Recordset majors = MajorCategoryRecords(Database::ofProgramFolder(), side_.majorTable);
         FillGridFromRecordset(*majorGrid, majors);
     } catch (const DatabaseError& error) {
         ShowFault(error);
@@ -190,7 +191,7 @@ void CategoryTree::LoadCategoryTree() {
 void CategoryTree::DrawChart(double labelLift) {
     try {
         CategoryTotalsChart(
-            *chart, [this] { return CategoryTotalsSeries(Adodc3.ConnectionString(), side_.entries); },
+            *chart, [this] { return CategoryTotalsSeries(Database::ofProgramFolder(), side_.entries); },
             side_.chart, labelLift);
     } catch (const DatabaseError& error) {
         ShowFault(error);
@@ -207,7 +208,7 @@ void CategoryTree::listSubcategoriesOf(int row) {
     if (listedName_.isEmpty()) return;
     try {
         Recordset subcategories =
-            SubcategoryRecords(Adodc3.ConnectionString(), side_.subcategoryTable, listedName_);
+            SubcategoryRecords(Database::ofProgramFolder(), side_.subcategoryTable, listedName_);
         FillGridFromRecordset(*subcategoryGrid, subcategories);
         TrimTrailingEmptyRow(*subcategoryGrid);
     } catch (const DatabaseError& error) {

@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/RenameInRecords.h"
 #include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
@@ -80,11 +81,11 @@ void CategoryTree::SaveCategories() {
     std::vector<Rename> carried;
     save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
         carried = renamesOf(rows);
-        CarryRenames(database,
+        CarryRenames(Database::ofProgramFolder(),
                      {side_.subcategoryTable.name, side_.subcategoryTable.field(CategoryMajorField)},
                      carried);
         for (const CategoryFiling& filing : side_.filings)
-            CarryRenames(database, {filing.table, filing.majorField}, carried);
+            CarryRenames(Database::ofProgramFolder(), {filing.table, filing.majorField}, carried);
     };
     commandMoving_ = true;
     const GridSaveOutcome outcome = RewriteTableFromGrid(*majorGrid, majorEditing, Adodc3, save);
@@ -134,7 +135,7 @@ void CategoryTree::SaveSubcategories() {
         const std::vector<Rename> carried = renamesOf(rows);
         for (const CategoryFiling& filing : side_.filings) {
             const QString major = QuotedName(filing.majorField);
-            CarryRenames(database,
+            CarryRenames(Database::ofProgramFolder(),
                          {filing.table, filing.subcategoryField,
                           QStringLiteral("%1 = ? or %1 = ?").arg(major), majors},
                          carried);

@@ -1,6 +1,7 @@
 #include "data/AccountBooking.h"
 
 #include "data/AdjustAccountTotal.h"
+#include "data/Database.h"
 #include "data/MoneyText.h"
 #include "data/ProgramSchema.h"
 #include "data/ValueText.h"
@@ -50,20 +51,20 @@ qint64 BookedCents(AccountBooking booking, BookingMove move, const QVariant& sto
     return sign * RoundToCents(AmountValue(storedAmount));
 }
 
-void BookAccountAmount(const QString& databasePath, AccountBooking booking, BookingMove move,
+void BookAccountAmount(const Database& database, AccountBooking booking, BookingMove move,
                        const QString& account, const QVariant& storedAmount) {
-    AdjustAccountTotal(databasePath, account, AccountBookingRuleOf(booking).total,
+    AdjustAccountTotal(database, account, AccountBookingRuleOf(booking).total,
                        BookedCents(booking, move, storedAmount));
 }
 
-void BookAccountEdit(const QString& databasePath, AccountBooking booking, const QString& oldAccount,
+void BookAccountEdit(const Database& database, AccountBooking booking, const QString& oldAccount,
                      const QVariant& oldAmount, const QString& newAccount, const QVariant& newAmount) {
     if (oldAccount == newAccount) {
-        AdjustAccountTotal(databasePath, newAccount, AccountBookingRuleOf(booking).total,
+        AdjustAccountTotal(database, newAccount, AccountBookingRuleOf(booking).total,
                            BookedCents(booking, BookingMove::Store, newAmount) -
                                BookedCents(booking, BookingMove::Store, oldAmount));
         return;
     }
-    BookAccountAmount(databasePath, booking, BookingMove::Delete, oldAccount, oldAmount);
-    BookAccountAmount(databasePath, booking, BookingMove::Store, newAccount, newAmount);
+    BookAccountAmount(database, booking, BookingMove::Delete, oldAccount, oldAmount);
+    BookAccountAmount(database, booking, BookingMove::Store, newAccount, newAmount);
 }

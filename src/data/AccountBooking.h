@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <array>
 
+class Database;
+
 // Every record whose save books money to an account, by the account it names.
 enum class AccountBooking {
     IncomeEntry,       // 收入表.账户
@@ -44,10 +46,10 @@ qint64 BookedCents(AccountBooking booking, BookingMove move, const QVariant& sto
 
 // Books the record's stored amount to the account it names, through AdjustAccountTotal on the
 // database file. Run it inside the transaction that stores or deletes the record.
-void BookAccountAmount(const QString& databasePath, AccountBooking booking, BookingMove move,
+void BookAccountAmount(const Database& database, AccountBooking booking, BookingMove move,
                        const QString& account, const QVariant& storedAmount);
 
 // Books a change of a stored entry or loan: on one account, the difference of the amounts; moved to another
 // account, the old amount leaves the old account and the new amount goes to the new one.
-void BookAccountEdit(const QString& databasePath, AccountBooking booking, const QString& oldAccount,
+void BookAccountEdit(const Database& database, AccountBooking booking, const QString& oldAccount,
                      const QVariant& oldAmount, const QString& newAccount, const QVariant& newAmount);

@@ -1,6 +1,7 @@
 #include "data/AccountQueries.h"
 
 #include "data/AccountBalance.h"
+#include "data/Database.h"
 #include "data/LeadingNumber.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
@@ -15,21 +16,21 @@ QString nameField() {
     return AccountTable().fields[AccountNameField].name;
 }
 
-QStringList namesOf(const QString& databasePath, const QString& sql) {
+QStringList namesOf(const Database& database, const QString& sql) {
     QStringList names;
-    for (Recordset rs = OpenQuery(databasePath, sql); !rs.IsEOF(); rs.MoveNext())
+    for (Recordset rs = OpenQuery(database, sql); !rs.IsEOF(); rs.MoveNext())
         names << ValueText(rs.Value(0));
     return names;
 }
 
 } // namespace
 
-Recordset AccountRecords(const QString& databasePath) {
-    return OpenQuery(databasePath, AccountTable().name);
+Recordset AccountRecords(const Database& database) {
+    return OpenQuery(database, AccountTable().name);
 }
 
-QStringList AccountNames(const QString& databasePath) {
-    return namesOf(databasePath,
+QStringList AccountNames(const Database& database) {
+    return namesOf(database,
                    QStringLiteral("select %1 from %2 order by rowid").arg(nameField(), AccountTable().name));
 }
 
@@ -40,13 +41,13 @@ const int BalanceFieldCount = 7;
 
 } // namespace
 
-AccountBalances FirstAccountBalances(const QString& databasePath, int limit) {
+AccountBalances FirstAccountBalances(const Database& database, int limit) {
     const SchemaTable& table = AccountTable();
     QStringList fields;
     for (int f = 0; f < BalanceFieldCount; ++f)
         fields << table.fields[size_t(f)].name;
     Recordset rs = OpenQuery(
-        databasePath,
+        database,
         QStringLiteral("select %1 from %2 order by _rowid_").arg(fields.join(QLatin1Char(',')), table.name));
     AccountBalances accounts;
     const int n = std::min(rs.RecordCount(), limit);
@@ -59,27 +60,27 @@ AccountBalances FirstAccountBalances(const QString& databasePath, int limit) {
     return accounts;
 }
 
-double AllAccountsBalance(const QString& databasePath) {
+double AllAccountsBalance(const Database& database) {
     const SchemaTable& table = AccountTable();
     QStringList sums;
     for (int f = 1; f < BalanceFieldCount; ++f)
         sums << QStringLiteral("sum(%1) as 总金额%2").arg(table.fields[size_t(f)].name).arg(f);
     Recordset rs = OpenQuery(
-        databasePath, QStringLiteral("select %1 from %2").arg(sums.join(QStringLiteral(", ")), table.name));
+        database, QStringLiteral("select %1 from %2").arg(sums.join(QStringLiteral(", ")), table.name));
     if (rs.RecordCount() == 0) return 0;
     return AccountBalance(rs.Value(0), rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5));
 }
 
-int AccountRecordCount(const QString& databasePath) {
-    Recordset count = OpenQuery(databasePath, QStringLiteral("select count(*) from %1").arg(AccountTable().name));
+int AccountRecordCount(const Database& database) {
+    Recordset count = OpenQuery(database, QStringLiteral("select count(*) from %1").arg(AccountTable().name));
     return count.Value(0).toInt();
 }
 
 namespace {
 
-double sumOfAmounts(const QString& databasePath, const SchemaTable& entries, const QString& account) {
+double sumOfAmounts(const Database& database, const SchemaTable& entries, const QString& account) {
     Recordset rs =
-        OpenQuery(databasePath,
+        OpenQuery(database,
                   QStringLiteral("select sum(%1) as 总金额 from %2 where %3 = ?")
                       .arg(entries.field(EntryAmountField), entries.name, entries.field(EntryAccountField)),
                   {account});
@@ -90,17 +91,17 @@ double sumOfAmounts(const QString& databasePath, const SchemaTable& entries, con
 
 } // namespace
 
-PairedBarSeries AccountIncomeExpenseSeries(const QString& databasePath) {
+PairedBarSeries AccountIncomeExpenseSeries(const Database& database) {
     PairedBarSeries series;
     Recordset accounts = OpenQuery(
-        databasePath, QStringLiteral("select %1 from %2 group by %1").arg(nameField(), AccountTable().name));
+        database, QStringLiteral("select %1 from %2 group by %1").arg(nameField(), AccountTable().name));
     for (accounts.MoveFirst(); !accounts.IsEOF(); accounts.MoveNext())
         series.names << ValueText(accounts.Value(nameField()));
     for (const QString& name : series.names) {
         // An account without a name is matched as the empty text, never as no value.
         const QString account = name.isNull() ? QStringLiteral("") : name;
-        series.first.push_back(sumOfAmounts(databasePath, IncomeTable(), account));
-        series.second.push_back(sumOfAmounts(databasePath, ExpenseTable(), account));
+        series.first.push_back(sumOfAmounts(database, IncomeTable(), account));
+        series.second.push_back(sumOfAmounts(database, ExpenseTable(), account));
     }
     return series;
 }

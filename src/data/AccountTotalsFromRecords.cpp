@@ -2,6 +2,7 @@
 
 #include "data/AccountBooking.h"
 #include "data/Connection.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
@@ -24,8 +25,8 @@ namespace {
 
 } // namespace
 
-void TakeAccountTotalsFromRecords(const QString& database, qint64 accountRecord) {
-    Connection& connection = Connection::of(database);
+void TakeAccountTotalsFromRecords(const Database& database, qint64 accountRecord) {
+    Connection& connection = database.connection();
     const SchemaTable& table = AccountTable();
     QString account;
     {
@@ -67,12 +68,12 @@ void TakeAccountTotalsFromRecords(const QString& database, qint64 accountRecord)
                        values);
 }
 
-void ClearAccountTotals(const QString& database, qint64 accountRecord) {
+void ClearAccountTotals(const Database& database, qint64 accountRecord) {
     QStringList fields;
     for (AccountTotal total : {AccountTotal::Income, AccountTotal::Expense, AccountTotal::Transfer,
                                AccountTotal::Repayment, AccountTotal::Loan})
         fields << AccountTotalField(total) + QStringLiteral(" = null");
-    Connection::of(database).execute(QStringLiteral("update %1 set %2 where _rowid_ = ?")
-                                         .arg(AccountTable().name, fields.join(QStringLiteral(", "))),
-                                     {accountRecord});
+    database.connection().execute(QStringLiteral("update %1 set %2 where _rowid_ = ?")
+                                      .arg(AccountTable().name, fields.join(QStringLiteral(", "))),
+                                  {accountRecord});
 }

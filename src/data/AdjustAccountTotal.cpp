@@ -1,5 +1,6 @@
 #include "data/AdjustAccountTotal.h"
 
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
@@ -12,11 +13,11 @@
 
 #include <cstdlib>
 
-void AdjustAccountTotal(const QString& databasePath, const QString& account, AccountTotal total,
+void AdjustAccountTotal(const Database& database, const QString& account, AccountTotal total,
                         qint64 changeCents) {
     const QString field = AccountTotalField(total);
     const SchemaTable& table = AccountTable();
-    Recordset records = OpenQuery(databasePath,
+    Recordset records = OpenQuery(database,
                                   QStringLiteral("select * from %1 where %2 = ? order by _rowid_")
                                       .arg(table.name, table.fields[AccountNameField].name),
                                   {account});

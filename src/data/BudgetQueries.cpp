@@ -2,6 +2,7 @@
 
 #include "data/AmountCentsSql.h"
 #include "data/Connection.h"
+#include "data/Database.h"
 #include "data/MonthKey.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
@@ -19,10 +20,10 @@ QString inMonth(const SchemaTable& table, int datePlace) {
 }
 
 // The sums of `amount` grouped by `name` over the rows the condition keeps.
-BudgetSums sumsBy(const QString& databasePath, const SchemaTable& table, int name, int amount,
+BudgetSums sumsBy(const Database& database, const SchemaTable& table, int name, int amount,
                   const QString& condition, const QVariantList& parameters) {
     Recordset sums = OpenQuery(
-        databasePath,
+        database,
         QStringLiteral("select %1, sum(%2) from %3 where %4 group by %1")
             .arg(field(table, name), AmountCentsSql(table.field(amount)), QuotedName(table.name), condition),
         parameters);
@@ -44,7 +45,7 @@ QString BudgetNameKey(const QString& name) {
     return key;
 }
 
-std::vector<NamedBudgetSum> MonthBudgetTotals(const QString& databasePath, const QString& month) {
+std::vector<NamedBudgetSum> MonthBudgetTotals(const Database& database, const QString& month) {
     const SchemaTable& budget = BudgetTable();
     const SchemaTable& majors = ExpenseMajorCategoryTable();
     // The categories in the order of their list, as the edit view shows them, so that a save does not
@@ -54,7 +55,7 @@ std::vector<NamedBudgetSum> MonthBudgetTotals(const QString& databasePath, const
             .arg(QuotedName(majors.name), field(majors, MajorCategoryNameField),
                  QuotedName(budget.name) + QLatin1Char('.') + field(budget, BudgetMajorCategoryField));
     Recordset sums = OpenQuery(
-        databasePath,
+        database,
         QStringLiteral(
             "select %1, sum(%2) from %3 where %4 group by %1 order by %5 is null, %5, min(_rowid_)")
             .arg(field(budget, BudgetMajorCategoryField), AmountCentsSql(budget.field(BudgetAmountField)),
@@ -69,44 +70,43 @@ std::vector<NamedBudgetSum> MonthBudgetTotals(const QString& databasePath, const
     return totals;
 }
 
-BudgetSums MonthBudgetByMajorCategory(const QString& databasePath, const QString& month) {
-    return sumsBy(databasePath, BudgetTable(), BudgetMajorCategoryField, BudgetAmountField,
+BudgetSums MonthBudgetByMajorCategory(const Database& database, const QString& month) {
+    return sumsBy(database, BudgetTable(), BudgetMajorCategoryField, BudgetAmountField,
                   inMonth(BudgetTable(), BudgetDateField), {month});
 }
 
-BudgetSums MonthBudgetBySubcategory(const QString& databasePath, const QString& month) {
-    return sumsBy(databasePath, BudgetTable(), BudgetSubcategoryField, BudgetAmountField,
+BudgetSums MonthBudgetBySubcategory(const Database& database, const QString& month) {
+    return sumsBy(database, BudgetTable(), BudgetSubcategoryField, BudgetAmountField,
                   inMonth(BudgetTable(), BudgetDateField), {month});
 }
 
-BudgetSums MonthBudgetOfCategory(const QString& databasePath, const QString& month, const QString& category) {
+BudgetSums MonthBudgetOfCategory(const Database& database, const QString& month, const QString& category) {
     const SchemaTable& budget = BudgetTable();
-    return sumsBy(databasePath, budget, BudgetSubcategoryField, BudgetAmountField,
+    return sumsBy(database, budget, BudgetSubcategoryField, BudgetAmountField,
                   inMonth(budget, BudgetDateField) +
                       QStringLiteral(" and %1 = ?").arg(field(budget, BudgetMajorCategoryField)),
                   {month, category});
 }
 
-BudgetSums MonthSpendingByItem(const QString& databasePath, const QString& month) {
-    return sumsBy(databasePath, ExpenseTable(), EntryItemField, EntryAmountField,
+BudgetSums MonthSpendingByItem(const Database& database, const QString& month) {
+    return sumsBy(database, ExpenseTable(), EntryItemField, EntryAmountField,
                   inMonth(ExpenseTable(), EntryDateField), {month});
 }
 
-void StoreMonthBudget(const QString& databasePath, const QDateTime& savedAt, const QString& category,
+void StoreMonthBudget(const Database& database, const QDateTime& savedAt, const QString& category,
                       const std::vector<BudgetLine>& lines) {
-    RequireDatabaseFile(databasePath);
     const SchemaTable& budget = BudgetTable();
     // A category stored without a name is the one the rows without a name belong to.
     const QString group = QStringLiteral("%1 and %2 is ?")
                               .arg(inMonth(budget, BudgetDateField), field(budget, BudgetMajorCategoryField));
     const QVariant categoryValue = category.isEmpty() ? QVariant() : QVariant(category);
     const QString month = MonthKey(savedAt.date());
-    TransactionScope scope(databasePath);
-    Connection::of(databasePath)
-        .execute(QStringLiteral("delete from %1 where %2").arg(QuotedName(budget.name), group),
-                 {month, categoryValue});
+    TransactionScope scope = database.begin();
+    database.connection().execute(
+        QStringLiteral("delete from %1 where %2").arg(QuotedName(budget.name), group),
+        {month, categoryValue});
     Recordset rows = Recordset::Open(
-        databasePath, QStringLiteral("select * from %1 where %2").arg(QuotedName(budget.name), group),
+        database.filePath(), QStringLiteral("select * from %1 where %2").arg(QuotedName(budget.name), group),
         {month, categoryValue});
     for (const BudgetLine& line : lines) {
         rows.AddNew();

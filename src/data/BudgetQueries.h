@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+class Database;
+
 // The reads and the one write of the month budget (预算表) and what it is set against, the month's
 // expenses (支出表). A month is a MonthKey: a row belongs to it when its date's first seven characters
 // equal it. Every name and month is a bound parameter; sums are added up in cents, exact. Each call
@@ -26,15 +28,15 @@ QString BudgetNameKey(const QString& name);
 
 // The month's budget per major category, one entry for each 项目大类 that has rows in the month, in the
 // order of the major categories' list; those it no longer holds follow in the order they were budgeted.
-std::vector<NamedBudgetSum> MonthBudgetTotals(const QString& databasePath, const QString& month);
+std::vector<NamedBudgetSum> MonthBudgetTotals(const Database& database, const QString& month);
 // The same sums, by major category.
-BudgetSums MonthBudgetByMajorCategory(const QString& databasePath, const QString& month);
+BudgetSums MonthBudgetByMajorCategory(const Database& database, const QString& month);
 // The month's budget per 项目小类, whatever major category a row names.
-BudgetSums MonthBudgetBySubcategory(const QString& databasePath, const QString& month);
+BudgetSums MonthBudgetBySubcategory(const Database& database, const QString& month);
 // The month's budget per 项目小类 of one major category.
-BudgetSums MonthBudgetOfCategory(const QString& databasePath, const QString& month, const QString& category);
+BudgetSums MonthBudgetOfCategory(const Database& database, const QString& month, const QString& category);
 // The month's spending per 项目.
-BudgetSums MonthSpendingByItem(const QString& databasePath, const QString& month);
+BudgetSums MonthSpendingByItem(const Database& database, const QString& month);
 
 // One row of a category's month budget: its 项目小类 and 预算金额, either possibly empty.
 struct BudgetLine {
@@ -46,5 +48,5 @@ struct BudgetLine {
 // that month go, each line becomes a row dated that day, numbered 1, 2, ... in order and stamped with
 // `savedAt`. Rows of other months and other categories stay as they are. The month and the new rows'
 // date come from the one moment, so a save across midnight at a month's end replaces the month it writes.
-void StoreMonthBudget(const QString& databasePath, const QDateTime& savedAt, const QString& category,
+void StoreMonthBudget(const Database& database, const QDateTime& savedAt, const QString& category,
                       const std::vector<BudgetLine>& lines);

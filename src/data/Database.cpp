@@ -84,6 +84,10 @@ QString Database::filePath(const QString& fileName) const {
     return ProgramFolder::fileIn(folder_, fileName);
 }
 
+Connection& Database::connection(const QString& fileName) const {
+    return Connection::of(filePath(fileName));
+}
+
 TransactionScope Database::begin(const QString& fileName) const {
     return TransactionScope(filePath(fileName));
 }

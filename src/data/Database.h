@@ -7,6 +7,8 @@
 #include <QtGlobal>
 #include <map>
 
+class Connection;
+
 // The database files of one program folder, "qsb.dll" and "systempoint.dll", over the connections
 // their controls share. It begins the transactions of user actions, tells pages whether a table has
 // changed since they read it, copies a file for safekeeping, and closes the files when asked.
@@ -21,6 +23,9 @@ public:
 
     const QString& folder() const { return folder_; }
     QString filePath(const QString& fileName = DatabaseFileName) const;
+
+    // The one open connection to the file, opened at first use, for reads through a Statement.
+    Connection& connection(const QString& fileName = DatabaseFileName) const;
 
     // All writes of one user action to the file.
     TransactionScope begin(const QString& fileName = DatabaseFileName) const;

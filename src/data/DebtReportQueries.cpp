@@ -2,6 +2,7 @@
 
 #include "data/AmountCentsSql.h"
 #include "data/Connection.h"
+#include "data/Database.h"
 #include "data/LoanOwingSql.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
@@ -27,19 +28,19 @@ qint64 cents(const Recordset& sums, int field) {
 
 } // namespace
 
-Recordset DebtReportRecords(const QString& databasePath, const SchemaTable& loans,
+Recordset DebtReportRecords(const Database& database, const SchemaTable& loans,
                             const std::optional<ReportPeriod>& period) {
     const LoansInPeriod kept = inPeriod(loans, period);
     return OpenQuery(
-        databasePath,
+        database,
         QStringLiteral("select * from %1%2 order by _rowid_").arg(QuotedName(loans.name), kept.condition),
         kept.parameters);
 }
 
-DebtReportSums DebtReportTotals(const QString& databasePath, const SchemaTable& loans,
+DebtReportSums DebtReportTotals(const Database& database, const SchemaTable& loans,
                                 const std::optional<ReportPeriod>& period) {
     const LoansInPeriod kept = inPeriod(loans, period);
-    Recordset sums = OpenQuery(databasePath,
+    Recordset sums = OpenQuery(database,
                                QStringLiteral("select sum(%1), sum(%2), sum(%3) from %4%5")
                                    .arg(AmountCentsSql(loans.field(LoanAmountField)),
                                         AmountCentsSql(loans.field(LoanRepaidField)),

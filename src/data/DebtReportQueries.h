@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+class Database;
+
 struct SchemaTable;
 
 // The reads of the debt report over a loans table, BorrowingTable() or LendingTable(): without a period
@@ -13,7 +15,7 @@ struct SchemaTable;
 // lies in no period. Each read is on a record set of its own and throws DatabaseError.
 
 // The loans with all their fields, in the order they were stored.
-Recordset DebtReportRecords(const QString& databasePath, const SchemaTable& loans,
+Recordset DebtReportRecords(const Database& database, const SchemaTable& loans,
                             const std::optional<ReportPeriod>& period);
 
 // What the same loans add up to, in cents, each exact: lent or borrowed (借款金额), repaid (已还款), and
@@ -23,5 +25,5 @@ struct DebtReportSums {
     qint64 repaidCents = 0;
     qint64 owingCents = 0;
 };
-DebtReportSums DebtReportTotals(const QString& databasePath, const SchemaTable& loans,
+DebtReportSums DebtReportTotals(const Database& database, const SchemaTable& loans,
                                 const std::optional<ReportPeriod>& period);

@@ -1,6 +1,7 @@
 #include "data/DiaryQueries.h"
 
 #include "data/Connection.h"
+#include "data/Database.h"
 #include "data/InsertCountedRow.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
@@ -20,9 +21,8 @@ QString diaryTable() {
 
 } // namespace
 
-std::vector<DiaryEntry> ListDiaryEntries(const QString& databasePath) {
-    RequireDatabaseFile(databasePath);
-    Statement list(Connection::of(databasePath).handle(),
+std::vector<DiaryEntry> ListDiaryEntries(const Database& database) {
+    Statement list(database.connection().handle(),
                    QStringLiteral("select _rowid_, %1, %2 from %3 order by _rowid_")
                        .arg(diaryField(DiaryDateField), diaryField(DiaryTitleField), diaryTable()));
     std::vector<DiaryEntry> entries;
@@ -31,9 +31,8 @@ std::vector<DiaryEntry> ListDiaryEntries(const QString& databasePath) {
     return entries;
 }
 
-std::optional<DiaryEntryWithBody> ReadDiaryEntry(const QString& databasePath, qint64 id) {
-    RequireDatabaseFile(databasePath);
-    Statement read(Connection::of(databasePath).handle(),
+std::optional<DiaryEntryWithBody> ReadDiaryEntry(const Database& database, qint64 id) {
+    Statement read(database.connection().handle(),
                    QStringLiteral("select %1, %2, %3 from %4 where _rowid_ = ?")
                        .arg(diaryField(DiaryDateField), diaryField(DiaryTitleField),
                             diaryField(DiaryBodyField), diaryTable()));
@@ -43,27 +42,24 @@ std::optional<DiaryEntryWithBody> ReadDiaryEntry(const QString& databasePath, qi
                               ValueText(read.value(2))};
 }
 
-DiaryEntry StoreDiaryEntry(const QString& databasePath, const QString& date, const QString& title,
+DiaryEntry StoreDiaryEntry(const Database& database, const QString& date, const QString& title,
                            const QString& body) {
-    RequireDatabaseFile(databasePath);
     const SchemaTable& diary = DiaryTable();
-    TransactionScope scope(databasePath);
+    TransactionScope scope = database.begin();
     const qint64 id = InsertCountedRow(
-        databasePath, diary.name,
+        database, diary.name,
         {diary.field(DiaryDateField), diary.field(DiaryTitleField), diary.field(DiaryBodyField)},
         {date, title, body.isEmpty() ? QVariant() : QVariant(body)}, diary.field(DiaryOrdinalField));
     scope.commit();
     return {id, date, title};
 }
 
-bool RemoveDiaryEntry(const QString& databasePath, qint64 id,
+bool RemoveDiaryEntry(const Database& database, qint64 id,
                       const std::function<bool(const DiaryEntry&)>& stillAsRead) {
-    RequireDatabaseFile(databasePath);
-    TransactionScope scope(databasePath);
-    const std::optional<DiaryEntryWithBody> stored = ReadDiaryEntry(databasePath, id);
+    TransactionScope scope = database.begin();
+    const std::optional<DiaryEntryWithBody> stored = ReadDiaryEntry(database, id);
     if (!stored || !stillAsRead(stored->entry)) return false;
-    Connection::of(databasePath)
-        .execute(QStringLiteral("delete from %1 where _rowid_ = ?").arg(diaryTable()), {id});
+    database.connection().execute(QStringLiteral("delete from %1 where _rowid_ = ?").arg(diaryTable()), {id});
     scope.commit();
     return true;
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+class Database;
+
 // One diary entry as a list shows it: its record and the date and title read with it (the empty text
 // for none).
 struct DiaryEntry {
@@ -21,19 +23,19 @@ struct DiaryEntryWithBody {
 };
 
 // Every entry of 日记表 in natural order. Throws DatabaseError.
-std::vector<DiaryEntry> ListDiaryEntries(const QString& databasePath);
+std::vector<DiaryEntry> ListDiaryEntries(const Database& database);
 
 // The entry of that record; none once it has gone. Throws DatabaseError.
-std::optional<DiaryEntryWithBody> ReadDiaryEntry(const QString& databasePath, qint64 id);
+std::optional<DiaryEntryWithBody> ReadDiaryEntry(const Database& database, qint64 id);
 
 // Adds one entry, its date and title as given, its body only when there is one, and as its ordinal the
 // number of entries the table holds with it, all in one transaction. Throws DatabaseError, leaving the
 // table as it was.
-DiaryEntry StoreDiaryEntry(const QString& databasePath, const QString& date, const QString& title,
+DiaryEntry StoreDiaryEntry(const Database& database, const QString& date, const QString& title,
                            const QString& body);
 
 // Deletes the entry of that record, only while `stillAsRead` finds it holding what was read of it:
 // SQLite gives the record of a deleted last entry to the next one added. Whether it was deleted.
 // Throws DatabaseError, leaving the table as it was.
-bool RemoveDiaryEntry(const QString& databasePath, qint64 id,
+bool RemoveDiaryEntry(const Database& database, qint64 id,
                       const std::function<bool(const DiaryEntry&)>& stillAsRead);

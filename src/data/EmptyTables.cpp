@@ -1,6 +1,7 @@
 #include "data/EmptyTables.h"
 
 #include "data/Connection.h"
+#include "data/Database.h"
 #include "data/TransactionScope.h"
 
 const QStringList& InitialisedTables() {
@@ -15,9 +16,9 @@ const QStringList& InitialisedTables() {
     return tables;
 }
 
-void EmptyTables(const QString& database, const QStringList& tables) {
-    TransactionScope transaction(database);
-    Connection& connection = Connection::of(database);
+void EmptyTables(const Database& database, const QStringList& tables) {
+    TransactionScope transaction = database.begin();
+    Connection& connection = database.connection();
     for (const QString& table : tables)
         connection.execute(QStringLiteral("delete from ") + QuotedName(table));
     transaction.commit();

@@ -3,10 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+class Database;
+
 // The tables the initialisation empties: every table of "qsb.dll" but the members (成员表), who sign
 // in, and the remembered sign-in (登录表).
 const QStringList& InitialisedTables();
 
 // Deletes every row of the tables, in the order given, in one transaction: either every table is
 // emptied or, when one fails, none is. A table already empty is passed over. Throws DatabaseError.
-void EmptyTables(const QString& database, const QStringList& tables);
+void EmptyTables(const Database& database, const QStringList& tables);

@@ -1,6 +1,7 @@
 #include "data/EntryQueries.h"
 
 #include "data/Connection.h"
+#include "data/Database.h"
 #include "data/DateText.h"
 #include "data/MoneyText.h"
 #include "data/OpenQuery.h"
@@ -14,27 +15,26 @@ const QString SumField = QStringLiteral("总金额");
 
 } // namespace
 
-Recordset EntryRecord(const QString& databasePath, const SchemaTable& entries, qint64 record) {
-    return OpenQuery(databasePath,
+Recordset EntryRecord(const Database& database, const SchemaTable& entries, qint64 record) {
+    return OpenQuery(database,
                      QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(entries.name)),
                      {record});
 }
 
-qlonglong EntryCount(const QString& databasePath, const SchemaTable& entries) {
-    RequireDatabaseFile(databasePath);
-    Statement count(Connection::of(databasePath).handle(),
+qlonglong EntryCount(const Database& database, const SchemaTable& entries) {
+    Statement count(database.connection().handle(),
                     QStringLiteral("select count(*) from %1").arg(QuotedName(entries.name)));
     return count.step() ? count.integer(0) : 0;
 }
 
-qint64 MonthAmountCents(const QString& databasePath, const SchemaTable& entries, const QString& monthKey) {
+qint64 MonthAmountCents(const Database& database, const SchemaTable& entries, const QString& monthKey) {
     // Every text that begins with the key lies between the key and the key with its last character
     // raised, so the date index finds the month's rows without reading the whole table.
     QString after = monthKey;
     after.back() = QChar(after.back().unicode() + 1);
     const QString day = entries.field(EntryDateField);
     Recordset rs = OpenQuery(
-        databasePath,
+        database,
         QStringLiteral("select sum(%1) as %2 from %3 where %4 >= ? and %4 < ? and substr(%4, 1, 7) = ?")
             .arg(entries.field(EntryAmountField), SumField, QuotedName(entries.name), day),
         {monthKey, after, monthKey});
@@ -45,8 +45,8 @@ qint64 MonthAmountCents(const QString& databasePath, const SchemaTable& entries,
 namespace {
 
 // The one sum a query gives, 0 without a row or without a value.
-double sumOf(const QString& databasePath, const QString& sql, const QVariantList& parameters) {
-    Recordset rs = OpenQuery(databasePath, sql, parameters);
+double sumOf(const Database& database, const QString& sql, const QVariantList& parameters) {
+    Recordset rs = OpenQuery(database, sql, parameters);
     if (rs.RecordCount() == 0) return 0;
     const QVariant sum = rs.Value(SumField);
     return sum.isNull() || sum.toString().isEmpty() ? 0 : AmountValue(sum);
@@ -54,7 +54,7 @@ double sumOf(const QString& databasePath, const QString& sql, const QVariantList
 
 } // namespace
 
-std::vector<double> MonthlyAmounts(const QString& databasePath, const SchemaTable& entries, int year) {
+std::vector<double> MonthlyAmounts(const Database& database, const SchemaTable& entries, int year) {
     const QString sql =
         QStringLiteral("select sum(%1) as %2 from %3 where %4 between ? and ?")
             .arg(entries.field(EntryAmountField), SumField, entries.name, entries.field(EntryDateField));
@@ -62,16 +62,16 @@ std::vector<double> MonthlyAmounts(const QString& databasePath, const SchemaTabl
     for (int month = 1; month <= 12; ++month) {
         const QDate first(year, month, 1);
         const QDate last(year, month, first.daysInMonth());
-        sums.push_back(sumOf(databasePath, sql, {StoredDateText(first), StoredDateText(last)}));
+        sums.push_back(sumOf(database, sql, {StoredDateText(first), StoredDateText(last)}));
     }
     return sums;
 }
 
-CategoryTotals CategoryTotalsByName(const QString& databasePath, const SchemaTable& entries) {
+CategoryTotals CategoryTotalsByName(const Database& database, const SchemaTable& entries) {
     Recordset rs =
-        OpenQuery(databasePath, QStringLiteral("select %1, sum(%2) as %3 from %4 group by %1 order by %1")
-                                    .arg(entries.field(EntryMajorCategoryField),
-                                         entries.field(EntryAmountField), SumField, entries.name));
+        OpenQuery(database, QStringLiteral("select %1, sum(%2) as %3 from %4 group by %1 order by %1")
+                                .arg(entries.field(EntryMajorCategoryField), entries.field(EntryAmountField),
+                                     SumField, entries.name));
     CategoryTotals series;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         series.names << ValueText(rs.Value(0));
@@ -80,22 +80,22 @@ CategoryTotals CategoryTotalsByName(const QString& databasePath, const SchemaTab
     return series;
 }
 
-std::vector<double> PayeeAmounts(const QString& databasePath, const SchemaTable& entries,
+std::vector<double> PayeeAmounts(const Database& database, const SchemaTable& entries,
                                  const QStringList& payees) {
     const QString payee = entries.field(EntryPayeeField);
     const QString sql = QStringLiteral("select sum(%1) as %2 from %3 where %4 = ? group by %4")
                             .arg(entries.field(EntryAmountField), SumField, entries.name, payee);
     std::vector<double> sums;
     for (const QString& name : payees)
-        sums.push_back(sumOf(databasePath, sql, {name}));
+        sums.push_back(sumOf(database, sql, {name}));
     return sums;
 }
 
-CategoryTotals CategoryTotalsSeries(const QString& databasePath, const SchemaTable& entries) {
+CategoryTotals CategoryTotalsSeries(const Database& database, const SchemaTable& entries) {
     const QString major = entries.field(EntryMajorCategoryField);
     Recordset rs =
-        OpenQuery(databasePath, QStringLiteral("select %1,sum(%2) as %3 from %4 group by %1")
-                                    .arg(major, entries.field(EntryAmountField), SumField, entries.name));
+        OpenQuery(database, QStringLiteral("select %1,sum(%2) as %3 from %4 group by %1")
+                                .arg(major, entries.field(EntryAmountField), SumField, entries.name));
     CategoryTotals series;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         series.names << ValueText(rs.Value(major));
@@ -104,9 +104,9 @@ CategoryTotals CategoryTotalsSeries(const QString& databasePath, const SchemaTab
     return series;
 }
 
-DailyTotals DailyTotalsSeries(const QString& databasePath, const QString& query,
+DailyTotals DailyTotalsSeries(const Database& database, const QString& query,
                               const QVariantList& parameters) {
-    Recordset rs = OpenQuery(databasePath, query, parameters);
+    Recordset rs = OpenQuery(database, query, parameters);
     DailyTotals series;
     const QString day = IncomeTable().field(EntryDateField);
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {

@@ -1,23 +1,23 @@
 #include "data/LoanQueries.h"
 
 #include "data/Connection.h"
+#include "data/Database.h"
 #include "data/LoanOwingSql.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Statement.h"
 #include "data/ValueText.h"
 
-Recordset LoanRecords(const QString& databasePath, const SchemaTable& loans, bool unpaidOnly) {
+Recordset LoanRecords(const Database& database, const SchemaTable& loans, bool unpaidOnly) {
     const QString owing = QStringLiteral(" where %1 <> 0").arg(LoanOwingCentsSql(loans));
-    return OpenQuery(databasePath, QStringLiteral("select * from %1%2 order by %3")
-                                       .arg(QuotedName(loans.name), unpaidOnly ? owing : QString(),
-                                            QuotedName(loans.field(LoanOrdinalField))));
+    return OpenQuery(database, QStringLiteral("select * from %1%2 order by %3")
+                                   .arg(QuotedName(loans.name), unpaidOnly ? owing : QString(),
+                                        QuotedName(loans.field(LoanOrdinalField))));
 }
 
-Recordset LoanRecord(const QString& databasePath, const SchemaTable& loans, qint64 record) {
-    return OpenQuery(databasePath,
-                     QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(loans.name)),
-                     {record});
+Recordset LoanRecord(const Database& database, const SchemaTable& loans, qint64 record) {
+    return OpenQuery(
+        database, QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(loans.name)), {record});
 }
 
 LoanLink LoanLinkOf(const Recordset& loan, const SchemaTable& loans) {
@@ -25,8 +25,8 @@ LoanLink LoanLinkOf(const Recordset& loan, const SchemaTable& loans) {
             ValueText(loan.Value(loans.field(LoanStampField)))};
 }
 
-Recordset RepaymentRecords(const QString& databasePath, const SchemaTable& repayments, const LoanLink& link) {
-    return OpenQuery(databasePath,
+Recordset RepaymentRecords(const Database& database, const SchemaTable& repayments, const LoanLink& link) {
+    return OpenQuery(database,
                      QStringLiteral("select * from %1 where %2 = ? and %3 = ? order by _rowid_")
                          .arg(QuotedName(repayments.name),
                               QuotedName(repayments.field(RepaymentLoanOrdinalField)),

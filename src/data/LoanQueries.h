@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class Database;
+
 struct LoanTables;
 struct SchemaTable;
 
@@ -12,10 +14,10 @@ struct SchemaTable;
 
 // Every loan with all its fields in the order of its first key 区别; with `unpaidOnly`, only those still
 // owing something: a loan's remainder, or its whole amount while no repayment has been saved for it.
-Recordset LoanRecords(const QString& databasePath, const SchemaTable& loans, bool unpaidOnly = false);
+Recordset LoanRecords(const Database& database, const SchemaTable& loans, bool unpaidOnly = false);
 
 // The loan stored as that record, or none when it has gone.
-Recordset LoanRecord(const QString& databasePath, const SchemaTable& loans, qint64 record);
+Recordset LoanRecord(const Database& database, const SchemaTable& loans, qint64 record);
 
 // A loan's two keys as its repayments carry them: as text.
 struct LoanLink {
@@ -25,4 +27,4 @@ struct LoanLink {
 LoanLink LoanLinkOf(const Recordset& loan, const SchemaTable& loans);
 
 // The repayments of the loan with those keys, in the order they were stored.
-Recordset RepaymentRecords(const QString& databasePath, const SchemaTable& repayments, const LoanLink& link);
+Recordset RepaymentRecords(const Database& database, const SchemaTable& repayments, const LoanLink& link);

@@ -2,6 +2,7 @@
 
 #include "data/AccountBooking.h"
 #include "data/Connection.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/FieldKind.h"
 #include "data/LoanQueries.h"
@@ -29,10 +30,9 @@ qint64 centsOf(const QVariant& amount) {
     return RoundToCents(AmountValue(amount));
 }
 
-qint64 repaidCents(const QString& databasePath, const LoanTables& tables, const LoanLink& link,
-                   qint64 leaving) {
+qint64 repaidCents(Connection& connection, const LoanTables& tables, const LoanLink& link, qint64 leaving) {
     const SchemaTable& repayments = tables.repayments;
-    Statement amounts(Connection::of(databasePath).handle(),
+    Statement amounts(connection.handle(),
                       QStringLiteral("select %1 from %2 where %3 = ? and %4 = ? and _rowid_ <> ?")
                           .arg(QuotedName(repayments.field(RepaymentAmountField)),
                                QuotedName(repayments.name),
@@ -48,10 +48,10 @@ qint64 repaidCents(const QString& databasePath, const LoanTables& tables, const 
     return repaid;
 }
 
-void bookRepayment(const QString& databasePath, const LoanTables& tables, const Recordset& repayment,
+void bookRepayment(const Database& database, const LoanTables& tables, const Recordset& repayment,
                    BookingMove move) {
     const SchemaTable& table = tables.repayments;
-    BookAccountAmount(databasePath, tables.repaymentBooking, move,
+    BookAccountAmount(database, tables.repaymentBooking, move,
                       ValueText(repayment.Value(table.field(RepaymentAccountField))),
                       repayment.Value(table.field(RepaymentAmountField)));
 }
@@ -65,7 +65,8 @@ QVariant LoanRemainder(const QVariant& amount, const QVariant& repaid) {
 
 qint64 RewriteRepaidAmounts(const LoanTables& tables, Recordset& loan, qint64 leaving) {
     const SchemaTable& loans = tables.loans;
-    const qint64 repaid = repaidCents(loan.DatabasePath(), tables, LoanLinkOf(loan, loans), leaving);
+    const qint64 repaid =
+        repaidCents(Connection::of(loan.DatabasePath()), tables, LoanLinkOf(loan, loans), leaving);
     const QVariant repaidAmount = CentsToAmount(repaid);
     // A number, 0 included, is stored: once a repayment was saved the loan's figures are never empty.
     RewriteRecord(loan, fieldNames(loans),
@@ -75,19 +76,20 @@ qint64 RewriteRepaidAmounts(const LoanTables& tables, Recordset& loan, qint64 le
     return loan.RecordId();
 }
 
-StoredRepayments StoreRepayments(const QString& databasePath, const LoanTables& tables, qint64 loanRecord,
+StoredRepayments StoreRepayments(const Database& database, const LoanTables& tables, qint64 loanRecord,
                                  const std::function<bool(const Recordset& loan)>& stillShown,
                                  const std::vector<std::vector<QVariant>>& rows) {
-    TransactionScope scope(databasePath);
-    Recordset loan = LoanRecord(databasePath, tables.loans, loanRecord);
+    TransactionScope scope = database.begin();
+    Recordset loan = LoanRecord(database, tables.loans, loanRecord);
     if (loan.RecordCount() != 1 || (stillShown && !stillShown(loan))) throw DatabaseError(LoanChangedMessage);
     const LoanLink link = LoanLinkOf(loan, tables.loans);
 
     const SchemaTable& table = tables.repayments;
     StoredRepayments stored;
-    Recordset repayments = Recordset::Open(
-        databasePath, QStringLiteral("select * from %1 where _rowid_ is null").arg(QuotedName(table.name)));
-    Statement count(Connection::of(databasePath).handle(),
+    Recordset repayments =
+        Recordset::Open(database.filePath(),
+                        QStringLiteral("select * from %1 where _rowid_ is null").arg(QuotedName(table.name)));
+    Statement count(database.connection().handle(),
                     QStringLiteral("select count(*) from %1").arg(QuotedName(table.name)));
     qint64 ordinal = count.step() ? count.value(0).toLongLong() : 0;
     for (const std::vector<QVariant>& row : rows) {
@@ -101,7 +103,7 @@ StoredRepayments StoreRepayments(const QString& databasePath, const LoanTables& 
         // The repayment's own ordinal counts every repayment of the table, its own included.
         repayments.Fields(table.field(RepaymentOrdinalField)).setValue(++ordinal);
         repayments.Update();
-        bookRepayment(databasePath, tables, repayments, BookingMove::Store);
+        bookRepayment(database, tables, repayments, BookingMove::Store);
         stored.repayments.push_back(repayments.RecordId());
     }
     stored.loan = RewriteRepaidAmounts(tables, loan, -1);
@@ -109,10 +111,10 @@ StoredRepayments StoreRepayments(const QString& databasePath, const LoanTables& 
     return stored;
 }
 
-void DeleteRepaymentsOf(const QString& databasePath, const LoanTables& tables, const LoanLink& link) {
-    Recordset repayments = RepaymentRecords(databasePath, tables.repayments, link);
+void DeleteRepaymentsOf(const Database& database, const LoanTables& tables, const LoanLink& link) {
+    Recordset repayments = RepaymentRecords(database, tables.repayments, link);
     for (repayments.MoveFirst(); !repayments.IsEOF(); repayments.MoveNext()) {
-        bookRepayment(databasePath, tables, repayments, BookingMove::Delete);
+        bookRepayment(database, tables, repayments, BookingMove::Delete);
         repayments.Delete();
     }
 }

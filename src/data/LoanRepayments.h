@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+class Database;
+
 class Recordset;
 struct LoanLink;
 struct LoanTables;
@@ -27,7 +29,7 @@ struct StoredRepayments {
 // written anew from all its repayments. The loan is the stored record `loanRecord`; `stillShown` tells
 // whether it still holds what the user sees, else nothing is written and DatabaseError says so with
 // LoanChangedMessage. Throws DatabaseError; a failure leaves every table as it was.
-StoredRepayments StoreRepayments(const QString& databasePath, const LoanTables& tables, qint64 loanRecord,
+StoredRepayments StoreRepayments(const Database& database, const LoanTables& tables, qint64 loanRecord,
                                  const std::function<bool(const Recordset& loan)>& stillShown,
                                  const std::vector<std::vector<QVariant>>& rows);
 
@@ -39,7 +41,7 @@ qint64 RewriteRepaidAmounts(const LoanTables& tables, Recordset& loan, qint64 le
 
 // Inside the caller's transaction: the repayments stored under the keys are deleted, each moving back
 // what it booked.
-void DeleteRepaymentsOf(const QString& databasePath, const LoanTables& tables, const LoanLink& link);
+void DeleteRepaymentsOf(const Database& database, const LoanTables& tables, const LoanLink& link);
 
 // The remainder a loan is stored with when its amount or what it repaid changes: its amount less what
 // it repaid, the negated repayments when it has no amount. None while nothing was repaid.

@@ -1,5 +1,6 @@
 #include "data/LoanTotalsSeries.h"
 
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
@@ -7,8 +8,7 @@
 
 #include <algorithm>
 
-BarSeries LoanTotalsSeries(const QString& databasePath, const SchemaTable& loans,
-                           const QString& personField) {
+BarSeries LoanTotalsSeries(const Database& database, const SchemaTable& loans, const QString& personField) {
     // The field's name goes into the query's text, so only a field the table declares may be one.
     const bool known =
         std::any_of(loans.fields.begin(), loans.fields.end(),
@@ -18,8 +18,8 @@ BarSeries LoanTotalsSeries(const QString& databasePath, const SchemaTable& loans
     // once, which keeps a chart over a long table quick and still exact to the cent far past any
     // household's sums.
     Recordset rs =
-        OpenQuery(databasePath, QStringLiteral("select %1, round(sum(%2), 2) as 总金额 from %3 group by %1")
-                                    .arg(personField, loans.field(LoanAmountField), loans.name));
+        OpenQuery(database, QStringLiteral("select %1, round(sum(%2), 2) as 总金额 from %3 group by %1")
+                                .arg(personField, loans.field(LoanAmountField), loans.name));
     BarSeries series;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         series.names << ValueText(rs.Value(0));

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class Database;
+
 struct SchemaTable;
 
 // The amounts (借款金额) of a loans table, BorrowingTable() or LendingTable(), summed per person of the
@@ -11,4 +13,4 @@ struct SchemaTable;
 // database gives the groups, named by the person (blank for loans without one), its total exact to the
 // cent and 0 for a person none of whose loans has an amount. Throws DatabaseError, also for a field the
 // table does not have.
-BarSeries LoanTotalsSeries(const QString& databasePath, const SchemaTable& loans, const QString& personField);
+BarSeries LoanTotalsSeries(const Database& database, const SchemaTable& loans, const QString& personField);

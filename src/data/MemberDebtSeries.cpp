@@ -1,6 +1,7 @@
 #include "data/MemberDebtSeries.h"
 
 #include "data/Connection.h"
+#include "data/Database.h"
 #include "data/LoanOwingSql.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
@@ -20,14 +21,14 @@ QString owedPerMember(const SchemaTable& loans, const QString& alias, const QStr
 
 } // namespace
 
-PairedBarSeries MemberDebtSeries(const QString& databasePath) {
+PairedBarSeries MemberDebtSeries(const Database& database) {
     const SchemaTable& members = MemberTable();
     const QString member = QStringLiteral("m.") + QuotedName(members.field(MemberNameField));
     Recordset rs =
-        OpenQuery(databasePath, QStringLiteral("select %1, b.金额, l.金额 from %2 m%3%4 order by m._rowid_")
-                                    .arg(member, QuotedName(members.name),
-                                         owedPerMember(BorrowingTable(), QStringLiteral("b"), member),
-                                         owedPerMember(LendingTable(), QStringLiteral("l"), member)));
+        OpenQuery(database, QStringLiteral("select %1, b.金额, l.金额 from %2 m%3%4 order by m._rowid_")
+                                .arg(member, QuotedName(members.name),
+                                     owedPerMember(BorrowingTable(), QStringLiteral("b"), member),
+                                     owedPerMember(LendingTable(), QStringLiteral("l"), member)));
     PairedBarSeries series;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         series.names << ValueText(rs.Value(0));

@@ -1,5 +1,6 @@
 #include "data/MemberQueries.h"
 
+#include "data/Database.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
@@ -14,20 +15,20 @@ QString namesQuery() {
 
 } // namespace
 
-QStringList MemberNames(const QString& databasePath) {
+QStringList MemberNames(const Database& database) {
     QStringList names;
-    for (Recordset rs = OpenQuery(databasePath, namesQuery()); !rs.IsEOF(); rs.MoveNext())
+    for (Recordset rs = OpenQuery(database, namesQuery()); !rs.IsEOF(); rs.MoveNext())
         names << ValueText(rs.Value(0));
     return names;
 }
 
-Recordset MemberNameRecords(const QString& databasePath) {
-    return OpenQuery(databasePath, namesQuery());
+Recordset MemberNameRecords(const Database& database) {
+    return OpenQuery(database, namesQuery());
 }
 
-Recordset MemberPasswordRecords(const QString& databasePath, const QString& userName) {
+Recordset MemberPasswordRecords(const Database& database, const QString& userName) {
     const SchemaTable& table = MemberTable();
-    return OpenQuery(databasePath,
+    return OpenQuery(database,
                      QStringLiteral("select %1 from %2 where %3 = ? order by rowid")
                          .arg(table.field(MemberPasswordField), table.name, table.field(MemberNameField)),
                      {userName});

@@ -2,6 +2,7 @@
 
 #include "data/AmountCentsSql.h"
 #include "data/Connection.h"
+#include "data/Database.h"
 #include "data/NocaseKey.h"
 #include "data/ProgramSchema.h"
 #include "data/Statement.h"
@@ -12,9 +13,9 @@ namespace {
 
 // The cents of each payer's entries, read in one pass over the table however many members there are,
 // keyed as the payer field compares names.
-QHash<QString, qint64> centsByPayer(const QString& databasePath, const SchemaTable& entries) {
+QHash<QString, qint64> centsByPayer(const Database& database, const SchemaTable& entries) {
     const QString payer = QuotedName(entries.field(EntryPayeeField));
-    Statement sums(Connection::of(databasePath).handle(),
+    Statement sums(database.connection().handle(),
                    QStringLiteral("select %1, sum(%2) from %3 where %1 is not null group by %1")
                        .arg(payer, AmountCentsSql(QuotedName(entries.field(EntryAmountField))),
                             QuotedName(entries.name)));
@@ -27,9 +28,9 @@ QHash<QString, qint64> centsByPayer(const QString& databasePath, const SchemaTab
 
 } // namespace
 
-PairedBarSeries MemberTotalsSeries(const QString& databasePath, const QStringList& names) {
-    const QHash<QString, qint64> income = centsByPayer(databasePath, IncomeTable());
-    const QHash<QString, qint64> expenses = centsByPayer(databasePath, ExpenseTable());
+PairedBarSeries MemberTotalsSeries(const Database& database, const QStringList& names) {
+    const QHash<QString, qint64> income = centsByPayer(database, IncomeTable());
+    const QHash<QString, qint64> expenses = centsByPayer(database, ExpenseTable());
     PairedBarSeries series;
     series.names = names;
     for (const QString& name : names) {

@@ -1,5 +1,6 @@
 #include "data/MembersWhoSignIn.h"
 
+#include "data/Database.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Statement.h"
@@ -15,8 +16,8 @@ QString countQuery() {
 
 } // namespace
 
-int MembersWhoSignIn(const QString& databasePath, qint64 besides) {
-    Recordset rs = OpenQuery(databasePath, countQuery(), {besides});
+int MembersWhoSignIn(const Database& database, qint64 besides) {
+    Recordset rs = OpenQuery(database, countQuery(), {besides});
     return rs.IsEOF() ? 0 : rs.Value(0).toInt();
 }
 

@@ -5,10 +5,7 @@
 #include <QString>
 #include <QVariantList>
 
-// A read of a query module on a record set of its own. A caller whose query control was never pointed
-// at a file gets the refusal the control gives, rather than a read of whatever an empty path would
-// open. Throws DatabaseError.
-Recordset OpenQuery(const QString& databasePath, const QString& sql, const QVariantList& parameters = {});
+class Database;
 
-// The same refusal for a query that reads otherwise.
-void RequireDatabaseFile(const QString& databasePath);
+// A read of a query module on a record set of its own, over the folder's "qsb.dll". Throws DatabaseError.
+Recordset OpenQuery(const Database& database, const QString& sql, const QVariantList& parameters = {});

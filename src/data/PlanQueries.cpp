@@ -2,6 +2,7 @@
 
 #include "data/AmountCentsSql.h"
 #include "data/Connection.h"
+#include "data/Database.h"
 #include "data/DateText.h"
 #include "data/NocaseKey.h"
 #include "data/ProgramSchema.h"
@@ -36,9 +37,9 @@ std::optional<std::pair<QString, QString>> periodBounds(const QString& start, co
 
 } // namespace
 
-PlanSums::PlanSums(const QString& database, const SchemaTable& plans, const SchemaTable& entries)
+PlanSums::PlanSums(const Database& database, const SchemaTable& plans, const SchemaTable& entries)
     : database_(database), plans_(plans), entries_(entries),
-      any_(Connection::of(database).handle(),
+      any_(database.connection().handle(),
            QStringLiteral("select 1 from %1 limit 1").arg(QuotedName(plans.name))) {}
 
 bool PlanSums::HasPlans() {
@@ -51,7 +52,7 @@ void PlanSums::readPlanned() {
     plannedRead_ = true;
     const QString name = QuotedName(plans_.field(PlanNameField));
     Statement statement(
-        Connection::of(database_).handle(),
+        database_.connection().handle(),
         QStringLiteral("select %1, sum(%2) from %3 where %1 is not null group by %1")
             .arg(name, AmountCentsSql(QuotedName(plans_.field(PlanAmountField))), QuotedName(plans_.name)));
     while (statement.step())
@@ -71,7 +72,7 @@ void PlanSums::readDays() {
     const QString date = QuotedName(entries_.field(EntryDateField));
     // A stamp with a time of day counts on its day, as the period's comparison with the next day counts it.
     Statement statement(
-        Connection::of(database_).handle(),
+        database_.connection().handle(),
         QStringLiteral("select substr(%1, 1, 10) as 日, coalesce(sum(%2), 0) from %3 where %1 is "
                        "not null group by 日 order by 日")
             .arg(date, AmountCentsSql(QuotedName(entries_.field(EntryAmountField))),
@@ -95,11 +96,11 @@ std::optional<double> PlanSums::Reached(const QString& start, const QString& end
     return double(upTo_[size_t(to)] - upTo_[size_t(from)]) / 100.0;
 }
 
-std::optional<double> PlanProgress(const QString& database, const SchemaTable& entries, const QString& start,
+std::optional<double> PlanProgress(const Database& database, const SchemaTable& entries, const QString& start,
                                    const QString& end) {
     const auto bounds = periodBounds(start, end);
     if (!bounds) return std::nullopt;
-    Statement statement(Connection::of(database).handle(), reachedSql(entries));
+    Statement statement(database.connection().handle(), reachedSql(entries));
     statement.bindAll({bounds->first, bounds->second});
     return sumOf(statement);
 }

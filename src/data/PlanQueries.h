@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class Database;
+
 struct SchemaTable;
 
 // The sums a plan tab reads per plan, each table read in one pass at the first need: the planned totals
@@ -17,7 +19,7 @@ struct SchemaTable;
 class PlanSums {
 public:
     // The plan table and the entry table its plans are reached by. Throws DatabaseError.
-    PlanSums(const QString& database, const SchemaTable& plans, const SchemaTable& entries);
+    PlanSums(const Database& database, const SchemaTable& plans, const SchemaTable& entries);
 
     // Whether the plan table holds any plan.
     bool HasPlans();
@@ -33,7 +35,7 @@ private:
     void readPlanned();
     void readDays();
 
-    QString database_;
+    const Database& database_;
     const SchemaTable& plans_;
     const SchemaTable& entries_;
     Statement any_;
@@ -48,7 +50,7 @@ private:
 };
 
 // PlanProgress of one plan read on its own, as a click on a plan shows it. Throws DatabaseError.
-std::optional<double> PlanProgress(const QString& database, const SchemaTable& entries, const QString& start,
+std::optional<double> PlanProgress(const Database& database, const SchemaTable& entries, const QString& start,
                                    const QString& end);
 
 // One grid row of a plan tab as the chart reads it.

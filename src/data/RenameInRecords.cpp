@@ -1,6 +1,7 @@
 #include "data/RenameInRecords.h"
 
 #include "data/Connection.h"
+#include "data/Database.h"
 
 #include <QStringList>
 
@@ -32,7 +33,7 @@ std::vector<Rename> ListRenames::carried() const {
     return renames;
 }
 
-void CarryRenames(const QString& database, const NamingField& naming, const std::vector<Rename>& renames) {
+void CarryRenames(const Database& database, const NamingField& naming, const std::vector<Rename>& renames) {
     if (renames.empty()) return;
     const QString field = QuotedName(naming.field);
     // The comparisons take the column's own collation, so they match as every lookup of a name does.
@@ -54,5 +55,5 @@ void CarryRenames(const QString& database, const NamingField& naming, const std:
         sql += QStringLiteral(" and (%1)").arg(naming.condition);
         values << naming.conditionValues;
     }
-    Connection::of(database).execute(sql, values);
+    database.connection().execute(sql, values);
 }

@@ -4,6 +4,8 @@
 #include <QVariantList>
 #include <vector>
 
+class Database;
+
 // A name changed in a list, from what its record held to what the list holds now.
 struct Rename {
     QString from;
@@ -44,4 +46,4 @@ struct NamingField {
 // Every record covered whose field holds one of the old names takes the new one, all renames in one
 // pass, so that two rows that swapped their names swap their records too. Runs in the caller's
 // transaction; throws DatabaseError.
-void CarryRenames(const QString& database, const NamingField& naming, const std::vector<Rename>& renames);
+void CarryRenames(const Database& database, const NamingField& naming, const std::vector<Rename>& renames);

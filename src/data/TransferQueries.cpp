@@ -1,5 +1,6 @@
 #include "data/TransferQueries.h"
 
+#include "data/Database.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/ValueText.h"
@@ -20,13 +21,13 @@ TransferFlowTwin flowTwin(TransferTableField account, const QString& groupSpace)
 
 } // namespace
 
-Recordset TransferRecords(const QString& databasePath) {
-    return OpenQuery(databasePath, TransferTable().name);
+Recordset TransferRecords(const Database& database) {
+    return OpenQuery(database, TransferTable().name);
 }
 
-Recordset StoredTransfer(const QString& databasePath, qint64 record) {
+Recordset StoredTransfer(const Database& database, qint64 record) {
     const SchemaTable& table = TransferTable();
-    return OpenQuery(databasePath,
+    return OpenQuery(database,
                      QStringLiteral("select %1, %2, %3 from %4 where _rowid_ = ?")
                          .arg(table.field(TransferFromField), table.field(TransferToField),
                               table.field(TransferAmountField), table.name),
@@ -43,8 +44,8 @@ const TransferFlowTwin& InflowTransfers() {
     return twin;
 }
 
-BarSeries TransferFlowSeries(const QString& databasePath, const TransferFlowTwin& twin) {
-    Recordset rs = OpenQuery(databasePath, twin.query);
+BarSeries TransferFlowSeries(const Database& database, const TransferFlowTwin& twin) {
+    Recordset rs = OpenQuery(database, twin.query);
     BarSeries series;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         // A group of transfers without an account, on either side, gets an empty label.

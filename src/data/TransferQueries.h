@@ -5,14 +5,16 @@
 
 #include <QString>
 
+class Database;
+
 // The reads of the transfer table 转账表. Each throws DatabaseError.
 
 // Every transfer with all its fields in natural order, on a record set of its own.
-Recordset TransferRecords(const QString& databasePath);
+Recordset TransferRecords(const Database& database);
 
 // The accounts and the amount of the transfer stored as that record, as the table holds them: none
 // when it has gone.
-Recordset StoredTransfer(const QString& databasePath, qint64 record);
+Recordset StoredTransfer(const Database& database, qint64 record);
 
 // Where the outflow and the inflow totals of the transfers differ: the query that adds up the amounts
 // per account and the field of the account's name. Both send their query exactly as written.
@@ -27,4 +29,4 @@ const TransferFlowTwin& InflowTransfers();
 // gives the groups: each account's name (empty for transfers without one) and its total, the number
 // its text begins with (0 when there is none). Read through a page's own query control, which keeps
 // the twin's query as its record source; the control must already be connected.
-BarSeries TransferFlowSeries(const QString& databasePath, const TransferFlowTwin& twin);
+BarSeries TransferFlowSeries(const Database& database, const TransferFlowTwin& twin);

@@ -4,6 +4,7 @@
 #include "charts/ScaleLabels.h"
 #include "data/AccountQueries.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/FormatNumberText.h"
 #include "platform/ChartCanvas.h"
 #include "platform/ProgramFonts.h"
@@ -175,7 +176,7 @@ double Bar3DStepTable(double p) {
 }
 
 std::optional<Bar3DSeries> ReadAccountBalanceSeries(DataControl& adodc3) {
-    AccountBalances accounts = FirstAccountBalances(adodc3.ConnectionString(), 7);
+    AccountBalances accounts = FirstAccountBalances(Database::ofProgramFolder(), 7);
     if (accounts.names.isEmpty()) return std::nullopt;
     return Bar3DSeries{std::move(accounts.names), std::move(accounts.balances)};
 }

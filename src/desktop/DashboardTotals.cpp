@@ -2,6 +2,7 @@
 
 #include "data/AccountQueries.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DateText.h"
 #include "data/FormatNumberText.h"
 #include "data/ProgramSchema.h"
@@ -103,6 +104,6 @@ DashboardTotals FillDashboardTotals(DataControl& adodc3, TotalsStyle style, cons
     fill.sum(12, owed(BorrowingTable()), {}, grandEmpty);
     fill.sum(13, owed(LendingTable()), {}, grandEmpty);
 
-    fill.show(14, AllAccountsBalance(adodc3.ConnectionString()));
+    fill.show(14, AllAccountsBalance(Database::ofProgramFolder()));
     return fill.result();
 }

@@ -1,6 +1,7 @@
 #include "desktop/DesktopCharts.h"
 
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/EntryQueries.h"
 #include "data/MemberQueries.h"
 #include "data/OpenDataConnection.h"
@@ -14,20 +15,20 @@ Bar3DSeries monthsOfYear(const QString& database, const SchemaTable& entries, in
     Bar3DSeries series;
     for (int month = 1; month <= 12; ++month)
         series.labels << QStringLiteral("%1月").arg(month);
-    series.values = MonthlyAmounts(database, entries, year);
+    series.values = MonthlyAmounts(Database::ofProgramFolder(), entries, year);
     return series;
 }
 
 Bar3DSeries byBigCategory(const QString& database, const SchemaTable& entries) {
-    CategoryTotals totals = CategoryTotalsByName(database, entries);
+    CategoryTotals totals = CategoryTotalsByName(Database::ofProgramFolder(), entries);
     return {std::move(totals.names), std::move(totals.totals)};
 }
 
 void byMember(const QString& database, ChartCanvas& box) {
-    const QStringList members = MemberNames(database);
+    const QStringList members = MemberNames(Database::ofProgramFolder());
     if (members.isEmpty()) return;
-    Paired3DBarChart(box, members, PayeeAmounts(database, IncomeTable(), members),
-                     PayeeAmounts(database, ExpenseTable(), members));
+    Paired3DBarChart(box, members, PayeeAmounts(Database::ofProgramFolder(), IncomeTable(), members),
+                     PayeeAmounts(Database::ofProgramFolder(), ExpenseTable(), members));
 }
 
 } // namespace

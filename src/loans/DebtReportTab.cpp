@@ -1,6 +1,7 @@
 #include "loans/DebtReportTab.h"
 
 #include "charts/MemberDebtChart.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/DebtReportQueries.h"
 #include "data/MemberDebtSeries.h"
@@ -157,13 +158,13 @@ void DebtReportTab::fillReport(const LoanSide& side, const std::optional<ReportP
     writeSums({});
     try {
         const QString database = Adodc3.ConnectionString();
-        Recordset records = DebtReportRecords(database, loans, period);
+        Recordset records = DebtReportRecords(Database::ofProgramFolder(), loans, period);
         // The two keys at the end are the loan's own; the list shows the nine fields before them.
         FillGridFromRecordset(*MS27, records, {.hiddenFields = 2});
         TrimTrailingEmptyRow(*MS27);
         // Added up from the loans as stored, in cents, so that a loan without a remainder is counted as
         // owing its whole amount where its cell stays blank.
-        const DebtReportSums sums = DebtReportTotals(database, loans, period);
+        const DebtReportSums sums = DebtReportTotals(Database::ofProgramFolder(), loans, period);
         writeSums({plainSum("借：", sums.amountCents), plainSum("还：", sums.repaidCents),
                    plainSum("余：", sums.owingCents)});
     } catch (const DatabaseError& error) {
@@ -185,7 +186,7 @@ void DebtReportTab::writeSums(const QStringList& sums) {
 void DebtReportTab::drawChart() {
     try {
         const QString database = Adodc3.ConnectionString();
-        MemberDebtChart(*DebtChart, [&database] { return MemberDebtSeries(database); });
+        MemberDebtChart(*DebtChart, [&database] { return MemberDebtSeries(Database::ofProgramFolder()); });
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }

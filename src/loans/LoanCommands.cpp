@@ -1,6 +1,7 @@
 #include "loans/LoanTab.h"
 
 #include "data/AccountBooking.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/FieldKind.h"
 #include "data/LoanQueries.h"
@@ -81,7 +82,7 @@ void bookLoanEdit(const QString& database, AccountBooking booking, const SavedGr
     if (oldAccount == newAccount && BookedCents(booking, BookingMove::Store, row.before[SavedAmount]) ==
                                         BookedCents(booking, BookingMove::Store, row.values[SavedAmount]))
         return;
-    BookAccountEdit(database, booking, oldAccount, row.before[SavedAmount], newAccount,
+    BookAccountEdit(Database::ofProgramFolder(), booking, oldAccount, row.before[SavedAmount], newAccount,
                     row.values[SavedAmount]);
 }
 
@@ -113,10 +114,10 @@ bool LoanTab::DeleteLoan() {
     options.editor = LoanEditing;
     // The loan's repayments go with it, and every amount the loan and they booked is moved back.
     options.alsoInTransaction = [&tables, database = Adodc3.ConnectionString()](Recordset& loan) {
-        BookAccountAmount(database, tables.loanBooking, BookingMove::Delete,
+        BookAccountAmount(Database::ofProgramFolder(), tables.loanBooking, BookingMove::Delete,
                           ValueText(loan.Value(tables.loans.field(LoanAccountField))),
                           loan.Value(tables.loans.field(LoanAmountField)));
-        DeleteRepaymentsOf(database, tables, LoanLinkOf(loan, tables.loans));
+        DeleteRepaymentsOf(Database::ofProgramFolder(), tables, LoanLinkOf(loan, tables.loans));
     };
     const GridDeleteOutcome outcome = DeleteRecordAtGridRow(*Loans, Adodc3, options);
     if (outcome == GridDeleteOutcome::Deleted || outcome == GridDeleteOutcome::UnsavedRow) loadRepayments();
@@ -131,7 +132,7 @@ bool LoanTab::SaveLoans() {
                               database = Adodc3.ConnectionString()](const std::vector<SavedGridRow>& rows) {
         for (const SavedGridRow& row : rows) {
             if (row.isNew)
-                BookAccountAmount(database, tables.loanBooking, BookingMove::Store,
+                BookAccountAmount(Database::ofProgramFolder(), tables.loanBooking, BookingMove::Store,
                                   ValueText(row.values[SavedAccount]), row.values[SavedAmount]);
             else
                 bookLoanEdit(database, tables.loanBooking, row);
@@ -158,10 +159,10 @@ bool LoanTab::DeleteRepayment() {
     GridDelete options;
     options.editor = RepaymentEditing;
     options.alsoInTransaction = [&](Recordset& repayment) {
-        BookAccountAmount(database, tables.repaymentBooking, BookingMove::Delete,
+        BookAccountAmount(Database::ofProgramFolder(), tables.repaymentBooking, BookingMove::Delete,
                           ValueText(repayment.Value(tables.repayments.field(RepaymentAccountField))),
                           repayment.Value(tables.repayments.field(RepaymentAmountField)));
-        Recordset loan = LoanRecord(database, tables.loans, repaymentsLoan_);
+        Recordset loan = LoanRecord(Database::ofProgramFolder(), tables.loans, repaymentsLoan_);
         if (loanRow < 1 || loan.RecordCount() != 1 || !RowShowsRecord(*Loans, loanRow, loan))
             throw DatabaseError(LoanChangedNotDeleted);
         rewrittenLoan = RewriteRepaidAmounts(tables, loan, repayment.RecordId());
@@ -170,7 +171,7 @@ bool LoanTab::DeleteRepayment() {
     if (outcome != GridDeleteOutcome::Deleted) return false;
     // The loan's row goes on standing for it, now stored anew with what it repaid.
     try {
-        Recordset loan = LoanRecord(database, tables.loans, rewrittenLoan);
+        Recordset loan = LoanRecord(Database::ofProgramFolder(), tables.loans, rewrittenLoan);
         Loans->setRowRecord(loanRow, rewrittenLoan,
                             RecordFingerprint(loan, Loans->RecordSource().readFields));
     } catch (const DatabaseError& error) {
@@ -209,7 +210,7 @@ bool LoanTab::SaveRepayments() {
     GridRowsCheck check;
     try {
         const GridSnapshot grid = SnapshotOfGrid(*Repayments);
-        const std::vector<FieldKind> kinds = SaveFieldKinds(database, save);
+        const std::vector<FieldKind> kinds = SaveFieldKinds(Database::ofProgramFolder(), save);
         for (const LoanSide::RequiredCells& required : side_.repaymentChecks) {
             save.requiredColumns = required.columns;
             save.incompleteMessage = required.refusal;
@@ -242,7 +243,7 @@ bool LoanTab::SaveRepayments() {
     StoredRepayments stored;
     try {
         stored = StoreRepayments(
-            database, tables, repaymentsLoan_,
+            Database::ofProgramFolder(), tables, repaymentsLoan_,
             [&](const Recordset& loan) { return RecordHoldsFingerprint(loan, loanFields, loanFingerprint); },
             rows);
     } catch (const DatabaseError& error) {
@@ -255,7 +256,7 @@ bool LoanTab::SaveRepayments() {
 
     // The rows now stand for what was stored: the loan rewritten, each repayment by its record.
     try {
-        Recordset loan = LoanRecord(database, tables.loans, stored.loan);
+        Recordset loan = LoanRecord(Database::ofProgramFolder(), tables.loans, stored.loan);
         Loans->setRowRecord(loanRow, stored.loan, RecordFingerprint(loan, loanFields));
         GridControl::RecordColumns source = Repayments->RecordSource();
         if (source.table.isEmpty()) source = {tables.repayments.name, 1, 5, {}};

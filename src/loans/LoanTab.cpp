@@ -1,6 +1,7 @@
 #include "loans/LoanTab.h"
 
 #include "data/AccountQueries.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/LoanQueries.h"
 #include "data/LoanTotalsSeries.h"
@@ -132,7 +133,10 @@ void LoanTab::DrawCharts() {
         const LoanSide::Chart& chart = side_.charts[i];
         try {
             LoanTotalsChart(
-                *Charts[i], [&] { return LoanTotalsSeries(database, loans, loans.field(chart.field)); },
+                *Charts[i],
+                [&] {
+                    return LoanTotalsSeries(Database::ofProgramFolder(), loans, loans.field(chart.field));
+                },
                 chart.call);
         } catch (const DatabaseError& error) {
             ShowFault(error);
@@ -168,7 +172,7 @@ void LoanTab::fillLoansGrid(const QStringList& headers, bool unpaidOnly) {
     filling_ = true;
     SetupGrid(*Loans, listLayout(headers));
     try {
-        Recordset loans = LoanRecords(Adodc3.ConnectionString(), side_.tables.loans, unpaidOnly);
+        Recordset loans = LoanRecords(Database::ofProgramFolder(), side_.tables.loans, unpaidOnly);
         // The two keys at the end are the loan's own; the grid shows the nine fields before them.
         FillGridFromRecordset(*Loans, loans, {.hiddenFields = 2});
     } catch (const DatabaseError& error) {
@@ -193,9 +197,9 @@ void LoanTab::loadRepayments() {
     if (loan != GridCells::NoRecord) {
         try {
             const QString database = Adodc3.ConnectionString();
-            Recordset record = LoanRecord(database, side_.tables.loans, loan);
+            Recordset record = LoanRecord(Database::ofProgramFolder(), side_.tables.loans, loan);
             if (record.RecordCount() == 1) {
-                Recordset repayments = RepaymentRecords(database, side_.tables.repayments,
+                Recordset repayments = RepaymentRecords(Database::ofProgramFolder(), side_.tables.repayments,
                                                         LoanLinkOf(record, side_.tables.loans));
                 // The loan's keys, the saved flag and the repayment's own ordinal are not shown.
                 FillGridFromRecordset(*Repayments, repayments, {.hiddenFields = 4});
@@ -229,10 +233,10 @@ void LoanTab::openList(GridControl* grid, qint16 mode, bool members) {
     try {
         const QString database = Adodc3.ConnectionString();
         if (members) {
-            for (const QString& name : MemberNames(database))
+            for (const QString& name : MemberNames(Database::ofProgramFolder()))
                 if (!name.isEmpty()) names << name;
         } else {
-            names = AccountNames(database);
+            names = AccountNames(Database::ofProgramFolder());
         }
     } catch (const DatabaseError& error) {
         ShowFault(error);

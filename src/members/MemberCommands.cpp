@@ -1,3 +1,4 @@
+#include "data/Database.h"
 #include "members/MemberListTab.h"
 
 #include "data/DataControl.h"
@@ -51,7 +52,7 @@ bool MemberListTab::DeleteMember() {
     const qint64 record = MSF4->RowRecord(row);
     if (row >= 1 && record != GridCells::NoRecord) {
         try {
-            if (MembersWhoSignIn(Adodc3.ConnectionString(), record) == 0) {
+            if (MembersWhoSignIn(Database::ofProgramFolder(), record) == 0) {
                 refuse(KeepOneMember);
                 return false;
             }

@@ -1,6 +1,7 @@
 #include "members/MemberListTab.h"
 
 #include "charts/MemberTotalsChart.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/MemberTotalsSeries.h"
 #include "data/OpenDataConnection.h"
@@ -137,7 +138,7 @@ void MemberListTab::MemberTotalsChart() {
         if (MSF4->RowRecord(row) != GridCells::NoRecord) names << MSF4->TextMatrix(row, MemberNameColumn);
     const QString database = Adodc3.ConnectionString();
     try {
-        ::MemberTotalsChart(*Chart, [&] { return MemberTotalsSeries(database, names); });
+        ::MemberTotalsChart(*Chart, [&] { return MemberTotalsSeries(Database::ofProgramFolder(), names); });
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }

@@ -1,5 +1,6 @@
 #include "members/MemberReportTab.h"
 
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
 #include "data/MemberQueries.h"
@@ -170,7 +171,7 @@ void MemberReportTab::ShowMemberReportTab() {
     Text32[FromBox]->setText(thisMonth.from);
     Text32[ToBox]->setText(thisMonth.to);
     try {
-        const QStringList names = MemberNames(Adodc3.ConnectionString());
+        const QStringList names = MemberNames(Database::ofProgramFolder());
         form_.List1->Fill(names);
         if (!names.isEmpty()) Text32[MemberBox]->setText(names.first());
     } catch (const DatabaseError& error) {

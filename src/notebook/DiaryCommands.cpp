@@ -1,5 +1,6 @@
 #include "notebook/DiaryTab.h"
 
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/RefusalText.h"
 #include "platform/GridControl.h"
@@ -45,7 +46,7 @@ bool DiaryTab::DeleteDiaryEntry() {
     if (id == GridCells::NoRecord) return false;
     try {
         const bool removed =
-            RemoveDiaryEntry(Adodc3.ConnectionString(), id,
+            RemoveDiaryEntry(Database::ofProgramFolder(), id,
                              [this, row](const DiaryEntry& stored) { return rowShows(row, stored); });
         if (!removed) {
             MessageService::Show(QStringLiteral("这篇日记已被删除或修改，没有删除。"), QString(),
@@ -71,7 +72,7 @@ bool DiaryTab::SaveDiaryEntry() {
         return false;
     }
     try {
-        carryEntry(1, StoreDiaryEntry(Adodc3.ConnectionString(), date, title, typedBody(*Text3)));
+        carryEntry(1, StoreDiaryEntry(Database::ofProgramFolder(), date, title, typedBody(*Text3)));
     } catch (const DatabaseError& error) {
         ShowCommandNotice(
             TellUndone(error.message(), UndoneAction::Save, QStringLiteral("日记表保持原样。")));

@@ -1,6 +1,7 @@
 #include "notebook/DiaryTab.h"
 
 #include "data/Clock.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
@@ -209,7 +210,7 @@ void DiaryTab::enterBrowseMode() {
     enableButton(SaveEntryCommand, false);
     setUpGrid(QStringLiteral("日记内容"), 350);
     try {
-        const std::vector<DiaryEntry> entries = ListDiaryEntries(Adodc3.ConnectionString());
+        const std::vector<DiaryEntry> entries = ListDiaryEntries(Database::ofProgramFolder());
         const SchemaTable& diary = DiaryTable();
         MSF10->setRecordSource(
             {diary.name, DateColumn, 2, {diary.field(DiaryDateField), diary.field(DiaryTitleField)}});
@@ -242,7 +243,7 @@ void DiaryTab::SelectDiaryRow() {
         const qint64 id = MSF10->RowRecord(row);
         if (id == GridCells::NoRecord) return;
         try {
-            const std::optional<DiaryEntryWithBody> stored = ReadDiaryEntry(Adodc3.ConnectionString(), id);
+            const std::optional<DiaryEntryWithBody> stored = ReadDiaryEntry(Database::ofProgramFolder(), id);
             if (!stored || !rowShows(row, stored->entry)) {
                 MessageService::Show(EntryGone, QString(), MessageIcon::Warning);
                 return;

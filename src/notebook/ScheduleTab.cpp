@@ -1,5 +1,6 @@
 #include "notebook/ScheduleTab.h"
 
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 #include "data/RefusalText.h"
@@ -102,7 +103,7 @@ void ScheduleTab::fillList(const QString& dateHeader, const QString& contentHead
                .selectorWidth = 200,
                .widths = ColumnWidths::Listed({RoundHalfEven(room / 3.0)}, MSF9->Width() - contentWidth)});
     try {
-        Recordset items = ScheduleItemRecords(Adodc3.ConnectionString());
+        Recordset items = ScheduleItemRecords(Database::ofProgramFolder());
         FillGridFromRecordset(*MSF9, items);
         TrimTrailingEmptyRow(*MSF9);
     } catch (const DatabaseError& error) {
@@ -128,7 +129,7 @@ bool ScheduleTab::SaveScheduleItem() {
         return false;
     }
     try {
-        AddScheduleItem(Adodc3.ConnectionString(), date, content);
+        AddScheduleItem(Database::ofProgramFolder(), date, content);
     } catch (const DatabaseError& error) {
         ShowCommandNotice(
             TellUndone(error.message(), UndoneAction::Save, QStringLiteral("日程表保持原样。")));

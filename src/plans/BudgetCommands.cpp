@@ -2,6 +2,7 @@
 
 #include "data/BudgetQueries.h"
 #include "data/Clock.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
@@ -49,14 +50,14 @@ bool BudgetTab::SaveMonthBudget() {
     std::vector<BudgetLine> lines;
     try {
         const GridRowsCheck check =
-            CheckGridRows(SnapshotOfGrid(*MSF2), save, SaveFieldKinds(database, save));
+            CheckGridRows(SnapshotOfGrid(*MSF2), save, SaveFieldKinds(Database::ofProgramFolder(), save));
         if (check.refused()) {
             ShowCommandNotice(check.refusal);
             return false;
         }
         for (const CheckedGridRow& row : check.rows)
             lines.push_back({row.values[0], row.values[1]});
-        StoreMonthBudget(database, Clock::now(), category, lines);
+        StoreMonthBudget(Database::ofProgramFolder(), Clock::now(), category, lines);
     } catch (const DatabaseError& error) {
         ShowCommandNotice(
             TellUndone(error.message(), UndoneAction::Save, QStringLiteral("表中的记录保持原样。")));

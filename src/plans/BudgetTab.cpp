@@ -3,6 +3,7 @@
 #include "data/BudgetDifference.h"
 #include "data/BudgetQueries.h"
 #include "data/CategoryQueries.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/EditedNumberText.h"
 #include "data/MoneyText.h"
@@ -64,8 +65,8 @@ QString sumText(const BudgetSums& sums, const QString& name) {
 
 QStringList subcategoryNames(const QString& database, const QString& category) {
     QStringList names;
-    for (Recordset rs = SubcategoryRecords(database, ExpenseCategoryTable(), category); !rs.IsEOF();
-         rs.MoveNext())
+    for (Recordset rs = SubcategoryRecords(Database::ofProgramFolder(), ExpenseCategoryTable(), category);
+         !rs.IsEOF(); rs.MoveNext())
         names << ValueText(rs.Value(0));
     return names;
 }
@@ -171,7 +172,7 @@ void BudgetTab::BudgetTotalsFill(int margin) {
     filling_ = true;
     SetupGrid(*MSF1, twoColumns(TotalHeader, margin));
     try {
-        const std::vector<NamedBudgetSum> totals = MonthBudgetTotals(Adodc3.ConnectionString(), MonthKey());
+        const std::vector<NamedBudgetSum> totals = MonthBudgetTotals(Database::ofProgramFolder(), MonthKey());
         QStringList names;
         for (const NamedBudgetSum& total : totals)
             names << total.name;
@@ -198,9 +199,9 @@ void BudgetTab::BudgetComparisonFill(const QString& category) {
         if (!category.isEmpty()) fillNames(*MSF2, subcategoryNames(database, category));
         TrimTrailingEmptyRow(*MSF2);
         const QString month = MonthKey();
-        const BudgetSums spending = MonthSpendingByItem(database, month);
+        const BudgetSums spending = MonthSpendingByItem(Database::ofProgramFolder(), month);
         // A subcategory's budget is every major category's budget of that name.
-        const BudgetSums budget = MonthBudgetBySubcategory(database, month);
+        const BudgetSums budget = MonthBudgetBySubcategory(Database::ofProgramFolder(), month);
         for (int row = 1; row < MSF2->Rows(); ++row) {
             const QString name = MSF2->TextMatrix(row, 1);
             MSF2->setTextMatrix(row, 2, sumText(spending, name));
@@ -218,9 +219,9 @@ void BudgetTab::BudgetCategoriesFill() {
     SetupGrid(*MSF1, twoColumns(TotalHeader, 350));
     try {
         const QString database = Adodc3.ConnectionString();
-        fillNames(*MSF1, MajorCategoryNames(database, ExpenseMajorCategoryTable()));
+        fillNames(*MSF1, MajorCategoryNames(Database::ofProgramFolder(), ExpenseMajorCategoryTable()));
         if (!MSF1->TextMatrix(1, 1).isEmpty()) {
-            const BudgetSums totals = MonthBudgetByMajorCategory(database, MonthKey());
+            const BudgetSums totals = MonthBudgetByMajorCategory(Database::ofProgramFolder(), MonthKey());
             for (int row = 1; row < MSF1->Rows(); ++row)
                 MSF1->setTextMatrix(row, 2, sumText(totals, MSF1->TextMatrix(row, 1)));
         }
@@ -244,7 +245,7 @@ void BudgetTab::BudgetAmountsFill(const QString& category) {
         const QString database = Adodc3.ConnectionString();
         if (!category.isEmpty()) fillNames(*MSF2, subcategoryNames(database, category));
         TrimTrailingEmptyRow(*MSF2);
-        const BudgetSums amounts = MonthBudgetOfCategory(database, MonthKey(), category);
+        const BudgetSums amounts = MonthBudgetOfCategory(Database::ofProgramFolder(), MonthKey(), category);
         // A name listed twice has one sum, and the save stores every row: shown on each row, a save of
         // untouched figures would store it once per row and double it. Its first row alone shows it.
         std::set<QString> shown;

@@ -2,6 +2,7 @@
 
 #include "charts/PlanChart.h"
 #include "data/AmountSum.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/DateText.h"
 #include "data/FormatNumberText.h"
@@ -150,7 +151,7 @@ void PlanTab::fillTotalsRow() {
 }
 
 void PlanTab::drawChart() {
-    const QString database = Adodc3.ConnectionString();
+    const Database& database = Database::ofProgramFolder();
     std::vector<PlanSlot> planRows;
     for (int row = 1; row < Grid->Rows(); ++row)
         planRows.push_back({Grid->TextMatrix(row, PlanNameColumn), Grid->TextMatrix(row, PlanStartColumn),
@@ -200,7 +201,7 @@ void PlanTab::showDetails(int row) {
     if (!ParseDayText(start.trimmed()) || !ParseDayText(end.trimmed())) return;
     std::optional<double> reached;
     try {
-        reached = PlanProgress(Adodc3.ConnectionString(), side_.entries, start, end);
+        reached = PlanProgress(Database::ofProgramFolder(), side_.entries, start, end);
     } catch (const DatabaseError& error) {
         ShowFault(error);
         return;

@@ -1,5 +1,7 @@
 #include "services/CheckGridRows.h"
 
+#include "data/Database.h"
+
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/MoneyText.h"
@@ -101,8 +103,8 @@ GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
     return check;
 }
 
-std::vector<FieldKind> SaveFieldKinds(const QString& database, const GridSave& save) {
-    Connection& connection = Connection::of(database);
+std::vector<FieldKind> SaveFieldKinds(const Database& database, const GridSave& save) {
+    Connection& connection = database.connection();
     std::vector<FieldKind> kinds;
     for (const GridColumnField& column : save.columns)
         kinds.push_back(connection.kindOf(save.table, column.field));

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <vector>
 
+class Database;
+
 // A grid row to be stored, its cells turned into the values their fields store.
 struct CheckedGridRow {
     int row;
@@ -32,4 +34,4 @@ GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
                             const std::vector<FieldKind>& kinds);
 
 // The kinds of the save's fields in the database, in the order of its columns. Throws DatabaseError.
-std::vector<FieldKind> SaveFieldKinds(const QString& database, const GridSave& save);
+std::vector<FieldKind> SaveFieldKinds(const Database& database, const GridSave& save);

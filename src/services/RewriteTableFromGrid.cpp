@@ -1,6 +1,7 @@
 #include "services/RewriteTableFromGrid.h"
 
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/RefusalText.h"
 #include "platform/GridCells.h"
@@ -17,9 +18,10 @@
 namespace {
 
 // The checked rows written, or why nothing was.
-GridWrite checkAndWrite(const GridSnapshot& grid, const QString& database, const GridSave& save) {
+GridWrite checkAndWrite(const GridSnapshot& grid, const QString& path, const GridSave& save) {
     try {
-        if (database.isEmpty()) throw DatabaseError(QStringLiteral("数据控件没有连接数据库文件。"));
+        if (path.isEmpty()) throw DatabaseError(QStringLiteral("数据控件没有连接数据库文件。"));
+        const Database& database = Database::ofProgramFolder();
         const GridRowsCheck check = CheckGridRows(grid, save, SaveFieldKinds(database, save));
         if (check.refused()) return {check.refusal, {}, {}, {}};
         return WriteGridRows(database, save, grid, check.rows);

@@ -1,5 +1,7 @@
 #include "services/WriteGridRows.h"
 
+#include "data/Database.h"
+
 #include "data/Clock.h"
 #include "data/Connection.h"
 #include "data/FieldKind.h"
@@ -23,9 +25,9 @@ QString groupCondition(const GridSave& save, Connection& connection, QVariantLis
     return terms.join(QStringLiteral(" and "));
 }
 
-qlonglong nextOrdinal(const QString& database, const GridSave& save) {
+qlonglong nextOrdinal(const Database& database, const GridSave& save) {
     Statement largest(
-        Connection::of(database).handle(),
+        database.connection().handle(),
         QStringLiteral("select max(%1) from %2").arg(QuotedName(save.ordinalField), QuotedName(save.table)));
     if (!largest.step()) return 1;
     const QVariant value = largest.value(0);
@@ -54,9 +56,9 @@ const QString NotCurrent = QStringLiteral("表格显示的不是“%1”现在�
 
 } // namespace
 
-GridWrite WriteGridRows(const QString& database, const GridSave& save, const GridSnapshot& grid,
+GridWrite WriteGridRows(const Database& database, const GridSave& save, const GridSnapshot& grid,
                         const std::vector<CheckedGridRow>& rows) {
-    Connection& connection = Connection::of(database);
+    Connection& connection = database.connection();
     GridWrite written;
     written.readFields = readFieldsOf(grid, save, connection.columnsOf(save.table));
 
@@ -66,8 +68,8 @@ GridWrite WriteGridRows(const QString& database, const GridSave& save, const Gri
                                                : QStringLiteral("select * from %1 where %2 order by _rowid_")
                                                      .arg(QuotedName(save.table), condition);
 
-    TransactionScope scope(database);
-    Recordset records = Recordset::Open(database, source, groupValues);
+    TransactionScope scope = database.begin();
+    Recordset records = Recordset::Open(database.filePath(), source, groupValues);
     std::map<qint64, std::vector<QVariant>> keptValues;
     std::map<qint64, std::vector<QVariant>> valuesBefore;
     if (save.rows == GridSave::Rows::All) {
@@ -96,7 +98,7 @@ GridWrite WriteGridRows(const QString& database, const GridSave& save, const Gri
                                .arg(QuotedName(save.table),
                                     condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition),
                            groupValues);
-        records = Recordset::Open(database, source, groupValues);
+        records = Recordset::Open(database.filePath(), source, groupValues);
     }
 
     if (save.rows == GridSave::Rows::InPlace) {

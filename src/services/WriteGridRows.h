@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <vector>
 
+class Database;
+
 struct GridWrite {
     // Why nothing was written: the table no longer holds what the grid showed. Empty once written.
     QString refusal;
@@ -23,5 +25,5 @@ struct GridWrite {
 // they were read, so that no record the grid does not show is lost, none deleted meanwhile comes back,
 // and no newer value is written over; otherwise it writes nothing and says why. A failing write throws
 // DatabaseError, and the transaction leaves every table as it was.
-GridWrite WriteGridRows(const QString& database, const GridSave& save, const GridSnapshot& grid,
+GridWrite WriteGridRows(const Database& database, const GridSave& save, const GridSnapshot& grid,
                         const std::vector<CheckedGridRow>& rows);

@@ -1,3 +1,4 @@
+#include "data/Database.h"
 #include "settings/DataProcessingTab.h"
 
 #include "data/DatabaseError.h"
@@ -48,7 +49,7 @@ bool DataProcessingTab::InitialiseAllData() {
 
 bool DataProcessingTab::emptyTables(const QStringList& tables, const QString& failure) {
     try {
-        EmptyTables(ProgramFolder::file(DatabaseFileName), tables);
+        EmptyTables(Database::ofProgramFolder(), tables);
     } catch (const DatabaseError& error) {
         ShowFault(error, failure);
         return false;

@@ -1,4 +1,5 @@
 #include "shell/SignIn.h"
+#include "data/Database.h"
 
 #include "data/Connection.h"
 #include "data/DataControl.h"
@@ -66,7 +67,7 @@ UserList ReadUserList(DataControl& adodc1) {
     requireFields(adodc1, MemberTable().name, {nameField()});
     UserList list;
     int withoutName = 0;
-    Recordset rows = MemberNameRecords(adodc1.ConnectionString());
+    Recordset rows = MemberNameRecords(Database::ofProgramFolder());
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
         const QVariant name = rows.Value(0);
         if (name.isNull())
@@ -100,7 +101,7 @@ LoginCheck CheckLogin(DataControl& adodc1, const QString& userName, const QStrin
     if (password.isEmpty()) return {LoginOutcome::EmptyPassword, {EmptyPasswordMessage}};
     OpenDataConnection(adodc1);
     requireFields(adodc1, MemberTable().name, {nameField(), passwordField()});
-    Recordset rows = MemberPasswordRecords(adodc1.ConnectionString(), userName);
+    Recordset rows = MemberPasswordRecords(Database::ofProgramFolder(), userName);
     if (rows.RecordCount() == 0) return {LoginOutcome::UnknownUser, {UnknownUserMessage}};
     LoginCheck check;
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {

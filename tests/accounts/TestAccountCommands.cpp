@@ -2,6 +2,7 @@
 #include "data/AdjustAccountTotal.h"
 #include "data/Connection.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/NumericValue.h"
 #include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
@@ -148,8 +149,8 @@ TEST(AccountCommands, AfterATransferTheTabShowsTheTableAgainAndTheSaveKeepsTheTr
     addTwoAccounts();
     AccountsUnderTest shown;
     shown.page.ShowTransfersTab();
-    AdjustAccountTotal(ProgramFolder::file(DatabaseFileName), u("现金"), AccountTotal::Transfer, -3000);
-    AdjustAccountTotal(ProgramFolder::file(DatabaseFileName), u("银行"), AccountTotal::Transfer, 3000);
+    AdjustAccountTotal(Database::ofProgramFolder(), u("现金"), AccountTotal::Transfer, -3000);
+    AdjustAccountTotal(Database::ofProgramFolder(), u("银行"), AccountTotal::Transfer, 3000);
     shown.page.ShowAccountListTab();
     EXPECT_EQ(shown.column(1), (QStringList{u("现金"), u("银行")}));
     EXPECT_EQ(shown.column(5), (QStringList{u("-130"), u("30")}));
@@ -451,7 +452,7 @@ TEST(AccountCommands, OfAccountsThatShareANameTheFirstHoldsTheTotalsAndNoSumCoun
         EXPECT_EQ(shown.totals(), totalsBefore);
         EXPECT_EQ(desktopBalance(), desktopBefore);
 
-        AdjustAccountTotal(folder.databasePath(), u(c.booked), AccountTotal::Income, 100);
+        AdjustAccountTotal(Database::ofProgramFolder(), u(c.booked), AccountTotal::Income, 100);
         EXPECT_EQ(accountTotals(), c.afterBooking);
     }
 }
@@ -504,7 +505,7 @@ TEST(AccountCommands, DeletingAnAccountDeletesTheOneItsRowShows) {
     AccountsUnderTest shown;
     // The records move after the list was read; the tab reads them again, and the row deletes its own.
     shown.page.ShowTransfersTab();
-    AdjustAccountTotal(ProgramFolder::file(DatabaseFileName), u("现金"), AccountTotal::Income, 100);
+    AdjustAccountTotal(Database::ofProgramFolder(), u("现金"), AccountTotal::Income, 100);
     shown.page.ShowAccountListTab();
     shown.clickCell(2, 1);
     ASSERT_EQ(shown.grid().TextMatrix(2, 1), u("钱包"));

@@ -90,7 +90,7 @@ TEST(AccountList, TheChartsShowTheBalancesAndTheIncomeAndExpenseOfEachAccount) {
 
     // An account at 0 or below leaves every account without a bar; the tab reads the table again.
     shown.page.ShowTransfersTab();
-    AdjustAccountTotal(ProgramFolder::file(DatabaseFileName), u("银行"), AccountTotal::Expense, 200000);
+    AdjustAccountTotal(Database::ofProgramFolder(), u("银行"), AccountTotal::Expense, 200000);
     shown.page.ShowAccountListTab();
     EXPECT_EQ(filledBoxes(balances, QColor(255, 0, 0)), 0);
     EXPECT_TRUE(printed(balances).contains(u("账户")));
@@ -187,7 +187,7 @@ TEST(AccountList, TheListIsReadAgainOnItsTabOnlyAfterTheTableChanged) {
     shown.page.ShowAccountListTab();
     shown.clickCell(1, 2);
     ASSERT_TRUE(shown.editor().isVisible());
-    AdjustAccountTotal(ProgramFolder::file(DatabaseFileName), u("现金"), AccountTotal::Transfer, 2500);
+    AdjustAccountTotal(Database::ofProgramFolder(), u("现金"), AccountTotal::Transfer, 2500);
     shown.page.ShowAccountListTab();
     EXPECT_FALSE(shown.editor().isVisible());
     EXPECT_EQ(shown.column(1), (QStringList{u("银行"), u("信用卡"), u("现金")}));

@@ -1,5 +1,6 @@
 #include "bookkeeping/MonthComparison.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
 #include "support/TableRows.h"
@@ -39,7 +40,7 @@ TEST(MonthComparison, LastMonthIsTheCalendarMonthBeforeToday) {
         {QDate(2025, 6, 1), "0.00", "0.00", "0.00"},
     };
     for (const Case& c : cases) {
-        const MonthFigures figures = MonthComparison(adodc3.ConnectionString(), IncomeTable(), c.today);
+        const MonthFigures figures = MonthComparison(Database::ofProgramFolder(), IncomeTable(), c.today);
         EXPECT_EQ(figures.lastMonth, QString::fromUtf8(c.last)) << c.today.toString().toStdString();
         EXPECT_EQ(figures.thisMonth, QString::fromUtf8(c.current)) << c.today.toString().toStdString();
         EXPECT_EQ(figures.difference, QString::fromUtf8(c.difference)) << c.today.toString().toStdString();

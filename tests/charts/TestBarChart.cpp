@@ -3,10 +3,11 @@
 #include "charts/DrawnItems.h"
 #include "data/AccountQueries.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/OpenDataConnection.h"
-#include "support/StatementLog.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
+#include "support/StatementLog.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
@@ -259,13 +260,13 @@ TEST_F(BalanceChart, ReadsTheAccountTableAgainBeforeDrawing) {
 
     // Lists left from an opening with accounts draw nothing once the table is empty.
     const StatementLog log(adodc3.ConnectionString());
-    AccountBalanceChart(box, AccountRecordCount(adodc3.ConnectionString()), lists);
+    AccountBalanceChart(box, AccountRecordCount(Database::ofProgramFolder()), lists);
     ExpectEmptyFrame(box, u("账户"), 6);
     EXPECT_EQ(log.statements(), QStringList(u("select count(*) from 账户表")));
 
     AddRow(u("账户表"), {{"账户名称", u("现金")}, {"初始金额", 500}});
     AddRow(u("账户表"), {{"账户名称", u("银行")}, {"初始金额", 300}});
-    AccountBalanceChart(box, AccountRecordCount(adodc3.ConnectionString()), lists);
+    AccountBalanceChart(box, AccountRecordCount(Database::ofProgramFolder()), lists);
     EXPECT_EQ(bars().size(), 2u);
 }
 

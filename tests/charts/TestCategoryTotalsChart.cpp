@@ -1,19 +1,19 @@
 #include "charts/CategoryTotalsChart.h"
 #include "charts/DrawnItems.h"
-#include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/EntryQueries.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
-#include "support/StatementLog.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
+#include "support/StatementLog.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -37,7 +37,7 @@ protected:
     CategoryChart() {
         box.resize(257, 381);
         GiveBoxFont(box, 9);
-        OpenDataConnection(adodc3);
+        database = &Database::ofProgramFolder();
     }
 
     void entry(const QString& table, const QVariant& big, const QVariant& amount) {
@@ -48,8 +48,7 @@ protected:
     }
     void drawIncome(double labelLift = CategoryTabLabelLift) {
         CategoryTotalsChart(
-            box,
-            [&] { return CategoryTotalsSeries(adodc3.ConnectionString(), entriesOf(IncomeCategoryTotals)); },
+            box, [&] { return CategoryTotalsSeries(*database, entriesOf(IncomeCategoryTotals)); },
             IncomeCategoryTotals, labelLift);
     }
 
@@ -77,7 +76,7 @@ protected:
     }
 
     TestProgramFolder folder;
-    DataControl adodc3;
+    const Database* database = nullptr;
     // What the charts read, in the order they read it.
     StatementLog log{folder.databasePath()};
     ChartCanvas box;
@@ -147,8 +146,7 @@ TEST_P(Openers, ReadTheirTableAndPlaceTheValueLabels) {
     entry(Expense, "居住", 30);
     const OpenerCase& c = GetParam();
     CategoryTotalsChart(
-        box, [&] { return CategoryTotalsSeries(adodc3.ConnectionString(), entriesOf(c.twin)); }, c.twin,
-        c.labelLift);
+        box, [&] { return CategoryTotalsSeries(*database, entriesOf(c.twin)); }, c.twin, c.labelLift);
 
     EXPECT_TRUE(log.statements().contains(QStringLiteral("select 项目大类,sum(金额) as 总金额 from %1 group by 项目大类").arg(c.table)));
     const auto labels = printed();
@@ -262,8 +260,7 @@ class NoCategoryTotals : public CategoryChart, public ::testing::WithParamInterf
 TEST_P(NoCategoryTotals, ShowsTheEmptyFrameCaptionedCategory) {
     entry(Expense, "餐饮", 100);
     CategoryTotalsChart(
-        box,
-        [&] { return CategoryTotalsSeries(adodc3.ConnectionString(), entriesOf(ExpenseCategoryTotals)); },
+        box, [&] { return CategoryTotalsSeries(*database, entriesOf(ExpenseCategoryTotals)); },
         ExpenseCategoryTotals, CategoryTabLabelLift);
     ASSERT_FALSE(filled(Bar).empty());
 
@@ -310,7 +307,9 @@ TEST_F(CategoryChart, AnEndlessTotalGivesNoScale) {
 TEST_F(CategoryChart, AFailingQueryLeavesTheBoxClear) {
     entry(Income, "工资", 100);
     drawIncome();
-    adodc3.setConnectionString(folder.file(QStringLiteral("missing.dll")));
+    // A folder without the database file.
+    QTemporaryDir empty;
+    database = &Database::of(empty.path());
     EXPECT_THROW(drawIncome(), DatabaseError);
     EXPECT_TRUE(box.drawn().empty());
 }
@@ -324,8 +323,7 @@ TEST_F(CategoryChart, PaintsTheBarsIntoTheChartBox) {
     entry(Expense, "娱乐", -260);
     entry(Expense, "教育", 980);
     CategoryTotalsChart(
-        box,
-        [&] { return CategoryTotalsSeries(adodc3.ConnectionString(), entriesOf(ExpenseCategoryTotals)); },
+        box, [&] { return CategoryTotalsSeries(*database, entriesOf(ExpenseCategoryTotals)); },
         ExpenseCategoryTotals, CategoryTabLabelLift);
     render(box, QStringLiteral("category-totals-expense.png"));
 
@@ -370,7 +368,7 @@ TEST_F(CategoryChart, TheSeriesReadsNamesAndTotalsInTheDatabasesOrder) {
     entry(Expense, "餐饮", 7.25);
     entry(Expense, QVariant(), 3);
     entry(Expense, "交通", QVariant());
-    const CategoryTotals series = CategoryTotalsSeries(adodc3.ConnectionString(), ExpenseTable());
+    const CategoryTotals series = CategoryTotalsSeries(*database, ExpenseTable());
     EXPECT_EQ(series.names, QStringList({"", "交通", "餐饮"}));
     EXPECT_EQ(series.totals, (std::vector<double>{3, 0, 19.75}));
 }

@@ -1,19 +1,19 @@
 #include "charts/DailyTotalsLineChart.h"
 #include "charts/DrawnItems.h"
-#include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/EntryQueries.h"
-#include "data/OpenDataConnection.h"
-#include "support/StatementLog.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
+#include "support/StatementLog.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTransform>
 #include <gtest/gtest.h>
 #include <limits>
@@ -36,7 +36,7 @@ protected:
     LineChart() {
         box.resize(251, 289);
         GiveBoxFont(box, 9);
-        OpenDataConnection(adodc3);
+        database = &Database::ofProgramFolder();
     }
 
     void entry(const QVariant& day, const QVariant& amount, const char* account = "现金",
@@ -57,7 +57,7 @@ protected:
     }
 
     TestProgramFolder folder;
-    DataControl adodc3;
+    const Database* database = nullptr;
     // What the charts read, in the order they read it.
     StatementLog log{folder.databasePath()};
     ChartCanvas box;
@@ -85,7 +85,7 @@ TEST_F(LineChart, OneDayIsOnePointNamedTwice) {
     entry(u("2024-03-05"), 300);
     entry(u("2024-03-05"), 200);
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop);
+        box, [&] { return DailyTotalsSeries(*database, IncomeDays); }, DailyTotalsTabTop);
     EXPECT_TRUE(log.statements().contains(IncomeDays));
 
     // m = 500, h = 250.
@@ -105,7 +105,7 @@ TEST_F(LineChart, TwoDaysAreJoinedByOneRedSegment) {
     entry(u("2024-03-20"), 300);
     entry(u("2024-03-05"), 100);
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsQueryTop);
+        box, [&] { return DailyTotalsSeries(*database, IncomeDays); }, DailyTotalsQueryTop);
 
     // m = 300, h = 75; the segment lies under the circle at its end.
     std::vector<W> want = Grid({60, 120, 180, 240, 300}, 360, -60, -30);
@@ -123,7 +123,7 @@ TEST_F(LineChart, TwoDaysAreJoinedByOneRedSegment) {
     // Opening the tab draws the same points with more room above the frame.
     const auto queried = box.drawn();
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop);
+        box, [&] { return DailyTotalsSeries(*database, IncomeDays); }, DailyTotalsTabTop);
     ExpectDrawing(box, want, 300);
     EXPECT_EQ(box.drawn().size(), queried.size());
     EXPECT_EQ(box.toPixels().map(QPointF(-60, 420)), QPointF(0, 0));
@@ -136,7 +136,7 @@ TEST_F(LineChart, DaysAreEvenlySpacedUnderAGridOfWholeValues) {
     entry(u("2024-03-02"), 123.45);
     entry(u("2024-03-20"), 80);
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop);
+        box, [&] { return DailyTotalsSeries(*database, IncomeDays); }, DailyTotalsTabTop);
 
     const auto grid = DrawnWhere(box, [](const Drawn& item) { return item.dotted; });
     ASSERT_EQ(grid.size(), 5u);
@@ -194,7 +194,7 @@ TEST_F(LineChart, AllNegativeDaysTurnTheScaleOver) {
     entry(u("2024-03-05"), -100);
     entry(u("2024-03-06"), -300);
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop);
+        box, [&] { return DailyTotalsSeries(*database, IncomeDays); }, DailyTotalsTabTop);
 
     EXPECT_EQ(box.toPixels().map(QPointF(20, -140)), QPointF(0, 0));
     EXPECT_EQ(box.toPixels().map(QPointF(-130, 20)), QPointF(251, 289));
@@ -235,7 +235,7 @@ TEST_P(NoScale, DrawsTheBareFrame) {
     for (double top : {DailyTotalsTabTop, DailyTotalsQueryTop}) {
         box.Print({1, 1}, u("旧"));
         DailyTotalsLineChart(
-            box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, top);
+            box, [&] { return DailyTotalsSeries(*database, IncomeDays); }, top);
         ExpectDrawing(box, want, 10);
         EXPECT_EQ(box.toPixels().map(QPointF(-2, 13)), QPointF(0, 0));
         EXPECT_EQ(box.toPixels().map(QPointF(13, -2)), QPointF(251, 289));
@@ -334,12 +334,12 @@ TEST_F(LineChart, SeriesReadsOddDaysAndSums) {
                                  "insert into 收入表 (时间, 金额) values ('2024-03-07', 'abc');");
         ASSERT_TRUE(other.ready());
     }
-    const DailyTotals series = DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays);
+    const DailyTotals series = DailyTotalsSeries(*database, IncomeDays);
     EXPECT_EQ(series.days, QStringList({"", "", "2024-03-05", "2024-03-06", "2024-03-07"}));
     EXPECT_EQ(series.totals, (std::vector<double>{40, 12, 60, 0, 0}));
 
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsQueryTop);
+        box, [&] { return DailyTotalsSeries(*database, IncomeDays); }, DailyTotalsQueryTop);
     EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 40", "日", " 12", " 60", " 0", " 0", "03-07日"}));
 }
 
@@ -351,21 +351,21 @@ TEST_F(LineChart, ReadsTheDaysOfOneAccountOrOfTheExpenses) {
     entry(u("2024-03-07"), 30, "现金", QStringLiteral("支出表"));
 
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDaysOfAccount, {u("银行")}); },
+        box, [&] { return DailyTotalsSeries(*database, IncomeDaysOfAccount, {u("银行")}); },
         DailyTotalsQueryTop);
     EXPECT_TRUE(log.statements().contains(IncomeDaysOfAccount));
     EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 50", "03-05日", " 70", "03-06日"}));
 
-    const DailyTotals cash = DailyTotalsSeries(adodc3.ConnectionString(), IncomeDaysOfAccount, {u("现金")});
+    const DailyTotals cash = DailyTotalsSeries(*database, IncomeDaysOfAccount, {u("现金")});
     EXPECT_EQ(cash.days, QStringList({"2024-03-05"}));
     EXPECT_EQ(cash.totals, std::vector<double>{100});
 
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), ExpenseDays); }, DailyTotalsQueryTop);
+        box, [&] { return DailyTotalsSeries(*database, ExpenseDays); }, DailyTotalsQueryTop);
     EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 30", "03-07日", "03-07日"}));
 
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDaysOfAccount, {u("钱包")}); },
+        box, [&] { return DailyTotalsSeries(*database, IncomeDaysOfAccount, {u("钱包")}); },
         DailyTotalsQueryTop);
     EXPECT_TRUE(circles().empty());
     EXPECT_EQ(PrintedTexts(box), (std::vector<std::string>{" 2", " 4", " 6", " 8", " 10", " 0"}));
@@ -379,7 +379,7 @@ TEST_F(LineChart, KeepsTheBoxFontAndLeavesAThinPen) {
     box.setFontSize(10);
     box.setDrawWidth(2);
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop);
+        box, [&] { return DailyTotalsSeries(*database, IncomeDays); }, DailyTotalsTabTop);
     EXPECT_EQ(box.drawWidth(), 1);
     const auto texts = DrawnOfKind(box, Drawn::Kind::Text);
     for (size_t i = 0; i < texts.size(); ++i)
@@ -398,7 +398,7 @@ TEST_F(LineChart, EndlessTotalsNeverStopTheProgram) {
         ASSERT_TRUE(other.ready());
     }
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop);
+        box, [&] { return DailyTotalsSeries(*database, IncomeDays); }, DailyTotalsTabTop);
     EXPECT_TRUE(circles().empty());
     EXPECT_EQ(box.toPixels().map(QPointF(-2, 13)), QPointF(0, 0));
 
@@ -411,12 +411,13 @@ TEST_F(LineChart, EndlessTotalsNeverStopTheProgram) {
 TEST_F(LineChart, AFailingQueryLeavesTheBoxClear) {
     entry(u("2024-03-05"), 100);
     DailyTotalsLineChart(
-        box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop);
-    adodc3.setConnectionString(folder.file(QStringLiteral("missing.dll")));
-    EXPECT_THROW(
-        DailyTotalsLineChart(
-            box, [&] { return DailyTotalsSeries(adodc3.ConnectionString(), IncomeDays); }, DailyTotalsTabTop),
-        DatabaseError);
+        box, [&] { return DailyTotalsSeries(*database, IncomeDays); }, DailyTotalsTabTop);
+    // A folder without the database file.
+    QTemporaryDir empty;
+    database = &Database::of(empty.path());
+    EXPECT_THROW(DailyTotalsLineChart(
+                     box, [&] { return DailyTotalsSeries(*database, IncomeDays); }, DailyTotalsTabTop),
+                 DatabaseError);
     EXPECT_TRUE(box.drawn().empty());
 }
 

@@ -1,5 +1,6 @@
 #include "charts/DrawnItems.h"
 #include "charts/MemberDebtChart.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/MemberDebtSeries.h"
 #include "support/OtherProgram.h"
@@ -235,7 +236,7 @@ TEST(MemberDebtSeries, SumsWhatEachMembersLoansStillOwe) {
     // Names compare as the loans' field compares them, Latin letters in either case.
     AddRow(u("借出表"), {{"放款人", u("BOB")}, {"借款金额", 12.5}});
 
-    const PairedBarSeries series = MemberDebtSeries(folder.databasePath());
+    const PairedBarSeries series = MemberDebtSeries(Database::ofProgramFolder());
     EXPECT_EQ(series.names, (QStringList{TestProgramFolder::MemberName, u("爸爸"), u("O'Brien \"卡\""),
                                          u("妈妈"), u("Bob"), u("")}));
     EXPECT_EQ(series.first, (std::vector<double>{0, 900, 0.3, 0, 0, 0}));
@@ -243,7 +244,7 @@ TEST(MemberDebtSeries, SumsWhatEachMembersLoansStillOwe) {
 
     const OtherProgram other(folder.databasePath(), "delete from 成员表;");
     ASSERT_TRUE(other.ready());
-    EXPECT_TRUE(MemberDebtSeries(folder.databasePath()).names.isEmpty());
+    EXPECT_TRUE(MemberDebtSeries(Database::ofProgramFolder()).names.isEmpty());
 }
 
 // What the user sees: a red and a green bar side by side per member, a dotted stem through each pair.

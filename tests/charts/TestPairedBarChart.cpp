@@ -2,18 +2,18 @@
 #include "charts/DrawnItems.h"
 #include "charts/PairedBarChart.h"
 #include "data/AccountQueries.h"
-#include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
-#include "data/OpenDataConnection.h"
-#include "support/StatementLog.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
+#include "support/StatementLog.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,7 +32,7 @@ protected:
     IncomeExpenseChart() {
         box.resize(249, 185);
         GiveBoxFont(box, 9);
-        OpenDataConnection(adodc3);
+        database = &Database::ofProgramFolder();
     }
 
     void account(const QVariant& name) { AddRow(u("账户表"), {{"账户名称", name}, {"初始金额", 0}}); }
@@ -44,12 +44,11 @@ protected:
         entry(table, u(account), amount);
     }
     void draw() {
-        AccountIncomeExpenseChart(box,
-                                  [this] { return AccountIncomeExpenseSeries(adodc3.ConnectionString()); });
+        AccountIncomeExpenseChart(box, [this] { return AccountIncomeExpenseSeries(*database); });
     }
 
     TestProgramFolder folder;
-    DataControl adodc3;
+    const Database* database = nullptr;
     // What the charts read, in the order they read it.
     StatementLog log{folder.databasePath()};
     ChartCanvas box;
@@ -113,7 +112,7 @@ TEST_F(IncomeExpenseChart, TheSeriesHasOneSlotPerDistinctName) {
     }
     entry(Income, QVariant(), 5); // matches no account, not even the one without a name
 
-    const PairedBarSeries series = AccountIncomeExpenseSeries(adodc3.ConnectionString());
+    const PairedBarSeries series = AccountIncomeExpenseSeries(*database);
     EXPECT_EQ(series.names, QStringList({"", "O'Brien \"卡\"", "现金"}));
     EXPECT_EQ(series.first, (std::vector<double>{30, 70, 100.3}));
     EXPECT_EQ(series.second, (std::vector<double>{0, 0, 20}));
@@ -193,7 +192,9 @@ TEST_F(IncomeExpenseChart, AFailingQueryLeavesTheBoxClear) {
     account("现金");
     entry(Income, "现金", 80);
     draw();
-    adodc3.setConnectionString(folder.file(QStringLiteral("missing.dll")));
+    // A folder without the database file.
+    QTemporaryDir empty;
+    database = &Database::of(empty.path());
     EXPECT_THROW(draw(), DatabaseError);
     EXPECT_TRUE(box.drawn().empty());
 }

@@ -1,18 +1,18 @@
 #include "charts/DrawnItems.h"
 #include "charts/TransferFlowChart.h"
-#include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
-#include "data/OpenDataConnection.h"
 #include "data/TransferQueries.h"
-#include "support/StatementLog.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
+#include "support/StatementLog.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,7 +27,7 @@ protected:
     FlowChart() {
         box.resize(253, 193);
         GiveBoxFont(box, 9);
-        OpenDataConnection(adodc3);
+        database = &Database::ofProgramFolder();
     }
 
     void transfer(const QVariant& from, const QVariant& to, const QVariant& amount) {
@@ -47,7 +47,7 @@ protected:
     }
 
     TestProgramFolder folder;
-    DataControl adodc3;
+    const Database* database = nullptr;
     // What the charts read, in the order they read it.
     StatementLog log{folder.databasePath()};
     ChartCanvas box;
@@ -56,7 +56,7 @@ protected:
 TEST_F(FlowChart, OneSourceAccountIsOneBlueBar) {
     transfer("现金", "银行", 300);
     transfer("现金", "银行", 200);
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers()); });
+    TransferFlowChart(box, [&] { return TransferFlowSeries(*database, OutflowTransfers()); });
     EXPECT_TRUE(log.statements().contains(u("select 转出账户,sum(转账金额) as 总金额 from 转账表 group by 转出账户")));
 
     // m = 500, w = 250.
@@ -82,7 +82,7 @@ TEST_F(FlowChart, OneSourceAccountIsOneBlueBar) {
         EXPECT_DOUBLE_EQ(text.font.pointSizeF(), 9) << text.text.toStdString();
 
     // The same transfers reach one destination.
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), InflowTransfers()); });
+    TransferFlowChart(box, [&] { return TransferFlowSeries(*database, InflowTransfers()); });
     EXPECT_TRUE(log.statements().contains(u("select 转入账户,sum(转账金额) as 总金额 from 转账表 group by  转入账户")));
     EXPECT_EQ(names(), std::vector<std::string>{"银行"});
     ASSERT_EQ(bars().size(), 1u);
@@ -92,7 +92,7 @@ TEST_F(FlowChart, OneSourceAccountIsOneBlueBar) {
 TEST_F(FlowChart, GridLinesStandAtTheWholePartsOfFifths) {
     transfer("A", "B", 3);
     transfer("B", "A", 7);
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers()); });
+    TransferFlowChart(box, [&] { return TransferFlowSeries(*database, OutflowTransfers()); });
     const auto grid = DrawnWhere(box, [](const Drawn& item) { return item.dotted; });
     ASSERT_EQ(grid.size(), 5u);
     const double lines[] = {1, 2, 4, 5, 7};
@@ -117,13 +117,13 @@ TEST_F(FlowChart, TransfersWithoutAnAccountHaveABarWithoutAName) {
     transfer(QVariant(), u("银行"), 60);
     transfer(u("现金"), u("银行"), 100);
 
-    const BarSeries outflow = TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers());
+    const BarSeries outflow = TransferFlowSeries(*database, OutflowTransfers());
     EXPECT_EQ(outflow.names, QStringList({"", "", "现金"}));
     EXPECT_EQ(outflow.values, (std::vector<double>{60, 40, 100}));
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers()); });
+    TransferFlowChart(box, [&] { return TransferFlowSeries(*database, OutflowTransfers()); });
     EXPECT_EQ(names(), (std::vector<std::string>{"", "", "现金"}));
 
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), InflowTransfers()); });
+    TransferFlowChart(box, [&] { return TransferFlowSeries(*database, InflowTransfers()); });
     EXPECT_EQ(names(), (std::vector<std::string>{"", "银行"}));
     ASSERT_EQ(bars().size(), 2u);
     EXPECT_EQ(bars()[0].to.y(), 40);
@@ -154,7 +154,7 @@ TEST_F(FlowChart, ManyAccountsCycleThroughThePalette) {
 TEST_F(FlowChart, NegativeTotalsHangOrTurnTheScaleOver) {
     transfer("现金", "银行", 100);
     transfer("银行", "现金", -300);
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers()); });
+    TransferFlowChart(box, [&] { return TransferFlowSeries(*database, OutflowTransfers()); });
     ASSERT_EQ(bars().size(), 2u);
     EXPECT_EQ(bars()[1].to.y(), -300);
     EXPECT_EQ(box.toPixels().map(QPointF(-30, 140)), QPointF(0, 0));
@@ -181,7 +181,7 @@ TEST_P(NoFlows, ShowTheEmptyFrameCaptionedAccountOnBothSides) {
         transfer(u(from), u(from), amount);
     for (const TransferFlowTwin* twin : {&OutflowTransfers(), &InflowTransfers()}) {
         box.Print({1, 1}, u("旧"));
-        TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), *twin); });
+        TransferFlowChart(box, [&] { return TransferFlowSeries(*database, *twin); });
         ExpectEmptyFrame(box, u("账户"), 6);
         EXPECT_TRUE(log.statements().contains(twin->query));
     }
@@ -203,7 +203,7 @@ TEST_F(FlowChart, AmountsThatAreNoNumberCountTheirLeadingNumber) {
             "insert into 转账表 (转出账户, 转入账户, 转账金额) values ('钱包', '银行', 'abc');");
         ASSERT_TRUE(other.ready());
     }
-    const BarSeries series = TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers());
+    const BarSeries series = TransferFlowSeries(*database, OutflowTransfers());
     EXPECT_EQ(series.names, QStringList({"现金", "钱包"}));
     EXPECT_EQ(series.values, (std::vector<double>{12, 0}));
 
@@ -212,16 +212,17 @@ TEST_F(FlowChart, AmountsThatAreNoNumberCountTheirLeadingNumber) {
                                  "update 转账表 set 转账金额 = '1e999' where 转出账户 = '钱包';");
         ASSERT_TRUE(other.ready());
     }
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers()); });
+    TransferFlowChart(box, [&] { return TransferFlowSeries(*database, OutflowTransfers()); });
     ExpectEmptyFrame(box, u("账户"), 6);
 }
 
 TEST_F(FlowChart, AFailingQueryLeavesTheBoxClear) {
     transfer("现金", "银行", 100);
-    TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), OutflowTransfers()); });
-    adodc3.setConnectionString(folder.file(QStringLiteral("missing.dll")));
-    EXPECT_THROW(TransferFlowChart(
-                     box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), InflowTransfers()); }),
+    TransferFlowChart(box, [&] { return TransferFlowSeries(*database, OutflowTransfers()); });
+    // A folder without the database file.
+    QTemporaryDir empty;
+    database = &Database::of(empty.path());
+    EXPECT_THROW(TransferFlowChart(box, [&] { return TransferFlowSeries(*database, InflowTransfers()); }),
                  DatabaseError);
     EXPECT_TRUE(box.drawn().empty());
 }
@@ -235,7 +236,7 @@ TEST_F(FlowChart, PaintsTheBarsIntoTheChartBoxes) {
     transfer("现金", "招商银行", 900);
     for (const auto& [twin, file] : {std::pair{&OutflowTransfers(), "transfer-flow-out.png"},
                                      std::pair{&InflowTransfers(), "transfer-flow-in.png"}}) {
-        TransferFlowChart(box, [&] { return TransferFlowSeries(adodc3.ConnectionString(), *twin); });
+        TransferFlowChart(box, [&] { return TransferFlowSeries(*database, *twin); });
         render(box, QString::fromUtf8(file));
         const QImage image = box.grab().toImage();
         for (const auto& bar : bars()) {

@@ -1,9 +1,12 @@
 #include "data/AccountQueries.h"
 #include "data/Connection.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "support/PrintQString.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -32,7 +35,7 @@ protected:
 TEST_P(AccountNamesRead, GivesTheNamesInEachOrder) {
     Connection::of(folder.databasePath()).execute(u("create index 账户表_账户名称 on 账户表 (账户名称)"));
     addAccounts(folder.databasePath(), GetParam().accounts);
-    EXPECT_EQ(AccountNames(folder.databasePath()), GetParam().natural);
+    EXPECT_EQ(AccountNames(Database::ofProgramFolder()), GetParam().natural);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, AccountNamesRead,
@@ -60,26 +63,30 @@ TEST(AccountBalancesRead, GivesTheFirstAccountsInNaturalOrderWithTheirBalances) 
                            "借款金额) values (?, ?, ?, ?, ?, ?, ?)"),
                          QVariantList{name} + amounts);
     };
-    EXPECT_EQ(AllAccountsBalance(folder.databasePath()), 0);
+    EXPECT_EQ(AllAccountsBalance(Database::ofProgramFolder()), 0);
     add(u("银行"), {100, 50.5, 20, -10, 3, 4});
     add(QVariant(), {QVariant(), QVariant(), 7, QVariant(), QVariant(), QVariant()});
     add(u("现金"), {1, 0, 0, 0, 0, 0});
 
-    const AccountBalances two = FirstAccountBalances(folder.databasePath(), 2);
+    const AccountBalances two = FirstAccountBalances(Database::ofProgramFolder(), 2);
     EXPECT_EQ(two.names, QStringList({u("银行"), QString()}));
     EXPECT_EQ(two.balances, (std::vector<double>{127.5, -7}));
-    EXPECT_EQ(FirstAccountBalances(folder.databasePath(), 7).names,
+    EXPECT_EQ(FirstAccountBalances(Database::ofProgramFolder(), 7).names,
               QStringList({u("银行"), QString(), u("现金")}));
-    EXPECT_EQ(AllAccountsBalance(folder.databasePath()), 127.5 - 7 + 1);
-    EXPECT_EQ(AccountRecords(folder.databasePath()).RecordCount(), 3);
+    EXPECT_EQ(AllAccountsBalance(Database::ofProgramFolder()), 127.5 - 7 + 1);
+    EXPECT_EQ(AccountRecords(Database::ofProgramFolder()).RecordCount(), 3);
 }
 
 TEST(AccountQueries, AReadWithoutADatabaseFileIsRefused) {
     TestProgramFolder folder;
-    EXPECT_THROW(AccountNames(QString()), DatabaseError);
-    EXPECT_THROW(FirstAccountBalances(QString(), 7), DatabaseError);
-    EXPECT_THROW(AllAccountsBalance(QString()), DatabaseError);
-    EXPECT_THROW(AccountRecords(QString()), DatabaseError);
+    // A folder without the database file: every read is refused, and no file is made there.
+    QTemporaryDir empty;
+    const Database& nowhere = Database::of(empty.path());
+    EXPECT_THROW(AccountNames(nowhere), DatabaseError);
+    EXPECT_THROW(FirstAccountBalances(nowhere, 7), DatabaseError);
+    EXPECT_THROW(AllAccountsBalance(nowhere), DatabaseError);
+    EXPECT_THROW(AccountRecords(nowhere), DatabaseError);
+    EXPECT_TRUE(QDir(empty.path()).isEmpty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "data/AdjustAccountTotal.h"
 #include "data/Connection.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/MoneyText.h"
 #include "data/OpenDataConnection.h"
@@ -51,7 +52,7 @@ void addAccounts(const QStringList& rows) {
 }
 
 void adjust(const QString& account, AccountTotal total, qint64 changeCents) {
-    AdjustAccountTotal(ProgramFolder::file(DatabaseFileName), account, total, changeCents);
+    AdjustAccountTotal(Database::ofProgramFolder(), account, total, changeCents);
 }
 
 struct Adjustment {
@@ -217,17 +218,20 @@ TEST(AccountTotals, EachBookingMovesItsTotalItsWayAndADeleteMovesItBack) {
         SCOPED_TRACE(int(c.booking));
         TestProgramFolder folder;
         addAccounts({empty});
-        const QString database = ProgramFolder::file(DatabaseFileName);
-        BookAccountAmount(database, c.booking, BookingMove::Store, QStringLiteral("卡"), 12.34);
+        const Database& database = Database::ofProgramFolder();
+        BookAccountAmount(Database::ofProgramFolder(), c.booking, BookingMove::Store, QStringLiteral("卡"),
+                          12.34);
         QStringList expected = empty.split(QLatin1Char('|'));
         expected[c.field] = c.stored;
         EXPECT_EQ(tableRows(QStringLiteral("账户表")), QStringList{expected.join(QLatin1Char('|'))});
 
-        BookAccountAmount(database, c.booking, BookingMove::Delete, QStringLiteral("卡"), 12.34);
+        BookAccountAmount(Database::ofProgramFolder(), c.booking, BookingMove::Delete, QStringLiteral("卡"),
+                          12.34);
         expected[c.field] = QStringLiteral("0");
         EXPECT_EQ(tableRows(QStringLiteral("账户表")), QStringList{expected.join(QLatin1Char('|'))});
         // No amount books nothing.
-        BookAccountAmount(database, c.booking, BookingMove::Store, QStringLiteral("卡"), QVariant());
+        BookAccountAmount(Database::ofProgramFolder(), c.booking, BookingMove::Store, QStringLiteral("卡"),
+                          QVariant());
         EXPECT_EQ(tableRows(QStringLiteral("账户表")), QStringList{expected.join(QLatin1Char('|'))});
     }
 }
@@ -286,8 +290,8 @@ TEST(AccountTotals, AnEditBooksTheChangeOrMovesTheWholeAmountToTheOtherAccount) 
         SCOPED_TRACE(c.what);
         TestProgramFolder folder;
         addAccounts({a, b});
-        BookAccountEdit(ProgramFolder::file(DatabaseFileName), c.booking, c.oldAccount, c.oldAmount,
-                        c.newAccount, c.newAmount);
+        BookAccountEdit(Database::ofProgramFolder(), c.booking, c.oldAccount, c.oldAmount, c.newAccount,
+                        c.newAmount);
         EXPECT_EQ(tableRows(QStringLiteral("账户表")), c.expected);
     }
 }

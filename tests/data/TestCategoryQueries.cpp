@@ -1,11 +1,14 @@
 #include "data/CategoryQueries.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/MemberQueries.h"
 #include "data/ProgramSchema.h"
 #include "support/PrintQString.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -37,16 +40,15 @@ protected:
                          const QVariant& code) {
         AddRow(table.name, {{"项目大类", major}, {"项目小类", minor}, {"快速代码", code}});
     }
-    QString path() const { return folder.databasePath(); }
 
     TestProgramFolder folder;
 };
 
 TEST_F(CategoryQueries, ListTheCategoriesInNaturalOrder) {
-    EXPECT_EQ(MajorCategoryNames(path(), IncomeMajorCategoryTable()),
+    EXPECT_EQ(MajorCategoryNames(Database::ofProgramFolder(), IncomeMajorCategoryTable()),
               QStringList({u("投资"), u(""), u("工资")}));
-    EXPECT_TRUE(MajorCategoryNames(path(), ExpenseMajorCategoryTable()).isEmpty());
-    EXPECT_EQ(pairs(SubcategoryRecords(path(), IncomeCategoryTable(), u("工资"))),
+    EXPECT_TRUE(MajorCategoryNames(Database::ofProgramFolder(), ExpenseMajorCategoryTable()).isEmpty());
+    EXPECT_EQ(pairs(SubcategoryRecords(Database::ofProgramFolder(), IncomeCategoryTable(), u("工资"))),
               QStringList({u("奖金|jj"), u("基本|Jb"), u("加班|j%")}));
 }
 
@@ -68,7 +70,9 @@ TEST_F(CategoryQueries, QuickCodesMatchTheTypedPrefixLiterally) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.major) + " " + c.typed);
-        EXPECT_EQ(pairs(QuickCodeRecords(path(), IncomeCategoryTable(), u(c.major), u(c.typed))), c.found);
+        EXPECT_EQ(pairs(QuickCodeRecords(Database::ofProgramFolder(), IncomeCategoryTable(), u(c.major),
+                                         u(c.typed))),
+                  c.found);
     }
 }
 
@@ -87,45 +91,51 @@ TEST_F(CategoryQueries, AnItemIsFiledUnderAMajorCategoryThatHoldsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.picked) + " " + c.item);
-        EXPECT_EQ(MajorCategoryOf(path(), IncomeCategoryTable(), u(c.picked), u(c.item)), c.major);
+        EXPECT_EQ(MajorCategoryOf(Database::ofProgramFolder(), IncomeCategoryTable(), u(c.picked), u(c.item)),
+                  c.major);
     }
 }
 
 TEST_F(CategoryQueries, MembersAreListedInNaturalOrder) {
-    const QStringList before = MemberNames(path());
+    const QStringList before = MemberNames(Database::ofProgramFolder());
     AddRow(MemberTable().name, {{"用户名", u("小李")}});
     AddRow(MemberTable().name, {{"用户名", QVariant()}});
-    EXPECT_EQ(MemberNames(path()), before + QStringList({u("小李"), u("")}));
+    EXPECT_EQ(MemberNames(Database::ofProgramFolder()), before + QStringList({u("小李"), u("")}));
 }
 
 // The sign-in's reads: a nameless member keeps its place as a record without a value, and a name finds
 // every member of that name, whatever its letter case, in natural order.
 TEST_F(CategoryQueries, SignInReadsMembersInNaturalOrder) {
-    const int before = MemberNameRecords(path()).RecordCount();
+    const int before = MemberNameRecords(Database::ofProgramFolder()).RecordCount();
     AddRow(MemberTable().name, {{"用户名", u("Li")}, {"用户密码", u("a")}});
     AddRow(MemberTable().name, {{"用户名", QVariant()}, {"用户密码", u("b")}});
     AddRow(MemberTable().name, {{"用户名", u("li")}, {"用户密码", u("c")}});
     AddRow(MemberTable().name, {{"用户名", u("Wang")}, {"用户密码", u("d")}});
 
-    Recordset names = MemberNameRecords(path());
+    Recordset names = MemberNameRecords(Database::ofProgramFolder());
     QVariantList read;
     for (; !names.IsEOF(); names.MoveNext())
         read << names.Value(0);
     EXPECT_EQ(read.mid(before), QVariantList({u("Li"), QVariant(), u("li"), u("Wang")}));
 
     QStringList passwords;
-    for (Recordset rows = MemberPasswordRecords(path(), u("LI")); !rows.IsEOF(); rows.MoveNext())
+    for (Recordset rows = MemberPasswordRecords(Database::ofProgramFolder(), u("LI")); !rows.IsEOF();
+         rows.MoveNext())
         passwords << rows.Value(0).toString();
     EXPECT_EQ(passwords, QStringList({u("a"), u("c")}));
-    EXPECT_EQ(MemberPasswordRecords(path(), u("张")).RecordCount(), 0);
+    EXPECT_EQ(MemberPasswordRecords(Database::ofProgramFolder(), u("张")).RecordCount(), 0);
 }
 
 TEST_F(CategoryQueries, AReadWithoutADatabaseFileIsRefused) {
-    EXPECT_THROW(MajorCategoryNames(QString(), IncomeMajorCategoryTable()), DatabaseError);
-    EXPECT_THROW(SubcategoryRecords(QString(), IncomeCategoryTable(), u("工资")), DatabaseError);
-    EXPECT_THROW(QuickCodeRecords(QString(), IncomeCategoryTable(), u("工资"), u("j")), DatabaseError);
-    EXPECT_THROW(MajorCategoryOf(QString(), IncomeCategoryTable(), u(""), u("奖金")), DatabaseError);
-    EXPECT_THROW(MemberNames(QString()), DatabaseError);
+    // A folder without the database file: every read is refused, and no file is made there.
+    QTemporaryDir empty;
+    const Database& nowhere = Database::of(empty.path());
+    EXPECT_THROW(MajorCategoryNames(nowhere, IncomeMajorCategoryTable()), DatabaseError);
+    EXPECT_THROW(SubcategoryRecords(nowhere, IncomeCategoryTable(), u("工资")), DatabaseError);
+    EXPECT_THROW(QuickCodeRecords(nowhere, IncomeCategoryTable(), u("工资"), u("j")), DatabaseError);
+    EXPECT_THROW(MajorCategoryOf(nowhere, IncomeCategoryTable(), u(""), u("奖金")), DatabaseError);
+    EXPECT_THROW(MemberNames(nowhere), DatabaseError);
+    EXPECT_TRUE(QDir(empty.path()).isEmpty());
 }
 
 } // namespace

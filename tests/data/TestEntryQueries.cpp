@@ -1,12 +1,15 @@
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/EntryQueries.h"
 #include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
-#include "support/StatementLog.h"
 #include "support/PrintQString.h"
+#include "support/StatementLog.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -34,7 +37,7 @@ TEST_P(MonthAmount, SumsTheEntriesOfThatMonthOnly) {
     for (const auto& [day, amount] : GetParam().incomes)
         entry(IncomeTable(), u(day), u("工资"), amount);
     entry(ExpenseTable(), u("2024-03-10"), u("餐饮"), 999);
-    EXPECT_EQ(MonthAmountCents(folder.databasePath(), IncomeTable(), u("2024-03")),
+    EXPECT_EQ(MonthAmountCents(Database::ofProgramFolder(), IncomeTable(), u("2024-03")),
               GetParam().march2024Cents);
 }
 
@@ -53,16 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EntryQueries, FindTheRecordAndCountTheTable) {
     TestProgramFolder folder;
-    EXPECT_EQ(EntryCount(folder.databasePath(), ExpenseTable()), 0);
+    EXPECT_EQ(EntryCount(Database::ofProgramFolder(), ExpenseTable()), 0);
     entry(ExpenseTable(), u("2024-03-05"), u("餐饮"), 12);
     entry(ExpenseTable(), u("2024-03-06"), u("交通"), 3);
     entry(IncomeTable(), u("2024-03-06"), u("工资"), 3);
-    EXPECT_EQ(EntryCount(folder.databasePath(), ExpenseTable()), 2);
+    EXPECT_EQ(EntryCount(Database::ofProgramFolder(), ExpenseTable()), 2);
 
-    Recordset second = EntryRecord(folder.databasePath(), ExpenseTable(), 2);
+    Recordset second = EntryRecord(Database::ofProgramFolder(), ExpenseTable(), 2);
     ASSERT_FALSE(second.IsEOF());
     EXPECT_EQ(second.Value(u("项目大类")).toString(), u("交通"));
-    EXPECT_TRUE(EntryRecord(folder.databasePath(), ExpenseTable(), 3).IsEOF());
+    EXPECT_TRUE(EntryRecord(Database::ofProgramFolder(), ExpenseTable(), 3).IsEOF());
 }
 
 // The categories page's chart: one group per big category, the entries without one in a group of
@@ -77,7 +80,7 @@ TEST(EntryQueries, CategoryTotalsGroupEachTableByBigCategory) {
     OpenDataConnection(adodc3);
 
     const StatementLog log(adodc3.ConnectionString());
-    const CategoryTotals totals = CategoryTotalsSeries(adodc3.ConnectionString(), ExpenseTable());
+    const CategoryTotals totals = CategoryTotalsSeries(Database::ofProgramFolder(), ExpenseTable());
     EXPECT_EQ(totals.names, QStringList({u(""), u("餐饮")}));
     EXPECT_EQ(totals.totals, (std::vector<double>{4, 20}));
     EXPECT_TRUE(log.statements().contains(u("select 项目大类,sum(金额) as 总金额 from 支出表 group by 项目大类")));
@@ -96,28 +99,31 @@ TEST(EntryQueries, DesktopSumsByMonthCategoryAndPayee) {
     add("2023-12-31", u("工资"), "小李", 100);
     add("2024-12-31", u("工资"), "", QVariant());
 
-    const std::vector<double> months = MonthlyAmounts(folder.databasePath(), IncomeTable(), 2024);
+    const std::vector<double> months = MonthlyAmounts(Database::ofProgramFolder(), IncomeTable(), 2024);
     EXPECT_EQ(months, (std::vector<double>{15.5, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 
-    const CategoryTotals byName = CategoryTotalsByName(folder.databasePath(), IncomeTable());
+    const CategoryTotals byName = CategoryTotalsByName(Database::ofProgramFolder(), IncomeTable());
     EXPECT_EQ(byName.names, QStringList({u(""), u("工资"), u("投资")}));
     EXPECT_EQ(byName.totals, (std::vector<double>{2, 105.5, 10}));
 
-    EXPECT_EQ(PayeeAmounts(folder.databasePath(), IncomeTable(), {u("小李"), u("老张"), u("小王")}),
+    EXPECT_EQ(PayeeAmounts(Database::ofProgramFolder(), IncomeTable(), {u("小李"), u("老张"), u("小王")}),
               (std::vector<double>{112, 0, 5.5}));
-    EXPECT_EQ(PayeeAmounts(folder.databasePath(), ExpenseTable(), {u("小李")}), std::vector<double>{0});
+    EXPECT_EQ(PayeeAmounts(Database::ofProgramFolder(), ExpenseTable(), {u("小李")}), std::vector<double>{0});
 }
 
 TEST(EntryQueries, AReadWithoutADatabaseFileIsRefused) {
     TestProgramFolder folder;
-    DataControl unconnected;
-    EXPECT_THROW(EntryRecord(QString(), IncomeTable(), 1), DatabaseError);
-    EXPECT_THROW(EntryCount(QString(), IncomeTable()), DatabaseError);
-    EXPECT_THROW(MonthAmountCents(QString(), IncomeTable(), u("2024-03")), DatabaseError);
-    EXPECT_THROW(CategoryTotalsSeries(unconnected.ConnectionString(), IncomeTable()), DatabaseError);
-    EXPECT_THROW(MonthlyAmounts(QString(), IncomeTable(), 2024), DatabaseError);
-    EXPECT_THROW(CategoryTotalsByName(QString(), IncomeTable()), DatabaseError);
-    EXPECT_THROW(PayeeAmounts(QString(), IncomeTable(), {u("小李")}), DatabaseError);
+    // A folder without the database file: every read is refused, and no file is made there.
+    QTemporaryDir empty;
+    const Database& nowhere = Database::of(empty.path());
+    EXPECT_THROW(EntryRecord(nowhere, IncomeTable(), 1), DatabaseError);
+    EXPECT_THROW(EntryCount(nowhere, IncomeTable()), DatabaseError);
+    EXPECT_THROW(MonthAmountCents(nowhere, IncomeTable(), u("2024-03")), DatabaseError);
+    EXPECT_THROW(CategoryTotalsSeries(nowhere, IncomeTable()), DatabaseError);
+    EXPECT_THROW(MonthlyAmounts(nowhere, IncomeTable(), 2024), DatabaseError);
+    EXPECT_THROW(CategoryTotalsByName(nowhere, IncomeTable()), DatabaseError);
+    EXPECT_THROW(PayeeAmounts(nowhere, IncomeTable(), {u("小李")}), DatabaseError);
+    EXPECT_TRUE(QDir(empty.path()).isEmpty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/LoanTotalsSeries.h"
 #include "data/ProgramSchema.h"
@@ -26,23 +27,23 @@ TEST(LoanTotalsSeries, SumEachPersonsLoansToTheCent) {
     loan(borrowing, QVariant(), u("银行"), 2000000.02);
     loan(LendingTable(), u("王五"), u("张三"), 75.5);
 
-    const BarSeries borrowers = LoanTotalsSeries(folder.databasePath(), borrowing, u("借款人"));
+    const BarSeries borrowers = LoanTotalsSeries(Database::ofProgramFolder(), borrowing, u("借款人"));
     EXPECT_EQ(borrowers.names, QStringList({QString(), u("张三"), u("李四")}));
     EXPECT_EQ(borrowers.values, (std::vector<double>{3000000.03, 0.3, 0}));
 
-    const BarSeries lenders = LoanTotalsSeries(folder.databasePath(), borrowing, u("放款人"));
+    const BarSeries lenders = LoanTotalsSeries(Database::ofProgramFolder(), borrowing, u("放款人"));
     EXPECT_EQ(lenders.names, QStringList({u("朋友"), u("银行")}));
     EXPECT_EQ(lenders.values, (std::vector<double>{1000000.21, 2000000.12}));
 
-    const BarSeries lent = LoanTotalsSeries(folder.databasePath(), LendingTable(), u("借款人"));
+    const BarSeries lent = LoanTotalsSeries(Database::ofProgramFolder(), LendingTable(), u("借款人"));
     EXPECT_EQ(lent.names, QStringList({u("王五")}));
     EXPECT_EQ(lent.values, (std::vector<double>{75.5}));
 }
 
 TEST(LoanTotalsSeries, NoLoansGiveNoBarsAndAFieldTheTableLacksIsRefused) {
     TestProgramFolder folder;
-    EXPECT_TRUE(LoanTotalsSeries(folder.databasePath(), BorrowingTable(), u("借款人")).values.empty());
-    EXPECT_THROW(LoanTotalsSeries(folder.databasePath(), BorrowingTable(), u("1) from 借入表; --")),
+    EXPECT_TRUE(LoanTotalsSeries(Database::ofProgramFolder(), BorrowingTable(), u("借款人")).values.empty());
+    EXPECT_THROW(LoanTotalsSeries(Database::ofProgramFolder(), BorrowingTable(), u("1) from 借入表; --")),
                  DatabaseError);
 }
 

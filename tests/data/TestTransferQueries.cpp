@@ -1,9 +1,12 @@
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/ProgramSchema.h"
 #include "data/TransferQueries.h"
 #include "support/PrintQString.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,26 +24,30 @@ TEST(TransferQueries, ReadEveryTransferAndOneByItsRecord) {
     transfer(u("现金"), QVariant(), 12.5);
     transfer(u("钱包"), u("银行"), 3);
 
-    Recordset all = TransferRecords(folder.databasePath());
+    Recordset all = TransferRecords(Database::ofProgramFolder());
     EXPECT_EQ(all.FieldCount(), int(TransferTable().fields.size()));
     QStringList sources;
     for (; !all.IsEOF(); all.MoveNext())
         sources << all.Value(0).toString();
     EXPECT_EQ(sources, QStringList({u("银行"), u("现金"), u("钱包")}));
 
-    Recordset second = StoredTransfer(folder.databasePath(), 2);
+    Recordset second = StoredTransfer(Database::ofProgramFolder(), 2);
     ASSERT_EQ(second.RecordCount(), 1);
     EXPECT_EQ(second.FieldCount(), 3);
     EXPECT_EQ(second.Value(u("转出账户")).toString(), u("现金"));
     EXPECT_TRUE(second.Value(u("转入账户")).isNull());
     EXPECT_EQ(second.Value(u("转账金额")).toDouble(), 12.5);
-    EXPECT_EQ(StoredTransfer(folder.databasePath(), 4).RecordCount(), 0);
+    EXPECT_EQ(StoredTransfer(Database::ofProgramFolder(), 4).RecordCount(), 0);
 }
 
 TEST(TransferQueries, AReadWithoutADatabaseFileIsRefused) {
     TestProgramFolder folder;
-    EXPECT_THROW(TransferRecords(QString()), DatabaseError);
-    EXPECT_THROW(StoredTransfer(QString(), 1), DatabaseError);
+    // A folder without the database file: every read is refused, and no file is made there.
+    QTemporaryDir empty;
+    const Database& nowhere = Database::of(empty.path());
+    EXPECT_THROW(TransferRecords(nowhere), DatabaseError);
+    EXPECT_THROW(StoredTransfer(nowhere, 1), DatabaseError);
+    EXPECT_TRUE(QDir(empty.path()).isEmpty());
 }
 
 } // namespace

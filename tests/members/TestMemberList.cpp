@@ -1,6 +1,7 @@
 #include "charts/MemberTotalsChart.h"
 #include "data/Connection.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/MemberQueries.h"
 #include "data/MemberTotalsSeries.h"
 #include "data/OpenDataConnection.h"
@@ -47,7 +48,7 @@ void addEntry(const char* table, const char* payer, double amount) {
 
 // What the sign-in checks: some stored password of a member of that name takes the typed one.
 bool signsIn(const QString& name, const QString& password) {
-    Recordset rows = MemberPasswordRecords(ProgramFolder::file(DatabaseFileName), name);
+    Recordset rows = MemberPasswordRecords(Database::ofProgramFolder(), name);
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext())
         if (PasswordMatches(password, rows.Value(0))) return true;
     return false;
@@ -400,7 +401,7 @@ TEST_F(MemberList, ChartSumsTakeEveryEntryThePayerFieldTakesForTheName) {
     addEntry("支出表", "BOB", 3);
     addEntry("支出表", "Ä", 7);
     const PairedBarSeries series =
-        MemberTotalsSeries(folder.databasePath(), {u("bOB"), u("无账"), u("ä"), u("Ä"), u("Bob")});
+        MemberTotalsSeries(Database::ofProgramFolder(), {u("bOB"), u("无账"), u("ä"), u("Ä"), u("Bob")});
     EXPECT_EQ(series.first, (std::vector<double>{15.3, 0, 0, 0, 15.3}));
     EXPECT_EQ(series.second, (std::vector<double>{3, 0, 0, 7, 3}));
 }

@@ -1,9 +1,10 @@
 #include "data/Connection.h"
+#include "data/Database.h"
 #include "data/OpenDataConnection.h"
 #include "data/PlanQueries.h"
 #include "data/ProgramFolder.h"
-#include "data/Recordset.h"
 #include "data/ProgramSchema.h"
+#include "data/Recordset.h"
 #include "plans/PlanSide.h"
 #include "plans/PlanTab.h"
 #include "plans/PlansPage.h"
@@ -135,7 +136,7 @@ TEST_P(EachTwin, PlanProgressCountsTheEntriesOfEveryDayOfThePeriod) {
     addEntry(twin.entries, "2025-10-11", 10000);
     addEntry(twin.entries, "2025-10-10", 0.07);
     addEntry(twin.entries, "2025-9-25", -0.02);
-    const QString database = ProgramFolder::file(DatabaseFileName);
+    const Database& database = Database::ofProgramFolder();
     const SchemaTable& entries = twin.expense ? ExpenseTable() : IncomeTable();
     const struct {
         const char *start, *end;
@@ -153,7 +154,7 @@ TEST_P(EachTwin, PlanProgressCountsTheEntriesOfEveryDayOfThePeriod) {
     };
     PlanSums sums(database, twin.expense ? ExpensePlanTable() : IncomePlanTable(), entries);
     for (const auto& c : cases) {
-        EXPECT_EQ(PlanProgress(database, entries, u(c.start), u(c.end)), c.reached)
+        EXPECT_EQ(PlanProgress(Database::ofProgramFolder(), entries, u(c.start), u(c.end)), c.reached)
             << c.start << " " << c.end;
         EXPECT_EQ(sums.Reached(u(c.start), u(c.end)), c.reached) << c.start << " " << c.end;
     }
@@ -182,8 +183,7 @@ TEST_P(EachTwin, PlannedTotalsAddUpEveryPlanTheNameFieldTakesForTheName) {
         {"ä", std::nullopt},
         {"Ä", 5},
     };
-    PlanSums sums(ProgramFolder::file(DatabaseFileName),
-                  twin.expense ? ExpensePlanTable() : IncomePlanTable(),
+    PlanSums sums(Database::ofProgramFolder(), twin.expense ? ExpensePlanTable() : IncomePlanTable(),
                   twin.expense ? ExpenseTable() : IncomeTable());
     for (const auto& c : cases)
         EXPECT_EQ(sums.Planned(u(c.name)), c.planned) << c.name;

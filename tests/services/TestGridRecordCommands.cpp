@@ -1,6 +1,7 @@
 #include "EditableGridFixture.h"
 #include "data/AccountTotal.h"
 #include "data/AdjustAccountTotal.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "services/AddGridInputRow.h"
 #include "services/DeleteRecordAtGridRow.h"
@@ -306,7 +307,7 @@ TEST_F(GridRecordCommands, WhatGoesWithADeleteShareItsTransaction) {
 
     // The account total moves back, then the delete fails: both are undone.
     GridDelete failing{.alsoInTransaction = [&](Recordset& transfer) {
-        AdjustAccountTotal(query.ConnectionString(), transfer.Value(u("转出账户")).toString(),
+        AdjustAccountTotal(Database::ofProgramFolder(), transfer.Value(u("转出账户")).toString(),
                            AccountTotal::Transfer, qint64(transfer.Value(u("转账金额")).toDouble() * 100));
         throw DatabaseError(u("磁盘已满。"));
     }};
@@ -317,7 +318,7 @@ TEST_F(GridRecordCommands, WhatGoesWithADeleteShareItsTransaction) {
     EXPECT_EQ(TableText(Transfers).size(), 1);
 
     GridDelete movingBack{.alsoInTransaction = [&](Recordset& transfer) {
-        AdjustAccountTotal(query.ConnectionString(), transfer.Value(u("转出账户")).toString(),
+        AdjustAccountTotal(Database::ofProgramFolder(), transfer.Value(u("转出账户")).toString(),
                            AccountTotal::Transfer, qint64(transfer.Value(u("转账金额")).toDouble() * 100));
     }};
     EXPECT_EQ(deleteRow(1, movingBack), GridDeleteOutcome::Deleted);
@@ -447,7 +448,7 @@ TEST_F(GridRecordCommands, ASaveRefusesAGridTheTableHasMovedAwayFrom) {
         // The newer total is never written over.
         {"a transfer saved meanwhile has rewritten an account's total",
          [](DataControl& query) {
-             AdjustAccountTotal(query.ConnectionString(), u("现金"), AccountTotal::Transfer, -5000);
+             AdjustAccountTotal(Database::ofProgramFolder(), u("现金"), AccountTotal::Transfer, -5000);
          }},
         {"another program has added an account", [](DataControl&) { account("信用卡", 0); }},
         // Stored again, it would come back without the totals only its record held.
