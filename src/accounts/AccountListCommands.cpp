@@ -106,7 +106,7 @@ void AccountListTab::DeleteAccount() {
     // charts catch up when the list is read again.
     GridDelete options;
     options.editor = editing;
-    DeleteRecordAtGridRow(*MS18, Adodc3, options);
+    DeleteRecordAtGridRow(*MS18, Database::ofProgramFolder(), options);
 }
 
 bool AccountListTab::storedRowsComplete() const {
@@ -142,5 +142,5 @@ void AccountListTab::SaveAccounts() {
     save.alsoInTransaction = [database](const std::vector<SavedGridRow>& rows) {
         followRecords(database, rows);
     };
-    RewriteTableFromGrid(*MS18, editing, Adodc3, save);
+    RewriteTableFromGrid(*MS18, editing, Database::ofProgramFolder(), save);
 }

@@ -76,7 +76,7 @@ void TransfersTab::DeleteTransfer() {
     options.alsoInTransaction = [&query](Recordset& transfer) {
         bookTransfer(query.ConnectionString(), transfer, BookingMove::Delete);
     };
-    DeleteRecordAtGridRow(*MS20, query, options);
+    DeleteRecordAtGridRow(*MS20, Database::ofProgramFolder(), options);
 }
 
 void TransfersTab::SaveNewTransfers() {
@@ -98,7 +98,9 @@ void TransfersTab::SaveNewTransfers() {
     };
     // Every new row is checked before any is stored, so a refused save stores none of them and the count
     // still names exactly the rows a later save is to store; 保存 stays open for that save.
-    if (RewriteTableFromGrid(*MS20, Text36Editing, query, save).kind != GridSaveOutcome::Kind::Saved) return;
+    if (RewriteTableFromGrid(*MS20, Text36Editing, Database::ofProgramFolder(), save).kind !=
+        GridSaveOutcome::Kind::Saved)
+        return;
     form_.NewRows.NewRowCount = 0;
     setButtonStates(SaveCommand);
 }

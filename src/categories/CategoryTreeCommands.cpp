@@ -66,7 +66,8 @@ void CategoryTree::DeleteCategory() {
     const bool lastRow = majorGrid->Rows() <= 2;
     // Only the category goes: its subcategories stay in their table, and the list keeps showing them.
     commandMoving_ = true;
-    const GridDeleteOutcome outcome = DeleteRecordAtGridRow(*majorGrid, Adodc3, {.editor = majorEditing});
+    const GridDeleteOutcome outcome =
+        DeleteRecordAtGridRow(*majorGrid, Database::ofProgramFolder(), {.editor = majorEditing});
     commandMoving_ = false;
     if (outcome == GridDeleteOutcome::Deleted || outcome == GridDeleteOutcome::UnsavedRow)
         majorRowDeleted(row, !lastRow);
@@ -88,7 +89,8 @@ void CategoryTree::SaveCategories() {
             CarryRenames(Database::ofProgramFolder(), {filing.table, filing.majorField}, carried);
     };
     commandMoving_ = true;
-    const GridSaveOutcome outcome = RewriteTableFromGrid(*majorGrid, majorEditing, Adodc3, save);
+    const GridSaveOutcome outcome =
+        RewriteTableFromGrid(*majorGrid, majorEditing, Database::ofProgramFolder(), save);
     commandMoving_ = false;
     // The subcategories listed went along with their category: their group is now under its new name.
     if (outcome.kind == GridSaveOutcome::Kind::Saved)
@@ -105,7 +107,7 @@ void CategoryTree::AddSubcategoryRow() {
 }
 
 void CategoryTree::DeleteSubcategory() {
-    DeleteRecordAtGridRow(*subcategoryGrid, Adodc3, {.editor = subcategoryEditing});
+    DeleteRecordAtGridRow(*subcategoryGrid, Database::ofProgramFolder(), {.editor = subcategoryEditing});
 }
 
 void CategoryTree::SaveSubcategories() {
@@ -141,7 +143,8 @@ void CategoryTree::SaveSubcategories() {
                          carried);
         }
     };
-    const GridSaveOutcome outcome = RewriteTableFromGrid(*subcategoryGrid, subcategoryEditing, Adodc3, save);
+    const GridSaveOutcome outcome =
+        RewriteTableFromGrid(*subcategoryGrid, subcategoryEditing, Database::ofProgramFolder(), save);
     if (outcome.kind != GridSaveOutcome::Kind::Saved) return;
     listedName_ = category;
     setButtonStates(3 + SaveCommand);

@@ -119,7 +119,7 @@ bool LoanTab::DeleteLoan() {
                           loan.Value(tables.loans.field(LoanAmountField)));
         DeleteRepaymentsOf(Database::ofProgramFolder(), tables, LoanLinkOf(loan, tables.loans));
     };
-    const GridDeleteOutcome outcome = DeleteRecordAtGridRow(*Loans, Adodc3, options);
+    const GridDeleteOutcome outcome = DeleteRecordAtGridRow(*Loans, Database::ofProgramFolder(), options);
     if (outcome == GridDeleteOutcome::Deleted || outcome == GridDeleteOutcome::UnsavedRow) loadRepayments();
     return outcome == GridDeleteOutcome::Deleted;
 }
@@ -139,7 +139,8 @@ bool LoanTab::SaveLoans() {
         }
     };
     // A refused save has said why and leaves 保存 open for the save after the mend.
-    if (RewriteTableFromGrid(*Loans, LoanEditing, Adodc3, save).kind != GridSaveOutcome::Kind::Saved)
+    if (RewriteTableFromGrid(*Loans, LoanEditing, Database::ofProgramFolder(), save).kind !=
+        GridSaveOutcome::Kind::Saved)
         return false;
     form_.NewRows.NewRowCount = 0;
     loanPanel_.Buttons.SetStates(side_.firstCommand + 2);
@@ -167,7 +168,8 @@ bool LoanTab::DeleteRepayment() {
             throw DatabaseError(LoanChangedNotDeleted);
         rewrittenLoan = RewriteRepaidAmounts(tables, loan, repayment.RecordId());
     };
-    const GridDeleteOutcome outcome = DeleteRecordAtGridRow(*Repayments, Adodc3, options);
+    const GridDeleteOutcome outcome =
+        DeleteRecordAtGridRow(*Repayments, Database::ofProgramFolder(), options);
     if (outcome != GridDeleteOutcome::Deleted) return false;
     // The loan's row goes on standing for it, now stored anew with what it repaid.
     try {

@@ -62,7 +62,8 @@ bool MemberListTab::DeleteMember() {
         }
     }
     const int rowsBefore = MSF4->Rows();
-    const GridDeleteOutcome outcome = DeleteRecordAtGridRow(*MSF4, Adodc3, {.editor = Editing});
+    const GridDeleteOutcome outcome =
+        DeleteRecordAtGridRow(*MSF4, Database::ofProgramFolder(), {.editor = Editing});
     if (outcome != GridDeleteOutcome::Deleted && outcome != GridDeleteOutcome::UnsavedRow) return false;
     if (MSF4->Rows() < rowsBefore)
         Passwords.RemoveRow(row);
@@ -121,7 +122,7 @@ bool MemberListTab::SaveMembers() {
             throw DatabaseError(QStringLiteral("成员的密码与行不对应。"));
         record.Fields(table.field(MemberPasswordField)).setValue(members[next++].stored);
     };
-    const GridSaveOutcome outcome = RewriteTableFromGrid(*MSF4, Editing, Adodc3, save);
+    const GridSaveOutcome outcome = RewriteTableFromGrid(*MSF4, Editing, Database::ofProgramFolder(), save);
     Passwords.FitRows(MSF4->Rows());
     if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
     for (const MemberToStore& member : members)

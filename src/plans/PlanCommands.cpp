@@ -1,3 +1,4 @@
+#include "data/Database.h"
 #include "plans/PlanTab.h"
 
 #include "data/FieldKind.h"
@@ -49,13 +50,13 @@ bool PlanTab::DeletePlan() {
     options.editor = Editing;
     // A row 增加 opened and never saved stays where it is.
     options.removeUnsavedRow = false;
-    return DeleteRecordAtGridRow(*Grid, Adodc3, options) == GridDeleteOutcome::Deleted;
+    return DeleteRecordAtGridRow(*Grid, Database::ofProgramFolder(), options) == GridDeleteOutcome::Deleted;
 }
 
 bool PlanTab::SavePlans() {
     panel_.Buttons.SetStatesKeepingOwn(side_.firstCommand + 2);
     // A refused save has said why and leaves 保存 open for the save after the mend.
-    if (RewriteTableFromGrid(*Grid, Editing, Adodc3, plansSave(side_.plans)).kind !=
+    if (RewriteTableFromGrid(*Grid, Editing, Database::ofProgramFolder(), plansSave(side_.plans)).kind !=
         GridSaveOutcome::Kind::Saved)
         return false;
     panel_.Buttons.SetStates(side_.firstCommand + 2);

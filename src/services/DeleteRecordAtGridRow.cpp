@@ -1,7 +1,7 @@
 #include "services/DeleteRecordAtGridRow.h"
 
 #include "data/Connection.h"
-#include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/Recordset.h"
 #include "data/RefusalText.h"
@@ -37,7 +37,8 @@ void refuse(const QString& message) {
 
 } // namespace
 
-GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, DataControl& query, const GridDelete& options) {
+GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, const Database& database,
+                                        const GridDelete& options) {
     const int row = grid.Row();
     if (row < 1) return GridDeleteOutcome::NoRow;
     if (!MessageService::AskYesNo(DeleteQuestion)) return GridDeleteOutcome::Declined;
@@ -50,12 +51,11 @@ GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, DataControl& query, c
         return GridDeleteOutcome::UnsavedRow;
     }
     try {
-        const QString database = query.ConnectionString();
-        if (database.isEmpty()) throw DatabaseError(QStringLiteral("数据控件没有连接数据库文件。"));
-        TransactionScope scope(database);
+        TransactionScope scope = database.begin();
         // A record set of its own: what runs in the transaction may use the query control.
         Recordset records = Recordset::Open(
-            database, QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(table)), {record});
+            database.filePath(), QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(table)),
+            {record});
         if (records.RecordCount() != 1 || !RowShowsRecord(grid, row, records)) {
             refuse(RecordChanged);
             return GridDeleteOutcome::Refused;

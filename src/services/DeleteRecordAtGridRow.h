@@ -2,7 +2,7 @@
 
 #include <functional>
 
-class DataControl;
+class Database;
 class GridControl;
 class InCellEditor;
 class Recordset;
@@ -36,7 +36,6 @@ enum class GridDeleteOutcome {
 // values the row was filled or saved with, then removes the row, or blanks it when it is the grid's
 // only data row. A removed row leaves the grid without a current row, so that a second 删除 never
 // deletes the record that slid into its place; until the user chooses a row 删除 does nothing. A
-// record that has changed or gone since is left alone with a message and the grid stays as it is. The
-// delete reads the database the query control is connected to.
-GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, DataControl& query,
+// record that has changed or gone since is left alone with a message and the grid stays as it is.
+GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, const Database& database,
                                         const GridDelete& options = {});

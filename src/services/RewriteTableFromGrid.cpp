@@ -1,6 +1,5 @@
 #include "services/RewriteTableFromGrid.h"
 
-#include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/RefusalText.h"
@@ -18,10 +17,8 @@
 namespace {
 
 // The checked rows written, or why nothing was.
-GridWrite checkAndWrite(const GridSnapshot& grid, const QString& path, const GridSave& save) {
+GridWrite checkAndWrite(const GridSnapshot& grid, const Database& database, const GridSave& save) {
     try {
-        if (path.isEmpty()) throw DatabaseError(QStringLiteral("数据控件没有连接数据库文件。"));
-        const Database& database = Database::ofProgramFolder();
         const GridRowsCheck check = CheckGridRows(grid, save, SaveFieldKinds(database, save));
         if (check.refused()) return {check.refusal, {}, {}, {}};
         return WriteGridRows(database, save, grid, check.rows);
@@ -60,14 +57,14 @@ void setRowRecords(GridControl& grid, const GridSave& save, const GridWrite& wri
 
 } // namespace
 
-GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, DataControl& query,
+GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, const Database& database,
                                      const GridSave& save) {
     if (editor != nullptr) editor->Hide();
     for (const auto& [field, value] : save.group)
         if (IsEmptyValue(value)) return {GridSaveOutcome::Kind::NoGroup, {}, {}};
     if (save.dropTrailingBlankRow) dropTrailingBlankRow(grid, editor);
 
-    const GridWrite written = checkAndWrite(SnapshotOfGrid(grid), query.ConnectionString(), save);
+    const GridWrite written = checkAndWrite(SnapshotOfGrid(grid), database, save);
     if (written.refused()) {
         MessageService::Show(written.refusal, QString(), MessageIcon::Warning);
         return {GridSaveOutcome::Kind::Refused, written.refusal, {}};

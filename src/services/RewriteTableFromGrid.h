@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-class DataControl;
+class Database;
 class GridControl;
 class InCellEditor;
 
@@ -27,7 +27,7 @@ struct GridSaveOutcome {
 // refusal or failure leaves the table as it was and is shown in one sentence, and "保存完毕。" is shown
 // only once all is committed, and only when something was stored: a save of new rows that finds none
 // says nothing. Afterwards each stored row carries its new record. A blank last row that was the current
-// one leaves the grid without a current row. The query control gives the database; the save reads with
-// record sets of its own, so what runs in the transaction may use the control.
-GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, DataControl& query,
+// one leaves the grid without a current row. The save reads
+// with record sets of its own, so what runs in its transaction may read the table too.
+GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, const Database& database,
                                      const GridSave& save);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "data/Connection.h"
-#include "data/DataControl.h"
-#include "data/OpenDataConnection.h"
+#include "data/Database.h"
 #include "data/ProgramFolder.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
@@ -55,8 +54,8 @@ protected:
         box.hide();
     }
 
-    // Points the query control at the program folder of the moment.
-    void connect() { OpenDataConnection(query); }
+    // The database of the program folder of the moment.
+    void connect() { database = &Database::ofProgramFolder(); }
 
     // Where the editor box lies over the cell (row, column), in pixels of their container.
     QRect cellPlace(int row, int column) const {
@@ -72,11 +71,8 @@ protected:
     void fill(const QStringList& headers, const QString& source, const QVariantList& parameters = {},
               int hiddenFields = 0) {
         SetupGrid(grid, GridLayout{headers});
-        DataControl control;
-        OpenDataConnection(control);
-        control.setRecordSource(source, parameters);
-        control.Refresh();
-        FillGridFromRecordset(grid, control.Recordset(), GridFillOptions{hiddenFields});
+        Recordset records = Recordset::Open(ProgramFolder::file(DatabaseFileName), source, parameters);
+        FillGridFromRecordset(grid, records, GridFillOptions{hiddenFields});
         TrimTrailingEmptyRow(grid);
     }
 
@@ -91,7 +87,7 @@ protected:
     TestProgramFolder folder;
     FrozenClock clock{QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5))};
     ScriptedMessages messages;
-    DataControl query;
+    const Database* database = nullptr;
     QWidget page;
     GridControl grid{&page};
     QLineEdit box{&page};

@@ -69,10 +69,10 @@ protected:
     GridDeleteOutcome deleteRow(int row, const GridDelete& options = {}) {
         grid.setRow(row);
         messages.answerYes();
-        return DeleteRecordAtGridRow(grid, query, options);
+        return DeleteRecordAtGridRow(grid, *database, options);
     }
     GridSaveOutcome saveGrid(const GridSave& save) {
-        return RewriteTableFromGrid(grid, &editor, query, save);
+        return RewriteTableFromGrid(grid, &editor, *database, save);
     }
 };
 
@@ -189,7 +189,7 @@ TEST_F(GridRecordCommands, DeleteRemovesTheRecordTheRowShowsAndThenTheRow) {
         // The row that took the deleted one's place was never chosen: a second 删除 asks nothing and
         // deletes nothing until a row is chosen again.
         EXPECT_EQ(grid.Row(), 0);
-        EXPECT_EQ(DeleteRecordAtGridRow(grid, query), GridDeleteOutcome::NoRow);
+        EXPECT_EQ(DeleteRecordAtGridRow(grid, *database), GridDeleteOutcome::NoRow);
         EXPECT_TRUE(messages.texts().isEmpty());
         EXPECT_EQ(TableText(Categories), c.left);
         EXPECT_EQ(column(1), c.left);
@@ -225,7 +225,7 @@ TEST_F(GridRecordCommands, DeleteAnsweredNoChangesNothing) {
     grid.setRow(2);
     messages.answerNo();
 
-    EXPECT_EQ(DeleteRecordAtGridRow(grid, query), GridDeleteOutcome::Declined);
+    EXPECT_EQ(DeleteRecordAtGridRow(grid, *database), GridDeleteOutcome::Declined);
     EXPECT_EQ(messages.texts(), QStringList{Question});
     EXPECT_EQ(StoredRows(Categories), before);
     EXPECT_EQ(column(1), (QStringList{u("工资"), u("奖金")}));
@@ -442,25 +442,23 @@ TEST_F(GridRecordCommands, AFailureWhileWritingLeavesTheTableAsItWas) {
 TEST_F(GridRecordCommands, ASaveRefusesAGridTheTableHasMovedAwayFrom) {
     struct Case {
         const char* name;
-        std::function<void(DataControl&)> elsewhere;
+        std::function<void()> elsewhere;
     };
     const std::vector<Case> cases = {
         // The newer total is never written over.
         {"a transfer saved meanwhile has rewritten an account's total",
-         [](DataControl& query) {
-             AdjustAccountTotal(Database::ofProgramFolder(), u("现金"), AccountTotal::Transfer, -5000);
-         }},
-        {"another program has added an account", [](DataControl&) { account("信用卡", 0); }},
+         [] { AdjustAccountTotal(Database::ofProgramFolder(), u("现金"), AccountTotal::Transfer, -5000); }},
+        {"another program has added an account", [] { account("信用卡", 0); }},
         // Stored again, it would come back without the totals only its record held.
         {"another program has deleted an account the grid shows",
-         [](DataControl&) { RunSql(u("delete from 账户表 where 账户名称 = '银行'")); }},
+         [] { RunSql(u("delete from 账户表 where 账户名称 = '银行'")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestProgramFolder caseFolder;
         connect();
         fillAccountsAndAddOne("0");
-        c.elsewhere(query);
+        c.elsewhere();
         const QStringList before = StoredRows(Accounts);
 
         EXPECT_EQ(saveGrid(accountSave()).kind, GridSaveOutcome::Kind::Refused);
