@@ -1,6 +1,5 @@
 #include "accounts/AccountReportPickers.h"
 #include "data/Database.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 
 #include "accounts/AccountReportQueries.h"

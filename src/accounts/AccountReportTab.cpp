@@ -6,7 +6,6 @@
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
 #include "data/MonthToDateRange.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
@@ -21,6 +20,7 @@
 #include "platform/Twips.h"
 #include "services/FitTotalsRow.h"
 #include "services/GridRoutines.h"
+#include "services/OpenDataConnection.h"
 #include "services/ReportQueryBar.h"
 #include "services/SharedForm.h"
 

@@ -1,6 +1,6 @@
 #include "accounts/AccountsPage.h"
 
-#include "data/OpenDataConnection.h"
+#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "bookkeeping/BookkeepingPage.h"
 
 #include "data/FormatNumberText.h"
-#include "data/OpenDataConnection.h"
 #include "services/CommandButtons.h"
 #include "services/GridRoutines.h"
+#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 
 #include <QHideEvent>

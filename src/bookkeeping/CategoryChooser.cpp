@@ -7,7 +7,6 @@
 #include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
-#include "data/OpenDataConnection.h"
 #include "platform/FaultReport.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
@@ -17,6 +16,7 @@
 #include "platform/Twips.h"
 #include "services/ArrowCommand.h"
 #include "services/GridRoutines.h"
+#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>

@@ -4,7 +4,6 @@
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
 #include "data/MonthToDateRange.h"
-#include "data/OpenDataConnection.h"
 #include "platform/CaptionLabel.h"
 #include "platform/FaultReport.h"
 #include "platform/GridControl.h"
@@ -14,6 +13,7 @@
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/GridRoutines.h"
+#include "services/OpenDataConnection.h"
 #include "services/ReportQueryBar.h"
 #include "services/SharedForm.h"
 

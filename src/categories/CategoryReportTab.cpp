@@ -2,7 +2,6 @@
 
 #include "data/DatabaseError.h"
 #include "data/MonthToDateRange.h"
-#include "data/OpenDataConnection.h"
 #include "platform/CaptionLabel.h"
 #include "platform/FaultReport.h"
 #include "platform/GridControl.h"
@@ -11,6 +10,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "services/GridRoutines.h"
+#include "services/OpenDataConnection.h"
 #include "services/ReportQueryBar.h"
 #include "services/SharedForm.h"
 

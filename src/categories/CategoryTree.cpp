@@ -6,7 +6,6 @@
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/EntryQueries.h"
-#include "data/OpenDataConnection.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FaultReport.h"
@@ -19,6 +18,7 @@
 #include "services/EditableGridPanel.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
+#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/OpenDataConnection.h"
+#include "data/ProgramFolder.h"
 #include "data/TransactionScope.h"
 
 #include <QString>

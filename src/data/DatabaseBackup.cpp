@@ -2,7 +2,6 @@
 
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 #include "data/SameFile.h"
 #include "data/Statement.h"

@@ -1,7 +1,6 @@
 #include "data/DatabaseLeftovers.h"
 
 #include "data/HeaderGuard.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 #include "data/SyncToDisk.h"
 #include "data/TemporaryCopy.h"

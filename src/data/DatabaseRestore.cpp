@@ -6,7 +6,6 @@
 #include "data/FieldKind.h"
 #include "data/HeaderGuard.h"
 #include "data/MembersWhoSignIn.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 #include "data/ProgramSchema.h"
 #include "data/SameFile.h"

@@ -3,7 +3,6 @@
 #include "data/Connection.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 
 #include <QFileInfo>

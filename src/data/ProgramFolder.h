@@ -2,6 +2,10 @@
 
 #include <QString>
 
+// The two database files of the program folder.
+inline const QString DatabaseFileName = QStringLiteral("qsb.dll");
+inline const QString CurrentUserFileName = QStringLiteral("systempoint.dll");
+
 // The folder of the executable, which holds the database files and the artwork.
 namespace ProgramFolder {
 QString path();

@@ -4,10 +4,10 @@
 #include "data/Database.h"
 #include "data/EntryQueries.h"
 #include "data/MemberQueries.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
 #include "desktop/Bar3DChart.h"
 #include "platform/ChartCanvas.h"
+#include "services/OpenDataConnection.h"
 
 namespace {
 

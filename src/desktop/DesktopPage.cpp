@@ -3,13 +3,13 @@
 #include "data/Clock.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
-#include "data/OpenDataConnection.h"
 #include "desktop/Bar3DChart.h"
 #include "desktop/DesktopCharts.h"
 #include "platform/FaultReport.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/CaptionButtonFaces.h"
+#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include "data/MemberDebtSeries.h"
 #include "data/MoneyText.h"
 #include "data/MonthToDateRange.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
 #include "data/ValueText.h"
 #include "loans/LoanSide.h"
@@ -22,6 +21,7 @@
 #include "services/BuildFrame1.h"
 #include "services/FitTotalsRow.h"
 #include "services/GridRoutines.h"
+#include "services/OpenDataConnection.h"
 #include "services/ReportQueryBar.h"
 
 #include <QGroupBox>

@@ -6,7 +6,6 @@
 #include "data/LoanQueries.h"
 #include "data/LoanTotalsSeries.h"
 #include "data/MemberQueries.h"
-#include "data/OpenDataConnection.h"
 #include "loans/LoanSide.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FaultReport.h"
@@ -18,6 +17,7 @@
 #include "services/GridControlTarget.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
+#include "services/OpenDataConnection.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 

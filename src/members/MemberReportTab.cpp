@@ -5,7 +5,6 @@
 #include "data/FormatNumberText.h"
 #include "data/MemberQueries.h"
 #include "data/MonthToDateRange.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
 #include "data/ReportPeriod.h"
 #include "members/MemberReportQueries.h"
@@ -21,6 +20,7 @@
 #include "services/BuildFrame1.h"
 #include "services/CommandButtons.h"
 #include "services/GridRoutines.h"
+#include "services/OpenDataConnection.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 

@@ -2,7 +2,6 @@
 
 #include "data/Database.h"
 #include "data/DatabaseError.h"
-#include "data/OpenDataConnection.h"
 #include "data/RefusalText.h"
 #include "data/ScheduleQueries.h"
 #include "platform/FaultReport.h"
@@ -15,6 +14,7 @@
 #include "platform/Twips.h"
 #include "services/CommandButtons.h"
 #include "services/GridRoutines.h"
+#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 #include "services/ShowCommandNotice.h"
 

@@ -4,13 +4,13 @@
 #include "data/Clock.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
 #include "data/RefusalText.h"
 #include "platform/GridControl.h"
 #include "services/CheckGridRows.h"
 #include "services/GridSnapshot.h"
 #include "services/InCellEditor.h"
+#include "services/OpenDataConnection.h"
 #include "services/ShowCommandNotice.h"
 
 #include <QRadioButton>

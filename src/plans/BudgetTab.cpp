@@ -8,7 +8,6 @@
 #include "data/EditedNumberText.h"
 #include "data/MoneyText.h"
 #include "data/MonthKey.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
 #include "data/ValueText.h"
 #include "platform/FaultReport.h"
@@ -19,6 +18,7 @@
 #include "services/BuildFrame1.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
+#include "services/OpenDataConnection.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -7,7 +7,6 @@
 #include "data/DateText.h"
 #include "data/FormatNumberText.h"
 #include "data/LeadingNumber.h"
-#include "data/OpenDataConnection.h"
 #include "data/PlanQueries.h"
 #include "data/ProgramSchema.h"
 #include "data/ValueText.h"
@@ -23,6 +22,7 @@
 #include "services/BuildFrame1.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
+#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
 

@@ -3,7 +3,6 @@
 
 #include "data/DatabaseError.h"
 #include "data/EmptyTables.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 #include "platform/FaultReport.h"
 #include "platform/MessageService.h"

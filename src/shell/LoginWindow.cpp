@@ -3,7 +3,6 @@
 #include "data/DatabaseError.h"
 #include "data/DatabaseLeftovers.h"
 #include "data/HeaderGuard.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 #include "platform/CaptionLabel.h"
 #include "platform/FaultReport.h"
@@ -13,6 +12,7 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "services/CaptionButtonFaceFiles.h"
+#include "services/OpenDataConnection.h"
 #include "shell/MainWindowHandle.h"
 #include "shell/SignIn.h"
 

@@ -5,13 +5,13 @@
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/MemberQueries.h"
-#include "data/OpenDataConnection.h"
 #include "data/PasswordHash.h"
 #include "data/ProgramFolder.h"
 #include "data/ProgramSchema.h"
 #include "data/ProtectedPassword.h"
 #include "data/TransactionScope.h"
 #include "data/ValueText.h"
+#include "services/OpenDataConnection.h"
 
 #include <algorithm>
 

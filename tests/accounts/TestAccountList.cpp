@@ -4,7 +4,6 @@
 #include "data/AdjustAccountTotal.h"
 #include "data/DataControl.h"
 #include "data/Database.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 #include "platform/ChartCanvas.h"
 #include "support/OtherProgram.h"

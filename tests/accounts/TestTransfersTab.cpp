@@ -2,7 +2,6 @@
 #include "accounts/TransfersTab.h"
 #include "data/AccountBalance.h"
 #include "data/DataControl.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"

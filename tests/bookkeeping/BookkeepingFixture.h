@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/DataControl.h"
-#include "data/OpenDataConnection.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "services/NavigationTables.h"
+#include "services/OpenDataConnection.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 

@@ -1,8 +1,8 @@
 #include "bookkeeping/MonthComparison.h"
 #include "data/DataControl.h"
 #include "data/Database.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramSchema.h"
+#include "services/OpenDataConnection.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 

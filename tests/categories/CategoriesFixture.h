@@ -2,7 +2,7 @@
 
 #include "categories/CategoriesPage.h"
 #include "data/DataControl.h"
-#include "data/OpenDataConnection.h"
+#include "data/ProgramFolder.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "platform/GridControl.h"

@@ -1,7 +1,7 @@
 #include "categories/CategoryReportTab.h"
 #include "data/Connection.h"
 #include "data/MoneyText.h"
-#include "data/OpenDataConnection.h"
+#include "data/ProgramFolder.h"
 #include "platform/CaptionLabel.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"

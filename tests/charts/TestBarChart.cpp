@@ -4,7 +4,7 @@
 #include "data/AccountQueries.h"
 #include "data/DataControl.h"
 #include "data/Database.h"
-#include "data/OpenDataConnection.h"
+#include "services/OpenDataConnection.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/StatementLog.h"

@@ -1,7 +1,7 @@
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/HeaderGuard.h"
-#include "data/OpenDataConnection.h"
+#include "services/OpenDataConnection.h"
 #include "support/FileFaults.h"
 #include "support/PermissionsEnforced.h"
 #include "support/TestProgramFolder.h"

@@ -1,8 +1,8 @@
 #include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
+#include "services/OpenDataConnection.h"
 #include "support/TestProgramFolder.h"
 
 #include <QTime>

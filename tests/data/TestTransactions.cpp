@@ -1,7 +1,7 @@
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
-#include "data/OpenDataConnection.h"
 #include "data/TransactionScope.h"
+#include "services/OpenDataConnection.h"
 #include "support/TestProgramFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "data/DataControl.h"
-#include "data/OpenDataConnection.h"
 #include "desktop/DashboardTotals.h"
+#include "services/OpenDataConnection.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"

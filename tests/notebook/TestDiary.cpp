@@ -1,7 +1,7 @@
 #include "data/DataControl.h"
-#include "data/OpenDataConnection.h"
 #include "notebook/DiaryFixture.h"
 #include "notebook/DiaryFormatBar.h"
+#include "services/OpenDataConnection.h"
 #include "services/PopupChoiceList.h"
 #include "support/LongPaste.h"
 #include "support/Rendering.h"

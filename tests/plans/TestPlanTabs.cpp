@@ -1,6 +1,5 @@
 #include "data/Connection.h"
 #include "data/Database.h"
-#include "data/OpenDataConnection.h"
 #include "data/PlanQueries.h"
 #include "data/ProgramFolder.h"
 #include "data/ProgramSchema.h"

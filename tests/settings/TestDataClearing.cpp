@@ -6,7 +6,6 @@
 #include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/EmptyTables.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 #include "data/ProgramSchema.h"
 #include "data/TransactionScope.h"

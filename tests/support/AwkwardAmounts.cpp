@@ -2,7 +2,6 @@
 
 #include "data/Connection.h"
 #include "data/MoneyText.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 #include "data/Statement.h"
 #include "data/ValueText.h"

@@ -1,9 +1,9 @@
 #include "support/TableRows.h"
 
 #include "data/DataControl.h"
-#include "data/OpenDataConnection.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
+#include "services/OpenDataConnection.h"
 
 namespace {
 

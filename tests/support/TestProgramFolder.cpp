@@ -3,7 +3,6 @@
 #include "PrepareProgramFolder.h"
 #include "data/Clock.h"
 #include "data/Connection.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 
 #include <QDir>

@@ -9,7 +9,6 @@
 #include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/DateText.h"
-#include "data/OpenDataConnection.h"
 #include "data/Statement.h"
 #include "desktop/Bar3DChart.h"
 #include "desktop/DashboardTotals.h"
@@ -26,6 +25,7 @@
 #include "plans/PlansPage.h"
 #include "platform/GridControl.h"
 #include "services/GridRoutines.h"
+#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 
 #include <QCheckBox>

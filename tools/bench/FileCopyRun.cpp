@@ -4,7 +4,6 @@
 #include "BenchTimer.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseRestore.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 
 #include <QDir>

@@ -9,7 +9,6 @@
 #include "FillDatabase.h"
 #include "LargeRun.h"
 #include "PrepareProgramFolder.h"
-#include "data/OpenDataConnection.h"
 #include "data/ProgramFolder.h"
 #include "data/ReadMemory.h"
 

@@ -7,7 +7,7 @@
 #include "FillDatabase.h"
 #include "PrepareProgramFolder.h"
 #include "data/DatabaseError.h"
-#include "data/OpenDataConnection.h"
+#include "data/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

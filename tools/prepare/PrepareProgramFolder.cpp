@@ -3,8 +3,8 @@
 #include "DatabaseSchema.h"
 #include "PlaceNewFile.h"
 #include "data/DatabaseError.h"
-#include "data/OpenDataConnection.h"
 #include "data/PasswordHash.h"
+#include "data/ProgramFolder.h"
 #include "data/Statement.h"
 
 #include <QDir>
