@@ -5,13 +5,9 @@
 #include "data/ProgramFolder.h"
 #include "data/ProgramSchema.h"
 #include "data/SameFile.h"
-#include "data/SyncToDisk.h"
+#include "data/TemporaryCopy.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
-#include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 
@@ -120,33 +116,17 @@ void Database::noteChanges(const QString& fileName) {
 
 void Database::copyFileTo(const QString& destination, const QString& fileName) {
     const QString source = filePath(fileName);
-    const QString name = QFileInfo(destination).fileName();
     if (SameFile(source, destination))
         throw DatabaseError(QStringLiteral("不能把数据库文件“%1”复制到它自己的位置。").arg(fileName));
     Connection& connection = Connection::of(source);
     if (sqlite3_get_autocommit(connection.handle()) == 0)
         throw DatabaseError(QStringLiteral("还有操作没有完成，数据库文件“%1”现在不能复制。").arg(fileName));
 
-    // Beside the destination, so that putting it in place is a rename within one file system.
-    QTemporaryFile temporary(QFileInfo(destination).absolutePath() + QStringLiteral("/.") + name +
-                             QStringLiteral(".XXXXXX"));
-    temporary.setAutoRemove(false);
-    if (!temporary.open())
-        throw DatabaseError(QStringLiteral("无法在文件“%1”所在的文件夹中写入。").arg(name));
-    const QString copyPath = temporary.fileName();
-    temporary.close();
-    try {
-        backUp(connection.handle(), source, copyPath, destination);
-        SyncToDisk(copyPath);
-        if (std::rename(QFile::encodeName(copyPath).constData(),
-                        QFile::encodeName(destination).constData()) != 0)
-            throw DatabaseError(QStringLiteral("无法写入文件“%1”。").arg(name));
-    } catch (...) {
-        QFile::remove(copyPath);
-        throw;
-    }
-    // The rename itself lasts only once the folder is written.
-    SyncToDisk(QFileInfo(destination).absolutePath());
+    TemporaryCopy::RemoveLeftoversOf(destination);
+    TemporaryCopy copy(destination);
+    backUp(connection.handle(), source, copy.path(), destination);
+    copy.sync();
+    copy.putInPlace();
 }
 
 void Database::closeConnections() {

@@ -35,9 +35,10 @@ public:
     // once the number differs. The table is one of the program's; its file is opened if it is not.
     quint64 changeCount(const QString& table);
 
-    // Copies the committed content of the file into a temporary file beside the destination, then puts
-    // that in the destination's place in one step, so the destination is always either what it was or
-    // the whole copy. Refused while an action on the file is unfinished, and onto the file itself.
+    // Copies the committed content of the file into a TemporaryCopy of the destination, which takes the
+    // destination's place in one step, so the destination is always either what it was or the whole
+    // copy; what copies to it that a crash stopped left beside it goes first. Refused while an action
+    // on the file is unfinished, onto the file itself, and onto a file the user may not write.
     void copyFileTo(const QString& destination, const QString& fileName = DatabaseFileName);
 
     // Closes every connection to the folder's files; their next use opens them afresh.

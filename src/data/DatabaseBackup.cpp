@@ -8,8 +8,6 @@
 #include "data/TemporaryCopy.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace {
@@ -70,8 +68,7 @@ void BackUpDatabaseFile(const QString& folder, const QString& target, const Copy
         throw DatabaseError(QStringLiteral("“%1”就是数据库文件本身，不能备份到它自己的位置，它没有改动。")
                                 .arg(QDir::toNativeSeparators(target)));
     // Backups to this name that a crash stopped left their copies beside it.
-    const QFileInfo placed(target);
-    TemporaryCopy::RemoveLeftovers(placed.absolutePath(), QRegularExpression::escape(placed.fileName()));
+    TemporaryCopy::RemoveLeftoversOf(target);
     TemporaryCopy copy(target);
     {
         Connection& connection = Connection::of(database);

@@ -6,7 +6,8 @@
 class Database;
 
 // The tables the initialisation empties: every table of "qsb.dll" but the members (成员表), who sign
-// in, and the remembered sign-in (登录表).
+// in, and the remembered sign-in (登录表), in the order DatabaseTables() lists them. The order changes
+// nothing: they are emptied in one transaction, and no table's rows depend on another's.
 const QStringList& InitialisedTables();
 
 // Deletes every row of the tables, in the order given, in one transaction: either every table is

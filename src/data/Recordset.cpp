@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
+#include "data/RecordIdPlace.h"
 #include "data/SeenTexts.h"
 #include "data/Statement.h"
 #include "data/ValueText.h"
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -18,12 +20,14 @@ bool isBareTableName(const QString& source) {
     return bare.match(source).hasMatch();
 }
 
-// Queries whose rows stand for no single stored record.
-bool combinesRows(const QString& sql) {
-    static const QRegularExpression combining(
-        QStringLiteral("\\b(group\\s+by|distinct|union|join|having)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
-    return combining.match(sql).hasMatch();
+// The table every result column is read from, the record id last among them; none when SQLite finds a
+// column computed, or read from another table, a view or a subquery.
+QString tableOfEveryColumn(const Statement& statement) {
+    const int id = statement.columnCount() - 1;
+    const QString table = statement.columnTable(id);
+    for (int i = 0; i < id && !table.isEmpty(); ++i)
+        if (statement.columnTable(i) != table) return QString();
+    return table;
 }
 
 } // namespace
@@ -34,44 +38,38 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
     Recordset records;
     records.databasePath_ = databasePath;
 
-    QString sql;
+    // Each query is compiled once, with its rows' record id as its last column wherever its text lets
+    // one be added; SQLite then says whether its rows are records of one table.
+    std::optional<Statement> statement;
     const bool wholeTable = isBareTableName(recordSource);
     if (wholeTable) {
         records.table_ = recordSource.trimmed();
         connection.columnsOf(records.table_);
-        sql = QStringLiteral("select _rowid_, * from %1 order by _rowid_").arg(QuotedName(records.table_));
-    } else {
-        Statement probe(connection.handle(), recordSource);
-        QString table;
-        bool single = probe.columnCount() > 0 && !combinesRows(recordSource);
-        for (int i = 0; single && i < probe.columnCount(); ++i) {
-            const QString columnTable = probe.columnTable(i);
-            if (columnTable.isEmpty() || (!table.isEmpty() && columnTable != table)) single = false;
-            table = columnTable;
-        }
-        static const QRegularExpression leadingSelect(QStringLiteral("^\\s*select\\s"),
-                                                      QRegularExpression::CaseInsensitiveOption);
-        const auto select = leadingSelect.match(recordSource);
-        if (single && select.hasMatch()) {
-            records.table_ = table;
-            sql = QStringLiteral("select _rowid_, ") + recordSource.mid(select.capturedEnd());
-        } else {
-            sql = recordSource;
+        statement.emplace(
+            connection.handle(),
+            QStringLiteral("select *, _rowid_ from %1 order by _rowid_").arg(QuotedName(records.table_)));
+    } else if (const qsizetype place = RecordIdPlace(recordSource); place >= 0) {
+        try {
+            statement.emplace(connection.handle(), recordSource.left(place) + QStringLiteral(", _rowid_ ") +
+                                                       recordSource.mid(place));
+            records.table_ = tableOfEveryColumn(*statement);
+        } catch (const DatabaseError&) {
+            // No single source whose record id SQLite could name: the rows stand for no record.
         }
     }
+    const bool withId = statement.has_value();
+    if (!withId) statement.emplace(connection.handle(), recordSource);
 
-    Statement statement(connection.handle(), sql);
-    statement.bindAll(parameters);
-    const int first = records.IsUpdatable() ? 1 : 0;
-    const int count = statement.columnCount();
+    statement->bindAll(parameters);
+    const int count = statement->columnCount() - (withId ? 1 : 0);
     std::vector<ColumnInfo> tableColumns;
     if (records.IsUpdatable()) tableColumns = connection.columnsOf(records.table_);
-    for (int i = first; i < count; ++i) {
-        const QString name = statement.columnName(i);
+    for (int i = 0; i < count; ++i) {
+        const QString name = statement->columnName(i);
         records.names_.push_back(name);
-        records.indexByName_.insert(name.toLower(), i - first);
+        records.indexByName_.insert(name.toLower(), i);
         if (!records.IsUpdatable()) continue;
-        const QString origin = statement.columnOrigin(i);
+        const QString origin = statement->columnOrigin(i);
         records.columns_.push_back(origin);
         FieldKind kind = FieldKind::Text;
         for (const auto& column : tableColumns)
@@ -92,24 +90,25 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
     // Texts seen before are shared: the names, categories and days of a table repeat on many rows,
     // and sharing them saves most of the decoding and allocations of reading a large table.
     SeenTexts seenTexts;
-    while (statement.step()) {
-        records.ids_.push_back(first ? statement.integer(0) : 0);
-        for (int i = first; i < count; ++i) {
+    const bool updatable = records.IsUpdatable();
+    while (statement->step()) {
+        records.ids_.push_back(updatable ? statement->integer(count) : 0);
+        for (int i = 0; i < count; ++i) {
             Cell cell;
-            switch (statement.type(i)) {
+            switch (statement->type(i)) {
             case Statement::Type::Null:
                 break;
             case Statement::Type::Integer:
                 cell.kind = Cell::Kind::Integer;
-                cell.integer = statement.integer(i);
+                cell.integer = statement->integer(i);
                 break;
             case Statement::Type::Real:
                 cell.kind = Cell::Kind::Real;
-                cell.real = statement.real(i);
+                cell.real = statement->real(i);
                 break;
             case Statement::Type::Text: {
                 cell.kind = Cell::Kind::Text;
-                const std::string_view bytes = statement.textBytes(i);
+                const std::string_view bytes = statement->textBytes(i);
                 cell.text = seenTexts.find(bytes);
                 if (cell.text >= 0) break;
                 cell.text = qsizetype(records.texts_->size());

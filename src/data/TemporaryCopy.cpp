@@ -125,3 +125,8 @@ void TemporaryCopy::RemoveLeftovers(const QString& folder, const QString& destin
             ::unlink(QFile::encodeName(dir.filePath(name)).constData());
     }
 }
+
+void TemporaryCopy::RemoveLeftoversOf(const QString& destination) {
+    const QFileInfo placed(destination);
+    RemoveLeftovers(placed.absolutePath(), QRegularExpression::escape(placed.fileName()));
+}

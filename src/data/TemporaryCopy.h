@@ -39,6 +39,8 @@ public:
     // names, as a regular expression) left when a crash stopped them, with the files SQLite keeps beside
     // them. A copy still being written, by this process or another, is left alone.
     static void RemoveLeftovers(const QString& folder, const QString& destinationNames);
+    // The same for the copies to one destination.
+    static void RemoveLeftoversOf(const QString& destination);
 
 private:
     [[noreturn]] void fail(int error);

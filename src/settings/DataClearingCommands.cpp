@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "data/EmptyTables.h"
 #include "data/ProgramFolder.h"
+#include "data/ProgramSchema.h"
 #include "platform/FaultReport.h"
 #include "platform/MessageService.h"
 #include "services/SharedForm.h"
@@ -20,8 +21,8 @@ namespace {
 const QString QuestionTitle = QStringLiteral("提示");
 
 // The table of each check box of 清除数据, by the box's index.
-const QString ClearedTables[] = {QStringLiteral("日记表"), QStringLiteral("日程表"), QStringLiteral("预算表"),
-                                 QStringLiteral("支出计划表"), QStringLiteral("收入计划表")};
+const SchemaTable& (*const ClearedTables[])() = {DiaryTable, ScheduleTable, BudgetTable, ExpensePlanTable,
+                                                 IncomePlanTable};
 
 } // namespace
 
@@ -31,7 +32,7 @@ bool DataProcessingTab::ClearSelectedData() {
         return false;
     QStringList tables;
     for (size_t i = 0; i < Check3.size(); ++i)
-        if (Check3[i]->isChecked()) tables << ClearedTables[i];
+        if (Check3[i]->isChecked()) tables << ClearedTables[i]().name;
     if (!emptyTables(tables, QStringLiteral("删除没有完成，所有记录保持原样："))) return false;
     ShowCommandNotice(QStringLiteral("删除完毕。"));
     return true;

@@ -251,8 +251,10 @@ TEST(DatabaseCopy, TheCopyHoldsTheCommittedRecordsAndTakesTheDestinationsPlaceWh
     const QByteArray source = contents(folder.databasePath());
     QTemporaryDir backups;
     const QString destination = backups.filePath(QStringLiteral("备份.dll"));
-    {
-        QFile old(destination);
+    // An older copy, and what a copy to it that a crash stopped left, with the journal SQLite kept.
+    for (const QString& name : {destination, backups.filePath(u(".备份.dll.k3z.tmp")),
+                                backups.filePath(u(".备份.dll.k3z.tmp-journal"))}) {
+        QFile old(name);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("an older copy, longer than nothing");
     }
@@ -260,6 +262,9 @@ TEST(DatabaseCopy, TheCopyHoldsTheCommittedRecordsAndTakesTheDestinationsPlaceWh
     EXPECT_EQ(namesIn(destination, "select 账户名称 from 账户表"), QStringList{u("现金")});
     EXPECT_EQ(namesIn(destination, "pragma integrity_check"), QStringList{QStringLiteral("ok")});
     EXPECT_EQ(QDir(backups.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u("备份.dll")});
+    // A copy of the records is for its owner's eyes alone.
+    const auto othersMay = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_EQ(int(QFile::permissions(destination) & othersMay), 0);
     EXPECT_EQ(contents(folder.databasePath()), source);
 
     // A second copy over the first one follows what was committed since.
@@ -289,6 +294,16 @@ TEST(DatabaseCopy, ARefusedOrFailedCopyLeavesTheDestinationAndTheFolderAsTheyWer
         {"into a folder that is not there",
          [](const TestProgramFolder&, const QString& backups) {
              return backups + QStringLiteral("/没有/备份.dll");
+         }},
+        {"over a file nobody may write",
+         [](const TestProgramFolder&, const QString& backups) {
+             const QString kept = backups + QStringLiteral("/备份.dll");
+             QFile file(kept);
+             file.open(QIODevice::WriteOnly);
+             file.write("kept");
+             file.close();
+             QFile::setPermissions(kept, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+             return kept;
          }},
         {"over a folder",
          [](const TestProgramFolder&, const QString& backups) {

@@ -2,13 +2,48 @@
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
 #include "data/ProgramFolder.h"
+#include "data/Statement.h"
 #include "services/OpenDataConnection.h"
+#include "support/CompiledSelects.h"
+#include "support/PrintQString.h"
 #include "support/TestProgramFolder.h"
 
 #include <QTime>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
+
+// Record sources and whether their rows are records of one table that a command may change. The
+// first names the table alone; the others are queries.
+const struct SourceCase {
+    const char* what;
+    QString source;
+    bool updatable;
+    QVariantList parameters = {};
+} SourceCases[] = {
+    {"the table alone", QStringLiteral("账户表"), true},
+    {"its records by a condition", QStringLiteral("select * from 账户表 where 初始金额 > ?"), true, {1}},
+    {"some fields in the order of a column number",
+     QStringLiteral("select 账户名称, 初始金额 from 账户表 as a order by 2 desc"), true},
+    {"grouping words in a text and in comments",
+     QStringLiteral("select 账户名称 /* union */ from 账户表 where 账户名称 <> 'x group by y' -- join"),
+     true},
+    {"a condition on another table",
+     QStringLiteral("select * from 账户表 where 账户名称 in (select 账户 from 收入表)"), true},
+    {"a join", QStringLiteral("select 账户名称, 金额 from 账户表 join 收入表 on 账户 = 账户名称"), false},
+    {"two tables by a comma", QStringLiteral("select 账户名称 from 账户表, 收入表 where 账户 = 账户名称"),
+     false},
+    {"an aggregate", QStringLiteral("select count(*) from 账户表"), false},
+    {"a computed column", QStringLiteral("select 账户名称, 初始金额 * 2 as 两倍 from 账户表"), false},
+    {"a column of a subquery",
+     QStringLiteral("select 账户名称, (select count(*) from 收入表) as 笔数 from 账户表"), false},
+    {"a grouping without an aggregate", QStringLiteral("select 账户名称 from 账户表 group by 账户名称"),
+     false},
+    {"distinct rows", QStringLiteral("select distinct 账户名称 from 账户表"), false},
+    {"a compound", QStringLiteral("select 账户名称 from 账户表 union all select 账户 from 收入表"), false},
+    {"a subquery as the source", QStringLiteral("select 账户名称 from (select * from 账户表)"), false},
+};
 
 class RecordsetTest : public ::testing::Test {
 protected:
@@ -353,6 +388,82 @@ TEST_F(RecordsetTest, CombinedRowsCannotBeChanged) {
     EXPECT_THROW(rs.AddNew(), DatabaseError);
     EXPECT_THROW(rs.Fields(0).setValue(QStringLiteral("乙")), DatabaseError);
     EXPECT_THROW(rs.Fields(QStringLiteral("没有")), DatabaseError);
+}
+
+// Each source reads exactly the rows and fields SQLite gives for its text, and where its rows are
+// records, each row knows its own.
+TEST_F(RecordsetTest, RowsAreRecordsWhereEachStandsForOneRecordOfOneTable) {
+    addAccount(QStringLiteral("甲"), 1);
+    addAccount(QStringLiteral("乙"), 3);
+    addAccount(QStringLiteral("丙"), 2);
+    const QString database = ProgramFolder::file(DatabaseFileName);
+    Connection& connection = Connection::of(database);
+    for (const char* account : {"甲", "乙", "甲"})
+        connection.execute(
+            QStringLiteral("insert into 收入表 (时间, 金额, 账户) values ('2026-01-01', 5, ?)"),
+            {QString::fromUtf8(account)});
+    // A row as the names, kinds and values of its fields.
+    const auto cell = [](const QString& name, const QVariant& value) -> QString {
+        return name + QLatin1Char('=') + QString::fromLatin1(value.typeName()) + QLatin1Char(':') +
+               value.toString();
+    };
+    const auto rowsOf = [&](Recordset& rs) {
+        QStringList rows;
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            QStringList row;
+            for (int f = 0; f < rs.FieldCount(); ++f)
+                row << cell(rs.Fields(f).Name(), rs.Value(f));
+            rows << row.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    for (const SourceCase& c : SourceCases) {
+        SCOPED_TRACE(c.what);
+        const QString text = c.source.startsWith(QLatin1String("select"))
+                                 ? c.source
+                                 : QStringLiteral("select * from ") + c.source;
+        Statement direct(connection.handle(), text);
+        direct.bindAll(c.parameters);
+        QStringList expected;
+        while (direct.step()) {
+            QStringList row;
+            for (int f = 0; f < direct.columnCount(); ++f)
+                row << cell(direct.columnName(f), direct.value(f));
+            expected << row.join(QLatin1Char('|'));
+        }
+        ASSERT_FALSE(expected.isEmpty());
+
+        Recordset& rs = open(c.source, c.parameters);
+        EXPECT_EQ(rs.IsUpdatable(), c.updatable);
+        EXPECT_EQ(rowsOf(rs), expected);
+        if (!c.updatable) {
+            EXPECT_THROW(rs.AddNew(), DatabaseError);
+            continue;
+        }
+        EXPECT_EQ(rs.TableName(), QStringLiteral("账户表"));
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            Statement record(connection.handle(),
+                             QStringLiteral("select _rowid_ from 账户表 where 账户名称 = ?"));
+            record.bind(1, rs.Value(QStringLiteral("账户名称")));
+            ASSERT_TRUE(record.step());
+            EXPECT_EQ(rs.RecordId(), record.integer(0)) << rs.Text(0).toStdString();
+        }
+    }
+}
+
+TEST_F(RecordsetTest, AQueryIsCompiledOnce) {
+    const QString database = ProgramFolder::file(DatabaseFileName);
+    // The table alone is read with a guess of its size.
+    for (const SourceCase& c : std::span(SourceCases).subspan(1)) {
+        SCOPED_TRACE(c.what);
+        CompiledSelects compiled(database);
+        // A table's fields are read once for the connection.
+        Recordset::Open(database, c.source, c.parameters);
+        const int before = compiled.count();
+        Recordset::Open(database, c.source, c.parameters);
+        const int opening = compiled.count() - before;
+        EXPECT_EQ(opening, compiled.countOf(c.source));
+    }
 }
 
 TEST_F(RecordsetTest, EveryValueOfALargeReadComesBackAsStored) {
