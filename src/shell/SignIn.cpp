@@ -137,7 +137,7 @@ QStringList RecordSignIn(DataControl& adodc1, const QString& userName, const QSt
     // The database file first: only its failure keeps the member out, and then nothing of the
     // sign-in is recorded anywhere.
     {
-        TransactionScope database(ProgramFolder::file(DatabaseFileName));
+        TransactionScope database = Database::ofProgramFolder().begin();
         OpenDataConnection(adodc1);
         openTable(adodc1, RememberedLoginTable().name);
         if (adodc1.Recordset().RecordCount() > 0) {
@@ -157,7 +157,7 @@ QStringList RecordSignIn(DataControl& adodc1, const QString& userName, const QSt
     // Nothing reads the current-user file: a copy of it that can't be written is told, never a reason
     // to keep the member out.
     try {
-        TransactionScope currentUser(ProgramFolder::file(CurrentUserFileName));
+        TransactionScope currentUser = Database::ofProgramFolder().begin(CurrentUserFileName);
         OpenDataConnection(adodc1, CurrentUserFileName);
         openTable(adodc1, CurrentUserTable().name);
         Recordset& user = adodc1.Recordset();
