@@ -192,13 +192,10 @@ void MemberReportTab::MemberReportFill(const QString& member, const QString& fro
     SetupGrid(*MSF8, daysLayout("支出"));
     SetupGrid(*MSF5, entriesLayout());
     SetupGrid(*MSF6, entriesLayout());
-    fill(
-        *MSF7,
-        [&](const Database& database) { return MemberDaySums(database, IncomeTable(), member, period); }, 2);
+    const Database& database = Database::ofProgramFolder();
+    fill(*MSF7, 2, [&] { return MemberDaySums(database, IncomeTable(), member, period); });
     showDayRows(*MSF7, 1, *MSF5, true);
-    fill(
-        *MSF8,
-        [&](const Database& database) { return MemberDaySums(database, ExpenseTable(), member, period); }, 2);
+    fill(*MSF8, 2, [&] { return MemberDaySums(database, ExpenseTable(), member, period); });
     showDayRows(*MSF8, 1, *MSF6, false);
 }
 
@@ -216,14 +213,12 @@ void MemberReportTab::showDayRows(GridControl& days, int row, GridControl& entri
     const QString day = days.TextMatrix(row, 1);
     if (day.isEmpty()) return;
     const SchemaTable& table = income ? IncomeTable() : ExpenseTable();
-    fill(
-        entries, [&](const Database& database) { return DayEntriesOfEveryMember(database, table, day); }, 3);
+    fill(entries, 3, [&] { return DayEntriesOfEveryMember(Database::ofProgramFolder(), table, day); });
 }
 
-void MemberReportTab::fill(GridControl& grid, const std::function<Recordset(const Database&)>& read,
-                           int moneyColumn) {
+void MemberReportTab::fill(GridControl& grid, int moneyColumn, const std::function<Recordset()>& read) {
     try {
-        Recordset records = read(Database::ofProgramFolder());
+        Recordset records = read();
         FillGridFromRecordset(grid, records);
         TrimTrailingEmptyRow(grid);
     } catch (const DatabaseError& error) {

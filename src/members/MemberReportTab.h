@@ -10,7 +10,6 @@
 #include <functional>
 #include <span>
 
-class Database;
 class GridControl;
 class ImageControl;
 class PictureBox;
@@ -82,7 +81,7 @@ private:
     void buildQueryBar(PictureBox* view, ControlArray<CaptionLabel>& Label17);
     // Fills the grid, which holds its header and one blank row, from the records `read` gives, then drops a
     // blank last row; the sums or amounts in `moneyColumn` become money texts.
-    void fill(GridControl& grid, const std::function<Recordset(const Database&)>& read, int moneyColumn);
+    void fill(GridControl& grid, int moneyColumn, const std::function<Recordset()>& read);
     // The entries grid emptied to its blank row, then the entries of the day the days grid's row names.
     void showDayRows(GridControl& days, int row, GridControl& entries, bool income);
 
