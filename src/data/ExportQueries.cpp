@@ -1,7 +1,11 @@
 #include "data/ExportQueries.h"
 
+#include "data/Connection.h"
+#include "data/Database.h"
 #include "data/DateScanKey.h"
+#include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
+#include "data/Statement.h"
 
 namespace {
 
@@ -13,15 +17,19 @@ QString condition(const SchemaTable& entries, const ReportPeriod& period) {
 
 } // namespace
 
-ExportQuery ExportRowsQuery(const SchemaTable& entries, const ReportPeriod& period) {
+Recordset ExportRecords(const Database& database, const SchemaTable& entries, const ReportPeriod& period) {
     const QString fields = entries.fieldList({EntryDateField, EntryItemField, EntryPayeeField,
                                               EntryAmountField, EntryAccountField, EntryNoteField});
-    return {QStringLiteral("select ") + fields + condition(entries, period) +
-                QStringLiteral(" order by rowid"),
-            {period.from, period.to}};
+    return OpenQuery(database,
+                     QStringLiteral("select ") + fields + condition(entries, period) +
+                         QStringLiteral(" order by rowid"),
+                     {period.from, period.to});
 }
 
-ExportQuery ExportAnyRowQuery(const SchemaTable& entries, const ReportPeriod& period) {
-    return {QStringLiteral("select 1") + condition(entries, period) + QStringLiteral(" limit 1"),
-            {period.from, period.to}};
+bool ExportPeriodHoldsEntries(const Database& database, const SchemaTable& entries,
+                              const ReportPeriod& period) {
+    Statement any(database.connection().handle(),
+                  QStringLiteral("select 1") + condition(entries, period) + QStringLiteral(" limit 1"));
+    any.bindAll({period.from, period.to});
+    return any.step();
 }

@@ -1,21 +1,19 @@
 #pragma once
 
+#include "data/Recordset.h"
 #include "data/ReportPeriod.h"
 
-#include <QString>
-#include <QVariantList>
+class Database;
 
 struct SchemaTable;
 
-// One query of the export: its text and the values it is given, each a parameter.
-struct ExportQuery {
-    QString sql;
-    QVariantList parameters;
-};
+// The reads of the export over an entries table, IncomeTable() or ExpenseTable(): the entries dated in
+// the period, both days included. Each throws DatabaseError.
 
-// The day, item, payer, amount, account and note of every entry of the table (IncomeTable() or
-// ExpenseTable()) dated in the period, both days included, in stored order.
-ExportQuery ExportRowsQuery(const SchemaTable& entries, const ReportPeriod& period);
+// The day, item, payer, amount, account and note of every such entry in stored order, on a record set of
+// its own.
+Recordset ExportRecords(const Database& database, const SchemaTable& entries, const ReportPeriod& period);
 
-// One row of the same entries at most: whether the period holds any, without reading them all.
-ExportQuery ExportAnyRowQuery(const SchemaTable& entries, const ReportPeriod& period);
+// Whether the period holds any such entry, read without reading them all.
+bool ExportPeriodHoldsEntries(const Database& database, const SchemaTable& entries,
+                              const ReportPeriod& period);

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/DateText.h"
 #include "data/NocaseKey.h"
+#include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 
 #include <algorithm>
@@ -36,6 +37,13 @@ std::optional<std::pair<QString, QString>> periodBounds(const QString& start, co
 }
 
 } // namespace
+
+Recordset PlanRecords(const Database& database, const SchemaTable& plans) {
+    return OpenQuery(database, QStringLiteral("select %1 from %2 order by rowid")
+                                   .arg(plans.fieldList({PlanNameField, PlanStartField, PlanEndField,
+                                                         PlanAmountField, PlanNoteField}),
+                                        QuotedName(plans.name)));
+}
 
 PlanSums::PlanSums(const Database& database, const SchemaTable& plans, const SchemaTable& entries)
     : database_(database), plans_(plans), entries_(entries),

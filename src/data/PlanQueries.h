@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/PairedBarSeries.h"
+#include "data/Recordset.h"
 #include "data/Statement.h"
 
 #include <QHash>
@@ -12,6 +13,10 @@
 class Database;
 
 struct SchemaTable;
+
+// Every plan of the plan table in the order it was stored, with the fields a plan tab lists: name, start,
+// end, amount and note, on a record set of its own. Throws DatabaseError.
+Recordset PlanRecords(const Database& database, const SchemaTable& plans);
 
 // The sums a plan tab reads per plan, each table read in one pass at the first need: the planned totals
 // per name from the plan table, the reached amounts from the entry table's amounts per day, added up from

@@ -3,7 +3,6 @@
 #include "charts/BarNames.h"
 #include "charts/ScaleLabels.h"
 #include "data/AccountQueries.h"
-#include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/FormatNumberText.h"
 #include "platform/ChartCanvas.h"
@@ -175,8 +174,8 @@ double Bar3DStepTable(double p) {
     return (p <= 5 * decade ? 1.0 : 2.0) * decade / 1000;
 }
 
-std::optional<Bar3DSeries> ReadAccountBalanceSeries(DataControl& adodc3) {
-    AccountBalances accounts = FirstAccountBalances(Database::ofProgramFolder(), 7);
+std::optional<Bar3DSeries> ReadAccountBalanceSeries(const Database& database) {
+    AccountBalances accounts = FirstAccountBalances(database, 7);
     if (accounts.names.isEmpty()) return std::nullopt;
     return Bar3DSeries{std::move(accounts.names), std::move(accounts.balances)};
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 class ChartCanvas;
-class DataControl;
+class Database;
 
 // One bar per slot, each with its label.
 struct Bar3DSeries {
@@ -20,7 +20,7 @@ struct Bar3DSeries {
 enum class Bar3DStyle { StartUp, DesktopPage, ChartButton };
 
 // The first seven accounts in stored order with their balances; no series without accounts.
-std::optional<Bar3DSeries> ReadAccountBalanceSeries(DataControl& adodc3);
+std::optional<Bar3DSeries> ReadAccountBalanceSeries(const Database& database);
 
 // Clears the box and draws the bars standing in an open box in oblique projection, each with its
 // amount on a flag; the amounts share one font, as large as lets the widest fit its sign. A largest value of

@@ -1,38 +1,24 @@
 #include "desktop/DashboardTotals.h"
 
 #include "data/AccountQueries.h"
-#include "data/DataControl.h"
-#include "data/Database.h"
-#include "data/DateText.h"
 #include "data/FormatNumberText.h"
 #include "data/ProgramSchema.h"
-#include "data/ValueText.h"
-#include "desktop/QueryTotal.h"
+#include "desktop/DashboardQueries.h"
 
 #include <QStringList>
 #include <cmath>
 
 namespace {
 
-// A month selected by a day range, which the index on 时间 serves; dates are stored as
-// "YYYY-MM-DD", so the range holds exactly the rows whose first seven characters are the month.
-QVariantList monthRange(const QDate& anyDay) {
-    const QDate first(anyDay.year(), anyDay.month(), 1);
-    return {StoredDateText(first), StoredDateText(first.addMonths(1).addDays(-1))};
-}
-
 // The captions as the queries give them, and the names of the totals that could not be shown.
 class TotalsFill {
 public:
-    explicit TotalsFill(DataControl& control) : control_(control) {}
-
-    // The sum of the query's field 总金额, laid out, or the empty text when there is no sum.
-    void sum(int index, const QString& sql, const QVariantList& parameters, const QString& emptyText) {
-        const QVariant total = QueryTotal(control_, sql, parameters);
-        if (total.isNull())
-            totals_.captions[index] = emptyText;
+    // The sum laid out, or the empty text when there is no sum.
+    void sum(int index, const std::optional<double>& total, const QString& emptyText) {
+        if (total)
+            show(index, *total);
         else
-            show(index, AmountValue(total));
+            totals_.captions[index] = emptyText;
     }
 
     void show(int index, double total) {
@@ -53,7 +39,6 @@ public:
     }
 
 private:
-    DataControl& control_;
     DashboardTotals totals_;
     QStringList notFinite_;
 };
@@ -72,38 +57,21 @@ QString DashboardTotalName(int index) {
     return found == names.end() ? QString() : found->second;
 }
 
-DashboardTotals FillDashboardTotals(DataControl& adodc3, TotalsStyle style, const QDate& today) {
+DashboardTotals FillDashboardTotals(const Database& database, TotalsStyle style, const QDate& today) {
     const QString pageEmpty = QStringLiteral("0.00");
     const QString grandEmpty = style == TotalsStyle::StartUp ? QStringLiteral("0") : pageEmpty;
-    const QVariantList thisMonth = monthRange(today);
-    const QVariantList lastMonth = monthRange(today.addMonths(-1));
-    const auto allOf = [](const SchemaTable& entries) -> QString {
-        return QStringLiteral("select sum(%1) as 总金额 from %2")
-            .arg(entries.field(EntryAmountField), entries.name);
-    };
-    const auto ofMonth = [&allOf](const SchemaTable& entries) -> QString {
-        return allOf(entries) +
-               QStringLiteral(" where %1 between ? and ?").arg(entries.field(EntryDateField));
-    };
-    const QString incomeOfMonth = ofMonth(IncomeTable());
-    const QString expenseOfMonth = ofMonth(ExpenseTable());
-    // A loan whose remainder was never stored (no repayment yet) still owes all of it.
-    const auto owed = [](const SchemaTable& loans) {
-        const QString remainder = loans.field(LoanRemainderField);
-        return QStringLiteral("select sum(case when %1 is null then %2 else %1 end) as 总金额 from %3")
-            .arg(remainder, loans.field(LoanAmountField), loans.name);
-    };
+    const QDate lastMonth = today.addMonths(-1);
 
-    TotalsFill fill(adodc3);
-    fill.sum(1, incomeOfMonth, thisMonth, pageEmpty);
-    fill.sum(8, incomeOfMonth, lastMonth, pageEmpty);
-    fill.sum(7, expenseOfMonth, thisMonth, pageEmpty);
-    fill.sum(9, expenseOfMonth, lastMonth, pageEmpty);
-    fill.sum(10, allOf(IncomeTable()), {}, grandEmpty);
-    fill.sum(11, allOf(ExpenseTable()), {}, grandEmpty);
-    fill.sum(12, owed(BorrowingTable()), {}, grandEmpty);
-    fill.sum(13, owed(LendingTable()), {}, grandEmpty);
+    TotalsFill fill;
+    fill.sum(1, MonthEntryTotal(database, IncomeTable(), today), pageEmpty);
+    fill.sum(8, MonthEntryTotal(database, IncomeTable(), lastMonth), pageEmpty);
+    fill.sum(7, MonthEntryTotal(database, ExpenseTable(), today), pageEmpty);
+    fill.sum(9, MonthEntryTotal(database, ExpenseTable(), lastMonth), pageEmpty);
+    fill.sum(10, EntryTotal(database, IncomeTable()), grandEmpty);
+    fill.sum(11, EntryTotal(database, ExpenseTable()), grandEmpty);
+    fill.sum(12, LoanOwingTotal(database, BorrowingTable()), grandEmpty);
+    fill.sum(13, LoanOwingTotal(database, LendingTable()), grandEmpty);
 
-    fill.show(14, AllAccountsBalance(Database::ofProgramFolder()));
+    fill.show(14, AllAccountsBalance(database));
     return fill.result();
 }

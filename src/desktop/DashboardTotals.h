@@ -4,7 +4,7 @@
 #include <QString>
 #include <map>
 
-class DataControl;
+class Database;
 
 // At start-up the grand totals 收入总额, 支出总额, 借入总额 and 借出总额 show "0" when their sum is
 // empty; on the page every empty total shows "0.00".
@@ -24,5 +24,5 @@ struct DashboardTotals {
 // The name of a total, by its label index, as the page's picture captions it.
 QString DashboardTotalName(int index);
 
-// Runs the totals' queries one after another on the given control, as of the given day.
-DashboardTotals FillDashboardTotals(DataControl& adodc3, TotalsStyle style, const QDate& today);
+// Reads the totals one after another, as of the given day.
+DashboardTotals FillDashboardTotals(const Database& database, TotalsStyle style, const QDate& today);

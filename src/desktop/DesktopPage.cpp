@@ -1,7 +1,7 @@
 #include "desktop/DesktopPage.h"
 
 #include "data/Clock.h"
-#include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "desktop/Bar3DChart.h"
 #include "desktop/DesktopCharts.h"
@@ -9,7 +9,6 @@
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/CaptionButtonFaces.h"
-#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 
 namespace {
@@ -100,8 +99,8 @@ DesktopPage::DesktopPage(SharedForm& form, QWidget* parent) : PictureBox(30, par
 
 bool DesktopPage::FillDashboardTotals(TotalsStyle style, FaultReport& faults) {
     return reportingFailures(faults, [&] {
-        OpenDataConnection(adodc3_);
-        const DashboardTotals totals = ::FillDashboardTotals(adodc3_, style, Clock::today());
+        const DashboardTotals totals =
+            ::FillDashboardTotals(Database::ofProgramFolder(), style, Clock::today());
         for (const auto& [index, caption] : totals.captions)
             showTotal(index, caption);
         if (!totals.problem.isEmpty()) ShowFault(totals.problem);
@@ -129,7 +128,7 @@ void DesktopPage::ShowDesktopContent() {
     if (!FillDashboardTotals(TotalsStyle::Page, faults)) return;
     reportingFailures(faults, [&] {
         // Without accounts the box shows the empty frame the start-up left in it, not a bare box.
-        if (const auto series = ReadAccountBalanceSeries(adodc3_))
+        if (const auto series = ReadAccountBalanceSeries(Database::ofProgramFolder()))
             Bar3DChart(*Picture2, *series, Bar3DStyle::DesktopPage);
         else
             DesktopChartPlaceholder(*Picture2);
@@ -140,7 +139,7 @@ void DesktopPage::LoadStartUpContent(FaultReport& faults, bool readDatabase) {
     DesktopChartPlaceholder(*Picture2);
     if (!readDatabase || !FillDashboardTotals(TotalsStyle::StartUp, faults)) return;
     reportingFailures(faults, [&] {
-        if (const auto series = ReadAccountBalanceSeries(adodc3_))
+        if (const auto series = ReadAccountBalanceSeries(Database::ofProgramFolder()))
             Bar3DChart(*Picture2, *series, Bar3DStyle::StartUp);
     });
 }
@@ -170,5 +169,6 @@ void DesktopPage::placeBox() {
 
 void DesktopPage::RunDesktopChart(int index) {
     FaultReport faults;
-    reportingFailures(faults, [&] { ::RunDesktopChart(index, adodc3_, *Picture2, Clock::today()); });
+    reportingFailures(
+        faults, [&] { ::RunDesktopChart(index, Database::ofProgramFolder(), *Picture2, Clock::today()); });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/DataControl.h"
 #include "desktop/DashboardTotals.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
@@ -14,8 +13,7 @@ class FaultReport;
 class SharedForm;
 
 // The desktop page box: the nine totals, the chart box and the six chart buttons under it. It runs its
-// own page switch as the pages with tabs do, and tells the window what the window does for it; the page
-// reads through the shared form's query data control.
+// own page switch as the pages with tabs do, and tells the window what the window does for it.
 class DesktopPage : public PictureBox {
     Q_OBJECT
 public:
@@ -62,6 +60,4 @@ private:
     void placeBox();
 
     SharedForm& form_;
-    // The page's own query control: its totals and charts read through it alone.
-    DataControl adodc3_;
 };

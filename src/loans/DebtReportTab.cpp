@@ -21,7 +21,6 @@
 #include "services/BuildFrame1.h"
 #include "services/FitTotalsRow.h"
 #include "services/GridRoutines.h"
-#include "services/OpenDataConnection.h"
 #include "services/ReportQueryBar.h"
 
 #include <QGroupBox>
@@ -68,8 +67,6 @@ std::span<const CommandButtonRow<DebtReportTab>> DebtReportTab::CommandRows() {
 
 DebtReportTab::DebtReportTab(SharedForm& form, PictureBox* view, ControlArray<CaptionLabel>& Label24)
     : QObject(view) {
-    OpenDataConnection(Adodc3);
-
     ChartFrame = BuildFrame1(view, 29, QString(), {30, 120, 3915, 6525});
     DebtChart = new ChartCanvas(ChartFrame);
     DebtChart->setObjectName(QStringLiteral("Picture1(13)"));
@@ -112,7 +109,6 @@ DebtReportTab::DebtReportTab(SharedForm& form, PictureBox* view, ControlArray<Ca
 }
 
 void DebtReportTab::ShowDebtReportTab() {
-    OpenDataConnection(Adodc3);
     for (ImageControl* button : DatePickerButtons)
         button->setFace(QStringLiteral("arrow.dll"));
     Legend->setFace(QStringLiteral("lence.dll"));
@@ -157,14 +153,14 @@ void DebtReportTab::fillReport(const LoanSide& side, const std::optional<ReportP
     // Sums of other loans never stand under the list.
     writeSums({});
     try {
-        const QString database = Adodc3.ConnectionString();
-        Recordset records = DebtReportRecords(Database::ofProgramFolder(), loans, period);
+        const Database& database = Database::ofProgramFolder();
+        Recordset records = DebtReportRecords(database, loans, period);
         // The two keys at the end are the loan's own; the list shows the nine fields before them.
         FillGridFromRecordset(*MS27, records, {.hiddenFields = 2});
         TrimTrailingEmptyRow(*MS27);
         // Added up from the loans as stored, in cents, so that a loan without a remainder is counted as
         // owing its whole amount where its cell stays blank.
-        const DebtReportSums sums = DebtReportTotals(Database::ofProgramFolder(), loans, period);
+        const DebtReportSums sums = DebtReportTotals(database, loans, period);
         writeSums({plainSum("借：", sums.amountCents), plainSum("还：", sums.repaidCents),
                    plainSum("余：", sums.owingCents)});
     } catch (const DatabaseError& error) {
@@ -185,8 +181,7 @@ void DebtReportTab::writeSums(const QStringList& sums) {
 
 void DebtReportTab::drawChart() {
     try {
-        const QString database = Adodc3.ConnectionString();
-        MemberDebtChart(*DebtChart, [&database] { return MemberDebtSeries(Database::ofProgramFolder()); });
+        MemberDebtChart(*DebtChart, [] { return MemberDebtSeries(Database::ofProgramFolder()); });
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/DataControl.h"
 #include "data/ReportPeriod.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
@@ -26,7 +25,7 @@ struct LoanSide;
 // to, and per member what is still owed either way in a chart. Opening the tab lists every loan
 // borrowed whatever the date boxes say; 刷新 lists the loans of the table the options choose, dated
 // within the boxes' range. The chart covers every loan of both tables, drawn as the tab opens. The tab
-// only reads the database, through its own query control Adodc3.
+// only reads the database.
 //
 // The page switches to the tab, recolours the captions and swaps the tab pictures; this fills it, and
 // registers 刷新 and the date buttons with their families.
@@ -58,9 +57,6 @@ public:
     CaptionLabel* RefreshCaption = nullptr;           // Label24(41)
     GridControl* MS27 = nullptr;
     GridControl* totalsRow = nullptr; // Msff1(5)
-
-    // The tab's own query control, connected when the tab is built and again as it opens.
-    DataControl Adodc3;
 
 private:
     // The list laid out afresh for the loans of that side and filled with them, over every date or the

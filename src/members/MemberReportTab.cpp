@@ -20,7 +20,6 @@
 #include "services/BuildFrame1.h"
 #include "services/CommandButtons.h"
 #include "services/GridRoutines.h"
-#include "services/OpenDataConnection.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 
@@ -94,8 +93,6 @@ std::span<const CommandButtonRow<MemberReportTab>> MemberReportTab::CommandRows(
 
 MemberReportTab::MemberReportTab(SharedForm& form, PictureBox* view, ControlArray<CaptionLabel>& Label17)
     : QObject(view), form_(form) {
-    OpenDataConnection(Adodc3);
-
     DaysFrame = BuildFrame1(view, 39, QString(), {30, 90, 4485, 6465});
     MSF7 = buildGrid(DaysFrame, "MSF7", {0, 750, 4455, 2745});
     MSF8 = buildGrid(DaysFrame, "MSF8", {0, 3780, 4455, 2595});
@@ -164,7 +161,6 @@ void MemberReportTab::buildQueryBar(PictureBox* view, ControlArray<CaptionLabel>
 }
 
 void MemberReportTab::ShowMemberReportTab() {
-    OpenDataConnection(Adodc3);
     for (ImageControl* arrow : Image2)
         arrow->setFace(ArrowNormal);
     const DateRangeTexts thisMonth = MonthToDateRange();
@@ -196,9 +192,10 @@ void MemberReportTab::MemberReportFill(const QString& member, const QString& fro
     SetupGrid(*MSF8, daysLayout("支出"));
     SetupGrid(*MSF5, entriesLayout());
     SetupGrid(*MSF6, entriesLayout());
-    fill(*MSF7, MemberDaySumsQuery(IncomeTable(), member, period), 2);
+    const Database& database = Database::ofProgramFolder();
+    fill(*MSF7, 2, [&] { return MemberDaySums(database, IncomeTable(), member, period); });
     showDayRows(*MSF7, 1, *MSF5, true);
-    fill(*MSF8, MemberDaySumsQuery(ExpenseTable(), member, period), 2);
+    fill(*MSF8, 2, [&] { return MemberDaySums(database, ExpenseTable(), member, period); });
     showDayRows(*MSF8, 1, *MSF6, false);
 }
 
@@ -215,14 +212,14 @@ void MemberReportTab::showDayRows(GridControl& days, int row, GridControl& entri
     if (row < 1 || row >= days.Rows()) return;
     const QString day = days.TextMatrix(row, 1);
     if (day.isEmpty()) return;
-    fill(entries, DayEntriesOfEveryMember(income ? IncomeTable() : ExpenseTable(), day), 3);
+    const SchemaTable& table = income ? IncomeTable() : ExpenseTable();
+    fill(entries, 3, [&] { return DayEntriesOfEveryMember(Database::ofProgramFolder(), table, day); });
 }
 
-void MemberReportTab::fill(GridControl& grid, const MemberReportQuery& query, int moneyColumn) {
+void MemberReportTab::fill(GridControl& grid, int moneyColumn, const std::function<Recordset()>& read) {
     try {
-        Adodc3.setRecordSource(query.sql, query.parameters);
-        Adodc3.Refresh();
-        FillGridFromRecordset(grid, Adodc3.Recordset());
+        Recordset records = read();
+        FillGridFromRecordset(grid, records);
         TrimTrailingEmptyRow(grid);
     } catch (const DatabaseError& error) {
         ShowFault(error);

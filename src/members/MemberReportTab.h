@@ -1,12 +1,13 @@
 #pragma once
 
-#include "data/DataControl.h"
+#include "data/Recordset.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
 #include "services/CommandButtonRow.h"
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <span>
 
 class GridControl;
@@ -16,11 +17,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class SharedForm;
-struct MemberReportQuery;
 
 // The tab "人员报表" of the page "家庭成员": for one member and a date range, the days on which the member
 // received income and paid expenses, each with its sum, and beside each list the entries of one day of
-// every member. The tab only reads the database, through its own query control Adodc3.
+// every member. The tab only reads the database.
 //
 // The page switches to the tab, recolours the captions and swaps the tab pictures; this fills it, and
 // registers 刷新, the boxes and their arrows with the shared form.
@@ -77,13 +77,11 @@ public:
     GridControl* MSF5 = nullptr; // income entries of one day
     GridControl* MSF6 = nullptr; // expense entries of one day
 
-    DataControl Adodc3;
-
 private:
     void buildQueryBar(PictureBox* view, ControlArray<CaptionLabel>& Label17);
-    // Fills the grid, which holds its header and one blank row, from the query, then drops a blank last
-    // row; the sums or amounts in `moneyColumn` become money texts.
-    void fill(GridControl& grid, const MemberReportQuery& query, int moneyColumn);
+    // Fills the grid, which holds its header and one blank row, from the records `read` gives, then drops a
+    // blank last row; the sums or amounts in `moneyColumn` become money texts.
+    void fill(GridControl& grid, int moneyColumn, const std::function<Recordset()>& read);
     // The entries grid emptied to its blank row, then the entries of the day the days grid's row names.
     void showDayRows(GridControl& days, int row, GridControl& entries, bool income);
 

@@ -16,7 +16,6 @@
 #include "services/CommandButtonRow.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
-#include "services/OpenDataConnection.h"
 #include "services/PopupChoiceList.h"
 #include "services/RecordFingerprint.h"
 #include "services/SharedForm.h"
@@ -87,8 +86,6 @@ QRadioButton* buildOption(QWidget* frame, int index, const char* text, int left)
 
 DiaryTab::DiaryTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view)
     : QObject(view), form_(form), page_(page), tab_(tab) {
-    OpenDataConnection(Adodc3);
-
     // The frame's caption and border only: the mouse moves over it are the tab view's, which puts the
     // buttons' faces back.
     Frame = new QGroupBox(QStringLiteral("日记"), view);
@@ -143,7 +140,6 @@ DiaryTab::DiaryTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view
 }
 
 void DiaryTab::PrepareForToolsPage() {
-    OpenDataConnection(Adodc3);
     FormatBar->ShowReleasedSizeButtons();
     FormatBar->FillFontList();
 }
@@ -178,7 +174,6 @@ void DiaryTab::setUpGrid(const QString& secondHeader, int reserve) {
 }
 
 void DiaryTab::ShowDiaryTab() {
-    OpenDataConnection(Adodc3);
     FormatBar->ShowReleasedSizeButtons();
     enableButton(SaveEntryCommand, false);
     setUpGrid(QStringLiteral("日记标题"), 350);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/DataControl.h"
 #include "data/DiaryQueries.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
@@ -42,8 +41,8 @@ public:
     // Builds the tab into its view, every registration made; the buttons run the commands here.
     DiaryTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view);
 
-    // What the tools page's opening does for the tab before its page switch: the connection, the size
-    // buttons released and the font list filled.
+    // What the tools page's opening does for the tab before its page switch: the size buttons released
+    // and the font list filled.
     void PrepareForToolsPage();
     // What it does after it: write mode, today's month, the entry dated today, the format defaults.
     void OpenOnToday();
@@ -75,8 +74,6 @@ public:
     DiaryFormatBar* FormatBar = nullptr;
     CommandButtons Buttons;
     ControlArray<CaptionLabel> Label17;
-
-    DataControl Adodc3;
 
 private:
     SharedForm& form_;

@@ -14,7 +14,6 @@
 #include "platform/Twips.h"
 #include "services/CommandButtons.h"
 #include "services/GridRoutines.h"
-#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 #include "services/ShowCommandNotice.h"
 
@@ -57,8 +56,6 @@ QLabel* buildCaption(QWidget* view, const char* name, const char* text, const QR
 } // namespace
 
 ScheduleTab::ScheduleTab(SharedForm& form, PictureBox* view) : QObject(view), form_(form) {
-    OpenDataConnection(Adodc3);
-
     // The frame's border and caption lie behind the controls and let the mouse through to the view, whose
     // bare background puts back the faces of the button the mouse has left.
     Frame = new QGroupBox(QStringLiteral("日程"), view);
@@ -90,7 +87,6 @@ ScheduleTab::ScheduleTab(SharedForm& form, PictureBox* view) : QObject(view), fo
 }
 
 void ScheduleTab::ShowScheduleTab() {
-    OpenDataConnection(Adodc3);
     fillList(QStringLiteral("日程日期"), QStringLiteral("日程内容"));
 }
 

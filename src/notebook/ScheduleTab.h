@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/DataControl.h"
 #include "services/CommandButtonRow.h"
 
 #include <QObject>
@@ -46,8 +45,6 @@ public:
     std::array<QLineEdit*, 2> Text5{};
     ImageControl* SaveButton = nullptr;  // Image7(20)
     CaptionLabel* SaveCaption = nullptr; // Label17(20)
-
-    DataControl Adodc3;
 
 private:
     // The list laid out under the headers given and filled with every item.

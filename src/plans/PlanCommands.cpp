@@ -1,6 +1,6 @@
-#include "data/Database.h"
 #include "plans/PlanTab.h"
 
+#include "data/Database.h"
 #include "data/FieldKind.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"

@@ -8,7 +8,6 @@
 #include "data/FormatNumberText.h"
 #include "data/LeadingNumber.h"
 #include "data/PlanQueries.h"
-#include "data/ProgramSchema.h"
 #include "data/ValueText.h"
 #include "plans/PlanSide.h"
 #include "platform/ChartCanvas.h"
@@ -22,7 +21,6 @@
 #include "services/BuildFrame1.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
-#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
 
@@ -53,8 +51,6 @@ QLabel* makeLabel(QWidget* parent, const PlanSide::Label& label) {
 PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
                  std::vector<BoundCommandButton> commands, ControlArray<CaptionLabel>& captions)
     : QObject(view), side_(side), form_(form), page_(page) {
-    OpenDataConnection(Adodc3);
-
     DetailPicture = new ImageControl(side.detailPicture, view);
     DetailPicture->setObjectName(QStringLiteral("Image4(%1)").arg(side.detailPicture));
     const QRect& back = side.detailPicturePlace;
@@ -120,13 +116,8 @@ void PlanTab::ShowPlanTab() {
 void PlanTab::fillGrid() {
     SetupGrid(*Grid, PlanGridLayout);
     try {
-        const SchemaTable& plans = side_.plans;
-        Adodc3.setRecordSource(QStringLiteral("select %1 from %2 order by rowid")
-                                   .arg(plans.fieldList({PlanNameField, PlanStartField, PlanEndField,
-                                                         PlanAmountField, PlanNoteField}),
-                                        plans.name));
-        Adodc3.Refresh();
-        FillGridFromRecordset(*Grid, Adodc3.Recordset());
+        Recordset plans = PlanRecords(Database::ofProgramFolder(), side_.plans);
+        FillGridFromRecordset(*Grid, plans);
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }

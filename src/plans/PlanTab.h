@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/DataControl.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
 #include "services/EditableGridPanel.h"
@@ -57,8 +56,6 @@ public:
     ChartCanvas* Chart = nullptr;
     ImageControl* Legend = nullptr;
     std::array<QLabel*, 2> LegendCaptions{};
-
-    DataControl Adodc3;
 
 private:
     void fillGrid();

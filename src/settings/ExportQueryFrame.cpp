@@ -1,5 +1,6 @@
 #include "settings/ExportQueryFrame.h"
 
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/ExportQueries.h"
 #include "data/FormatNumberText.h"
@@ -15,7 +16,6 @@
 #include "platform/Twips.h"
 #include "services/CommandButtons.h"
 #include "services/GridRoutines.h"
-#include "services/OpenDataConnection.h"
 #include "services/PickerBox.h"
 #include "services/SharedForm.h"
 #include "services/ShowCommandNotice.h"
@@ -77,6 +77,16 @@ GridLayout exportLayout(int gridWidth) {
             ColumnWidths::Listed({column, column, column, column, column}, 5500)};
 }
 
+// What a read of the database gives, or none once its failure was shown.
+template <typename Read> auto readShowingFault(Read read) -> std::optional<decltype(read())> {
+    try {
+        return read();
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+        return std::nullopt;
+    }
+}
+
 template <class Widget> Widget* placed(Widget* widget, const PlacedText& at, const QFont& font) {
     widget->setObjectName(QString::fromLatin1(at.name));
     widget->setFont(font);
@@ -92,7 +102,6 @@ std::span<const CommandButtonRow<ExportQueryFrame>> ExportQueryFrame::CommandRow
 
 ExportQueryFrame::ExportQueryFrame(SharedForm& form, QWidget* view, ControlArray<CaptionLabel>& Label17)
     : QObject(view), form_(form) {
-    OpenDataConnection(Adodc3);
     const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
 
     Frame = new QGroupBox(QStringLiteral("Excel"), view);
@@ -145,7 +154,6 @@ void ExportQueryFrame::LoadExportQueryFrame(bool makeVisible) {
     const DateRangeTexts thisMonth = MonthToDateRange();
     Text34[0]->setText(thisMonth.from);
     Text34[1]->setText(thisMonth.to);
-    OpenDataConnection(Adodc3);
     const auto reading = ReadReportPeriod(thisMonth.from, thisMonth.to);
     if (const ReportPeriod* period = std::get_if<ReportPeriod>(&reading)) fill(*period);
 }
@@ -164,25 +172,16 @@ std::optional<ReportPeriod> ExportQueryFrame::boxesPeriod() const {
     return std::get<ReportPeriod>(reading);
 }
 
-bool ExportQueryFrame::run(const ExportQuery& query) {
-    try {
-        Adodc3.setRecordSource(query.sql, query.parameters);
-        Adodc3.Refresh();
-    } catch (const DatabaseError& error) {
-        ShowFault(error);
-        return false;
-    }
-    return true;
-}
-
 const SchemaTable& ExportQueryFrame::chosenEntries() const {
     return Option9[1]->isChecked() ? ExpenseTable() : IncomeTable();
 }
 
 bool ExportQueryFrame::fill(const ReportPeriod& period) {
-    if (!run(ExportRowsQuery(chosenEntries(), period))) return false;
+    std::optional<Recordset> records =
+        readShowingFault([&] { return ExportRecords(Database::ofProgramFolder(), chosenEntries(), period); });
+    if (!records) return false;
     SetupGrid(*MSF11, exportLayout(MSF11->Width()));
-    FillGridFromRecordset(*MSF11, Adodc3.Recordset());
+    FillGridFromRecordset(*MSF11, *records);
     FormatMoneyColumn(*MSF11, MoneyColumn, MoneyFormat::Yuan2);
     return true;
 }
@@ -194,8 +193,10 @@ bool ExportQueryFrame::ExportGridToSpreadsheet() {
     if (path.isEmpty()) return false;
     // The range as the boxes name it now, which may no longer be the one the grid shows.
     const std::optional<ReportPeriod> period = boxesPeriod();
-    if (!period || !run(ExportAnyRowQuery(chosenEntries(), *period))) return false;
-    if (Adodc3.Recordset().RecordCount() == 0) return false;
+    if (!period) return false;
+    const std::optional<bool> holdsEntries = readShowingFault(
+        [&] { return ExportPeriodHoldsEntries(Database::ofProgramFolder(), chosenEntries(), *period); });
+    if (!holdsEntries || !*holdsEntries) return false;
 
     // The grid as it stands, its header row first; the selector column stays out.
     const GridControl& grid = *MSF11;

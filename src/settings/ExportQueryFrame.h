@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/DataControl.h"
 #include "data/ReportPeriod.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
@@ -19,7 +18,6 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 class SharedForm;
-struct ExportQuery;
 struct SchemaTable;
 
 // The frame "Excel" of the tab 数据安全: a period's income or expenses listed, then written to a
@@ -55,16 +53,12 @@ public:
     CaptionLabel* ExportCaption = nullptr;  // Label17(22)
     GridControl* MSF11 = nullptr;
 
-    DataControl Adodc3;
-
 private:
     // The grid laid out afresh and filled with the period's entries of the chosen table; on a failure of
     // the database the grid keeps what it showed.
     bool fill(const ReportPeriod& period);
     // The range the boxes name, or none once the user was told which box names no day.
     std::optional<ReportPeriod> boxesPeriod() const;
-    // The query on Adodc3; false once a failure of the database was shown.
-    bool run(const ExportQuery& query);
     const SchemaTable& chosenEntries() const;
 
     SharedForm& form_;

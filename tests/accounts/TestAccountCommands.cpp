@@ -1,13 +1,11 @@
 #include "AccountsFixture.h"
 #include "data/AdjustAccountTotal.h"
 #include "data/Connection.h"
-#include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/NumericValue.h"
 #include "data/ProgramFolder.h"
 #include "data/Recordset.h"
 #include "desktop/DashboardTotals.h"
-#include "services/OpenDataConnection.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
@@ -364,9 +362,8 @@ namespace {
 
 // The 账户可支配总额 of the desktop.
 QString desktopBalance() {
-    DataControl adodc3;
-    OpenDataConnection(adodc3);
-    return FillDashboardTotals(adodc3, TotalsStyle::Page, SaveTime.date()).captions.at(14);
+    return FillDashboardTotals(Database::ofProgramFolder(), TotalsStyle::Page, SaveTime.date())
+        .captions.at(14);
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "data/DataControl.h"
 #include "desktop/Bar3DChart.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"

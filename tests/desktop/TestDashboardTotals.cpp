@@ -1,6 +1,5 @@
-#include "data/DataControl.h"
+#include "data/Database.h"
 #include "desktop/DashboardTotals.h"
-#include "services/OpenDataConnection.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
@@ -9,9 +8,7 @@
 namespace {
 
 std::map<int, QString> totals(TotalsStyle style, const QDate& today) {
-    DataControl adodc3;
-    OpenDataConnection(adodc3);
-    return FillDashboardTotals(adodc3, style, today).captions;
+    return FillDashboardTotals(Database::ofProgramFolder(), style, today).captions;
 }
 
 void income(const char* day, double amount) {

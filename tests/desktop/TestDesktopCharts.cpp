@@ -1,4 +1,4 @@
-#include "data/DataControl.h"
+#include "data/Database.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopCharts.h"
 #include "support/TableRows.h"
@@ -12,11 +12,10 @@ class DesktopChartsTest : public ::testing::Test {
 protected:
     DesktopChartsTest() { box.resize(411, 351); }
     void run(int index, const QDate& today = QDate(2024, 6, 1)) {
-        RunDesktopChart(index, adodc3, box, today);
+        RunDesktopChart(index, Database::ofProgramFolder(), box, today);
     }
 
     TestProgramFolder folder;
-    DataControl adodc3;
     ChartCanvas box;
 };
 

@@ -8,6 +8,7 @@
 #include "data/Clock.h"
 #include "data/Connection.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DateText.h"
 #include "data/Statement.h"
 #include "desktop/Bar3DChart.h"
@@ -251,10 +252,8 @@ void RunEverydayBench(const QString& database, QTextStream& out) {
     const QDate today(2026, 12, 14);
     const Timing desktop = LeastByTurns(
         [&] {
-            DataControl adodc3;
-            OpenDataConnection(adodc3);
-            const auto totals = FillDashboardTotals(adodc3, TotalsStyle::Page, today);
-            const auto series = ReadAccountBalanceSeries(adodc3);
+            const auto totals = FillDashboardTotals(Database::ofProgramFolder(), TotalsStyle::Page, today);
+            const auto series = ReadAccountBalanceSeries(Database::ofProgramFolder());
             Keep(double(totals.captions.size()) + (series ? series->values.size() : 0));
         },
         [&] { Keep(plainDesktopSums(db)); }, Runs);

@@ -1,0 +1,50 @@
+#include "desktop/DashboardQueries.h"
+
+#include "data/Connection.h"
+#include "data/Database.h"
+#include "data/DateText.h"
+#include "data/ProgramSchema.h"
+#include "data/Statement.h"
+#include "data/ValueText.h"
+
+namespace {
+
+std::optional<double> total(const Database& database, const QString& sql,
+                            const QVariantList& parameters = {}) {
+    Statement statement(database.connection().handle(), sql);
+    statement.bindAll(parameters);
+    if (!statement.step()) return std::nullopt;
+    const QVariant sum = statement.value(0);
+    if (sum.isNull() || sum.toString().isEmpty()) return std::nullopt;
+    return AmountValue(sum);
+}
+
+QString allOf(const SchemaTable& entries) {
+    return QStringLiteral("select sum(%1) as 总金额 from %2")
+        .arg(entries.field(EntryAmountField), entries.name);
+}
+
+} // namespace
+
+std::optional<double> MonthEntryTotal(const Database& database, const SchemaTable& entries,
+                                      const QDate& anyDay) {
+    // A day range, which the index on 时间 serves; dates are stored as "YYYY-MM-DD", so the range holds
+    // exactly the rows whose first seven characters are the month.
+    const QDate first(anyDay.year(), anyDay.month(), 1);
+    return total(database,
+                 allOf(entries) +
+                     QStringLiteral(" where %1 between ? and ?").arg(entries.field(EntryDateField)),
+                 {StoredDateText(first), StoredDateText(first.addMonths(1).addDays(-1))});
+}
+
+std::optional<double> EntryTotal(const Database& database, const SchemaTable& entries) {
+    return total(database, allOf(entries));
+}
+
+std::optional<double> LoanOwingTotal(const Database& database, const SchemaTable& loans) {
+    // A loan whose remainder was never stored (no repayment yet) still owes all of it.
+    const QString remainder = loans.field(LoanRemainderField);
+    return total(database,
+                 QStringLiteral("select sum(case when %1 is null then %2 else %1 end) as 总金额 from %3")
+                     .arg(remainder, loans.field(LoanAmountField), loans.name));
+}
