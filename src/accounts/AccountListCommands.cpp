@@ -2,7 +2,6 @@
 
 #include "data/AccountBooking.h"
 #include "data/AccountTotalsFromRecords.h"
-#include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/ProgramSchema.h"
 #include "data/RenameInRecords.h"
@@ -43,7 +42,7 @@ bool renamed(const SavedGridRow& row) {
 // in the table's order, which the save has just made the list's order, so of the rows that share a name
 // the first holds the totals of its records and the others none: a second account of a name would
 // otherwise count its money twice in every sum over the accounts.
-void followRecords(const QString& database, std::vector<SavedGridRow> rows) {
+void followRecords(std::vector<SavedGridRow> rows) {
     ListRenames renames;
     for (const SavedGridRow& row : rows)
         renames.addRow(nameBefore(row), !row.isNew, nameAfter(row));
@@ -138,9 +137,6 @@ void AccountListTab::SaveAccounts() {
     // records that name it.
     for (int place = AccountIncomeField; place <= AccountLoanField; ++place)
         save.keptFields << table.field(place);
-    const QString database = Adodc3.ConnectionString();
-    save.alsoInTransaction = [database](const std::vector<SavedGridRow>& rows) {
-        followRecords(database, rows);
-    };
+    save.alsoInTransaction = [](const std::vector<SavedGridRow>& rows) { followRecords(rows); };
     RewriteTableFromGrid(*MS18, editing, Database::ofProgramFolder(), save);
 }

@@ -5,7 +5,6 @@
 #include "charts/AccountBalanceChart.h"
 #include "charts/AccountIncomeExpenseChart.h"
 #include "data/AccountQueries.h"
-#include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/LeadingNumber.h"
@@ -24,7 +23,6 @@
 #include "services/FitTotalsRow.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
-#include "services/OpenDataConnection.h"
 #include "services/RecordFingerprint.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
@@ -104,7 +102,6 @@ std::span<const CommandButtonRow<AccountListTab>> AccountListTab::CommandRows() 
 AccountListTab::AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* view,
                                ControlArray<CaptionLabel>& Label24)
     : QObject(view), form_(form) {
-    OpenDataConnection(Adodc3);
     chartFrame = BuildFrame1(view, 14, QStringLiteral("资产分布图"), {60, 90, 3915, 6375});
 
     buildCharts();

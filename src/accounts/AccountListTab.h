@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/DataControl.h"
 #include "platform/ControlArray.h"
 #include "services/CommandButtonRow.h"
 #include "services/EditableGridPanel.h"
@@ -35,7 +34,7 @@ public:
     // The captions of the buttons go into the page's Label24.
     AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* view, ControlArray<CaptionLabel>& Label24);
 
-    // The list read afresh from 账户表 through Adodc3, with its balances, its totals row, the chart
+    // The list read afresh from 账户表, with its balances, its totals row, the chart
     // lists and the charts.
     void LoadAccountList();
     // Reads the list again, as LoadAccountList, when a write has changed 账户表 since the fill (another
@@ -69,10 +68,6 @@ public:
     // 增加, 删除 and 保存: Image6 13 to 15 with Label24 28 to 30.
     std::array<ImageControl*, 3> buttons{};
     std::array<CaptionLabel*, 3> captions{};
-
-    // The tab's own query control, connected to the database file when the tab is built; the page's
-    // commands connect it again; no other tab can move its record set.
-    DataControl Adodc3;
 
 private:
     void buildCharts();

@@ -1,14 +1,16 @@
 #include "accounts/AccountReportQueries.h"
 
 #include "data/AmountCentsSql.h"
-#include "data/DataControl.h"
+#include "data/Connection.h"
 #include "data/Database.h"
 #include "data/DateScanKey.h"
 #include "data/DistinctNames.h"
 #include "data/EntryQueries.h"
 #include "data/MoneyText.h"
+#include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
+#include "data/Statement.h"
 #include "data/ValueText.h"
 
 #include <QStringList>
@@ -69,6 +71,11 @@ AccountReportQuery AccountReportListQuery(const AccountReportScope& scope) {
                        scope, true, date, QStringLiteral(" order by %1, rowid").arg(date));
 }
 
+Recordset AccountReportEntries(const Database& database, const AccountReportScope& scope) {
+    const AccountReportQuery list = AccountReportListQuery(scope);
+    return OpenQuery(database, list.sql, list.parameters);
+}
+
 AccountReportQuery AccountReportSummaryQuery(const AccountReportScope& scope) {
     return reportQuery(QStringLiteral("%1 as 项目数, %2 as 成员数, %3 as 总金额")
                            .arg(distinctCount(field(EntryItemField)), distinctCount(field(EntryPayeeField)),
@@ -83,18 +90,19 @@ AccountReportQuery AccountReportDailyTotalsQuery(const AccountReportScope& scope
         scope, false, date, QStringLiteral(" group by %1 order by %1").arg(date));
 }
 
-AccountReportFigures ReadAccountReportFigures(DataControl& query, const AccountReportScope& scope) {
+AccountReportFigures ReadAccountReportFigures(const Database& database, const AccountReportScope& scope) {
     AccountReportFigures figures;
     const AccountReportQuery summary = AccountReportSummaryQuery(scope);
-    query.setRecordSource(summary.sql, summary.parameters);
-    query.Refresh();
-    Recordset& row = query.Recordset();
-    figures.items = row.Value(0).toInt();
-    figures.members = row.Value(1).toInt();
-    if (const QVariant total = row.Value(2); !total.isNull())
+    // Counts and a sum over the scope: always one row.
+    Statement row(database.connection().handle(), summary.sql);
+    row.bindAll(summary.parameters);
+    row.step();
+    figures.items = row.value(0).toInt();
+    figures.members = row.value(1).toInt();
+    if (const QVariant total = row.value(2); !total.isNull())
         figures.totalCents = RoundToCents(total.toDouble());
     const AccountReportQuery daily = AccountReportDailyTotalsQuery(scope);
-    figures.days = DailyTotalsSeries(Database::ofProgramFolder(), daily.sql, daily.parameters);
+    figures.days = DailyTotalsSeries(database, daily.sql, daily.parameters);
     return figures;
 }
 

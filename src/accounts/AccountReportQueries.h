@@ -8,7 +8,7 @@
 #include <QVariantList>
 #include <optional>
 
-class DataControl;
+class Database;
 class Recordset;
 
 // One query of the account report: its text and the values it is given, each a parameter.
@@ -37,6 +37,8 @@ std::optional<QString> AccountOfBox(const QString& boxText);
 // The date, item, payer, amount and note of each entry, in date order; entries of one day in stored
 // order.
 AccountReportQuery AccountReportListQuery(const AccountReportScope& scope);
+// The entries of that query on a record set of its own. Throws DatabaseError.
+Recordset AccountReportEntries(const Database& database, const AccountReportScope& scope);
 // One row over every date: "项目数", the distinct items, and "成员数", the distinct payers, an entry
 // without one counting as one more; "总金额", the sum of the amounts, exact to the cent, no value when
 // no entry has an amount. Names are told apart as the fields tell them, without regard to the case of
@@ -56,9 +58,9 @@ struct AccountReportFigures {
     DailyTotals days;
 };
 
-// The figures as the database adds them up, through the query control: for a list kept to a period.
-// Throws DatabaseError when the database can't be read.
-AccountReportFigures ReadAccountReportFigures(DataControl& query, const AccountReportScope& scope);
+// The figures as the database adds them up: for a list kept to a period. Throws DatabaseError when the
+// database can't be read.
+AccountReportFigures ReadAccountReportFigures(const Database& database, const AccountReportScope& scope);
 // The figures counted from the records of the list query over every date, which hold every entry
 // they count in date order, so that the report reads the table once. The record set is left after
 // its last record.

@@ -1,7 +1,7 @@
 #include "accounts/AccountReportTab.h"
 
 #include "charts/DailyTotalsLineChart.h"
-#include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
@@ -20,7 +20,6 @@
 #include "platform/Twips.h"
 #include "services/FitTotalsRow.h"
 #include "services/GridRoutines.h"
-#include "services/OpenDataConnection.h"
 #include "services/ReportQueryBar.h"
 #include "services/SharedForm.h"
 
@@ -88,7 +87,6 @@ std::span<const CommandButtonRow<AccountReportTab>> AccountReportTab::CommandRow
 
 AccountReportTab::AccountReportTab(SharedForm& form, PictureBox* view, ControlArray<CaptionLabel>& Label24)
     : QObject(view), Pickers(form, *this), form_(form) {
-    OpenDataConnection(Adodc3);
     buildSummary(view);
 
     buildQueryBar(view, Label24);
@@ -198,12 +196,8 @@ void AccountReportTab::fillReport(const AccountReportScope& scope, double chartT
     AccountLabel->setText(scope.account.value_or(AllAccountsText));
     AmountCaption->setText(scope.table == ExpenseEntries ? QStringLiteral("支出金额：")
                                                          : QStringLiteral("收入金额："));
-    DataControl& query = Adodc3;
     try {
-        const AccountReportQuery list = AccountReportListQuery(scope);
-        query.setRecordSource(list.sql, list.parameters);
-        query.Refresh();
-        Recordset& listed = query.Recordset();
+        Recordset listed = AccountReportEntries(Database::ofProgramFolder(), scope);
         const int records = listed.RecordCount();
         // Summed from the amounts as stored, in cents, before the list lays them out as money.
         qint64 listedCents = 0;
@@ -222,7 +216,8 @@ void AccountReportTab::fillReport(const AccountReportScope& scope, double chartT
         // are added up by the database. A chart of other figures never stays when that fails.
         LineChart->Cls();
         const AccountReportFigures figures =
-            scope.period ? ReadAccountReportFigures(query, scope) : FiguresOfListedEntries(listed);
+            scope.period ? ReadAccountReportFigures(Database::ofProgramFolder(), scope)
+                         : FiguresOfListedEntries(listed);
         totalsRow->setTextMatrix(0, 2, QStringLiteral("项目数：%1").arg(figures.items));
         totalsRow->setTextMatrix(0, 3, QStringLiteral("成员数：%1").arg(figures.members));
         FitTotalsRow(*totalsRow);

@@ -2,7 +2,6 @@
 
 #include "accounts/AccountReportPickers.h"
 #include "accounts/AccountReportQueries.h"
-#include "data/DataControl.h"
 #include "platform/ControlArray.h"
 #include "services/CommandButtonRow.h"
 
@@ -24,8 +23,7 @@ class SharedForm;
 // The tab "账户报表" of the accounts page: the income or expense entries of one account or of all in a
 // list with its totals row, the account's all-time amount beside, and the daily totals as a line chart.
 // Opening the tab shows the income of every account over every date; 查询 shows what the query bar
-// names, the list kept to its dates. The tab only reads the database, through its own query control
-// Adodc3.
+// names, the list kept to its dates. The tab only reads the database.
 //
 // The page switches to the tab, recolours the captions and swaps the tab pictures; this fills it, and
 // registers 查询 and the arrows with their families.
@@ -68,10 +66,6 @@ public:
     GridControl* totalsRow = nullptr; // Msff1(4)
 
     AccountReportPickers Pickers;
-
-    // The tab's own query control, connected to the database file when the tab is built; the page's
-    // commands connect it again; no other tab can move its record set.
-    DataControl Adodc3;
 
 private:
     void buildSummary(PictureBox* view);

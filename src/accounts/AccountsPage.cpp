@@ -1,6 +1,5 @@
 #include "accounts/AccountsPage.h"
 
-#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 
 #include <QLineEdit>
@@ -36,11 +35,6 @@ void AccountsPage::ShowAccountReportTab() {
     ShowTab(ReportTabIndex);
 }
 
-void AccountsPage::OpenCommandConnection() {
-    for (DataControl* adodc3 : {&List->Adodc3, &Transfers->Adodc3, &Report->Adodc3})
-        OpenDataConnection(*adodc3);
-}
-
 void AccountsPage::FillTab(int k) {
     if (k == ReportTabIndex) {
         Report->ShowAccountReportTab();
@@ -54,11 +48,10 @@ void AccountsPage::FillTab(int k) {
     if (pageOpening()) {
         // A choice of account made on the report lasts only while the page stays open.
         Report->Text25[0]->setText(AllAccountsText);
-        OpenDataConnection(List->Adodc3);
         List->LoadAccountList();
         return;
     }
-    // The tab reads through the connection it finds. A transfer saved meanwhile has moved accounts
-    // in 账户表; the list must show them as stored before its commands act on its rows.
+    // A transfer saved meanwhile has moved accounts in 账户表; the list must show them as stored before
+    // its commands act on its rows.
     List->ReloadIfTableChanged();
 }

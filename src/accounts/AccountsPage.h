@@ -17,9 +17,6 @@ public:
     void ShowAccountListTab();
     void ShowTransfersTab();
     void ShowAccountReportTab();
-    // Points the query controls of the list, the transfers and the report at the database file, as
-    // every arrow's click does first.
-    void OpenCommandConnection();
 
     ControlArray<CaptionLabel> Label24;
     AccountListTab* List = nullptr;

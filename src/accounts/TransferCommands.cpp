@@ -1,7 +1,6 @@
 #include "accounts/TransfersTab.h"
 
 #include "data/AccountBooking.h"
-#include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
@@ -26,7 +25,7 @@ constexpr int SaveCommand = 18;
 const QString IncompleteTransfer = QStringLiteral("转账信息不完整,无法保存。");
 
 // Both accounts of the transfer the record set stands on, by the amount it stores.
-void bookTransfer(const QString& database, const Recordset& transfer, BookingMove move) {
+void bookTransfer(const Recordset& transfer, BookingMove move) {
     const SchemaTable& table = TransferTable();
     const QVariant amount = transfer.Value(table.field(TransferAmountField));
     BookAccountAmount(Database::ofProgramFolder(), AccountBooking::TransferOut, move,
@@ -68,14 +67,11 @@ void TransfersTab::AddTransferRow() {
 void TransfersTab::DeleteTransfer() {
     // A grid not yet clicked shows no chosen row: the current row is only where the fill left it.
     if (!MS20->isEnabled() || !rowChosen_) return;
-    DataControl& query = Adodc3;
     GridDelete options;
     options.editor = Text36Editing;
     // A row 增加 opened stays until a save stores it or the tab is opened again.
     options.removeUnsavedRow = false;
-    options.alsoInTransaction = [&query](Recordset& transfer) {
-        bookTransfer(query.ConnectionString(), transfer, BookingMove::Delete);
-    };
+    options.alsoInTransaction = [](Recordset& transfer) { bookTransfer(transfer, BookingMove::Delete); };
     DeleteRecordAtGridRow(*MS20, Database::ofProgramFolder(), options);
 }
 
@@ -86,14 +82,13 @@ void TransfersTab::SaveNewTransfers() {
         setButtonStates(SaveCommand);
         return;
     }
-    DataControl& query = Adodc3;
     GridSave save = NewTransfersSave();
-    save.alsoInTransaction = [database = query.ConnectionString()](const std::vector<SavedGridRow>& rows) {
+    save.alsoInTransaction = [](const std::vector<SavedGridRow>& rows) {
         for (const SavedGridRow& row : rows) {
             if (!row.isNew) continue;
             // Read back as stored, so that the totals move by exactly the number the table holds.
             Recordset transfer = StoredTransfer(Database::ofProgramFolder(), row.record);
-            if (transfer.RecordCount() == 1) bookTransfer(database, transfer, BookingMove::Store);
+            if (transfer.RecordCount() == 1) bookTransfer(transfer, BookingMove::Store);
         }
     };
     // Every new row is checked before any is stored, so a refused save stores none of them and the count

@@ -2,7 +2,6 @@
 
 #include "charts/TransferFlowChart.h"
 #include "data/AccountQueries.h"
-#include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/Recordset.h"
@@ -19,7 +18,6 @@
 #include "services/EditableGridPanel.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
-#include "services/OpenDataConnection.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
@@ -108,7 +106,6 @@ std::span<const CommandButtonRow<TransfersTab>> TransfersTab::CommandRows() {
 TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
                            ControlArray<CaptionLabel>& Label24)
     : QObject(view), form_(form) {
-    OpenDataConnection(Adodc3);
     ChartFrame = BuildFrame1(view, 16, QStringLiteral("资金流向分布图"), {60, 30, 3945, 6615});
     // The charts' frame is white around the boxes, as the boxes themselves are.
     QPalette white = ChartFrame->palette();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/DataControl.h"
 #include "platform/ControlArray.h"
 #include "services/CommandButtonRow.h"
 #include "services/EditableGridPanel.h"
@@ -61,10 +60,6 @@ public:
     // 增加, 删除 and 保存: Image6(16) to (18) with Label24(31) to (33).
     std::array<ImageControl*, 3> buttons{};
     std::array<CaptionLabel*, 3> captions{};
-
-    // The tab's own query control, connected to the database file when the tab is built; the page's
-    // commands connect it again; no other tab can move its record set.
-    DataControl Adodc3;
 
 private:
     // What the command of that Image6 index does to the three buttons.

@@ -127,12 +127,7 @@ BookkeepingPage::BookkeepingPage(const NavigationEntry& entry, SharedForm& form,
 }
 
 EntryTabShared BookkeepingPage::entryTabShared() {
-    return {.form = form(),
-            .Label15 = Label15,
-            .Label24 = Label24,
-            .query = Adodc3,
-            .pickers = Pickers,
-            .chooser = Chooser};
+    return {.form = form(), .Label15 = Label15, .Label24 = Label24, .pickers = Pickers, .chooser = Chooser};
 }
 
 void BookkeepingPage::ShowBookkeepingPage() {
@@ -192,10 +187,6 @@ void BookkeepingPage::hideEvent(QHideEvent* event) {
     // area, or minimised, keeps it.
     if (event->spontaneous() || !isHidden()) return;
     dropEntries();
-}
-
-void BookkeepingPage::OpenCommandConnection() {
-    OpenDataConnection(Adodc3);
 }
 
 void BookkeepingPage::AddIncomeEntry() {

@@ -32,8 +32,6 @@ public:
     void ShowExpenseEntryTab();
     void ShowTransactionReportTab();
 
-    // The opening step of every command: the page's own query control points at the database file.
-    void OpenCommandConnection();
     void AddIncomeEntry();
     void EditIncomeEntry();
     // False when the save ends the command early: an empty date box, or a refusal the user was told of.
@@ -54,16 +52,14 @@ public:
     void SelectIncomeRow();
     void SelectExpenseRow();
 
+    // The entry panels' bound controls over 收入表 and 支出表, whose record sets the panels show.
     DataControl Adodc1;
     DataControl Adodc2;
-    // The page's own query control: its month figures, its pickers and its chooser read through it,
-    // and the commands' first step connects it.
-    DataControl Adodc3;
     ControlArray<CaptionLabel> Label15;
     ControlArray<CaptionLabel> Label24;
-    EntryPickers Pickers{form(), Chooser, Adodc3};
+    EntryPickers Pickers{form(), Chooser};
     // Built into the shared form's panel Picture1(17) when the page is built.
-    CategoryChooser Chooser{form(), Pickers, ActiveEntryTab, Adodc3};
+    CategoryChooser Chooser{form(), Pickers, ActiveEntryTab};
     EntryTab Income;
     EntryTab Expense;
     // The entry tab last opened, which the category chooser serves; none before the page first opens.

@@ -4,7 +4,6 @@
 #include "bookkeeping/EntrySide.h"
 #include "bookkeeping/EntryTab.h"
 #include "data/CategoryQueries.h"
-#include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "platform/FaultReport.h"
@@ -16,7 +15,6 @@
 #include "platform/Twips.h"
 #include "services/ArrowCommand.h"
 #include "services/GridRoutines.h"
-#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
@@ -44,9 +42,8 @@ void FillSubcategories(GridControl& grid, Recordset& subcategories) {
 
 } // namespace
 
-CategoryChooser::CategoryChooser(SharedForm& form, EntryPickers& pickers, EntryTab* const& activeTab,
-                                 DataControl& query)
-    : form_(form), pickers_(pickers), query_(query), activeTab_(activeTab) {}
+CategoryChooser::CategoryChooser(SharedForm& form, EntryPickers& pickers, EntryTab* const& activeTab)
+    : form_(form), pickers_(pickers), activeTab_(activeTab) {}
 
 void CategoryChooser::Build(PictureBox* panel) {
     panel_ = panel;
@@ -93,8 +90,6 @@ void CategoryChooser::layOut() {
 
 void CategoryChooser::RefillSubcategoryGrid() {
     if (M1 == nullptr) return;
-    DataControl& query = query_;
-    OpenDataConnection(query);
     // From here the list shows no subcategories unless the query finds some.
     layOut();
     const EntryTab* active = activeTab_;
@@ -111,8 +106,6 @@ void CategoryChooser::RefillSubcategoryGrid() {
 
 void CategoryChooser::QuickCodeLookup(const EntrySide& side, const QString& typed) {
     if (M1 == nullptr) return;
-    DataControl& query = query_;
-    OpenDataConnection(query);
     try {
         Recordset found =
             QuickCodeRecords(Database::ofProgramFolder(), side.subcategoryTable, Text37->text(), typed);

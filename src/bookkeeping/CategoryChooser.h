@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class DataControl;
 class EntryPickers;
 class EntryTab;
 class GridControl;
@@ -23,8 +22,7 @@ struct EntrySide;
 // page's pointer to it.
 class CategoryChooser {
 public:
-    // `query` is the page's own query control, which the lists read through.
-    CategoryChooser(SharedForm& form, EntryPickers& pickers, EntryTab* const& activeTab, DataControl& query);
+    CategoryChooser(SharedForm& form, EntryPickers& pickers, EntryTab* const& activeTab);
 
     // Builds Frame1(51), Text37, the drop-down arrow Image1(20) and M1 into the panel, and registers the
     // arrow's click with the field pickers. Without a panel the chooser has no controls and its handlers do
@@ -52,7 +50,6 @@ private:
 
     SharedForm& form_;
     EntryPickers& pickers_;
-    DataControl& query_;
     EntryTab* const& activeTab_;
     PictureBox* panel_ = nullptr;
 };

@@ -115,7 +115,7 @@ SaveOutcome EntryEditor::store() {
     // Every box is checked as its field stores it before anything is written, and a refusal names the
     // box as the panel shows it.
     try {
-        Connection& connection = Connection::of(bound_.ConnectionString());
+        Connection& connection = Database::ofProgramFolder().connection();
         const std::array<QString, 6> captions = EntryBoxCaptions(side_);
         for (size_t box = 0; box < boxes_.size(); ++box)
             StoredValue(connection.kindOf(side_.table.name, EntryBoxFields[box]), captions[box], boxes_[box]);
@@ -134,7 +134,7 @@ SaveOutcome EntryEditor::store() {
         records.Fields(side_.table.field(EntryRowOrdinalField)).setValue(storedEntries() + 1);
     }
 
-    TransactionScope transaction(bound_.ConnectionString());
+    TransactionScope transaction = Database::ofProgramFolder().begin();
     records.Update();
     const QVariant newAmount = records.Value(EntryBoxFields[AmountBox]);
     const QString newAccount = ValueText(records.Value(EntryBoxFields[AccountBox]));
@@ -168,7 +168,7 @@ DeleteOutcome EntryEditor::Delete() {
         // The account and the amount are those the record stores, never a laid-out cell of the list.
         const QVariant amount = records.Value(EntryBoxFields[AmountBox]);
         const QString account = ValueText(records.Value(EntryBoxFields[AccountBox]));
-        TransactionScope transaction(bound_.ConnectionString());
+        TransactionScope transaction = Database::ofProgramFolder().begin();
         BookAccountAmount(Database::ofProgramFolder(), side_.booking, BookingMove::Delete, account, amount);
         records.Delete();
         transaction.commit();

@@ -37,8 +37,8 @@ struct DeleteOutcome {
 // another record, or leaving the tab or the page, never stores anything.
 class EntryEditor {
 public:
-    // `bound` is the panel's own control over its table; the other reads and the account totals take
-    // record sets of their own over the file it is connected to.
+    // `bound` is the panel's own control over its table, whose record set the panel shows; the other
+    // reads, the account totals and the transactions of its writes go to the program folder's database.
     EntryEditor(const EntrySide& side, DataControl& bound);
 
     const EntrySide& side() const { return side_; }

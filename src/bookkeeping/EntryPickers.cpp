@@ -5,7 +5,6 @@
 #include "bookkeeping/EntryTab.h"
 #include "data/AccountQueries.h"
 #include "data/CategoryQueries.h"
-#include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/MemberQueries.h"
@@ -23,8 +22,7 @@ const QStringList EntryPickers::CalculatorPrograms{
     QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),         QStringLiteral("galculator"),
     QStringLiteral("mate-calc"),        QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
 
-EntryPickers::EntryPickers(SharedForm& form, CategoryChooser& chooser, DataControl& query)
-    : form_(form), chooser_(chooser), query_(query) {}
+EntryPickers::EntryPickers(SharedForm& form, CategoryChooser& chooser) : form_(form), chooser_(chooser) {}
 
 void EntryPickers::hideChooser() {
     form_.CategoryChooserPanel->hide();

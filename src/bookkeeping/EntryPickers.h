@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <functional>
 
-class DataControl;
 class CategoryChooser;
 class EntryTab;
 class SharedForm;
@@ -15,8 +14,7 @@ class SharedForm;
 // a box acts on the entry tab it is handed; the drop-down follows the tab the chooser serves.
 class EntryPickers {
 public:
-    // `query` is the page's own query control, which the lists read through.
-    EntryPickers(SharedForm& form, CategoryChooser& chooser, DataControl& query);
+    EntryPickers(SharedForm& form, CategoryChooser& chooser);
 
     void ToggleEntryDatePicker(const EntryTab& tab);
     // A click in the income date box: the picker shows under it again, open or not, and no flag changes.
@@ -46,5 +44,4 @@ private:
 
     SharedForm& form_;
     CategoryChooser& chooser_;
-    DataControl& query_;
 };

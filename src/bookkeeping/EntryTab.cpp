@@ -20,7 +20,6 @@
 #include "platform/Twips.h"
 #include "services/ArrowCommand.h"
 #include "services/GridRoutines.h"
-#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
@@ -215,8 +214,6 @@ void EntryTab::buildLists(PictureBox* view) {
 
 void EntryTab::Fill() {
     const EntrySide& side = this->side();
-    DataControl& query = shared_.query;
-    OpenDataConnection(query);
     try {
         Editor.Open();
         const GridLayout layout = EntryGridLayout(side, true);

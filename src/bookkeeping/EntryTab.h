@@ -26,8 +26,6 @@ struct EntryTabShared {
     SharedForm& form;
     ControlArray<CaptionLabel>& Label15;
     ControlArray<CaptionLabel>& Label24;
-    // The page's own query control, which the month figures read through.
-    DataControl& query;
     EntryPickers& pickers;
     CategoryChooser& chooser;
 };
@@ -38,8 +36,8 @@ struct EntryTabShared {
 // whatever acts on it, so nothing finds a side's boxes by asking which side it is.
 class EntryTab {
 public:
-    // `bound` is the side's own control over its table; the other reads and the account totals take
-    // record sets of their own over the file it is connected to.
+    // `bound` is the side's own control over its table; the other reads and the account totals go to
+    // the program folder's database.
     EntryTab(const EntrySide& side, DataControl& bound, const EntryTabShared& shared);
     EntryTab(const EntryTab&) = delete;
     EntryTab& operator=(const EntryTab&) = delete;

@@ -1,11 +1,14 @@
 #include "bookkeeping/TransactionReportQueries.h"
 
 #include "data/AmountCentsSql.h"
-#include "data/DataControl.h"
+#include "data/Connection.h"
+#include "data/Database.h"
 #include "data/DateScanKey.h"
+#include "data/OpenQuery.h"
+#include "data/Statement.h"
 #include "data/ValueText.h"
 
-ReportDays ReadReportDays(DataControl& control, const ReportPeriod& period) {
+ReportDays ReadReportDays(const Database& database, const ReportPeriod& period) {
     // Each table's days of the period summed apart in exact cents, then both lists in one, so that a day
     // with income and expense comes out once with both sums. Stored days are "YYYY-MM-DD", as the
     // period's are, so the text order is the calendar's. A period whose first day lies after its last
@@ -22,26 +25,26 @@ ReportDays ReadReportDays(DataControl& control, const ReportPeriod& period) {
                                        "group by %3 order by %3")
                             .arg(perDay.arg(cents, QStringLiteral("0"), ReportIncomeTable, day),
                                  perDay.arg(QStringLiteral("0"), cents, ReportExpenseTable, day), day);
-    control.setRecordSource(sql, {period.from, period.to, period.from, period.to});
-    control.Refresh();
-    Recordset& records = control.Recordset();
+    Statement days(database.connection().handle(), sql);
+    days.bindAll({period.from, period.to, period.from, period.to});
     ReportDays report;
-    for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
+    while (days.step()) {
         ReportDay& day = report.days.emplace_back();
-        day.day = ValueText(records.Value(0));
-        day.incomeCents = records.Value(1).toLongLong();
-        day.expenseCents = records.Value(2).toLongLong();
+        day.day = ValueText(days.value(0));
+        day.incomeCents = days.value(1).toLongLong();
+        day.expenseCents = days.value(2).toLongLong();
         report.incomeCents += day.incomeCents;
         report.expenseCents += day.expenseCents;
     }
     return report;
 }
 
-ReportQuery DayEntriesQuery(const QString& table, const QString& day) {
+Recordset DayEntryRecords(const Database& database, const QString& table, const QString& day) {
     const SchemaTable& entries = IncomeTable();
-    return {QStringLiteral("select %1 from %2 where %3 = ? order by rowid")
-                .arg(entries.fieldList({EntryItemField, EntryPayeeField, EntryAmountField, EntryAccountField,
-                                        EntryNoteField}),
-                     table, entries.field(EntryDateField)),
-            {day}};
+    return OpenQuery(database,
+                     QStringLiteral("select %1 from %2 where %3 = ? order by rowid")
+                         .arg(entries.fieldList({EntryItemField, EntryPayeeField, EntryAmountField,
+                                                 EntryAccountField, EntryNoteField}),
+                              table, entries.field(EntryDateField)),
+                     {day});
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/ProgramSchema.h"
+#include "data/Recordset.h"
 #include "data/ReportPeriod.h"
 
 #include <QString>
-#include <QVariantList>
 #include <vector>
 
-class DataControl;
+class Database;
 
 // One day of the transaction report: the day as stored, and the sums of its income and of its expense
 // entries in cents, 0 for a kind it has none of.
@@ -25,18 +25,13 @@ struct ReportDays {
     qint64 expenseCents = 0;
 };
 
-// One query of the report: its text and the values it is given, each a parameter.
-struct ReportQuery {
-    QString sql;
-    QVariantList parameters;
-};
-
 inline const QString ReportIncomeTable = IncomeTable().name;
 inline const QString ReportExpenseTable = ExpenseTable().name;
 
-// Reads the days of the period, both ends included, on the control, summed by the database in cents.
-// Throws DatabaseError when the database can't be read or a sum runs past what cents can count.
-ReportDays ReadReportDays(DataControl& control, const ReportPeriod& period);
+// Reads the days of the period, both ends included, summed by the database in cents. Throws
+// DatabaseError when the database can't be read or a sum runs past what cents can count.
+ReportDays ReadReportDays(const Database& database, const ReportPeriod& period);
 
-// The item, payer, amount, account and note of every entry of the table on that day, in stored order.
-ReportQuery DayEntriesQuery(const QString& table, const QString& day);
+// The item, payer, amount, account and note of every entry of the table on that day, in stored order,
+// on a record set of its own. Throws DatabaseError.
+Recordset DayEntryRecords(const Database& database, const QString& table, const QString& day);

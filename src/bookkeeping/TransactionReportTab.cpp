@@ -1,5 +1,6 @@
 #include "bookkeeping/TransactionReportTab.h"
 
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
@@ -13,7 +14,6 @@
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/GridRoutines.h"
-#include "services/OpenDataConnection.h"
 #include "services/ReportQueryBar.h"
 #include "services/SharedForm.h"
 
@@ -62,7 +62,6 @@ TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view,
                                            const BoundCommandButton& refresh,
                                            ControlArray<CaptionLabel>& Label24)
     : QObject(view), form_(form) {
-    OpenDataConnection(Adodc3);
     const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
 
     MS3[DayList] = new GridControl(view);
@@ -110,7 +109,6 @@ TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view,
 void TransactionReportTab::ShowTransactionReportTab() {
     FromDateButton->setFace(QStringLiteral("arrow.dll"));
     ToDateButton->setFace(QStringLiteral("arrow.dll"));
-    OpenDataConnection(Adodc3);
     const DateRangeTexts thisMonth = MonthToDateRange();
     FromDateBox->setText(thisMonth.from);
     ToDateBox->setText(thisMonth.to);
@@ -130,7 +128,7 @@ bool TransactionReportTab::RefreshTransactionReport() {
 bool TransactionReportTab::build(const ReportPeriod& period) {
     ReportDays report;
     try {
-        report = ReadReportDays(Adodc3, period);
+        report = ReadReportDays(Database::ofProgramFolder(), period);
     } catch (const DatabaseError& error) {
         ShowFault(error);
         return false;
@@ -161,20 +159,18 @@ void TransactionReportTab::showDay(const QString& day, bool asMoney) {
     SetupGrid(*MS3[IncomeEntries], IncomeEntriesLayout);
     SetupGrid(*MS3[ExpenseEntries], ExpenseEntriesLayout);
     if (day.isEmpty()) return;
-    fill(*MS3[IncomeEntries], DayEntriesQuery(ReportIncomeTable, day));
-    fill(*MS3[ExpenseEntries], DayEntriesQuery(ReportExpenseTable, day));
+    fill(*MS3[IncomeEntries], ReportIncomeTable, day);
+    fill(*MS3[ExpenseEntries], ReportExpenseTable, day);
     if (!asMoney) return;
     for (int list : {IncomeEntries, ExpenseEntries})
         FormatMoneyColumn(*MS3[list], 3, MoneyFormat::Yuan2);
 }
 
 // Every entry of the day stays listed, whatever cells it leaves empty.
-void TransactionReportTab::fill(GridControl& grid, const ReportQuery& query) {
-    DataControl& adodc3 = Adodc3;
+void TransactionReportTab::fill(GridControl& grid, const QString& table, const QString& day) {
     try {
-        adodc3.setRecordSource(query.sql, query.parameters);
-        adodc3.Refresh();
-        FillGridFromRecordset(grid, adodc3.Recordset());
+        Recordset entries = DayEntryRecords(Database::ofProgramFolder(), table, day);
+        FillGridFromRecordset(grid, entries);
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bookkeeping/TransactionReportQueries.h"
-#include "data/DataControl.h"
 #include "platform/ControlArray.h"
 #include "services/CommandButtons.h"
 
@@ -18,7 +17,7 @@ class SharedForm;
 
 // The tab "流水报表" of the page "收支记账": every day of a date range that has income or expense entries,
 // each with the sums of both, the totals of the range under that list, and the income and expense
-// entries of one day. The tab only reads the database, through its own query control Adodc3.
+// entries of one day. The tab only reads the database.
 //
 // The page switches to the tab and shows its view; this fills it. 刷新 in the bar is the page's command,
 // which shows the view again once the report is rebuilt; the page hands its row to the tab's bar.
@@ -58,10 +57,7 @@ private:
     bool build(const ReportPeriod& period);
     // The entries of the day in the detail lists, laid out as money or as stored; no day empties them.
     void showDay(const QString& day, bool asMoney);
-    void fill(GridControl& grid, const ReportQuery& query);
+    void fill(GridControl& grid, const QString& table, const QString& day);
 
     SharedForm& form_;
-    // The tab's own query control, connected to the database file when the tab is built; no other
-    // tab or command can move its record set.
-    DataControl Adodc3;
 };

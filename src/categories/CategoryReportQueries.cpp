@@ -2,8 +2,10 @@
 
 #include "data/AmountCentsSql.h"
 #include "data/DateScanKey.h"
+#include "data/OpenQuery.h"
 
 #include <QStringList>
+#include <QVariantList>
 
 namespace {
 
@@ -15,24 +17,24 @@ QString field(int place) {
 // "select <list> from <table>", with the rows kept to those whose `matched` field equals `name` when a
 // field is given, and to the period when there is one, then `ending`. The fields compare names without
 // regard to the case of Latin letters.
-CategoryReportQuery reportQuery(const QString& list, const QString& table, const QString& matched,
-                                const QString& name, const std::optional<ReportPeriod>& period,
-                                const QString& ending) {
-    CategoryReportQuery query{QStringLiteral("select %1 from %2").arg(list, table), {}};
+Recordset readReport(const Database& database, const QString& list, const QString& table,
+                     const QString& matched, const QString& name, const std::optional<ReportPeriod>& period,
+                     const QString& ending) {
+    QString sql = QStringLiteral("select %1 from %2").arg(list, table);
+    QVariantList parameters;
     QStringList conditions;
     if (!matched.isEmpty()) {
         conditions << matched + QStringLiteral(" = ?");
-        query.parameters << name;
+        parameters << name;
     }
     // The stored days are "YYYY-MM-DD" and the period's are too, so the range compares them as text.
     if (period) {
         conditions << DateScanKey(field(EntryDateField), period) + QStringLiteral(" between ? and ?");
-        query.parameters << period->from << period->to;
+        parameters << period->from << period->to;
     }
-    if (!conditions.isEmpty())
-        query.sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
-    query.sql += ending;
-    return query;
+    if (!conditions.isEmpty()) sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+    sql += ending;
+    return OpenQuery(database, sql, parameters);
 }
 
 // The name and the sum of its amounts, exact to the cent, so that it shows as the plain number it is.
@@ -48,21 +50,23 @@ QString groupedByName(const QString& column) {
 
 } // namespace
 
-CategoryReportQuery CategoryTotalsQuery(const QString& table, const std::optional<ReportPeriod>& period) {
+Recordset CategoryTotalsRecords(const Database& database, const QString& table,
+                                const std::optional<ReportPeriod>& period) {
     const QString major = field(EntryMajorCategoryField);
-    return reportQuery(nameAndSum(major), table, QString(), QString(), period, groupedByName(major));
+    return readReport(database, nameAndSum(major), table, QString(), QString(), period, groupedByName(major));
 }
 
-CategoryReportQuery ItemTotalsQuery(const QString& table, const QString& category,
-                                    const std::optional<ReportPeriod>& period) {
+Recordset ItemTotalsRecords(const Database& database, const QString& table, const QString& category,
+                            const std::optional<ReportPeriod>& period) {
     const QString item = field(EntryItemField);
-    return reportQuery(nameAndSum(item), table, field(EntryMajorCategoryField), category, period,
-                       groupedByName(item));
+    return readReport(database, nameAndSum(item), table, field(EntryMajorCategoryField), category, period,
+                      groupedByName(item));
 }
 
-CategoryReportQuery ItemEntriesQuery(const QString& table, const QString& item,
-                                     const std::optional<ReportPeriod>& period) {
-    return reportQuery(IncomeTable().fieldList({EntryDateField, EntryPayeeField, EntryAmountField,
-                                                EntryAccountField, EntryNoteField}),
-                       table, field(EntryItemField), item, period, QStringLiteral(" order by rowid"));
+Recordset ItemEntryRecords(const Database& database, const QString& table, const QString& item,
+                           const std::optional<ReportPeriod>& period) {
+    return readReport(database,
+                      IncomeTable().fieldList({EntryDateField, EntryPayeeField, EntryAmountField,
+                                               EntryAccountField, EntryNoteField}),
+                      table, field(EntryItemField), item, period, QStringLiteral(" order by rowid"));
 }

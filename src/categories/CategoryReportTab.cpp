@@ -1,5 +1,6 @@
 #include "categories/CategoryReportTab.h"
 
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/MonthToDateRange.h"
 #include "platform/CaptionLabel.h"
@@ -10,7 +11,6 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "services/GridRoutines.h"
-#include "services/OpenDataConnection.h"
 #include "services/ReportQueryBar.h"
 #include "services/SharedForm.h"
 
@@ -45,7 +45,6 @@ std::span<const CommandButtonRow<CategoryReportTab>> CategoryReportTab::CommandR
 }
 
 CategoryReportTab::CategoryReportTab(SharedForm& form, PictureBox* view) : QObject(view), form_(form) {
-    OpenDataConnection(Adodc3);
     // The page puts the caption of 刷新 into its Label24 itself.
     const ReportQueryBar bar(
         form, view,
@@ -98,12 +97,10 @@ void CategoryReportTab::setUpFrom(const GridControl* first) {
 }
 
 // The list was set up empty before; a failed query leaves it so.
-bool CategoryReportTab::fill(GridControl& grid, const CategoryReportQuery& query) {
-    DataControl& adodc3 = Adodc3;
+bool CategoryReportTab::fill(GridControl& grid, const std::function<Recordset()>& read) {
     try {
-        adodc3.setRecordSource(query.sql, query.parameters);
-        adodc3.Refresh();
-        FillGridFromRecordset(grid, adodc3.Recordset());
+        Recordset records = read();
+        FillGridFromRecordset(grid, records);
         TrimTrailingEmptyRow(grid);
         return true;
     } catch (const DatabaseError& error) {
@@ -113,18 +110,23 @@ bool CategoryReportTab::fill(GridControl& grid, const CategoryReportQuery& query
 }
 
 void CategoryReportTab::fillCategories(const std::optional<ReportPeriod>& period) {
-    if (fill(*MS12, CategoryTotalsQuery(ReportTable(), period))) fillItems(MS12->TextMatrix(1, 1), period);
+    if (fill(*MS12,
+             [&] { return CategoryTotalsRecords(Database::ofProgramFolder(), ReportTable(), period); }))
+        fillItems(MS12->TextMatrix(1, 1), period);
 }
 
 // A blank name, or a query that failed, leaves the lists below empty.
 void CategoryReportTab::fillItems(const QString& category, const std::optional<ReportPeriod>& period) {
     if (category.isEmpty()) return;
-    if (fill(*MS14, ItemTotalsQuery(ReportTable(), category, period)))
+    if (fill(*MS14,
+             [&] { return ItemTotalsRecords(Database::ofProgramFolder(), ReportTable(), category, period); }))
         fillEntries(MS14->TextMatrix(1, 1), period);
 }
 
 void CategoryReportTab::fillEntries(const QString& item, const std::optional<ReportPeriod>& period) {
-    if (!item.isEmpty()) fill(*MS16, ItemEntriesQuery(ReportTable(), item, period));
+    if (!item.isEmpty())
+        fill(*MS16,
+             [&] { return ItemEntryRecords(Database::ofProgramFolder(), ReportTable(), item, period); });
 }
 
 void CategoryReportTab::ShowCategoryReportTab() {
@@ -149,7 +151,6 @@ void CategoryReportTab::RefreshCategoryReport() {
 }
 
 void CategoryReportTab::SelectReportCategory() {
-    OpenDataConnection(Adodc3);
     setUpFrom(MS14);
     fillItems(MS12->TextMatrix(MS12->Row(), 1), std::nullopt);
 }

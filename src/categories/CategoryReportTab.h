@@ -1,10 +1,10 @@
 #pragma once
 
 #include "categories/CategoryReportQueries.h"
-#include "data/DataControl.h"
 #include "services/CommandButtonRow.h"
 
 #include <QObject>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -20,7 +20,7 @@ class SharedForm;
 // The tab "分类报表" of the page "收支分类": the income or the expense entries broken down in three linked
 // lists, the totals per major category, the totals per subcategory of one major category and the entries
 // of one subcategory. Opening the tab and clicking in the lists show every date; only 刷新 keeps to the
-// range of the date boxes. The tab only reads the database, through its own query control Adodc3.
+// range of the date boxes. The tab only reads the database.
 //
 // The page switches to the tab, recolours the captions and swaps the tab pictures; this fills it, and
 // registers 刷新 with its family.
@@ -68,13 +68,10 @@ private:
     void fillCategories(const std::optional<ReportPeriod>& period);
     void fillItems(const QString& category, const std::optional<ReportPeriod>& period);
     void fillEntries(const QString& item, const std::optional<ReportPeriod>& period);
-    // False when the query failed, the user told.
-    bool fill(GridControl& grid, const CategoryReportQuery& query);
+    // False when the read failed, the user told.
+    bool fill(GridControl& grid, const std::function<Recordset()>& read);
     // Empties the list and the lists below it down to their headers and one blank row.
     void setUpFrom(const GridControl* first);
 
     SharedForm& form_;
-    // The tab's own query control, connected to the database file when the tab is built; no other
-    // tab or command can move its record set.
-    DataControl Adodc3;
 };

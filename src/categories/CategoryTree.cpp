@@ -2,7 +2,6 @@
 
 #include "charts/CategoryTotalsChart.h"
 #include "data/CategoryQueries.h"
-#include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/EntryQueries.h"
@@ -18,7 +17,6 @@
 #include "services/EditableGridPanel.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
-#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
 
@@ -100,7 +98,6 @@ GridLayout SubcategoryGridLayout() {
 CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
                            ControlArray<CaptionLabel>& Label24)
     : QObject(view), side_(side), form_(form) {
-    OpenDataConnection(Adodc3);
     const auto framePlace = [&side](int i) {
         const auto& place = side.framePlaces[size_t(i)];
         return QRect(place[0], place[1], place[2], FrameHeight);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "categories/CategoryTreeSide.h"
-#include "data/DataControl.h"
 #include "platform/ControlArray.h"
 #include "services/CommandButtonRow.h"
 #include "services/EditableGridPanel.h"
@@ -89,9 +88,6 @@ private:
     SharedForm& form_;
     EditableGridPanel majorPanel_;
     EditableGridPanel subcategoryPanel_;
-    // The tab's own query control, connected to the database file when the tab is built; no other
-    // tab or command can move its record set.
-    DataControl Adodc3;
     // The row of the major grid whose subcategories the subcategory grid lists, 0 for none; and the
     // name they were read under, which their records still carry.
     int listedRow_ = 0;

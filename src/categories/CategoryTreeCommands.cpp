@@ -1,7 +1,5 @@
 #include "categories/CategoryTree.h"
 
-#include "data/Connection.h"
-#include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/RenameInRecords.h"
 #include "data/ValueText.h"
@@ -78,7 +76,6 @@ void CategoryTree::SaveCategories() {
     GridSave save;
     save.table = side_.majorTable.name;
     save.columns = {{1, side_.majorTable.field(MajorCategoryNameField)}};
-    const QString database = Adodc3.ConnectionString();
     std::vector<Rename> carried;
     save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
         carried = renamesOf(rows);
@@ -131,17 +128,12 @@ void CategoryTree::SaveSubcategories() {
     save.dropTrailingBlankRow = false;
     // The records filed under a renamed subcategory follow it, by the pair of their major category (the
     // one the list was read under, or the one it is now stored under) and the subcategory.
-    const QString database = Adodc3.ConnectionString();
     const QVariantList majors{save.group.front().second, category};
     save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
         const std::vector<Rename> carried = renamesOf(rows);
-        for (const CategoryFiling& filing : side_.filings) {
-            const QString major = QuotedName(filing.majorField);
+        for (const CategoryFiling& filing : side_.filings)
             CarryRenames(Database::ofProgramFolder(),
-                         {filing.table, filing.subcategoryField,
-                          QStringLiteral("%1 = ? or %1 = ?").arg(major), majors},
-                         carried);
-        }
+                         {filing.table, filing.subcategoryField, filing.majorField, majors}, carried);
     };
     const GridSaveOutcome outcome =
         RewriteTableFromGrid(*subcategoryGrid, subcategoryEditing, Database::ofProgramFolder(), save);

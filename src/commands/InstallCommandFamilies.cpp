@@ -1,6 +1,5 @@
 #include "commands/InstallCommandFamilies.h"
 
-#include "accounts/AccountsPage.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "commands/Label17CommandMap.h"
 #include "commands/Label24CommandMap.h"
@@ -15,24 +14,9 @@ void InstallCommandFamilies(SharedForm& form, CommandFamilyPages pages) {
     const auto bookkeeping = [getter = pages.bookkeeping]() -> BookkeepingPage* {
         return getter ? getter() : nullptr;
     };
-    const auto accounts = [getter = pages.accounts]() -> AccountsPage* {
-        return getter ? getter() : nullptr;
-    };
-    // The arrows belong to either page, and each page reads through a query control of its own.
-    commands.InstallCommonSteps(CommandFamily::Image1,
-                                [bookkeeping, accounts] {
-                                    if (BookkeepingPage* page = bookkeeping()) page->OpenCommandConnection();
-                                    if (AccountsPage* page = accounts()) page->OpenCommandConnection();
-                                },
-                                {});
-    commands.InstallCommonSteps(
-        CommandFamily::Image5,
-        [bookkeeping] {
-            if (BookkeepingPage* page = bookkeeping()) page->OpenCommandConnection();
-        },
-        [bookkeeping] {
-            if (BookkeepingPage* page = bookkeeping()) page->LayOutIncomeAmounts();
-        });
+    commands.InstallCommonSteps(CommandFamily::Image5, {}, [bookkeeping] {
+        if (BookkeepingPage* page = bookkeeping()) page->LayOutIncomeAmounts();
+    });
 
     // A command button takes no focus, yet its click ends the pop-up list as a click that takes the focus
     // does.

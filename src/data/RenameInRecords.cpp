@@ -51,9 +51,13 @@ void CarryRenames(const Database& database, const NamingField& naming, const std
     QString sql = QStringLiteral("update %1 set %2 = case %3 else %2 end where (%4)")
                       .arg(QuotedName(naming.table), field, cases.join(QLatin1Char(' ')),
                            named.join(QStringLiteral(" or ")));
-    if (!naming.condition.isEmpty()) {
-        sql += QStringLiteral(" and (%1)").arg(naming.condition);
-        values << naming.conditionValues;
+    if (!naming.coveredBy.isEmpty()) {
+        QStringList covered;
+        for (const QVariant& value : naming.coveredValues) {
+            covered << QStringLiteral("%1 = ?").arg(QuotedName(naming.coveredBy));
+            values << value;
+        }
+        sql += QStringLiteral(" and (%1)").arg(covered.join(QStringLiteral(" or ")));
     }
     database.connection().execute(sql, values);
 }

@@ -35,12 +35,12 @@ private:
 };
 
 // Where records name what a list lists: the table, the field holding the name, and the records it
-// covers (a condition on other fields with its values, or none for the whole table).
+// covers: those whose field `coveredBy` holds one of `coveredValues`, or the whole table without one.
 struct NamingField {
     QString table;
     QString field;
-    QString condition{};
-    QVariantList conditionValues{};
+    QString coveredBy{};
+    QVariantList coveredValues{};
 };
 
 // Every record covered whose field holds one of the old names takes the new one, all renames in one

@@ -81,8 +81,7 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         connect(button, &ImageControl::clicked, this, &MainWindow::RunTitleButton);
     }
 
-    InstallCommandFamilies(
-        Form, {.bookkeeping = [this] { return Bookkeeping; }, .accounts = [this] { return Accounts; }});
+    InstallCommandFamilies(Form, {.bookkeeping = [this] { return Bookkeeping; }});
     Desktop = new DesktopPage(Form, this);
     connect(Desktop, &DesktopPage::opening, this, &MainWindow::MarkNavigationEntry);
     connect(Desktop, &DesktopPage::shown, this, &MainWindow::ShowOnlyPageBox);

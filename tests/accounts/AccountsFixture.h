@@ -32,7 +32,7 @@ inline void addAccount(const char* name, const QVariantList& amounts) {
 
 // The page in a window as the main window builds and wires it, opened.
 struct AccountsUnderTest {
-    AccountsUnderTest() : form(&window, {}, [this] { return &page; }), page(accountsEntry(), form, &window) {
+    AccountsUnderTest() : form(&window), page(accountsEntry(), form, &window) {
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));

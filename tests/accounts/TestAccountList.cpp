@@ -2,7 +2,6 @@
 #include "accounts/AccountListTotals.h"
 #include "accounts/OpeningAmountEntry.h"
 #include "data/AdjustAccountTotal.h"
-#include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/ProgramFolder.h"
 #include "platform/ChartCanvas.h"

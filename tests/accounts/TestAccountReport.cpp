@@ -1,12 +1,12 @@
 #include "AccountsFixture.h"
 #include "accounts/AccountReportQueries.h"
 #include "accounts/AccountReportTab.h"
-#include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
+#include "data/Recordset.h"
 #include "platform/ChartCanvas.h"
 #include "services/DatePickerDialog.h"
-#include "services/OpenDataConnection.h"
 #include "services/PopupChoiceList.h"
 #include "support/AwkwardAmounts.h"
 #include "support/ManyEntries.h"
@@ -45,7 +45,7 @@ void addEntry(const QString& table, const char* day, const char* item, const cha
 // them, opened on its report tab; "today" is 2026-12-14.
 struct ReportUnderTest {
     ReportUnderTest()
-        : clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30))), form(&window, {}, [this] { return &page; }),
+        : clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30))), form(&window),
           page(accountsEntry(), form, &window) {
         list = form.List1;
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));
@@ -365,17 +365,14 @@ TEST(AccountReportQueries, FiguresCountedFromTheListAreThoseTheDatabaseAddsUp) {
             "(20261205, null, null, 1.25, 'icbc'), ('2026-12-06', 'x', '', null, 'ICBC');");
         ASSERT_TRUE(other.ready());
     }
-    DataControl control;
-    OpenDataConnection(control);
+    const Database& database = Database::ofProgramFolder();
     for (const std::optional<QString>& account :
          {std::optional<QString>(), std::optional<QString>(u("ICBC"))}) {
         SCOPED_TRACE(account.value_or(u("全部账户")).toStdString());
         const AccountReportScope scope{Income, account, std::nullopt};
-        const AccountReportQuery list = AccountReportListQuery(scope);
-        control.setRecordSource(list.sql, list.parameters);
-        control.Refresh();
-        const AccountReportFigures counted = FiguresOfListedEntries(control.Recordset());
-        const AccountReportFigures added = ReadAccountReportFigures(control, scope);
+        Recordset listed = AccountReportEntries(database, scope);
+        const AccountReportFigures counted = FiguresOfListedEntries(listed);
+        const AccountReportFigures added = ReadAccountReportFigures(database, scope);
         EXPECT_EQ(counted.items, added.items);
         EXPECT_EQ(counted.members, added.members);
         EXPECT_EQ(counted.totalCents, added.totalCents);
@@ -385,14 +382,13 @@ TEST(AccountReportQueries, FiguresCountedFromTheListAreThoseTheDatabaseAddsUp) {
     }
     // No entry at all: nothing counted, no sum.
     const AccountReportScope none{Expense, std::nullopt, std::nullopt};
-    control.setRecordSource(AccountReportListQuery(none).sql);
-    control.Refresh();
-    const AccountReportFigures empty = FiguresOfListedEntries(control.Recordset());
+    Recordset nothing = AccountReportEntries(database, none);
+    const AccountReportFigures empty = FiguresOfListedEntries(nothing);
     EXPECT_EQ(empty.items, 0);
     EXPECT_EQ(empty.members, 0);
     EXPECT_FALSE(empty.totalCents.has_value());
     EXPECT_TRUE(empty.days.days.isEmpty());
-    EXPECT_EQ(ReadAccountReportFigures(control, none).totalCents, std::nullopt);
+    EXPECT_EQ(ReadAccountReportFigures(database, none).totalCents, std::nullopt);
 }
 
 TEST(AccountReport, ADateBoxThatNamesNoDayIsRefusedAndTheReportStays) {

@@ -1,7 +1,6 @@
 #include "accounts/AccountsPage.h"
 #include "accounts/TransfersTab.h"
 #include "data/AccountBalance.h"
-#include "data/DataControl.h"
 #include "data/ProgramFolder.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
@@ -62,7 +61,7 @@ void addTransfer(const char* from, const char* to, QVariant amount, QVariant dat
 // The tab of the accounts page, in a window with the shared pop-up list and date picker as the main
 // window builds them, over the program's command families.
 struct TransfersUnderTest {
-    TransfersUnderTest() : form(&window, {}, [this] { return &page; }), page(accountsEntry(), form, &window) {
+    TransfersUnderTest() : form(&window), page(accountsEntry(), form, &window) {
         list = form.List1;
         tab = page.Transfers;
         window.resize(PixelsFromTwips(15360), PixelsFromTwips(9000));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/DataControl.h"
+#include "data/Database.h"
+#include "data/OpenQuery.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "services/NavigationTables.h"
-#include "services/OpenDataConnection.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
@@ -20,12 +20,10 @@ inline const NavigationEntry& bookkeepingEntry() {
 
 // A stored running total of the first account of that name, as text.
 inline QString AccountTotalText(const QString& account, const QString& field) {
-    DataControl control;
-    OpenDataConnection(control);
-    control.setRecordSource(
+    const Recordset rs = OpenQuery(
+        Database::ofProgramFolder(),
         QStringLiteral("select \"%1\" from 账户表 where 账户名称 = ? order by rowid").arg(field), {account});
-    control.Refresh();
-    return control.Recordset().IsEOF() ? QStringLiteral("(none)") : ValueText(control.Recordset().Value(0));
+    return rs.IsEOF() ? QStringLiteral("(none)") : ValueText(rs.Value(0));
 }
 
 inline QString IncomeTotal(const QString& account) {
@@ -38,10 +36,7 @@ inline QString ExpenseTotal(const QString& account) {
 
 // One field of the income record at a position in natural order, as text.
 inline QString IncomeField(int position, const char* field) {
-    DataControl control;
-    OpenDataConnection(control);
-    control.setRecordSource(QStringLiteral("收入表"));
-    control.Refresh();
-    control.Recordset().setAbsolutePosition(position);
-    return ValueText(control.Recordset().Value(QString::fromUtf8(field)));
+    Recordset rs = OpenQuery(Database::ofProgramFolder(), QStringLiteral("收入表"));
+    rs.setAbsolutePosition(position);
+    return ValueText(rs.Value(QString::fromUtf8(field)));
 }

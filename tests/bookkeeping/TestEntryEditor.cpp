@@ -2,7 +2,9 @@
 #include "bookkeeping/EntryEditor.h"
 #include "data/Clock.h"
 #include "data/Connection.h"
+#include "data/DataControl.h"
 #include "data/MoneyText.h"
+#include "services/OpenDataConnection.h"
 #include "support/StatementLog.h"
 #include "support/TableRows.h"
 
@@ -45,12 +47,9 @@ protected:
     // Opens the page's table and shows the record at that position.
     void showRecord(int position) {
         editor.Open();
-        DataControl control;
-        OpenDataConnection(control);
-        control.setRecordSource(Income);
-        control.Refresh();
-        control.Recordset().setAbsolutePosition(position);
-        ASSERT_TRUE(editor.ShowRecord(control.Recordset().RecordId(), position));
+        Recordset entries = OpenQuery(Database::ofProgramFolder(), Income);
+        entries.setAbsolutePosition(position);
+        ASSERT_TRUE(editor.ShowRecord(entries.RecordId(), position));
     }
 
     TestProgramFolder folder;
@@ -331,12 +330,9 @@ TEST_F(EntryEditorTest, WhileAddingOrEditingARowClickIsIgnoredAndLeavingDropsThe
         editing ? (void)editor.Edit() : editor.Add();
         editor.setBox(AmountBox, u("55"));
         editor.setBox(DateBox, u("2024-3-9"));
-        DataControl control;
-        OpenDataConnection(control);
-        control.setRecordSource(Income);
-        control.Refresh();
-        control.Recordset().setAbsolutePosition(2);
-        EXPECT_FALSE(editor.ShowRecord(control.Recordset().RecordId(), 2));
+        Recordset entries = OpenQuery(Database::ofProgramFolder(), Income);
+        entries.setAbsolutePosition(2);
+        EXPECT_FALSE(editor.ShowRecord(entries.RecordId(), 2));
         EXPECT_EQ(editor.shownRecord(), first);
         EXPECT_EQ(editor.State.SelectedRow, 1);
         EXPECT_EQ(editor.boxes()[AmountBox], u("55"));

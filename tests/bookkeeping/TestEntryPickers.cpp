@@ -2,11 +2,11 @@
 #include "PickersFixture.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "data/Connection.h"
-#include "data/DataControl.h"
+#include "data/Database.h"
+#include "data/OpenQuery.h"
 #include "data/Recordset.h"
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
-#include "services/OpenDataConnection.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 #include "support/PrintQString.h"
@@ -24,11 +24,7 @@ namespace {
 
 // The new database comes with a member of its own; these tests list only their own.
 void emptyMembers() {
-    DataControl control;
-    OpenDataConnection(control);
-    control.setRecordSource(u("成员表"));
-    control.Refresh();
-    for (Recordset& rs = control.Recordset(); !rs.IsEOF(); rs.MoveFirst())
+    for (Recordset rs = OpenQuery(Database::ofProgramFolder(), u("成员表")); !rs.IsEOF(); rs.MoveFirst())
         rs.Delete();
 }
 
@@ -283,11 +279,9 @@ TEST(EntryPickers, ArrowsThePageDoesNotOwnRunNothing) {
     PickersUnderTest shown(IncomeSide());
     for (int index : {0, 9, 21, 23, 24}) {
         SCOPED_TRACE(index);
-        shown.page.Adodc3.setConnectionString(QString());
         const QStringList before = shown.texts();
+        // An arrow no page registered is no command.
         shown.form.Commands.Run(CommandFamily::Image1, index);
-        // An arrow no page registered is no command: not even the family's first step runs.
-        EXPECT_TRUE(shown.page.Adodc3.ConnectionString().isEmpty());
         EXPECT_EQ(shown.texts(), before);
         EXPECT_FALSE(shown.list->isVisible());
         EXPECT_FALSE(shown.pickerShown());

@@ -16,11 +16,8 @@ QStringList totalsOf(const std::vector<std::array<QVariant, 4>>& rows) {
                                           {"收付款人", row[1]},
                                           {"金额", row[2]},
                                           {"账户", row[3]}});
-    DataControl control;
-    OpenDataConnection(control);
-    control.setRecordSource(QStringLiteral("收入表"));
-    control.Refresh();
-    return EntryTotalsTexts(IncomeSide(), control.Recordset());
+    Recordset entries = OpenQuery(Database::ofProgramFolder(), QStringLiteral("收入表"));
+    return EntryTotalsTexts(IncomeSide(), entries);
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 #include "bookkeeping/MonthComparison.h"
-#include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/ProgramSchema.h"
-#include "services/OpenDataConnection.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
@@ -24,8 +22,6 @@ TEST(MonthComparison, LastMonthIsTheCalendarMonthBeforeToday) {
     income("2024-9-30", 1234.5);
     income("2024-10-1", 0.7);
     income("2023-1-5", 99);
-    DataControl adodc3;
-    OpenDataConnection(adodc3);
     struct Case {
         QDate today;
         const char* last;

@@ -3,7 +3,6 @@
 #include "bookkeeping/BookkeepingPage.h"
 #include "bookkeeping/TransactionReportQueries.h"
 #include "platform/Twips.h"
-#include "services/OpenDataConnection.h"
 #include "services/SharedForm.h"
 #include "support/AwkwardAmounts.h"
 #include "support/PrintQString.h"
@@ -364,14 +363,12 @@ TEST(TransactionReport, AYearOfTheFillersEntriesIsListedDayByDayWithTotalsInStep
     shown.refresh(u("2026-1-1"), u("2026-12-14"));
 
     // Counted apart: every day of either table once, in calendar order.
-    DataControl control;
-    OpenDataConnection(control);
-    control.setRecordSource(
-        u("select count(*) from (select 时间 from 收入表 where 时间 between ? and ? union "
-          "select 时间 from 支出表 where 时间 between ? and ?)"),
-        {u("2026-01-01"), u("2026-12-14"), u("2026-01-01"), u("2026-12-14")});
-    control.Refresh();
-    const int days = control.Recordset().Value(0).toInt();
+    const Recordset counted =
+        OpenQuery(Database::ofProgramFolder(),
+                  u("select count(*) from (select 时间 from 收入表 where 时间 between ? and ? union "
+                    "select 时间 from 支出表 where 时间 between ? and ?)"),
+                  {u("2026-01-01"), u("2026-12-14"), u("2026-01-01"), u("2026-12-14")});
+    const int days = counted.Value(0).toInt();
     ASSERT_GT(days, 30);
     ASSERT_EQ(shown.rows(0).size(), days);
     const GridControl& list = *shown.tab().MS3[0];
@@ -389,13 +386,11 @@ TEST(TransactionReport, DaySumsAreThoseOfTheAmountsReadOneByOne) {
     AddEntriesWithAwkwardAmounts(u("收入表"));
     AddEntriesWithAwkwardAmounts(u("支出表"));
     expense("2026-12-04", "餐饮", "妈妈", 20.5);
-    DataControl control;
-    OpenDataConnection(control);
     for (const ReportPeriod& period :
          {ReportPeriod{u("2026-12-01"), u("2026-12-31")}, ReportPeriod{u("2026-01-01"), u("2026-12-31")},
           ReportPeriod{u("2026-12-02"), u("2026-12-03")}}) {
         SCOPED_TRACE(period.from.toStdString());
-        const ReportDays report = ReadReportDays(control, period);
+        const ReportDays report = ReadReportDays(Database::ofProgramFolder(), period);
         std::map<QString, qint64> income;
         std::map<QString, qint64> expense;
         qint64 incomeTotal = 0;
@@ -411,7 +406,8 @@ TEST(TransactionReport, DaySumsAreThoseOfTheAmountsReadOneByOne) {
         EXPECT_EQ(report.incomeCents, incomeTotal);
         EXPECT_EQ(report.expenseCents, expenseTotal);
     }
-    const ReportDays december = ReadReportDays(control, {u("2026-12-01"), u("2026-12-31")});
+    const ReportDays december =
+        ReadReportDays(Database::ofProgramFolder(), {u("2026-12-01"), u("2026-12-31")});
     ASSERT_EQ(december.days.size(), 4u);
     EXPECT_EQ(december.days[0].day, u("2026-12-01"));
     EXPECT_EQ(december.days[0].incomeCents, 335499293);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "categories/CategoriesPage.h"
-#include "data/DataControl.h"
 #include "data/ProgramFolder.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"

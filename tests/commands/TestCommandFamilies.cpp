@@ -12,17 +12,15 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
-// The two pages whose query controls the families' first steps connect, over a form with the program's
-// installation and a shown pop-up list; the commands it registers record what they saw.
+// The bookkeeping and accounts pages, whose arrows and buttons the families run, over a form with the
+// program's installation and a shown pop-up list; the commands it registers record what they saw.
 struct InstalledForm {
     InstalledForm()
-        : form(
-              &window, [this] { return &bookkeeping; }, [this] { return &accounts; }),
-          bookkeeping(entry(1), form, &window), accounts(entry(3), form, &window) {
+        : form(&window, [this] { return &bookkeeping; }), bookkeeping(entry(1), form, &window),
+          accounts(entry(3), form, &window) {
         list = form.List1;
         window.show();
     }
@@ -31,23 +29,18 @@ struct InstalledForm {
             if (entry.index == index) return entry;
         throw std::logic_error("no such navigation entry");
     }
-    // Registers a command that notes whether the pages' query controls were pointed at the file and
-    // whether the list was still shown when it ran; then runs it as a click does.
-    void run(CommandFamily family, int index) {
-        for (DataControl* query : queries())
-            query->setConnectionString(QString());
+    // Registers a command that notes whether the entry panels' bound controls point at the database file
+    // and whether the list was still shown when it ran; then runs it as a click does.
+    void run(CommandFamily family, int index, const QString& databasePath) {
         list->show();
-        form.Commands.Register(family, index, [this] {
-            for (DataControl* query : queries())
-                opened.push_back(!query->ConnectionString().isEmpty());
+        form.Commands.Register(family, index, [this, databasePath] {
+            ran = true;
+            boundToFile = bookkeeping.Adodc1.ConnectionString() == databasePath &&
+                          bookkeeping.Adodc2.ConnectionString() == databasePath;
             listShown = list->isVisible();
             return true;
         });
         form.Commands.Run(family, index);
-    }
-    std::vector<DataControl*> queries() {
-        return {&bookkeeping.Adodc3, &accounts.List->Adodc3, &accounts.Transfers->Adodc3,
-                &accounts.Report->Adodc3};
     }
 
     QWidget window;
@@ -55,35 +48,31 @@ struct InstalledForm {
     BookkeepingPage bookkeeping;
     AccountsPage accounts;
     PopupChoiceList* list = nullptr;
-    std::vector<bool> opened;
+    bool ran = false;
+    bool boundToFile = false;
     bool listShown = false;
 };
 
 } // namespace
 
-TEST(CommandFamilies, EachFamilyRunsItsOwnFirstStepAndEveryCaptionButtonClosesThePopupList) {
+TEST(CommandFamilies, EveryCaptionButtonClosesThePopupListAndTheEntryPanelsReadTheFile) {
     TestProgramFolder folder;
-    // Which query controls are connected when the command runs: the bookkeeping page's, then the account
-    // list's, the transfers' and the account report's.
     const struct {
         const char* what;
         CommandFamily family;
-        std::vector<bool> opens;
         bool closesList;
     } cases[] = {
-        {"an arrow", CommandFamily::Image1, {true, true, true, true}, false},
-        {"a bookkeeping button", CommandFamily::Image5, {true, false, false, false}, true},
-        {"a category, account or borrowing button",
-         CommandFamily::Image6,
-         {false, false, false, false},
-         true},
-        {"a lending, planning or member button", CommandFamily::Image7, {false, false, false, false}, true},
+        {"an arrow", CommandFamily::Image1, false},
+        {"a bookkeeping button", CommandFamily::Image5, true},
+        {"a category, account or borrowing button", CommandFamily::Image6, true},
+        {"a lending, planning or member button", CommandFamily::Image7, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         InstalledForm installed;
-        installed.run(c.family, 3);
-        EXPECT_EQ(installed.opened, c.opens);
+        installed.run(c.family, 3, folder.databasePath());
+        ASSERT_TRUE(installed.ran);
+        EXPECT_TRUE(installed.boundToFile);
         EXPECT_EQ(installed.listShown, !c.closesList);
     }
 }

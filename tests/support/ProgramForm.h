@@ -11,9 +11,8 @@
 // Only tests that link the commands library include it.
 class ProgramForm : public SharedForm {
 public:
-    explicit ProgramForm(QWidget* window, std::function<BookkeepingPage*()> bookkeepingPage = {},
-                         std::function<AccountsPage*()> accountsPage = {})
+    explicit ProgramForm(QWidget* window, std::function<BookkeepingPage*()> bookkeepingPage = {})
         : SharedForm(window) {
-        InstallCommandFamilies(*this, {std::move(bookkeepingPage), std::move(accountsPage)});
+        InstallCommandFamilies(*this, {std::move(bookkeepingPage)});
     }
 };

@@ -1,18 +1,14 @@
 #include "support/TableRows.h"
 
-#include "data/DataControl.h"
+#include "data/Database.h"
+#include "data/OpenQuery.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
-#include "services/OpenDataConnection.h"
 
 namespace {
 
 template <typename SetFields> void addRow(const QString& table, SetFields setFields) {
-    DataControl control;
-    OpenDataConnection(control);
-    control.setRecordSource(table);
-    control.Refresh();
-    Recordset& rs = control.Recordset();
+    Recordset rs = OpenQuery(Database::ofProgramFolder(), table);
     rs.AddNew();
     setFields(rs);
     rs.Update();
@@ -35,12 +31,10 @@ void AddRowInFieldOrder(const QString& table, const QVariantList& values) {
 }
 
 QStringList TableText(const QString& table) {
-    DataControl control;
-    OpenDataConnection(control);
-    control.setRecordSource(QStringLiteral("select * from \"%1\" order by rowid").arg(table));
-    control.Refresh();
     QStringList rows;
-    for (Recordset& rs = control.Recordset(); !rs.IsEOF(); rs.MoveNext()) {
+    for (Recordset rs = OpenQuery(Database::ofProgramFolder(),
+                                  QStringLiteral("select * from \"%1\" order by rowid").arg(table));
+         !rs.IsEOF(); rs.MoveNext()) {
         QStringList cells;
         for (int i = 0; i < rs.FieldCount(); ++i)
             cells << ValueText(rs.Value(i));
