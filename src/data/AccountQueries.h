@@ -31,9 +31,6 @@ AccountBalances FirstAccountBalances(const Database& database, int limit);
 // the five totals over every account; 0 without accounts.
 double AllAccountsBalance(const Database& database);
 
-// The series below read through a page's own query control, which keeps the last query as its record
-// source; the control must already be connected.
-
 // How many records the account table holds, read as the bare table "账户表".
 int AccountRecordCount(const Database& database);
 

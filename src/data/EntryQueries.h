@@ -14,8 +14,7 @@ class Database;
 struct SchemaTable;
 
 // The reads of the entry tables, 收入表 and 支出表 alike: `entries` is IncomeTable() or ExpenseTable().
-// The series read through a page's own query control, which keeps the query as its record source; the
-// control must already be connected. Each throws DatabaseError.
+// Each throws DatabaseError.
 
 // The entry stored as that record, all its fields, on a record set of its own: none when it has gone.
 Recordset EntryRecord(const Database& database, const SchemaTable& entries, qint64 record);

@@ -27,6 +27,5 @@ const TransferFlowTwin& InflowTransfers();
 
 // The sums of the transfer amounts per source (or destination) account, in the order the database
 // gives the groups: each account's name (empty for transfers without one) and its total, the number
-// its text begins with (0 when there is none). Read through a page's own query control, which keeps
-// the twin's query as its record source; the control must already be connected.
+// its text begins with (0 when there is none).
 BarSeries TransferFlowSeries(const Database& database, const TransferFlowTwin& twin);

@@ -52,7 +52,7 @@ GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, const Database& datab
     }
     try {
         TransactionScope scope = database.begin();
-        // A record set of its own: what runs in the transaction may use the query control.
+        // A record set of its own: what runs in the transaction may read the table too.
         Recordset records = Recordset::Open(
             database.filePath(), QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(table)),
             {record});
