@@ -39,7 +39,7 @@ const QStringList AccountHeaders = {u("账户名称"), u("初始金额"), u("收
 
 GridSave accountSave() {
     GridSave save{.table = Accounts,
-                  .requiredColumns = {2},
+                  .required = {{.columns = {2}}},
                   .keys = GridSave::Keys::RowOrdinal,
                   .ordinalField = u("区别"),
                   .stampField = u("区别1")};
@@ -539,8 +539,7 @@ TEST_F(GridRecordCommands, ASaveOfNewRowsAppendsThemAndLeavesTheStoredOnes) {
     AddGridInputRow(grid, count, {1, 2, 3, 4});
     GridSave save{.table = Transfers,
                   .rows = GridSave::Rows::NewOnly,
-                  .requiredColumns = {1, 2, 3, 4},
-                  .incompleteMessage = u("转账信息不完整,无法保存。"),
+                  .required = {{{1, 2, 3, 4}, u("转账信息不完整,无法保存。")}},
                   .keys = GridSave::Keys::RowOrdinal,
                   .ordinalField = u("区别"),
                   .stampField = u("区别1")};
@@ -597,7 +596,7 @@ TEST_F(GridRecordCommands, AStoredLoanKeepsItsKeysAndRepaidAmountsAndANewOneGets
     grid.setTextMatrix(2, 2, u("银行"));
     grid.setTextMatrix(2, 4, u("500"));
     GridSave save{.table = Loans,
-                  .requiredColumns = {2},
+                  .required = {{.columns = {2}}},
                   .keys = GridSave::Keys::NextOrdinal,
                   .ordinalField = u("区别"),
                   .stampField = u("区别1"),
