@@ -638,3 +638,31 @@ TEST(LoanCommands, AfterARepaymentSaveEachRowStandsForTheRecordItWasStoredAs) {
         expectLedgerAgrees(twin);
     }
 }
+
+// A stored repayment holds each value as its field stores it, so that every program reading the table
+// reads the same: the date as text, the amount as a number, the flag and the ordinal as whole numbers, the
+// loan's keys as text, an empty note as no value.
+TEST(LoanCommands, ARepaymentIsStoredWithTheKindsItsFieldsTake) {
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        TestProgramFolder folder;
+        addAccount("现金");
+        addLoan(twin, 1, "现金", 1000);
+        LoansUnderTest shown(twin);
+        ScriptedMessages messages;
+        shown.press(AddRepayment);
+        shown.enterRepayment(1, "现金", "12.5");
+        shown.press(SaveRepayments);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        Recordset stored =
+            readTable(u("select typeof(还款日期), length(还款日期), typeof(还款账户), typeof(还款金额), "
+                        "还款金额, typeof(还款人), 备注 is null, typeof(保存), 保存, typeof(区别), "
+                        "typeof(区别1), typeof(区别2), 区别2 from %1")
+                          .arg(twin.repayments));
+        ASSERT_EQ(stored.RecordCount(), 1);
+        QStringList values;
+        for (int i = 0; i < stored.FieldCount(); ++i)
+            values << ValueText(stored.Value(i));
+        EXPECT_EQ(values.join(u("|")), u("text|10|text|real|12.5|text|1|integer|1|text|text|integer|1"));
+    }
+}
