@@ -128,7 +128,7 @@ void AccountListTab::SaveAccounts() {
     GridSave save;
     save.table = table.name;
     save.columns = {{1, table.field(AccountNameField)}, {2, table.field(AccountOpeningField)}};
-    save.requiredColumns = {2};
+    save.required = {{.columns = {2}}};
     save.keys = GridSave::Keys::RowOrdinal;
     save.ordinalField = table.field(AccountOrdinalField);
     save.stampField = table.field(AccountStampField);

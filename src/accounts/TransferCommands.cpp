@@ -44,8 +44,7 @@ GridSave NewTransfersSave() {
                     {4, table.field(TransferDateField)},
                     {5, table.field(TransferNoteField)}};
     save.rows = GridSave::Rows::NewOnly;
-    save.requiredColumns = {1, 2, 3, 4};
-    save.incompleteMessage = IncompleteTransfer;
+    save.required = {{{1, 2, 3, 4}, IncompleteTransfer}};
     save.badValueMessage = IncompleteTransfer;
     save.keys = GridSave::Keys::RowOrdinal;
     save.ordinalField = table.field(TransferOrdinalField);

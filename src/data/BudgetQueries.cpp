@@ -36,6 +36,18 @@ BudgetSums sumsBy(const Database& database, const SchemaTable& table, int name, 
     return found;
 }
 
+// A category's rows of a month, bound to the month and categoryValue(category).
+QString monthCategoryRows() {
+    const SchemaTable& budget = BudgetTable();
+    return QStringLiteral("%1 and %2 is ?")
+        .arg(inMonth(budget, BudgetDateField), field(budget, BudgetMajorCategoryField));
+}
+
+// A category stored without a name is the one the rows without a name belong to.
+QVariant categoryValue(const QString& category) {
+    return category.isEmpty() ? QVariant() : QVariant(category);
+}
+
 } // namespace
 
 QString BudgetNameKey(const QString& name) {
@@ -93,30 +105,36 @@ BudgetSums MonthSpendingByItem(const Database& database, const QString& month) {
                   inMonth(ExpenseTable(), EntryDateField), {month});
 }
 
-void StoreMonthBudget(const Database& database, const QDateTime& savedAt, const QString& category,
-                      const std::vector<BudgetLine>& lines) {
+std::vector<qint64> StoreMonthBudget(const Database& database, const QDateTime& savedAt,
+                                     const QString& category, const std::vector<BudgetLine>& lines) {
     const SchemaTable& budget = BudgetTable();
-    // A category stored without a name is the one the rows without a name belong to.
-    const QString group = QStringLiteral("%1 and %2 is ?")
-                              .arg(inMonth(budget, BudgetDateField), field(budget, BudgetMajorCategoryField));
-    const QVariant categoryValue = category.isEmpty() ? QVariant() : QVariant(category);
-    const QString month = MonthKey(savedAt.date());
+    const QString group = monthCategoryRows();
+    const QVariantList groupValues{MonthKey(savedAt.date()), categoryValue(category)};
     TransactionScope scope = database.begin();
     database.connection().execute(
-        QStringLiteral("delete from %1 where %2").arg(QuotedName(budget.name), group),
-        {month, categoryValue});
+        QStringLiteral("delete from %1 where %2").arg(QuotedName(budget.name), group), groupValues);
     Recordset rows = Recordset::Open(
         database.filePath(), QStringLiteral("select * from %1 where %2").arg(QuotedName(budget.name), group),
-        {month, categoryValue});
+        groupValues);
+    std::vector<qint64> stored;
     for (const BudgetLine& line : lines) {
         rows.AddNew();
-        rows.Fields(budget.field(BudgetMajorCategoryField)).setValue(categoryValue);
+        rows.Fields(budget.field(BudgetMajorCategoryField)).setValue(groupValues[1]);
         rows.Fields(budget.field(BudgetSubcategoryField)).setValue(line.subcategory);
         if (!line.amount.isNull()) rows.Fields(budget.field(BudgetAmountField)).setValue(line.amount);
         rows.Fields(budget.field(BudgetOrdinalField)).setValue(qlonglong(rows.RecordCount()));
         rows.Fields(budget.field(BudgetStampField)).setValue(savedAt);
         rows.Fields(budget.field(BudgetDateField)).setValue(savedAt.date());
         rows.Update();
+        stored.push_back(rows.RecordId());
     }
     scope.commit();
+    return stored;
+}
+
+Recordset MonthBudgetRecords(const Database& database, const QString& month, const QString& category) {
+    return OpenQuery(database,
+                     QStringLiteral("select * from %1 where %2 order by _rowid_")
+                         .arg(QuotedName(BudgetTable().name), monthCategoryRows()),
+                     {month, categoryValue(category)});
 }

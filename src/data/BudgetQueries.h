@@ -3,11 +3,13 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <QtGlobal>
 #include <map>
 #include <optional>
 #include <vector>
 
 class Database;
+class Recordset;
 
 // The reads and the one write of the month budget (预算表) and what it is set against, the month's
 // expenses (支出表). A month is a MonthKey: a row belongs to it when its date's first seven characters
@@ -48,5 +50,9 @@ struct BudgetLine {
 // that month go, each line becomes a row dated that day, numbered 1, 2, ... in order and stamped with
 // `savedAt`. Rows of other months and other categories stay as they are. The month and the new rows'
 // date come from the one moment, so a save across midnight at a month's end replaces the month it writes.
-void StoreMonthBudget(const Database& database, const QDateTime& savedAt, const QString& category,
-                      const std::vector<BudgetLine>& lines);
+// The new rows' records, in the order of the lines.
+std::vector<qint64> StoreMonthBudget(const Database& database, const QDateTime& savedAt,
+                                     const QString& category, const std::vector<BudgetLine>& lines);
+
+// The category's budget rows of the month, every field, in the order they were stored.
+Recordset MonthBudgetRecords(const Database& database, const QString& month, const QString& category);

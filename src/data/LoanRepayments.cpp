@@ -76,39 +76,52 @@ qint64 RewriteRepaidAmounts(const LoanTables& tables, Recordset& loan, qint64 le
     return loan.RecordId();
 }
 
-StoredRepayments StoreRepayments(const Database& database, const LoanTables& tables, qint64 loanRecord,
-                                 const std::function<bool(const Recordset& loan)>& stillShown,
-                                 const std::vector<std::vector<QVariant>>& rows) {
+std::optional<StoredRepayments> StoreRepayments(const Database& database, const LoanTables& tables,
+                                                qint64 loanRecord,
+                                                const std::function<bool(const Recordset& loan)>& stillShown,
+                                                const std::vector<std::vector<QVariant>>& rows) {
     TransactionScope scope = database.begin();
     Recordset loan = LoanRecord(database, tables.loans, loanRecord);
-    if (loan.RecordCount() != 1 || (stillShown && !stillShown(loan))) throw DatabaseError(LoanChangedMessage);
+    if (loan.RecordCount() != 1 || (stillShown && !stillShown(loan))) return std::nullopt;
     const LoanLink link = LoanLinkOf(loan, tables.loans);
 
     const SchemaTable& table = tables.repayments;
-    StoredRepayments stored;
-    Recordset repayments =
-        Recordset::Open(database.filePath(),
-                        QStringLiteral("select * from %1 where _rowid_ is null").arg(QuotedName(table.name)));
-    Statement count(database.connection().handle(),
+    Connection& connection = database.connection();
+    QStringList fields;
+    QStringList marks;
+    for (const SchemaField& field : table.fields) {
+        fields << QuotedName(field.name);
+        marks << QStringLiteral("?");
+    }
+    Statement insert(connection.handle(), QStringLiteral("insert into %1 (%2) values (%3)")
+                                              .arg(QuotedName(table.name), fields.join(QLatin1Char(',')),
+                                                   marks.join(QLatin1Char(','))));
+    // Every value as its field stores it, as a record set would store it.
+    const auto stored = [&](int place, const QVariant& value) {
+        return StoredValue(connection.kindOf(table.name, table.field(place)), table.field(place), value);
+    };
+    Statement count(connection.handle(),
                     QStringLiteral("select count(*) from %1").arg(QuotedName(table.name)));
     qint64 ordinal = count.step() ? count.value(0).toLongLong() : 0;
+    StoredRepayments written;
     for (const std::vector<QVariant>& row : rows) {
-        repayments.AddNew();
+        QVariantList values;
         for (int place = RepaymentDateField; place <= RepaymentNoteField; ++place)
-            if (!IsEmptyValue(row[size_t(place)]))
-                repayments.Fields(table.field(place)).setValue(row[size_t(place)]);
-        repayments.Fields(table.field(RepaymentSavedField)).setValue(true);
-        repayments.Fields(table.field(RepaymentLoanOrdinalField)).setValue(link.ordinal);
-        repayments.Fields(table.field(RepaymentLoanStampField)).setValue(link.stamp);
+            values << stored(place, row[size_t(place)]);
+        values << stored(RepaymentSavedField, true) << stored(RepaymentLoanOrdinalField, link.ordinal)
+               << stored(RepaymentLoanStampField, link.stamp);
         // The repayment's own ordinal counts every repayment of the table, its own included.
-        repayments.Fields(table.field(RepaymentOrdinalField)).setValue(++ordinal);
-        repayments.Update();
-        bookRepayment(database, tables, repayments, BookingMove::Store);
-        stored.repayments.push_back(repayments.RecordId());
+        values << stored(RepaymentOrdinalField, ++ordinal);
+        insert.reset();
+        insert.bindAll(values);
+        insert.run();
+        written.repayments.push_back(connection.lastInsertId());
+        BookAccountAmount(database, tables.repaymentBooking, BookingMove::Store,
+                          ValueText(values[RepaymentAccountField]), values[RepaymentAmountField]);
     }
-    stored.loan = RewriteRepaidAmounts(tables, loan, -1);
+    written.loan = RewriteRepaidAmounts(tables, loan, -1);
     scope.commit();
-    return stored;
+    return written;
 }
 
 void DeleteRepaymentsOf(const Database& database, const LoanTables& tables, const LoanLink& link) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Database;
@@ -18,7 +19,7 @@ struct LoanTables;
 // The message of a loan that has changed or gone since it was shown.
 extern const QString LoanChangedMessage;
 
-// The stored loan and repayments after a repayment save.
+// The stored loan and repayments after a repayment save, each by its record.
 struct StoredRepayments {
     qint64 loan;
     std::vector<qint64> repayments;
@@ -27,11 +28,12 @@ struct StoredRepayments {
 // In one transaction: each row (the repayment's date, account, amount, payer and note as they are stored)
 // is stored under the loan's keys and books its amount, and the loan's repaid amount and remainder are
 // written anew from all its repayments. The loan is the stored record `loanRecord`; `stillShown` tells
-// whether it still holds what the user sees, else nothing is written and DatabaseError says so with
-// LoanChangedMessage. Throws DatabaseError; a failure leaves every table as it was.
-StoredRepayments StoreRepayments(const Database& database, const LoanTables& tables, qint64 loanRecord,
-                                 const std::function<bool(const Recordset& loan)>& stillShown,
-                                 const std::vector<std::vector<QVariant>>& rows);
+// whether it still holds what the user sees, else nothing is written and there is no result
+// (LoanChangedMessage says so). Throws DatabaseError; a failure leaves every table as it was.
+std::optional<StoredRepayments> StoreRepayments(const Database& database, const LoanTables& tables,
+                                                qint64 loanRecord,
+                                                const std::function<bool(const Recordset& loan)>& stillShown,
+                                                const std::vector<std::vector<QVariant>>& rows);
 
 // Inside the caller's transaction: writes the repaid amount and the remainder of the loan the record
 // set stands on from the repayments stored under its keys, leaving out the repayment `leaving` (one

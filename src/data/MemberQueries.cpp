@@ -22,6 +22,14 @@ QStringList MemberNames(const Database& database) {
     return names;
 }
 
+Recordset MemberListRecords(const Database& database) {
+    const SchemaTable& members = MemberTable();
+    return OpenQuery(
+        database,
+        QStringLiteral("select %1 from %2 order by rowid")
+            .arg(members.fieldList({MemberNameField, MemberPasswordField, MemberNoteField}), members.name));
+}
+
 Recordset MemberNameRecords(const Database& database) {
     return OpenQuery(database, namesQuery());
 }

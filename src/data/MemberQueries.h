@@ -11,6 +11,9 @@ class Database;
 // the empty text; read on a record set of its own over the database file. Throws DatabaseError.
 QStringList MemberNames(const Database& database);
 
+// The member list: every member's name, password and note, in that order, in natural order.
+Recordset MemberListRecords(const Database& database);
+
 // The sign-in's reads, each on a record set of its own positioned on the first record. Each throws
 // DatabaseError.
 

@@ -7,17 +7,15 @@
 #include "data/LoanQueries.h"
 #include "data/LoanRepayments.h"
 #include "data/Recordset.h"
-#include "data/RefusalText.h"
+#include "data/TransactionScope.h"
 #include "data/ValueText.h"
 #include "loans/LoanSide.h"
 #include "platform/FaultReport.h"
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
 #include "services/AddGridInputRow.h"
-#include "services/CheckGridRows.h"
 #include "services/DeleteRecordAtGridRow.h"
-#include "services/GridRoutines.h"
-#include "services/GridSnapshot.h"
+#include "services/GridWrite.h"
 #include "services/InCellEditor.h"
 #include "services/RecordFingerprint.h"
 #include "services/RewriteTableFromGrid.h"
@@ -52,7 +50,7 @@ GridSave loansSave(const SchemaTable& loans) {
                     {LoanOutsiderColumn, loans.field(LoanOutsiderField)},
                     {LoanNoteColumn, loans.field(LoanNoteField)}};
     save.rows = GridSave::Rows::InPlace;
-    save.requiredColumns = {LoanAccountColumn};
+    save.required = {{.columns = {LoanAccountColumn}}};
     save.keys = GridSave::Keys::NextOrdinal;
     save.ordinalField = loans.field(LoanOrdinalField);
     save.stampField = loans.field(LoanStampField);
@@ -66,17 +64,67 @@ GridSave loansSave(const SchemaTable& loans) {
     return save;
 }
 
-GridSave repaymentsSave(const SchemaTable& repayments) {
+GridSave repaymentsSave(const LoanSide& side) {
+    const SchemaTable& repayments = side.tables.repayments;
     GridSave save;
     save.table = repayments.name;
     for (int column = RepaymentDateColumn; column <= RepaymentNoteColumn; ++column)
         save.columns.push_back({column, repayments.field(column - 1)});
     save.rows = GridSave::Rows::NewOnly;
+    save.required = side.repaymentChecks;
+    // The tab tells why it stored nothing in a plain box, and a fault of its reads as every read does.
+    save.refusalIcon = MessageIcon::None;
+    save.fieldFaultShownAsFault = true;
     return save;
 }
 
+// The loan a repayment save stores under, as the loans grid's row shows it: its record, the fields the
+// grid fingerprints its rows over, and the row's fingerprint. Once stored, the loan's new record and the
+// fingerprint it was stored with.
+struct ShownLoan {
+    qint64 record;
+    QStringList fields;
+    quint64 fingerprint;
+};
+
+// The new repayments stored under the loan, which is written anew with what it has repaid. Nothing is
+// written when there is nothing to store and no repayment was stored before, or when the loan has changed
+// since it was shown.
+GridWrite writeRepayments(const Database& database, const LoanTables& tables, ShownLoan& loan,
+                          const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
+    bool storedBefore = false;
+    for (size_t row = 1; row < grid.rows.size(); ++row)
+        storedBefore = storedBefore || grid.rows[row].record != GridCells::NoRecord;
+    // A loan with nothing repaid and nothing to store keeps its figures empty: the user is asked for the
+    // repayment instead.
+    if (rows.empty() && !storedBefore) return {SetRepaymentAccount};
+
+    std::vector<std::vector<QVariant>> values;
+    for (const CheckedGridRow& row : rows)
+        values.push_back(row.values);
+    GridWrite written;
+    written.readFields = StoredRowFields(database, tables.repayments.name, grid);
+    TransactionScope scope = database.begin();
+    const std::optional<StoredRepayments> stored = StoreRepayments(
+        database, tables, loan.record,
+        [&](const Recordset& record) {
+            return RecordHoldsFingerprint(record, loan.fields, loan.fingerprint);
+        },
+        values);
+    if (!stored) return {LoanChangedMessage};
+    // Read back within the transaction: the rows are fingerprinted with exactly what was written.
+    Recordset rewritten = LoanRecord(database, tables.loans, stored->loan);
+    const quint64 loanFingerprint = RecordFingerprint(rewritten, loan.fields);
+    Recordset repayments = RepaymentRecords(database, tables.repayments, LoanLinkOf(rewritten, tables.loans));
+    AddStoredRows(written, rows, stored->repayments, repayments);
+    scope.commit();
+    loan.record = stored->loan;
+    loan.fingerprint = loanFingerprint;
+    return written;
+}
+
 // What a changed loan books: nothing when neither its account nor its amount moved.
-void bookLoanEdit(const QString& database, AccountBooking booking, const SavedGridRow& row) {
+void bookLoanEdit(AccountBooking booking, const SavedGridRow& row) {
     const QString oldAccount = ValueText(row.before[SavedAccount]);
     const QString newAccount = ValueText(row.values[SavedAccount]);
     if (oldAccount == newAccount && BookedCents(booking, BookingMove::Store, row.before[SavedAmount]) ==
@@ -113,7 +161,7 @@ bool LoanTab::DeleteLoan() {
     GridDelete options;
     options.editor = LoanEditing;
     // The loan's repayments go with it, and every amount the loan and they booked is moved back.
-    options.alsoInTransaction = [&tables, database = Adodc3.ConnectionString()](Recordset& loan) {
+    options.alsoInTransaction = [&tables](Recordset& loan) {
         BookAccountAmount(Database::ofProgramFolder(), tables.loanBooking, BookingMove::Delete,
                           ValueText(loan.Value(tables.loans.field(LoanAccountField))),
                           loan.Value(tables.loans.field(LoanAmountField)));
@@ -128,14 +176,13 @@ bool LoanTab::SaveLoans() {
     loanPanel_.Buttons.SetStatesKeepingOwn(side_.firstCommand + 2);
     const LoanTables& tables = side_.tables;
     GridSave save = loansSave(tables.loans);
-    save.alsoInTransaction = [&tables,
-                              database = Adodc3.ConnectionString()](const std::vector<SavedGridRow>& rows) {
+    save.alsoInTransaction = [&tables](const std::vector<SavedGridRow>& rows) {
         for (const SavedGridRow& row : rows) {
             if (row.isNew)
                 BookAccountAmount(Database::ofProgramFolder(), tables.loanBooking, BookingMove::Store,
                                   ValueText(row.values[SavedAccount]), row.values[SavedAmount]);
             else
-                bookLoanEdit(database, tables.loanBooking, row);
+                bookLoanEdit(tables.loanBooking, row);
         }
     };
     // A refused save has said why and leaves 保存 open for the save after the mend.
@@ -155,7 +202,6 @@ bool LoanTab::DeleteRepayment() {
     if (!repaymentChosen_) return false;
     const int loanRow = repaymentsLoanRow();
     const LoanTables& tables = side_.tables;
-    const QString database = Adodc3.ConnectionString();
     qint64 rewrittenLoan = GridCells::NoRecord;
     GridDelete options;
     options.editor = RepaymentEditing;
@@ -186,99 +232,26 @@ bool LoanTab::DeleteRepayment() {
 bool LoanTab::SaveRepayments() {
     RepaymentEditing->Hide();
     repaymentPanel_.Buttons.SetStatesKeepingOwn(side_.firstCommand + 5);
-    const LoanTables& tables = side_.tables;
-    const QString database = Adodc3.ConnectionString();
     const int loanRow = repaymentsLoanRow();
     // Only a stored loan's row stands for the loan the repayments were filled for.
     if (loanRow < 1) {
         ShowCommandNotice(ChooseLoan);
         return false;
     }
-    const int rowsBefore = Repayments->Rows();
-    const bool lastRowChosen = Repayments->Row() == rowsBefore - 1;
-    TrimTrailingEmptyRow(*Repayments);
-    if (Repayments->Rows() < rowsBefore) {
-        RepaymentEditing->RowRemoved(rowsBefore - 1);
-        // The row it slides onto was never chosen.
-        if (lastRowChosen) {
-            Repayments->setRow(0);
-            repaymentChosen_ = false;
-        }
-    }
-
-    // Every row to be stored is checked, cell by cell as the side asks and then each value, before
-    // anything is written.
-    GridSave save = repaymentsSave(tables.repayments);
-    GridRowsCheck check;
-    try {
-        const GridSnapshot grid = SnapshotOfGrid(*Repayments);
-        const std::vector<FieldKind> kinds = SaveFieldKinds(Database::ofProgramFolder(), save);
-        for (const LoanSide::RequiredCells& required : side_.repaymentChecks) {
-            save.requiredColumns = required.columns;
-            save.incompleteMessage = required.refusal;
-            check = CheckGridRows(grid, save, kinds);
-            if (check.refused()) break;
-        }
-    } catch (const DatabaseError& error) {
-        ShowFault(error);
-        return false;
-    }
-    if (check.refused()) {
-        ShowCommandNotice(check.refusal);
-        return false;
-    }
-    bool storedBefore = false;
-    for (int row = 1; row < Repayments->Rows(); ++row)
-        storedBefore = storedBefore || Repayments->RowRecord(row) != GridCells::NoRecord;
-    // A loan with nothing repaid and nothing to store keeps its figures empty: the user is asked for the
-    // repayment instead.
-    if (check.rows.empty() && !storedBefore) {
-        ShowCommandNotice(SetRepaymentAccount);
-        return false;
-    }
-
-    std::vector<std::vector<QVariant>> rows;
-    for (const CheckedGridRow& row : check.rows)
-        rows.push_back(row.values);
-    const QStringList loanFields = Loans->RecordSource().readFields;
-    const quint64 loanFingerprint = Loans->RowFingerprint(loanRow);
-    StoredRepayments stored;
-    try {
-        stored = StoreRepayments(
-            Database::ofProgramFolder(), tables, repaymentsLoan_,
-            [&](const Recordset& loan) { return RecordHoldsFingerprint(loan, loanFields, loanFingerprint); },
-            rows);
-    } catch (const DatabaseError& error) {
-        ShowCommandNotice(
-            error.message() == LoanChangedMessage
-                ? error.message()
-                : TellUndone(error.message(), UndoneAction::Save, QStringLiteral("表中的记录保持原样。")));
-        return false;
-    }
-
-    // The rows now stand for what was stored: the loan rewritten, each repayment by its record.
-    try {
-        Recordset loan = LoanRecord(Database::ofProgramFolder(), tables.loans, stored.loan);
-        Loans->setRowRecord(loanRow, stored.loan, RecordFingerprint(loan, loanFields));
-        GridControl::RecordColumns source = Repayments->RecordSource();
-        if (source.table.isEmpty()) source = {tables.repayments.name, 1, 5, {}};
-        if (source.readFields.isEmpty())
-            for (int place = RepaymentDateField; place <= RepaymentNoteField; ++place)
-                source.readFields << tables.repayments.field(place);
-        Repayments->setRecordSource(source);
-        for (size_t i = 0; i < stored.repayments.size(); ++i) {
-            Recordset repayment = Recordset::Open(
-                database, QStringLiteral("select * from %1 where _rowid_ = ?").arg(tables.repayments.name),
-                {stored.repayments[i]});
-            Repayments->setRowRecord(check.rows[i].row, stored.repayments[i],
-                                     RecordFingerprint(repayment, source.readFields));
-        }
-    } catch (const DatabaseError& error) {
-        ShowFault(error);
-    }
-    repaymentsLoan_ = stored.loan;
+    const Database& database = Database::ofProgramFolder();
+    ShownLoan loan{repaymentsLoan_, Loans->RecordSource().readFields, Loans->RowFingerprint(loanRow)};
+    const GridSaveOutcome outcome =
+        RewriteTableFromGrid(*Repayments, RepaymentEditing, database, repaymentsSave(side_),
+                             [&](const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
+                                 return writeRepayments(database, side_.tables, loan, grid, rows);
+                             });
+    // The row the trimmed row slides onto was never chosen.
+    if (outcome.chosenRowDropped) repaymentChosen_ = false;
+    if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
+    // The loan's row goes on standing for it, now stored anew with what it repaid.
+    Loans->setRowRecord(loanRow, loan.record, loan.fingerprint);
+    repaymentsLoan_ = loan.record;
     form_.NewRows.NewRepaymentRowCount = 0;
     repaymentPanel_.Buttons.SetStates(side_.firstCommand + 5);
-    MessageService::Show(QStringLiteral("保存完毕。"));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "charts/LoanTotalsChart.h"
 #include "data/LoanTables.h"
+#include "services/GridSave.h"
 #include "services/LeaveReset.h"
 
 #include <QRect>
@@ -58,10 +59,6 @@ struct LoanSide {
     std::array<Chart, 2> charts;
     // What a repayment to be stored must have, in the order they are checked, with what is said when one
     // lacks it.
-    struct RequiredCells {
-        std::vector<int> columns;
-        QString refusal;
-    };
     std::vector<RequiredCells> repaymentChecks;
     // The cells a new last repayment row must have before 增加 opens another one, and what is said when
     // it lacks one; without a text 增加 just opens none.

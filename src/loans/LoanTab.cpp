@@ -17,7 +17,6 @@
 #include "services/GridControlTarget.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
-#include "services/OpenDataConnection.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 
@@ -57,7 +56,6 @@ ChartCanvas* makeChart(QGroupBox* frame, int index, const QRect& place) {
 LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
                  std::vector<BoundCommandButton> commands, ControlArray<CaptionLabel>& captions)
     : QObject(view), side_(side), form_(form), repaymentsLoan_(GridCells::NoRecord) {
-    OpenDataConnection(Adodc3);
     ChartFrame = BuildFrame1(view, side.chartFrame, QString(), side.chartFramePlace);
     for (size_t i = 0; i < Charts.size(); ++i)
         Charts[i] = makeChart(ChartFrame, side.charts[i].picture, side.charts[i].place);
@@ -127,7 +125,6 @@ LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, Pictu
 
 void LoanTab::DrawCharts() {
     const SchemaTable& loans = side_.tables.loans;
-    const QString database = Adodc3.ConnectionString();
     // Each chart on its own: a read that fails leaves the other drawn.
     for (size_t i = 0; i < Charts.size(); ++i) {
         const LoanSide::Chart& chart = side_.charts[i];
@@ -154,7 +151,6 @@ void LoanTab::DisableSaves() {
 }
 
 void LoanTab::FillLoans() {
-    OpenDataConnection(Adodc3);
     form_.NewRows.NewRowCount = 0;
     form_.NewRows.NewRepaymentRowCount = 0;
     fillLoansGrid(side_.loanHeaders, false);
@@ -196,7 +192,6 @@ void LoanTab::loadRepayments() {
     const qint64 loan = repaymentsRow_ >= 1 ? Loans->RowRecord(repaymentsRow_) : GridCells::NoRecord;
     if (loan != GridCells::NoRecord) {
         try {
-            const QString database = Adodc3.ConnectionString();
             Recordset record = LoanRecord(Database::ofProgramFolder(), side_.tables.loans, loan);
             if (record.RecordCount() == 1) {
                 Recordset repayments = RepaymentRecords(Database::ofProgramFolder(), side_.tables.repayments,
@@ -231,7 +226,6 @@ void LoanTab::openDatePicker(GridControl* grid, qint16 code) {
 void LoanTab::openList(GridControl* grid, qint16 mode, bool members) {
     QStringList names;
     try {
-        const QString database = Adodc3.ConnectionString();
         if (members) {
             for (const QString& name : MemberNames(Database::ofProgramFolder()))
                 if (!name.isEmpty()) names << name;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/DataControl.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
 #include "services/CommandButtons.h"
@@ -68,9 +67,6 @@ public:
     GridControl* Repayments = nullptr;
     QLineEdit* RepaymentEditor = nullptr;
     InCellEditor* RepaymentEditing = nullptr;
-
-    // The tab's own query control, connected when the tab is built and again as it opens.
-    DataControl Adodc3;
 
 private:
     // The loans grid filled from the table, the repayments under the loan now current.

@@ -1,12 +1,9 @@
-#include "data/Database.h"
 #include "members/MemberListTab.h"
 
-#include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/MembersWhoSignIn.h"
 #include "data/ProgramSchema.h"
-#include "data/Recordset.h"
-#include "data/ValueText.h"
 #include "members/MemberColumns.h"
 #include "platform/FaultReport.h"
 #include "platform/GridCells.h"
@@ -25,16 +22,12 @@
 namespace {
 
 const QString KeepOneMember = QStringLiteral("至少要保留一个有密码的成员。");
+// The password's place among the save's columns.
+constexpr size_t SavedPassword = 1;
 
 void refuse(const QString& text) {
     MessageService::Show(text, QString(), MessageIcon::Warning);
 }
-
-struct MemberToStore {
-    int row;
-    QString name;
-    QString stored;
-};
 
 } // namespace
 
@@ -75,7 +68,7 @@ bool MemberListTab::DeleteMember() {
 bool MemberListTab::SaveMembers() {
     Text31->hide();
     List.Buttons.SetStatesKeepingOwn(MemberSaveCommand);
-    std::vector<int> complete;
+    bool anyComplete = false;
     for (int row = 1; row < MSF4->Rows(); ++row) {
         const bool named = !MSF4->TextMatrix(row, MemberNameColumn).isEmpty();
         const bool hasPassword = Passwords.HasPassword(row);
@@ -88,45 +81,30 @@ bool MemberListTab::SaveMembers() {
             refuse(QStringLiteral("第%1行没有登陆密码，没有保存。").arg(row));
             return false;
         }
-        complete.push_back(row);
+        anyComplete = true;
     }
-    if (complete.empty()) {
+    if (!anyComplete) {
         refuse(KeepOneMember);
-        return false;
-    }
-
-    std::vector<MemberToStore> members;
-    try {
-        // Hashed before the table is touched: a hash costs time and memory, and a failure must leave the
-        // members as they are.
-        for (int row : complete)
-            members.push_back({row, MSF4->TextMatrix(row, MemberNameColumn), Passwords.StoredForm(row)});
-    } catch (const DatabaseError& error) {
-        ShowFault(error);
         return false;
     }
 
     const SchemaTable& table = MemberTable();
     GridSave save;
     save.table = table.name;
+    // The password cell shows only a mask: a row stores the password it holds, hashed as the rows are
+    // checked, before the table is touched, since a hash costs time and memory and a failure must leave
+    // the members as they are.
     save.columns = {{MemberNameColumn, table.field(MemberNameField)},
+                    {MemberPasswordColumn, table.field(MemberPasswordField),
+                     [this](int row) { return QVariant(Passwords.StoredForm(row)); }},
                     {MemberNoteColumn, table.field(MemberNoteField)}};
     save.rows = GridSave::Rows::All;
-    save.requiredColumns = {MemberNameColumn};
-    // The rows are written in grid order, the complete ones only, so each record takes the password
-    // of the row it is written from.
-    size_t next = 0;
-    save.completeRecord = [&](Recordset& record) {
-        if (next >= members.size() ||
-            ValueText(record.Value(table.field(MemberNameField))) != members[next].name)
-            throw DatabaseError(QStringLiteral("成员的密码与行不对应。"));
-        record.Fields(table.field(MemberPasswordField)).setValue(members[next++].stored);
-    };
+    save.required = {{.columns = {MemberNameColumn}}};
     const GridSaveOutcome outcome = RewriteTableFromGrid(*MSF4, Editing, Database::ofProgramFolder(), save);
     Passwords.FitRows(MSF4->Rows());
     if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
-    for (const MemberToStore& member : members)
-        Passwords.Saved(member.row, member.stored);
+    for (const SavedGridRow& row : outcome.rows)
+        Passwords.Saved(row.row, row.values[SavedPassword].toString());
     List.Buttons.SetStates(MemberSaveCommand);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "charts/MemberTotalsChart.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
+#include "data/MemberQueries.h"
 #include "data/MemberTotalsSeries.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
@@ -17,7 +18,6 @@
 #include "platform/Twips.h"
 #include "services/BuildFrame1.h"
 #include "services/GridRoutines.h"
-#include "services/OpenDataConnection.h"
 #include "services/RecordFingerprint.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
@@ -38,8 +38,6 @@ const GridLayout MemberGridLayout{
 MemberListTab::MemberListTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view,
                              std::vector<BoundCommandButton> commands, ControlArray<CaptionLabel>& captions)
     : QObject(view) {
-    OpenDataConnection(Adodc3);
-
     ChartFrame = BuildFrame1(view, 45, QString(), {30, -30, 3915, 6615});
     Chart = new ChartCanvas(ChartFrame);
     Chart->setObjectName(QStringLiteral("Picture1(12)"));
@@ -101,12 +99,7 @@ void MemberListTab::MemberListFill() {
     Passwords.Load({});
     const SchemaTable& members = MemberTable();
     try {
-        Adodc3.setRecordSource(
-            QStringLiteral("select %1 from %2 order by rowid")
-                .arg(members.fieldList({MemberNameField, MemberPasswordField, MemberNoteField}),
-                     members.name));
-        Adodc3.Refresh();
-        Recordset& records = Adodc3.Recordset();
+        Recordset records = MemberListRecords(Database::ofProgramFolder());
         const QStringList readFields = FingerprintFields(records, 3);
         // The rows are checked against their records by the fingerprint alone: the password column
         // shows no stored value to compare.
@@ -136,7 +129,6 @@ void MemberListTab::MemberTotalsChart() {
     QStringList names;
     for (int row = 1; row < MSF4->Rows(); ++row)
         if (MSF4->RowRecord(row) != GridCells::NoRecord) names << MSF4->TextMatrix(row, MemberNameColumn);
-    const QString database = Adodc3.ConnectionString();
     try {
         ::MemberTotalsChart(*Chart, [&] { return MemberTotalsSeries(Database::ofProgramFolder(), names); });
     } catch (const DatabaseError& error) {

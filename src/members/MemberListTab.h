@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/DataControl.h"
 #include "members/MemberPasswords.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
@@ -48,8 +47,6 @@ public:
     ImageControl* Legend = nullptr;
     std::array<CaptionLabel*, 2> LegendCaptions{};
     MemberPasswords Passwords;
-
-    DataControl Adodc3;
 
 private:
     void MemberListFill();

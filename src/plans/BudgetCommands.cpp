@@ -3,14 +3,13 @@
 #include "data/BudgetQueries.h"
 #include "data/Clock.h"
 #include "data/Database.h"
-#include "data/DatabaseError.h"
+#include "data/MonthKey.h"
 #include "data/ProgramSchema.h"
-#include "data/RefusalText.h"
+#include "data/Recordset.h"
+#include "data/TransactionScope.h"
 #include "platform/GridControl.h"
-#include "services/CheckGridRows.h"
-#include "services/GridSnapshot.h"
-#include "services/InCellEditor.h"
-#include "services/OpenDataConnection.h"
+#include "services/GridWrite.h"
+#include "services/RewriteTableFromGrid.h"
 #include "services/ShowCommandNotice.h"
 
 #include <QRadioButton>
@@ -30,14 +29,32 @@ GridSave budgetSave() {
     save.columns = {{1, budget.field(BudgetSubcategoryField)}, {2, budget.field(BudgetAmountField)}};
     // A blank row is never stored; the grid keeps its rows as they are.
     save.dropTrailingBlankRow = false;
+    // The tab tells why it stored nothing in a plain box, as it tells everything else.
+    save.refusalIcon = MessageIcon::None;
     return save;
+}
+
+// The rows stored as the category's budget of the month of the save, each then standing for its row.
+GridWrite writeMonthBudget(const Database& database, const GridSave& save, const QString& category,
+                           const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
+    std::vector<BudgetLine> lines;
+    for (const CheckedGridRow& row : rows)
+        lines.push_back({row.values[0], row.values[1]});
+    GridWrite written;
+    written.readFields = StoredRowFields(database, save.table, grid);
+    const QDateTime savedAt = Clock::now();
+    TransactionScope scope = database.begin();
+    const std::vector<qint64> records = StoreMonthBudget(database, savedAt, category, lines);
+    Recordset stored = MonthBudgetRecords(database, MonthKey(savedAt.date()), category);
+    AddStoredRows(written, rows, records, stored);
+    scope.commit();
+    return written;
 }
 
 } // namespace
 
 bool BudgetTab::SaveMonthBudget() {
     AmountEditing->Hide();
-    OpenDataConnection(Adodc3);
     // The query view's columns are no amounts to store.
     if (!Option2->isChecked()) return false;
     if (!amountsCategory_) {
@@ -45,25 +62,14 @@ bool BudgetTab::SaveMonthBudget() {
         return false;
     }
     const QString category = *amountsCategory_;
-    const QString database = Adodc3.ConnectionString();
+    const Database& database = Database::ofProgramFolder();
     const GridSave save = budgetSave();
-    std::vector<BudgetLine> lines;
-    try {
-        const GridRowsCheck check =
-            CheckGridRows(SnapshotOfGrid(*MSF2), save, SaveFieldKinds(Database::ofProgramFolder(), save));
-        if (check.refused()) {
-            ShowCommandNotice(check.refusal);
-            return false;
-        }
-        for (const CheckedGridRow& row : check.rows)
-            lines.push_back({row.values[0], row.values[1]});
-        StoreMonthBudget(Database::ofProgramFolder(), Clock::now(), category, lines);
-    } catch (const DatabaseError& error) {
-        ShowCommandNotice(
-            TellUndone(error.message(), UndoneAction::Save, QStringLiteral("表中的记录保持原样。")));
-        return false;
-    }
-    ShowCommandNotice(QStringLiteral("保存完毕。"));
+    const GridSaveOutcome outcome =
+        RewriteTableFromGrid(*MSF2, AmountEditing, database, save,
+                             [&](const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
+                                 return writeMonthBudget(database, save, category, grid, rows);
+                             });
+    if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
 
     // The tab stays in the edit view, where every category must stay selectable: its month totals, the
     // saved one's row current again over the amounts still listed for it.

@@ -18,7 +18,6 @@
 #include "services/BuildFrame1.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
-#include "services/OpenDataConnection.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -63,7 +62,7 @@ QString sumText(const BudgetSums& sums, const QString& name) {
     return found == sums.end() ? QString() : centsText(found->second);
 }
 
-QStringList subcategoryNames(const QString& database, const QString& category) {
+QStringList subcategoryNames(const QString& category) {
     QStringList names;
     for (Recordset rs = SubcategoryRecords(Database::ofProgramFolder(), ExpenseCategoryTable(), category);
          !rs.IsEOF(); rs.MoveNext())
@@ -84,7 +83,6 @@ QRadioButton* buildOption(QGroupBox* frame, const char* name, const char* text, 
 BudgetTab::BudgetTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view,
                      std::vector<BoundCommandButton> commands, ControlArray<CaptionLabel>& captions)
     : QObject(view) {
-    OpenDataConnection(Adodc3);
     // The categories' frame has no buttons of its own to put back.
     CategoryFrame = BuildFrame1(view, 37, CategoryHeader, {90, 90, 3945, 6525});
     MSF1 = new GridControl(CategoryFrame);
@@ -147,14 +145,12 @@ int BudgetTab::categoryRow(const QString& category) const {
 void BudgetTab::ShowBudgetTab() {
     Option6->setChecked(true);
     showSave(false);
-    OpenDataConnection(Adodc3);
     BudgetTotalsFill(300);
     BudgetComparisonFill(MSF1->TextMatrix(1, 1));
     AmountEditing->Hide();
 }
 
 void BudgetTab::EnterBudgetQueryMode() {
-    OpenDataConnection(Adodc3);
     AmountEditing->Hide();
     showSave(false);
     BudgetTotalsFill(400);
@@ -162,7 +158,6 @@ void BudgetTab::EnterBudgetQueryMode() {
 }
 
 void BudgetTab::EnterBudgetEditMode() {
-    OpenDataConnection(Adodc3);
     showSave(true);
     BudgetCategoriesFill();
     BudgetAmountsFill(MSF1->TextMatrix(1, 1));
@@ -195,8 +190,7 @@ void BudgetTab::BudgetComparisonFill(const QString& category) {
                       .selectorWidth = 200,
                       .widths = ColumnWidths::Equal(300)});
     try {
-        const QString database = Adodc3.ConnectionString();
-        if (!category.isEmpty()) fillNames(*MSF2, subcategoryNames(database, category));
+        if (!category.isEmpty()) fillNames(*MSF2, subcategoryNames(category));
         TrimTrailingEmptyRow(*MSF2);
         const QString month = MonthKey();
         const BudgetSums spending = MonthSpendingByItem(Database::ofProgramFolder(), month);
@@ -218,7 +212,6 @@ void BudgetTab::BudgetCategoriesFill() {
     filling_ = true;
     SetupGrid(*MSF1, twoColumns(TotalHeader, 350));
     try {
-        const QString database = Adodc3.ConnectionString();
         fillNames(*MSF1, MajorCategoryNames(Database::ofProgramFolder(), ExpenseMajorCategoryTable()));
         if (!MSF1->TextMatrix(1, 1).isEmpty()) {
             const BudgetSums totals = MonthBudgetByMajorCategory(Database::ofProgramFolder(), MonthKey());
@@ -242,8 +235,7 @@ void BudgetTab::BudgetAmountsFill(const QString& category) {
                       .rowHeights = false});
     if (MSF1->TextMatrix(1, 1).isEmpty()) return;
     try {
-        const QString database = Adodc3.ConnectionString();
-        if (!category.isEmpty()) fillNames(*MSF2, subcategoryNames(database, category));
+        if (!category.isEmpty()) fillNames(*MSF2, subcategoryNames(category));
         TrimTrailingEmptyRow(*MSF2);
         const BudgetSums amounts = MonthBudgetOfCategory(Database::ofProgramFolder(), MonthKey(), category);
         // A name listed twice has one sum, and the save stores every row: shown on each row, a save of
@@ -269,7 +261,6 @@ void BudgetTab::SelectBudgetCategory() {
     if (Option2->isChecked()) {
         BudgetAmountsFill(category);
     } else if (Option6->isChecked()) {
-        OpenDataConnection(Adodc3);
         BudgetComparisonFill(category);
     }
 }

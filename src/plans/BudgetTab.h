@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/DataControl.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
 #include "services/CommandButtons.h"
@@ -72,8 +71,6 @@ public:
     InCellEditor* AmountEditing = nullptr;
     QRadioButton* Option6 = nullptr; // "查询本月预算"
     QRadioButton* Option2 = nullptr; // "制定本月预算"
-
-    DataControl Adodc3;
 
 private:
     void showSave(bool shown) const;

@@ -67,13 +67,14 @@ bool rowIsBlank(const GridSnapshot& grid, int row, const std::vector<GridColumnF
     return true;
 }
 
-void checkRequiredCells(const GridSnapshot& grid, int row, const GridSave& save) {
-    for (int required : save.requiredColumns) {
-        if (!cellText(grid, row, required).isEmpty()) continue;
-        if (!save.incompleteMessage.isEmpty()) throw Refusal{save.incompleteMessage};
-        QString name = cellText(grid, 0, required);
-        for (const GridColumnField& column : save.columns)
-            if (column.column == required && name.isEmpty()) name = column.field;
+void checkRequiredCells(const GridSnapshot& grid, int row, const GridSave& save,
+                        const RequiredCells& required) {
+    for (int column : required.columns) {
+        if (!cellText(grid, row, column).isEmpty()) continue;
+        if (!required.refusal.isEmpty()) throw Refusal{required.refusal};
+        QString name = cellText(grid, 0, column);
+        for (const GridColumnField& field : save.columns)
+            if (field.column == column && name.isEmpty()) name = field.field;
         throw Refusal{QStringLiteral("第%1行的%2没有填写，没有保存。").arg(row).arg(name)};
     }
 }
@@ -90,13 +91,19 @@ GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
             // A stored record is never skipped as blank: emptied, it must still answer to the required cells.
             const bool keepsItsRecord = save.rows == GridSave::Rows::InPlace && shown != GridCells::NoRecord;
             if (!keepsItsRecord && rowIsBlank(grid, row, save.columns)) continue;
-            checkRequiredCells(grid, row, save);
+            if (!save.required.empty()) checkRequiredCells(grid, row, save, save.required.front());
             CheckedGridRow checked{row, shown, {}};
-            for (size_t i = 0; i < save.columns.size(); ++i)
-                checked.values.push_back(
-                    storedCell(grid, row, save.columns[i], kinds[i], save.badValueMessage));
+            for (size_t i = 0; i < save.columns.size(); ++i) {
+                const GridColumnField& column = save.columns[i];
+                checked.values.push_back(column.storedAs
+                                             ? column.storedAs(row)
+                                             : storedCell(grid, row, column, kinds[i], save.badValueMessage));
+            }
             check.rows.push_back(std::move(checked));
         }
+        for (size_t further = 1; further < save.required.size(); ++further)
+            for (const CheckedGridRow& checked : check.rows)
+                checkRequiredCells(grid, checked.row, save, save.required[further]);
     } catch (const Refusal& refusal) {
         return {refusal.message, {}};
     }

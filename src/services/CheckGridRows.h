@@ -27,9 +27,10 @@ struct GridRowsCheck {
 };
 
 // The rows of the grid the save is to store, each checked (its required cells, and each cell as its
-// field stores it) in grid order; the first row that can't be stored refuses the whole save. Blank rows,
-// and in a save of new rows those that show a stored record, are left out. `kinds` are the kinds of the
-// save's fields, in the order of its columns. Reads nothing but its arguments.
+// field stores it, or as its column's rule says) in grid order; the first row that can't be stored
+// refuses the whole save. Blank rows, and in a save of new rows those that show a stored record, are left
+// out. `kinds` are the kinds of the save's fields, in the order of its columns. Reads nothing but its
+// arguments; a DatabaseError a column's rule throws goes through.
 GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
                             const std::vector<FieldKind>& kinds);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/MessageService.h"
+#include "services/SavedGridRow.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -13,19 +16,18 @@ class Recordset;
 struct GridColumnField {
     int column;
     QString field;
+    // What the row's cell stores, in place of its text as the field takes it: the value the page holds
+    // for the row (grid row, counted as the grid counts them) where the cell only stands for it. Runs
+    // while the rows are checked, before anything is written; a DatabaseError it throws stops the save
+    // and is shown as a fault.
+    std::function<QVariant(int row)> storedAs{};
 };
 
-// A grid row that a save stored, with the record now standing for it.
-struct SavedGridRow {
-    int row;
-    qint64 record;
-    // The row showed no stored record of the table or group before the save.
-    bool isNew;
-    // What the record the row showed held in the save's columns, in their order, before a whole rewrite
-    // replaced it (a rename is told by it); empty for a new row.
-    std::vector<QVariant> before{};
-    // What the row stored in the save's columns, in their order.
-    std::vector<QVariant> values{};
+// Cells a stored row must have filled, and the text shown for a row that lacks one in place of the
+// sentence naming the row and the cell.
+struct RequiredCells {
+    std::vector<int> columns;
+    QString refusal{};
 };
 
 // How one grid is saved into its table.
@@ -54,13 +56,10 @@ struct GridSave {
     // A wholly blank last row is taken out of the grid first; kept, it stays there. A blank row is
     // never stored either way.
     bool dropTrailingBlankRow = true;
-    // An empty cell still sets its field, to no value; by default it is left unset.
-    bool writeEmptyCells = false;
-    // Columns every stored row must have filled.
-    std::vector<int> requiredColumns{};
-    // The text shown for a row that lacks a required cell, in place of the sentence naming the row
-    // and the cell.
-    QString incompleteMessage{};
+    // The cells every stored row must have, in the order they are asked for. The first are asked for
+    // row by row, with the values of the cells; each further set only once every row has all before
+    // it, so that the user mends one kind of gap at a time.
+    std::vector<RequiredCells> required{};
     // The text shown for a row with a cell its field can't store (a number that names none, a date that
     // names no day), in place of the sentence naming the row and the cell.
     QString badValueMessage{};
@@ -89,5 +88,11 @@ struct GridSave {
     // Runs in the save's transaction after every row is written, for what goes with them (the account
     // totals of new rows). A DatabaseError it throws undoes the whole save and is shown.
     std::function<void(const std::vector<SavedGridRow>&)> alsoInTransaction{};
-    QString savedMessage = QStringLiteral("保存完毕。");
+
+    // The icon of the box that tells why the save stored nothing: a row refused, the table moved away
+    // from the grid, a failed write.
+    MessageIcon refusalIcon = MessageIcon::Warning;
+    // A fault met reading the table's fields, before any row is checked, is shown as the page shows a
+    // fault of its reads rather than as a save undone.
+    bool fieldFaultShownAsFault = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/GridSave.h"
+#include "services/GridWrite.h"
 
 #include <QString>
 #include <vector>
@@ -18,16 +19,19 @@ struct GridSaveOutcome {
         Refused,
     };
     Kind kind;
-    QString message;
-    std::vector<SavedGridRow> rows;
+    // The text shown for a refusal.
+    QString message{};
+    std::vector<SavedGridRow> rows{};
+    // The blank last row the save dropped was the one the user had chosen: the grid has no chosen row.
+    bool chosenRowDropped = false;
 };
 
 // 保存 of a grid: the editor is hidden, a blank last row dropped when the save says so, the rows checked
-// (CheckGridRows) before anything is written, then written in one transaction (WriteGridRows). Any
-// refusal or failure leaves the table as it was and is shown in one sentence, and "保存完毕。" is shown
-// only once all is committed, and only when something was stored: a save of new rows that finds none
-// says nothing. Afterwards each stored row carries its new record. A blank last row that was the current
-// one leaves the grid without a current row. The save reads
-// with record sets of its own, so what runs in its transaction may read the table too.
+// (CheckGridRows) before anything is written, then written in one transaction, by `writer` or else as
+// the save's mode writes them (WriteGridRows). Any refusal or failure leaves the table as it was and is
+// shown in one sentence (ShowGridSaveRefusal), and "保存完毕。" is shown only once all is committed, and
+// only when something was stored: a save of new rows that finds none says nothing. Afterwards each
+// stored row carries its new record (ReidentifyGridRows). The save reads with record sets of its own, so
+// what runs in its transaction may read the table too.
 GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, const Database& database,
-                                     const GridSave& save);
+                                     const GridSave& save, const GridWriter& writer = {});

@@ -3,27 +3,29 @@
 #include "services/CheckGridRows.h"
 #include "services/GridSave.h"
 #include "services/GridSnapshot.h"
+#include "services/GridWrite.h"
 
-#include <QString>
-#include <QStringList>
 #include <vector>
 
 class Database;
 
-struct GridWrite {
-    // Why nothing was written: the table no longer holds what the grid showed. Empty once written.
-    QString refusal;
-    std::vector<SavedGridRow> rows;
-    // For each stored row, in the same order, the fingerprint of its record over `readFields`.
-    std::vector<quint64> fingerprints;
-    QStringList readFields;
-    bool refused() const { return !refusal.isEmpty(); }
-};
+// The three ways a grid's checked rows are stored into the save's table, one for each of its modes
+// (GridSave::Rows), each in one transaction with what the save runs alongside them. A failing write
+// throws DatabaseError, and the transaction leaves every table as it was.
 
-// The checked rows stored into the save's table in one transaction, with what the save runs alongside
-// them. A whole rewrite first makes sure the table (or group) holds just the records the grid shows, as
-// they were read, so that no record the grid does not show is lost, none deleted meanwhile comes back,
-// and no newer value is written over; otherwise it writes nothing and says why. A failing write throws
-// DatabaseError, and the transaction leaves every table as it was.
-GridWrite WriteGridRows(const Database& database, const GridSave& save, const GridSnapshot& grid,
-                        const std::vector<CheckedGridRow>& rows);
+// The table (or group) emptied and every row written again in grid order. It first makes sure the table
+// holds just the records the grid shows, as they were read, so that no record the grid does not show is
+// lost, none deleted meanwhile comes back, and no newer value is written over; otherwise it writes
+// nothing and says why.
+GridWrite RewriteAllGridRows(const Database& database, const GridSave& save, const GridSnapshot& grid,
+                             const std::vector<CheckedGridRow>& rows);
+
+// The rows appended as new records; the stored ones stay as they are.
+GridWrite AppendNewGridRows(const Database& database, const GridSave& save, const GridSnapshot& grid,
+                            const std::vector<CheckedGridRow>& rows);
+
+// Each row that shows a stored record changes that record where it stands, the others are appended.
+// Every record shown is first checked to still hold what was read; otherwise nothing is written and it
+// says why.
+GridWrite WriteGridRowsInPlace(const Database& database, const GridSave& save, const GridSnapshot& grid,
+                               const std::vector<CheckedGridRow>& rows);

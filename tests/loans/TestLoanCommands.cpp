@@ -1,10 +1,12 @@
 #include "data/Connection.h"
 #include "data/MoneyText.h"
 #include "loans/LoansFixture.h"
+#include "services/RecordFingerprint.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -585,5 +587,82 @@ TEST(LoanCommands, ARepaymentDeleteRefusedForItsChangedLoanTellsOnlyOfTheDelete)
                          u("这笔借款已被修改或删除，还款没有删除；请重新打开后再操作。\n记录保持原样。")}));
         EXPECT_EQ(allTables(twin), before);
         EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("100")});
+    }
+}
+
+// After a repayment save every row of both grids stands for the record it was stored as, so that the
+// next command on any of them acts on exactly that record.
+TEST(LoanCommands, AfterARepaymentSaveEachRowStandsForTheRecordItWasStoredAs) {
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        TestProgramFolder folder;
+        addAccount("现金", 1000 * twin.loanSign, -100 * twin.loanSign);
+        addLoan(twin, 1, "现金", 1000, 100, 900);
+        addRepayment(twin, 1, "现金", 100);
+        LoansUnderTest shown(twin);
+        ScriptedMessages messages;
+        shown.press(AddRepayment);
+        shown.enterRepayment(2, "现金", "30");
+        shown.press(AddRepayment);
+        shown.enterRepayment(3, "现金", "70");
+        shown.press(SaveRepayments);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+
+        // The loan was written anew with what it repaid: its row follows it to its new record.
+        const qint64 loan = shown.loans().RowRecord(1);
+        Recordset loanRecord = readTable(u("select * from %1 where _rowid_ = ?").arg(twin.loans), {loan});
+        ASSERT_EQ(loanRecord.RecordCount(), 1);
+        EXPECT_TRUE(RowShowsRecord(shown.loans(), 1, loanRecord));
+        EXPECT_EQ(cents(loanRecord.Value(u("已还款"))), 20000);
+        std::set<qint64> records;
+        for (int row = 1; row <= 3; ++row) {
+            SCOPED_TRACE(row);
+            const qint64 record = shown.repayments().RowRecord(row);
+            records.insert(record);
+            Recordset repayment =
+                readTable(u("select * from %1 where _rowid_ = ?").arg(twin.repayments), {record});
+            ASSERT_EQ(repayment.RecordCount(), 1);
+            EXPECT_TRUE(RowShowsRecord(shown.repayments(), row, repayment));
+            EXPECT_NE(shown.repayments().RowFingerprint(row), 0u) << "a row checked by its identity alone";
+            EXPECT_EQ(ValueText(repayment.Value(u("还款金额"))), shown.repayments().TextMatrix(row, 3));
+        }
+        EXPECT_EQ(records.size(), 3u);
+
+        // So a new repayment is deleted as it was stored, the loan's row then standing for the loan.
+        shown.clickRepayment(2, 5);
+        messages.answerYes();
+        shown.press(DeleteRepayment);
+        EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
+        EXPECT_EQ(shown.column(shown.repayments(), 3), (QStringList{u("100"), u("70")}));
+        EXPECT_EQ(cents(loanField(twin, 1, "已还款")), 17000);
+        expectLedgerAgrees(twin);
+    }
+}
+
+// A stored repayment holds each value as its field stores it, so that every program reading the table
+// reads the same: the date as text, the amount as a number, the flag and the ordinal as whole numbers, the
+// loan's keys as text, an empty note as no value.
+TEST(LoanCommands, ARepaymentIsStoredWithTheKindsItsFieldsTake) {
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        TestProgramFolder folder;
+        addAccount("现金");
+        addLoan(twin, 1, "现金", 1000);
+        LoansUnderTest shown(twin);
+        ScriptedMessages messages;
+        shown.press(AddRepayment);
+        shown.enterRepayment(1, "现金", "12.5");
+        shown.press(SaveRepayments);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        Recordset stored =
+            readTable(u("select typeof(还款日期), length(还款日期), typeof(还款账户), typeof(还款金额), "
+                        "还款金额, typeof(还款人), 备注 is null, typeof(保存), 保存, typeof(区别), "
+                        "typeof(区别1), typeof(区别2), 区别2 from %1")
+                          .arg(twin.repayments));
+        ASSERT_EQ(stored.RecordCount(), 1);
+        QStringList values;
+        for (int i = 0; i < stored.FieldCount(); ++i)
+            values << ValueText(stored.Value(i));
+        EXPECT_EQ(values.join(u("|")), u("text|10|text|real|12.5|text|1|integer|1|text|text|integer|1"));
     }
 }

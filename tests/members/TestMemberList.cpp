@@ -236,6 +236,62 @@ TEST_F(MemberList, APlainStoredPasswordIsHashedByTheNextSave) {
     EXPECT_TRUE(signsIn(u("旧"), u("plain1")));
 }
 
+// The password cell shows only a mask: each row stores the password the page holds for it. A row whose
+// password was typed stores the hash of what was typed, an untouched one the stored hash exactly, renamed
+// or not; and once saved, a row holds what it stored, so the next save stores the same again.
+TEST_F(MemberList, EachRowStoresThePasswordHeldForItAndAnUntouchedOneKeepsItsHash) {
+    struct Member {
+        const char* name;
+        QString password;
+        // Typed over the name and over the password cell before the save; none leaves the cell as it is.
+        const char* renamed;
+        const char* typed;
+    };
+    const std::vector<Member> rows = {
+        {"甲", u("pa"), nullptr, "new-a"},
+        {"乙", u("pb"), "乙乙", nullptr},
+        {"丙", u("pc"), nullptr, nullptr},
+        {"丁", u("pd"), "丁丁", "new-d"},
+    };
+    QStringList heldBefore{storedPasswords().value(0)};
+    for (const Member& row : rows) {
+        addMember(row.name, MakePasswordHashText(row.password));
+        heldBefore << storedPasswords().constLast();
+    }
+    MembersUnderTest members;
+    ScriptedMessages messages;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int row = int(i) + 2;
+        if (rows[i].renamed != nullptr) members.type(row, 1, u(rows[i].renamed));
+        if (rows[i].typed != nullptr) members.type(row, 2, QString::fromLatin1(rows[i].typed));
+    }
+    members.press(16);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    messages.clear();
+
+    const QStringList stored = storedPasswords();
+    ASSERT_EQ(stored.size(), qsizetype(rows.size() + 1));
+    EXPECT_EQ(stored[0], heldBefore[0]) << "the member no one touched";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Member& row = rows[i];
+        SCOPED_TRACE(row.name);
+        const QString name = u(row.renamed != nullptr ? row.renamed : row.name);
+        if (row.typed == nullptr) {
+            EXPECT_EQ(stored[qsizetype(i) + 1], heldBefore[qsizetype(i) + 1]);
+        } else {
+            EXPECT_TRUE(IsPasswordHashText(stored[qsizetype(i) + 1]));
+            EXPECT_TRUE(signsIn(name, QString::fromLatin1(row.typed)));
+            EXPECT_FALSE(signsIn(name, row.password));
+        }
+    }
+    EXPECT_EQ(members.column(2), QStringList(qsizetype(rows.size() + 1), MemberPasswords::Mask));
+
+    members.press(14);
+    members.press(16);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    EXPECT_EQ(storedPasswords(), stored);
+}
+
 TEST_F(MemberList, NeverLeavesTheTableWithoutAMemberWhoCanSignIn) {
     MembersUnderTest members;
     ScriptedMessages messages;

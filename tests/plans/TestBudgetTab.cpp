@@ -1,7 +1,10 @@
 #include "data/BudgetDifference.h"
 #include "data/Clock.h"
 #include "data/Connection.h"
+#include "data/Recordset.h"
+#include "data/ValueText.h"
 #include "plans/PlansFixture.h"
+#include "services/RecordFingerprint.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -9,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <set>
 #include <sqlite3.h>
 
 namespace {
@@ -491,6 +495,72 @@ TEST(BudgetTab, ASaveStoresEveryRowButTheWhollyBlankOnes) {
     EXPECT_EQ(monthBudget(), (QStringList{u("其他||80|1"), u("餐饮|早餐||1")}));
     EXPECT_TRUE(TableText(u("预算表"))[0].startsWith(u("2026-12-14|")));
     EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u("80"), QString()}));
+}
+
+// After a save each amounts row stands for the budget row stored from it, and a wholly blank row for
+// none; a refused save leaves them standing for what they stood for.
+TEST(BudgetTab, AfterASaveEachAmountsRowStandsForTheBudgetRowStoredFromIt) {
+    TestProgramFolder folder;
+    FrozenClock clock(InDecember);
+    addCategory("餐饮", {"早餐", "午餐", "晚餐"});
+    addCategory("其他", {});
+    addBudget("2026-12-01", "餐饮", "早餐", 40);
+    ScriptedMessages messages;
+    PlansUnderTest shown;
+    shown.setBudgets();
+    const auto recordsShown = [&] {
+        std::vector<qint64> records;
+        for (int row = 1; row < shown.amounts().Rows(); ++row)
+            records.push_back(shown.amounts().RowRecord(row));
+        return records;
+    };
+    // Each row's record holds the row's subcategory and amount under the category, and the row the
+    // fingerprint of what was stored.
+    const auto expectRowsStandForTheirRecords = [&] {
+        std::set<qint64> distinct;
+        for (int row = 1; row < shown.amounts().Rows(); ++row) {
+            SCOPED_TRACE(row);
+            const qint64 record = shown.amounts().RowRecord(row);
+            distinct.insert(record);
+            Recordset stored =
+                Recordset::Open(folder.databasePath(), u("select * from 预算表 where _rowid_ = ?"), {record});
+            ASSERT_EQ(stored.RecordCount(), 1);
+            EXPECT_EQ(ValueText(stored.Value(u("项目大类"))), u("餐饮"));
+            EXPECT_EQ(ValueText(stored.Value(u("项目小类"))), shown.amounts().TextMatrix(row, 1));
+            EXPECT_EQ(ValueText(stored.Value(u("预算金额"))), shown.amounts().TextMatrix(row, 2));
+            EXPECT_TRUE(RowShowsRecord(shown.amounts(), row, stored));
+            EXPECT_NE(shown.amounts().RowFingerprint(row), 0u);
+        }
+        EXPECT_EQ(distinct.size(), size_t(shown.amounts().Rows() - 1));
+    };
+
+    shown.typeAmount(2, "25");
+    shown.save();
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    messages.clear();
+    expectRowsStandForTheirRecords();
+
+    const std::vector<qint64> afterFirst = recordsShown();
+    shown.typeAmount(1, "1,50");
+    shown.save();
+    EXPECT_EQ(messages.texts().size(), 1);
+    messages.clear();
+    EXPECT_EQ(recordsShown(), afterFirst);
+
+    // Saved again without a refill: the rows follow the rows that replaced the first save's.
+    shown.typeAmount(1, "50");
+    shown.save();
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    messages.clear();
+    expectRowsStandForTheirRecords();
+    EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|早餐|50|1"), u("餐饮|午餐|25|2"), u("餐饮|晚餐||3")}));
+
+    // A category without subcategories lists one wholly blank row, which stores nothing and stands for
+    // nothing.
+    shown.clickCell(shown.categories(), 2, 1);
+    shown.save();
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    EXPECT_EQ(recordsShown(), std::vector<qint64>{GridCells::NoRecord});
 }
 
 // The frame of the subcategories and the tab's view put back the face of 保存 once the mouse has left it.

@@ -1,3 +1,4 @@
+#include "data/DatabaseError.h"
 #include "data/ValueText.h"
 #include "services/CheckGridRows.h"
 #include "support/PrintQString.h"
@@ -17,7 +18,7 @@ GridSave transferSave(GridSave::Rows rows) {
     return {.table = u("转账表"),
             .columns = {{1, u("转出账户")}, {2, u("转账金额")}, {3, u("转账时间")}, {4, u("已付")}},
             .rows = rows,
-            .requiredColumns = {1, 2}};
+            .required = {{.columns = {1, 2}}}};
 }
 
 struct Row {
@@ -96,4 +97,57 @@ TEST(CheckGridRows, TellsTheRowsToStoreOrTheFirstRowThatCantBeStored) {
         EXPECT_EQ(check.refused(), !c.refusal.isEmpty());
         EXPECT_EQ(accepted(check), c.accepted);
     }
+}
+
+TEST(CheckGridRows, FurtherRequiredCellsAreAskedForOnlyOnceEveryRowHasTheFirst) {
+    const QString NoAccount = u("请设置账户。");
+    const QString Incomplete = u("请填写金额和时间。");
+    GridSave save = transferSave(GridSave::Rows::All);
+    save.required = {{{1}, NoAccount}, {{2, 3}, Incomplete}};
+    const Row complete{0, {u("现金"), u("5"), u("2024-3-5"), QString()}};
+    const Row noTime{0, {u("现金"), u("5"), QString(), QString()}};
+    const Row noAccount{0, {QString(), u("5"), u("2024-3-5"), QString()}};
+    const Row badAmount{0, {u("现金"), u("abc"), QString(), QString()}};
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        QString refusal;
+    };
+    const std::vector<Case> cases = {
+        {"a later row without its account comes before an earlier one without its time",
+         {noTime, noAccount},
+         NoAccount},
+        {"a value that can't be stored comes before a missing time",
+         {noTime, badAmount},
+         u("第2行的转账金额不是数字，没有保存。")},
+        {"every row has its account and values", {complete, noTime}, Incomplete},
+        {"every row complete", {complete, complete}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GridRowsCheck check = CheckGridRows(snapshot(c.rows), save, Kinds);
+        EXPECT_EQ(check.refusal, c.refusal);
+        EXPECT_EQ(check.rows.size(), c.refusal.isEmpty() ? c.rows.size() : 0u);
+    }
+}
+
+TEST(CheckGridRows, AColumnWithARuleStoresWhatTheRuleGivesForItsRow) {
+    // The amount cell only stands for a value the page holds per row, as a masked password does.
+    GridSave save = transferSave(GridSave::Rows::All);
+    std::vector<int> asked;
+    save.columns[1].storedAs = [&](int row) {
+        asked.push_back(row);
+        return QVariant(u("held %1").arg(row));
+    };
+    const Row masked{0, {u("现金"), u("******"), QString(), QString()}};
+    const Row blank{0, {QString(), QString(), QString(), QString()}};
+
+    const GridRowsCheck check = CheckGridRows(snapshot({masked, blank, masked}), save, Kinds);
+    EXPECT_EQ(check.refusal, QString());
+    EXPECT_EQ(accepted(check), (QStringList{u("1:0:现金|held 1|NULL|NULL"), u("3:0:现金|held 3|NULL|NULL")}));
+    EXPECT_EQ(asked, (std::vector<int>{1, 3})) << "a blank row holds nothing to store";
+
+    // A rule that fails stops the check: it is no refusal of the row.
+    save.columns[1].storedAs = [](int) -> QVariant { throw DatabaseError(u("内存不足，无法保存密码。")); };
+    EXPECT_THROW(CheckGridRows(snapshot({masked}), save, Kinds), DatabaseError);
 }

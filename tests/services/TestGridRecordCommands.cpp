@@ -39,7 +39,7 @@ const QStringList AccountHeaders = {u("账户名称"), u("初始金额"), u("收
 
 GridSave accountSave() {
     GridSave save{.table = Accounts,
-                  .requiredColumns = {2},
+                  .required = {{.columns = {2}}},
                   .keys = GridSave::Keys::RowOrdinal,
                   .ordinalField = u("区别"),
                   .stampField = u("区别1")};
@@ -369,7 +369,9 @@ TEST_F(GridRecordCommands, SaveDropsOrKeepsTheTrailingBlankRowAndNeverStoresABla
         GridSave save = CategorySave;
         save.dropTrailingBlankRow = c.drop;
 
-        EXPECT_EQ(saveGrid(save).kind, GridSaveOutcome::Kind::Saved);
+        const GridSaveOutcome outcome = saveGrid(save);
+        EXPECT_EQ(outcome.kind, GridSaveOutcome::Kind::Saved);
+        EXPECT_EQ(outcome.chosenRowDropped, c.drop);
         EXPECT_EQ(messages.texts(), QStringList{Saved});
         messages.clear();
         EXPECT_FALSE(box.isVisibleTo(&page));
@@ -539,8 +541,7 @@ TEST_F(GridRecordCommands, ASaveOfNewRowsAppendsThemAndLeavesTheStoredOnes) {
     AddGridInputRow(grid, count, {1, 2, 3, 4});
     GridSave save{.table = Transfers,
                   .rows = GridSave::Rows::NewOnly,
-                  .requiredColumns = {1, 2, 3, 4},
-                  .incompleteMessage = u("转账信息不完整,无法保存。"),
+                  .required = {{{1, 2, 3, 4}, u("转账信息不完整,无法保存。")}},
                   .keys = GridSave::Keys::RowOrdinal,
                   .ordinalField = u("区别"),
                   .stampField = u("区别1")};
@@ -597,7 +598,7 @@ TEST_F(GridRecordCommands, AStoredLoanKeepsItsKeysAndRepaidAmountsAndANewOneGets
     grid.setTextMatrix(2, 2, u("银行"));
     grid.setTextMatrix(2, 4, u("500"));
     GridSave save{.table = Loans,
-                  .requiredColumns = {2},
+                  .required = {{.columns = {2}}},
                   .keys = GridSave::Keys::NextOrdinal,
                   .ordinalField = u("区别"),
                   .stampField = u("区别1"),
@@ -617,4 +618,145 @@ TEST_F(GridRecordCommands, AStoredLoanKeepsItsKeysAndRepaidAmountsAndANewOneGets
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_FALSE(stored[0].isNew);
     EXPECT_TRUE(stored[1].isNew);
+}
+
+// A page that writes its rows its own way still saves through the one grid save: the rows are checked
+// first, the writer is called with them, and what it did is told and shown on the grid as any save's.
+TEST_F(GridRecordCommands, APageWritersOutcomeIsToldAndShownAsEverySavesIs) {
+    const QString DiskFull = u("磁盘已满。");
+    struct Case {
+        const char* name;
+        // What the save asks of the rows and how the page tells a refusal.
+        std::function<void(GridSave&)> page;
+        // What the writer does with the checked rows it is given.
+        std::function<GridWrite(const std::vector<CheckedGridRow>&)> writes;
+        GridSaveOutcome::Kind kind;
+        QStringList said;
+        MessageIcon icon;
+        // Whether the writer was reached, and the records the rows show afterwards.
+        bool written;
+        std::vector<qint64> records;
+    };
+    const auto storesAs = [](std::vector<qint64> records) {
+        return [records](const std::vector<CheckedGridRow>& rows) {
+            GridWrite written;
+            for (size_t i = 0; i < rows.size(); ++i) {
+                written.rows.push_back({rows[i].row, records[i], true});
+                written.fingerprints.push_back(0);
+            }
+            return written;
+        };
+    };
+    const auto untouched = [](GridSave&) {};
+    const auto plainBox = [](GridSave& save) { save.refusalIcon = MessageIcon::None; };
+    const std::vector<Case> cases = {
+        {"stored",
+         untouched,
+         storesAs({41, 42}),
+         GridSaveOutcome::Kind::Saved,
+         {Saved},
+         MessageIcon::None,
+         true,
+         {41, 42}},
+        {"nothing new found",
+         [](GridSave& save) { save.rows = GridSave::Rows::NewOnly; },
+         [](const std::vector<CheckedGridRow>&) {
+             return GridWrite{.refusal = {}, .foundNothingToStore = true};
+         },
+         GridSaveOutcome::Kind::Saved,
+         {},
+         MessageIcon::None,
+         true,
+         {}},
+        {"refused by the writer, in the page's plain box",
+         plainBox,
+         [](const std::vector<CheckedGridRow>&) { return GridWrite{u("请设置还款账户。")}; },
+         GridSaveOutcome::Kind::Refused,
+         {u("请设置还款账户。")},
+         MessageIcon::None,
+         true,
+         {}},
+        {"a failed write, in the page's box",
+         untouched,
+         [&](const std::vector<CheckedGridRow>&) -> GridWrite { throw DatabaseError(DiskFull); },
+         GridSaveOutcome::Kind::Refused,
+         {u("磁盘已满。\n没有保存，表中的记录保持原样。")},
+         MessageIcon::Warning,
+         true,
+         {}},
+        {"a row refused before the writer",
+         [](GridSave& save) {
+             save.required = {{{2}, u("请填写代码。")}};
+         },
+         storesAs({41, 42}),
+         GridSaveOutcome::Kind::Refused,
+         {u("请填写代码。")},
+         MessageIcon::Warning,
+         false,
+         {}},
+        {"a column's rule fails: a fault, whatever the page's box",
+         [&](GridSave& save) {
+             save.refusalIcon = MessageIcon::None;
+             save.columns[1].storedAs = [&](int) -> QVariant { throw DatabaseError(DiskFull); };
+         },
+         storesAs({41, 42}),
+         GridSaveOutcome::Kind::Refused,
+         {DiskFull},
+         MessageIcon::Warning,
+         false,
+         {}},
+        {"fields unreadable, told as an undone save",
+         [](GridSave& save) { save.columns[1].field = u("没有的字段"); },
+         storesAs({41, 42}),
+         GridSaveOutcome::Kind::Refused,
+         {u("表“收入分类表”中没有字段“没有的字段”。\n没有保存，表中的记录保持原样。")},
+         MessageIcon::Warning,
+         false,
+         {}},
+        {"fields unreadable, told as a fault where the page says so",
+         [](GridSave& save) {
+             save.columns[1].field = u("没有的字段");
+             save.refusalIcon = MessageIcon::None;
+             save.fieldFaultShownAsFault = true;
+         },
+         storesAs({41, 42}),
+         GridSaveOutcome::Kind::Refused,
+         {u("表“收入分类表”中没有字段“没有的字段”。")},
+         MessageIcon::Warning,
+         false,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder caseFolder;
+        connect();
+        subcategory(u("工资"), "基本", "jb");
+        fill({u("项目小类"), u("快速代码")}, Subcategories);
+        AddGridInputRow(grid, editor, 1);
+        grid.setTextMatrix(2, 1, u("加班"));
+        grid.setTextMatrix(2, 2, QString());
+        const qint64 storedRecord = grid.RowRecord(1);
+        GridSave save{.table = Subcategories, .columns = {{1, u("项目小类")}, {2, u("快速代码")}}};
+        c.page(save);
+        bool written = false;
+        const GridSaveOutcome outcome =
+            RewriteTableFromGrid(grid, &editor, *database, save,
+                                 [&](const GridSnapshot&, const std::vector<CheckedGridRow>& rows) {
+                                     written = true;
+                                     return c.writes(rows);
+                                 });
+
+        EXPECT_EQ(outcome.kind, c.kind);
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(messages.texts(), c.said);
+        if (!c.said.isEmpty()) {
+            EXPECT_EQ(messages.shown().back().icon, c.icon);
+        }
+        messages.clear();
+        const std::vector<qint64> recordsAfter = {grid.RowRecord(1), grid.RowRecord(2)};
+        const std::vector<qint64> unchanged{storedRecord, GridCells::NoRecord};
+        EXPECT_EQ(recordsAfter, c.records.empty() ? unchanged : c.records)
+            << "only a stored write re-identifies the rows";
+        EXPECT_EQ(TableText(Subcategories), QStringList{u("工资|基本|jb")}) << "the writer alone writes";
+    }
 }

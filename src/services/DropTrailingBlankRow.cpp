@@ -1,0 +1,15 @@
+#include "services/DropTrailingBlankRow.h"
+
+#include "platform/GridControl.h"
+#include "services/GridRoutines.h"
+#include "services/InCellEditor.h"
+
+bool DropTrailingBlankRow(GridControl& grid, InCellEditor* editor) {
+    const int rowsBefore = grid.Rows();
+    const bool chosenRowLast = grid.Row() == rowsBefore - 1;
+    TrimTrailingEmptyRow(grid);
+    if (grid.Rows() == rowsBefore) return false;
+    if (editor != nullptr) editor->RowRemoved(rowsBefore - 1);
+    if (chosenRowLast) grid.setRow(0);
+    return chosenRowLast;
+}
