@@ -7,6 +7,7 @@
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Statement.h"
+#include "data/StoredRecord.h"
 #include "data/ValueText.h"
 
 namespace {
@@ -16,9 +17,7 @@ const QString SumField = QStringLiteral("总金额");
 } // namespace
 
 Recordset EntryRecord(const Database& database, const SchemaTable& entries, qint64 record) {
-    return OpenQuery(database,
-                     QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(entries.name)),
-                     {record});
+    return StoredRecord(database, entries.name, record);
 }
 
 qlonglong EntryCount(const Database& database, const SchemaTable& entries) {

@@ -6,6 +6,7 @@
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Statement.h"
+#include "data/StoredRecord.h"
 #include "data/ValueText.h"
 
 Recordset LoanRecords(const Database& database, const SchemaTable& loans, bool unpaidOnly) {
@@ -16,8 +17,7 @@ Recordset LoanRecords(const Database& database, const SchemaTable& loans, bool u
 }
 
 Recordset LoanRecord(const Database& database, const SchemaTable& loans, qint64 record) {
-    return OpenQuery(
-        database, QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(loans.name)), {record});
+    return StoredRecord(database, loans.name, record);
 }
 
 LoanLink LoanLinkOf(const Recordset& loan, const SchemaTable& loans) {

@@ -1,10 +1,10 @@
 #include "services/DeleteRecordAtGridRow.h"
 
-#include "data/Connection.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/Recordset.h"
 #include "data/RefusalText.h"
+#include "data/StoredRecord.h"
 #include "data/TransactionScope.h"
 #include "platform/GridCells.h"
 #include "platform/GridControl.h"
@@ -53,9 +53,7 @@ GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, const Database& datab
     try {
         TransactionScope scope = database.begin();
         // A record set of its own: what runs in the transaction may read the table too.
-        Recordset records = Recordset::Open(
-            database.filePath(), QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(table)),
-            {record});
+        Recordset records = StoredRecord(database, table, record);
         if (records.RecordCount() != 1 || !RowShowsRecord(grid, row, records)) {
             refuse(RecordChanged);
             return GridDeleteOutcome::Refused;
