@@ -113,9 +113,8 @@ std::vector<qint64> StoreMonthBudget(const Database& database, const QDateTime& 
     TransactionScope scope = database.begin();
     database.connection().execute(
         QStringLiteral("delete from %1 where %2").arg(QuotedName(budget.name), group), groupValues);
-    Recordset rows = Recordset::Open(
-        database.filePath(), QStringLiteral("select * from %1 where %2").arg(QuotedName(budget.name), group),
-        groupValues);
+    // Emptied by the delete: the new rows are added to it.
+    Recordset rows = MonthBudgetRecords(database, MonthKey(savedAt.date()), category);
     std::vector<qint64> stored;
     for (const BudgetLine& line : lines) {
         rows.AddNew();
