@@ -66,14 +66,21 @@ std::optional<QString> AccountOfBox(const QString& boxText) {
 
 AccountReportQuery AccountReportListQuery(const AccountReportScope& scope) {
     const QString date = DateScanKey(field(EntryDateField), scope.period);
+    // The index gives its entries in date order for nothing; a table read through is put in date
+    // order by AccountReportEntries, which over many entries costs far less than the query's sort.
+    const QString order = DateIndexServes(scope.period) ? QStringLiteral(" order by %1, rowid").arg(date)
+                                                        : QStringLiteral(" order by rowid");
     return reportQuery(IncomeTable().fieldList({EntryDateField, EntryItemField, EntryPayeeField,
                                                 EntryAmountField, EntryNoteField}),
-                       scope, true, date, QStringLiteral(" order by %1, rowid").arg(date));
+                       scope, true, date, order);
 }
 
 Recordset AccountReportEntries(const Database& database, const AccountReportScope& scope) {
     const AccountReportQuery list = AccountReportListQuery(scope);
-    return OpenQuery(database, list.sql, list.parameters);
+    Recordset listed = OpenQuery(database, list.sql, list.parameters);
+    // The date field has no collation of its own, which is the order SortRows gives.
+    listed.SortRows(ListedDate);
+    return listed;
 }
 
 AccountReportQuery AccountReportSummaryQuery(const AccountReportScope& scope) {

@@ -34,10 +34,11 @@ struct AccountReportScope {
 // name, matched by the whole of it.
 std::optional<QString> AccountOfBox(const QString& boxText);
 
-// The date, item, payer, amount and note of each entry, in date order; entries of one day in stored
-// order.
+// The date, item, payer, amount and note of each entry. In date order where the date index finds the
+// period's entries, entries of one day in stored order; otherwise in stored order.
 AccountReportQuery AccountReportListQuery(const AccountReportScope& scope);
-// The entries of that query on a record set of its own. Throws DatabaseError.
+// The entries of that query on a record set of its own, in date order, entries of one day in stored
+// order. Throws DatabaseError.
 Recordset AccountReportEntries(const Database& database, const AccountReportScope& scope);
 // One row over every date: "项目数", the distinct items, and "成员数", the distinct payers, an entry
 // without one counting as one more; "总金额", the sum of the amounts, exact to the cent, no value when

@@ -9,11 +9,13 @@ constexpr qint64 IndexedDays = 92;
 
 } // namespace
 
+bool DateIndexServes(const std::optional<ReportPeriod>& period) {
+    if (!period) return false;
+    const QDate from = QDate::fromString(period->from, Qt::ISODate);
+    const QDate to = QDate::fromString(period->to, Qt::ISODate);
+    return !from.isValid() || !to.isValid() || from.daysTo(to) < IndexedDays;
+}
+
 QString DateScanKey(const QString& field, const std::optional<ReportPeriod>& period) {
-    if (period) {
-        const QDate from = QDate::fromString(period->from, Qt::ISODate);
-        const QDate to = QDate::fromString(period->to, Qt::ISODate);
-        if (!from.isValid() || !to.isValid() || from.daysTo(to) < IndexedDays) return field;
-    }
-    return QLatin1Char('+') + field;
+    return DateIndexServes(period) ? field : QLatin1Char('+') + field;
 }

@@ -11,3 +11,7 @@
 // and sorting what it keeps costs far less than the index's way of fetching each of many entries on
 // its own in date order. Either way the query gives the same rows.
 QString DateScanKey(const QString& field, const std::optional<ReportPeriod>& period);
+
+// Whether DateScanKey keeps to the field itself for that period, so that the date index finds its
+// entries, and gives them in date order.
+bool DateIndexServes(const std::optional<ReportPeriod>& period);

@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -88,8 +89,10 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
         records.texts_->reserve(size_t(rows));
     }
     // Texts seen before are shared: the names, categories and days of a table repeat on many rows,
-    // and sharing them saves most of the decoding and allocations of reading a large table.
-    SeenTexts seenTexts;
+    // and sharing them saves most of the decoding and allocations of reading a large table. Each
+    // field has its own: a field holds few texts, so that its table stays small enough to be found in
+    // the processor's cache, where one table of every field's texts would be looked up in memory.
+    std::vector<SeenTexts> seenTexts(static_cast<size_t>(count));
     const bool updatable = records.IsUpdatable();
     while (statement->step()) {
         records.ids_.push_back(updatable ? statement->integer(count) : 0);
@@ -109,11 +112,12 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
             case Statement::Type::Text: {
                 cell.kind = Cell::Kind::Text;
                 const std::string_view bytes = statement->textBytes(i);
-                cell.text = seenTexts.find(bytes);
+                SeenTexts& seen = seenTexts[size_t(i)];
+                cell.text = seen.find(bytes);
                 if (cell.text >= 0) break;
                 cell.text = qsizetype(records.texts_->size());
                 records.texts_->push_back(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
-                seenTexts.keep(bytes, cell.text);
+                seen.keep(bytes, cell.text);
                 break;
             }
             }
@@ -347,6 +351,104 @@ void Recordset::TakeRecord(const Recordset& fresh) {
     for (int i = 0; i < FieldCount(); ++i)
         setCell(size_t(current_) * names_.size() + size_t(i), cellOf(fresh.Value(i)));
     currentDeleted_ = false;
+}
+
+void Recordset::SortRows(int field) {
+    if (field < 0 || field >= FieldCount())
+        throw DatabaseError(QStringLiteral("记录中没有第%1个字段。").arg(field));
+    CancelUpdate();
+    const size_t width = names_.size();
+    const size_t rows = ids_.size();
+    const auto at = [&](size_t row) { return row * width + size_t(field); };
+    std::vector<size_t> none;
+    std::vector<size_t> numbers;
+    std::vector<size_t> texts;
+    for (size_t row = 0; row < rows; ++row) {
+        switch (cellKinds_[at(row)]) {
+        case Cell::Kind::Null:
+            none.push_back(row);
+            break;
+        case Cell::Kind::Integer:
+        case Cell::Kind::Real:
+            numbers.push_back(row);
+            break;
+        case Cell::Kind::Text:
+            texts.push_back(row);
+            break;
+        }
+    }
+    std::stable_sort(numbers.begin(), numbers.end(),
+                     [&](size_t a, size_t b) { return numberBefore(cellAt(at(a)), cellAt(at(b))); });
+
+    // A field holds few distinct texts over many rows (the days of a table): each is ranked once by
+    // its bytes, and the rows are then dealt out by rank, which keeps rows of one text in their order.
+    std::vector<qint32> rankOfText(texts_->size(), -1);
+    std::vector<std::pair<QByteArray, qsizetype>> distinct;
+    for (const size_t row : texts) {
+        const qsizetype index = cellValues_[at(row)].text;
+        if (rankOfText[size_t(index)] >= 0) continue;
+        rankOfText[size_t(index)] = 0;
+        distinct.emplace_back(textAt(index).toUtf8(), index);
+    }
+    std::sort(distinct.begin(), distinct.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    qint32 ranks = 0;
+    for (size_t i = 0; i < distinct.size(); ++i) {
+        if (i > 0 && distinct[i].first != distinct[i - 1].first) ++ranks;
+        rankOfText[size_t(distinct[i].second)] = ranks;
+    }
+    std::vector<size_t> firstOfRank(size_t(ranks) + 2, 0);
+    for (const size_t row : texts)
+        ++firstOfRank[size_t(rankOfText[size_t(cellValues_[at(row)].text)]) + 1];
+    for (size_t rank = 1; rank < firstOfRank.size(); ++rank)
+        firstOfRank[rank] += firstOfRank[rank - 1];
+
+    std::vector<size_t> order;
+    order.reserve(rows);
+    order.insert(order.end(), none.begin(), none.end());
+    order.insert(order.end(), numbers.begin(), numbers.end());
+    order.resize(rows);
+    const size_t firstText = none.size() + numbers.size();
+    for (const size_t row : texts)
+        order[firstText + firstOfRank[size_t(rankOfText[size_t(cellValues_[at(row)].text)])]++] = row;
+
+    std::vector<qint64> ids(rows);
+    std::vector<CellValue> values(rows * width);
+    std::vector<Cell::Kind> kinds(rows * width);
+    for (size_t to = 0; to < rows; ++to) {
+        const size_t from = order[to];
+        ids[to] = ids_[from];
+        std::copy_n(cellValues_.begin() + ptrdiff_t(from * width), width,
+                    values.begin() + ptrdiff_t(to * width));
+        std::copy_n(cellKinds_.begin() + ptrdiff_t(from * width), width,
+                    kinds.begin() + ptrdiff_t(to * width));
+    }
+    ids_.swap(ids);
+    cellValues_.swap(values);
+    cellKinds_.swap(kinds);
+    current_ = 0;
+    currentDeleted_ = false;
+}
+
+bool Recordset::numberBefore(const Cell& a, const Cell& b) {
+    if (a.kind == Cell::Kind::Integer && b.kind == Cell::Kind::Integer) return a.integer < b.integer;
+    if (a.kind == Cell::Kind::Real && b.kind == Cell::Kind::Real) return a.real < b.real;
+    // An integer beside a real, compared by their exact values: a double can't hold every integer
+    // of 64 bits, and one a little past its last exact integer must not equal its neighbour.
+    const bool integerFirst = a.kind == Cell::Kind::Integer;
+    const qint64 integer = integerFirst ? a.integer : b.integer;
+    const double real = integerFirst ? b.real : a.real;
+    int order; // of the integer against the real
+    if (real >= 9223372036854775808.0)
+        order = -1;
+    else if (real < -9223372036854775808.0)
+        order = 1;
+    else {
+        const double truncated = std::trunc(real);
+        const qint64 whole = qint64(truncated);
+        order = integer < whole ? -1 : integer > whole ? 1 : truncated < real ? -1 : truncated > real ? 1 : 0;
+    }
+    return integerFirst ? order < 0 : order > 0;
 }
 
 qint64 Recordset::RecordId() const {

@@ -80,6 +80,11 @@ public:
     // makes it the current row: a command that changed one record reads that record alone and keeps
     // the rows read before. Throws DatabaseError when `fresh` is of another shape.
     void TakeRecord(const Recordset& fresh);
+    // Puts the rows in the order SQLite gives a field without a collation of its own: rows without a
+    // value first, then numbers by their value, then texts by their bytes; rows of equal values keep
+    // their order. Over many rows read in stored order this costs far less than a query sorting them.
+    // The first row becomes the current one.
+    void SortRows(int field);
     // The identity of the current row's record.
     qint64 RecordId() const;
     // Makes the row of that record current; false when no row holds it.
@@ -118,6 +123,8 @@ private:
         Kind kind = Kind::Null;
     };
     Cell cellAt(size_t index) const;
+    // Whether a number cell comes before another as SQLite compares them.
+    static bool numberBefore(const Cell& a, const Cell& b);
     void setCell(size_t index, const Cell& cell);
     void appendCell(const Cell& cell);
     void resizeCells(size_t count);

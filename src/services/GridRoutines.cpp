@@ -8,6 +8,7 @@
 #include "services/RecordFingerprint.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -79,13 +80,17 @@ void FillGridFromRecordset(GridControl& grid, Recordset& records, const GridFill
     // The grid shows the texts the records keep from where they are kept: a long list then holds each
     // text once, not once in the records and again in the grid.
     const auto kept = records.Texts();
+    // A kept text is met on many rows; its hash is taken once. 0 is a hash not taken yet.
+    std::vector<quint64> keptHashes(kept->size(), 0);
     for (int i = 1; i <= count; ++i) {
         // The fingerprint stands for the values the row shows, as it shows them.
         FingerprintOfValues fingerprint;
         for (int j = 0; j < shown; ++j) {
             if (const qsizetype index = records.KeptTextIndex(j); index >= 0) {
                 const QString& text = (*kept)[size_t(index)];
-                fingerprint.add(text);
+                quint64& hash = keptHashes[size_t(index)];
+                if (hash == 0) hash = FingerprintOfValues::hashOf(text);
+                fingerprint.addHashOf(hash);
                 if (!text.isEmpty()) grid.setTextMatrixFrom(i, j + firstColumn, kept, index);
                 continue;
             }

@@ -27,8 +27,12 @@ void FingerprintOfValues::mix(quint64 hash) {
     hash_ ^= hash_ >> 29;
 }
 
+quint64 FingerprintOfValues::hashOf(QStringView text) {
+    return text.isEmpty() ? 0x9e3779b97f4a7c15ull : hashOfText(text);
+}
+
 void FingerprintOfValues::add(QStringView text) {
-    mix(text.isEmpty() ? 0x9e3779b97f4a7c15ull : hashOfText(text));
+    mix(hashOf(text));
 }
 
 void FingerprintOfValues::addMissing() {

@@ -13,6 +13,9 @@ class Recordset;
 class FingerprintOfValues {
 public:
     void add(QStringView text);
+    // What add() takes of a text, for a caller that meets one text on many rows and keeps it.
+    static quint64 hashOf(QStringView text);
+    void addHashOf(quint64 textHash) { mix(textHash); }
     // A field the record set lacks: a value no stored record holds.
     void addMissing();
     quint64 result() const { return hash_ == 0 ? 1 : hash_; }

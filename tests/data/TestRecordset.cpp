@@ -564,3 +564,52 @@ TEST(DataFiles, MissingOrForeignDatabaseGivesAClearMessageAndIsLeftAlone) {
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     EXPECT_EQ(check.readAll(), QByteArray(4096, 'x'));
 }
+
+TEST_F(RecordsetTest, RowsSortedInMemoryComeInTheOrderOfTheDatabasesSort) {
+    // The date field has numeric affinity: numbers stay numbers, so every kind meets every other.
+    // Equal values recur at scattered places, a text too long to be kept once among them; and in
+    // UTF-8 "Ａ" comes before "😀", where their UTF-16 units would put it after.
+    const QString longText = QString(QStringLiteral("长")).repeated(40);
+    const QVariantList values = {QStringLiteral("2026-12-01"),
+                                 QVariant(),
+                                 20261205,
+                                 2.5,
+                                 QStringLiteral("😀"),
+                                 QStringLiteral("Ａ"),
+                                 longText,
+                                 qlonglong(9223372036854775807LL),
+                                 9.3e18,
+                                 QStringLiteral(""),
+                                 -1,
+                                 QStringLiteral("2026-12-01"),
+                                 QVariant(),
+                                 2,
+                                 QStringLiteral("a"),
+                                 QStringLiteral("B"),
+                                 longText,
+                                 2.5,
+                                 -9.3e18,
+                                 QStringLiteral("2026-1-5"),
+                                 3,
+                                 20261205};
+    Connection& connection = Connection::of(ProgramFolder::file(DatabaseFileName));
+    for (const QVariant& value : values)
+        connection.execute(QStringLiteral("insert into 收入表 (时间) values (?)"), {value});
+
+    std::vector<qint64> sorted;
+    Statement byDatabase(connection.handle(),
+                         QStringLiteral("select rowid from 收入表 order by +时间, rowid"));
+    while (byDatabase.step())
+        sorted.push_back(byDatabase.integer(0));
+    ASSERT_EQ(sorted.size(), size_t(values.size()));
+
+    Recordset& rs = open(QStringLiteral("select 时间, 项目 from 收入表 order by rowid"));
+    rs.MoveNext();
+    rs.SortRows(0);
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+    std::vector<qint64> inMemory;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        inMemory.push_back(rs.RecordId());
+    EXPECT_EQ(inMemory, sorted);
+    EXPECT_THROW(rs.SortRows(2), DatabaseError);
+}
