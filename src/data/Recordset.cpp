@@ -412,9 +412,9 @@ void Recordset::SortRows(int field) {
     for (const size_t row : texts)
         order[firstText + firstOfRank[size_t(rankOfText[size_t(cellValues_[at(row)].text)])]++] = row;
 
-    std::vector<qint64> ids(rows);
-    std::vector<CellValue> values(rows * width);
-    std::vector<Cell::Kind> kinds(rows * width);
+    LargeVector<qint64> ids(rows);
+    LargeVector<CellValue> values(rows * width);
+    LargeVector<Cell::Kind> kinds(rows * width);
     for (size_t to = 0; to < rows; ++to) {
         const size_t from = order[to];
         ids[to] = ids_[from];

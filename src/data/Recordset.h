@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/FieldKind.h"
+#include "data/LargeBlocks.h"
 
 #include <QHash>
 #include <QString>
@@ -112,7 +113,7 @@ private:
     // few allocations and little memory: each cell's value and its kind in two arrays of their own,
     // which leaves no padding between them. A text cell points into texts_, where a text that repeats
     // (the names, categories, days and times of a table) is kept once.
-    std::vector<qint64> ids_;
+    LargeVector<qint64> ids_;
     struct Cell {
         enum class Kind : quint8 { Null, Integer, Real, Text };
         union {
@@ -140,8 +141,8 @@ private:
             qsizetype text;
         };
     };
-    std::vector<CellValue> cellValues_;
-    std::vector<Cell::Kind> cellKinds_;
+    LargeVector<CellValue> cellValues_;
+    LargeVector<Cell::Kind> cellKinds_;
     // Shared with the grids that show them, which may outlive this set: only ever added to, so that a
     // place in it keeps naming the same text.
     std::shared_ptr<std::vector<QString>> texts_ = std::make_shared<std::vector<QString>>();

@@ -88,7 +88,7 @@ void GridCells::releaseCells(size_t first, size_t last) {
 
 void GridCells::compactIfWasteful() {
     if (wasted_ < (size_t(1) << 16) || wasted_ * 2 < own_.size()) return;
-    std::vector<char16_t> kept;
+    LargeVector<char16_t> kept;
     kept.reserve(own_.size() - wasted_);
     for (quint32& cell : cells_) {
         if ((cell & KindBits) != Own) continue;
@@ -115,7 +115,7 @@ void GridCells::shrinkIfMostlyEmpty() {
 
 void GridCells::resize(int rows, int cols) {
     if (cols != cols_ && rows_ > 0 && cols_ > 0) {
-        std::vector<quint32> moved(size_t(rows) * size_t(cols), Empty);
+        LargeVector<quint32> moved(size_t(rows) * size_t(cols), Empty);
         const int keptRows = std::min(rows, rows_);
         const int keptCols = std::min(cols, cols_);
         for (int r = 0; r < rows_; ++r)
@@ -141,7 +141,7 @@ void GridCells::resize(int rows, int cols) {
 
 void GridCells::clear() {
     std::fill(cells_.begin(), cells_.end(), Empty);
-    std::vector<char16_t>().swap(own_);
+    LargeVector<char16_t>().swap(own_);
     std::vector<QString>().swap(long_);
     wasted_ = 0;
     shared_.reset();

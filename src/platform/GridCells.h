@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/LargeBlocks.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -67,13 +69,13 @@ private:
 
     int rows_ = 0;
     int cols_ = 0;
-    std::vector<quint32> cells_;
-    std::vector<char16_t> own_;
+    LargeVector<quint32> cells_;
+    LargeVector<char16_t> own_;
     size_t wasted_ = 0;
     // Texts too long for the block.
     std::vector<QString> long_;
     SharedTexts shared_;
     size_t sharedCells_ = 0;
-    std::vector<qint64> records_;
-    std::vector<quint64> fingerprints_;
+    LargeVector<qint64> records_;
+    LargeVector<quint64> fingerprints_;
 };

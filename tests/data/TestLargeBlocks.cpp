@@ -1,0 +1,26 @@
+#include "data/LargeBlocks.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+
+// Arrays on either side of the size from which blocks come in large pages, grown a value at a time
+// (each growth a new block, the old one given back at the size it was taken), then shrunk to fit.
+TEST(LargeBlocks, ArraysKeepTheirValuesAcrossGrowthAndShrinking) {
+    for (const size_t count : {size_t(10), size_t(1) << 19, size_t(3) << 20}) {
+        SCOPED_TRACE(count);
+        LargeVector<std::uint64_t> values;
+        for (size_t i = 0; i < count; ++i)
+            values.push_back(i * 2654435761u);
+        LargeVector<std::uint64_t> copy = values;
+        values.resize(count / 3);
+        values.shrink_to_fit();
+        for (size_t i = 0; i < values.size(); ++i)
+            ASSERT_EQ(values[i], i * 2654435761u) << i;
+        ASSERT_EQ(copy.size(), count);
+        for (size_t i = 0; i < count; ++i)
+            ASSERT_EQ(copy[i], i * 2654435761u) << i;
+        const LargeVector<char16_t> filled(count * 3, u'长');
+        EXPECT_EQ(filled.front(), u'长');
+        EXPECT_EQ(filled.back(), u'长');
+    }
+}
