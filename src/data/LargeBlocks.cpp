@@ -7,8 +7,9 @@
 namespace {
 
 constexpr std::size_t LargePage = std::size_t(2) << 20;
-// Smaller arrays come from the ordinary heap, which reuses what it got back.
-constexpr std::size_t SmallestLargeBlock = 2 * LargePage;
+// Smaller arrays come from the ordinary heap, which keeps what it got back and gives it out again
+// without a fault (see KeepReadMemoryForReuse); from this size on it would map fresh memory too.
+constexpr std::size_t SmallestLargeBlock = std::size_t(32) << 20;
 
 bool isLarge(std::size_t bytes) {
     return bytes >= SmallestLargeBlock;

@@ -12,8 +12,21 @@ quint64 QuickHash(std::string_view bytes) {
         std::memcpy(&chunk, bytes.data() + i, 8);
         h = (std::rotl(h, 23) ^ chunk) * k;
     }
+    // The last bytes in fixed-size reads, which need no call to copy: two reads of four that may
+    // overlap, or the first, middle and last of up to three. With the length already mixed in, they
+    // tell every tail apart.
+    const char* rest = bytes.data() + i;
+    const size_t left = bytes.size() - i;
     quint64 tail = 0;
-    std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+    if (left >= 4) {
+        quint32 low;
+        quint32 high;
+        std::memcpy(&low, rest, 4);
+        std::memcpy(&high, rest + left - 4, 4);
+        tail = quint64(high) << 32 | low;
+    } else if (left > 0) {
+        tail = quint64(quint8(rest[0])) << 16 | quint64(quint8(rest[left / 2])) << 8 | quint8(rest[left - 1]);
+    }
     h = (std::rotl(h, 23) ^ tail) * k;
     return h ^ (h >> 29);
 }

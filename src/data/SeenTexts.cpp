@@ -5,6 +5,27 @@
 #include <cstring>
 #include <limits>
 
+namespace {
+
+// The texts compared are a few bytes long, which a call to the library's comparison would cost more
+// than comparing them here.
+bool sameBytes(const char* kept, std::string_view text) {
+    const char* bytes = text.data();
+    size_t left = text.size();
+    for (; left >= 8; left -= 8, kept += 8, bytes += 8) {
+        quint64 a;
+        quint64 b;
+        std::memcpy(&a, kept, 8);
+        std::memcpy(&b, bytes, 8);
+        if (a != b) return false;
+    }
+    for (; left > 0; --left)
+        if (*kept++ != *bytes++) return false;
+    return true;
+}
+
+} // namespace
+
 qsizetype SeenTexts::find(std::string_view text) {
     hash_ = hashOf(text);
     for (size_t slot = hash_ & (slots_.size() - 1);; slot = (slot + 1) & (slots_.size() - 1)) {
@@ -14,7 +35,7 @@ qsizetype SeenTexts::find(std::string_view text) {
             return -1;
         }
         if (entry.hash == hash_ && entry.length == text.size() &&
-            std::memcmp(bytes_.data() + entry.offset, text.data(), text.size()) == 0)
+            sameBytes(bytes_.data() + entry.offset, text))
             return entry.index;
     }
 }
