@@ -470,18 +470,18 @@ bool Recordset::MoveToRecord(qint64 id) {
 Recordset::Cell Recordset::cellAt(size_t index) const {
     Cell cell;
     cell.kind = cellKinds_[index];
-    std::memcpy(&cell.integer, &cellValues_[index], sizeof(CellValue));
+    std::memcpy(&cell.integer, &cellValues_[index].integer, sizeof(CellValue));
     return cell;
 }
 
 void Recordset::setCell(size_t index, const Cell& cell) {
     cellKinds_[index] = cell.kind;
-    std::memcpy(&cellValues_[index], &cell.integer, sizeof(CellValue));
+    std::memcpy(&cellValues_[index].integer, &cell.integer, sizeof(CellValue));
 }
 
 void Recordset::appendCell(const Cell& cell) {
     cellKinds_.push_back(cell.kind);
-    std::memcpy(&cellValues_.emplace_back(), &cell.integer, sizeof(CellValue));
+    std::memcpy(&cellValues_.emplace_back().integer, &cell.integer, sizeof(CellValue));
 }
 
 void Recordset::resizeCells(size_t count) {

@@ -239,8 +239,9 @@ TEST_P(ChartTexts, ScaleLabelsShareOneReadableSizeAndEndLeftOfTheAxis) {
                 QRegularExpression(QStringLiteral("^[ -]?\\d*$")).match(label.text.chopped(1)).hasMatch());
         }
         // A label that starts left of the box keeps the blank the box's edge cuts off, not a digit.
-        if (PrintedRect(box, label).left() < 0 && !label.text.startsWith(QLatin1Char('-')))
+        if (PrintedRect(box, label).left() < 0 && !label.text.startsWith(QLatin1Char('-'))) {
             EXPECT_TRUE(label.text.startsWith(QLatin1Char(' ')));
+        }
     }
     // The largest size that fits: a quarter point more would push a whole label into the axis. At the
     // smallest size a label was cut because even that was too large.

@@ -219,19 +219,16 @@ TEST(AccountTotals, EachBookingMovesItsTotalItsWayAndADeleteMovesItBack) {
         TestProgramFolder folder;
         addAccounts({empty});
         const Database& database = Database::ofProgramFolder();
-        BookAccountAmount(Database::ofProgramFolder(), c.booking, BookingMove::Store, QStringLiteral("卡"),
-                          12.34);
+        BookAccountAmount(database, c.booking, BookingMove::Store, QStringLiteral("卡"), 12.34);
         QStringList expected = empty.split(QLatin1Char('|'));
         expected[c.field] = c.stored;
         EXPECT_EQ(tableRows(QStringLiteral("账户表")), QStringList{expected.join(QLatin1Char('|'))});
 
-        BookAccountAmount(Database::ofProgramFolder(), c.booking, BookingMove::Delete, QStringLiteral("卡"),
-                          12.34);
+        BookAccountAmount(database, c.booking, BookingMove::Delete, QStringLiteral("卡"), 12.34);
         expected[c.field] = QStringLiteral("0");
         EXPECT_EQ(tableRows(QStringLiteral("账户表")), QStringList{expected.join(QLatin1Char('|'))});
         // No amount books nothing.
-        BookAccountAmount(Database::ofProgramFolder(), c.booking, BookingMove::Store, QStringLiteral("卡"),
-                          QVariant());
+        BookAccountAmount(database, c.booking, BookingMove::Store, QStringLiteral("卡"), QVariant());
         EXPECT_EQ(tableRows(QStringLiteral("账户表")), QStringList{expected.join(QLatin1Char('|'))});
     }
 }

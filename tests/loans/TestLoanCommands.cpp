@@ -196,7 +196,7 @@ TEST(LoanCommands, ARepaymentSaveStoresTheNewRowsAndCountsTheLoanAgain) {
             addLoan(twin, 1, "其他", c.loanAmount,
                     c.stored.empty() ? QVariant() : QVariant(storedCents / 100.0),
                     c.stored.empty() ? QVariant() : QVariant((cents(c.loanAmount) - storedCents) / 100.0));
-            for (const char* amount : c.stored)
+            for (size_t i = 0; i < c.stored.size(); ++i)
                 addRepayment(twin, 1, "现金", 0);
             // The amounts as another program writes them, without the program's rounding.
             Connection& file = Connection::of(ProgramFolder::file(DatabaseFileName));
