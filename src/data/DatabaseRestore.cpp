@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "data/DatabaseLeftovers.h"
 #include "data/FieldKind.h"
+#include "data/ForeignSchemaParts.h"
 #include "data/HeaderGuard.h"
 #include "data/MembersWhoSignIn.h"
 #include "data/ProgramFolder.h"
@@ -14,15 +15,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -95,20 +99,6 @@ bool usesRollbackJournal(sqlite3* db) {
            change.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) == 0;
 }
 
-// The triggers, views and unique indexes a file holds: the program makes none, and each would change what
-// its own statements do (a trigger writes where they don't, a unique index refuses what they write).
-QStringList foreignObjects(sqlite3* db) {
-    Statement objects(db,
-                      QStringLiteral("select name from sqlite_master where type in ('trigger', 'view') "
-                                     "union all "
-                                     "select i.name from sqlite_master as t, pragma_index_list(t.name) as i "
-                                     "where t.type = 'table' and i.\"unique\" = 1"));
-    QStringList names;
-    while (objects.step())
-        names << objects.value(0).toString();
-    return names;
-}
-
 // The database file of the folder opened again; for the program's own folder it becomes this run's file,
 // the one marked closed when the program ends.
 void openAgain(const QString& folder) {
@@ -138,6 +128,58 @@ QString notABackup(const QString& chosen) {
     return QStringLiteral("文件“%1”不是本程序的数据库备份，或者已经损坏，数据没有还原。").arg(shown(chosen));
 }
 
+// What SQLite reads beside a database file along with it: the journal of a transaction a writer left
+// half-done, which it rolls back, and the write-ahead log, whose commits it reads.
+const char* const ReadBeside[] = {"-journal", "-wal"};
+
+// What a copy into the folder that stopped says; the file that could not be copied is named.
+QString copyFault(TemporaryCopy::Failure failure, const QString& source, const QString& folder) {
+    const QString into = shown(QDir(folder).absolutePath());
+    if (failure == TemporaryCopy::Failure::NoRoom)
+        return QStringLiteral("磁盘空间已满，或者文件已达到系统允许的大小，文件“%1”无法复制到文件夹“%2”。")
+                   .arg(shown(source), into) +
+               RecordsKept;
+    return QStringLiteral("复制文件“%1”到文件夹“%2”时出错。").arg(shown(source), into) + RecordsKept;
+}
+
+// Writes the whole file into the descriptor; what went wrong, if anything.
+std::optional<QString> writeWhole(const ChosenFile& file, int fd, const QString& folder,
+                                  const QString& unreadable) {
+    const CopySource source = file.source();
+    std::vector<char> buffer(size_t(std::min<qint64>(qint64(1) << 20, std::max<qint64>(source.length, 1))));
+    for (qint64 offset = 0; offset < source.length;) {
+        const qint64 size = std::min<qint64>(qint64(buffer.size()), source.length - offset);
+        if (!source.read(buffer.data(), size, offset)) return unreadable;
+        for (qint64 written = 0; written < size;) {
+            const ssize_t step = ::write(fd, buffer.data() + written, size_t(size - written));
+            if (step < 0 && errno == EINTR) continue;
+            if (step < 0)
+                return copyFault(errno == ENOSPC || errno == EDQUOT || errno == EFBIG
+                                     ? TemporaryCopy::Failure::NoRoom
+                                     : TemporaryCopy::Failure::Other,
+                                 source.path, folder);
+            written += step;
+        }
+        offset += size;
+    }
+    return std::nullopt;
+}
+
+// Copies a file SQLite reads beside the chosen one to the same place beside the copy, so that SQLite
+// plays it into the copy while the user's files stay as they are. What went wrong, if anything.
+std::optional<QString> copyBeside(const QString& chosen, const QString& from, const QString& to,
+                                  const QString& folder) {
+    const QString unreadable =
+        QStringLiteral("无法读取文件“%1”旁边的“%2”，数据没有还原。").arg(shown(chosen), shown(from));
+    const ChosenFile side(from);
+    if (!side.readable()) return unreadable;
+    const int fd = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return copyFault(TemporaryCopy::Failure::Other, from, folder);
+    const std::optional<QString> fault = writeWhole(side, fd, folder, unreadable);
+    ::close(fd);
+    return fault;
+}
+
 } // namespace
 
 DatabaseRestore::DatabaseRestore(const QString& folder, const QString& chosen)
@@ -151,8 +193,19 @@ void DatabaseRestore::refuse() const {
     throw DatabaseError(notABackup(chosen_));
 }
 
-void DatabaseRestore::refuse(const QString& why) {
+DatabaseRestore::~DatabaseRestore() {
+    dropCopy();
+}
+
+void DatabaseRestore::dropCopy() {
+    if (!copy_) return;
+    for (const char* side : {"-journal", "-wal", "-shm"})
+        ::unlink(QFile::encodeName(copy_->path() + QLatin1String(side)).constData());
     copy_.reset();
+}
+
+void DatabaseRestore::refuse(const QString& why) {
+    dropCopy();
     throw DatabaseError(why);
 }
 
@@ -175,26 +228,25 @@ void DatabaseRestore::copy(const CopyProgress& progress) {
         copy_->sync();
     } catch (const DatabaseError& error) {
         // The copy is what could not be written, never "qsb.dll" itself, which is untouched.
-        switch (copy_->failure()) {
-        case TemporaryCopy::Failure::NoRoom:
-            refuse(
-                QStringLiteral("磁盘空间已满，或者文件已达到系统允许的大小，文件“%1”无法复制到文件夹“%2”。")
-                    .arg(shown(chosen_), shown(QDir(folder_).absolutePath())) +
-                RecordsKept);
-        case TemporaryCopy::Failure::Other:
-            refuse(QStringLiteral("复制文件“%1”到文件夹“%2”时出错。")
-                       .arg(shown(chosen_), shown(QDir(folder_).absolutePath())) +
-                   RecordsKept);
-        case TemporaryCopy::Failure::None:
-            break;
-        }
+        if (copy_->failure() != TemporaryCopy::Failure::None)
+            refuse(copyFault(copy_->failure(), chosen_, folder_));
         refuse(error.message() + RecordsKept);
     }
     try {
         DatabaseHeaderGuard::SetCopyHeaderOpen(copy_->path());
     } catch (const DatabaseError&) {
-        copy_.reset();
+        dropCopy();
         refuse();
+    }
+    // SQLite looks for them beside the file the chosen name leads to, through any links.
+    const QString canonical = QFileInfo(chosen_).canonicalFilePath();
+    const QString sqliteReads = canonical.isEmpty() ? chosen_ : canonical;
+    for (const char* side : ReadBeside) {
+        const QString beside = sqliteReads + QLatin1String(side);
+        struct stat info {};
+        if (::stat(QFile::encodeName(beside).constData(), &info) != 0 && errno == ENOENT) continue;
+        if (const auto fault = copyBeside(chosen_, beside, copy_->path() + QLatin1String(side), folder_))
+            refuse(*fault);
     }
 }
 
@@ -207,12 +259,18 @@ void DatabaseRestore::check() {
         // Closed before the copy is removed or moved, taking the files SQLite made beside it along.
         const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closing(db, &sqlite3_close);
         try {
+            // The first read plays the journal or the log copied beside the copy into it.
             if (code != SQLITE_OK || !usesRollbackJournal(db) || !holdsEveryTable(db) ||
                 !passesIntegrityCheck(db)) {
                 refusal = notABackup(chosen_);
-            } else if (const QStringList foreign = foreignObjects(db); !foreign.isEmpty()) {
-                refusal = QStringLiteral("文件“%1”含有本程序不用的触发器、视图或唯一索引（%2），"
-                                         "不是本程序的数据库备份，数据没有还原。")
+            } else if (QStringList foreign = ForeignSchemaParts(db); !foreign.isEmpty()) {
+                // A few name the fault; a file carrying hundreds would fill the screen.
+                constexpr qsizetype Named = 5;
+                if (foreign.size() > Named) {
+                    foreign.resize(Named);
+                    foreign.last() += QStringLiteral("等");
+                }
+                refusal = QStringLiteral("文件“%1”含有本程序不用的%2，不是本程序的数据库备份，数据没有还原。")
                               .arg(shown(chosen_), foreign.join(QStringLiteral("、")));
             } else if (MembersWhoSignIn(db) == 0) {
                 refusal =
@@ -256,7 +314,7 @@ QString DatabaseRestore::keepOldFile() {
 }
 
 void DatabaseRestore::reopenAndFail(const QString& why) {
-    copy_.reset();
+    dropCopy();
     try {
         openAgain(folder_);
     } catch (const DatabaseError& error) {

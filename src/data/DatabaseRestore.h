@@ -13,14 +13,21 @@ class DatabaseRestore {
 public:
     // Refuses the database file itself, which is left as it is.
     DatabaseRestore(const QString& folder, const QString& chosen);
+    ~DatabaseRestore();
+    DatabaseRestore(const DatabaseRestore&) = delete;
+    DatabaseRestore& operator=(const DatabaseRestore&) = delete;
 
     // Copies the chosen file into a temporary file in the folder, in the open state that a backup of a
-    // closed file lacks. A missing or empty file, or one that is no database, is refused. What restores
-    // stopped by a crash left in the folder is removed first.
+    // closed file lacks, and the journal or write-ahead log SQLite would read beside the chosen file to
+    // the same place beside the copy: the user's files are only read. A missing or empty file, one that
+    // is no database, or a file beside it that can't be read, is refused. What restores stopped by a
+    // crash left in the folder is removed first.
     void copy(const CopyProgress& progress);
-    // Puts the copy in the rollback-journal mode, then refuses it unless it opens as a database of this
-    // program: every table with its fields, an integrity check that passes, no trigger, view or unique
-    // index that would change what the program's own statements do, and a member who can sign in.
+    // Opens the copy, which rolls back a transaction its journal left half-done or takes in the commits of
+    // its log, and puts it in the rollback-journal mode; then refuses it unless it is a database of this
+    // program: every table with its fields, an integrity check that passes, nothing the program never
+    // makes that would change what its own statements do (ForeignSchemaParts), and a member who can sign
+    // in.
     void check();
     // Closes every connection to the folder's files, keeps the database file under a second name (a hard
     // link, or a complete copy where the file system has none), and renames the copy over the database
@@ -30,6 +37,8 @@ public:
     void putInPlace();
 
 private:
+    // The copy removed with the files beside it.
+    void dropCopy();
     [[noreturn]] void refuse() const;
     [[noreturn]] void refuse(const QString& why);
     QString keepOldFile();

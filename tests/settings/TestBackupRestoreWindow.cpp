@@ -11,6 +11,7 @@
 #include "settings/SettingsPage.h"
 #include "shell/MainWindow.h"
 #include "support/FileFaults.h"
+#include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -191,6 +193,86 @@ TEST(BackupRestoreWindow, ARestoreBringsBackTheRecordsOfTheBackup) {
     EXPECT_EQ(headerBytes(scene.folder.databasePath()), QByteArray(2, '\0'));
 }
 
+// A backup another program was writing when it stopped, copied with what SQLite keeps beside it: the
+// restore brings back what SQLite reads from that pair, and both files stay as they are.
+TEST(BackupRestoreWindow, ARestoreReadsTheChosenFileWithTheJournalOrLogBesideIt) {
+    struct Case {
+        const char* name;
+        const char* statements;
+        const char* side;
+        // How many income entries SQLite reads from the pair.
+        int entries;
+    };
+    const Case cases[] = {
+        // The account total moved, and enough entries to pass the cache reached the file itself.
+        {"a transaction left half-done",
+         "pragma cache_size = 10; begin; update 账户表 set 收入金额 = 收入金额 + 30000; "
+         "insert into 收入表 (时间, 项目, 金额, 备注) with recursive n(i) as (select 1 union all "
+         "select i + 1 from n where i < 300) select '2026-12-02', '奖金', 100, hex(randomblob(2000)) from n;",
+         "-journal", 1},
+        {"two commits held in the write-ahead log",
+         "pragma journal_mode = wal; pragma wal_autocheckpoint = 0; "
+         "update 账户表 set 收入金额 = 收入金额 + 100; "
+         "insert into 收入表 (时间, 项目, 金额) values ('2026-12-02', '奖金', 100);",
+         "-wal", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene(BackupRestoreWindow::Panel::Restore);
+        AddRow(u("账户表"), {{"账户名称", u("现金")}, {"收入金额", 100}});
+        BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
+        const QString stopped = scene.elsewhere.filePath(u("停在半途.dat"));
+        const QString side = stopped + u(c.side);
+        {
+            OtherProgram writer(scene.backup, c.statements);
+            ASSERT_TRUE(writer.ready());
+            WriteFileBytes(stopped, FileBytes(scene.backup));
+            WriteFileBytes(side, FileBytes(scene.backup + u(c.side)));
+            ASSERT_GT(FileBytes(side).size(), 0);
+        }
+        ASSERT_NE(FileBytes(stopped), FileBytes(scene.backup));
+        // Closed, the writer left the backup as SQLite reads the pair: its transaction undone, or its
+        // commits written into the file.
+        scene.restoreFrom(scene.backup);
+        ASSERT_EQ(scene.messages.texts().last(), RestoreDone);
+        const QStringList entries = TableText(u("收入表"));
+        const QStringList accounts = TableText(u("账户表"));
+        ASSERT_EQ(entries.size(), c.entries);
+        income("加班");
+
+        const QStringList names = namesIn(scene.elsewhere.path());
+        const QByteArray file = FileBytes(stopped);
+        const QByteArray beside = FileBytes(side);
+        scene.restoreFrom(stopped);
+        EXPECT_EQ(scene.messages.texts().last(), RestoreDone);
+        EXPECT_EQ(TableText(u("收入表")), entries);
+        EXPECT_EQ(TableText(u("账户表")), accounts);
+        EXPECT_EQ(FileBytes(stopped), file);
+        EXPECT_EQ(FileBytes(side), beside);
+        EXPECT_EQ(namesIn(scene.elsewhere.path()), names);
+        // What was restored is one file in the rollback-journal mode.
+        EXPECT_EQ(FileBytes(scene.folder.databasePath())[18], 1);
+        EXPECT_EQ(namesIn(scene.folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
+    }
+}
+
+// What another tool added that the program's statements may leave empty stays in the restored file, and
+// the program books into it as before.
+TEST(BackupRestoreWindow, ARestoreKeepsTablesAndColumnsTheProgramLeavesEmpty) {
+    Scene scene(BackupRestoreWindow::Panel::Restore);
+    BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
+    execute(scene.backup,
+            u("alter table 收入表 add column 经手人 TEXT; "
+              "create table 便签 (编号 INTEGER PRIMARY KEY, 内容 TEXT NOT NULL CHECK (内容 <> ''), "
+              "账户 TEXT DEFAULT '现金' REFERENCES 账户表 (账户名称)); "
+              "insert into 便签 (内容) values ('买菜');"));
+    scene.restoreFrom(scene.backup);
+    ASSERT_EQ(scene.messages.texts().last(), RestoreDone);
+    income("奖金");
+    EXPECT_EQ(TableText(u("收入表")).size(), 2);
+    EXPECT_EQ(TableText(u("便签")), QStringList{u("1|买菜|现金")});
+}
+
 TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNothing) {
     struct Case {
         const char* name;
@@ -228,6 +310,18 @@ TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNo
     for (const SchemaField& field : IncomeTable().fields)
         amountAsText
             << u("\"%1\" %2").arg(field.name, field.name == u("金额") ? u("TEXT") : field.declaredType);
+    // A table made again by another tool: the program's fields, what a field's own clause adds to it, and
+    // the clauses that follow.
+    const auto remade = [](const SchemaTable& table, const std::map<QString, QString>& added,
+                           const QString& following = {}) {
+        QStringList columns;
+        for (const SchemaField& field : table.fields)
+            columns << u("\"%1\" %2 %3")
+                           .arg(field.name, field.declaredType,
+                                added.contains(field.name) ? added.at(field.name) : QString());
+        if (!following.isEmpty()) columns << following;
+        return u("drop table \"%1\"; create table \"%1\" (%2);").arg(table.name, columns.join(u(", ")));
+    };
     const Case cases[] = {
         {"a text file", written(QByteArray("这不是数据库。\n").repeated(200)), "不是本程序的数据库备份"},
         // Every table with its fields is there, but the index no longer agrees with the rows it lists.
@@ -250,6 +344,36 @@ TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNo
          "视图"},
         {"a backup carrying a unique index",
          backupChangedBy(u("create unique index 项目唯一 on 收入表 (项目)")), "唯一索引"},
+        // Each would have every booking, or every large one, refused with no more than an error code.
+        {"a backup whose income table has a column that can't stay empty",
+         backupChangedBy(remade(IncomeTable(), {}, u("\"经手人\" TEXT NOT NULL"))),
+         "表“收入表”中“经手人”的非空约束"},
+        {"a backup whose income amounts are checked",
+         backupChangedBy(remade(IncomeTable(), {{u("金额"), u("CHECK (\"金额\" < 1000)")}})),
+         "表“收入表”的检查约束"},
+        {"a backup whose account totals are checked",
+         backupChangedBy(remade(AccountTable(), {}, u("check (收入金额 < 1000)"))), "表“账户表”的检查约束"},
+        {"a backup whose items may not repeat",
+         backupChangedBy(remade(IncomeTable(), {{u("项目"), u("UNIQUE")}})), "表“收入表”中“项目”的唯一约束"},
+        {"a backup whose item is a text primary key",
+         backupChangedBy(remade(IncomeTable(), {{u("项目"), u("PRIMARY KEY")}})), "表“收入表”中“项目”的主键"},
+        {"a backup whose ordinal is the rowid",
+         backupChangedBy(remade(IncomeTable(), {{u("区别1"), u("PRIMARY KEY")}})),
+         "表“收入表”中“区别1”的主键"},
+        {"a backup whose entries must name an account",
+         backupChangedBy(remade(IncomeTable(), {{u("账户"), u("REFERENCES 账户表 (账户名称)")}})),
+         "表“收入表”中“账户”的外键"},
+        {"a backup whose notes have a default",
+         backupChangedBy(remade(IncomeTable(), {{u("备注"), u("DEFAULT '无'")}})),
+         "表“收入表”中“备注”的默认值"},
+        // SQLite could read the file only together with its journal, which is no file.
+        {"a backup beside a journal that can't be read",
+         [](const Scene& scene) {
+             BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
+             QDir().mkpath(scene.backup + u("-journal"));
+             return scene.backup;
+         },
+         "家庭.dat-journal"},
         {"an empty file", written(QByteArray()), "不是本程序的数据库备份"},
         {"a truncated copy", truncatedCopy, "不是本程序的数据库备份"},
         {"a database lacking the program's fields", otherProgramsDatabase, "不是本程序的数据库备份"},
