@@ -3,8 +3,8 @@
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/ProgramFolder.h"
+#include "data/ProgramOwnFile.h"
 #include "data/ProgramSchema.h"
-#include "data/SameFile.h"
 #include "data/TemporaryCopy.h"
 
 #include <QDir>
@@ -116,8 +116,8 @@ void Database::noteChanges(const QString& fileName) {
 
 void Database::copyFileTo(const QString& destination, const QString& fileName) {
     const QString source = filePath(fileName);
-    if (SameFile(source, destination))
-        throw DatabaseError(QStringLiteral("不能把数据库文件“%1”复制到它自己的位置。").arg(fileName));
+    if (const std::optional<QString> own = ProgramOwnFile(folder_, destination))
+        throw DatabaseError(RefusalOfOwnFile(destination, *own, QStringLiteral("不能复制到它")));
     Connection& connection = Connection::of(source);
     if (sqlite3_get_autocommit(connection.handle()) == 0)
         throw DatabaseError(QStringLiteral("还有操作没有完成，数据库文件“%1”现在不能复制。").arg(fileName));

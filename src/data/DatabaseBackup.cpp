@@ -3,7 +3,7 @@
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/ProgramFolder.h"
-#include "data/SameFile.h"
+#include "data/ProgramOwnFile.h"
 #include "data/Statement.h"
 #include "data/TemporaryCopy.h"
 
@@ -64,9 +64,9 @@ CopySource databaseFileOf(Connection& connection) {
 
 void BackUpDatabaseFile(const QString& folder, const QString& target, const CopyProgress& progress) {
     const QString database = ProgramFolder::fileIn(folder, DatabaseFileName);
-    if (SameFile(database, target))
-        throw DatabaseError(QStringLiteral("“%1”就是数据库文件本身，不能备份到它自己的位置，它没有改动。")
-                                .arg(QDir::toNativeSeparators(target)));
+    // Before anything is written anywhere, the leftovers beside the target included.
+    if (const std::optional<QString> own = ProgramOwnFile(folder, target))
+        throw DatabaseError(RefusalOfOwnFile(target, *own, QStringLiteral("不能备份到它")));
     // Backups to this name that a crash stopped left their copies beside it.
     TemporaryCopy::RemoveLeftoversOf(target);
     TemporaryCopy copy(target);

@@ -1,5 +1,6 @@
 #include "data/DatabaseLeftovers.h"
 
+#include "data/FileBehindLinks.h"
 #include "data/HeaderGuard.h"
 #include "data/ProgramFolder.h"
 #include "data/SyncToDisk.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cstdio>
 #include <fcntl.h>
@@ -18,19 +18,20 @@
 
 namespace {
 
-const QString AsideMark = QStringLiteral(".old-");
-constexpr int AsideLetters = 6;
-const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// The old file's second name: hidden, the database file's name, the program's marker, "old-" and the
+// random part; nobody would type it, so no file of the user's ever bears it.
+const QString AsideKind = QStringLiteral("old-");
 
-QRegularExpression asideNames() {
-    return QRegularExpression(
-        QStringLiteral("^%1%2[A-Za-z0-9]{%3}$")
-            .arg(QRegularExpression::escape(DatabaseFileName), QRegularExpression::escape(AsideMark))
-            .arg(AsideLetters));
+// The pattern of the second names of the database file `name`, without anchors.
+QString asideNamesOf(const QString& name) {
+    return QStringLiteral("\\.%1%2%3%4")
+        .arg(QRegularExpression::escape(name), QRegularExpression::escape(TemporaryCopy::Marker), AsideKind,
+             TemporaryCopy::RandomPartPattern());
 }
 
-QStringList asideFilesIn(const QDir& dir) {
-    return dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name).filter(asideNames());
+QStringList asideFilesIn(const QDir& dir, const QString& name) {
+    return dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)
+        .filter(QRegularExpression(QStringLiteral("^%1$").arg(asideNamesOf(name))));
 }
 
 quint32 bigEndian(const unsigned char* bytes, int count) {
@@ -66,23 +67,24 @@ bool isCompleteDatabaseFile(const QString& path) {
 } // namespace
 
 QString DatabaseLeftovers::NewAsideName(const QString& database) {
+    const QFileInfo file(database);
     for (;;) {
-        QString name = database + AsideMark;
-        for (int i = 0; i < AsideLetters; ++i)
-            name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
+        const QString name = file.absolutePath() + QStringLiteral("/.") + file.fileName() +
+                             TemporaryCopy::Marker + AsideKind + TemporaryCopy::RandomPart();
         struct stat info {};
         if (::lstat(QFile::encodeName(name).constData(), &info) != 0) return name;
     }
 }
 
 std::optional<QString> DatabaseLeftovers::PutBackDatabaseFile(const QString& folder) {
-    const QDir dir(folder);
-    const QString database = ProgramFolder::fileIn(folder, DatabaseFileName);
+    // Where "qsb.dll" is a link, the records and their second name lie beside the file it leads to.
+    const QString database = FileBehindLinks(ProgramFolder::fileIn(folder, DatabaseFileName));
+    const QDir dir = QFileInfo(database).absoluteDir();
     struct stat info {};
     if (::lstat(QFile::encodeName(database).constData(), &info) == 0 || errno != ENOENT) return std::nullopt;
     QString newest;
     QDateTime newestTime;
-    for (const QString& name : asideFilesIn(dir)) {
+    for (const QString& name : asideFilesIn(dir, QFileInfo(database).fileName())) {
         const QString path = dir.filePath(name);
         if (!isCompleteDatabaseFile(path)) continue;
         const QDateTime modified = QFileInfo(path).lastModified();
@@ -95,25 +97,28 @@ std::optional<QString> DatabaseLeftovers::PutBackDatabaseFile(const QString& fol
     if (std::rename(QFile::encodeName(dir.filePath(newest)).constData(),
                     QFile::encodeName(database).constData()) != 0)
         return QStringLiteral("找不到数据库文件“%1”。还原数据时留下的原数据库文件“%2”无法改回原来的名字，"
-                              "请把它改名为“%1”。")
-            .arg(DatabaseFileName, QDir::toNativeSeparators(dir.filePath(newest)));
-    SyncToDisk(folder);
+                              "请把它改名为“%3”。")
+            .arg(DatabaseFileName, QDir::toNativeSeparators(dir.filePath(newest)),
+                 QDir::toNativeSeparators(database));
+    SyncToDisk(dir.path());
+    // Named by its path where it lies outside the program folder.
+    const bool inFolder = dir == QDir(folder);
     return QStringLiteral("找不到数据库文件“%1”：上次还原数据没有做完。还原以前的数据库文件“%2”还在，"
                           "已经把它改回“%1”，记录是还原以前的。")
-        .arg(DatabaseFileName, newest);
+        .arg(DatabaseFileName, inFolder ? newest : QDir::toNativeSeparators(dir.filePath(newest)));
 }
 
 void DatabaseLeftovers::RemoveDatabaseLeftovers(const QString& folder) {
     using State = DatabaseHeaderGuard::HeaderState;
-    const QString database = ProgramFolder::fileIn(folder, DatabaseFileName);
+    const QString database = FileBehindLinks(ProgramFolder::fileIn(folder, DatabaseFileName));
     const auto state = DatabaseHeaderGuard::ReadHeaderState(database);
     if (state != State::Open && state != State::Closed) return;
-    const QDir dir(folder);
-    for (const QString& name : asideFilesIn(dir))
+    const QFileInfo file(database);
+    const QDir dir = file.absoluteDir();
+    for (const QString& name : asideFilesIn(dir, file.fileName()))
         ::unlink(QFile::encodeName(dir.filePath(name)).constData());
     // The copies of the backups being restored, and of the old file where no hard link could keep it.
-    TemporaryCopy::RemoveLeftovers(
-        folder, QStringLiteral("%1(?:%2[A-Za-z0-9]{%3})?")
-                    .arg(QRegularExpression::escape(DatabaseFileName), QRegularExpression::escape(AsideMark))
-                    .arg(AsideLetters));
+    TemporaryCopy::RemoveLeftovers(dir.path(),
+                                   QStringLiteral("%1|%2").arg(QRegularExpression::escape(file.fileName()),
+                                                               asideNamesOf(file.fileName())));
 }

@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "data/DatabaseLeftovers.h"
 #include "data/FieldKind.h"
+#include "data/FileBehindLinks.h"
 #include "data/ForeignSchemaParts.h"
 #include "data/HeaderGuard.h"
 #include "data/MembersWhoSignIn.h"
@@ -183,7 +184,9 @@ std::optional<QString> copyBeside(const QString& chosen, const QString& from, co
 } // namespace
 
 DatabaseRestore::DatabaseRestore(const QString& folder, const QString& chosen)
-    : folder_(folder), database_(ProgramFolder::fileIn(folder, DatabaseFileName)), chosen_(chosen) {
+    // Where "qsb.dll" is a link, the file it leads to takes the restored records and the link stays.
+    : folder_(folder), database_(FileBehindLinks(ProgramFolder::fileIn(folder, DatabaseFileName))),
+      chosen_(chosen) {
     if (SameFile(database_, chosen))
         throw DatabaseError(
             QStringLiteral("“%1”就是数据库文件本身，不能用它还原，它没有改动。").arg(shown(chosen)));

@@ -5,6 +5,9 @@
 // The two database files of the program folder.
 inline const QString DatabaseFileName = QStringLiteral("qsb.dll");
 inline const QString CurrentUserFileName = QStringLiteral("systempoint.dll");
+// The executable, and the lock file a running program holds in its folder.
+inline const QString ProgramFileName = QStringLiteral("suiying");
+inline const QString LockFileName = QStringLiteral(".suiying.lock");
 
 // The folder of the executable, which holds the database files and the artwork.
 namespace ProgramFolder {

@@ -1,6 +1,7 @@
 #include "data/SpreadsheetFile.h"
 
 #include "data/DatabaseError.h"
+#include "data/ProgramOwnFile.h"
 #include "data/TemporaryCopy.h"
 
 #include <QDir>
@@ -44,9 +45,14 @@ std::optional<QString> writeWorkbook(const QString& temporary, const QString& ta
 
 } // namespace
 
-std::optional<QString> WriteSpreadsheetFile(const QString& path, const SheetCells& cells) {
+std::optional<QString> WriteSpreadsheetFile(const QString& folder, const QString& path,
+                                            const SheetCells& cells) {
     const QFileInfo target(path);
     if (target.fileName().isEmpty() || target.isDir()) return notExported(path);
+    if (const std::optional<QString> own = ProgramOwnFile(folder, path))
+        return RefusalOfOwnFile(path, *own, QStringLiteral("不能导出到它"));
+    // Exports to this name that were stopped left their copies beside it.
+    TemporaryCopy::RemoveLeftoversOf(path);
     try {
         // The workbook writes the file by its name; the copy's own descriptor still reaches the same
         // file, so its sync is the workbook's.

@@ -15,7 +15,10 @@ struct SheetCells {
 // Writes the cells into the first sheet of a new workbook (the xlsx format) at the path, given as the
 // user typed it. Every cell is written as text, so that a text that looks like a number, a date or a
 // formula ("=1+1") stays the text it was. The file appears whole or not at all: it is written beside
-// the target under a name of its own and put in the target's place only once complete, and a failure
-// removes it, leaving an existing file at the path as it was. What went wrong, as a sentence for the
-// user; none when the file was written.
-std::optional<QString> WriteSpreadsheetFile(const QString& path, const SheetCells& cells);
+// the target (beside the file a link leads to, the link staying) under a name of its own and put in
+// the target's place only once complete, and a failure removes it, leaving an existing file at the path
+// as it was. Copies that earlier exports to that name left when they were stopped are removed first.
+// A path that is, or leads to, one of the program's own files in `folder` is refused and left as it is.
+// What went wrong, as a sentence for the user; none when the file was written.
+std::optional<QString> WriteSpreadsheetFile(const QString& folder, const QString& path,
+                                            const SheetCells& cells);

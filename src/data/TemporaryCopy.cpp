@@ -1,6 +1,7 @@
 #include "data/TemporaryCopy.h"
 
 #include "data/DatabaseError.h"
+#include "data/FileBehindLinks.h"
 #include "data/SyncToDisk.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@ namespace {
 
 // The files SQLite keeps beside a database, which a copy being checked may have gained.
 const QString SideFiles = QStringLiteral("(?<side>-journal|-wal|-shm)?");
+const char RandomLetters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 
 // A file nobody may write, or this user may not: a copy renamed over it would overrule its owner. No
 // descriptor of it is opened, since closing one would drop the locks SQLite holds on the same file.
@@ -33,16 +35,30 @@ bool isReadOnlyFile(const QString& path) {
 
 } // namespace
 
-TemporaryCopy::TemporaryCopy(const QString& destination, Readers readers) : destination_(destination) {
-    if (isReadOnlyFile(destination))
+QString TemporaryCopy::RandomPart() {
+    QString part;
+    for (int i = 0; i < RandomLength; ++i)
+        part +=
+            QLatin1Char(RandomLetters[QRandomGenerator::global()->bounded(int(sizeof RandomLetters - 1))]);
+    return part;
+}
+
+QString TemporaryCopy::RandomPartPattern() {
+    return QStringLiteral("[0-9a-z]{%1}").arg(RandomLength);
+}
+
+TemporaryCopy::TemporaryCopy(const QString& destination, Readers readers)
+    : destination_(destination), placedAt_(FileBehindLinks(destination)) {
+    if (isReadOnlyFile(placedAt_))
         throw DatabaseError(QStringLiteral("文件“%1”是只读的，或者没有写入它的权限，它没有改动。")
                                 .arg(QDir::toNativeSeparators(destination)));
-    const QFileInfo target(destination);
-    // In the destination's own folder, so that putting it in place is a rename within one file system.
-    const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QLatin1Char('.');
+    const QFileInfo target(placedAt_);
+    // In the folder of the file it replaces, so that putting it in place is a rename within one file
+    // system; a link to that file stays as it is.
+    const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() + Marker;
     const mode_t mode = readers == Readers::Owner ? 0600 : 0666;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-        path_ = stem + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
+        path_ = stem + RandomPart() + QStringLiteral(".tmp");
         fd_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd_ < 0 && errno != EEXIST) break;
     }
@@ -91,16 +107,17 @@ void TemporaryCopy::sync() {
 }
 
 void TemporaryCopy::putInPlace() {
-    if (std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(destination_).constData()) != 0)
+    if (std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(placedAt_).constData()) != 0)
         fail(errno);
     placed_ = true;
-    SyncToDisk(QFileInfo(destination_).absolutePath());
+    SyncToDisk(QFileInfo(placedAt_).absolutePath());
 }
 
 void TemporaryCopy::RemoveLeftovers(const QString& folder, const QString& destinationNames) {
-    // The names the constructor gives: a dot, the destination's name, a dot, a random number in base 36.
+    // The names the constructor gives, which nobody types: hidden, the marker and the random part whole.
     const QRegularExpression leftover(
-        QStringLiteral("^\\.(?:%1)\\.[0-9a-z]{1,7}\\.tmp%2$").arg(destinationNames, SideFiles));
+        QStringLiteral("^\\.(?:%1)%2%3\\.tmp%4$")
+            .arg(destinationNames, QRegularExpression::escape(Marker), RandomPartPattern(), SideFiles));
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& name : names) {
@@ -127,6 +144,6 @@ void TemporaryCopy::RemoveLeftovers(const QString& folder, const QString& destin
 }
 
 void TemporaryCopy::RemoveLeftoversOf(const QString& destination) {
-    const QFileInfo placed(destination);
+    const QFileInfo placed(FileBehindLinks(destination));
     RemoveLeftovers(placed.absolutePath(), QRegularExpression::escape(placed.fileName()));
 }

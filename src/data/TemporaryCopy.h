@@ -12,9 +12,11 @@ public:
     // the user lets (the umask applies), as suits a file the user hands to other programs.
     enum class Readers { Owner, AsAnyNewFile };
 
-    // An empty file in the folder of `destination`, hidden from a plain listing. Throws DatabaseError
-    // naming the destination when the folder can't be written, and when the destination is a file that
-    // is read-only or that the user may not write: replacing it would overrule that.
+    // An empty file beside the file `destination` names, or leads to through symbolic links, hidden
+    // from a plain listing: ".", that file's name, the marker ".suiying-", twelve random letters and
+    // digits, ".tmp". Throws DatabaseError naming the destination when the folder can't be written, and
+    // when the destination is a file that is read-only or that the user may not write: replacing it
+    // would overrule that.
     explicit TemporaryCopy(const QString& destination, Readers readers = Readers::Owner);
     ~TemporaryCopy();
     TemporaryCopy(const TemporaryCopy&) = delete;
@@ -27,8 +29,9 @@ public:
     void write(const char* data, qint64 size);
     // Writes the content through to the disk and closes the file; nothing more can be written.
     void sync();
-    // Renames the synced file over the destination and writes the folder's entry to the disk; from then on
-    // the file is the destination's and no longer removed.
+    // Renames the synced file over the destination (over the file a link leads to, the link staying as
+    // it is) and writes the folder's entry to the disk; from then on the file is the destination's and
+    // no longer removed.
     void putInPlace();
     // What stopped a write or the sync, if one failed: a want of room (a full disk, a quota or a size
     // limit) or another fault.
@@ -37,15 +40,24 @@ public:
 
     // Removes from the folder the files that copies to the destinations the pattern names (whole file
     // names, as a regular expression) left when a crash stopped them, with the files SQLite keeps beside
-    // them. A copy still being written, by this process or another, is left alone.
+    // them. Only names that carry the marker and a random part of the full length go: a name a person
+    // gave a file is never one. A copy still being written, by this process or another, is left alone.
     static void RemoveLeftovers(const QString& folder, const QString& destinationNames);
-    // The same for the copies to one destination.
+    // The same for the copies to one destination, beside the file it leads to.
     static void RemoveLeftoversOf(const QString& destination);
+
+    // What the program's own names of the files it leaves beside another carry, and their random part:
+    // letters and digits of a fixed length, new each time, and as a regular expression.
+    static inline const QString Marker = QStringLiteral(".suiying-");
+    static constexpr int RandomLength = 12;
+    static QString RandomPart();
+    static QString RandomPartPattern();
 
 private:
     [[noreturn]] void fail(int error);
 
     QString destination_;
+    QString placedAt_;
     QString path_;
     int fd_ = -1;
     bool placed_ = false;

@@ -5,6 +5,7 @@
 #include "data/ExportQueries.h"
 #include "data/FormatNumberText.h"
 #include "data/MonthToDateRange.h"
+#include "data/ProgramFolder.h"
 #include "data/ProgramSchema.h"
 #include "data/ReportPeriod.h"
 #include "data/SpreadsheetFile.h"
@@ -202,7 +203,7 @@ bool ExportQueryFrame::ExportGridToSpreadsheet() {
     const GridControl& grid = *MSF11;
     const SheetCells cells{grid.Rows(), grid.Cols() - 1,
                            [&grid](int row, int column) { return grid.TextMatrix(row, column + 1); }};
-    if (const std::optional<QString> failure = WriteSpreadsheetFile(path, cells)) {
+    if (const std::optional<QString> failure = WriteSpreadsheetFile(ProgramFolder::path(), path, cells)) {
         MessageService::Show(*failure, QString(), MessageIcon::Warning);
         return false;
     }

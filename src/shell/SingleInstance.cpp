@@ -1,13 +1,12 @@
 #include "shell/SingleInstance.h"
 
+#include "data/ProgramFolder.h"
 #include "platform/MessageService.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -17,18 +16,10 @@ namespace {
 // Long enough for a starting program to get from creating its lock file to locking it.
 constexpr qint64 UnreadableLockGraceMs = 2000;
 
-QString lockFileName(const QString& programFolder) {
-    const QFileInfo folder(programFolder);
-    QString identity = folder.canonicalFilePath();
-    if (identity.isEmpty()) identity = QDir::cleanPath(folder.absoluteFilePath());
-    const QByteArray digest = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha256);
-    return QStringLiteral("suiying-%1.lock").arg(QString::fromLatin1(digest.toHex().left(32)));
-}
-
 } // namespace
 
-SingleInstance::SingleInstance(const QString& programFolder, const QString& lockFolder)
-    : lockFilePath_(QDir(lockFolder).filePath(lockFileName(programFolder))),
+SingleInstance::SingleInstance(const QString& programFolder)
+    : lockFilePath_(ProgramFolder::fileIn(programFolder, LockFileName)),
       lock_(std::make_unique<QLockFile>(lockFilePath_)) {
     // Only a lock whose process is gone counts as stale: a program that has run for a long time still
     // holds its lock.
@@ -37,15 +28,8 @@ SingleInstance::SingleInstance(const QString& programFolder, const QString& lock
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::DefaultLockFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return folder;
-}
-
 SingleInstance::Outcome SingleInstance::acquire() {
     if (held_) return Outcome::Held;
-    QDir().mkpath(QFileInfo(lockFilePath_).absolutePath());
     held_ = lock_->tryLock(0);
     if (!held_ && lock_->error() == QLockFile::LockFailedError && clearUnreadableDeadLock())
         held_ = lock_->tryLock(0);

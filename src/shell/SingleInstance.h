@@ -5,13 +5,13 @@
 
 class QLockFile;
 
-// The previous-instance test: a lock the running program holds for its whole life, kept in a folder its
-// user owns and named after the program folder, so that two installs of the program run side by side
-// while a second start of the same one is recognised. A lock left behind by a program that died never
-// blocks the next start.
+// The previous-instance test: a lock the running program holds for its whole life, kept in the program
+// folder itself, so that every start on that folder meets it, whoever starts the program and whatever
+// their runtime folder, while two installs of the program run side by side. A lock left behind by a
+// program that died never blocks the next start.
 class SingleInstance {
 public:
-    explicit SingleInstance(const QString& programFolder, const QString& lockFolder = DefaultLockFolder());
+    explicit SingleInstance(const QString& programFolder);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
@@ -20,17 +20,14 @@ public:
         Held,
         // A running program holds it.
         HeldByAnother,
-        // No lock can be made at all (a folder that can't be written): nothing would keep a second copy
-        // from working on the same files.
+        // No lock can be made at all (a program folder that can't be written): nothing would keep a second
+        // copy from working on the same files.
         Unavailable,
     };
     // Takes the lock, or keeps it when already held.
     Outcome acquire();
     bool held() const { return held_; }
     QString lockFilePath() const { return lockFilePath_; }
-
-    // The user's runtime folder, or the user's configuration folder where there is none.
-    static QString DefaultLockFolder();
 
 private:
     // True when the lock file is gone or was left by no living program, so that trying again may succeed.

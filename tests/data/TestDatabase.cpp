@@ -252,8 +252,8 @@ TEST(DatabaseCopy, TheCopyHoldsTheCommittedRecordsAndTakesTheDestinationsPlaceWh
     QTemporaryDir backups;
     const QString destination = backups.filePath(QStringLiteral("备份.dll"));
     // An older copy, and what a copy to it that a crash stopped left, with the journal SQLite kept.
-    for (const QString& name : {destination, backups.filePath(u(".备份.dll.k3z.tmp")),
-                                backups.filePath(u(".备份.dll.k3z.tmp-journal"))}) {
+    for (const QString& name : {destination, backups.filePath(u(".备份.dll.suiying-k3z0a9b8c7d6.tmp")),
+                                backups.filePath(u(".备份.dll.suiying-k3z0a9b8c7d6.tmp-journal"))}) {
         QFile old(name);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("an older copy, longer than nothing");

@@ -571,16 +571,34 @@ TEST(BackupRestoreWindow, BackupsAndRestoredFilesAreTheOwnersAloneAndSelfContain
 }
 
 TEST(BackupRestoreWindow, ABackupLeavesAReadOnlyTargetAsItWas) {
+    struct Case {
+        const char* name;
+        // Run as root, the file's own permission bits still say it may not be written.
+        bool enforced;
+        // Another user's file that only its owner may write, where true; a read-only one otherwise.
+        bool othersFile;
+    };
+    const Case cases[] = {
+        {"read-only, as whoever runs the test", false, false},
+        {"read-only, permissions enforced", true, false},
+        {"another user's, mode 0644, permissions enforced", true, true},
+    };
     Scene scene(BackupRestoreWindow::Panel::Backup);
     WriteFileBytes(scene.backup, "the file as it was");
-    for (const bool enforced : {false, true}) {
-        SCOPED_TRACE(enforced ? "permissions enforced" : "as whoever runs the test");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         scene.messages.clear();
+        const QByteArray name = QFile::encodeName(scene.backup);
+        if (c.othersFile) {
+            // Only root may give a file away; an ordinary account can't make this case.
+            if (::chown(name.constData(), 65534, 65534) != 0) continue;
+            ASSERT_EQ(::chmod(name.constData(), 0644), 0);
+        }
         {
-            // Run as root, the file's own permission bits still say it is read-only.
             std::optional<PermissionsEnforced> permissions;
-            if (enforced) permissions.emplace();
-            WriteProtected readOnly(scene.backup);
+            if (c.enforced) permissions.emplace();
+            std::optional<WriteProtected> readOnly;
+            if (!c.othersFile) readOnly.emplace(scene.backup);
             scene.backUpTo(scene.backup);
         }
         const auto& boxes = scene.messages.shown();
@@ -597,27 +615,79 @@ TEST(BackupRestoreWindow, WhatStoppedCopiesLeftGoesAtTheNextBackupOrRestore) {
     Scene scene(BackupRestoreWindow::Panel::Backup);
     const QByteArray database = FileBytes(scene.folder.databasePath());
     const QString beside = scene.elsewhere.path();
-    // A backup to the same name a crash stopped, another file's copy, and a copy still being written.
-    WriteFileBytes(beside + u("/.家庭.dat.k3j9x.tmp"), database.left(4096));
-    WriteFileBytes(beside + u("/.其他.dat.k3j9x.tmp"), database.left(4096));
+    // A backup to the same name a crash stopped, another file's copy, files the user named (one of them
+    // as earlier versions named their copies), and a copy still being written.
+    WriteFileBytes(beside + u("/.家庭.dat.suiying-k3j9x0000000.tmp"), database.left(4096));
+    WriteFileBytes(beside + u("/.其他.dat.suiying-k3j9x0000000.tmp"), database.left(4096));
+    WriteFileBytes(beside + u("/.家庭.dat.mine.tmp"), database);
+    WriteFileBytes(beside + u("/.家庭.dat.k3j9x.tmp"), database);
     {
         TemporaryCopy writing(scene.backup);
         scene.backUpTo(scene.backup);
         ASSERT_EQ(scene.messages.texts().last(), BackupDone);
-        EXPECT_EQ(namesIn(beside), (QStringList{u(".其他.dat.k3j9x.tmp"),
+        EXPECT_EQ(namesIn(beside), (QStringList{u(".其他.dat.suiying-k3j9x0000000.tmp"),
+                                                u(".家庭.dat.k3j9x.tmp"), u(".家庭.dat.mine.tmp"),
                                                 QFileInfo(writing.path()).fileName(), u("家庭.dat")}));
     }
 
     // In the program folder: a restore's copy with the journal SQLite kept beside it, an old file kept
-    // aside and the copy of one being made.
-    WriteFileBytes(scene.folder.file(u(".qsb.dll.zz1.tmp")), database);
-    WriteFileBytes(scene.folder.file(u(".qsb.dll.zz1.tmp-journal")), "journal");
-    WriteFileBytes(scene.folder.file(u("qsb.dll.old-Q1w2E3")), database);
-    WriteFileBytes(scene.folder.file(u(".qsb.dll.old-Q1w2E3.a.tmp")), database.left(1024));
+    // aside and the copy of one being made; and the user's own copies, which stay.
+    WriteFileBytes(scene.folder.file(u(".qsb.dll.suiying-zz1000000000.tmp")), database);
+    WriteFileBytes(scene.folder.file(u(".qsb.dll.suiying-zz1000000000.tmp-journal")), "journal");
+    WriteFileBytes(scene.folder.file(u(".qsb.dll.suiying-old-q1w2e3r4t5y6")), database);
+    WriteFileBytes(scene.folder.file(u("..qsb.dll.suiying-old-q1w2e3r4t5y6.suiying-a00000000000.tmp")),
+                   database.left(1024));
+    const QStringList usersOwn{u("qsb.dll.old-202412"), u("qsb.dll.old-backup"), u(".qsb.dll.zz1.tmp")};
+    for (const QString& name : usersOwn)
+        WriteFileBytes(scene.folder.file(name), database);
     scene.window->ShowPanel(BackupRestoreWindow::Panel::Restore);
     scene.restoreFrom(scene.backup);
     ASSERT_EQ(scene.messages.texts().last(), RestoreDone);
+    EXPECT_EQ(namesIn(scene.folder.path()),
+              (QStringList{u(".qsb.dll.zz1.tmp"), u("qsb.dll"), u("qsb.dll.old-202412"),
+                           u("qsb.dll.old-backup"), u("systempoint.dll")}));
+    for (const QString& name : usersOwn)
+        EXPECT_EQ(FileBytes(scene.folder.file(name)), database) << name.toStdString();
+}
+
+// A link the user keeps stays a link: a backup onto it writes the file it leads to, and a restore while
+// "qsb.dll" is one puts the records into the file it leads to, which the program goes on using.
+TEST(BackupRestoreWindow, ABackupOntoALinkAndARestoreThroughALinkWriteTheLinkedFile) {
+    Scene scene(BackupRestoreWindow::Panel::Backup);
+    const QString linkedBackup = scene.elsewhere.filePath(u("备份/家庭.dat"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(linkedBackup).absolutePath()));
+    WriteFileBytes(linkedBackup, "an older backup");
+    ASSERT_TRUE(QFile::link(u("备份/家庭.dat"), scene.backup));
+    scene.backUpTo(scene.backup);
+    ASSERT_EQ(scene.messages.texts().last(), BackupDone);
+    EXPECT_TRUE(QFileInfo(scene.backup).isSymLink());
+    EXPECT_EQ(FileBytes(linkedBackup), FileBytes(scene.folder.databasePath()));
+    EXPECT_EQ(namesIn(QFileInfo(linkedBackup).absolutePath()), QStringList{u("家庭.dat")});
+
+    // The records moved elsewhere, "qsb.dll" a link to them; the program reads them through it.
+    QTemporaryDir records;
+    const QString linkedDatabase = records.filePath(u("账簿.db"));
+    SetDatabaseHeaderClosed();
+    Connection::closeAll();
+    ASSERT_TRUE(QFile::rename(scene.folder.databasePath(), linkedDatabase));
+    ASSERT_TRUE(QFile::link(linkedDatabase, scene.folder.databasePath()));
+    SetDatabaseHeaderOpen();
+    income("奖金");
+    ASSERT_EQ(TableText(u("收入表")).size(), 2);
+
+    scene.window->ShowPanel(BackupRestoreWindow::Panel::Restore);
+    scene.restoreFrom(scene.backup);
+    ASSERT_EQ(scene.messages.texts().last(), RestoreDone);
+    EXPECT_TRUE(QFileInfo(scene.folder.databasePath()).isSymLink());
+    EXPECT_EQ(QFileInfo(scene.folder.databasePath()).symLinkTarget(), linkedDatabase);
+    EXPECT_EQ(TableText(u("收入表")).size(), 1);
     EXPECT_EQ(namesIn(scene.folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
+    EXPECT_EQ(namesIn(records.path()), QStringList{u("账簿.db")});
+    // The linked file holds the restored records for the next start too.
+    SetDatabaseHeaderClosed();
+    Connection::closeAll();
+    SetDatabaseHeaderOpen();
+    EXPECT_EQ(TableText(u("收入表")).size(), 1);
 }
 
 // The copy passed its check, but can't be renamed into the database's place: the file that was there

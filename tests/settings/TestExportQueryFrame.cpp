@@ -1,3 +1,4 @@
+#include "settings/BackupRestoreWindow.h"
 #include "settings/ExportQueryFrame.h"
 #include "settings/SettingsFixture.h"
 
@@ -11,6 +12,7 @@
 #include "support/XlsxSheetReader.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +103,17 @@ QList<QStringList> sheetCells(const SheetContents& sheet, int columns) {
 
 QStringList folderEntries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Every file of a folder by name with its bytes, and whether it is a link.
+QMap<QString, QByteArray> folderContents(const QString& folder) {
+    QMap<QString, QByteArray> contents;
+    for (const QString& name : folderEntries(folder)) {
+        const QString path = QDir(folder).filePath(name);
+        contents[name] =
+            (QFileInfo(path).isSymLink() ? QByteArray("link: ") : QByteArray()) + FileBytes(path);
+    }
+    return contents;
 }
 
 } // namespace
@@ -310,4 +323,89 @@ TEST(ExportQueryFrame, AFileThatCantBeWrittenLeavesNoPartOfItAndSaysSo) {
         EXPECT_EQ(FileBytes(existing), QByteArray("the file as it was"));
         messages.clear();
     }
+}
+
+TEST(ExportQueryFrame, AnExportOntoALinkWritesTheLinkedFileAndClearsWhatStoppedExportsThereLeft) {
+    TestProgramFolder folder;
+    addEntries();
+    ExportUnderTest shown;
+    ScriptedMessages messages;
+    QTemporaryDir elsewhere;
+    const QString reports = elsewhere.filePath(u("报表"));
+    ASSERT_TRUE(QDir().mkpath(reports));
+    const QString linked = reports + u("/十二月.xlsx");
+    WriteFileBytes(linked, "an older export");
+    const QString link = elsewhere.filePath(u("十二月.xlsx"));
+    ASSERT_TRUE(QFile::link(linked, link));
+    // What an export to that file left when it was killed, and a file the user named.
+    WriteFileBytes(reports + u("/.十二月.xlsx.suiying-0123456789ab.tmp"), "part of a workbook");
+    WriteFileBytes(reports + u("/.十二月.xlsx.mine.tmp"), "the user's");
+
+    shown.exportTo(messages, link);
+    EXPECT_EQ(messages.texts(), (QStringList{u("*.xlsx"), Notice + link}));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    const std::optional<SheetContents> sheet = ReadFirstSheet(linked);
+    ASSERT_TRUE(sheet.has_value());
+    EXPECT_EQ(sheetCells(*sheet, 6), shown.gridCells());
+    EXPECT_EQ(folderEntries(reports), (QStringList{u(".十二月.xlsx.mine.tmp"), u("十二月.xlsx")}));
+    EXPECT_EQ(folderEntries(elsewhere.path()), (QStringList{u("十二月.xlsx"), u("报表")}));
+}
+
+// The program's own files as the target of a backup or an export, named directly or through a link:
+// each is refused, naming it, and no file changes, neither there nor beside it.
+TEST(ProgramOwnFiles, ABackupOrAnExportOntoOneOfThemIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<QString(const TestProgramFolder&, const QString& elsewhere)> target;
+    };
+    const Case cases[] = {
+        {"the database file", [](const TestProgramFolder& f, const QString&) { return f.databasePath(); }},
+        {"the current-user file",
+         [](const TestProgramFolder& f, const QString&) { return f.currentUserPath(); }},
+        {"the program",
+         [](const TestProgramFolder& f, const QString&) {
+             WriteFileBytes(f.file(u("suiying")), "\x7f"
+                                                  "ELF the program");
+             return f.file(u("suiying"));
+         }},
+        {"a picture", [](const TestProgramFolder& f, const QString&) { return f.file(u("start.gif")); }},
+        {"a link to the database file",
+         [](const TestProgramFolder& f, const QString& elsewhere) {
+             const QString link = elsewhere + u("/家庭.dat");
+             EXPECT_TRUE(QFile::link(f.databasePath(), link));
+             return link;
+         }},
+    };
+    for (const Case& c : cases)
+        for (const bool backup : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (backup ? ", backup" : ", export"));
+            TestProgramFolder folder;
+            folder.addArtwork();
+            addEntries();
+            QTemporaryDir elsewhere;
+            const QString target = c.target(folder, elsewhere.path());
+            const auto programFiles = folderContents(folder.path());
+            const auto otherFiles = folderContents(elsewhere.path());
+            ScriptedMessages messages;
+            if (backup) {
+                auto* window = new BackupRestoreWindow(folder.path());
+                messages.answerOk();
+                messages.answerFile(target);
+                window->BackupDatabase();
+                delete window;
+            } else {
+                ExportUnderTest shown;
+                shown.exportTo(messages, target);
+            }
+
+            ASSERT_FALSE(messages.shown().empty());
+            const ScriptedMessages::Shown& told = messages.shown().back();
+            EXPECT_EQ(told.icon, MessageIcon::Warning);
+            EXPECT_TRUE(told.text.contains(target)) << told.text.toStdString();
+            EXPECT_TRUE(told.text.contains(u("本程序自己的文件"))) << told.text.toStdString();
+            EXPECT_TRUE(told.text.contains(u("没有改动"))) << told.text.toStdString();
+            EXPECT_EQ(folderContents(folder.path()), programFiles);
+            EXPECT_EQ(folderContents(elsewhere.path()), otherFiles);
+            EXPECT_EQ(TableText(u("收入表")).size(), 5);
+        }
 }

@@ -731,57 +731,113 @@ TEST(LoginWindow, AStartOverAnUnusableDatabaseFileSaysSoOnceAndEveryWindowStillO
 }
 
 TEST(LoginWindow, AStartPutsBackTheOldFileACrashedRestoreLeftAndThenClearsWhatItLeft) {
-    const QString putBack = QStringLiteral(
-        "找不到数据库文件“qsb.dll”：上次还原数据没有做完。还原以前的数据库文件“qsb.dll.old-Ab12Cd”还在，"
-        "已经把它改回“qsb.dll”，记录是还原以前的。");
+    // The second names a restore gives the old file; the first sorts before the second.
+    const QString early = QStringLiteral(".qsb.dll.suiying-old-0a1b2c3d4e5f");
+    const QString late = QStringLiteral(".qsb.dll.suiying-old-zz9y8x7w6v5u");
+    const auto putBack = [](const QString& name) {
+        return QStringLiteral(
+                   "找不到数据库文件“qsb.dll”：上次还原数据没有做完。还原以前的数据库文件“%1”还在，"
+                   "已经把它改回“qsb.dll”，记录是还原以前的。")
+            .arg(name);
+    };
     const QString missing = QStringLiteral("找不到数据库文件“qsb.dll”。");
-    const QStringList healthy{QStringLiteral("qsb.dll"), QStringLiteral("systempoint.dll")};
+    // The copy that was to take its place, and the journal SQLite kept beside another one.
+    const QStringList copies{QStringLiteral(".qsb.dll.suiying-k3j9x0000000.tmp"),
+                             QStringLiteral(".qsb.dll.suiying-zz0000000000.tmp-journal")};
+    // Names a person gives files, earlier versions' copies among them: no start removes them.
+    const QStringList usersOwn{QStringLiteral("qsb.dll.old-202412"), QStringLiteral("qsb.dll.old-backup"),
+                               QStringLiteral(".qsb.dll.k3j9x.tmp")};
+    const QStringList healthy =
+        usersOwn + QStringList{QStringLiteral("qsb.dll"), QStringLiteral("systempoint.dll")};
+    const QStringList notPutBack = usersOwn + copies + QStringList{QStringLiteral("systempoint.dll")};
+    enum class Old { Whole, WithoutTheEntry, CutInAPage, CutAtAPageBoundary };
+    struct OldFile {
+        const QString& name;
+        Old content;
+        int minutesAgo;
+    };
     struct Case {
         const char* what;
-        // Whether the crash left "qsb.dll" in place, and the old file whole or cut short.
+        // Whether the crash left "qsb.dll" in place, and the old files beside it.
         bool databaseInPlace;
-        bool oldFileWhole;
+        std::vector<OldFile> oldFiles;
         QStringList told;
         QStringList namesAfter;
     };
     const Case cases[] = {
-        {"moved aside, its copy not yet in place", false, true, {putBack}, healthy},
-        {"the copy in place, the old file not yet removed", true, true, {}, healthy},
+        {"moved aside, its copy not yet in place",
+         false,
+         {{early, Old::Whole, 1}},
+         {putBack(early)},
+         healthy},
+        {"the copy in place, the old file not yet removed", true, {{early, Old::Whole, 1}}, {}, healthy},
+        // Of two, the newer holds the records the user had last.
+        {"two old files, the newer first by name",
+         false,
+         {{early, Old::Whole, 1}, {late, Old::WithoutTheEntry, 5}},
+         {putBack(early)},
+         healthy},
+        {"two old files, the newer last by name",
+         false,
+         {{early, Old::WithoutTheEntry, 5}, {late, Old::Whole, 1}},
+         {putBack(late)},
+         healthy},
         // A file cut short is never taken for the records, nor removed while it may be all there is.
         {"moved aside, only a part of it copied",
          false,
-         false,
+         {{early, Old::CutInAPage, 1}},
          {missing},
-         {QStringLiteral(".qsb.dll.k3j9x.tmp"), QStringLiteral(".qsb.dll.zz.tmp-journal"),
-          QStringLiteral("qsb.dll.old-Ab12Cd"), QStringLiteral("systempoint.dll")}},
+         notPutBack + QStringList{early}},
+        {"moved aside, copied up to a page boundary",
+         false,
+         {{early, Old::CutAtAPageBoundary, 1}},
+         {missing},
+         notPutBack + QStringList{early}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestProgramFolder folder;
         folder.addArtwork();
+        Connection::closeAll();
+        const QByteArray withoutTheEntry = FileBytes(folder.databasePath());
         Connection::of(folder.databasePath())
             .execute(
                 QStringLiteral("insert into 收入表 (时间, 项目, 金额) values ('2026-12-01', '工资', 100)"));
         Connection::closeAll();
         const QByteArray records = FileBytes(folder.databasePath());
-        const QString old = folder.file(QStringLiteral("qsb.dll.old-Ab12Cd"));
-        WriteFileBytes(old, c.oldFileWhole ? records : records.left(records.size() / 2 + 100));
+        const int pageSize = (uchar(records[16]) << 8) | uchar(records[17]);
+        ASSERT_GE(records.size(), 4 * pageSize);
+        for (const OldFile& old : c.oldFiles) {
+            const QByteArray content[] = {records, withoutTheEntry, records.left(records.size() / 2 + 100),
+                                          records.left(records.size() / pageSize / 2 * pageSize)};
+            WriteFileBytes(folder.file(old.name), content[int(old.content)]);
+            QFile file(folder.file(old.name));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * old.minutesAgo),
+                             QFileDevice::FileModificationTime);
+        }
         if (!c.databaseInPlace) QFile::remove(folder.databasePath());
-        // The copy that was to take its place, hidden beside it, and the files SQLite kept beside one.
-        WriteFileBytes(folder.file(QStringLiteral(".qsb.dll.k3j9x.tmp")), records);
-        WriteFileBytes(folder.file(QStringLiteral(".qsb.dll.zz.tmp-journal")), QByteArray("journal"));
+        WriteFileBytes(folder.file(copies[0]), records);
+        WriteFileBytes(folder.file(copies[1]), QByteArray("journal"));
+        for (const QString& name : usersOwn)
+            WriteFileBytes(folder.file(name), records);
         ScriptedMessages messages;
         RealStart start;
 
         EXPECT_EQ(messages.texts(), c.told);
         // The database files and what lay beside them; the artwork aside.
-        EXPECT_EQ(QDir(folder.path())
-                      .entryList(QDir::Files | QDir::Hidden, QDir::Name)
-                      .filter(QRegularExpression(QStringLiteral("qsb\\.dll|systempoint\\.dll"))),
-                  c.namesAfter);
+        QStringList names = QDir(folder.path())
+                                .entryList(QDir::Files | QDir::Hidden)
+                                .filter(QRegularExpression(QStringLiteral("qsb\\.dll|systempoint\\.dll")));
+        QStringList expected = c.namesAfter;
+        names.sort();
+        expected.sort();
+        EXPECT_EQ(names, expected);
+        for (const QString& name : usersOwn)
+            EXPECT_EQ(FileBytes(folder.file(name)), records) << name.toStdString();
         for (const ScriptedMessages::Shown& box : messages.shown())
             EXPECT_EQ(box.icon, MessageIcon::Warning);
-        if (!c.oldFileWhole) continue;
+        if (c.told == QStringList{missing}) continue;
         messages.clear();
         start.signIn();
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();

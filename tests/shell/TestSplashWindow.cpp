@@ -1,5 +1,6 @@
 #include "shell/SingleInstance.h"
 #include "shell/SplashWindow.h"
+#include "support/PermissionsEnforced.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
@@ -192,8 +193,9 @@ constexpr auto HeldByAnother = SingleInstance::Outcome::HeldByAnother;
 constexpr auto Unavailable = SingleInstance::Outcome::Unavailable;
 
 // The content of a lock file as the program itself writes it, naming this test process.
-QByteArray ownLockContent(const QString& lockFolder) {
-    SingleInstance taken(QStringLiteral("/elsewhere"), lockFolder);
+QByteArray ownLockContent() {
+    QTemporaryDir elsewhere;
+    SingleInstance taken(elsewhere.path());
     EXPECT_EQ(taken.acquire(), Held);
     QFile file(taken.lockFilePath());
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -215,20 +217,28 @@ TEST(SingleInstance, ASecondStartOfTheSameProgramFolderIsRefusedWhileTheFirstRun
     const QString second = programs.filePath(QStringLiteral("second"));
     QDir().mkpath(first);
     QDir().mkpath(second);
-    QTemporaryDir ownFolder;
-    for (const QString& lockFolder : {ownFolder.path(), SingleInstance::DefaultLockFolder()}) {
-        SCOPED_TRACE(lockFolder.toStdString());
-        auto running = std::make_unique<SingleInstance>(first, lockFolder);
+    const QString linkToFirst = programs.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(first, linkToFirst));
+    // Another account, or another session of the same one, starts with a runtime folder of its own.
+    QTemporaryDir otherRuntime;
+    const QByteArray ownRuntime = qgetenv("XDG_RUNTIME_DIR");
+    for (const QByteArray& runtime : {ownRuntime, QFile::encodeName(otherRuntime.path())}) {
+        SCOPED_TRACE(runtime.toStdString());
+        auto running = std::make_unique<SingleInstance>(first);
         ASSERT_EQ(running->acquire(), Held);
         EXPECT_EQ(running->acquire(), Held); // asking again while holding it
 
-        SingleInstance again(first, lockFolder);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        SingleInstance again(first);
         EXPECT_EQ(again.acquire(), HeldByAnother);
         EXPECT_FALSE(again.held());
-        SingleInstance sameFolderOtherSpelling(first + QStringLiteral("/../first/"), lockFolder);
+        SingleInstance sameFolderOtherSpelling(first + QStringLiteral("/../first/"));
         EXPECT_EQ(sameFolderOtherSpelling.acquire(), HeldByAnother);
-        SingleInstance otherInstall(second, lockFolder);
+        SingleInstance throughALink(linkToFirst);
+        EXPECT_EQ(throughALink.acquire(), HeldByAnother);
+        SingleInstance otherInstall(second);
         EXPECT_EQ(otherInstall.acquire(), Held);
+        qputenv("XDG_RUNTIME_DIR", ownRuntime);
 
         running.reset();
         EXPECT_EQ(again.acquire(), Held);
@@ -237,8 +247,8 @@ TEST(SingleInstance, ASecondStartOfTheSameProgramFolderIsRefusedWhileTheFirstRun
 }
 
 TEST(SingleInstance, ALockLeftBehindBlocksOnlyWhileItsProgramLives) {
-    QTemporaryDir lockFolder;
-    const QByteArray live = ownLockContent(lockFolder.path());
+    QTemporaryDir programFolder;
+    const QByteArray live = ownLockContent();
     QByteArray dead = live;
     dead.replace(0, live.indexOf('\n'), QByteArray::number(deadProcessId()));
     const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-60);
@@ -259,7 +269,7 @@ TEST(SingleInstance, ALockLeftBehindBlocksOnlyWhileItsProgramLives) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SingleInstance instance(QStringLiteral("/some/install"), lockFolder.path());
+        SingleInstance instance(programFolder.path());
         QFile left(instance.lockFilePath());
         ASSERT_TRUE(left.open(QIODevice::WriteOnly));
         left.write(c.content);
@@ -275,7 +285,6 @@ TEST(SingleInstance, ALockLeftBehindBlocksOnlyWhileItsProgramLives) {
 
 TEST(SingleInstance, ASecondStartOnlySaysSoAndShowsNoWindowNorTouchesTheDatabase) {
     TestProgramFolder folder;
-    QTemporaryDir lockFolder;
     QFile database(folder.databasePath());
     ASSERT_TRUE(database.open(QIODevice::ReadOnly));
     const QByteArray before = database.readAll();
@@ -283,12 +292,12 @@ TEST(SingleInstance, ASecondStartOnlySaysSoAndShowsNoWindowNorTouchesTheDatabase
     const int windows = QApplication::topLevelWidgets().size();
     ScriptedMessages messages;
 
-    SingleInstance first(folder.path(), lockFolder.path());
+    SingleInstance first(folder.path());
     EXPECT_EQ(RefuseSecondInstance(first), Held);
     EXPECT_TRUE(first.held());
     EXPECT_TRUE(messages.shown().empty());
 
-    SingleInstance second(folder.path(), lockFolder.path());
+    SingleInstance second(folder.path());
     EXPECT_EQ(RefuseSecondInstance(second), HeldByAnother);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].kind, ScriptedMessages::Kind::Message);
@@ -306,32 +315,27 @@ TEST(SingleInstance, AStartThatCanMakeNoLockSaysSoNamingTheFolderAndEndsTouching
     ASSERT_TRUE(database.open(QIODevice::ReadOnly));
     const QByteArray before = database.readAll();
     database.close();
-    // Below a regular file no folder can be made, not even by root.
-    QTemporaryDir scratch;
-    const QString regularFile = scratch.filePath(QStringLiteral("a-file"));
-    QFile blocker(regularFile);
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const QString lockFolder = regularFile + QStringLiteral("/locks");
     const int windows = QApplication::topLevelWidgets().size();
     ScriptedMessages messages;
-
-    SingleInstance instance(folder.path(), lockFolder);
-    EXPECT_EQ(RefuseSecondInstance(instance), Unavailable);
-    EXPECT_FALSE(instance.held());
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].kind, ScriptedMessages::Kind::Message);
-    EXPECT_EQ(
-        messages.shown()[0].text,
-        QStringLiteral("无法在文件夹“%1”中建立锁文件，不能确保只运行一份程序，程序将退出。").arg(lockFolder));
-    EXPECT_EQ(messages.shown()[0].title, MessageService::DefaultTitle);
-    // Asking again gives the same answer: the start is never let through unguarded.
-    EXPECT_EQ(instance.acquire(), Unavailable);
+    {
+        // A program folder this user may not write, also when the tests run as root.
+        PermissionsEnforced enforced;
+        WriteProtected readOnly(folder.path());
+        SingleInstance instance(folder.path());
+        EXPECT_EQ(RefuseSecondInstance(instance), Unavailable);
+        EXPECT_FALSE(instance.held());
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].kind, ScriptedMessages::Kind::Message);
+        EXPECT_EQ(messages.shown()[0].text,
+                  QStringLiteral("无法在文件夹“%1”中建立锁文件，不能确保只运行一份程序，程序将退出。")
+                      .arg(folder.path()));
+        EXPECT_EQ(messages.shown()[0].title, MessageService::DefaultTitle);
+        // Asking again gives the same answer: the start is never let through unguarded.
+        EXPECT_EQ(instance.acquire(), Unavailable);
+    }
 
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
     ASSERT_TRUE(database.open(QIODevice::ReadOnly));
     EXPECT_EQ(database.readAll(), before);
-    EXPECT_EQ(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("a-file")});
 }
