@@ -1,8 +1,8 @@
 #include "data/AccountQueries.h"
 
 #include "data/AccountBalance.h"
+#include "data/AmountCentsSql.h"
 #include "data/Database.h"
-#include "data/LeadingNumber.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
@@ -64,7 +64,7 @@ double AllAccountsBalance(const Database& database) {
     const SchemaTable& table = AccountTable();
     QStringList sums;
     for (int f = 1; f < BalanceFieldCount; ++f)
-        sums << QStringLiteral("sum(%1) as 总金额%2").arg(table.fields[size_t(f)].name).arg(f);
+        sums << QStringLiteral("%1 as 总金额%2").arg(AmountSumSql(table.fields[size_t(f)].name)).arg(f);
     Recordset rs = OpenQuery(
         database, QStringLiteral("select %1 from %2").arg(sums.join(QStringLiteral(", ")), table.name));
     if (rs.RecordCount() == 0) return 0;
@@ -79,14 +79,13 @@ int AccountRecordCount(const Database& database) {
 namespace {
 
 double sumOfAmounts(const Database& database, const SchemaTable& entries, const QString& account) {
-    Recordset rs =
-        OpenQuery(database,
-                  QStringLiteral("select sum(%1) as 总金额 from %2 where %3 = ?")
-                      .arg(entries.field(EntryAmountField), entries.name, entries.field(EntryAccountField)),
-                  {account});
+    Recordset rs = OpenQuery(database,
+                             QStringLiteral("select %1 as 总金额 from %2 where %3 = ?")
+                                 .arg(AmountSumSql(entries.field(EntryAmountField)), entries.name,
+                                      entries.field(EntryAccountField)),
+                             {account});
     if (rs.IsEOF()) return 0;
-    // The sum as its plain text reads back, so that it carries no more digits than a stored amount.
-    return LeadingNumber(ValueText(rs.Value(QStringLiteral("总金额"))));
+    return AmountValue(rs.Value(QStringLiteral("总金额")));
 }
 
 } // namespace

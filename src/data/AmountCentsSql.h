@@ -2,12 +2,22 @@
 
 #include <QString>
 
-// SQL for the cents of an amount field, a whole number: its whole yuan times 100 and its fraction
-// rounded to the cent apart. Every save stores a whole number of cents, and so read each comes out
-// exact up to the largest amount, where round(金额 * 100) would miss a cent past 2^44 yuan. An empty
-// field gives no value, and text gives the cents of the number it begins with, as reading it would.
+struct sqlite3;
+
+// Every figure that adds records up adds each amount as the cent it is shown as: rounded as a decimal,
+// half away from zero, and summed in whole cents. The rule is one SQL function of every connection,
+// cents(amount), which gives the cents that RoundToCents(AmountValue(amount)) gives a record read one by
+// one: a stored 1.005, held as the double 1.00499999999999989..., counts the cent 1.01 it reads as;
+// a whole number counts its cents; a text counts the cents of the number it begins with; no value gives
+// no value. An amount no count of cents can hold (beyond 2^46 yuan) counts its value times 100 as a
+// floating-point number, so that a sum still says roughly what is there.
+
+// Makes cents() known on the connection; throws DatabaseError when SQLite refuses it.
+void AddAmountCentsFunction(sqlite3* db);
+
+// SQL for the cents of an amount field, a whole number: cents(field).
 QString AmountCentsSql(const QString& field);
 
 // SQL for the sum of the field's amounts in yuan, added up as cents so that it is exact to the cent:
-// "sum(...) / 100.0", no value when no amount is there.
+// "sum(cents(field)) / 100.0", no value when no amount is there.
 QString AmountSumSql(const QString& field);

@@ -1,5 +1,6 @@
 #include "data/Connection.h"
 
+#include "data/AmountCentsSql.h"
 #include "data/DatabaseError.h"
 #include "data/ProgramTables.h"
 #include "data/Statement.h"
@@ -70,6 +71,8 @@ Connection::Connection(const QString& path) : path_(path) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busyWaitMilliseconds);
     try {
+        // Every figure that adds records up rounds each amount through this one rule.
+        AddAmountCentsFunction(db_);
         // Reading the schema is the first thing that reaches the file's content: a foreign file, a
         // busy one, or one whose header is in the closed state fails here rather than in the middle
         // of an action.

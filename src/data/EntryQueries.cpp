@@ -1,5 +1,6 @@
 #include "data/EntryQueries.h"
 
+#include "data/AmountCentsSql.h"
 #include "data/Connection.h"
 #include "data/Database.h"
 #include "data/DateText.h"
@@ -34,8 +35,8 @@ qint64 MonthAmountCents(const Database& database, const SchemaTable& entries, co
     const QString day = entries.field(EntryDateField);
     Recordset rs = OpenQuery(
         database,
-        QStringLiteral("select sum(%1) as %2 from %3 where %4 >= ? and %4 < ? and substr(%4, 1, 7) = ?")
-            .arg(entries.field(EntryAmountField), SumField, QuotedName(entries.name), day),
+        QStringLiteral("select %1 as %2 from %3 where %4 >= ? and %4 < ? and substr(%4, 1, 7) = ?")
+            .arg(AmountSumSql(entries.field(EntryAmountField)), SumField, QuotedName(entries.name), day),
         {monthKey, after, monthKey});
     if (rs.IsEOF()) return 0;
     return RoundToCents(AmountValue(rs.Value(0)));
@@ -54,9 +55,9 @@ double sumOf(const Database& database, const QString& sql, const QVariantList& p
 } // namespace
 
 std::vector<double> MonthlyAmounts(const Database& database, const SchemaTable& entries, int year) {
-    const QString sql =
-        QStringLiteral("select sum(%1) as %2 from %3 where %4 between ? and ?")
-            .arg(entries.field(EntryAmountField), SumField, entries.name, entries.field(EntryDateField));
+    const QString sql = QStringLiteral("select %1 as %2 from %3 where %4 between ? and ?")
+                            .arg(AmountSumSql(entries.field(EntryAmountField)), SumField, entries.name,
+                                 entries.field(EntryDateField));
     std::vector<double> sums;
     for (int month = 1; month <= 12; ++month) {
         const QDate first(year, month, 1);
@@ -68,9 +69,9 @@ std::vector<double> MonthlyAmounts(const Database& database, const SchemaTable& 
 
 CategoryTotals CategoryTotalsByName(const Database& database, const SchemaTable& entries) {
     Recordset rs =
-        OpenQuery(database, QStringLiteral("select %1, sum(%2) as %3 from %4 group by %1 order by %1")
-                                .arg(entries.field(EntryMajorCategoryField), entries.field(EntryAmountField),
-                                     SumField, entries.name));
+        OpenQuery(database, QStringLiteral("select %1, %2 as %3 from %4 group by %1 order by %1")
+                                .arg(entries.field(EntryMajorCategoryField),
+                                     AmountSumSql(entries.field(EntryAmountField)), SumField, entries.name));
     CategoryTotals series;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         series.names << ValueText(rs.Value(0));
@@ -82,8 +83,9 @@ CategoryTotals CategoryTotalsByName(const Database& database, const SchemaTable&
 std::vector<double> PayeeAmounts(const Database& database, const SchemaTable& entries,
                                  const QStringList& payees) {
     const QString payee = entries.field(EntryPayeeField);
-    const QString sql = QStringLiteral("select sum(%1) as %2 from %3 where %4 = ? group by %4")
-                            .arg(entries.field(EntryAmountField), SumField, entries.name, payee);
+    const QString sql =
+        QStringLiteral("select %1 as %2 from %3 where %4 = ? group by %4")
+            .arg(AmountSumSql(entries.field(EntryAmountField)), SumField, entries.name, payee);
     std::vector<double> sums;
     for (const QString& name : payees)
         sums.push_back(sumOf(database, sql, {name}));
@@ -92,9 +94,9 @@ std::vector<double> PayeeAmounts(const Database& database, const SchemaTable& en
 
 CategoryTotals CategoryTotalsSeries(const Database& database, const SchemaTable& entries) {
     const QString major = entries.field(EntryMajorCategoryField);
-    Recordset rs =
-        OpenQuery(database, QStringLiteral("select %1,sum(%2) as %3 from %4 group by %1")
-                                .arg(major, entries.field(EntryAmountField), SumField, entries.name));
+    Recordset rs = OpenQuery(
+        database, QStringLiteral("select %1,%2 as %3 from %4 group by %1")
+                      .arg(major, AmountSumSql(entries.field(EntryAmountField)), SumField, entries.name));
     CategoryTotals series;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         series.names << ValueText(rs.Value(major));

@@ -1,5 +1,6 @@
 #include "data/LoanTotalsSeries.h"
 
+#include "data/AmountCentsSql.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/OpenQuery.h"
@@ -14,12 +15,9 @@ BarSeries LoanTotalsSeries(const Database& database, const SchemaTable& loans, c
         std::any_of(loans.fields.begin(), loans.fields.end(),
                     [&personField](const SchemaField& field) { return field.name == personField; });
     if (!known) throw DatabaseError(QStringLiteral("%1没有字段“%2”。").arg(loans.name, personField));
-    // A bar needs no more than its cents: the amounts are added as they are stored and the sum rounded
-    // once, which keeps a chart over a long table quick and still exact to the cent far past any
-    // household's sums.
     Recordset rs =
-        OpenQuery(database, QStringLiteral("select %1, round(sum(%2), 2) as 总金额 from %3 group by %1")
-                                .arg(personField, loans.field(LoanAmountField), loans.name));
+        OpenQuery(database, QStringLiteral("select %1, %2 as 总金额 from %3 group by %1")
+                                .arg(personField, AmountSumSql(loans.field(LoanAmountField)), loans.name));
     BarSeries series;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         series.names << ValueText(rs.Value(0));

@@ -1,5 +1,6 @@
 #include "data/TransferQueries.h"
 
+#include "data/AmountCentsSql.h"
 #include "data/Database.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
@@ -14,8 +15,8 @@ const QString SumField = QStringLiteral("总金额");
 TransferFlowTwin flowTwin(TransferTableField account, const QString& groupSpace) {
     const SchemaTable& table = TransferTable();
     const QString name = table.field(account);
-    return {QStringLiteral("select %1,sum(%2) as %3 from %4 group by%5%1")
-                .arg(name, table.field(TransferAmountField), SumField, table.name, groupSpace),
+    return {QStringLiteral("select %1,%2 as %3 from %4 group by%5%1")
+                .arg(name, AmountSumSql(table.field(TransferAmountField)), SumField, table.name, groupSpace),
             name};
 }
 

@@ -1,8 +1,10 @@
 #include "desktop/DashboardQueries.h"
 
+#include "data/AmountCentsSql.h"
 #include "data/Connection.h"
 #include "data/Database.h"
 #include "data/DateText.h"
+#include "data/LoanOwingSql.h"
 #include "data/ProgramSchema.h"
 #include "data/Statement.h"
 #include "data/ValueText.h"
@@ -20,8 +22,8 @@ std::optional<double> total(const Database& database, const QString& sql,
 }
 
 QString allOf(const SchemaTable& entries) {
-    return QStringLiteral("select sum(%1) as 总金额 from %2")
-        .arg(entries.field(EntryAmountField), entries.name);
+    return QStringLiteral("select %1 as 总金额 from %2")
+        .arg(AmountSumSql(entries.field(EntryAmountField)), entries.name);
 }
 
 } // namespace
@@ -42,9 +44,7 @@ std::optional<double> EntryTotal(const Database& database, const SchemaTable& en
 }
 
 std::optional<double> LoanOwingTotal(const Database& database, const SchemaTable& loans) {
-    // A loan whose remainder was never stored (no repayment yet) still owes all of it.
-    const QString remainder = loans.field(LoanRemainderField);
-    return total(database,
-                 QStringLiteral("select sum(case when %1 is null then %2 else %1 end) as 总金额 from %3")
-                     .arg(remainder, loans.field(LoanAmountField), loans.name));
+    return total(
+        database,
+        QStringLiteral("select sum(%1) / 100.0 as 总金额 from %2").arg(LoanOwingCentsSql(loans), loans.name));
 }

@@ -116,7 +116,8 @@ TEST_F(IncomeExpenseChart, TheSeriesHasOneSlotPerDistinctName) {
     EXPECT_EQ(series.names, QStringList({"", "O'Brien \"卡\"", "现金"}));
     EXPECT_EQ(series.first, (std::vector<double>{30, 70, 100.3}));
     EXPECT_EQ(series.second, (std::vector<double>{0, 0, 20}));
-    EXPECT_TRUE(log.statements().contains(u("select sum(金额) as 总金额 from 支出表 where 账户 = ?")));
+    EXPECT_TRUE(
+        log.statements().contains(u("select sum(cents(金额)) / 100.0 as 总金额 from 支出表 where 账户 = ?")));
 
     draw();
     auto texts = PrintedTexts(box);
@@ -161,15 +162,16 @@ TEST_P(NothingBooked, ShowsTheEmptyFrameCaptionedAccount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, NothingBooked,
-    ::testing::Values(NothingCase{"NoAccounts", {}, {{"现金", 100}}, u("select 账户名称 from 账户表 group by 账户名称")},
-                      NothingCase{"NoEntries",
-                                  {"现金", "银行"},
-                                  {},
-                                  u("select sum(金额) as 总金额 from 支出表 where 账户 = ?")},
-                      NothingCase{"EveryAmountZeroOrNull",
-                                  {"现金"},
-                                  {{"现金", 0}, {"现金", QVariant()}},
-                                  u("select sum(金额) as 总金额 from 支出表 where 账户 = ?")}),
+    ::testing::Values(
+        NothingCase{"NoAccounts", {}, {{"现金", 100}}, u("select 账户名称 from 账户表 group by 账户名称")},
+        NothingCase{"NoEntries",
+                    {"现金", "银行"},
+                    {},
+                    u("select sum(cents(金额)) / 100.0 as 总金额 from 支出表 where 账户 = ?")},
+        NothingCase{"EveryAmountZeroOrNull",
+                    {"现金"},
+                    {{"现金", 0}, {"现金", QVariant()}},
+                    u("select sum(cents(金额)) / 100.0 as 总金额 from 支出表 where 账户 = ?")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every sum negative: the same formulas with M, the larger of the two largest sums, below 0, so the

@@ -16,19 +16,11 @@ TEST(ReportSql, AmountCentsAreExactForEveryHeldAmount) {
     TestProgramFolder folder;
     Connection& connection = Connection::of(folder.databasePath());
     QRandomGenerator random(44);
-    QVariantList amounts = {0.1 + 0.2,
-                            0.7 + 0.1,
-                            -0.1 - 0.2,
-                            3354992.63,
-                            -829535.68,
-                            0.0,
-                            0.01,
-                            -0.01,
-                            CentsToAmount(LargestAmountCents),
-                            CentsToAmount(-LargestAmountCents),
-                            CentsToAmount(LargestAmountCents - 1),
-                            QStringLiteral("12元"),
-                            qlonglong(7)};
+    QVariantList amounts = {0.1 + 0.2, 0.7 + 0.1, -0.1 - 0.2, 3354992.63, -829535.68, 0.0, 0.01, -0.01,
+                            CentsToAmount(LargestAmountCents), CentsToAmount(-LargestAmountCents),
+                            CentsToAmount(LargestAmountCents - 1), QStringLiteral("12元"), qlonglong(7),
+                            // Between two cents: held a hair below the half cent, read as the half cent.
+                            1.005, -2.675, 0.005, QStringLiteral("1.005")};
     for (int i = 0; i < 3000; ++i) {
         // Every magnitude, past 2^44 yuan too, where the cents of round(金额 * 100) go astray.
         const qint64 limit = qint64(1) << (7 + i % 47);

@@ -1,7 +1,9 @@
+#include "data/MoneyText.h"
 #include "members/MemberReportTab.h"
 #include "members/MembersFixture.h"
 #include "services/DatePickerDialog.h"
 #include "services/PopupChoiceList.h"
+#include "support/AwkwardAmounts.h"
 #include "support/PickFirstDay.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -332,4 +334,33 @@ TEST(MemberReport, EveryDayOfABusyMonthIsOneRow) {
     // The scroll bars come with the next turn of the event loop.
     QTest::qWait(50);
     render(shown.members.window, QStringLiteral("member-report-busy.png"));
+}
+
+// Amounts between two cents that another program stored: each day's sum is the sum of that day's
+// entries as the list beside it shows them.
+TEST(MemberReport, ADaysSumIsTheSumOfItsEntriesAsListed) {
+    TestProgramFolder folder;
+    AddHalfCentRecords();
+    ReportUnderTest shown;
+    shown.boxes("妈妈", "2026-12-1", "2026-12-14");
+    shown.refresh();
+    MemberReportTab& tab = shown.tab();
+    const auto cents = [](const QString& shown) {
+        const std::optional<qint64> parsed = ParseAmountCents(shown);
+        EXPECT_TRUE(parsed.has_value()) << shown.toStdString();
+        return parsed.value_or(0);
+    };
+    for (const auto& [days, entries] : {std::pair{tab.MSF7, tab.MSF5}, std::pair{tab.MSF8, tab.MSF6}}) {
+        const QStringList sums = MembersUnderTest::rows(*days);
+        ASSERT_EQ(sums.size(), 2);
+        for (int row = 1; row <= 2; ++row) {
+            SCOPED_TRACE(sums[row - 1].toStdString());
+            MembersUnderTest::clickRow(*days, row);
+            qint64 listed = 0;
+            for (const QString& entry : MembersUnderTest::rows(*entries))
+                if (const QString amount = entry.split(QLatin1Char('|'))[2]; !amount.isEmpty())
+                    listed += cents(amount);
+            EXPECT_EQ(cents(sums[row - 1].split(QLatin1Char('|'))[1]), listed);
+        }
+    }
 }

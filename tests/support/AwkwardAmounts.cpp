@@ -45,6 +45,78 @@ void AddEntriesWithAwkwardAmounts(const QString& table) {
              QStringLiteral("爸爸"), QString::fromUtf8(entry.account), entry.amount});
 }
 
+namespace {
+
+void insert(const QString& table, const QStringList& fields, const QVariantList& values) {
+    QStringList places;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        places << QStringLiteral("?");
+    Connection::of(databasePath())
+        .execute(QStringLiteral("insert into %1 (%2) values (%3)")
+                     .arg(QuotedName(table), fields.join(QLatin1Char(',')), places.join(QLatin1Char(','))),
+                 values);
+}
+
+} // namespace
+
+void AddHalfCentRecords() {
+    const QString cash = QStringLiteral("现金");
+    const QString bank = QStringLiteral("ICBC");
+    const QVariantList amounts = {2.675,        1.005,        0.005,
+                                  577272.915,   -0.005,       QStringLiteral("1.005"),
+                                  qlonglong(3), 42709318.885, QVariant()};
+    const QStringList entryFields = {QStringLiteral("时间"), QStringLiteral("项目大类"),
+                                     QStringLiteral("项目"), QStringLiteral("收付款人"),
+                                     QStringLiteral("账户"), QStringLiteral("金额")};
+    for (const QString& table : {QStringLiteral("收入表"), QStringLiteral("支出表")}) {
+        const bool income = table == QStringLiteral("收入表");
+        for (qsizetype i = 0; i < amounts.size(); ++i) {
+            const QString major = income ? QStringLiteral("投资收益") : QStringLiteral("餐饮");
+            const QString item =
+                income ? (i % 2 ? QStringLiteral("利息") : QStringLiteral("分红")) : QStringLiteral("早餐");
+            insert(table, entryFields,
+                   {i < 4 ? QStringLiteral("2026-12-10") : QStringLiteral("2026-12-11"), major, item,
+                    HalfCentMember, i % 3 ? cash : bank, amounts[i]});
+        }
+    }
+    for (qsizetype i = 0; i < 4; ++i)
+        insert(QStringLiteral("转账表"),
+               {QStringLiteral("转账时间"), QStringLiteral("转出账户"), QStringLiteral("转入账户"),
+                QStringLiteral("转账金额")},
+               {QStringLiteral("2026-12-10"), i % 2 ? cash : bank, i % 2 ? bank : cash, amounts[i]});
+    // Lent or borrowed 2.675, 1.005 repaid, 1.67 left; 0.005 with no remainder stored yet; 1.005 wholly
+    // repaid.
+    for (const QString& table : {QStringLiteral("借入表"), QStringLiteral("借出表")}) {
+        const QString member =
+            table == QStringLiteral("借入表") ? QStringLiteral("借款人") : QStringLiteral("放款人");
+        const QStringList fields = {
+            QStringLiteral("时间"),     QStringLiteral("账户"),   member,
+            QStringLiteral("借款金额"), QStringLiteral("已还款"), QStringLiteral("剩余金额")};
+        insert(table, fields, {QStringLiteral("2026-12-10"), cash, HalfCentMember, 2.675, 1.005, 1.67});
+        insert(table, fields,
+               {QStringLiteral("2026-12-10"), cash, HalfCentMember, 0.005, QVariant(), QVariant()});
+        insert(table, fields, {QStringLiteral("2026-12-11"), bank, HalfCentMember, 1.005, 1.005, 0.0});
+        insert(table, fields, {QStringLiteral("2026-12-11"), bank, HalfCentMember, 2.675, 2.67, 0.005});
+    }
+    for (const QVariant& amount : {QVariant(2.675), QVariant(1.005), QVariant(0.005)}) {
+        insert(QStringLiteral("预算表"),
+               {QStringLiteral("日期"), QStringLiteral("项目大类"), QStringLiteral("项目小类"),
+                QStringLiteral("预算金额")},
+               {QStringLiteral("2026-12-01"), QStringLiteral("餐饮"), QStringLiteral("早餐"), amount});
+        insert(QStringLiteral("收入计划表"),
+               {QStringLiteral("计划名称"), QStringLiteral("开始时间"), QStringLiteral("结束时间"),
+                QStringLiteral("计划金额")},
+               {QStringLiteral("存钱"), QStringLiteral("2026-12-01"), QStringLiteral("2026-12-31"), amount});
+    }
+    const QStringList accountFields = {QStringLiteral("账户名称"), QStringLiteral("初始金额"),
+                                       QStringLiteral("收入金额"), QStringLiteral("支出金额"),
+                                       QStringLiteral("转账金额"), QStringLiteral("还款金额"),
+                                       QStringLiteral("借款金额")};
+    insert(QStringLiteral("账户表"), accountFields, {cash, 1.005, 2.675, 0.005, 1.005, 2.675, 0.005});
+    insert(QStringLiteral("账户表"), accountFields, {bank, 2.675, 0.005, 1.005, -1.005, QVariant(), 1.005});
+    insert(QStringLiteral("成员表"), {QStringLiteral("用户名")}, {HalfCentMember});
+}
+
 std::map<QString, qint64> PerEntryCents(const QString& table, const QString& field, const QString& from,
                                         const QString& to) {
     Statement entries(Connection::of(databasePath()).handle(),

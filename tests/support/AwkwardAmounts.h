@@ -16,3 +16,17 @@ void AddEntriesWithAwkwardAmounts(const QString& table);
 std::map<QString, qint64> PerEntryCents(const QString& table, const QString& field,
                                         const QString& from = QStringLiteral("0000-00-00"),
                                         const QString& to = QStringLiteral("9999-99-99"));
+
+// The member, the accounts and the days that AddHalfCentRecords writes its records under.
+inline const QString HalfCentMember = QStringLiteral("妈妈");
+inline const QString HalfCentMonth = QStringLiteral("2026-12");
+
+// Records of every table that holds amounts, written as another program writes them, with amounts
+// between two cents: 0.005, 1.005 and 2.675 are held a hair below the half cent in binary, so that a
+// sum of the doubles, or rounding them as doubles, comes out a cent or more below the cents they are
+// shown as; -0.005, a whole number and a text among them. Entries and transfers of 2026-12-10 and
+// 2026-12-11, by HalfCentMember, under the accounts "现金" and "ICBC", the categories "投资收益" (items
+// "利息", "分红") and "餐饮" (item "早餐"); loans of both sides to HalfCentMember, one of them without
+// a stored remainder; the month's budget of "餐饮"; plans named "存钱" over December; the opening
+// amounts and running totals of both accounts.
+void AddHalfCentRecords();
