@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <functional>
 #include <utility>
 
@@ -174,6 +175,11 @@ void EntryTab::buildLists(PictureBox* view) {
     grid->setObjectName(side.gridName);
     grid->Move(GridLeft, GridTop, side.gridWidth, GridHeight);
     QObject::connect(grid, &GridControl::clicked, grid, [this] { SelectRow(); });
+    // A move of the highlight by the keys chooses its row, as a click does, so that 编辑 and 删除 act
+    // on the entry the list marks.
+    QObject::connect(grid, &GridControl::rowColChanged, grid, [this] {
+        if (!movingRow_) SelectRow();
+    });
 
     totals = new GridControl(view);
     totals->setObjectName(QStringLiteral("Msff1(%1)").arg(side.totalsRow));
@@ -219,6 +225,7 @@ void EntryTab::Fill() {
         const GridLayout layout = EntryGridLayout(side, true);
         SetupGrid(*grid, layout);
         FillEntryGrid(*grid, Editor.bound());
+        const QScopedValueRollback moving(movingRow_, true);
         grid->setRow(1);
         const MonthFigures figures = MonthComparison(Database::ofProgramFolder(), side.table, Clock::today());
         monthValues_[0]->setText(figures.lastMonth);
@@ -260,6 +267,7 @@ void EntryTab::ShowPanel() {
 }
 
 void EntryTab::KeepRow() {
+    const QScopedValueRollback moving(movingRow_, true);
     const qint64 shown = Editor.shownRecord();
     for (int r = 1; r < grid->Rows(); ++r)
         if (shown != 0 && grid->RowRecord(r) == shown) {

@@ -77,7 +77,7 @@ public:
     // False when the delete ends the command early: answered 否, no record in the boxes, or a refusal
     // the user was told of.
     bool Delete();
-    // The click of a row of the list.
+    // The click of a row of the list, or a move of its highlight by the keys.
     void SelectRow();
 
     EntryEditor Editor;
@@ -110,4 +110,6 @@ private:
     std::array<CaptionLabel*, 3> monthValues_{};
     // While the panel writes the editor's boxes into its own, so that they don't come back as typed.
     bool fillingBoxes_ = false;
+    // While the program itself moves the list's highlight, which chooses nothing.
+    bool movingRow_ = false;
 };

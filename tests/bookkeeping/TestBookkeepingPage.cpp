@@ -551,6 +551,47 @@ TEST(BookkeepingPage, DeleteRemovesTheRecordTheBoxesShowAndLowersItsOwnAccount) 
         }
 }
 
+// The arrow keys move the list's highlight from the row last clicked; the row they reach is chosen as a
+// click chooses it, so 删除 takes the entry the list marks and the one clicked before stays. While an
+// entry is typed, a key move is ignored as a click is: the highlight stays on the entry's row.
+TEST(BookkeepingPage, AnArrowKeyChoosesTheRowItMovesToAsAClickDoes) {
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
+        SCOPED_TRACE(side->table.name.toStdString());
+        TestProgramFolder folder;
+        threeEntries(*side);
+        ScriptedMessages messages;
+        messages.answerYes();
+        PageUnderTest shown;
+        shown.openTab(*side);
+        EntryTab& tab = shown.tab(*side);
+        GridControl& grid = *tab.grid;
+        shown.clickRow(*side, 3);
+        QTest::keyClick(&grid, Qt::Key_Up);
+        ASSERT_EQ(grid.Row(), 2);
+        EXPECT_EQ(tab.boxes[ItemBox]->text(), u("二"));
+        EXPECT_EQ(tab.boxes[AmountBox]->text(), u("20"));
+        shown.command(*side, 2);
+        EXPECT_EQ(items(*side), (QStringList{u("一"), u("三")}));
+        EXPECT_EQ((QStringList{totalOf(*side, "甲"), totalOf(*side, "乙"), totalOf(*side, "丙")}),
+                  (QStringList{u("100"), u("80"), u("100")}));
+
+        shown.clickRow(*side, 1);
+        QTest::keyClick(&grid, Qt::Key_Down);
+        EXPECT_EQ(tab.boxes[ItemBox]->text(), u("三"));
+        EXPECT_EQ(messages.texts(), QStringList{side->deleteQuestion});
+        shown.command(*side, 1);
+        shown.type(*side, AmountBox, u("33"));
+        QTest::keyClick(&grid, Qt::Key_Up);
+        EXPECT_EQ(grid.Row(), 2);
+        EXPECT_EQ(tab.boxes[ItemBox]->text(), u("三"));
+        EXPECT_EQ(tab.boxes[AmountBox]->text(), u("33"));
+        shown.command(*side, 3);
+        EXPECT_EQ(items(*side), (QStringList{u("一"), u("三")}));
+        EXPECT_EQ(totalOf(*side, "丙"), u("103"));
+        EXPECT_EQ(totalOf(*side, "甲"), u("100"));
+    }
+}
+
 // A second 删除 at once: the income boxes show no record after a delete and nothing more goes; the
 // expense boxes show the first remaining entry, and that one goes.
 TEST(BookkeepingPage, DeleteTwiceInARowActsOnlyOnWhatTheBoxesShow) {
