@@ -68,8 +68,14 @@ bool EntryEditor::Edit() {
     Recordset& records = bound_.Recordset();
     if (!records.MoveToRecord(shown_)) return false;
     State.EditMode = -1;
+    pickedInEdit_ = false;
     State.AmountBeforeEdit = AmountValue(records.Value(EntryBoxFields[AmountBox]));
     return true;
+}
+
+void EntryEditor::PickCategory(const QString& major) {
+    PickedCategory = major;
+    pickedInEdit_ = true;
 }
 
 SaveOutcome EntryEditor::Save() {
@@ -124,8 +130,10 @@ SaveOutcome EntryEditor::store() {
     } catch (const DatabaseError& error) {
         return refused(error.message());
     }
+    // A record keeps its major category unless its subcategory changed or one was chosen: two major
+    // categories may each hold a subcategory of the same name, and the choice tells which is meant.
     const QString item = boxes_[ItemBox];
-    if (adding || item != oldItem)
+    if (adding || item != oldItem || pickedInEdit_)
         records.Fields(side_.table.field(EntryMajorCategoryField))
             .setValue(
                 MajorCategoryOf(Database::ofProgramFolder(), side_.subcategoryTable, PickedCategory, item));

@@ -71,6 +71,10 @@ public:
     EntryCommandState State;
     // The major category of the subcategory last chosen in the category chooser.
     QString PickedCategory;
+    // A subcategory chosen in the category chooser under that major category for the entry being typed.
+    // An edit's save then files the record under the category chosen, even where its subcategory bears
+    // the name the record had.
+    void PickCategory(const QString& major);
 
 private:
     void showCurrent();
@@ -83,4 +87,6 @@ private:
     DataControl& bound_;
     EntryBoxes boxes_;
     qint64 shown_ = 0;
+    // A category was chosen since the edit began.
+    bool pickedInEdit_ = false;
 };
