@@ -27,8 +27,7 @@ struct SaveOutcome {
 struct DeleteOutcome {
     enum class Kind { NoRecord, Deleted, Refused };
     Kind kind;
-    // Why a delete was refused; for one done, what went wrong in reading the table again after it, if
-    // anything (the record is gone all the same).
+    // Why a delete was refused.
     QString message;
 };
 
@@ -60,7 +59,8 @@ public:
     SaveOutcome Save();
     // 删除 of the record the boxes show, with its account's total moved back by the amount it stores,
     // in one transaction. Nothing happens (NoRecord) when the boxes show no record or an entry is being
-    // typed. Afterwards the boxes show the table's first record or none, as the side says.
+    // typed. Only that record is read; the records the list is filled from lose it and keep the rest.
+    // Afterwards the boxes show the first remaining record or none, as the side says.
     DeleteOutcome Delete();
 
     const EntryBoxes& boxes() const { return boxes_; }

@@ -296,12 +296,9 @@ void EntryTab::Edit() {
     if (Editor.Edit()) ShowPanel();
 }
 
-void EntryTab::rebuildGrid(ListRows rows) {
+void EntryTab::rebuildGrid() {
     try {
-        if (rows == ListRows::Held)
-            RefillEntryGrid(*grid, side(), Editor.bound());
-        else
-            RebuildEntryGrid(*grid, side(), Editor.bound());
+        RefillEntryGrid(*grid, side(), Editor.bound());
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
@@ -325,7 +322,7 @@ bool EntryTab::Save() {
     ShowPanel();
     if (side().saveHidesChooser) shared_.form.CategoryChooserPanel->hide();
     // The save read back the record it stored into the records the list shows.
-    rebuildGrid(ListRows::Held);
+    rebuildGrid();
     return true;
 }
 
@@ -340,12 +337,11 @@ bool EntryTab::Delete() {
         ShowPanel();
         return false;
     case DeleteOutcome::Kind::Deleted:
-        if (!outcome.message.isEmpty())
-            MessageService::Show(outcome.message, QString(), MessageIcon::Warning);
         break;
     }
     ShowPanel();
-    rebuildGrid(ListRows::Table);
+    // The records the list shows lost the deleted one.
+    rebuildGrid();
     return true;
 }
 

@@ -97,10 +97,9 @@ public:
 private:
     void buildPanel(PictureBox* view);
     void buildLists(PictureBox* view);
-    // The list after a save, from the records held with the stored one among them, or after a delete,
-    // from the table read again.
-    enum class ListRows { Held, Table };
-    void rebuildGrid(ListRows rows);
+    // The list after a save or a delete, from the records held, which the command kept in step with the
+    // table: the stored one among them, the deleted one gone.
+    void rebuildGrid();
 
     EntryTabShared shared_;
     CommandButtons commands_;

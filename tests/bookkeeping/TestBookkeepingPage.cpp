@@ -627,37 +627,31 @@ TEST(BookkeepingPage, DeleteTwiceInARowActsOnlyOnWhatTheBoxesShow) {
     }
 }
 
-TEST(BookkeepingPage, ADeleteWhoseReadsFailAfterItsCommitIsToldAsDoneAndTheProgramGoesOn) {
-    const struct {
-        const char* what;
-        int failingReads;
-    } cases[] = {{"the next read fails", 1}, {"every read after it fails", -1}};
-    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()})
-        for (const auto& c : cases) {
-            SCOPED_TRACE(side->table.name.toStdString() + ", " + c.what);
-            TestProgramFolder folder;
-            threeEntries(*side);
-            ScriptedMessages messages;
-            messages.answerYes();
-            {
-                PageUnderTest shown;
-                shown.openTab(*side);
-                shown.clickRow(*side, 2);
-                ReadsFailAfterCommit fault(ProgramFolder::file(DatabaseFileName), c.failingReads);
-                shown.form.Commands.Run(CommandFamily::Image5, side->firstCommand + 2);
-                EXPECT_GT(fault.refused(), 0);
-                // The record the boxes showed is gone: they show it no longer.
-                EXPECT_EQ(shown.tab(*side).boxes[ItemBox]->text(), QString());
-            }
-            const QStringList texts = messages.texts();
-            ASSERT_GE(texts.size(), 2);
-            EXPECT_EQ(texts[0], side->deleteQuestion);
-            EXPECT_TRUE(texts[1].contains(u("已经删除"))) << texts[1].toStdString();
-            for (const QString& text : texts)
-                EXPECT_FALSE(text.contains(u("没有删除"))) << text.toStdString();
-            EXPECT_EQ(items(*side), (QStringList{u("一"), u("三")}));
-            EXPECT_EQ(totalOf(*side, "乙"), u("80"));
+// A delete reads no entry after its commit: the list and the boxes come from the records read before,
+// the deleted one gone. A file that can't be read any more once the delete is stored changes nothing of
+// what the page shows, and the delete says nothing beyond its question.
+TEST(BookkeepingPage, ADeleteReadsNoEntryAfterItsCommit) {
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
+        SCOPED_TRACE(side->table.name.toStdString());
+        TestProgramFolder folder;
+        threeEntries(*side);
+        ScriptedMessages messages;
+        messages.answerYes();
+        {
+            PageUnderTest shown;
+            shown.openTab(*side);
+            shown.clickRow(*side, 2);
+            const ReadsFailAfterCommit fault(ProgramFolder::file(DatabaseFileName));
+            shown.command(*side, 2);
+            EXPECT_EQ(shown.column(*side, 1), (QStringList{u("1"), u("2")}));
+            EXPECT_EQ(shown.column(*side, 3), (QStringList{u("一"), u("三")}));
+            EXPECT_EQ(shown.tab(*side).boxes[ItemBox]->text(),
+                      side->showsFirstAfterDelete ? u("一") : QString());
         }
+        EXPECT_EQ(messages.texts(), QStringList{side->deleteQuestion});
+        EXPECT_EQ(items(*side), (QStringList{u("一"), u("三")}));
+        EXPECT_EQ(totalOf(*side, "乙"), u("80"));
+    }
 }
 
 TEST(CommandFamilies, WhatACommandLetsOutIsShownAsAFaultAndTheProgramGoesOn) {
