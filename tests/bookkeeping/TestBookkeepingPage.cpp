@@ -570,6 +570,7 @@ TEST(BookkeepingPage, AnArrowKeyChoosesTheRowItMovesToAsAClickDoes) {
         ASSERT_EQ(grid.Row(), 2);
         EXPECT_EQ(tab.boxes[ItemBox]->text(), u("二"));
         EXPECT_EQ(tab.boxes[AmountBox]->text(), u("20"));
+        render(shown.page, QStringLiteral("bookkeeping-key-move-%1.png").arg(side->gridName));
         shown.command(*side, 2);
         EXPECT_EQ(items(*side), (QStringList{u("一"), u("三")}));
         EXPECT_EQ((QStringList{totalOf(*side, "甲"), totalOf(*side, "乙"), totalOf(*side, "丙")}),
