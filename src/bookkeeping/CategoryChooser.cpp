@@ -126,7 +126,7 @@ void CategoryChooser::ChooseSubcategory() {
     EntryTab* active = activeTab_;
     if (active != nullptr && active->Editor.State.mode() != EntryCommandState::Mode::Browse) {
         active->boxes[ItemBox]->setText(subcategory);
-        active->Editor.PickedCategory = Text37->text();
+        active->Editor.PickCategory(Text37->text());
     }
     panel_->hide();
 }

@@ -68,8 +68,14 @@ bool EntryEditor::Edit() {
     Recordset& records = bound_.Recordset();
     if (!records.MoveToRecord(shown_)) return false;
     State.EditMode = -1;
+    pickedInEdit_ = false;
     State.AmountBeforeEdit = AmountValue(records.Value(EntryBoxFields[AmountBox]));
     return true;
+}
+
+void EntryEditor::PickCategory(const QString& major) {
+    PickedCategory = major;
+    pickedInEdit_ = true;
 }
 
 SaveOutcome EntryEditor::Save() {
@@ -124,8 +130,10 @@ SaveOutcome EntryEditor::store() {
     } catch (const DatabaseError& error) {
         return refused(error.message());
     }
+    // A record keeps its major category unless its subcategory changed or one was chosen: two major
+    // categories may each hold a subcategory of the same name, and the choice tells which is meant.
     const QString item = boxes_[ItemBox];
-    if (adding || item != oldItem)
+    if (adding || item != oldItem || pickedInEdit_)
         records.Fields(side_.table.field(EntryMajorCategoryField))
             .setValue(
                 MajorCategoryOf(Database::ofProgramFolder(), side_.subcategoryTable, PickedCategory, item));
@@ -156,21 +164,24 @@ SaveOutcome EntryEditor::store() {
 DeleteOutcome EntryEditor::Delete() {
     if (State.mode() != EntryCommandState::Mode::Browse || shown_ == 0)
         return {DeleteOutcome::Kind::NoRecord, {}};
+    const qint64 deleted = shown_;
     try {
-        bound_.setRecordSource(side_.table.name);
-        bound_.Refresh();
-        Recordset& records = bound_.Recordset();
-        if (!records.MoveToRecord(shown_)) {
+        // Only the record being deleted is read afresh: the account and the amount are those it stores,
+        // never a laid-out cell of the list.
+        Recordset record = readRecord(deleted);
+        if (record.RecordCount() != 1) {
+            // Gone another way, perhaps with others the list shows: the records it was filled from are
+            // read again, so that none of its rows selects a record that has gone or changed since.
+            bound_.Refresh();
             shown_ = 0;
             showCurrent();
             return {DeleteOutcome::Kind::Refused, QStringLiteral("这条记录已被删除。")};
         }
-        // The account and the amount are those the record stores, never a laid-out cell of the list.
-        const QVariant amount = records.Value(EntryBoxFields[AmountBox]);
-        const QString account = ValueText(records.Value(EntryBoxFields[AccountBox]));
+        const QVariant amount = record.Value(EntryBoxFields[AmountBox]);
+        const QString account = ValueText(record.Value(EntryBoxFields[AccountBox]));
         TransactionScope transaction = Database::ofProgramFolder().begin();
         BookAccountAmount(Database::ofProgramFolder(), side_.booking, BookingMove::Delete, account, amount);
-        records.Delete();
+        record.Delete();
         transaction.commit();
     } catch (const DatabaseError& error) {
         // Undone: the panel shows the record again as the table holds it, or nothing when even that
@@ -187,18 +198,11 @@ DeleteOutcome EntryEditor::Delete() {
                 TellUndone(error.message(), UndoneAction::Delete,
                            QStringLiteral("记录和账户金额都保持原样。"), QStringLiteral("这一笔"))};
     }
-    // The record is gone and its amount off the account: a read that fails from here on is no failure of
-    // the delete.
-    shown_ = 0;
-    try {
-        bound_.Refresh();
-    } catch (const DatabaseError& error) {
-        showCurrent();
-        return {DeleteOutcome::Kind::Deleted,
-                QStringLiteral("这一笔已经删除，账户金额也已经改好，但重新读取“%1”时出错：%2")
-                    .arg(side_.table.name, error.message())};
-    }
+    // The records the list is filled from lose the deleted one and keep every other row they read, as
+    // the table now holds them: nothing is read after the commit.
     Recordset& records = bound_.Recordset();
+    records.DropRecord(deleted);
+    shown_ = 0;
     if (side_.showsFirstAfterDelete && records.RecordCount() > 0) {
         records.MoveFirst();
         shown_ = records.RecordId();

@@ -27,8 +27,7 @@ struct SaveOutcome {
 struct DeleteOutcome {
     enum class Kind { NoRecord, Deleted, Refused };
     Kind kind;
-    // Why a delete was refused; for one done, what went wrong in reading the table again after it, if
-    // anything (the record is gone all the same).
+    // Why a delete was refused.
     QString message;
 };
 
@@ -60,7 +59,8 @@ public:
     SaveOutcome Save();
     // 删除 of the record the boxes show, with its account's total moved back by the amount it stores,
     // in one transaction. Nothing happens (NoRecord) when the boxes show no record or an entry is being
-    // typed. Afterwards the boxes show the table's first record or none, as the side says.
+    // typed. Only that record is read; the records the list is filled from lose it and keep the rest.
+    // Afterwards the boxes show the first remaining record or none, as the side says.
     DeleteOutcome Delete();
 
     const EntryBoxes& boxes() const { return boxes_; }
@@ -71,6 +71,10 @@ public:
     EntryCommandState State;
     // The major category of the subcategory last chosen in the category chooser.
     QString PickedCategory;
+    // A subcategory chosen in the category chooser under that major category for the entry being typed.
+    // An edit's save then files the record under the category chosen, even where its subcategory bears
+    // the name the record had.
+    void PickCategory(const QString& major);
 
 private:
     void showCurrent();
@@ -83,4 +87,6 @@ private:
     DataControl& bound_;
     EntryBoxes boxes_;
     qint64 shown_ = 0;
+    // A category was chosen since the edit began.
+    bool pickedInEdit_ = false;
 };

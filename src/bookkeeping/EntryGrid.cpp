@@ -25,9 +25,3 @@ void RefillEntryGrid(GridControl& grid, const EntrySide& side, DataControl& boun
     SetupGrid(grid, EntryGridLayout(side, false));
     FillEntryGrid(grid, bound);
 }
-
-void RebuildEntryGrid(GridControl& grid, const EntrySide& side, DataControl& bound) {
-    bound.setRecordSource(side.table.name);
-    bound.Refresh();
-    RefillEntryGrid(grid, side, bound);
-}

@@ -13,9 +13,7 @@ GridLayout EntryGridLayout(const EntrySide& side, bool tabOpening);
 // position and carrying its identity, from the records the control holds now.
 void FillEntryGrid(GridControl& grid, DataControl& bound);
 
-// What a save does to the list: laid out again and refilled from the records the bound control holds,
-// the one just stored among them, without reading the table again. The totals row, the month figures
-// and the chart are left as they are.
+// What a save or a delete does to the list: laid out again and refilled from the records the bound
+// control holds, the one just stored among them or the one just deleted gone, without reading the
+// table again. The totals row, the month figures and the chart are left as they are.
 void RefillEntryGrid(GridControl& grid, const EntrySide& side, DataControl& bound);
-// What a delete does to the list: the same, from the table read afresh through the bound control.
-void RebuildEntryGrid(GridControl& grid, const EntrySide& side, DataControl& bound);

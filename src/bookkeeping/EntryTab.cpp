@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <functional>
 #include <utility>
 
@@ -174,6 +175,11 @@ void EntryTab::buildLists(PictureBox* view) {
     grid->setObjectName(side.gridName);
     grid->Move(GridLeft, GridTop, side.gridWidth, GridHeight);
     QObject::connect(grid, &GridControl::clicked, grid, [this] { SelectRow(); });
+    // A move of the highlight by the keys chooses its row, as a click does, so that 编辑 and 删除 act
+    // on the entry the list marks.
+    QObject::connect(grid, &GridControl::rowColChanged, grid, [this] {
+        if (!movingRow_) SelectRow();
+    });
 
     totals = new GridControl(view);
     totals->setObjectName(QStringLiteral("Msff1(%1)").arg(side.totalsRow));
@@ -219,6 +225,7 @@ void EntryTab::Fill() {
         const GridLayout layout = EntryGridLayout(side, true);
         SetupGrid(*grid, layout);
         FillEntryGrid(*grid, Editor.bound());
+        const QScopedValueRollback moving(movingRow_, true);
         grid->setRow(1);
         const MonthFigures figures = MonthComparison(Database::ofProgramFolder(), side.table, Clock::today());
         monthValues_[0]->setText(figures.lastMonth);
@@ -260,6 +267,7 @@ void EntryTab::ShowPanel() {
 }
 
 void EntryTab::KeepRow() {
+    const QScopedValueRollback moving(movingRow_, true);
     const qint64 shown = Editor.shownRecord();
     for (int r = 1; r < grid->Rows(); ++r)
         if (shown != 0 && grid->RowRecord(r) == shown) {
@@ -288,12 +296,9 @@ void EntryTab::Edit() {
     if (Editor.Edit()) ShowPanel();
 }
 
-void EntryTab::rebuildGrid(ListRows rows) {
+void EntryTab::rebuildGrid() {
     try {
-        if (rows == ListRows::Held)
-            RefillEntryGrid(*grid, side(), Editor.bound());
-        else
-            RebuildEntryGrid(*grid, side(), Editor.bound());
+        RefillEntryGrid(*grid, side(), Editor.bound());
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
@@ -317,7 +322,7 @@ bool EntryTab::Save() {
     ShowPanel();
     if (side().saveHidesChooser) shared_.form.CategoryChooserPanel->hide();
     // The save read back the record it stored into the records the list shows.
-    rebuildGrid(ListRows::Held);
+    rebuildGrid();
     return true;
 }
 
@@ -332,12 +337,11 @@ bool EntryTab::Delete() {
         ShowPanel();
         return false;
     case DeleteOutcome::Kind::Deleted:
-        if (!outcome.message.isEmpty())
-            MessageService::Show(outcome.message, QString(), MessageIcon::Warning);
         break;
     }
     ShowPanel();
-    rebuildGrid(ListRows::Table);
+    // The records the list shows lost the deleted one.
+    rebuildGrid();
     return true;
 }
 

@@ -77,7 +77,7 @@ public:
     // False when the delete ends the command early: answered 否, no record in the boxes, or a refusal
     // the user was told of.
     bool Delete();
-    // The click of a row of the list.
+    // The click of a row of the list, or a move of its highlight by the keys.
     void SelectRow();
 
     EntryEditor Editor;
@@ -97,10 +97,9 @@ public:
 private:
     void buildPanel(PictureBox* view);
     void buildLists(PictureBox* view);
-    // The list after a save, from the records held with the stored one among them, or after a delete,
-    // from the table read again.
-    enum class ListRows { Held, Table };
-    void rebuildGrid(ListRows rows);
+    // The list after a save or a delete, from the records held, which the command kept in step with the
+    // table: the stored one among them, the deleted one gone.
+    void rebuildGrid();
 
     EntryTabShared shared_;
     CommandButtons commands_;
@@ -110,4 +109,6 @@ private:
     std::array<CaptionLabel*, 3> monthValues_{};
     // While the panel writes the editor's boxes into its own, so that they don't come back as typed.
     bool fillingBoxes_ = false;
+    // While the program itself moves the list's highlight, which chooses nothing.
+    bool movingRow_ = false;
 };

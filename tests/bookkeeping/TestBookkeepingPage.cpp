@@ -551,6 +551,48 @@ TEST(BookkeepingPage, DeleteRemovesTheRecordTheBoxesShowAndLowersItsOwnAccount) 
         }
 }
 
+// The arrow keys move the list's highlight from the row last clicked; the row they reach is chosen as a
+// click chooses it, so 删除 takes the entry the list marks and the one clicked before stays. While an
+// entry is typed, a key move is ignored as a click is: the highlight stays on the entry's row.
+TEST(BookkeepingPage, AnArrowKeyChoosesTheRowItMovesToAsAClickDoes) {
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
+        SCOPED_TRACE(side->table.name.toStdString());
+        TestProgramFolder folder;
+        threeEntries(*side);
+        ScriptedMessages messages;
+        messages.answerYes();
+        PageUnderTest shown;
+        shown.openTab(*side);
+        EntryTab& tab = shown.tab(*side);
+        GridControl& grid = *tab.grid;
+        shown.clickRow(*side, 3);
+        QTest::keyClick(&grid, Qt::Key_Up);
+        ASSERT_EQ(grid.Row(), 2);
+        EXPECT_EQ(tab.boxes[ItemBox]->text(), u("二"));
+        EXPECT_EQ(tab.boxes[AmountBox]->text(), u("20"));
+        render(shown.page, QStringLiteral("bookkeeping-key-move-%1.png").arg(side->gridName));
+        shown.command(*side, 2);
+        EXPECT_EQ(items(*side), (QStringList{u("一"), u("三")}));
+        EXPECT_EQ((QStringList{totalOf(*side, "甲"), totalOf(*side, "乙"), totalOf(*side, "丙")}),
+                  (QStringList{u("100"), u("80"), u("100")}));
+
+        shown.clickRow(*side, 1);
+        QTest::keyClick(&grid, Qt::Key_Down);
+        EXPECT_EQ(tab.boxes[ItemBox]->text(), u("三"));
+        EXPECT_EQ(messages.texts(), QStringList{side->deleteQuestion});
+        shown.command(*side, 1);
+        shown.type(*side, AmountBox, u("33"));
+        QTest::keyClick(&grid, Qt::Key_Up);
+        EXPECT_EQ(grid.Row(), 2);
+        EXPECT_EQ(tab.boxes[ItemBox]->text(), u("三"));
+        EXPECT_EQ(tab.boxes[AmountBox]->text(), u("33"));
+        shown.command(*side, 3);
+        EXPECT_EQ(items(*side), (QStringList{u("一"), u("三")}));
+        EXPECT_EQ(totalOf(*side, "丙"), u("103"));
+        EXPECT_EQ(totalOf(*side, "甲"), u("100"));
+    }
+}
+
 // A second 删除 at once: the income boxes show no record after a delete and nothing more goes; the
 // expense boxes show the first remaining entry, and that one goes.
 TEST(BookkeepingPage, DeleteTwiceInARowActsOnlyOnWhatTheBoxesShow) {
@@ -586,37 +628,31 @@ TEST(BookkeepingPage, DeleteTwiceInARowActsOnlyOnWhatTheBoxesShow) {
     }
 }
 
-TEST(BookkeepingPage, ADeleteWhoseReadsFailAfterItsCommitIsToldAsDoneAndTheProgramGoesOn) {
-    const struct {
-        const char* what;
-        int failingReads;
-    } cases[] = {{"the next read fails", 1}, {"every read after it fails", -1}};
-    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()})
-        for (const auto& c : cases) {
-            SCOPED_TRACE(side->table.name.toStdString() + ", " + c.what);
-            TestProgramFolder folder;
-            threeEntries(*side);
-            ScriptedMessages messages;
-            messages.answerYes();
-            {
-                PageUnderTest shown;
-                shown.openTab(*side);
-                shown.clickRow(*side, 2);
-                ReadsFailAfterCommit fault(ProgramFolder::file(DatabaseFileName), c.failingReads);
-                shown.form.Commands.Run(CommandFamily::Image5, side->firstCommand + 2);
-                EXPECT_GT(fault.refused(), 0);
-                // The record the boxes showed is gone: they show it no longer.
-                EXPECT_EQ(shown.tab(*side).boxes[ItemBox]->text(), QString());
-            }
-            const QStringList texts = messages.texts();
-            ASSERT_GE(texts.size(), 2);
-            EXPECT_EQ(texts[0], side->deleteQuestion);
-            EXPECT_TRUE(texts[1].contains(u("已经删除"))) << texts[1].toStdString();
-            for (const QString& text : texts)
-                EXPECT_FALSE(text.contains(u("没有删除"))) << text.toStdString();
-            EXPECT_EQ(items(*side), (QStringList{u("一"), u("三")}));
-            EXPECT_EQ(totalOf(*side, "乙"), u("80"));
+// A delete reads no entry after its commit: the list and the boxes come from the records read before,
+// the deleted one gone. A file that can't be read any more once the delete is stored changes nothing of
+// what the page shows, and the delete says nothing beyond its question.
+TEST(BookkeepingPage, ADeleteReadsNoEntryAfterItsCommit) {
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
+        SCOPED_TRACE(side->table.name.toStdString());
+        TestProgramFolder folder;
+        threeEntries(*side);
+        ScriptedMessages messages;
+        messages.answerYes();
+        {
+            PageUnderTest shown;
+            shown.openTab(*side);
+            shown.clickRow(*side, 2);
+            const ReadsFailAfterCommit fault(ProgramFolder::file(DatabaseFileName));
+            shown.command(*side, 2);
+            EXPECT_EQ(shown.column(*side, 1), (QStringList{u("1"), u("2")}));
+            EXPECT_EQ(shown.column(*side, 3), (QStringList{u("一"), u("三")}));
+            EXPECT_EQ(shown.tab(*side).boxes[ItemBox]->text(),
+                      side->showsFirstAfterDelete ? u("一") : QString());
         }
+        EXPECT_EQ(messages.texts(), QStringList{side->deleteQuestion});
+        EXPECT_EQ(items(*side), (QStringList{u("一"), u("三")}));
+        EXPECT_EQ(totalOf(*side, "乙"), u("80"));
+    }
 }
 
 TEST(CommandFamilies, WhatACommandLetsOutIsShownAsAFaultAndTheProgramGoesOn) {

@@ -194,6 +194,55 @@ TEST(CategoryChooser, AChosenRowFillsTheItemBoxAndTheSaveFilesItUnderTheChosenMa
     EXPECT_TRUE(rows[0].contains(u("|外卖|"))) << rows[0].toStdString();
 }
 
+// Two major categories each hold a subcategory named 其他. An edit files its record under the major
+// category of the subcategory chosen for it, though the subcategory's name stays the same; an edit with no
+// choice keeps the record's own, whatever was chosen for another record before.
+TEST(CategoryChooser, AnEditFilesTheRecordUnderTheMajorCategoryChosenForIt) {
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
+        SCOPED_TRACE(side->table.name.toStdString());
+        TestProgramFolder folder;
+        for (const char* major : {"餐饮", "购物"}) {
+            AddRow(side->majorCategoryTable.name, {{"类目", u(major)}});
+            AddRow(side->subcategoryTable.name, {{"项目大类", u(major)}, {"项目小类", u("其他")}});
+        }
+        for (int amount : {10, 20})
+            AddRow(side->table.name,
+                   {{"时间", u("2024-3-1")}, {"项目", u("其他")}, {"金额", amount}, {"项目大类", u("餐饮")}});
+        const auto majors = [&] {
+            QStringList stored;
+            for (const QString& row : TableText(side->table.name))
+                stored << row.section(QLatin1Char('|'), 6, 6);
+            return stored;
+        };
+        ChooserUnderTest shown(*side);
+        EntryTab& tab = side == &ExpenseSide() ? shown.page.Expense : shown.page.Income;
+        // Opened again, the tab drops the entry being added and shows its first record.
+        side == &ExpenseSide() ? shown.page.ShowExpenseEntryTab() : shown.page.ShowIncomeEntryTab();
+        ASSERT_EQ(tab.Editor.State.mode(), EntryCommandState::Mode::Browse);
+
+        shown.command(1);
+        shown.openChooser();
+        shown.click(20);
+        shown.list->ApplyPopupChoice(1);
+        ASSERT_EQ(shown.chooser().Text37->text(), u("购物"));
+        shown.clickListed(1);
+        ASSERT_EQ(shown.boxes[ItemBox]->text(), u("其他"));
+        shown.command(3);
+        EXPECT_EQ(majors(), (QStringList{u("购物"), u("餐饮")}));
+
+        GridControl& grid = *tab.grid;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          QPoint(PixelsFromTwips(grid.ColPos(2) + grid.ColWidth(2) / 2),
+                                 PixelsFromTwips(grid.RowPos(2) + grid.RowHeight(2) / 2)));
+        ASSERT_EQ(tab.boxes[AmountBox]->text(), u("20"));
+        shown.command(1);
+        tab.boxes[AmountBox]->setText(u("25"));
+        shown.command(3);
+        EXPECT_EQ(majors(), (QStringList{u("购物"), u("餐饮")}));
+        EXPECT_EQ(TableText(side->table.name)[1].section(QLatin1Char('|'), 3, 3), u("25"));
+    }
+}
+
 TEST(CategoryChooser, TheIncomeTabUsesItsOwnTablesAndKeepsTheFocus) {
     TestProgramFolder folder;
     fillCategories();

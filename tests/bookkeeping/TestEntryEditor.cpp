@@ -8,6 +8,7 @@
 #include "support/StatementLog.h"
 #include "support/TableRows.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +31,30 @@ void entry(const char* day, const char* item, const QVariant& amount, const char
 
 void subcategory(const char* major, const char* item) {
     AddRow(QStringLiteral("收入分类表"), {{"项目大类", u(major)}, {"项目小类", u(item)}});
+}
+
+// The rows a record set holds, written as TableText writes the stored ones.
+QStringList heldRows(Recordset& held) {
+    QStringList rows;
+    for (held.MoveFirst(); !held.IsEOF(); held.MoveNext()) {
+        QStringList cells;
+        for (int f = 0; f < held.FieldCount(); ++f)
+            cells << ValueText(held.Value(f));
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// Runs the command and checks that it reads the income table only one record at a time, by the
+// record's identity, or to count its records.
+void expectReadsOfOneRecord(const QString& databasePath, const std::function<void()>& command) {
+    const StatementLog log(databasePath);
+    command();
+    for (const QString& sql : log.statements()) {
+        if (!sql.startsWith(u("select")) || !sql.contains(Income)) continue;
+        EXPECT_TRUE(sql.contains(u("where _rowid_ = ?")) || sql.startsWith(u("select count(*)")))
+            << sql.toStdString();
+    }
 }
 
 class EntryEditorTest : public ::testing::Test {
@@ -267,32 +292,40 @@ TEST_F(EntryEditorTest, ASaveReadsOnlyTheRecordItChanges) {
         const qint64 edited = editor.shownRecord();
         editing ? (void)editor.Edit() : editor.Add();
         type({"2024-3-5", "奖金", "", "80.5", "A", "改过"});
-        QStringList statements;
-        {
-            const StatementLog log(folder.databasePath());
-            ASSERT_EQ(editor.Save().kind, SaveOutcome::Kind::Saved);
-            statements = log.statements();
-        }
-        for (const QString& sql : statements) {
-            if (!sql.startsWith(u("select")) || !sql.contains(Income)) continue;
-            EXPECT_TRUE(sql.contains(u("where _rowid_ = ?")) || sql.startsWith(u("select count(*)")))
-                << sql.toStdString();
-        }
+        expectReadsOfOneRecord(folder.databasePath(),
+                               [&] { ASSERT_EQ(editor.Save().kind, SaveOutcome::Kind::Saved); });
 
-        Recordset& held = adodc1.Recordset();
-        const QStringList stored = TableText(Income);
-        ASSERT_EQ(held.RecordCount(), stored.size());
-        int row = 0;
-        for (held.MoveFirst(); !held.IsEOF(); held.MoveNext(), ++row) {
-            QStringList cells;
-            for (int f = 0; f < held.FieldCount(); ++f)
-                cells << ValueText(held.Value(f));
-            EXPECT_EQ(cells.join(QLatin1Char('|')), stored[row]);
-        }
+        EXPECT_EQ(heldRows(adodc1.Recordset()), TableText(Income));
         EXPECT_EQ(editor.shownRecord() == edited, editing);
         EXPECT_EQ(editor.boxes()[NoteBox], u("改过"));
         EXPECT_EQ(editor.boxes()[AmountBox], u("80.5"));
     }
+}
+
+// A delete reads the record it deletes, never the whole table; the records the list is filled from
+// lose that one and keep every other row as the table holds it.
+TEST_F(EntryEditorTest, ADeleteReadsOnlyTheRecordItDeletes) {
+    account("A", 1000);
+    entry("2024-3-1", "工资", 7, "A");
+    entry("2024-3-2", "奖金", 100, "A");
+    entry("2024-3-3", "利息", 2, "A");
+    editor.Open();
+    for (int position : {2, 2, 1}) {
+        SCOPED_TRACE(position);
+        const QStringList before = TableText(Income);
+        Recordset entries = OpenQuery(Database::ofProgramFolder(), Income);
+        entries.setAbsolutePosition(position);
+        ASSERT_TRUE(editor.ShowRecord(entries.RecordId(), position));
+        expectReadsOfOneRecord(folder.databasePath(),
+                               [&] { ASSERT_EQ(editor.Delete().kind, DeleteOutcome::Kind::Deleted); });
+
+        QStringList expected = before;
+        expected.removeAt(position - 1);
+        ASSERT_EQ(TableText(Income), expected);
+        EXPECT_EQ(heldRows(adodc1.Recordset()), expected);
+        EXPECT_EQ(editor.shownRecord(), 0);
+    }
+    EXPECT_EQ(IncomeTotal(u("A")), u("891"));
 }
 
 TEST_F(EntryEditorTest, AWriteThatFailsLeavesEveryTableAsItWasAndSaysSo) {
