@@ -3,7 +3,9 @@
 #include "data/AccountBooking.h"
 #include "data/AccountTotalsFromRecords.h"
 #include "data/Database.h"
+#include "data/NocaseKey.h"
 #include "data/ProgramSchema.h"
+#include "data/RefusalText.h"
 #include "data/RenameInRecords.h"
 #include "data/ValueText.h"
 #include "platform/GridControl.h"
@@ -14,8 +16,9 @@
 #include "services/RewriteTableFromGrid.h"
 #include "services/SharedForm.h"
 
+#include <QHash>
 #include <QLineEdit>
-#include <algorithm>
+#include <QSet>
 
 // The three commands of the account list, over the grid record routines. Each row keeps the record
 // it shows, so a delete or a save acts on exactly that account whatever was done meanwhile.
@@ -37,12 +40,12 @@ bool renamed(const SavedGridRow& row) {
     return ListRenames::isRenamed(nameBefore(row), !row.isNew, nameAfter(row));
 }
 
-// What goes with the rows of the saved list: an account renamed takes the records that named it along
-// (where no other account of the list shared the old name). Bookings go to the first account of a name
-// in the table's order, which the save has just made the list's order, so of the rows that share a name
-// the first holds the totals of its records and the others none: a second account of a name would
-// otherwise count its money twice in every sum over the accounts.
-void followRecords(std::vector<SavedGridRow> rows) {
+// What goes with the rows of the saved list, which the save has made hold each name once: an account
+// renamed takes the records that named it along (where no other account of the list shared the old
+// name), and an account whose name may now stand for other records takes its totals from them: one new
+// or renamed, or one that kept a name another row of the file shared until the save renamed that row
+// away.
+void followRecords(const std::vector<SavedGridRow>& rows) {
     ListRenames renames;
     for (const SavedGridRow& row : rows)
         renames.addRow(nameBefore(row), !row.isNew, nameAfter(row));
@@ -50,41 +53,12 @@ void followRecords(std::vector<SavedGridRow> rows) {
     for (const AccountBookingRule& rule : AccountBookingRules())
         CarryRenames(Database::ofProgramFolder(), {rule.table, rule.accountField}, carried);
 
-    std::sort(rows.begin(), rows.end(),
-              [](const SavedGridRow& a, const SavedGridRow& b) { return a.record < b.record; });
-    // The names the save gave to a row or took from one. The first row of such a name takes its totals
-    // from the records when the name's records or its first row may have changed: the row is new or
-    // renamed, records were carried onto the name, or a row that held it was renamed away. Otherwise the
-    // rows of the name keep what they hold: bookings move an account to the end of the table, so the
-    // money of a name may lie spread over its rows.
-    QStringList touched;
-    QStringList recounted;
-    for (const SavedGridRow& row : rows) {
-        if (row.isNew || renamed(row)) touched << nameAfter(row);
-        if (renamed(row)) recounted << nameBefore(row);
-    }
-    touched << recounted;
-    for (const Rename& rename : carried)
-        recounted << rename.to;
-    touched.removeAll(QString());
-    QStringList done;
-    for (const QString& name : touched) {
-        if (done.contains(name, Qt::CaseInsensitive)) continue;
-        done << name;
-        bool first = true;
-        bool fromRecords = false;
-        for (const SavedGridRow& row : rows) {
-            if (nameAfter(row).compare(name, Qt::CaseInsensitive) != 0) continue;
-            if (first) {
-                first = false;
-                fromRecords = row.isNew || renamed(row) || recounted.contains(name, Qt::CaseInsensitive);
-                if (fromRecords) TakeAccountTotalsFromRecords(Database::ofProgramFolder(), row.record);
-            } else if (fromRecords || row.isNew || renamed(row)) {
-                // What it held is counted again by the first row of its name now or of its old one.
-                ClearAccountTotals(Database::ofProgramFolder(), row.record);
-            }
-        }
-    }
+    QSet<QString> renamedAway;
+    for (const SavedGridRow& row : rows)
+        if (renamed(row)) renamedAway.insert(NocaseKey(nameBefore(row)));
+    for (const SavedGridRow& row : rows)
+        if (row.isNew || renamed(row) || renamedAway.contains(NocaseKey(nameAfter(row))))
+            TakeAccountTotalsFromRecords(Database::ofProgramFolder(), row.record);
 }
 
 } // namespace
@@ -108,6 +82,28 @@ void AccountListTab::DeleteAccount() {
     DeleteRecordAtGridRow(*MS18, Database::ofProgramFolder(), options);
 }
 
+bool AccountListTab::namesHeldOnce() const {
+    QHash<QString, int> heldBy;
+    for (int row = 1; row < MS18->Rows(); ++row) {
+        const QString name = MS18->TextMatrix(row, 1);
+        if (name.isEmpty()) continue;
+        const QString key = NocaseKey(name);
+        const auto held = heldBy.constFind(key);
+        if (held == heldBy.cend()) {
+            heldBy.insert(key, row);
+            continue;
+        }
+        MessageService::Show(
+            QStringLiteral("第%1行的账户名称%2与第%3行的相同，没有保存；请给其中一个账户改名。")
+                .arg(row)
+                .arg(QuotedForMessage(name))
+                .arg(*held),
+            QString(), MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
 bool AccountListTab::storedRowsComplete() const {
     for (int row = 1; row < MS18->Rows(); ++row) {
         if (MS18->RowRecord(row) == GridCells::NoRecord) continue;
@@ -123,12 +119,13 @@ bool AccountListTab::storedRowsComplete() const {
 void AccountListTab::SaveAccounts() {
     editing->Hide();
     setButtonStates(SaveIndex);
-    if (!storedRowsComplete()) return;
+    if (!storedRowsComplete() || !namesHeldOnce()) return;
     const SchemaTable& table = AccountTable();
     GridSave save;
     save.table = table.name;
     save.columns = {{1, table.field(AccountNameField)}, {2, table.field(AccountOpeningField)}};
-    save.required = {{.columns = {2}}};
+    // A nameless account would keep totals of records that name no account of the list any more.
+    save.required = {{.columns = {1, 2}}};
     save.keys = GridSave::Keys::RowOrdinal;
     save.ordinalField = table.field(AccountOrdinalField);
     save.stampField = table.field(AccountStampField);

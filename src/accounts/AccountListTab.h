@@ -81,6 +81,9 @@ private:
     // Refuses a save that would drop a stored account: a row that shows one with neither its name nor
     // its opening amount would be passed over as blank.
     bool storedRowsComplete() const;
+    // Refuses a save that would leave two accounts of one name (Latin case ignored), naming the later
+    // row: records name an account by its name alone, so they can't tell which of the two they mean.
+    bool namesHeldOnce() const;
     QString opening(const QString& typed);
 
     SharedForm& form_;

@@ -45,7 +45,6 @@ GridSave NewTransfersSave() {
                     {5, table.field(TransferNoteField)}};
     save.rows = GridSave::Rows::NewOnly;
     save.required = {{{1, 2, 3, 4}, IncompleteTransfer}};
-    save.badValueMessage = IncompleteTransfer;
     save.keys = GridSave::Keys::RowOrdinal;
     save.ordinalField = table.field(TransferOrdinalField);
     save.stampField = table.field(TransferStampField);

@@ -179,7 +179,10 @@ void TransfersTab::drawChart() {
 
 void TransfersTab::EditTransferCell() {
     rowChosen_ = true;
-    const int col = MS20->Col();
+    // The save stores only the rows added since the last one: a stored transfer is never rewritten, so
+    // its cells take no edit that a save would report stored and leave out.
+    const bool added = MS20->RowRecord(MS20->Row()) == GridCells::NoRecord;
+    const int col = added ? MS20->Col() : 0;
     form_.ListMode.Set(TransferListMode);
 
     if (col == AmountColumn || col == 5) {

@@ -67,13 +67,3 @@ void TakeAccountTotalsFromRecords(const Database& database, qint64 accountRecord
                            .arg(table.name, fields.join(QStringLiteral(", "))),
                        values);
 }
-
-void ClearAccountTotals(const Database& database, qint64 accountRecord) {
-    QStringList fields;
-    for (AccountTotal total : {AccountTotal::Income, AccountTotal::Expense, AccountTotal::Transfer,
-                               AccountTotal::Repayment, AccountTotal::Loan})
-        fields << AccountTotalField(total) + QStringLiteral(" = null");
-    database.connection().execute(QStringLiteral("update %1 set %2 where _rowid_ = ?")
-                                      .arg(AccountTable().name, fields.join(QStringLiteral(", "))),
-                                  {accountRecord});
-}

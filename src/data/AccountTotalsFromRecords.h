@@ -10,8 +10,3 @@ class Database;
 // regard to case, as every lookup of an account does. Runs in the caller's transaction; throws
 // DatabaseError, naming the account and the total, where a total leaves the range amounts are held in.
 void TakeAccountTotalsFromRecords(const Database& database, qint64 accountRecord);
-
-// Empties the five running totals of the account row with that identity: a later row of a name that an
-// earlier row holds takes none, since every booking of the name goes to the earlier one. Runs in the
-// caller's transaction; throws DatabaseError.
-void ClearAccountTotals(const Database& database, qint64 accountRecord);

@@ -2,13 +2,15 @@
 
 #include "data/Connection.h"
 #include "data/Database.h"
+#include "data/NocaseKey.h"
 
 #include <QStringList>
 
 namespace {
 
+// As the stored text fields compare them: only Latin letters without regard to case.
 bool sameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return NocaseKey(a) == NocaseKey(b);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "data/NumericValue.h"
 #include "data/ProgramFolder.h"
 #include "data/Recordset.h"
-#include "desktop/DashboardTotals.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
@@ -358,20 +357,11 @@ TEST(AccountCommands, ARenameTakesItsRecordsAlongAndAnAccountNamedByRecordsTakes
     }
 }
 
-namespace {
-
-// The 账户可支配总额 of the desktop.
-QString desktopBalance() {
-    return FillDashboardTotals(Database::ofProgramFolder(), TotalsStyle::Page, SaveTime.date())
-        .captions.at(14);
-}
-
-} // namespace
-
-TEST(AccountCommands, OfAccountsThatShareANameTheFirstHoldsTheTotalsAndNoSumCountsThemTwice) {
+TEST(AccountCommands, ASaveThatWouldLeaveTwoAccountsOfOneNameOrANamelessOneIsRefusedAndChangesNothing) {
     struct Typed {
         int row;
-        const char* name;
+        int column;
+        const char* text;
     };
     struct Case {
         const char* what;
@@ -379,50 +369,45 @@ TEST(AccountCommands, OfAccountsThatShareANameTheFirstHoldsTheTotalsAndNoSumCoun
         std::vector<Typed> typed;
         // A new account typed below them, with its opening amount 0.
         const char* added;
-        QStringList expectedAccounts;
-        // An income of 1 booked to this name afterwards, and the accounts then.
-        const char* booked;
-        QStringList afterBooking;
+        const char* message;
     };
-    // Cash and bank together, as one account holding the records of both.
-    const QString CashAndBank = u("|140|30|-5|-40|430");
     const std::vector<Case> cases = {
         {"an account added under a name an earlier one has",
          {CashAgreeing, BankAgreeing},
          {},
          "现金",
-         {CashAgreeing, BankAgreeing, u("现金|0|||||")},
-         "现金",
-         {BankAgreeing, u("现金|0|||||"), u("现金|1000|101|30|-20|-50|500")}},
+         "第3行的账户名称“现金”与第1行的相同，没有保存；请给其中一个账户改名。"},
         {"an account added under a name an earlier one has in another case",
-         {CashAgreeing, BankAgreeing, u("bank|3|7||||")},
+         {CashAgreeing, BankAgreeing, u("Cash|3|7||||")},
          {},
-         "BANK",
-         {CashAgreeing, BankAgreeing, u("bank|3|7||||"), u("BANK|0|||||")},
-         "Bank",
-         {CashAgreeing, BankAgreeing, u("BANK|0|||||"), u("bank|3|8||||")}},
+         "cash",
+         "第4行的账户名称“cash”与第3行的相同，没有保存；请给其中一个账户改名。"},
         {"a later account renamed onto an earlier one's name",
          {CashAgreeing, BankAgreeing},
-         {{2, "现金"}},
+         {{2, 1, "现金"}},
          nullptr,
-         {u("现金|1000") + CashAndBank, u("现金|2000|||||")},
-         "现金",
-         {u("现金|2000|||||"), u("现金|1000|141|30|-5|-40|430")}},
+         "第2行的账户名称“现金”与第1行的相同，没有保存；请给其中一个账户改名。"},
         {"the first account renamed onto a later one's name",
          {CashAgreeing, BankAgreeing},
-         {{1, "银行"}},
+         {{1, 1, "银行"}},
          nullptr,
-         {u("银行|1000") + CashAndBank, u("银行|2000|||||")},
-         "银行",
-         {u("银行|2000|||||"), u("银行|1000|141|30|-5|-40|430")}},
-        // The records of 现金 stay with the account that keeps the name.
-        {"the first of two accounts of one name renamed onto a third one's name",
-         {CashAgreeing, u("现金|5|||||"), BankAgreeing},
-         {{1, "银行"}},
+         "第2行的账户名称“银行”与第1行的相同，没有保存；请给其中一个账户改名。"},
+        {"two accounts of one name the file held, with another account changed",
+         {CashAgreeing, BankAgreeing, u("现金|5|||||")},
+         {{2, 2, "9"}},
          nullptr,
-         {u("银行|1000|40||15|10|-70"), u("现金|5|100|30|-20|-50|500"), u("银行|2000|||||")},
-         "银行",
-         {u("现金|5|100|30|-20|-50|500"), u("银行|2000|||||"), u("银行|1000|41||15|10|-70")}},
+         "第3行的账户名称“现金”与第1行的相同，没有保存；请给其中一个账户改名。"},
+        // Its records would go on naming 现金, whose totals it would keep.
+        {"a stored account's name emptied",
+         {CashAgreeing, BankAgreeing},
+         {{1, 1, ""}},
+         nullptr,
+         "第1行的账户名称没有填写，没有保存。"},
+        {"an account added with an opening amount alone",
+         {CashAgreeing, BankAgreeing},
+         {},
+         "",
+         "第3行的账户名称没有填写，没有保存。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -430,28 +415,72 @@ TEST(AccountCommands, OfAccountsThatShareANameTheFirstHoldsTheTotalsAndNoSumCoun
         FrozenClock clock(SaveTime);
         addRecordsOfEveryKind();
         addAccountRows(c.accounts);
+        const QStringList accountsBefore = accounts();
         AccountsUnderTest shown;
-        const QStringList totalsBefore = shown.totals();
-        const QString desktopBefore = desktopBalance();
         for (const Typed& typed : c.typed)
-            shown.typeIntoCell(typed.row, 1, typed.name);
+            shown.typeIntoCell(typed.row, typed.column, typed.text);
         if (c.added != nullptr) {
             shown.press(Add);
             const int row = shown.grid().Rows() - 1;
             shown.typeIntoCell(row, 1, c.added);
             shown.typeIntoCell(row, 2, "0");
         }
+        const QStringList shownBefore = shown.column(1);
         ScriptedMessages messages;
         shown.press(Save);
-        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
-        EXPECT_EQ(accountTotals(), c.expectedAccounts);
-        shown.page.ShowAccountsPage();
-        EXPECT_EQ(shown.totals(), totalsBefore);
-        EXPECT_EQ(desktopBalance(), desktopBefore);
-
-        AdjustAccountTotal(Database::ofProgramFolder(), u(c.booked), AccountTotal::Income, 100);
-        EXPECT_EQ(accountTotals(), c.afterBooking);
+        EXPECT_EQ(messages.texts(), QStringList{u(c.message)});
+        EXPECT_EQ(accounts(), accountsBefore);
+        EXPECT_EQ(namesInRecords(), RecordsAsStored);
+        // The list stays as typed, for the user to mend and save again.
+        EXPECT_EQ(shown.column(1), shownBefore);
+        EXPECT_TRUE(shown.list().buttons[Save]->isEnabled());
+        EXPECT_TRUE(shown.list().captions[Save]->isEnabled());
     }
+}
+
+TEST(AccountCommands, ARowRefusedForItsNameSavesOnceRenamed) {
+    TestProgramFolder folder;
+    FrozenClock clock(SaveTime);
+    addRecordsOfEveryKind();
+    addAccountRows({CashAgreeing, BankAgreeing});
+    AccountsUnderTest shown;
+    shown.press(Add);
+    shown.typeIntoCell(3, 1, "现金");
+    shown.typeIntoCell(3, 2, "0");
+    ScriptedMessages messages;
+    shown.press(Save);
+    EXPECT_EQ(messages.texts(),
+              QStringList{u("第3行的账户名称“现金”与第1行的相同，没有保存；请给其中一个账户改名。")});
+    ASSERT_EQ(accountTotals(), (QStringList{CashAgreeing, BankAgreeing}));
+    messages.clear();
+    shown.typeIntoCell(3, 1, "钱包");
+    shown.press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    EXPECT_EQ(accountTotals(), (QStringList{CashAgreeing, BankAgreeing, u("钱包|0|9||5||")}));
+}
+
+// Only Latin letters compare without regard to case, as in the stored fields: "ä" is another name than
+// "Ä", and a change from one to the other is a rename that takes the records along.
+TEST(AccountCommands, NamesThatDifferBeyondLatinCaseAreTwoAccounts) {
+    TestProgramFolder folder;
+    FrozenClock clock(SaveTime);
+    AddRow(u("收入表"), {{"时间", u("2024-1-1")}, {"金额", 9}, {"账户", u("Ä")}});
+    AddRow(u("收入表"), {{"时间", u("2024-1-2")}, {"金额", 4}, {"账户", u("ö")}});
+    addAccountRows({u("Ä|0|9||||")});
+    AccountsUnderTest shown;
+    shown.press(Add);
+    shown.typeIntoCell(2, 1, "Ö");
+    shown.typeIntoCell(2, 2, "0");
+    shown.typeIntoCell(1, 1, "ä");
+    ScriptedMessages messages;
+    shown.press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    EXPECT_EQ(accountTotals(), (QStringList{u("ä|0|9||||"), u("Ö|0|||||")}));
+    QStringList named;
+    for (Recordset rs = Recordset::Open(folder.databasePath(), u("select 账户 from 收入表 order by rowid"));
+         !rs.IsEOF(); rs.MoveNext())
+        named << rs.Value(0).toString();
+    EXPECT_EQ(named, (QStringList{u("ä"), u("ö")}));
 }
 
 TEST(AccountCommands, AfterARenameADeleteOfAnOlderTransferMovesTheRenamedAccountBack) {

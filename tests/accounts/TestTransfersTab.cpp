@@ -278,10 +278,15 @@ TEST(TransfersTab, ARefusedSaveStoresNothingAndTheNextSaveStoresEachRowOnce) {
         const char* name;
         int column;
         const char* text;
+        QString message;
     } cases[] = {
-        {"no destination", 2, ""},
-        {"an amount that names no number", 3, "abc"},
-        {"a date that names no day", 4, "2024-2-30"},
+        {"no destination", 2, "", Incomplete},
+        // Every cell is filled: the row and the cell are named, as every grid save names them.
+        {"an amount that names no number", 3, "abc", u("第2行的转账金额不是数字，没有保存。")},
+        {"an amount in an exponent", 3, "1e308", u("第2行的转账金额不是数字，没有保存。")},
+        {"an amount in full-width digits", 3, "１２３", u("第2行的转账金额不是数字，没有保存。")},
+        {"an amount that reads NaN", 3, "NaN", u("第2行的转账金额不是数字，没有保存。")},
+        {"a date that names no day", 4, "2024-2-30", u("第2行的转账时间不是日期，没有保存。")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,7 +304,7 @@ TEST(TransfersTab, ARefusedSaveStoresNothingAndTheNextSaveStoresEachRowOnce) {
 
         ScriptedMessages messages;
         shown.press(Save);
-        EXPECT_EQ(messages.texts(), QStringList{Incomplete});
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
         messages.clear();
         EXPECT_TRUE(TableText(Transfers).isEmpty());
         EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(0.0, 0.0));
@@ -333,6 +338,41 @@ TEST(TransfersTab, ARefusedSaveStoresNothingAndTheNextSaveStoresEachRowOnce) {
         EXPECT_EQ(TableText(Transfers).size(), 3);
         EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(-75.0, 75.0));
     }
+}
+
+TEST(TransfersTab, OnlyRowsAddedSinceTheLastSaveTakeAnEditAnAccountOrADate) {
+    TestProgramFolder folder;
+    for (const char* name : {"现金", "银行"})
+        addAccount(name);
+    addTransfer("现金", "银行", 1694.96, u("2024-01-02"), u("旧的"));
+    TransfersUnderTest shown;
+    shown.press(Add);
+    shown.enter(2, "银行", "现金", "40");
+    ScriptedMessages messages;
+    shown.press(Save);
+    ASSERT_EQ(messages.texts(), QStringList{Saved});
+    shown.press(Add);
+    const QStringList stored[] = {shown.rowTexts(1), shown.rowTexts(2)};
+
+    // The transfer stored before the tab opened, and the one its save has just stored.
+    for (int row : {1, 2}) {
+        for (int col = 1; col <= 5; ++col) {
+            SCOPED_TRACE(testing::Message() << "row " << row << ", column " << col);
+            shown.clickCell(row, col);
+            EXPECT_FALSE(shown.tab->Text36->isVisible());
+            EXPECT_FALSE(shown.list->isVisible());
+            EXPECT_FALSE(shown.pickerShown());
+        }
+        EXPECT_EQ(shown.rowTexts(row), stored[row - 1]);
+    }
+    render(shown.window, QStringLiteral("transfers-stored-row-clicked.png"));
+    // The row added since takes all three.
+    shown.clickCell(3, 1);
+    EXPECT_TRUE(shown.list->isVisible());
+    shown.clickCell(3, 3);
+    EXPECT_TRUE(shown.tab->Text36->isVisible());
+    shown.clickCell(3, 4);
+    EXPECT_TRUE(shown.pickerShown());
 }
 
 TEST(TransfersTab, AWhollyBlankNewRowIsDroppedWithoutAWord) {

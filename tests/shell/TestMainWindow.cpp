@@ -4,6 +4,7 @@
 #include "bookkeeping/BookkeepingPage.h"
 #include "categories/CategoriesPage.h"
 #include "data/Clock.h"
+#include "data/Connection.h"
 #include "data/HeaderGuard.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
@@ -1116,14 +1117,22 @@ TEST_F(TransfersPopupList, UnderTheLastRowItOpensAboveItWholeAndEveryFillStartsA
     openUnderNewRow(2);
     EXPECT_EQ(list().verticalScrollBar()->value(), 0);
     EXPECT_TRUE(list().viewport()->rect().contains(list().visualItemRect(list().item(0))));
-    // A cell where it fits gets it under it again, at its own height.
+    // A cell where it fits gets it under it again, at its own height: the row 增加 opens under a single
+    // transfer (stored rows take no choice).
     window().Form.List1->hide();
+    Connection::of(folder.databasePath()).execute(QStringLiteral("delete from 转账表 where rowid > 1"));
+    transfers().ShowTransfersTab();
+    ClickOn(window(), transfers().captions[0]);
+    ASSERT_EQ(grid().Rows(), 3);
     ClickAt(window(), grid().viewport()->mapTo(&window(), QPoint(PixelsFromTwips(grid().ColPos(2) + 100),
-                                                                 PixelsFromTwips(grid().RowPos(1) + 100))));
+                                                                 PixelsFromTwips(grid().RowPos(2) + 100))));
     ASSERT_TRUE(list().isVisible());
     EXPECT_EQ(list().height(), designedHeight);
     EXPECT_EQ(list().y(),
-              grid().viewport()->mapTo(&window(), QPoint(0, PixelsFromTwips(grid().RowPos(2)))).y());
+              grid()
+                  .viewport()
+                  ->mapTo(&window(), QPoint(0, PixelsFromTwips(grid().RowPos(2) + grid().RowHeight(2))))
+                  .y());
 }
 
 TEST_F(TransfersPopupList, APressOnThePageBackgroundOrACommandHidesItAsLosingTheFocusDoes) {
