@@ -98,6 +98,16 @@ Recordset EntryEditor::readRecord(qint64 record) const {
     return EntryRecord(Database::ofProgramFolder(), side_.table, record);
 }
 
+bool EntryEditor::listedAsStored(Recordset& stored) {
+    Recordset& listed = bound_.Recordset();
+    if (!listed.MoveToRecord(stored.RecordId())) return false;
+    for (int field = 0; field < stored.FieldCount(); ++field) {
+        const int at = listed.FieldIndex(stored.Fields(field).Name());
+        if (at >= 0 && listed.Value(at) != stored.Value(field)) return false;
+    }
+    return true;
+}
+
 qlonglong EntryEditor::storedEntries() const {
     return EntryCount(Database::ofProgramFolder(), side_.table);
 }
@@ -169,13 +179,17 @@ DeleteOutcome EntryEditor::Delete() {
         // Only the record being deleted is read afresh: the account and the amount are those it stores,
         // never a laid-out cell of the list.
         Recordset record = readRecord(deleted);
-        if (record.RecordCount() != 1) {
+        // SQLite gives a deleted last record's identity to the next one stored, so the identity alone may
+        // name a record the user never saw.
+        if (record.RecordCount() != 1 || !listedAsStored(record)) {
             // Gone another way, perhaps with others the list shows: the records it was filled from are
             // read again, so that none of its rows selects a record that has gone or changed since.
             bound_.Refresh();
             shown_ = 0;
             showCurrent();
-            return {DeleteOutcome::Kind::Refused, QStringLiteral("这条记录已被删除。")};
+            return {DeleteOutcome::Kind::Refused, record.RecordCount() != 1
+                                                      ? QStringLiteral("这条记录已被删除。")
+                                                      : QStringLiteral("这条记录已被修改，没有删除。")};
         }
         const QVariant amount = record.Value(EntryBoxFields[AmountBox]);
         const QString account = ValueText(record.Value(EntryBoxFields[AccountBox]));

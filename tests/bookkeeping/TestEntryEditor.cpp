@@ -328,6 +328,34 @@ TEST_F(EntryEditorTest, ADeleteReadsOnlyTheRecordItDeletes) {
     EXPECT_EQ(IncomeTotal(u("A")), u("891"));
 }
 
+// Another program deleted the shown last entry and stored one of its own, which SQLite gives the same
+// identity: the delete must not take the newcomer the user never saw.
+TEST_F(EntryEditorTest, ADeleteTakesNoRecordThatCameToHoldTheShownOnesIdentity) {
+    account("A", 1000);
+    entry("2024-3-1", "工资", 7, "A");
+    entry("2024-3-2", "奖金", 100, "A");
+    editor.Open();
+    Recordset entries = OpenQuery(Database::ofProgramFolder(), Income);
+    entries.setAbsolutePosition(2);
+    const qint64 shown = entries.RecordId();
+    ASSERT_TRUE(editor.ShowRecord(shown, 2));
+    Connection& elsewhere = Connection::of(folder.databasePath());
+    elsewhere.execute(QStringLiteral("delete from 收入表 where 项目 = '奖金'"));
+    elsewhere.execute(
+        QStringLiteral("insert into 收入表 (时间, 项目, 金额, 账户) values ('2024-03-09', '利息', 2, 'A')"));
+    Recordset now = OpenQuery(Database::ofProgramFolder(), Income);
+    now.setAbsolutePosition(2);
+    ASSERT_EQ(now.RecordId(), shown);
+    ASSERT_EQ(now.Value(u("项目")).toString(), u("利息"));
+    const QStringList before = TableText(Income);
+    const DeleteOutcome outcome = editor.Delete();
+    EXPECT_EQ(outcome.kind, DeleteOutcome::Kind::Refused);
+    EXPECT_EQ(outcome.message, u("这条记录已被修改，没有删除。"));
+    EXPECT_EQ(TableText(Income), before);
+    EXPECT_EQ(IncomeTotal(u("A")), u("1000"));
+    EXPECT_EQ(heldRows(adodc1.Recordset()), before);
+}
+
 TEST_F(EntryEditorTest, AWriteThatFailsLeavesEveryTableAsItWasAndSaysSo) {
     account("A", 1000);
     entry("2024-3-2", "奖金", 100, "A");
