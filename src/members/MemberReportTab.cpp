@@ -232,6 +232,7 @@ void MemberReportTab::ToggleMemberReportPicker(int index) {
     arrow->setFace(ArrowNormal);
     if (index == 0) {
         form_.List1->ToggleFromButton(MemberListFlag, [this, arrow] {
+            closeOtherPopup(MemberBox);
             arrow->setFace(ArrowOpen);
             // The names the tab's opening put in the list.
             form_.List1->ShowHeldUnder(MemberListMode, Text32[MemberBox]);
@@ -243,6 +244,7 @@ void MemberReportTab::ToggleMemberReportPicker(int index) {
     form_.DatePickerTarget.Set(from ? FromArrowTarget : ToArrowTarget);
     if (form_.PickerOpenFlags.Get(flag) == 0) {
         form_.PickerOpenFlags.Set(flag, 1);
+        closeOtherPopup(from ? FromBox : ToBox);
         arrow->setFace(ArrowOpen);
         // A hidden picker keeps the month it showed.
         form_.Picker.ShowUnder(Text32[from ? FromBox : ToBox]);
@@ -255,8 +257,24 @@ void MemberReportTab::ToggleMemberReportPicker(int index) {
 void MemberReportTab::OpenMemberReportDatePicker(int index) {
     if (index == MemberBox) return;
     form_.DatePickerTarget.Set(index == FromBox ? FromBoxTarget : ToBoxTarget);
+    closeOtherPopup(index);
     // Under the box as if it stood in the tab view itself, and 500 twips lower still.
     const QLineEdit* box = Text32[size_t(index)];
     const QRect place(box->x(), box->y(), box->width(), box->height() + PixelsFromTwips(500));
     form_.Picker.ShowUnder(DateRangeBar->parentWidget(), place);
+}
+
+void MemberReportTab::closeOtherPopup(int box) {
+    // Neither takes the focus from the other, so the one opening hides the other itself (the picker's
+    // showing hides the list), and puts its arrow back so that the arrow's next click opens it again.
+    if (box == MemberBox) {
+        form_.Picker.Hide();
+        form_.PickerOpenFlags.Set(FromDateFlag, 0);
+        form_.PickerOpenFlags.Set(ToDateFlag, 0);
+        Image2[size_t(arrowOf(FromBox))]->setFace(ArrowNormal);
+        Image2[size_t(arrowOf(ToBox))]->setFace(ArrowNormal);
+    } else {
+        form_.PickerOpenFlags.Set(MemberListFlag, 0);
+        Image2[size_t(arrowOf(MemberBox))]->setFace(ArrowNormal);
+    }
 }

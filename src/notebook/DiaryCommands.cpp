@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/DatabaseError.h"
+#include "data/FieldKind.h"
 #include "data/RefusalText.h"
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
@@ -71,8 +72,17 @@ bool DiaryTab::SaveDiaryEntry() {
         ShowCommandNotice(QStringLiteral("日期和标题不能为空。"));
         return false;
     }
+    const QString body = typedBody(*Text3);
+    // Each box is checked as its field stores it before anything is written, and a refusal names it.
     try {
-        carryEntry(1, StoreDiaryEntry(Database::ofProgramFolder(), date, title, typedBody(*Text3)));
+        StoredValue(FieldKind::Text, QStringLiteral("标题"), title);
+        StoredValue(FieldKind::Text, QStringLiteral("正文"), body);
+    } catch (const DatabaseError& error) {
+        ShowCommandNotice(error.message());
+        return false;
+    }
+    try {
+        carryEntry(1, StoreDiaryEntry(Database::ofProgramFolder(), date, title, body));
     } catch (const DatabaseError& error) {
         ShowCommandNotice(
             TellUndone(error.message(), UndoneAction::Save, QStringLiteral("日记表保持原样。")));

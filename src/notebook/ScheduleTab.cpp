@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/DatabaseError.h"
+#include "data/FieldKind.h"
 #include "data/RefusalText.h"
 #include "data/ScheduleQueries.h"
 #include "platform/FaultReport.h"
@@ -117,9 +118,18 @@ bool ScheduleTab::SaveScheduleItem() {
     const QString date = Text5[DateBox]->text();
     const QString content = Text5[ContentBox]->text();
     // The date box comes first on the form, so it is the one named when both are empty.
-    const QString refusal = date.isEmpty()      ? QStringLiteral("请填写时间，日程没有保存。")
-                            : content.isEmpty() ? QStringLiteral("请填写日程内容，日程没有保存。")
-                                                : QString();
+    QString refusal = date.isEmpty()      ? QStringLiteral("请填写时间，日程没有保存。")
+                      : content.isEmpty() ? QStringLiteral("请填写日程内容，日程没有保存。")
+                                          : QString();
+    // Each box is checked as its field stores it before anything is written, and a refusal names it.
+    if (refusal.isEmpty()) {
+        try {
+            StoredValue(FieldKind::Text, QStringLiteral("时间"), date);
+            StoredValue(FieldKind::Text, QStringLiteral("日程内容"), content);
+        } catch (const DatabaseError& error) {
+            refusal = error.message();
+        }
+    }
     if (!refusal.isEmpty()) {
         MessageService::Show(refusal, QString(), MessageIcon::Warning);
         return false;

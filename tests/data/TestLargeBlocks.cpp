@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 // Arrays on either side of the size from which blocks come in large pages, grown a value at a time
-// (each growth a new block, the old one given back at the size it was taken), then shrunk to fit.
+// (each growth a new block, the old one given back at the size it was taken), then shrunk to fit; the
+// last count makes copies whose sizes end part way into a large page.
 TEST(LargeBlocks, ArraysKeepTheirValuesAcrossGrowthAndShrinking) {
-    for (const size_t count : {size_t(10), size_t(1) << 20, size_t(6) << 20}) {
+    for (const size_t count : {size_t(10), size_t(1) << 20, size_t(6) << 20, (size_t(6) << 20) + 1}) {
         SCOPED_TRACE(count);
         LargeVector<std::uint64_t> values;
         for (size_t i = 0; i < count; ++i)

@@ -568,30 +568,36 @@ TEST(DataFiles, MissingOrForeignDatabaseGivesAClearMessageAndIsLeftAlone) {
 TEST_F(RecordsetTest, RowsSortedInMemoryComeInTheOrderOfTheDatabasesSort) {
     // The date field has numeric affinity: numbers stay numbers, so every kind meets every other.
     // Equal values recur at scattered places, a text too long to be kept once among them; and in
-    // UTF-8 "Ａ" comes before "😀", where their UTF-16 units would put it after.
+    // UTF-8 "Ａ" comes before "😀", where their UTF-16 units would put it after. "18:22:44" and
+    // "11:40:18" have one hash and one length, and only the smaller after the larger sorts apart from
+    // it when it is read as the other. Last come more rows of the long text than a short sort keeps in
+    // order by itself.
     const QString longText = QString(QStringLiteral("长")).repeated(40);
-    const QVariantList values = {QStringLiteral("2026-12-01"),
-                                 QVariant(),
-                                 20261205,
-                                 2.5,
-                                 QStringLiteral("😀"),
-                                 QStringLiteral("Ａ"),
-                                 longText,
-                                 qlonglong(9223372036854775807LL),
-                                 9.3e18,
-                                 QStringLiteral(""),
-                                 -1,
-                                 QStringLiteral("2026-12-01"),
-                                 QVariant(),
-                                 2,
-                                 QStringLiteral("a"),
-                                 QStringLiteral("B"),
-                                 longText,
-                                 2.5,
-                                 -9.3e18,
-                                 QStringLiteral("2026-1-5"),
-                                 3,
-                                 20261205};
+    QVariantList values = {QStringLiteral("2026-12-01"),
+                           QVariant(),
+                           20261205,
+                           2.5,
+                           QStringLiteral("😀"),
+                           QStringLiteral("Ａ"),
+                           longText,
+                           qlonglong(9223372036854775807LL),
+                           9.3e18,
+                           QStringLiteral(""),
+                           -1,
+                           QStringLiteral("2026-12-01"),
+                           QVariant(),
+                           2,
+                           QStringLiteral("a"),
+                           QStringLiteral("B"),
+                           longText,
+                           2.5,
+                           -9.3e18,
+                           QStringLiteral("2026-1-5"),
+                           3,
+                           20261205,
+                           QStringLiteral("18:22:44"),
+                           QStringLiteral("11:40:18")};
+    values += QVariantList(17, longText);
     Connection& connection = Connection::of(ProgramFolder::file(DatabaseFileName));
     for (const QVariant& value : values)
         connection.execute(QStringLiteral("insert into 收入表 (时间) values (?)"), {value});

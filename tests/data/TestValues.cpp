@@ -329,6 +329,7 @@ TEST(ValueConversions, ValueTextWritesPlainDecimals) {
     EXPECT_EQ(ValueText(0.001), QStringLiteral("0.001"));
     EXPECT_EQ(ValueText(9999999999999.99), QStringLiteral("9999999999999.99"));
     EXPECT_EQ(ValueText(12345678901234.5), QStringLiteral("12345678901234.5"));
+    EXPECT_EQ(ValueText(12345678901234.567), QStringLiteral("12345678901234.57"));
 }
 
 // Every amount in cents reads as the user wrote it, whatever its size or sign, up to the largest a

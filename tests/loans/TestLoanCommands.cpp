@@ -565,28 +565,66 @@ TEST(LoanCommands, TheRepaymentsOfALoanChosenAfterTheTabOpenedCanBeDeleted) {
     }
 }
 
-TEST(LoanCommands, ARepaymentDeleteRefusedForItsChangedLoanTellsOnlyOfTheDelete) {
+// A loan changed elsewhere after its grid was filled: each command on it is refused, says so once and
+// leaves every table as it was; the repayment delete tells only of the delete.
+TEST(LoanCommands, ACommandOnALoanChangedElsewhereIsRefusedAndChangesNothing) {
+    struct Case {
+        const char* name;
+        // What the user does before the loan changes, then the command.
+        std::function<void(LoansUnderTest&)> prepare;
+        std::function<void(LoansUnderTest&, ScriptedMessages&)> command;
+        // "%1" stands for the twin's loans table.
+        QStringList said;
+        QStringList repaymentAmounts;
+    };
+    const Case cases[] = {
+        {"the loans save",
+         [](LoansUnderTest& shown) {
+             shown.press(AddLoan);
+             shown.typeLoan(1, 4, "600");
+         },
+         [](LoansUnderTest& shown, ScriptedMessages&) { shown.press(SaveLoans); },
+         {u("表格显示的不是“%1”现在的记录，没有保存；请重新打开后再保存。")},
+         {u("100")}},
+        {"the repayments save",
+         [](LoansUnderTest& shown) {
+             shown.press(AddRepayment);
+             shown.enterRepayment(2, "现金", "30");
+         },
+         [](LoansUnderTest& shown, ScriptedMessages&) { shown.press(SaveRepayments); },
+         {u("这笔借款已被修改或删除，没有保存；请重新打开后再操作。")},
+         {u("100"), u("30")}},
+        {"the repayment delete",
+         [](LoansUnderTest& shown) { shown.clickRepayment(1, 5); },
+         [](LoansUnderTest& shown, ScriptedMessages& messages) {
+             messages.answerYes();
+             shown.press(DeleteRepayment);
+         },
+         {u("确定要删除当前记录吗？"),
+          u("这笔借款已被修改或删除，还款没有删除；请重新打开后再操作。\n记录保持原样。")},
+         {u("100")}},
+    };
     for (const Twin& twin : Twins) {
         SCOPED_TRACE(twin.name);
-        TestProgramFolder folder;
-        addAccount("现金", 500 * twin.loanSign, -100 * twin.loanSign);
-        addLoan(twin, 1, "现金", 500, 100, 400);
-        addRepayment(twin, 1, "现金", 100);
-        LoansUnderTest shown(twin);
-        ScriptedMessages messages;
-        shown.clickRepayment(1, 5);
-        // The loan is changed elsewhere while its repayments are shown.
-        Connection::of(ProgramFolder::file(DatabaseFileName))
-            .execute(u("update %1 set 备注 = '另一处改的'").arg(twin.loans));
-        const QStringList before = allTables(twin);
-        messages.answerYes();
-        shown.press(DeleteRepayment);
-        EXPECT_EQ(
-            takeSaid(messages),
-            (QStringList{u("确定要删除当前记录吗？"),
-                         u("这笔借款已被修改或删除，还款没有删除；请重新打开后再操作。\n记录保持原样。")}));
-        EXPECT_EQ(allTables(twin), before);
-        EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("100")});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            TestProgramFolder folder;
+            addAccount("现金", 500 * twin.loanSign, -100 * twin.loanSign);
+            addLoan(twin, 1, "现金", 500, 100, 400);
+            addRepayment(twin, 1, "现金", 100);
+            LoansUnderTest shown(twin);
+            ScriptedMessages messages;
+            c.prepare(shown);
+            Connection::of(ProgramFolder::file(DatabaseFileName))
+                .execute(u("update %1 set 备注 = '另一处改的'").arg(twin.loans));
+            const QStringList before = allTables(twin);
+            c.command(shown, messages);
+            QStringList said = c.said;
+            said.replaceInStrings(u("%1"), twin.loans);
+            EXPECT_EQ(takeSaid(messages), said);
+            EXPECT_EQ(allTables(twin), before);
+            EXPECT_EQ(shown.column(shown.repayments(), 3), c.repaymentAmounts);
+        }
     }
 }
 

@@ -221,9 +221,10 @@ TEST(MemberReport, TheArrowsOpenAndCloseTheMemberListAndTheDatePicker) {
     EXPECT_EQ(tab.Text32[0]->text(), pickedFrom);
 }
 
-// The picker never takes the focus from the member list, so its opening has to close the list itself,
-// whichever way it is opened, and a day picked leaves the member box as it was.
-TEST(MemberReport, OpeningTheDatePickerClosesTheOpenMemberList) {
+// Neither the picker nor the member list takes the focus from the other, so the opening of either has
+// to hide the other itself, whichever way the picker is opened; the one hidden opens again on its next
+// click, and a day picked leaves the member box as it was.
+TEST(MemberReport, OpeningTheDatePickerOrTheMemberListHidesTheOther) {
     TestProgramFolder folder;
     folder.addArtwork();
     addEntries();
@@ -254,6 +255,14 @@ TEST(MemberReport, OpeningTheDatePickerClosesTheOpenMemberList) {
         EXPECT_TRUE(form.Picker.window()->isVisible());
         EXPECT_FALSE(list->isVisible());
         if (opener.box == 0) render(shown.members.window, QStringLiteral("member-report-picker-open.png"));
+
+        QTest::mouseRelease(tab.Image2[0], Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_FALSE(form.Picker.window()->isVisible());
+        if (opener.box == 0) render(shown.members.window, QStringLiteral("member-report-list-open.png"));
+        opener.open();
+        EXPECT_TRUE(form.Picker.window()->isVisible());
+        EXPECT_FALSE(list->isVisible());
 
         const QString picked = PickFirstDay(form.Picker);
         EXPECT_EQ(tab.Text32[size_t(opener.box)]->text(), picked);

@@ -162,6 +162,39 @@ TEST_F(DiaryTest, ARefusedSaveLeavesTheEntryToMend) {
     EXPECT_EQ(TableText(Diary), QStringList{u("2026-4-18|没有日期|正文|1")});
 }
 
+// A NUL character pasted into the title box or the body can't be stored: the save is refused naming the
+// box, stores nothing and stays open, and the body keeps what was pasted.
+TEST_F(DiaryTest, ATextThatCannotBeStoredRefusesTheSaveNamingItsBox) {
+    struct Case {
+        const char* name;
+        QString title;
+        QString body;
+        QString told;
+    };
+    const Case cases[] = {
+        {"in the title", QStringLiteral("周\0末"), u("正文"), u("“标题”中有空字符（NUL），没有保存。")},
+        {"in the body", u("周末"), QStringLiteral("第一行\0第二行"),
+         u("“正文”中有空字符（NUL），没有保存。")},
+    };
+    openOn({2026, 4, 15});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages messages;
+        press(NewEntry);
+        clickDay(9);
+        clickRow(1, 2);
+        PasteInto(*diary().TitleBox, c.title);
+        QApplication::clipboard()->setText(c.body);
+        diary().Text3->paste();
+        press(Save);
+        EXPECT_EQ(messages.texts(), QStringList{c.told});
+        EXPECT_TRUE(isOpen(Save));
+        EXPECT_FALSE(isOpen(Delete));
+        EXPECT_EQ(body(), c.body);
+        EXPECT_TRUE(TableText(Diary).isEmpty());
+    }
+}
+
 // What the pictures of both modes show: in write mode the title box standing over the entry row's title
 // cell, and only over it; in browse mode the box gone from over the list.
 TEST_F(DiaryTest, RendersTheDiaryInBothModes) {

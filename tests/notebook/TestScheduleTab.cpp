@@ -77,24 +77,28 @@ TEST(ScheduleTab, ListsEveryItemInStoredOrderAsStored) {
     render(shown.tools.window, QStringLiteral("schedule-items.png"));
 }
 
-TEST(ScheduleTab, ASaveWithAnEmptyBoxNamesItAndStoresNothing) {
+// A box left empty, or holding a NUL character pasted into it, which no field can store whole.
+TEST(ScheduleTab, ASaveWithAnEmptyOrUnstorableBoxNamesItAndStoresNothing) {
     TestProgramFolder folder;
     ScheduleUnderTest shown;
     struct Case {
-        const char* date;
-        const char* content;
-        const char* message;
+        QString date;
+        QString content;
+        QString message;
     };
     const Case cases[] = {
-        {"", "买菜", "请填写时间，日程没有保存。"},
-        {"2026-3-5", "", "请填写日程内容，日程没有保存。"},
-        {"", "", "请填写时间，日程没有保存。"},
+        {u(""), u("买菜"), u("请填写时间，日程没有保存。")},
+        {u("2026-3-5"), u(""), u("请填写日程内容，日程没有保存。")},
+        {u(""), u(""), u("请填写时间，日程没有保存。")},
+        {u("2026-3-5"), QStringLiteral("买\0菜"), u("“日程内容”中有空字符（NUL），没有保存。")},
+        {QStringLiteral("下周\0一"), u("买菜"), u("“时间”中有空字符（NUL），没有保存。")},
     };
     for (const Case& c : cases) {
         ScriptedMessages messages;
-        shown.type(c.date, c.content);
+        PasteInto(*shown.tab().Text5[ScheduleTab::DateBox], c.date);
+        PasteInto(*shown.tab().Text5[ScheduleTab::ContentBox], c.content);
         shown.save();
-        EXPECT_EQ(messages.texts(), QStringList{u(c.message)}) << c.message;
+        EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.message.toStdString();
         EXPECT_TRUE(TableText(u("日程表")).isEmpty());
         EXPECT_EQ(shown.headers(), ListHeaders);
     }

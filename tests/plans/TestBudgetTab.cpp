@@ -391,28 +391,36 @@ TEST(BudgetTab, ANameListedTwiceShowsItsBudgetOnceAndUntouchedSavesKeepIt) {
 }
 
 // A save begun in the last second of a month replaces and writes that month's budget, though midnight
-// passes while it writes.
+// passes while it works: as it runs its first statement, or as it deletes the month's rows.
 TEST(BudgetTab, ASaveAcrossMidnightStaysInTheMonthItBeganIn) {
-    TestProgramFolder folder;
-    FrozenClock clock(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
-    addHousehold();
-    addBudget("2026-12-01", "餐饮", "早餐", 40);
-    ScriptedMessages messages;
-    PlansUnderTest shown;
-    shown.setBudgets();
-    shown.typeAmount(2, "150");
-    {
-        const ClockMovesOnAt midnight(folder.databasePath(), "delete",
-                                      QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
-        shown.save();
-        ASSERT_TRUE(midnight.moved());
-    }
-    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
-    EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|早餐|40|1"), u("餐饮|午餐|150|2")}));
-    EXPECT_EQ(otherMonths(), QStringList());
-    for (const QString& row : TableText(u("预算表"))) {
-        EXPECT_TRUE(row.startsWith(u("2026-12-31|"))) << row.toStdString();
-        EXPECT_TRUE(row.endsWith(u("|2026-12-31 23:59:59"))) << row.toStdString();
+    const struct {
+        const char* when;
+        // The start of the statement the clock moves on at; empty for the save's first.
+        const char* statement;
+    } cases[] = {{"at the first statement", ""}, {"at the delete", "delete"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        TestProgramFolder folder;
+        FrozenClock clock(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
+        addHousehold();
+        addBudget("2026-12-01", "餐饮", "早餐", 40);
+        ScriptedMessages messages;
+        PlansUnderTest shown;
+        shown.setBudgets();
+        shown.typeAmount(2, "150");
+        {
+            const ClockMovesOnAt midnight(folder.databasePath(), c.statement,
+                                          QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
+            shown.save();
+            ASSERT_TRUE(midnight.moved());
+        }
+        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+        EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|早餐|40|1"), u("餐饮|午餐|150|2")}));
+        EXPECT_EQ(otherMonths(), QStringList());
+        for (const QString& row : TableText(u("预算表"))) {
+            EXPECT_TRUE(row.startsWith(u("2026-12-31|"))) << row.toStdString();
+            EXPECT_TRUE(row.endsWith(u("|2026-12-31 23:59:59"))) << row.toStdString();
+        }
     }
 }
 

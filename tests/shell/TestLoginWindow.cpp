@@ -1017,11 +1017,14 @@ TEST(LoginWindow, WhatASignInCannotRecordIsToldOnceTheMemberIsIn) {
 }
 
 // As on a screen without a window manager: the sign-in window is shown but not active, and each real box
-// it shows is closed by its close button. The program goes on, with the window as it was.
+// it shows is closed by its close button. The program goes on, with the window as it was; or, where the
+// member is in and what the sign-in could not record is told, with the main window, and never with a box
+// over the sign-in window that has gone.
 TEST(LoginWindow, ClosingItsMessageBoxWhileNoWindowIsActiveNeverEndsTheProgram) {
     struct Case {
         const char* what;
         QString name, password, message;
+        bool signsIn = false;
     };
     const Case cases[] = {
         {"an empty password", TestProgramFolder::MemberName, QString(), QStringLiteral("密码不能为空。")},
@@ -1029,13 +1032,21 @@ TEST(LoginWindow, ClosingItsMessageBoxWhileNoWindowIsActiveNeverEndsTheProgram) 
          QStringLiteral("密码错误。")},
         {"a name no member has", QStringLiteral("无此人"), QStringLiteral("secret"),
          QStringLiteral("登录信息错误。")},
+        {"a sign-in without a current-user file", TestProgramFolder::MemberName,
+         TestProgramFolder::MemberPassword,
+         QStringLiteral("已登录。找不到数据库文件“systempoint.dll”。本次登录没有记入这个文件。"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestProgramFolder folder;
         folder.addArtwork();
+        if (c.signsIn) QFile::remove(folder.currentUserPath());
         OpenLoginWindow open(folder);
         open.enterLogin(c.name, c.password);
+        // What the main window shows once the member is in.
+        QWidget mainShown;
+        mainShown.setAttribute(Qt::WA_ShowWithoutActivating);
+        if (c.signsIn) mainShown.show();
         QApplication::setActiveWindow(nullptr);
         ASSERT_EQ(QApplication::activeWindow(), nullptr);
 
@@ -1043,6 +1054,7 @@ TEST(LoginWindow, ClosingItsMessageBoxWhileNoWindowIsActiveNeverEndsTheProgram) 
         RealMessageBoxes real;
         QStringList texts;
         QWidget* parent = nullptr;
+        bool parentHidden = false;
         int loopEnd = -1;
         // Inside the program's own event loop, where a box that ends the program would end it.
         QTimer::singleShot(0, qApp, [&] {
@@ -1051,6 +1063,7 @@ TEST(LoginWindow, ClosingItsMessageBoxWhileNoWindowIsActiveNeverEndsTheProgram) 
                 ASSERT_NE(box, nullptr);
                 texts << box->text();
                 parent = box->parentWidget();
+                parentHidden = parent != nullptr && !parent->isVisible();
                 box->close();
             });
             open.click(open.near(open.window->Image1));
@@ -1062,6 +1075,13 @@ TEST(LoginWindow, ClosingItsMessageBoxWhileNoWindowIsActiveNeverEndsTheProgram) 
         EXPECT_EQ(loopEnd, 7);
         EXPECT_EQ(quits.count, 0);
         EXPECT_EQ(texts, QStringList{c.message});
+        EXPECT_FALSE(parentHidden);
+        if (c.signsIn) {
+            EXPECT_TRUE(open.unloaded());
+            EXPECT_EQ(open.main.calls,
+                      (QStringList{QStringLiteral("LoadHidden"), QStringLiteral("ShowSignedIn")}));
+            continue;
+        }
         EXPECT_EQ(parent, open.window.data());
         ASSERT_FALSE(open.unloaded());
         EXPECT_TRUE(open.window->isVisible());
