@@ -31,6 +31,8 @@ void AccountReportPickers::ToggleAccountReportAccountList() {
         arrow->setFace(ArrowNormal);
     }
     list->ToggleFromButton(AccountListFlag, [&] {
+        // The picker takes no focus from the list, so the list hides it itself rather than open over it.
+        if (form.Picker.IsLoaded()) form.Picker.Hide();
         arrow->setFace(ArrowOpen);
         QStringList entries;
         try {

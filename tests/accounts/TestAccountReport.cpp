@@ -446,7 +446,9 @@ TEST(AccountReport, TheAccountArrowOpensTheAccountsAndItsNextClickOnlyCloses) {
 
     // A choice writes the box and clears every flag, the date arrow's too.
     shown.click(22);
+    ASSERT_TRUE(shown.pickerShown());
     shown.click(21);
+    EXPECT_FALSE(shown.pickerShown());
     EXPECT_EQ(shown.openFlags(), (QStringList{u("10"), u("17")}));
     shown.choose(u("银行卡"));
     EXPECT_EQ(shown.tab().Text25[0]->text(), u("银行卡"));
