@@ -102,11 +102,7 @@ void PrintBarChartNames(ChartCanvas& box, const BarChartScale& scale, const BarC
                         const QStringList& names, int n) {
     const double m = scale.unit;
     const double w = m / n / 2;
-    QFont font = box.ownFont();
-    if (const auto size = scale.isSigned ? layout.signedNameSize : layout.nameSize) {
-        box.setFontSize(*size);
-        font.setPointSizeF(*size);
-    }
+    if (const auto size = scale.isSigned ? layout.signedNameSize : layout.nameSize) box.setFontSize(*size);
     const double top = scale.isSigned ? -(Plot + layout.signedNameDrop) * m : -NameDrop * m;
-    PrintBarNames(box, FitBarNames(box, {1.5 * w, 2 * w, top, 0, Plot * m}, names, n, font));
+    PrintBarNames(box, FitBarNames(box, {1.5 * w, 2 * w, top, 0, Plot * m}, names, n, box.font()));
 }

@@ -78,7 +78,7 @@ void BarChartStem(ChartCanvas& box, const BarChartScale& scale, const BarChartLa
 // the bottom border. The pen is left 1 pixel wide.
 void CloseBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout);
 // The names under the n bars, in the signed layout under the lower square, centred on their bars and
-// fitted in one font (FitBarNames) from the box's own font, or from the layout's size when it sets
+// fitted in one font (FitBarNames) from the box's font, set first to the layout's size when it sets
 // one; that size stays with the box.
 void PrintBarChartNames(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout,
                         const QStringList& names, int n);

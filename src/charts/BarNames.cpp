@@ -102,8 +102,8 @@ BarNames FitBarNames(const ChartCanvas& box, const BarNameRow& row, const QStrin
         const double width = metrics.horizontalAdvance(text);
         const double x = std::max(left, std::min(pixels.middle(i) - width / 2, right - width));
         const bool below = bars == 2 && i % 2 == 1;
-        const QPointF at = toUser.map(QPointF(x, topPixels + (below ? linePitch(box, font) : 0)));
-        fitted.names.push_back({at, text});
+        const QPointF at = toUser.map(QPointF(x, topPixels + linePitch(box, font)));
+        fitted.names.push_back({{at.x(), below ? at.y() : row.top}, text});
     }
     return fitted;
 }

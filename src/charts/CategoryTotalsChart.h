@@ -10,7 +10,7 @@ class ChartCanvas;
 // each with a dotted guide up its right edge and its name under the axis, on a frame scaled to the
 // largest total. No categories, or a largest total of 0, show the empty frame captioned "类目". When
 // every total is negative the scale turns over on both axes. The names are fitted under their bars from
-// the box's own font (FitBarNames), the value labels left of the axis (FitScaleLabels); the pen ends
+// the box's font (FitBarNames), the value labels left of the axis (FitScaleLabels); the pen ends
 // solid at width 1.
 void CategoryTotalsChart(ChartCanvas& box, const CategoryTotals& series, double labelX, double labelLift);
 

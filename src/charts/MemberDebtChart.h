@@ -8,8 +8,8 @@ class ChartCanvas;
 
 // The debt report's chart: per member, what the member still owes on money borrowed (red) beside what
 // is still owed to the member on money lent (green), a dotted stem through each pair. Values of 0 or
-// below hang in a square under the axis; names and labels are fitted from the box's own font
-// (FitBarNames, FitScaleLabels).
+// below hang in a square under the axis; the names are fitted from the box's font
+// (FitBarNames), the labels from its own font (FitScaleLabels).
 inline const PairedBarChartParameters MemberDebtBars{.firstColour = QColor(255, 0, 0),
                                                      .secondColour = QColor(0, 255, 0),
                                                      .layout = {.emptyCaption = QStringLiteral("成员"),

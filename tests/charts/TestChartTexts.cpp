@@ -11,6 +11,7 @@
 #include "charts/RecentAmountsChart.h"
 #include "charts/TransferFlowChart.h"
 #include "platform/ProgramFonts.h"
+#include "support/ChartTexts.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/TableRows.h"
@@ -21,8 +22,6 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
-#include <optional>
-#include <set>
 
 namespace {
 
@@ -333,59 +332,21 @@ std::vector<Drawn> textsLeftOf(const ChartCanvas& box, double axis, bool left) {
     });
 }
 
-// The value a scale label reads, in whole numbers or in 万 or 亿; none for a text that reads no number.
-std::optional<double> labelValue(const QString& text) {
-    QString number = text.trimmed();
-    double unit = 1;
-    if (number.endsWith(u("万"))) unit = 1e4;
-    if (number.endsWith(u("亿"))) unit = 1e8;
-    if (unit != 1) number.chop(1);
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    if (!ok || number.contains(QLatin1Char('e'), Qt::CaseInsensitive)) return std::nullopt;
-    return value * unit;
-}
-
-QString unitOf(const QString& text) {
-    const QString trimmed = text.trimmed();
-    return trimmed.endsWith(u("万")) || trimmed.endsWith(u("亿")) ? trimmed.right(1) : QString();
-}
-
 TEST_P(ChartTexts, ScaleLabelsShareOneReadableSizeAndUnitAndReadInOrderLeftOfTheAxis) {
     const TextsCase& c = GetParam();
     // Drawn after another drawing has left the box at other sizes, as every page's second opening does.
     EmptyChartFrame(box, u("账户"), 0);
     c.draw(box);
-    auto labels = textsLeftOf(box, axis(), true);
+    const auto labels = textsLeftOf(box, axis(), true);
     ASSERT_GE(labels.size(), 6u);
-    const double size = labels.front().font.pointSizeF();
-    EXPECT_GE(size, 7);
+    const double size = ExpectScaleReadsInOrder(box, labels, axis());
     EXPECT_LE(size, c.points);
-    QString unit;
-    for (const Drawn& label : labels)
-        if (!unitOf(label.text).isEmpty()) unit = unitOf(label.text);
     for (const Drawn& label : labels) {
-        SCOPED_TRACE(label.text.toStdString());
-        EXPECT_EQ(label.font.pointSizeF(), size);
-        EXPECT_LE(PrintedRect(box, label).right(), axis() - 1);
-        // Every label reads a whole number in the scale's one unit; only "0" needs none.
-        const auto value = labelValue(label.text);
-        ASSERT_TRUE(value.has_value());
-        if (*value != 0) {
-            EXPECT_EQ(unitOf(label.text), unit);
-        }
         // A label that starts left of the box keeps the blank the box's edge cuts off, not a digit.
         if (PrintedRect(box, label).left() < 0 && !label.text.startsWith(QLatin1Char('-'))) {
-            EXPECT_TRUE(label.text.startsWith(QLatin1Char(' ')));
+            EXPECT_TRUE(label.text.startsWith(QLatin1Char(' '))) << label.text.toStdString();
         }
     }
-    // From the top down the values fall, so the scale reads in order.
-    std::stable_sort(labels.begin(), labels.end(), [&](const Drawn& a, const Drawn& b) {
-        return PrintedRect(box, a).top() < PrintedRect(box, b).top();
-    });
-    for (size_t i = 1; i < labels.size(); ++i)
-        EXPECT_GT(*labelValue(labels[i - 1].text), *labelValue(labels[i].text))
-            << labels[i - 1].text.toStdString() << " above " << labels[i].text.toStdString();
     // The largest size that fits: a quarter point more would push a whole label into the axis.
     if (size < c.points) {
         QFont larger = labels.front().font;
@@ -394,7 +355,8 @@ TEST_P(ChartTexts, ScaleLabelsShareOneReadableSizeAndUnitAndReadInOrderLeftOfThe
         bool anyCrosses = false;
         for (const Drawn& label : labels) {
             // With the blank a positive number gives up only at the smallest size.
-            const bool blankGone = *labelValue(label.text) > 0 && !label.text.startsWith(QLatin1Char(' '));
+            const bool blankGone =
+                *ScaleLabelValue(label.text) > 0 && !label.text.startsWith(QLatin1Char(' '));
             const QString whole = blankGone ? QLatin1Char(' ') + label.text : label.text;
             anyCrosses = anyCrosses ||
                          box.toPixels().map(label.from).x() + metrics.horizontalAdvance(whole) > axis() - 1;
@@ -417,15 +379,6 @@ TEST_P(ChartTexts, TheSameChartDrawnAgainPrintsItsLabelsAtTheSameSize) {
     }
 }
 
-// The line a name takes on the box: its advance across, and down from its top to its baseline and the
-// font's descent under it.
-QRectF lineRect(const ChartCanvas& box, const Drawn& text) {
-    const QFontMetricsF metrics(text.font, &box);
-    return QRectF(
-        box.toPixels().map(text.from),
-        QSizeF(metrics.horizontalAdvance(text.text), ChartCanvas::TextAscent(text.font) + metrics.descent()));
-}
-
 TEST_P(ChartTexts, NamesShareOneSizeAndKeepOutOfEachOthersWayKeepingTheirFirstCharacters) {
     const TextsCase& c = GetParam();
     EmptyChartFrame(box, u("账户"), 0);
@@ -444,53 +397,9 @@ TEST_P(ChartTexts, NamesShareOneSizeAndKeepOutOfEachOthersWayKeepingTheirFirstCh
     ASSERT_GE(texts.size(), size_t(n));
     // Names are printed bar after bar, after everything else right of the axis.
     const std::vector<Drawn> names(texts.end() - n, texts.end());
-    const double size = names.front().font.pointSizeF();
-    EXPECT_GE(size, 7);
-    std::set<double> lines;
-    for (const Drawn& name : names)
-        lines.insert(name.from.y());
-    ASSERT_LE(lines.size(), 2u);
-    const int barsOfRoom = int(lines.size());
-
     const double w = std::fabs(box.toPixels().map(QPointF(c.m / n / 2, 0)).x() - axis());
-    bool anyShortened = false;
-    for (int i = 1; i <= n; ++i) {
-        const Drawn& name = names[size_t(i - 1)];
-        const QString whole = c.names[i - 1];
-        SCOPED_TRACE(whole.toStdString());
-        EXPECT_EQ(name.font.pointSizeF(), size);
-        ASSERT_FALSE(name.text.isEmpty());
-        EXPECT_NE(name.text, Ellipsis);
-        EXPECT_EQ(name.text.front(), whole.front());
-        if (name.text != whole) {
-            anyShortened = true;
-            const QString kept = name.text.endsWith(Ellipsis) ? name.text.chopped(1) : name.text;
-            EXPECT_TRUE(whole.startsWith(kept));
-        }
-        // The room centred on its bar: half a gap either side, or, on two lines, the room of two bars;
-        // never left of the axis.
-        const double middle = axis() + (2 * i - 0.5) * w;
-        const QRectF rect = lineRect(box, name);
-        EXPECT_GE(rect.left(), std::max(middle - barsOfRoom * w, axis()) - 1e-6);
-        EXPECT_LE(rect.right(), middle + barsOfRoom * w + 1e-6);
-        EXPECT_LE(rect.top() + ChartCanvas::TextAscent(name.font), box.height()) << "baseline under the box";
-        // Rounding may leave two names that merely touch a hair's breadth over each other.
-        const QRectF inner = rect.adjusted(0.01, 0.01, -0.01, -0.01);
-        for (int j = 1; j < i; ++j)
-            EXPECT_FALSE(inner.intersects(lineRect(box, names[size_t(j - 1)])))
-                << "runs into " << names[size_t(j - 1)].text.toStdString();
-    }
-    // Names go on two lines, and are shortened, only at the smallest size.
-    if (barsOfRoom == 2 || anyShortened) {
-        EXPECT_EQ(size, 7);
-    }
-    // Shortened on one line only where a second line would leave the box.
-    if (anyShortened && barsOfRoom == 1) {
-        const QFontMetricsF metrics(names.front().font, &box);
-        const double secondBaseline =
-            lineRect(box, names.front()).bottom() + ChartCanvas::TextAscent(names.front().font);
-        EXPECT_GT(secondBaseline + metrics.descent() / 2, box.height());
-    }
+    ExpectNamesFitTheirBars(box, names, c.names, axis() + 1.5 * w, 2 * w, axis());
+    render(box, QStringLiteral("chart-names-%1.png").arg(QString::fromUtf8(c.name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, ChartTexts, ::testing::ValuesIn(Cases),
