@@ -50,18 +50,30 @@ bool allFit(const PixelRow& row, const QStringList& names, int n, const QFont& f
 }
 
 // The leading characters of the name that fit the room before "…"; the first character alone
-// where not even it fits with the "…".
+// where not even it fits with the "…". The longest cut that fits is searched by halves, since a name
+// may be a pasted text of many thousand characters.
 QString shortened(const QString& name, const QFontMetricsF& metrics, double room) {
     if (name.isEmpty() || metrics.horizontalAdvance(name) <= room) return name;
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
     std::vector<qsizetype> ends;
     while (characters.toNextBoundary() > 0 && characters.position() < name.size())
         ends.push_back(characters.position());
-    for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
-        const QString cut = name.left(*end) + Ellipsis;
-        if (metrics.horizontalAdvance(cut) <= room) return cut;
+    if (ends.empty()) return name;
+    const auto fits = [&](size_t k) {
+        return metrics.horizontalAdvance(name.left(ends[k]) + Ellipsis) <= room;
+    };
+    if (!fits(0)) return name.left(ends.front());
+    // fits(low) holds and fits(high) does not, or high is past the last cut.
+    size_t low = 0;
+    size_t high = ends.size();
+    while (high - low > 1) {
+        const size_t middle = low + (high - low) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle;
     }
-    return ends.empty() ? name : name.left(ends.front());
+    return name.left(ends[low]) + Ellipsis;
 }
 
 // How far under the top of a line of names the next line's top stands.
