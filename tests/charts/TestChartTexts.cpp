@@ -398,7 +398,7 @@ TEST_P(ChartTexts, NamesShareOneSizeAndKeepOutOfEachOthersWayKeepingTheirFirstCh
     // Names are printed bar after bar, after everything else right of the axis.
     const std::vector<Drawn> names(texts.end() - n, texts.end());
     const double w = std::fabs(box.toPixels().map(QPointF(c.m / n / 2, 0)).x() - axis());
-    ExpectNamesFitTheirBars(box, names, c.names, axis() + 1.5 * w, 2 * w, axis());
+    ExpectNamesFitTheirBars(box, names, c.names, axis() + 1.5 * w, 2 * w, axis(), box.font().pointSizeF());
     render(box, QStringLiteral("chart-names-%1.png").arg(QString::fromUtf8(c.name)));
 }
 

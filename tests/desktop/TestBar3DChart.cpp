@@ -270,6 +270,7 @@ TEST_F(DesktopChartBoxTest, NamesFitUnderTheirBarsAndTheScaleReadsInOrder) {
         const int n = int(c.labels.size());
         const double w = largest / 2 / n;
         const double pitch = toPixels.map(QPointF(2 * w, 0)).x() - axis;
-        ExpectNamesFitTheirBars(box, names, c.labels, toPixels.map(QPointF(1.5 * w, 0)).x(), pitch, axis);
+        ExpectNamesFitTheirBars(box, names, c.labels, toPixels.map(QPointF(1.5 * w, 0)).x(), pitch, axis,
+                                box.font().pointSizeF());
     }
 }

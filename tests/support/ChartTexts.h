@@ -91,10 +91,11 @@ inline double ExpectScaleReadsInOrder(const ChartCanvas& box, std::vector<ChartC
 // either side, or on two lines only at 7 points, each within the room of two bars; never left of the
 // axis nor under the box; none running into another; and each whole or, at 7 points, its leading
 // characters before "…", at least its first, never a bare "…". A name is shortened on one line only
-// where the box has no room for a second.
+// where the box has no room for a second. Below the size the names start from, a quarter point more
+// would not fit some name into its bar's room.
 inline void ExpectNamesFitTheirBars(const ChartCanvas& box, const std::vector<ChartCanvas::Drawn>& names,
                                     const QStringList& wholes, double firstMiddle, double pitch,
-                                    double axisPixels) {
+                                    double axisPixels, double startPoints) {
     const QString ellipsis = QStringLiteral("…");
     ASSERT_EQ(names.size(), size_t(wholes.size()));
     ASSERT_FALSE(names.empty());
@@ -133,6 +134,19 @@ inline void ExpectNamesFitTheirBars(const ChartCanvas& box, const std::vector<Ch
     }
     if (barsOfRoom == 2 || anyShortened) {
         EXPECT_EQ(size, 7);
+    }
+    if (size < startPoints) {
+        QFont larger = names.front().font;
+        larger.setPointSizeF(size + 0.25);
+        const QFontMetricsF metrics(larger, &box);
+        bool anyTooWide = false;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const double middle = firstMiddle + double(i) * pitch;
+            const double room =
+                middle + std::fabs(pitch) / 2 - std::max(middle - std::fabs(pitch) / 2, axisPixels);
+            anyTooWide = anyTooWide || metrics.horizontalAdvance(wholes[qsizetype(i)]) > room;
+        }
+        EXPECT_TRUE(anyTooWide) << "the names could be larger";
     }
     if (anyShortened && barsOfRoom == 1) {
         const QRectF line = PrintedLine(box, names.front());
