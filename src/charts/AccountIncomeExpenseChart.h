@@ -18,8 +18,6 @@ inline const PairedBarChartParameters AccountIncomeExpenseBars{
                .zeroLabelPoint = {-0.1, 0},
                .signedLabelX = -0.25,
                .signedZeroLabelPoint = {-0.1, 0},
-               .nameInset = 1.0 / 6,
-               .signedNameInset = 1.0 / 6,
                .nameSize = std::nullopt,
                .signedNameSize = 10,
                .xAxisWidth = 1,

@@ -1,7 +1,6 @@
 #include "charts/BarChartLayout.h"
 
 #include "charts/BarNames.h"
-#include "charts/BarSlot.h"
 #include "charts/EmptyChartFrame.h"
 #include "charts/ScaledChartFrame.h"
 #include "platform/ChartCanvas.h"
@@ -69,12 +68,12 @@ void OpenBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarCh
             const double y = -k * r;
             below.push_back(NumberScaleLabel({frame.labelX * m, y + frame.labelLift * m}, std::floor(y)));
         }
-    const QFont font = OpenScaledChartFrame(box, m, frame, below);
+    const FittedScale fitted = OpenScaledChartFrame(box, m, frame, below);
     const bool dotted = true;
     for (int k = 1; k <= int(below.size()); ++k) {
         const double y = -k * r;
         box.Line({0, y}, {Plot * m, y}, std::nullopt, dotted);
-        PrintScaleLabel(box, below[size_t(k - 1)], font);
+        PrintScaleLabel(box, fitted.labels[size_t(k - 1)], fitted.font);
     }
 }
 
@@ -102,15 +101,8 @@ void CloseBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarC
 void PrintBarChartNames(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout,
                         const QStringList& names, int n) {
     const double m = scale.unit;
-    for (int i = 1; i <= n; ++i) {
-        const BarSlot slot = NameSlotOf(i, n, m);
-        const double w = m / n / 2;
-        const auto size = scale.isSigned ? layout.signedNameSize : layout.nameSize;
-        if (size) box.setFontSize(*size);
-        const double inset = scale.isSigned ? layout.signedNameInset : layout.nameInset;
-        PrintBarName(
-            box,
-            {slot.left + inset * w, scale.isSigned ? -(Plot + layout.signedNameDrop) * m : -NameDrop * m},
-            slot.right, i <= names.size() ? names[i - 1] : QString());
-    }
+    const double w = m / n / 2;
+    if (const auto size = scale.isSigned ? layout.signedNameSize : layout.nameSize) box.setFontSize(*size);
+    const double top = scale.isSigned ? -(Plot + layout.signedNameDrop) * m : -NameDrop * m;
+    PrintBarNames(box, FitBarNames(box, {1.5 * w, 2 * w, top, 0, Plot * m}, names, n, box.font()));
 }

@@ -23,9 +23,6 @@ struct BarChartLayout {
     // The same in the signed layout.
     double signedLabelX;
     QPointF signedZeroLabelPoint;
-    // How far into its bar a name starts, as a fraction of the bar width, in each layout.
-    double nameInset;
-    double signedNameInset;
     // The font size set before each name in each layout; none leaves the names in the box's font.
     std::optional<int> nameSize;
     std::optional<int> signedNameSize;
@@ -80,8 +77,8 @@ void BarChartStem(ChartCanvas& box, const BarChartScale& scale, const BarChartLa
 // the y axis, the positive layout's x axis as the layout says and, when signed, the lower y axis and
 // the bottom border. The pen is left 1 pixel wide.
 void CloseBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout);
-// The names under the n bars, in the signed layout under the lower square, each in the layout's
-// font size when it sets one and cut to its bar's stretch of the axis (PrintBarName); the size stays
-// with the box.
+// The names under the n bars, in the signed layout under the lower square, centred on their bars and
+// fitted in one font (FitBarNames) from the box's font, set first to the layout's size when it sets
+// one; that size stays with the box.
 void PrintBarChartNames(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout,
                         const QStringList& names, int n);

@@ -1,20 +1,44 @@
 #pragma once
 
-#include "charts/BarSlot.h"
-
 #include <QFont>
 #include <QPointF>
 #include <QString>
-#include <optional>
+#include <QStringList>
+#include <vector>
 
 class ChartCanvas;
 
-// The stretch of the axis a name under bar i of n (counting from 1) may take, on a frame whose right
-// border stands at border times m: from the bar's left edge to the next bar's, and for the last bar to
-// the border, so that neighbouring names never meet.
-BarSlot NameSlotOf(int i, int n, double m, double border = 1.2);
+// Where the names under a chart's bars go, in the box's user units: the middle of the first bar, the
+// distance from one bar's middle to the next one's (a bar and a gap), how high the tops of the names
+// stand, and the stretch of the x axis no name may leave.
+struct BarNameRow {
+    double firstMiddle;
+    double pitch;
+    double top;
+    double left;
+    double right;
+};
 
-// Prints a name with its top-left corner at the point, in the font or else the box's, shortened to
-// end with "…" where it would run past x = slotRight.
-void PrintBarName(ChartCanvas& box, QPointF topLeft, double slotRight, const QString& name,
-                  std::optional<QFont> font = std::nullopt);
+struct BarName {
+    QPointF topLeft;
+    QString text;
+};
+
+// The names of one chart as they are printed: one font for all, each centred on its bar.
+struct BarNames {
+    QFont font;
+    std::vector<BarName> names;
+    bool twoLines = false;
+};
+
+// Fits n names (a missing one blank) under their bars. Each name has the room of its bar and half the
+// gap on either side. They share the largest size, in quarter points from the font's down to 7, at
+// which every name fits its room; where they don't at 7 points, every second name goes on a line
+// below, so that each has the room of two bars, and only a name that still doesn't fit is shortened,
+// keeping as many leading characters as fit before "…", and at least its first.
+BarNames FitBarNames(const ChartCanvas& box, const BarNameRow& row, const QStringList& names, int n,
+                     QFont font);
+
+// Prints name i (counting from 0) as fitted.
+void PrintBarName(ChartCanvas& box, const BarNames& names, int i);
+void PrintBarNames(ChartCanvas& box, const BarNames& names);

@@ -42,6 +42,9 @@ void CategoryTotalsChart(ChartCanvas& box, const CategoryTotals& series, double 
                                            .labelLift = labelLift,
                                            .zeroLabelPoint = {-0.1, 0}};
     OpenScaledChartFrame(box, m, frame);
+    const double w = m / n / 2;
+    const BarNames names =
+        FitBarNames(box, {1.5 * w, 2 * w, -0.01 * m, 0, frame.gridLength * m}, series.names, n, box.font());
     const bool dotted = true;
     for (int i = 1; i <= n; ++i) {
         const BarSlot slot = BarSlotOf(i, n, m);
@@ -49,8 +52,7 @@ void CategoryTotalsChart(ChartCanvas& box, const CategoryTotals& series, double 
         ChartBar(box, BarColour, slot.left, slot.right, v);
         ChartBar(box, CapColour, slot.left, slot.right, v, v + Lift * m);
         box.LineBy({slot.right, 0}, {0, 1.2 * m}, std::nullopt, dotted);
-        PrintBarName(box, {slot.left, -0.01 * m}, NameSlotOf(i, n, m).right,
-                     i <= series.names.size() ? series.names[i - 1] : QString());
+        PrintBarName(box, names, i - 1);
     }
     CloseScaledChartFrame(box, m, frame);
 }

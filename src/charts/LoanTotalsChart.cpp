@@ -19,8 +19,6 @@ BarChartParameters LoanTotalsBars(const LoanTotalsChartCall& call) {
                    .zeroLabelPoint = {-0.1, 0},
                    .signedLabelX = -0.22,
                    .signedZeroLabelPoint = {-0.15, 0.015},
-                   .nameInset = 1.0 / 5,
-                   .signedNameInset = 1.0 / 2,
                    .nameSize = call.nameSizes ? std::optional(call.nameSizes->first) : std::nullopt,
                    .signedNameSize = call.nameSizes ? std::optional(call.nameSizes->second) : std::nullopt,
                    .xAxisWidth = 2,

@@ -8,8 +8,8 @@ class ChartCanvas;
 
 // The debt report's chart: per member, what the member still owes on money borrowed (red) beside what
 // is still owed to the member on money lent (green), a dotted stem through each pair. Values of 0 or
-// below hang in a square under the axis; the names take the box's font, the labels its own font
-// (ScaleLabelFont).
+// below hang in a square under the axis; the names are fitted from the box's font
+// (FitBarNames), the labels from its own font (FitScaleLabels).
 inline const PairedBarChartParameters MemberDebtBars{.firstColour = QColor(255, 0, 0),
                                                      .secondColour = QColor(0, 255, 0),
                                                      .layout = {.emptyCaption = QStringLiteral("成员"),
@@ -20,8 +20,6 @@ inline const PairedBarChartParameters MemberDebtBars{.firstColour = QColor(255, 
                                                                 .zeroLabelPoint = {-0.1, 0},
                                                                 .signedLabelX = -0.19,
                                                                 .signedZeroLabelPoint = {-0.1, 0.015},
-                                                                .nameInset = 0,
-                                                                .signedNameInset = 0,
                                                                 .nameSize = std::nullopt,
                                                                 .signedNameSize = std::nullopt,
                                                                 .xAxisWidth = 1,

@@ -62,16 +62,17 @@ void RecentAmountsChart(ChartCanvas& box, const RecentAmounts& series, const Rec
         labels.push_back(NumberScaleLabel({-0.15 * m, y + 0.03 * m}, y));
     }
     labels.push_back({{-0.1 * m, 0.03 * m}, QStringLiteral("0")});
-    const QFont labelFont = ScaleLabelFont(box, labels);
+    const FittedScale fitted = FitScaleLabels(box, labels);
     for (int k = 1; k <= 5; ++k) {
         const double y = std::floor(k * m / 5);
         box.Line({0, y}, {right, y}, std::nullopt, dotted);
-        PrintScaleLabel(box, labels[size_t(k - 1)], labelFont);
+        PrintScaleLabel(box, fitted.labels[size_t(k - 1)], fitted.font);
     }
-    PrintScaleLabel(box, labels.back(), labelFont);
+    PrintScaleLabel(box, fitted.labels.back(), fitted.font);
 
     const double step = GradientStepTable(m, twin.steps);
     double ratio = 0; // a bar of 0 keeps the previous bar's ratio
+    const BarNames names = FitBarNames(box, {1.5 * w, 2 * w, 0, 0, right}, series.labels, n, box.font());
     double x = w;
     for (int i = 0; i < n; ++i) {
         const double r = x + w;
@@ -80,8 +81,7 @@ void RecentAmountsChart(ChartCanvas& box, const RecentAmounts& series, const Rec
         box.Line({r - w / 2, 0}, {r - w / 2, top}, std::nullopt, dotted);
         GradientLines(box, x, w, v[i], step, ratio);
         box.Box({x, 0}, {r, v[i]}, QColor(0, 0, 0), false);
-        PrintBarName(box, {x, 0}, NameSlotOf(i + 1, n, m, right / m).right,
-                     i < series.labels.size() ? series.labels[i] : QString());
+        PrintBarName(box, names, i);
         x = r + w;
     }
 

@@ -1,35 +1,123 @@
 #include "charts/ScaleLabels.h"
 
 #include "platform/ChartCanvas.h"
+#include "platform/FittedText.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 
 namespace {
 
-constexpr double SmallestPoints = 7.0;
 // Sizes are tried in quarter points, finer than a pixel at any usual size.
 constexpr double Step = 0.25;
 // The axis is drawn 2 pixels wide and takes a pixel left of its line.
 constexpr double AxisReach = 1.0;
 
-double pointSize(const QFont& font, const ChartCanvas& box) {
-    if (font.pointSizeF() > 0) return font.pointSizeF();
-    // A font sized in pixels.
-    return font.pixelSize() * 72.0 / box.logicalDpiY();
+// A unit larger than the yuan that a scale too wide for its labels is written in.
+struct ScaleUnit {
+    double divisor;
+    QString suffix;
+    // With this many decimals every whole value is written exactly.
+    int mostDecimals;
+};
+
+const std::array<ScaleUnit, 2> LargerUnits{ScaleUnit{1e4, QStringLiteral("万"), 4},
+                                           ScaleUnit{1e8, QStringLiteral("亿"), 8}};
+
+bool startsInBox(const ChartCanvas& box, const ScaleLabel& label) {
+    return box.toPixels().map(label.topLeft).x() >= 0;
 }
 
-bool allFit(const ChartCanvas& box, const std::vector<ScaleLabel>& labels, const QFont& font, double axisX) {
+// The text a label prints in the font: whole, or without the blank that only holds the place of a
+// sign when the whole text would run into the axis. The blank stays where the label starts left of
+// the box, since there it is what the box's edge cuts off.
+QString shownText(const ChartCanvas& box, const ScaleLabel& label, const QFont& font, double axisX) {
     const QFontMetricsF metrics(font, &box);
-    return std::all_of(labels.begin(), labels.end(), [&](const ScaleLabel& label) {
-        return metrics.horizontalAdvance(label.text) <= ScaleLabelRoom(box, label.topLeft.x(), axisX);
-    });
+    const double room = ScaleLabelRoom(box, label.topLeft.x(), axisX);
+    if (metrics.horizontalAdvance(label.text) <= room || !startsInBox(box, label) ||
+        !label.text.startsWith(QLatin1Char(' ')))
+        return label.text;
+    return label.text.mid(1);
+}
+
+bool fits(const ChartCanvas& box, const ScaleLabel& label, const QFont& font, double axisX, bool blankMayGo) {
+    const QString text = blankMayGo ? shownText(box, label, font, axisX) : label.text;
+    return QFontMetricsF(font, &box).horizontalAdvance(text) <= ScaleLabelRoom(box, label.topLeft.x(), axisX);
+}
+
+bool allFit(const ChartCanvas& box, const std::vector<ScaleLabel>& labels, const QFont& font, double axisX,
+            bool blankMayGo) {
+    return std::all_of(labels.begin(), labels.end(),
+                       [&](const ScaleLabel& label) { return fits(box, label, font, axisX, blankMayGo); });
+}
+
+// The largest size from the box's own font down to 7 points at which every label fits; none when
+// they don't fit even at 7.
+std::optional<QFont> largestFit(const ChartCanvas& box, const std::vector<ScaleLabel>& labels, double axisX) {
+    QFont font = box.ownFont();
+    const double own = PointSizeOf(font, &box);
+    const double smallest = std::min(own, SmallestChartPoints);
+    for (double points = own; points > smallest; points -= Step) {
+        font.setPointSizeF(points);
+        if (allFit(box, labels, font, axisX, false)) return font;
+    }
+    font.setPointSizeF(smallest);
+    if (allFit(box, labels, font, axisX, true)) return font;
+    return std::nullopt;
+}
+
+long long roundedIn(double value, const ScaleUnit& unit, int decimals) {
+    return std::llround(value / unit.divisor * std::pow(10.0, decimals));
+}
+
+// The fewest decimals at which labels of different values read different numbers in the unit.
+int fewestDecimals(const std::vector<ScaleLabel>& labels, const ScaleUnit& unit) {
+    for (int decimals = 0; decimals < unit.mostDecimals; ++decimals) {
+        bool apart = true;
+        for (size_t i = 0; i < labels.size() && apart; ++i)
+            for (size_t j = i + 1; j < labels.size() && apart; ++j)
+                apart = labels[i].value == labels[j].value || roundedIn(labels[i].value, unit, decimals) !=
+                                                                  roundedIn(labels[j].value, unit, decimals);
+        if (apart) return decimals;
+    }
+    return unit.mostDecimals;
+}
+
+std::vector<ScaleLabel> inUnit(const std::vector<ScaleLabel>& labels, const ScaleUnit& unit) {
+    const int decimals = fewestDecimals(labels, unit);
+    std::vector<ScaleLabel> written;
+    for (const ScaleLabel& label : labels) {
+        // "0" reads the same in every unit.
+        if (label.value == 0) {
+            written.push_back(label);
+            continue;
+        }
+        const double inUnits = double(roundedIn(label.value, unit, decimals)) / std::pow(10.0, decimals);
+        written.push_back({label.topLeft,
+                           (label.value < 0 ? QString() : QStringLiteral(" ")) +
+                               QString::number(inUnits, 'f', decimals) + unit.suffix,
+                           label.value});
+    }
+    return written;
+}
+
+double widestOverflow(const ChartCanvas& box, const std::vector<ScaleLabel>& labels, const QFont& font,
+                      double axisX) {
+    const QFontMetricsF metrics(font, &box);
+    double widest = -1e300;
+    for (const ScaleLabel& label : labels)
+        widest = std::max(widest, metrics.horizontalAdvance(shownText(box, label, font, axisX)) -
+                                      ScaleLabelRoom(box, label.topLeft.x(), axisX));
+    return widest;
 }
 
 } // namespace
 
 ScaleLabel NumberScaleLabel(QPointF topLeft, double value) {
-    return {topLeft, ChartCanvas::NumberText(value)};
+    return {topLeft, ChartCanvas::NumberText(value), value};
 }
 
 double ScaleLabelRoom(const ChartCanvas& box, double x, double axisX) {
@@ -37,28 +125,33 @@ double ScaleLabelRoom(const ChartCanvas& box, double x, double axisX) {
     return toPixels.map(QPointF(axisX, 0)).x() - AxisReach - toPixels.map(QPointF(x, 0)).x();
 }
 
-QFont ScaleLabelFont(const ChartCanvas& box, const std::vector<ScaleLabel>& labels, double axisX) {
-    QFont font = box.ownFont();
-    const double own = pointSize(font, box);
-    const double smallest = std::min(own, SmallestPoints);
-    for (double points = own; points > smallest; points -= Step) {
-        font.setPointSizeF(points);
-        if (allFit(box, labels, font, axisX)) return font;
+FittedScale FitScaleLabels(const ChartCanvas& box, const std::vector<ScaleLabel>& labels, double axisX) {
+    if (const auto font = largestFit(box, labels, axisX)) return {*font, labels};
+    QFont smallest = box.ownFont();
+    smallest.setPointSizeF(std::min(PointSizeOf(smallest, &box), SmallestChartPoints));
+    FittedScale narrowest{smallest, labels};
+    for (const ScaleUnit& unit : LargerUnits) {
+        std::vector<ScaleLabel> written = inUnit(labels, unit);
+        if (const auto font = largestFit(box, written, axisX)) return {*font, std::move(written)};
+        if (widestOverflow(box, written, smallest, axisX) <
+            widestOverflow(box, narrowest.labels, smallest, axisX))
+            narrowest.labels = std::move(written);
     }
-    font.setPointSizeF(smallest);
-    return font;
+    // Too wide in every unit: a label that runs into the axis moves left, as far as the box's edge, so
+    // that it keeps its digits and stays clear of the axis wherever the box has the room.
+    const QFontMetricsF metrics(smallest, &box);
+    const QTransform toPixels = box.toPixels();
+    for (ScaleLabel& label : narrowest.labels) {
+        if (fits(box, label, smallest, axisX, true)) continue;
+        const QString text = label.value > 0 ? label.text.trimmed() : label.text;
+        const double end = toPixels.map(QPointF(axisX, 0)).x() - AxisReach;
+        const double start = std::max(0.0, end - metrics.horizontalAdvance(text));
+        const double x = toPixels.inverted().map(QPointF(start, 0)).x();
+        if (toPixels.map(QPointF(x, 0)).x() < toPixels.map(label.topLeft).x()) label.topLeft.setX(x);
+    }
+    return narrowest;
 }
 
 void PrintScaleLabel(ChartCanvas& box, const ScaleLabel& label, const QFont& font, double axisX) {
-    const double room = ScaleLabelRoom(box, label.topLeft.x(), axisX);
-    const QFontMetricsF metrics(font, &box);
-    QString text = label.text;
-    // The blank before a positive number only holds the place of a sign: it goes before any digit,
-    // unless the label starts left of the box, where the blank is what the box's edge cuts off.
-    const bool startsInBox = box.toPixels().map(label.topLeft).x() >= 0;
-    if (metrics.horizontalAdvance(text) > room && startsInBox && text.startsWith(QLatin1Char(' ')))
-        text.remove(0, 1);
-    if (metrics.horizontalAdvance(text) > room)
-        text = metrics.elidedText(text, Qt::ElideRight, std::max(room, 0.0));
-    box.Print(label.topLeft, text, font);
+    box.Print(label.topLeft, shownText(box, label, font, axisX), font);
 }

@@ -7,23 +7,35 @@
 
 class ChartCanvas;
 
-// One label of a chart's value scale: where its top-left corner stands and what it reads.
+// One label of a chart's value scale: where its top-left corner stands, what it reads, and the value
+// it stands for (0 for a label that only reads "0").
 struct ScaleLabel {
     QPointF topLeft;
     QString text;
+    double value = 0;
 };
 
 // The label of a value as a number prints: a blank in the place of a plus sign.
 ScaleLabel NumberScaleLabel(QPointF topLeft, double value);
 
-// The one font of a chart's scale labels, so that they read alike: the box's own font, or the largest
-// size below it, in quarter points down to 7, at which every label ends left of the y axis at
-// x = axisX. The box's scale must be set.
-QFont ScaleLabelFont(const ChartCanvas& box, const std::vector<ScaleLabel>& labels, double axisX = 0);
+// The labels of one scale as they are printed: all in one font and in one unit.
+struct FittedScale {
+    QFont font;
+    std::vector<ScaleLabel> labels;
+};
 
-// Prints a label in that font. A label too wide even at the smallest size gives up the blank before a
-// positive number (where it starts inside the box) and, still too wide, keeps its leading digits and
-// ends with "…", so that it never runs into the axis and never reads as another number.
+// Fits the labels of one scale left of the y axis at x = axisX: whole numbers in the largest size, in
+// quarter points from the box's own font down to 7, at which every label ends left of the axis (at 7
+// a label may give up the blank before a positive number where it starts inside the box). Labels too
+// wide even then are all written in 万 (ten thousands) or, still too wide, in 亿 (hundred millions),
+// with the fewest decimals that keep labels of different values apart, and sized the same way. A
+// label never loses a digit, so that a scale always reads in order: a scale too wide in every unit is
+// printed at 7 points in the narrowest, each label that still runs into the axis moved left as far as
+// it must, but not past the box's edge. The box's scale must be set.
+FittedScale FitScaleLabels(const ChartCanvas& box, const std::vector<ScaleLabel>& labels, double axisX = 0);
+
+// Prints a fitted label in the scale's font, without the blank before a positive number where that
+// blank alone would run it into the axis.
 void PrintScaleLabel(ChartCanvas& box, const ScaleLabel& label, const QFont& font, double axisX = 0);
 
 // How many pixels a label starting at x has before the axis at axisX, clear of the thick axis line.

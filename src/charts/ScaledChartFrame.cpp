@@ -26,13 +26,15 @@ std::vector<ScaleLabel> ScaledChartLabels(double m, const ScaledChartFrameParame
     return labels;
 }
 
-QFont OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame,
-                           const std::vector<ScaleLabel>& furtherLabels) {
+FittedScale OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame,
+                                 const std::vector<ScaleLabel>& furtherLabels) {
     box.Scale(frame.leftEdge * m, frame.topEdge * m, frame.rightEdge * m, frame.bottomEdge * m);
-    const std::vector<ScaleLabel> labels = ScaledChartLabels(m, frame);
-    std::vector<ScaleLabel> all = labels;
+    std::vector<ScaleLabel> all = ScaledChartLabels(m, frame);
+    const size_t own = all.size();
     all.insert(all.end(), furtherLabels.begin(), furtherLabels.end());
-    const QFont font = ScaleLabelFont(box, all);
+    const FittedScale fitted = FitScaleLabels(box, all);
+    const std::vector<ScaleLabel> labels(fitted.labels.begin(), fitted.labels.begin() + qsizetype(own));
+    const QFont& font = fitted.font;
     const double plot = 1.2 * m;
     const double lift = frame.lift * m;
     if (lift != 0) {
@@ -50,7 +52,7 @@ QFont OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFramePar
         PrintScaleLabel(box, labels[size_t(k - 1)], font);
     }
     PrintScaleLabel(box, labels.back(), font);
-    return font;
+    return {font, std::vector<ScaleLabel>(fitted.labels.begin() + qsizetype(own), fitted.labels.end())};
 }
 
 void CloseScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame) {

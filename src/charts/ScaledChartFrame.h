@@ -46,10 +46,11 @@ std::vector<ScaleLabel> ScaledChartLabels(double m, const ScaledChartFrameParame
 // The half drawn before the bars or points: the user scale, the raised baseline, five dotted grid
 // lines at fifths of m each with its whole-number label, and the label 0. A negative m turns the scale
 // over on both axes, so the picture is that of the magnitudes labelled with the negative values. The
-// grid lines are drawn at the pen width the box has when there is no baseline. The labels share one
-// font (ScaleLabelFont) with the chart's further labels, which the caller prints in the font returned.
-QFont OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame,
-                           const std::vector<ScaleLabel>& furtherLabels = {});
+// grid lines are drawn at the pen width the box has when there is no baseline. The labels are fitted
+// together with the chart's further labels (FitScaleLabels), one font and one unit for all; the
+// further labels come back so fitted, for the caller to print in the font returned.
+FittedScale OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame,
+                                 const std::vector<ScaleLabel>& furtherLabels = {});
 
 // The half drawn after the series: the top and right border and the two axes, so that the axes lie
 // over the bars. The pen is left 1 pixel wide.

@@ -49,13 +49,14 @@ void TransferFlowChart(ChartCanvas& box, const BarSeries& series) {
     // The grid lines take the pen as they find it, and a box may come from a chart with a wider one.
     box.setDrawWidth(1);
     OpenScaledChartFrame(box, m, Frame);
+    const double w = m / n / 2;
+    // The names hang under the axis by a part of the slot width, not of the scale.
+    const BarNames names =
+        FitBarNames(box, {1.5 * w, 2 * w, -0.05 * w, 0, Frame.gridLength * m}, series.names, n, box.font());
     for (int i = 1; i <= n; ++i) {
         const BarSlot slot = BarSlotOf(i, n, m);
-        const double w = m / n / 2;
         ChartBar(box, TransferFlowColour(i), slot.left, slot.right, totals[size_t(i - 1)]);
-        // The name hangs under the axis by a part of the slot width, not of the scale.
-        PrintBarName(box, {slot.left + w / 3, -0.05 * w}, NameSlotOf(i, n, m).right,
-                     i <= series.names.size() ? series.names[i - 1] : QString());
+        PrintBarName(box, names, i - 1);
     }
     CloseScaledChartFrame(box, m, Frame);
 }

@@ -57,21 +57,20 @@ void Bar3DChartFrame(ChartCanvas& box, const Geometry& g) {
     std::vector<ScaleLabel> labels{{{-0.05 * g.p, 0}, QStringLiteral("0")}};
     for (int i = 1; i <= 4; ++i)
         labels.push_back(NumberScaleLabel({-0.14 * g.p, i * g.p / 4 + g.d}, std::floor(i * g.p / 4)));
-    const QFont labelFont = ScaleLabelFont(box, labels);
-    PrintScaleLabel(box, labels[0], labelFont);
+    const FittedScale fitted = FitScaleLabels(box, labels);
+    PrintScaleLabel(box, fitted.labels[0], fitted.font);
     for (int i = 1; i <= 4; ++i) {
         const double y = i * g.p / 4;
         box.LineBy({0, y}, {g.d, g.d}, std::nullopt, true);
         box.LineOnBy({g.p, 0}, std::nullopt, true);
-        PrintScaleLabel(box, labels[size_t(i)], labelFont);
+        PrintScaleLabel(box, fitted.labels[size_t(i)], fitted.font);
     }
 }
 
-// A bar's label keeps to the floor in front of its bar and the gap after it, up to the next bar; the
-// last bar's to the end of the floor.
-void PrintBarLabel(ChartCanvas& box, const Geometry& g, double barLeft, bool last, double labelX,
-                   const QString& label) {
-    PrintBarName(box, {labelX, -0.02 * g.p}, last ? g.p : barLeft + 2 * g.w, label);
+// The labels under the floor, each centred on the front of its bar (or pair of bars) and fitted to
+// it with half the gap on either side, within the floor.
+BarNames FitBarLabels(const ChartCanvas& box, const Geometry& g, const QStringList& labels, int n) {
+    return FitBarNames(box, {1.5 * g.w, 2 * g.w, -0.02 * g.p, 0, g.p}, labels, n, box.font());
 }
 
 // The smallest the amounts get. Below it the digits can't be told apart, and a figure that runs on
@@ -193,14 +192,14 @@ void Bar3DChart(ChartCanvas& box, const Bar3DSeries& series, Bar3DStyle style) {
     if (!g) return;
     const QStringList amounts = amountTexts(series.values, n, style);
     const QFont flagFont = FlagFont(box, g->w, amounts);
+    const BarNames labels = FitBarLabels(box, *g, series.labels, n);
     for (int i = n; i >= 1; --i) {
         const double x = (2 * i - 1) * g->w;
         const double value = series.values[i - 1];
         const double v = std::max(value, 0.0);
         barFaces(box, *g, x, g->w, v, IncomeBar);
         box.LineBy({x + 5 * g->w / 4, g->d}, {0, g->p}, std::nullopt, true);
-        PrintBarLabel(box, *g, x, i == n, style == Bar3DStyle::ChartButton ? x : x + 0.02 * g->p,
-                      series.labels.value(i - 1));
+        PrintBarName(box, labels, i - 1);
         box.Box({x, 0}, {x + g->w, v}, IncomeBar.front, true);
         ValueFlag(box, *g, x + g->w - g->w / 3, g->w, v, amounts[i - 1], flagFont);
     }
@@ -224,12 +223,13 @@ void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::ve
     const QStringList incomeAmounts = amountTexts(incomes, n, Bar3DStyle::ChartButton);
     const QStringList expenseAmounts = amountTexts(expenses, n, Bar3DStyle::ChartButton);
     const QFont flagFont = FlagFont(box, b, incomeAmounts + expenseAmounts);
+    const BarNames names = FitBarLabels(box, *g, labels, n);
     for (int i = n; i >= 1; --i) {
         const double x = (2 * i - 1) * g->w;
         const double v = std::max(incomes[i - 1], 0.0);
         barFaces(box, *g, x, b, v, IncomeBar);
         box.LineBy({x + 5 * g->w / 4, g->d}, {0, g->p}, std::nullopt, true);
-        PrintBarLabel(box, *g, x, i == n, x + 0.02 * g->p, labels.value(i - 1));
+        PrintBarName(box, names, i - 1);
         box.Box({x, 0}, {x + b, v}, IncomeBar.front, true);
         ValueFlag(box, *g, x + b - b / 4, b, v, incomeAmounts[i - 1], flagFont);
     }

@@ -15,8 +15,8 @@ struct Bar3DSeries {
 };
 
 // Start-up looks for the largest value from 0 and shows whole yuan rounded down; the desktop page and
-// the chart buttons start from the first value and round to whole yuan; the chart buttons put the
-// labels flush with their bars.
+// the chart buttons start from the first value and round to whole yuan. Every style centres the labels
+// on their bars (FitBarNames).
 enum class Bar3DStyle { StartUp, DesktopPage, ChartButton };
 
 // The first seven accounts in stored order with their balances; no series without accounts.

@@ -7,19 +7,12 @@
 
 namespace {
 
-constexpr double SmallestPoints = 7.0;
 constexpr double SmallestShare = 0.7;
 // Sizes are tried in quarter points, finer than a pixel at any usual size.
 constexpr double Step = 0.25;
 
-double pointSize(const QFont& font, const QPaintDevice* device) {
-    if (font.pointSizeF() > 0) return font.pointSizeF();
-    // A font sized in pixels.
-    return font.pixelSize() * 72.0 / (device != nullptr ? device->logicalDpiY() : 96.0);
-}
-
 double smallestFor(double points) {
-    return std::min(points, std::max(SmallestPoints, SmallestShare * points));
+    return std::min(points, std::max(SmallestChartPoints, SmallestShare * points));
 }
 
 QFont sized(QFont font, double points) {
@@ -29,8 +22,14 @@ QFont sized(QFont font, double points) {
 
 } // namespace
 
+double PointSizeOf(const QFont& font, const QPaintDevice* device) {
+    if (font.pointSizeF() > 0) return font.pointSizeF();
+    // A font sized in pixels.
+    return font.pixelSize() * 72.0 / (device != nullptr ? device->logicalDpiY() : 96.0);
+}
+
 double SmallestReadablePointSize(const QFont& font) {
-    return smallestFor(pointSize(font, nullptr));
+    return smallestFor(PointSizeOf(font, nullptr));
 }
 
 FittedText FitTextToWidth(const QString& text, const QFont& font, double room, const QPaintDevice* device) {
@@ -38,7 +37,7 @@ FittedText FitTextToWidth(const QString& text, const QFont& font, double room, c
     const double natural = advance(font);
     if (text.isEmpty() || natural <= room) return {text, font};
 
-    const double size = pointSize(font, device);
+    const double size = PointSizeOf(font, device);
     const double smallest = smallestFor(size);
     // Glyphs do not scale quite in proportion: start from the proportional size and step down.
     for (double points = std::floor(size * room / natural / Step) * Step; points > smallest; points -= Step) {

@@ -13,6 +13,12 @@ struct FittedText {
     QFont font;
 };
 
+// The smallest size a chart prints its labels and names at.
+inline constexpr double SmallestChartPoints = 7.0;
+
+// A font's size in points, also for a font sized in pixels (on the device, or on the screen without one).
+double PointSizeOf(const QFont& font, const QPaintDevice* device = nullptr);
+
 // The smallest size a text is drawn at: 7 points, about nine pixels on a 96-dpi screen, the size of
 // the smallest labels the program draws on purpose, and never below 70 % of the font it shrinks from.
 // Digits and Chinese characters alike still read without effort there.

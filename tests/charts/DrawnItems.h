@@ -146,29 +146,10 @@ inline QRectF PrintedRect(const ChartCanvas& box, const Drawn& text) {
                   QSizeF(metrics.horizontalAdvance(text.text), metrics.height()));
 }
 
-// What a text shows in the room from x = left to x = right of the box in the font: the whole text
-// where it fits, else as much of its beginning as fits followed by "…", else nothing.
-inline QString TextThatFits(const ChartCanvas& box, const QString& text, const QFont& font, double left,
-                            double right) {
-    const QFontMetricsF metrics(font, &box);
-    const double room = box.toPixels().map(QPointF(right, 0)).x() - box.toPixels().map(QPointF(left, 0)).x();
-    if (metrics.horizontalAdvance(text) <= room) return text;
-    for (qsizetype kept = text.size() - 1; kept >= 0; --kept) {
-        const QString cut = text.left(kept) + QStringLiteral("…");
-        if (metrics.horizontalAdvance(cut) <= room) return cut;
-    }
-    return QString();
-}
-
-// What a scale label printed at x = left shows in the font before the y axis at x = 0, whose thick
-// line takes a pixel left of it: the whole label where it fits, else, where it starts inside the box,
-// without the blank before a positive number, whole or cut.
-inline QString ScaleLabelThatFits(const ChartCanvas& box, const QString& label, const QFont& font,
-                                  double left) {
-    const double onePixel = 1 / box.toPixels().m11();
-    const double axis = -onePixel;
-    const QString whole = TextThatFits(box, label, font, left, axis);
-    const bool startsInBox = box.toPixels().map(QPointF(left, 0)).x() >= 0;
-    if (whole == label || !startsInBox || !label.startsWith(QLatin1Char(' '))) return whole;
-    return TextThatFits(box, label.mid(1), font, left, axis);
+// Where a name that fits its room whole stands: centred on x = middle, its top at y.
+inline QPointF CentredName(const ChartCanvas& box, const QString& text, const QFont& font, double middle,
+                           double y) {
+    const double width = QFontMetricsF(font, &box).horizontalAdvance(text);
+    const double left = box.toPixels().map(QPointF(middle, 0)).x() - width / 2;
+    return {box.toPixels().inverted().map(QPointF(left, 0)).x(), y};
 }

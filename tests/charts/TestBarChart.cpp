@@ -60,11 +60,11 @@ TEST_F(BalanceChart, ThreePositiveBalancesStandOnTheirStems) {
     want.push_back(W::line({0, 0}, {1200, 0}));
     want.push_back(W::line({0, 1200}, {1200, 1200}));
     want.push_back(W::line({1200, 1200}, {1200, 0}));
-    // Each name may reach the next bar, the last the right border; what doesn't fit ends with "…".
+    // Each name fits whole the room of its bar and half the gap either side, centred on its bar.
     const QFont font = box.font();
-    want.push_back(W::print({200, -20}, TextThatFits(box, u("现金"), font, 200, 3 * w)));
-    want.push_back(W::print({1600.0 / 3, -20}, TextThatFits(box, u("工商银行"), font, 1600.0 / 3, 5 * w)));
-    want.push_back(W::print({2600.0 / 3, -20}, TextThatFits(box, u("支付宝"), font, 2600.0 / 3, 1200)));
+    const QStringList names = {u("现金"), u("工商银行"), u("支付宝")};
+    for (int i = 0; i < 3; ++i)
+        want.push_back(W::print(CentredName(box, names[i], font, (2 * i + 1.5) * w, -20), names[i]));
     ExpectDrawing(box, want, 1000);
 
     EXPECT_EQ(box.toPixels().map(QPointF(-300, 1400)), QPointF(0, 0));
@@ -83,7 +83,7 @@ TEST_F(BalanceChart, OneBalanceFillsTheRightHalf) {
     EXPECT_EQ(bars()[0].from, QPointF(150, 0));
     EXPECT_EQ(bars()[0].to, QPointF(300, 300));
     EXPECT_EQ(printed().back().text, u("现金"));
-    EXPECT_NEAR(printed().back().from.x(), 180, 1e-12);
+    EXPECT_NEAR(printed().back().from.x(), CentredName(box, u("现金"), box.font(), 225, -6).x(), 1e-9);
     EXPECT_NEAR(printed().back().from.y(), -6, 1e-12);
 }
 
@@ -113,10 +113,13 @@ TEST_F(BalanceChart, TwentyBarsShareTheWidthOfTheLargest) {
     EXPECT_NEAR(drawn.back().to.x(), 2000, 1e-9);
     for (const auto& bar : drawn)
         EXPECT_NEAR(bar.to.x() - bar.from.x(), 50, 1e-9);
-    // w = 50: a name starts a fifth into its bar and may reach the next bar, the last the border at 2400.
-    EXPECT_EQ(printed().back().text, TextThatFits(box, QStringLiteral("账户20"), box.font(), 1960, 2400));
-    EXPECT_EQ(printed()[printed().size() - 20].text,
-              TextThatFits(box, QStringLiteral("账户1"), box.font(), 60, 150));
+    // w = 50 is some eight pixels: even at 7 points and on two lines, each name with the room of two
+    // bars, no name keeps more than its first character, which it does keep.
+    for (size_t i = printed().size() - 20; i < printed().size(); ++i) {
+        EXPECT_EQ(printed()[i].text, u("账"));
+        EXPECT_DOUBLE_EQ(printed()[i].font.pointSizeF(), 7);
+    }
+    EXPECT_NE(printed().back().from.y(), printed()[printed().size() - 2].from.y());
 }
 
 // Values of 0 or below draw a second square under the axis, scaled to the larger size of the largest
@@ -148,8 +151,10 @@ TEST_F(BalanceChart, ANegativeValueTurnsTheChartSigned) {
     want.push_back(W::line({0, 0}, {0, -600}, 2));
     want.push_back(W::line({0, -600}, {600, -600}, 2));
     want.push_back(W::line({600, -600}, {600, 0}));
-    want.push_back(W::print({150, -600}, u("现金")));
-    want.push_back(W::print({400, -600}, u("信用卡")));
+    QFont names = box.font();
+    names.setPointSizeF(10);
+    want.push_back(W::print(CentredName(box, u("现金"), names, 187.5, -600), u("现金")));
+    want.push_back(W::print(CentredName(box, u("信用卡"), names, 437.5, -600), u("信用卡")));
     ExpectDrawing(box, want, 500);
 
     EXPECT_EQ(box.toPixels().map(QPointF(-150, 700)), QPointF(0, 0));

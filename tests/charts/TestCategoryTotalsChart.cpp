@@ -114,7 +114,8 @@ TEST_F(CategoryChart, DrawsOneCappedBarPerBigCategoryOnTheScaledFrame) {
         want.push_back(W::filled({bar.left, bar.total}, {bar.right, bar.total + 250}, Cap));
         want.push_back(W::outline({bar.left, bar.total}, {bar.right, bar.total + 250}));
         want.push_back(W::dottedLine({bar.right, 0}, {bar.right, 6000}));
-        want.push_back(W::print({bar.left, -50}, QString::fromUtf8(bar.name)));
+        const QString name = QString::fromUtf8(bar.name);
+        want.push_back(W::print(CentredName(box, name, box.font(), (bar.left + bar.right) / 2, -50), name));
     }
     want.push_back(W::line({0, 6000}, {6000, 6000}));
     want.push_back(W::line({6000, 6000}, {6000, 0}));
@@ -183,7 +184,8 @@ TEST_F(CategoryChart, OneCategoryFillsTheRightHalfUpToItsTotal) {
     EXPECT_EQ(filled(Cap)[0].from, QPointF(40, 80));
     EXPECT_EQ(filled(Cap)[0].to, QPointF(80, 84));
     EXPECT_EQ(names(), QStringList({"工资"}));
-    EXPECT_EQ(printed().back().from, QPointF(40, -0.8));
+    EXPECT_NEAR(printed().back().from.x(), CentredName(box, u("工资"), box.font(), 60, -0.8).x(), 1e-9);
+    EXPECT_EQ(printed().back().from.y(), -0.8);
 }
 
 // Totals of 0 or below stand beside positive ones as they are: flat, or hanging from the axis.

@@ -11,6 +11,7 @@
 #include "charts/RecentAmountsChart.h"
 #include "charts/TransferFlowChart.h"
 #include "platform/ProgramFonts.h"
+#include "support/ChartTexts.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/TableRows.h"
@@ -38,9 +39,8 @@ std::vector<double> values(std::initializer_list<double> list) {
     return list;
 }
 
-// One chart as a page draws it: its box's size and font, what it draws, and the frame its names keep
-// to. m is the series' largest value; names stand under bars 1 to n, each bar's stretch of the axis
-// reaching the next bar's left edge or, for the last, the right border at border times m.
+// One chart as a page draws it: its box's size and font, what it draws, and its names under bars 1
+// to n, the bars standing at (2i - 1)w to 2iw with w = m / n / 2, m the scale's unit.
 struct TextsCase {
     const char* name;
     QSize size;
@@ -48,7 +48,6 @@ struct TextsCase {
     std::function<void(ChartCanvas&)> draw;
     double m;
     QStringList names;
-    double border = 1.2;
 };
 
 PairedBarSeries paired(const QStringList& names, std::vector<double> first, std::vector<double> second) {
@@ -56,6 +55,16 @@ PairedBarSeries paired(const QStringList& names, std::vector<double> first, std:
 }
 
 const LoanTotalsChartCall Borrowers{QColor(255, 0, 0), QStringLiteral("账户"), 6, std::pair{10, 12}};
+const LoanTotalsChartCall Lenders{QColor(0, 0, 255), QStringLiteral("账户"), 6, std::nullopt};
+
+// The accounts of the demonstration data, and balances of the size a household's have.
+const QStringList DemoAccounts = {u("现金"),   u("建设银行"), u("工商银行"),
+                                  u("支付宝"), u("微信零钱"), u("信用卡")};
+// Ten characters each.
+const QStringList TenCharacterNames = {u("家里抽屉中的现金零钱"), u("农业银行定期存款账户"),
+                                       u("招商银行一卡通工资卡"), u("工商银行信用卡还款户"),
+                                       u("支付宝余额宝理财账户"), u("微信零钱通日常开销户")};
+const std::vector<double> TensOfMillions = {45678901.23, 36543210, 27401234.5, 18271234, 9135617, 23456789};
 
 const std::vector<TextsCase> Cases = {
     {"LoanChartOfMillions",
@@ -182,8 +191,117 @@ const std::vector<TextsCase> Cases = {
                                                 u("01-02"), u("01-03")}});
      },
      12345678,
-     {u("12-25"), u("12-26"), u("12-27"), u("12-28"), u("日期"), u("01-02"), u("01-03")},
-     1.1},
+     {u("12-25"), u("12-26"), u("12-27"), u("12-28"), u("日期"), u("01-02"), u("01-03")}},
+    {"DemoAccountBalances",
+     {249, 183},
+     9,
+     [](ChartCanvas& box) {
+         AccountBalanceChart(box, {{1523.5, 45210.8, 23000, 3250.66, 880.2, 1200}, DemoAccounts});
+     },
+     45210.8,
+     DemoAccounts},
+    {"DemoAccountIncomeAndExpense",
+     {249, 185},
+     9,
+     [](ChartCanvas& box) {
+         AccountIncomeExpenseChart(box, [] {
+             return paired(DemoAccounts, {3200, 15000, 8000, 1200, 560, 0},
+                           {2800, 6400, 3100, 980, 420, 3600});
+         });
+     },
+     15000,
+     DemoAccounts},
+    {"DemoTransfers",
+     {253, 193},
+     9,
+     [](ChartCanvas& box) {
+         TransferFlowChart(box, BarSeries{values({500, 12000, 3000, 800, 200, 1500}), DemoAccounts});
+     },
+     12000,
+     DemoAccounts},
+    {"DemoLoans",
+     {249, 185},
+     9,
+     [](ChartCanvas& box) {
+         LoanTotalsChart(
+             box,
+             [] {
+                 return BarSeries{values({2000, 50000, 12000, 3000, 800, 6000}), DemoAccounts};
+             },
+             Lenders);
+     },
+     50000,
+     DemoAccounts},
+    {"TensOfMillionsOnAccounts",
+     {249, 183},
+     9,
+     [](ChartCanvas& box) {
+         AccountBalanceChart(box, {{TensOfMillions.begin(), TensOfMillions.end()}, TenCharacterNames});
+     },
+     45678901.23,
+     TenCharacterNames},
+    {"TensOfMillionsOfIncomeAndExpense",
+     {249, 185},
+     9,
+     [](ChartCanvas& box) {
+         AccountIncomeExpenseChart(box, [] {
+             return paired(TenCharacterNames, TensOfMillions, {1200, 35000000, 0, 8000000, 12, 44000000});
+         });
+     },
+     45678901.23,
+     TenCharacterNames},
+    {"TensOfMillionsTransferred",
+     {253, 193},
+     9,
+     [](ChartCanvas& box) {
+         TransferFlowChart(box, BarSeries{TensOfMillions, TenCharacterNames});
+     },
+     45678901.23,
+     TenCharacterNames},
+    {"TensOfMillionsLent",
+     {249, 185},
+     9,
+     [](ChartCanvas& box) {
+         LoanTotalsChart(
+             box,
+             [] {
+                 return BarSeries{TensOfMillions, TenCharacterNames};
+             },
+             Lenders);
+     },
+     45678901.23,
+     TenCharacterNames},
+    {"TensOfMillionsLentAndLost",
+     {249, 185},
+     9,
+     [](ChartCanvas& box) {
+         LoanTotalsChart(
+             box,
+             [] {
+                 return BarSeries{values({45678901.23, -36543210, 27401234.5, 0, 9135617, -23456789}),
+                                  TenCharacterNames};
+             },
+             Borrowers);
+     },
+     45678901.23,
+     TenCharacterNames},
+    {"TensOfMillionsByCategory",
+     {257, 381},
+     9,
+     [](ChartCanvas& box) {
+         CategoryTotalsChart(box, CategoryTotals{TenCharacterNames, TensOfMillions},
+                             IncomeCategoryTotals.labelX, CategoryTabLabelLift);
+     },
+     45678901.23,
+     TenCharacterNames},
+    {"TensOfMillionsByMember",
+     {255, 265},
+     9,
+     [](ChartCanvas& box) {
+         MemberTotalsChart(box, [] { return paired(TenCharacterNames, TensOfMillions, TensOfMillions); });
+     },
+     45678901.23,
+     TenCharacterNames},
     {"DailyTotals",
      {545, 200},
      9,
@@ -214,48 +332,35 @@ std::vector<Drawn> textsLeftOf(const ChartCanvas& box, double axis, bool left) {
     });
 }
 
-TEST_P(ChartTexts, ScaleLabelsShareOneReadableSizeAndEndLeftOfTheAxis) {
+TEST_P(ChartTexts, ScaleLabelsShareOneReadableSizeAndUnitAndReadInOrderLeftOfTheAxis) {
     const TextsCase& c = GetParam();
     // Drawn after another drawing has left the box at other sizes, as every page's second opening does.
     EmptyChartFrame(box, u("账户"), 0);
     c.draw(box);
     const auto labels = textsLeftOf(box, axis(), true);
     ASSERT_GE(labels.size(), 6u);
-    const double size = labels.front().font.pointSizeF();
-    EXPECT_GE(size, 7);
+    const double size = ExpectScaleReadsInOrder(box, labels, axis());
     EXPECT_LE(size, c.points);
     for (const Drawn& label : labels) {
-        SCOPED_TRACE(label.text.toStdString());
-        EXPECT_EQ(label.font.pointSizeF(), size);
-        EXPECT_LE(PrintedRect(box, label).right(), axis() - 1);
-        bool number = false;
-        label.text.toDouble(&number);
-        // Cut only at the smallest size, keeping the sign's blank or the minus and the leading digits.
-        if (!number) {
-            EXPECT_EQ(size, std::min(7.0, c.points));
-            EXPECT_TRUE(label.text.endsWith(Ellipsis));
-            EXPECT_TRUE(
-                label.text.chopped(1).trimmed().isEmpty() ||
-                QRegularExpression(QStringLiteral("^[ -]?\\d*$")).match(label.text.chopped(1)).hasMatch());
-        }
         // A label that starts left of the box keeps the blank the box's edge cuts off, not a digit.
         if (PrintedRect(box, label).left() < 0 && !label.text.startsWith(QLatin1Char('-'))) {
-            EXPECT_TRUE(label.text.startsWith(QLatin1Char(' ')));
+            EXPECT_TRUE(label.text.startsWith(QLatin1Char(' '))) << label.text.toStdString();
         }
     }
-    // The largest size that fits: a quarter point more would push a whole label into the axis. At the
-    // smallest size a label was cut because even that was too large.
-    const bool anyCut = std::any_of(labels.begin(), labels.end(),
-                                    [](const Drawn& label) { return label.text.endsWith(Ellipsis); });
-    if (size < c.points && !anyCut) {
+    // The largest size that fits: a quarter point more would push a whole label into the axis.
+    if (size < c.points) {
         QFont larger = labels.front().font;
         larger.setPointSizeF(size + 0.25);
         const QFontMetricsF metrics(larger, &box);
         bool anyCrosses = false;
-        for (const Drawn& label : labels)
-            anyCrosses =
-                anyCrosses ||
-                box.toPixels().map(label.from).x() + metrics.horizontalAdvance(label.text) > axis() - 1;
+        for (const Drawn& label : labels) {
+            // With the blank a positive number gives up only at the smallest size.
+            const bool blankGone =
+                *ScaleLabelValue(label.text) > 0 && !label.text.startsWith(QLatin1Char(' '));
+            const QString whole = blankGone ? QLatin1Char(' ') + label.text : label.text;
+            anyCrosses = anyCrosses ||
+                         box.toPixels().map(label.from).x() + metrics.horizontalAdvance(whole) > axis() - 1;
+        }
         EXPECT_TRUE(anyCrosses);
     }
     render(box, QStringLiteral("chart-texts-%1.png").arg(QString::fromUtf8(c.name)));
@@ -274,54 +379,27 @@ TEST_P(ChartTexts, TheSameChartDrawnAgainPrintsItsLabelsAtTheSameSize) {
     }
 }
 
-TEST_P(ChartTexts, EveryNameKeepsToItsBarsStretchOfTheAxis) {
+TEST_P(ChartTexts, NamesShareOneSizeAndKeepOutOfEachOthersWayKeepingTheirFirstCharacters) {
     const TextsCase& c = GetParam();
+    EmptyChartFrame(box, u("账户"), 0);
     c.draw(box);
-    const auto names = textsLeftOf(box, axis(), false);
+    const auto texts = textsLeftOf(box, axis(), false);
     if (c.names.isEmpty()) {
         // The line chart names no bars; every value it prints at its point is printed whole.
         QStringList printed;
-        for (const Drawn& text : names)
+        for (const Drawn& text : texts)
             printed << text.text;
         EXPECT_TRUE(printed.contains(QStringLiteral(" 98765432.1")));
         EXPECT_TRUE(printed.contains(QStringLiteral(" 5")));
         return;
     }
-    ASSERT_GE(names.size(), size_t(c.names.size()));
     const int n = int(c.names.size());
-    const double w = c.m / n / 2;
-    const QTransform toPixels = box.toPixels();
-    bool anyShortened = false;
-    double previousRight = -1;
-    // Names are printed bar after bar; the recent amounts interleave nothing else under the axis.
-    std::vector<Drawn> printed(names.end() - n, names.end());
-    for (int i = 1; i <= n; ++i) {
-        const Drawn& name = printed[size_t(i - 1)];
-        const QString whole = c.names[i - 1];
-        SCOPED_TRACE(whole.toStdString());
-        const double left = toPixels.map(QPointF((2 * i - 1) * w, 0)).x();
-        const double right = toPixels.map(QPointF(i < n ? (2 * i + 1) * w : c.border * c.m, 0)).x();
-        const QRectF rect = PrintedRect(box, name);
-        EXPECT_GE(rect.left(), left - 1e-9);
-        EXPECT_LE(rect.right(), right + 1e-9);
-        EXPECT_GE(rect.left(), previousRight);
-        previousRight = rect.right();
-
-        const QFontMetricsF metrics(name.font, &box);
-        const double room = right - rect.left();
-        if (metrics.horizontalAdvance(whole) <= room) {
-            EXPECT_EQ(name.text, whole);
-            continue;
-        }
-        anyShortened = true;
-        ASSERT_TRUE(name.text.endsWith(Ellipsis)) << name.text.toStdString();
-        const QString kept = name.text.chopped(1);
-        EXPECT_TRUE(whole.startsWith(kept));
-        // As much of the name as fits: one character more would not.
-        EXPECT_GT(metrics.horizontalAdvance(whole.left(kept.size() + 1) + Ellipsis), room);
-    }
-    // The long names of these charts don't fit their bars whole.
-    EXPECT_TRUE(anyShortened);
+    ASSERT_GE(texts.size(), size_t(n));
+    // Names are printed bar after bar, after everything else right of the axis.
+    const std::vector<Drawn> names(texts.end() - n, texts.end());
+    const double w = std::fabs(box.toPixels().map(QPointF(c.m / n / 2, 0)).x() - axis());
+    ExpectNamesFitTheirBars(box, names, c.names, axis() + 1.5 * w, 2 * w, axis(), box.font().pointSizeF());
+    render(box, QStringLiteral("chart-names-%1.png").arg(QString::fromUtf8(c.name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, ChartTexts, ::testing::ValuesIn(Cases),

@@ -69,7 +69,7 @@ TEST_F(LoanChart, OnePersonOf300DrawsThePositiveLayout) {
     want.push_back(W::line({0, 0}, {360, 0}, 2));
     want.push_back(W::line({0, 360}, {360, 360}));
     want.push_back(W::line({360, 360}, {360, 0}));
-    want.push_back(W::print({180, -6}, u("甲")));
+    want.push_back(W::print(CentredName(box, u("甲"), box.font(), 225, -6), u("甲")));
     ExpectDrawing(box, want, 300);
     expectCorners({-60, 420}, {390, -60});
     EXPECT_EQ(fontSizes(), (std::vector<double>{9, 9, 9, 9, 9, 9, 10}));
@@ -101,8 +101,8 @@ TEST_F(LoanChart, AGainAndALossDrawTheSignedLayout) {
     want.push_back(W::line({0, 0}, {0, -120}, 2));
     want.push_back(W::line({0, -120}, {120, -120}, 2));
     want.push_back(W::line({120, -120}, {120, 0}));
-    want.push_back(W::print({37.5, -120}, u("甲")));
-    want.push_back(W::print({87.5, -120}, u("乙")));
+    want.push_back(W::print(CentredName(box, u("甲"), box.font(), 37.5, -120), u("甲")));
+    want.push_back(W::print(CentredName(box, u("乙"), box.font(), 87.5, -120), u("乙")));
     ExpectDrawing(box, want, 100);
     expectCorners({-20, 140}, {130, -140});
     const auto sizes = fontSizes();
@@ -117,7 +117,7 @@ struct SignedExample {
     QPointF bottomRight;
     std::vector<std::string> texts; // the labels above the axis, "0", below it, then the names
     std::vector<QLineF> bars;       // each bar's corners
-    std::vector<QPointF> names;
+    std::vector<QPointF> names;     // the middle of each bar, and the top of its name
 };
 
 class SignedExamples : public LoanChart, public ::testing::WithParamInterface<SignedExample> {};
@@ -138,7 +138,7 @@ TEST_P(SignedExamples, ScaleToTheLargestMagnitudeAndNameTheBarsUnderTheBottomBor
     const auto texts = printed();
     for (size_t i = 0; i < c.names.size(); ++i) {
         const Drawn& name = texts[texts.size() - c.names.size() + i];
-        EXPECT_NEAR(name.from.x(), c.names[i].x(), 1e-12) << i;
+        EXPECT_NEAR(name.from.x(), CentredName(box, name.text, name.font, c.names[i].x(), 0).x(), 1e-12) << i;
         EXPECT_NEAR(name.from.y(), c.names[i].y(), 1e-12) << i;
     }
     // The lower square is framed whatever hangs in it.

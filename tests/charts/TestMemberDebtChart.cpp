@@ -38,15 +38,21 @@ protected:
 TEST_F(MemberDebt, EveryValuePositiveDrawsTheUpperSquareWithAStemThroughEachPair) {
     draw({{u("甲"), u("乙")}, {300, 100}, {150, 200}});
 
-    // The labels stand close to the axis: they shrink, and show what still fits before it.
+    // The labels stand close to the axis: they shrink, give up the blank before the number and, still
+    // too wide, move left from x = -30, so that each keeps its digits and ends before the axis.
     const QFont labelFont = DrawnOfKind(box, Drawn::Kind::Text).front().font;
-    const auto label = [&](const QString& text) { return ScaleLabelThatFits(box, text, labelFont, -30); };
-    std::vector<W> want;
-    for (double v : {60, 120, 180, 240, 300}) {
-        want.push_back(W::dottedLine({0, v}, {360, v}));
-        want.push_back(W::print({-30, v}, label(QStringLiteral(" %1").arg(v))));
+    const auto labels = DrawnWhere(
+        box, [](const Drawn& item) { return item.kind == Drawn::Kind::Text && item.from.x() < 0; });
+    ASSERT_EQ(labels.size(), 6u);
+    const double values[] = {60, 120, 180, 240, 300, 0};
+    for (size_t k = 0; k < 6; ++k) {
+        EXPECT_EQ(labels[k].text.trimmed(), QString::number(values[k]));
+        EXPECT_LE(labels[k].from.x(), -30);
+        EXPECT_EQ(labels[k].from.y(), values[k]);
     }
-    want.push_back(W::print({-30, 0}, label(QStringLiteral(" 0"))));
+    std::vector<W> want;
+    for (double v : {60, 120, 180, 240, 300})
+        want.push_back(W::dottedLine({0, v}, {360, v}));
     const struct { double x0, r, l; } pairs[] = {{75, 300, 150}, {225, 100, 200}};
     for (const auto& pair : pairs) {
         const double xm = pair.x0 + 37.5;
@@ -60,9 +66,13 @@ TEST_F(MemberDebt, EveryValuePositiveDrawsTheUpperSquareWithAStemThroughEachPair
     want.push_back(W::line({0, 0}, {360, 0}));
     want.push_back(W::line({0, 360}, {360, 360}));
     want.push_back(W::line({360, 360}, {360, 0}));
-    want.push_back(W::print({75, -6}, u("甲")));
-    want.push_back(W::print({225, -6}, u("乙")));
-    ExpectDrawing(box, want, 300);
+    want.push_back(W::print(CentredName(box, u("甲"), box.font(), 112.5, -6), u("甲")));
+    want.push_back(W::print(CentredName(box, u("乙"), box.font(), 262.5, -6), u("乙")));
+    ExpectDrawing(
+        box,
+        DrawnWhere(box,
+                   [](const Drawn& item) { return item.kind != Drawn::Kind::Text || item.from.x() >= 0; }),
+        want, 300);
 
     EXPECT_EQ(at(-60, 420), QPointF(0, 0));
     EXPECT_EQ(at(390, -60), QPointF(255, 375));
@@ -106,7 +116,7 @@ TEST_F(MemberDebt, AnOverRepaidLoanHangsBelowTheAxisInTheSignedSquare) {
     want.push_back(W::line({0, 0}, {0, -120}, 2));
     want.push_back(W::line({0, -120}, {120, -120}, 2));
     want.push_back(W::line({120, -120}, {120, 0}));
-    want.push_back(W::print({50, -122}, u("甲")));
+    want.push_back(W::print(CentredName(box, u("甲"), box.font(), 75, -122), u("甲")));
     ExpectDrawing(box, want, 100);
 
     EXPECT_EQ(at(-20, 140), QPointF(0, 0));
@@ -141,7 +151,7 @@ TEST_P(Layouts, ScaleToTheLargerEndAndPlaceTheNamesUnderTheirSquare) {
     for (int i = 1; i <= n; ++i) {
         const Drawn& name = texts[texts.size() - size_t(n - i + 1)];
         EXPECT_EQ(name.text, c.series.names[i - 1]);
-        EXPECT_NEAR(name.from.x(), (2 * i - 1) * w, 1e-9);
+        EXPECT_NEAR(name.from.x(), CentredName(box, name.text, name.font, (2 * i - 0.5) * w, 0).x(), 1e-9);
         EXPECT_NEAR(name.from.y(), c.isSigned ? -1.22 * a : -0.02 * a, 1e-9);
     }
     const auto stems = DrawnWhere(box, [](const Drawn& item) { return item.dotted && item.from.x() > 0; });

@@ -83,8 +83,8 @@ TEST_F(IncomeExpenseChart, PairsEachAccountsIncomeWithItsExpense) {
     want.push_back(W::line({0, 0}, {720, 0}));
     want.push_back(W::line({0, 720}, {720, 720}));
     want.push_back(W::line({720, 720}, {720, 0}));
-    want.push_back(W::print({175, -12}, u("A")));
-    want.push_back(W::print({475, -12}, u("B")));
+    want.push_back(W::print(CentredName(box, u("A"), box.font(), 225, -12), u("A")));
+    want.push_back(W::print(CentredName(box, u("B"), box.font(), 525, -12), u("B")));
     ExpectDrawing(box, want, 600);
 
     EXPECT_EQ(box.toPixels().map(QPointF(-180, 840)), QPointF(0, 0));
@@ -121,11 +121,14 @@ TEST_F(IncomeExpenseChart, TheSeriesHasOneSlotPerDistinctName) {
 
     draw();
     auto texts = PrintedTexts(box);
-    // M = 100.3 and w = M / 6: the second name starts a sixth into its slot and may reach the third.
-    const double w = 100.3 / 6;
-    const QString second = TextThatFits(box, u("O'Brien \"卡\""), box.font(), 3 * w + w / 6, 5 * w);
+    // The names share one size, smaller than the box's 9 points, at which the longest fits whole.
     EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
-              (std::vector<std::string>{"", second.toStdString(), "现金"}));
+              (std::vector<std::string>{"", "O'Brien \"卡\"", "现金"}));
+    const auto names = DrawnOfKind(box, Drawn::Kind::Text);
+    const double size = names.back().font.pointSizeF();
+    EXPECT_LT(size, 9);
+    EXPECT_GE(size, 7);
+    EXPECT_EQ(names[names.size() - 2].font.pointSizeF(), size);
 }
 
 TEST_F(IncomeExpenseChart, IncomeWithoutExpenseIsARedBarBesideALine) {
@@ -224,7 +227,7 @@ TEST(PairedBars, ASignedLayoutHangsNegativeValuesUnderTheAxis) {
     const auto texts = DrawnOfKind(box, Drawn::Kind::Text);
     ASSERT_EQ(texts.size(), 13u);
     EXPECT_EQ(texts[10].text, QStringLiteral("-500"));
-    EXPECT_NEAR(texts[12].from.x(), 375 + 125.0 / 6, 1e-9);
+    EXPECT_NEAR(texts[12].from.x(), CentredName(box, u("乙"), texts[12].font, 437.5, -600).x(), 1e-9);
     EXPECT_EQ(texts[12].from.y(), -600);
     EXPECT_DOUBLE_EQ(texts[12].font.pointSizeF(), 10);
 }

@@ -47,7 +47,7 @@ TEST_F(PlanChartBox, OnePlanWithoutDatesFillsTheScaleWithItsPlannedBar) {
     want.push_back(W::line({0, 0}, {600, 0}));
     want.push_back(W::line({0, 600}, {600, 600}));
     want.push_back(W::line({600, 600}, {600, 0}));
-    want.push_back(W::print({500 - 250.0 * 5 / 6, -10}, u("年终奖")));
+    want.push_back(W::print(CentredName(box, u("年终奖"), box.font(), 375, -10), u("年终奖")));
     ExpectDrawing(box, want, 500);
 
     EXPECT_EQ(at(-150, 700), QPointF(0, 0));

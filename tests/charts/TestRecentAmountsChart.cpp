@@ -88,7 +88,10 @@ TEST_F(RecentChart, ThreeEntriesDrawTheirBarsGridAndFrameOnTheirScale) {
     EXPECT_EQ(printed[5].from, QPointF(-30, 9));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(printed[6 + i].text, QStringLiteral("03-%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-        EXPECT_EQ(printed[6 + i].from, QPointF(spans[i][0], 0)) << i;
+        // Centred on its bar.
+        const QPointF at = CentredName(box, printed[6 + i].text, printed[6 + i].font, middles[i], 0);
+        EXPECT_NEAR(printed[6 + i].from.x(), at.x(), 1e-9) << i;
+        EXPECT_EQ(printed[6 + i].from.y(), 0) << i;
     }
 
     // Axes at width 2, then the border at width 1, all drawn last so the bars don't cover them.

@@ -69,7 +69,7 @@ TEST_F(FlowChart, OneSourceAccountIsOneBlueBar) {
     want.push_back(W::print({-50, 0}, QStringLiteral(" 0")));
     want.push_back(W::filled({250, 0}, {500, 500}, Navy));
     want.push_back(W::outline({250, 0}, {500, 500}));
-    want.push_back(W::print({250 + 250.0 / 3, -12.5}, u("现金")));
+    want.push_back(W::print(CentredName(box, u("现金"), box.font(), 375, -12.5), u("现金")));
     want.push_back(W::line({0, 600}, {600, 600}));
     want.push_back(W::line({600, 600}, {600, 0}));
     want.push_back(W::line({0, 0}, {0, 600}, 2));
@@ -148,9 +148,9 @@ TEST_F(FlowChart, ManyAccountsCycleThroughThePalette) {
     for (size_t i = 0; i < drawn.size(); ++i)
         EXPECT_EQ(drawn[i].colour, palette[i % 15]) << i + 1;
     EXPECT_NEAR(drawn.back().to.x(), 32, 1e-12);
-    // w = 0.5: the last name starts a third into its bar and may reach the right border at 1.2 * 32.
-    EXPECT_EQ(names().back(),
-              TextThatFits(box, QStringLiteral("账户32"), box.font(), 31.5 + 0.5 / 3, 38.4).toStdString());
+    // w = 0.5, a few pixels: each name keeps its first character, on two lines.
+    EXPECT_EQ(names().back(), "账");
+    EXPECT_EQ(names().front(), "账");
 }
 
 TEST_F(FlowChart, NegativeTotalsHangOrTurnTheScaleOver) {

@@ -2,6 +2,7 @@
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
 #include "services/SharedForm.h"
+#include "support/ChartTexts.h"
 #include "support/Rendering.h"
 #include "support/TestProgramFolder.h"
 
@@ -205,5 +206,71 @@ TEST_F(DesktopChartBoxTest, AmountsTooLongForTheSmallestFontStopShortOfTheNextFl
         if (i + 1 < flags.size()) {
             EXPECT_LT(flags[i].textRight, flags[i + 1].signLeft) << i;
         }
+    }
+}
+
+// The labels under the floor once kept only a "…" under every bar but the last, and the scale kept
+// leading digits only, so that its lowest label read the largest.
+TEST_F(DesktopChartBoxTest, NamesFitUnderTheirBarsAndTheScaleReadsInOrder) {
+    struct Case {
+        const char* what;
+        QStringList labels;
+        std::vector<double> values;   // one bar per value, or the incomes of a paired chart
+        std::vector<double> expenses; // a paired chart when not empty
+    };
+    QStringList months;
+    for (int month = 1; month <= 12; ++month)
+        months << QStringLiteral("%1月").arg(month);
+    const QStringList accounts = {QStringLiteral("现金"),     QStringLiteral("建设银行"),
+                                  QStringLiteral("工商银行"), QStringLiteral("支付宝"),
+                                  QStringLiteral("微信零钱"), QStringLiteral("信用卡"),
+                                  QStringLiteral("招商银行")};
+    const QStringList tenCharacters = {
+        QStringLiteral("家里抽屉中的现金零钱"), QStringLiteral("农业银行定期存款账户"),
+        QStringLiteral("招商银行一卡通工资卡"), QStringLiteral("工商银行信用卡还款户"),
+        QStringLiteral("支付宝余额宝理财账户"), QStringLiteral("微信零钱通日常开销户")};
+    const Case cases[] = {
+        {"twelve months",
+         months,
+         {3200, 4100, 0, 5600, 3900, 12800, 4200, 3100, 2900, 4400, 3600, 15000},
+         {}},
+        {"seven accounts", accounts, {1523.5, 45210.8, 23000, 3250.66, 880.2, 1200, 9800}, {}},
+        {"tens of millions", tenCharacters, {45678901, 36543210, 27401234, 18271234, 9135617, 23456789}, {}},
+        {"members of tens of millions",
+         tenCharacters.first(3),
+         {45678901, 36543210, 1200},
+         {9135617, 0, 27401234}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        double largest = c.values.front();
+        if (c.expenses.empty()) {
+            Bar3DChart(box, {c.labels, c.values}, Bar3DStyle::DesktopPage);
+        } else {
+            Paired3DBarChart(box, c.labels, c.values, c.expenses);
+            for (double v : c.expenses)
+                largest = std::max(largest, v);
+        }
+        for (double v : c.values)
+            largest = std::max(largest, v);
+        render(box, QStringLiteral("chart-names-%1.png")
+                        .arg(QString::fromUtf8(c.what).replace(QLatin1Char(' '), QLatin1Char('-'))));
+        const QTransform toPixels = box.toPixels();
+        const double axis = toPixels.map(QPointF(0, 0)).x();
+        std::vector<ChartCanvas::Drawn> labels;
+        std::vector<ChartCanvas::Drawn> names;
+        for (const auto& item : box.drawn()) {
+            if (item.kind != ChartCanvas::Drawn::Kind::Text) continue;
+            if (toPixels.map(item.from).x() < axis)
+                labels.push_back(item);
+            else if (item.from.y() < 0)
+                names.insert(names.begin(), item); // drawn from the last bar to the first
+        }
+        ExpectScaleReadsInOrder(box, labels, axis);
+        const int n = int(c.labels.size());
+        const double w = largest / 2 / n;
+        const double pitch = toPixels.map(QPointF(2 * w, 0)).x() - axis;
+        ExpectNamesFitTheirBars(box, names, c.labels, toPixels.map(QPointF(1.5 * w, 0)).x(), pitch, axis,
+                                box.font().pointSizeF());
     }
 }
