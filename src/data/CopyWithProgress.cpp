@@ -13,6 +13,13 @@ constexpr qint64 ChunkSize = qint64(1) << 20;
 } // namespace
 
 void CopyWithProgress(const CopySource& source, TemporaryCopy& copy, const CopyProgress& progress) {
+    CopyWithProgress(
+        source, [&copy](const char* data, qint64 size) { copy.write(data, size); }, progress);
+}
+
+void CopyWithProgress(const CopySource& source,
+                      const std::function<void(const char* data, qint64 size)>& write,
+                      const CopyProgress& progress) {
     std::vector<char> buffer(size_t(std::min(ChunkSize, std::max<qint64>(source.length, 1))));
     if (progress) progress(0, source.length);
     for (qint64 copied = 0; copied < source.length;) {
@@ -20,7 +27,7 @@ void CopyWithProgress(const CopySource& source, TemporaryCopy& copy, const CopyP
         if (!source.read(buffer.data(), size, copied))
             throw DatabaseError(
                 QStringLiteral("读取文件“%1”时出错。").arg(QDir::toNativeSeparators(source.path)));
-        copy.write(buffer.data(), size);
+        write(buffer.data(), size);
         copied += size;
         if (progress) progress(copied, source.length);
     }

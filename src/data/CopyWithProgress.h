@@ -19,3 +19,7 @@ struct CopySource {
 // Copies the source's bytes, first to last, into the copy, in chunks; progress hears after every chunk.
 // A read or write that fails throws DatabaseError naming its file.
 void CopyWithProgress(const CopySource& source, TemporaryCopy& copy, const CopyProgress& progress);
+// The same through a writer of each chunk, which throws DatabaseError when it can't write.
+void CopyWithProgress(const CopySource& source,
+                      const std::function<void(const char* data, qint64 size)>& write,
+                      const CopyProgress& progress);

@@ -16,7 +16,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -143,29 +142,6 @@ QString copyFault(TemporaryCopy::Failure failure, const QString& source, const Q
     return QStringLiteral("复制文件“%1”到文件夹“%2”时出错。").arg(shown(source), into) + RecordsKept;
 }
 
-// Writes the whole file into the descriptor; what went wrong, if anything.
-std::optional<QString> writeWhole(const ChosenFile& file, int fd, const QString& folder,
-                                  const QString& unreadable) {
-    const CopySource source = file.source();
-    std::vector<char> buffer(size_t(std::min<qint64>(qint64(1) << 20, std::max<qint64>(source.length, 1))));
-    for (qint64 offset = 0; offset < source.length;) {
-        const qint64 size = std::min<qint64>(qint64(buffer.size()), source.length - offset);
-        if (!source.read(buffer.data(), size, offset)) return unreadable;
-        for (qint64 written = 0; written < size;) {
-            const ssize_t step = ::write(fd, buffer.data() + written, size_t(size - written));
-            if (step < 0 && errno == EINTR) continue;
-            if (step < 0)
-                return copyFault(errno == ENOSPC || errno == EDQUOT || errno == EFBIG
-                                     ? TemporaryCopy::Failure::NoRoom
-                                     : TemporaryCopy::Failure::Other,
-                                 source.path, folder);
-            written += step;
-        }
-        offset += size;
-    }
-    return std::nullopt;
-}
-
 // Copies a file SQLite reads beside the chosen one to the same place beside the copy, so that SQLite
 // plays it into the copy while the user's files stay as they are. What went wrong, if anything.
 std::optional<QString> copyBeside(const QString& chosen, const QString& from, const QString& to,
@@ -176,7 +152,27 @@ std::optional<QString> copyBeside(const QString& chosen, const QString& from, co
     if (!side.readable()) return unreadable;
     const int fd = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return copyFault(TemporaryCopy::Failure::Other, from, folder);
-    const std::optional<QString> fault = writeWhole(side, fd, folder, unreadable);
+    std::optional<QString> fault;
+    const auto write = [&](const char* data, qint64 size) {
+        while (size > 0) {
+            const ssize_t written = ::write(fd, data, size_t(size));
+            if (written < 0 && errno == EINTR) continue;
+            if (written < 0) {
+                const bool noRoom = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
+                fault = copyFault(noRoom ? TemporaryCopy::Failure::NoRoom : TemporaryCopy::Failure::Other,
+                                  from, folder);
+                throw DatabaseError(*fault);
+            }
+            data += written;
+            size -= written;
+        }
+    };
+    try {
+        CopyWithProgress(side.source(), write, {});
+    } catch (const DatabaseError&) {
+        // Only the write says what stopped it; a read that failed says nothing.
+        if (!fault) fault = unreadable;
+    }
     ::close(fd);
     return fault;
 }
@@ -196,19 +192,8 @@ void DatabaseRestore::refuse() const {
     throw DatabaseError(notABackup(chosen_));
 }
 
-DatabaseRestore::~DatabaseRestore() {
-    dropCopy();
-}
-
-void DatabaseRestore::dropCopy() {
-    if (!copy_) return;
-    for (const char* side : {"-journal", "-wal", "-shm"})
-        ::unlink(QFile::encodeName(copy_->path() + QLatin1String(side)).constData());
-    copy_.reset();
-}
-
 void DatabaseRestore::refuse(const QString& why) {
-    dropCopy();
+    copy_.reset();
     throw DatabaseError(why);
 }
 
@@ -238,12 +223,11 @@ void DatabaseRestore::copy(const CopyProgress& progress) {
     try {
         DatabaseHeaderGuard::SetCopyHeaderOpen(copy_->path());
     } catch (const DatabaseError&) {
-        dropCopy();
+        copy_.reset();
         refuse();
     }
     // SQLite looks for them beside the file the chosen name leads to, through any links.
-    const QString canonical = QFileInfo(chosen_).canonicalFilePath();
-    const QString sqliteReads = canonical.isEmpty() ? chosen_ : canonical;
+    const QString sqliteReads = FileBehindLinks(chosen_);
     for (const char* side : ReadBeside) {
         const QString beside = sqliteReads + QLatin1String(side);
         struct stat info {};
@@ -317,7 +301,7 @@ QString DatabaseRestore::keepOldFile() {
 }
 
 void DatabaseRestore::reopenAndFail(const QString& why) {
-    dropCopy();
+    copy_.reset();
     try {
         openAgain(folder_);
     } catch (const DatabaseError& error) {

@@ -13,9 +13,6 @@ class DatabaseRestore {
 public:
     // Refuses the database file itself, which is left as it is.
     DatabaseRestore(const QString& folder, const QString& chosen);
-    ~DatabaseRestore();
-    DatabaseRestore(const DatabaseRestore&) = delete;
-    DatabaseRestore& operator=(const DatabaseRestore&) = delete;
 
     // Copies the chosen file into a temporary file in the folder, in the open state that a backup of a
     // closed file lacks, and the journal or write-ahead log SQLite would read beside the chosen file to
@@ -37,8 +34,6 @@ public:
     void putInPlace();
 
 private:
-    // The copy removed with the files beside it.
-    void dropCopy();
     [[noreturn]] void refuse() const;
     [[noreturn]] void refuse(const QString& why);
     QString keepOldFile();

@@ -1,6 +1,7 @@
 #include "data/ForeignSchemaParts.h"
 
 #include "data/ProgramSchema.h"
+#include "data/SqlTokens.h"
 #include "data/Statement.h"
 
 #include <QString>
@@ -37,42 +38,12 @@ bool isFieldOf(const SchemaTable& table, const QString& column) {
     });
 }
 
-bool isWordCharacter(QChar c) {
-    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c.unicode() >= 0x80;
-}
-
 // Whether the statement that made a table holds the word CHECK outside its strings, quoted names and
 // comments: SQLite tells of no CHECK constraint but in that text.
 bool declaresCheck(const QString& sql) {
-    const qsizetype length = sql.size();
-    qsizetype at = 0;
-    const auto skipPast = [&](const QString& end) {
-        const qsizetype found = sql.indexOf(end, at);
-        at = found < 0 ? length : found + end.size();
-    };
-    while (at < length) {
-        const QChar c = sql[at];
-        const QChar next = at + 1 < length ? sql[at + 1] : QChar();
-        if (c == u'\'' || c == u'"' || c == u'`') {
-            ++at;
-            skipPast(QString(c));
-        } else if (c == u'[') {
-            skipPast(QStringLiteral("]"));
-        } else if (c == u'-' && next == u'-') {
-            skipPast(QStringLiteral("\n"));
-        } else if (c == u'/' && next == u'*') {
-            at += 2;
-            skipPast(QStringLiteral("*/"));
-        } else if (isWordCharacter(c)) {
-            const qsizetype start = at;
-            while (at < length && isWordCharacter(sql[at]))
-                ++at;
-            if (QStringView(sql).sliced(start, at - start).compare(u"check", Qt::CaseInsensitive) == 0)
-                return true;
-        } else {
-            ++at;
-        }
-    }
+    SqlTokens tokens(sql);
+    for (SqlToken token = tokens.next(); token.kind != SqlTokenKind::End; token = tokens.next())
+        if (tokens.isWord(token, QLatin1StringView("check"))) return true;
     return false;
 }
 

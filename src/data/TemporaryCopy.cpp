@@ -19,6 +19,7 @@
 namespace {
 
 // The files SQLite keeps beside a database, which a copy being checked may have gained.
+const char* const SideFileEndings[] = {"-journal", "-wal", "-shm"};
 const QString SideFiles = QStringLiteral("(?<side>-journal|-wal|-shm)?");
 const char RandomLetters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 
@@ -71,7 +72,11 @@ TemporaryCopy::TemporaryCopy(const QString& destination, Readers readers)
 
 TemporaryCopy::~TemporaryCopy() {
     if (fd_ >= 0) ::close(fd_);
-    if (!placed_) ::unlink(QFile::encodeName(path_).constData());
+    if (placed_) return;
+    const QByteArray path = QFile::encodeName(path_);
+    ::unlink(path.constData());
+    for (const char* side : SideFileEndings)
+        ::unlink(QByteArray(path + side).constData());
 }
 
 void TemporaryCopy::fail(int error) {
@@ -129,7 +134,7 @@ void TemporaryCopy::RemoveLeftovers(const QString& folder, const QString& destin
         // A lock that can't be had belongs to a copy still at work.
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             ::unlink(path.constData());
-            for (const char* side : {"-journal", "-wal", "-shm"})
+            for (const char* side : SideFileEndings)
                 ::unlink(QByteArray(path + side).constData());
         }
         ::close(fd);

@@ -5,7 +5,8 @@
 
 // A file written beside the one it is to replace and renamed into its place in one step once it is
 // complete, so that the place holds either what it held or the whole new file, never part of one. Until
-// then the file is removed again whenever the work stops, a failure included.
+// then the file is removed again whenever the work stops, a failure included, with the files SQLite
+// made beside it where the copy was opened as a database.
 class TemporaryCopy {
 public:
     // Who may read the file: its owner alone, as suits a copy of the records; or whoever any new file of
