@@ -104,5 +104,5 @@ void PrintBarChartNames(ChartCanvas& box, const BarChartScale& scale, const BarC
     const double w = m / n / 2;
     if (const auto size = scale.isSigned ? layout.signedNameSize : layout.nameSize) box.setFontSize(*size);
     const double top = scale.isSigned ? -(Plot + layout.signedNameDrop) * m : -NameDrop * m;
-    PrintBarNames(box, FitBarNames(box, {1.5 * w, 2 * w, top, 0, Plot * m}, names, n, box.font()));
+    PrintBarNames(box, FitBarNames(box, UnderBarSlots(w, top, Plot * m), names, n));
 }

@@ -10,9 +10,6 @@
 
 namespace {
 
-// Sizes are tried in quarter points, finer than a pixel at any usual size.
-constexpr double Step = 0.25;
-
 const QString Ellipsis = QStringLiteral("…");
 
 // The row in pixels: a scale turned over by negative values runs right to left, but the names still
@@ -83,21 +80,23 @@ double linePitch(const ChartCanvas& box, const QFont& font) {
 
 } // namespace
 
-BarNames FitBarNames(const ChartCanvas& box, const BarNameRow& row, const QStringList& names, int n,
-                     QFont font) {
+BarNameRow UnderBarSlots(double w, double top, double right) {
+    return {1.5 * w, 2 * w, top, 0, right};
+}
+
+BarNames FitBarNames(const ChartCanvas& box, const BarNameRow& row, const QStringList& names, int n) {
+    QFont font = box.font();
     const PixelRow pixels(box, row);
     const double topPixels = pixels.toPixels.map(QPointF(0, row.top)).y();
     const double own = PointSizeOf(font, &box);
     const double smallest = std::min(own, SmallestChartPoints);
+    const double points = LargestFittingPoints(own, smallest, [&](double p) {
+        font.setPointSizeF(p);
+        return allFit(pixels, names, n, font, box, 1);
+    });
+    font.setPointSizeF(points);
     int bars = 1;
-    double points = own;
-    while (points > smallest) {
-        font.setPointSizeF(points);
-        if (allFit(pixels, names, n, font, box, 1)) break;
-        points -= Step;
-    }
     if (points <= smallest) {
-        font.setPointSizeF(smallest);
         // A second line goes only where the box holds it, its baseline with room for the strokes under
         // it: a line the box cuts off would name no bar.
         const double secondBaseline = topPixels + linePitch(box, font) + ChartCanvas::TextAscent(font);

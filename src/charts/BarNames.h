@@ -19,6 +19,10 @@ struct BarNameRow {
     double right;
 };
 
+// The row under bars laid out as BarSlotOf lays them, each w wide after a gap of w, between x = 0 and
+// x = right, the names' tops at `top`.
+BarNameRow UnderBarSlots(double w, double top, double right);
+
 struct BarName {
     QPointF topLeft;
     QString text;
@@ -32,12 +36,11 @@ struct BarNames {
 };
 
 // Fits n names (a missing one blank) under their bars. Each name has the room of its bar and half the
-// gap on either side. They share the largest size, in quarter points from the font's down to 7, at
+// gap on either side. They share the largest size, in quarter points from the box's font down to 7, at
 // which every name fits its room; where they don't at 7 points, every second name goes on a line
 // below, so that each has the room of two bars, and only a name that still doesn't fit is shortened,
 // keeping as many leading characters as fit before "…", and at least its first.
-BarNames FitBarNames(const ChartCanvas& box, const BarNameRow& row, const QStringList& names, int n,
-                     QFont font);
+BarNames FitBarNames(const ChartCanvas& box, const BarNameRow& row, const QStringList& names, int n);
 
 // Prints name i (counting from 0) as fitted.
 void PrintBarName(ChartCanvas& box, const BarNames& names, int i);

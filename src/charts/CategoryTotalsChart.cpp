@@ -44,7 +44,7 @@ void CategoryTotalsChart(ChartCanvas& box, const CategoryTotals& series, double 
     OpenScaledChartFrame(box, m, frame);
     const double w = m / n / 2;
     const BarNames names =
-        FitBarNames(box, {1.5 * w, 2 * w, -0.01 * m, 0, frame.gridLength * m}, series.names, n, box.font());
+        FitBarNames(box, UnderBarSlots(w, -0.01 * m, frame.gridLength * m), series.names, n);
     const bool dotted = true;
     for (int i = 1; i <= n; ++i) {
         const BarSlot slot = BarSlotOf(i, n, m);

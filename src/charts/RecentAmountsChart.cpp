@@ -72,7 +72,7 @@ void RecentAmountsChart(ChartCanvas& box, const RecentAmounts& series, const Rec
 
     const double step = GradientStepTable(m, twin.steps);
     double ratio = 0; // a bar of 0 keeps the previous bar's ratio
-    const BarNames names = FitBarNames(box, {1.5 * w, 2 * w, 0, 0, right}, series.labels, n, box.font());
+    const BarNames names = FitBarNames(box, UnderBarSlots(w, 0, right), series.labels, n);
     double x = w;
     for (int i = 0; i < n; ++i) {
         const double r = x + w;

@@ -11,8 +11,6 @@
 
 namespace {
 
-// Sizes are tried in quarter points, finer than a pixel at any usual size.
-constexpr double Step = 0.25;
 // The axis is drawn 2 pixels wide and takes a pixel left of its line.
 constexpr double AxisReach = 1.0;
 
@@ -60,12 +58,13 @@ std::optional<QFont> largestFit(const ChartCanvas& box, const std::vector<ScaleL
     QFont font = box.ownFont();
     const double own = PointSizeOf(font, &box);
     const double smallest = std::min(own, SmallestChartPoints);
-    for (double points = own; points > smallest; points -= Step) {
-        font.setPointSizeF(points);
-        if (allFit(box, labels, font, axisX, false)) return font;
-    }
-    font.setPointSizeF(smallest);
-    if (allFit(box, labels, font, axisX, true)) return font;
+    const double points = LargestFittingPoints(own, smallest, [&](double p) {
+        font.setPointSizeF(p);
+        return allFit(box, labels, font, axisX, false);
+    });
+    font.setPointSizeF(points);
+    // At the smallest size a label may give up the blank before a positive number.
+    if (points > smallest || allFit(box, labels, font, axisX, true)) return font;
     return std::nullopt;
 }
 

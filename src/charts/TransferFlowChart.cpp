@@ -52,7 +52,7 @@ void TransferFlowChart(ChartCanvas& box, const BarSeries& series) {
     const double w = m / n / 2;
     // The names hang under the axis by a part of the slot width, not of the scale.
     const BarNames names =
-        FitBarNames(box, {1.5 * w, 2 * w, -0.05 * w, 0, Frame.gridLength * m}, series.names, n, box.font());
+        FitBarNames(box, UnderBarSlots(w, -0.05 * w, Frame.gridLength * m), series.names, n);
     for (int i = 1; i <= n; ++i) {
         const BarSlot slot = BarSlotOf(i, n, m);
         ChartBar(box, TransferFlowColour(i), slot.left, slot.right, totals[size_t(i - 1)]);

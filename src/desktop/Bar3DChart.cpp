@@ -70,7 +70,7 @@ void Bar3DChartFrame(ChartCanvas& box, const Geometry& g) {
 // The labels under the floor, each centred on the front of its bar (or pair of bars) and fitted to
 // it with half the gap on either side, within the floor.
 BarNames FitBarLabels(const ChartCanvas& box, const Geometry& g, const QStringList& labels, int n) {
-    return FitBarNames(box, {1.5 * g.w, 2 * g.w, -0.02 * g.p, 0, g.p}, labels, n, box.font());
+    return FitBarNames(box, UnderBarSlots(g.w, -0.02 * g.p, g.p), labels, n);
 }
 
 // The smallest the amounts get. Below it the digits can't be told apart, and a figure that runs on

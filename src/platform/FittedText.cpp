@@ -28,6 +28,12 @@ double PointSizeOf(const QFont& font, const QPaintDevice* device) {
     return font.pixelSize() * 72.0 / (device != nullptr ? device->logicalDpiY() : 96.0);
 }
 
+double LargestFittingPoints(double from, double smallest, const std::function<bool(double points)>& fits) {
+    for (double points = from; points > smallest; points -= Step)
+        if (fits(points)) return points;
+    return smallest;
+}
+
 double SmallestReadablePointSize(const QFont& font) {
     return smallestFor(PointSizeOf(font, nullptr));
 }
@@ -40,11 +46,9 @@ FittedText FitTextToWidth(const QString& text, const QFont& font, double room, c
     const double size = PointSizeOf(font, device);
     const double smallest = smallestFor(size);
     // Glyphs do not scale quite in proportion: start from the proportional size and step down.
-    for (double points = std::floor(size * room / natural / Step) * Step; points > smallest; points -= Step) {
-        QFont smaller = sized(font, points);
-        if (advance(smaller) <= room) return {text, smaller};
-    }
-    const QFont smaller = sized(font, smallest);
-    if (advance(smaller) <= room) return {text, smaller};
+    const double points = LargestFittingPoints(std::floor(size * room / natural / Step) * Step, smallest,
+                                               [&](double p) { return advance(sized(font, p)) <= room; });
+    const QFont smaller = sized(font, points);
+    if (points > smallest || advance(smaller) <= room) return {text, smaller};
     return {QFontMetricsF(smaller, device).elidedText(text, Qt::ElideRight, room), smaller};
 }

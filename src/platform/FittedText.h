@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 
 class QPaintDevice;
 
@@ -18,6 +19,10 @@ inline constexpr double SmallestChartPoints = 7.0;
 
 // A font's size in points, also for a font sized in pixels (on the device, or on the screen without one).
 double PointSizeOf(const QFont& font, const QPaintDevice* device = nullptr);
+
+// The largest size, in quarter points from `from` down to just above `smallest`, at which `fits`
+// holds; `smallest` when it holds at none of them, whether it holds there being for the caller to ask.
+double LargestFittingPoints(double from, double smallest, const std::function<bool(double points)>& fits);
 
 // The smallest size a text is drawn at: 7 points, about nine pixels on a 96-dpi screen, the size of
 // the smallest labels the program draws on purpose, and never below 70 % of the font it shrinks from.
