@@ -1,9 +1,9 @@
 #include "ExportRun.h"
 
+#include "BenchAnswers.h"
 #include "BenchOutput.h"
 #include "BenchTimer.h"
 #include "platform/GridControl.h"
-#include "platform/MessageService.h"
 #include "services/SharedForm.h"
 #include "settings/ExportQueryFrame.h"
 
@@ -16,24 +16,6 @@
 namespace {
 
 constexpr int Runs = 3;
-
-// Chooses the bench's file in place of the user, and keeps the last notice to tell whether the export
-// went through.
-class ChosenFile : public MessageBackend {
-public:
-    explicit ChosenFile(QString path) : path_(std::move(path)) {}
-    QString lastText;
-
-    void showMessage(const QString&, const QString& text, MessageIcon) override { lastText = text; }
-    bool askYesNo(const QString&, const QString&, DefaultAnswer, MessageIcon) override { return false; }
-    bool askOkCancel(const QString&, const QString&) override { return false; }
-    QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return path_; }
-    std::optional<QColor> chooseColour(const QColor&) override { return std::nullopt; }
-
-private:
-    QString path_;
-};
 
 // The grid's cells, headers first and the selector column left out, as a plain writer would put them.
 void writeDirectly(const GridControl& grid, const QString& path) {
@@ -50,9 +32,8 @@ void writeDirectly(const GridControl& grid, const QString& path) {
 
 void RunExportBench(QTextStream& out) {
     QTemporaryDir folder;
-    ChosenFile chosen(folder.filePath(QStringLiteral("导出.xlsx")));
-    MessageBackend* previous = MessageService::Backend();
-    MessageService::SetBackend(&chosen);
+    // The export asks no question; its file is the bench's.
+    const BenchAnswers chosen(false, folder.filePath(QStringLiteral("导出.xlsx")));
 
     SharedForm form(nullptr);
     QWidget view;
@@ -71,5 +52,4 @@ void RunExportBench(QTextStream& out) {
                 QStringLiteral("libxlsxwriter 直接写同样的单元格"), exported, 2.0);
     if (!chosen.lastText.startsWith(QStringLiteral("数据已经导出")))
         out << "导出失败：" << chosen.lastText << '\n';
-    MessageService::SetBackend(previous);
 }

@@ -1,5 +1,6 @@
 #include "LargeRun.h"
 
+#include "BenchAnswers.h"
 #include "BenchOutput.h"
 #include "BenchTimer.h"
 #include "NavigationEntryAt.h"
@@ -11,28 +12,15 @@
 #include "data/Clock.h"
 #include "data/Connection.h"
 #include "platform/GridControl.h"
-#include "platform/MessageService.h"
 #include "services/SharedForm.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
-#include <optional>
 
 namespace {
 
 // Each of these takes seconds; the least of three is steady enough.
 constexpr int Runs = 3;
-
-// Answers the delete's question "是", as the user who pressed 删除 does; nothing else asks.
-class AnswersYes : public MessageBackend {
-public:
-    void showMessage(const QString&, const QString&, MessageIcon) override {}
-    bool askYesNo(const QString&, const QString&, DefaultAnswer, MessageIcon) override { return true; }
-    bool askOkCancel(const QString&, const QString&) override { return true; }
-    QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QColor> chooseColour(const QColor&) override { return std::nullopt; }
-};
 
 // A whole calendar year of the filled entries, as the date boxes take it.
 const QString YearFrom = QStringLiteral("2025-1-1");
@@ -69,15 +57,16 @@ void RunLargeBench(const QString& database, QTextStream& out) {
     // 删除 of an income entry from the middle of the list, chosen as a click or a key chooses it: the
     // delete with its account's total, the list refilled and its amounts laid out by the closing step of
     // the command.
-    AnswersYes answers;
-    MessageService::SetBackend(&answers);
-    measure(QStringLiteral("删除一条收入记录并重填列表"), 2.0, [&] {
-        bookkeeping.Ms1->setRow(bookkeeping.Ms1->Rows() / 2);
-        if (!bookkeeping.DeleteIncomeEntry()) out << "删除没有完成，这一行的时间不算数。\n";
-        bookkeeping.LayOutIncomeAmounts();
-        Keep(bookkeeping.Ms1->Rows());
-    });
-    MessageService::SetBackend(nullptr);
+    {
+        // The delete's question answered "是", as by the user who pressed 删除; nothing else asks.
+        const BenchAnswers answers(true);
+        measure(QStringLiteral("删除一条收入记录并重填列表"), 2.0, [&] {
+            bookkeeping.Ms1->setRow(bookkeeping.Ms1->Rows() / 2);
+            if (!bookkeeping.DeleteIncomeEntry()) out << "删除没有完成，这一行的时间不算数。\n";
+            bookkeeping.LayOutIncomeAmounts();
+            Keep(bookkeeping.Ms1->Rows());
+        });
+    }
 
     bookkeeping.ShowTransactionReportTab();
     bookkeeping.Report->FromDateBox->setText(YearFrom);
