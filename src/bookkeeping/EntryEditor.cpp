@@ -98,16 +98,6 @@ Recordset EntryEditor::readRecord(qint64 record) const {
     return EntryRecord(Database::ofProgramFolder(), side_.table, record);
 }
 
-bool EntryEditor::listedAsStored(Recordset& stored) {
-    Recordset& listed = bound_.Recordset();
-    if (!listed.MoveToRecord(stored.RecordId())) return false;
-    for (int field = 0; field < stored.FieldCount(); ++field) {
-        const int at = listed.FieldIndex(stored.Fields(field).Name());
-        if (at >= 0 && listed.Value(at) != stored.Value(field)) return false;
-    }
-    return true;
-}
-
 qlonglong EntryEditor::storedEntries() const {
     return EntryCount(Database::ofProgramFolder(), side_.table);
 }
@@ -175,27 +165,25 @@ DeleteOutcome EntryEditor::Delete() {
     if (State.mode() != EntryCommandState::Mode::Browse || shown_ == 0)
         return {DeleteOutcome::Kind::NoRecord, {}};
     const qint64 deleted = shown_;
+    Recordset& listed = bound_.Recordset();
     try {
-        // Only the record being deleted is read afresh: the account and the amount are those it stores,
-        // never a laid-out cell of the list.
-        Recordset record = readRecord(deleted);
-        // SQLite gives a deleted last record's identity to the next one stored, so the identity alone may
-        // name a record the user never saw.
-        if (record.RecordCount() != 1 || !listedAsStored(record)) {
+        // Only the record being deleted is read afresh, to tell whether it is still there.
+        if (readRecord(deleted).RecordCount() != 1 || !listed.MoveToRecord(deleted)) {
             // Gone another way, perhaps with others the list shows: the records it was filled from are
-            // read again, so that none of its rows selects a record that has gone or changed since.
+            // read again, so that none of its rows selects a record that has gone since.
             bound_.Refresh();
             shown_ = 0;
             showCurrent();
-            return {DeleteOutcome::Kind::Refused, record.RecordCount() != 1
-                                                      ? QStringLiteral("这条记录已被删除。")
-                                                      : QStringLiteral("这条记录已被修改，没有删除。")};
+            return {DeleteOutcome::Kind::Refused, QStringLiteral("这条记录已被删除。")};
         }
-        const QVariant amount = record.Value(EntryBoxFields[AmountBox]);
-        const QString account = ValueText(record.Value(EntryBoxFields[AccountBox]));
+        // The account and the amount are those the list read of the record, never a laid-out cell. The
+        // delete takes the record only while it still holds every value the list read: SQLite gives a
+        // deleted last record's identity to the next one stored, which the user never saw.
+        const QVariant amount = listed.Value(EntryBoxFields[AmountBox]);
+        const QString account = ValueText(listed.Value(EntryBoxFields[AccountBox]));
         TransactionScope transaction = Database::ofProgramFolder().begin();
         BookAccountAmount(Database::ofProgramFolder(), side_.booking, BookingMove::Delete, account, amount);
-        record.Delete();
+        listed.Delete();
         transaction.commit();
     } catch (const DatabaseError& error) {
         // Undone: the panel shows the record again as the table holds it, or nothing when even that
@@ -212,14 +200,12 @@ DeleteOutcome EntryEditor::Delete() {
                 TellUndone(error.message(), UndoneAction::Delete,
                            QStringLiteral("记录和账户金额都保持原样。"), QStringLiteral("这一笔"))};
     }
-    // The records the list is filled from lose the deleted one and keep every other row they read, as
+    // The records the list is filled from lost the deleted one and keep every other row they read, as
     // the table now holds them: nothing is read after the commit.
-    Recordset& records = bound_.Recordset();
-    records.DropRecord(deleted);
     shown_ = 0;
-    if (side_.showsFirstAfterDelete && records.RecordCount() > 0) {
-        records.MoveFirst();
-        shown_ = records.RecordId();
+    if (side_.showsFirstAfterDelete && listed.RecordCount() > 0) {
+        listed.MoveFirst();
+        shown_ = listed.RecordId();
     }
     showCurrent();
     return {DeleteOutcome::Kind::Deleted, {}};

@@ -81,7 +81,6 @@ private:
     SaveOutcome store();
     // The record of the side's table with that identity, alone: none when it holds none.
     Recordset readRecord(qint64 record) const;
-    bool listedAsStored(Recordset& stored);
     qlonglong storedEntries() const;
 
     const EntrySide& side_;

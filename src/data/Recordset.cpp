@@ -312,26 +312,16 @@ void Recordset::Delete() {
         CancelUpdate();
         return;
     }
+    const int cells = currentCells();
     Connection& connection = Connection::of(databasePath_);
     QVariantList values;
     const QString condition = unchangedRecordCondition(values);
     connection.execute(QStringLiteral("delete from %1 where %2").arg(QuotedName(table_), condition), values);
     if (connection.changes() != 1) throw DatabaseError(QStringLiteral("这条记录已被修改或删除，没有删除。"));
     editing_ = false;
-    removeCurrentRow();
-}
-
-void Recordset::removeCurrentRow() {
-    const int cells = currentCells();
     ids_.erase(ids_.begin() + current_);
     eraseCells(size_t(cells), names_.size());
     currentDeleted_ = true;
-}
-
-bool Recordset::DropRecord(qint64 id) {
-    if (!MoveToRecord(id)) return false;
-    removeCurrentRow();
-    return true;
 }
 
 QString Recordset::unchangedRecordCondition(QVariantList& values) const {

@@ -86,10 +86,6 @@ public:
     // their order. Over many rows read in stored order this costs far less than a query sorting them.
     // The first row becomes the current one.
     void SortRows(int field);
-    // Takes out this set's row of that record, which a command deleted through a read of that record
-    // alone, without touching the table: the rows read before stay as they were. The set then stands as
-    // Delete leaves it. False when no row holds the record.
-    bool DropRecord(qint64 id);
     // The identity of the current row's record.
     qint64 RecordId() const;
     // Makes the row of that record current; false when no row holds it.
@@ -100,8 +96,6 @@ private:
     void setValue(int index, const QVariant& value);
     // The first cell of the current row.
     int currentCells() const;
-    // Takes the current row out of the set; MoveNext then goes to the row that followed it.
-    void removeCurrentRow();
     int indexOf(const QString& name) const;
     [[noreturn]] void refuseChange() const;
     // Selects the current row's record only while it still holds every value this row read: SQLite

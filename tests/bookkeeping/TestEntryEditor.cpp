@@ -350,7 +350,7 @@ TEST_F(EntryEditorTest, ADeleteTakesNoRecordThatCameToHoldTheShownOnesIdentity) 
     const QStringList before = TableText(Income);
     const DeleteOutcome outcome = editor.Delete();
     EXPECT_EQ(outcome.kind, DeleteOutcome::Kind::Refused);
-    EXPECT_EQ(outcome.message, u("这条记录已被修改，没有删除。"));
+    EXPECT_EQ(outcome.message, u("这条记录已被修改或删除，没有删除。\n记录和账户金额都保持原样。"));
     EXPECT_EQ(TableText(Income), before);
     EXPECT_EQ(IncomeTotal(u("A")), u("1000"));
     EXPECT_EQ(heldRows(adodc1.Recordset()), before);
