@@ -238,34 +238,30 @@ TEST(BackupRestoreWindow, ARestoreReadsTheChosenFileWithTheJournalOrLogBesideIt)
         const QStringList entries = TableText(u("收入表"));
         const QStringList accounts = TableText(u("账户表"));
         ASSERT_EQ(entries.size(), c.entries);
-        income("加班");
 
-        const QStringList names = namesIn(scene.elsewhere.path());
-        const QByteArray file = FileBytes(stopped);
-        const QByteArray beside = FileBytes(side);
-        scene.restoreFrom(stopped);
-        EXPECT_EQ(scene.messages.texts().last(), RestoreDone);
-        EXPECT_EQ(TableText(u("收入表")), entries);
-        EXPECT_EQ(TableText(u("账户表")), accounts);
-        EXPECT_EQ(FileBytes(stopped), file);
-        EXPECT_EQ(FileBytes(side), beside);
-        EXPECT_EQ(namesIn(scene.elsewhere.path()), names);
-        // What was restored is one file in the rollback-journal mode.
-        EXPECT_EQ(FileBytes(scene.folder.databasePath())[18], 1);
-        EXPECT_EQ(namesIn(scene.folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
-
-        // Chosen through a link from another folder: SQLite reads what lies beside the file it leads to.
-        income("加班");
+        // Chosen itself, and through a link from another folder: SQLite reads what lies beside the file
+        // a link leads to.
         QTemporaryDir links;
         const QString link = links.filePath(u("链接.dat"));
         ASSERT_TRUE(QFile::link(stopped, link));
-        scene.restoreFrom(link);
-        EXPECT_EQ(scene.messages.texts().last(), RestoreDone);
-        EXPECT_EQ(TableText(u("收入表")), entries);
-        EXPECT_EQ(TableText(u("账户表")), accounts);
+        const QStringList names = namesIn(scene.elsewhere.path());
+        const QByteArray file = FileBytes(stopped);
+        const QByteArray beside = FileBytes(side);
+        for (const QString& chosen : {stopped, link}) {
+            SCOPED_TRACE(chosen.toStdString());
+            income("加班");
+            scene.restoreFrom(chosen);
+            EXPECT_EQ(scene.messages.texts().last(), RestoreDone);
+            EXPECT_EQ(TableText(u("收入表")), entries);
+            EXPECT_EQ(TableText(u("账户表")), accounts);
+        }
         EXPECT_EQ(FileBytes(stopped), file);
         EXPECT_EQ(FileBytes(side), beside);
+        EXPECT_EQ(namesIn(scene.elsewhere.path()), names);
         EXPECT_EQ(namesIn(links.path()), QStringList{u("链接.dat")});
+        // What was restored is one file in the rollback-journal mode.
+        EXPECT_EQ(FileBytes(scene.folder.databasePath())[18], 1);
+        EXPECT_EQ(namesIn(scene.folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
     }
 }
 
@@ -370,6 +366,14 @@ TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNo
             return scene.backup;
         };
     };
+    // A backup with what `lay` puts beside it, given the backup's path.
+    const auto backupBeside = [](std::function<void(const QString&)> lay) {
+        return [lay](const Scene& scene) {
+            BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
+            lay(scene.backup);
+            return scene.backup;
+        };
+    };
     // A table made again by another tool: the program's fields, what a field's own clause adds to it, and
     // the clauses that follow; a field declared otherwise than the program declares it; what follows the
     // columns.
@@ -468,20 +472,13 @@ TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNo
          "表“收入表”中“分”的生成列"},
         // SQLite could read the file only together with its journal, which is no file.
         {"a backup beside a journal that can't be read",
-         [](const Scene& scene) {
-             BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
-             QDir().mkpath(scene.backup + u("-journal"));
-             return scene.backup;
-         },
-         "家庭.dat-journal"},
+         backupBeside([](const QString& backup) { QDir().mkpath(backup + u("-journal")); }), "家庭.dat-journal"},
         // The journal beside it is copied, then the log can't be: neither copy stays.
         {"a backup beside a journal and a log that can't be read",
-         [](const Scene& scene) {
-             BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
-             WriteFileBytes(scene.backup + u("-journal"), QByteArray(4096, '\0'));
-             QDir().mkpath(scene.backup + u("-wal"));
-             return scene.backup;
-         },
+         backupBeside([](const QString& backup) {
+             WriteFileBytes(backup + u("-journal"), QByteArray(4096, '\0'));
+             QDir().mkpath(backup + u("-wal"));
+         }),
          "家庭.dat-wal"},
         // Played back into the file, it brings another file's pages into it.
         {"a backup beside another file's journal",
@@ -510,11 +507,9 @@ TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNo
          },
          "不是普通文件，而是一个管道"},
         {"a backup beside a pipe named as its journal",
-         [](const Scene& scene) {
-             BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
-             ::mkfifo(QFile::encodeName(scene.backup + u("-journal")).constData(), 0600);
-             return scene.backup;
-         },
+         backupBeside([](const QString& backup) {
+             ::mkfifo(QFile::encodeName(backup + u("-journal")).constData(), 0600);
+         }),
          "家庭.dat-journal”不是普通文件，而是一个管道"},
         {"an empty file", written(QByteArray()), "不是本程序的数据库备份"},
         {"a truncated copy", truncatedCopy, "不是本程序的数据库备份"},

@@ -128,6 +128,22 @@ QMap<QString, QByteArray> folderContents(const QString& folder) {
     return contents;
 }
 
+// A backup onto the target through the backup window, or an export of this month's income through the
+// export frame.
+void backUpOrExport(bool backup, const TestProgramFolder& folder, ScriptedMessages& messages,
+                    const QString& target) {
+    if (backup) {
+        auto* window = new BackupRestoreWindow(folder.path());
+        messages.answerOk();
+        messages.answerFile(target);
+        window->BackupDatabase();
+        delete window;
+    } else {
+        ExportUnderTest shown;
+        shown.exportTo(messages, target);
+    }
+}
+
 } // namespace
 
 TEST(ExportQueryFrame, LoadingListsThisMonthsIncomeUpToTodayInStoredOrder) {
@@ -466,16 +482,7 @@ TEST(ProgramOwnFiles, ABackupOrAnExportOntoOneOfThemIsRefusedAndChangesNothing) 
             const auto programFiles = folderContents(folder.path());
             const auto otherFiles = folderContents(elsewhere.path());
             ScriptedMessages messages;
-            if (backup) {
-                auto* window = new BackupRestoreWindow(folder.path());
-                messages.answerOk();
-                messages.answerFile(target);
-                window->BackupDatabase();
-                delete window;
-            } else {
-                ExportUnderTest shown;
-                shown.exportTo(messages, target);
-            }
+            backUpOrExport(backup, folder, messages, target);
 
             ASSERT_FALSE(messages.shown().empty());
             const ScriptedMessages::Shown& told = messages.shown().back();
@@ -507,18 +514,17 @@ TEST(ProgramOwnFiles, ABackupOrAnExportToTheLongestNameAFolderTakesIsWritten) {
             const QString name = QString(bytes / 3, QChar(u'账')) + QString(bytes % 3, QLatin1Char('x'));
             ASSERT_EQ(QFile::encodeName(name).size(), bytes);
             const QString target = elsewhere.filePath(name);
+            // What a copy to that name left when it was stopped: its name carries as much of the name as
+            // leaves room for what it adds and for a journal beside it.
+            WriteFileBytes(
+                elsewhere.filePath(u(".") + QString(73, QChar(u'账')) + u(".suiying-0123456789ab.tmp")),
+                "part of a copy");
             ScriptedMessages messages;
+            backUpOrExport(backup, folder, messages, target);
             if (backup) {
-                auto* window = new BackupRestoreWindow(folder.path());
-                messages.answerOk();
-                messages.answerFile(target);
-                window->BackupDatabase();
-                delete window;
                 EXPECT_EQ(messages.texts().last(), u("备份完成。"));
                 EXPECT_EQ(FileBytes(target), FileBytes(folder.databasePath()));
             } else {
-                ExportUnderTest shown;
-                shown.exportTo(messages, target);
                 EXPECT_EQ(messages.texts().last(), Notice + target);
                 EXPECT_TRUE(ReadFirstSheet(target).has_value());
             }
