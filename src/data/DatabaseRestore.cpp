@@ -206,6 +206,13 @@ DatabaseRestore::DatabaseRestore(const QString& folder, const QString& chosen)
     // Where "qsb.dll" is a link, the file it leads to takes the restored records and the link stays.
     : folder_(folder), database_(FileBehindLinks(ProgramFolder::fileIn(folder, DatabaseFileName))),
       chosen_(chosen) {
+    // Links that lead round in a circle reach no file: the copy would replace one of them.
+    struct stat info {};
+    if (::lstat(QFile::encodeName(database_).constData(), &info) == 0 && S_ISLNK(info.st_mode))
+        throw DatabaseError(
+            QStringLiteral("数据库文件“%1”是一串首尾相连的链接，不指向任何文件，数据没有还原，"
+                           "这些链接都没有改动。")
+                .arg(shown(ProgramFolder::fileIn(folder, DatabaseFileName))));
     if (SameFile(database_, chosen))
         throw DatabaseError(
             QStringLiteral("“%1”就是数据库文件本身，不能用它还原，它没有改动。").arg(shown(chosen)));

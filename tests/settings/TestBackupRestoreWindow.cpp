@@ -901,6 +901,35 @@ TEST(DatabaseRestore, ACopyThatCantTakeTheDatabasesPlaceLeavesTheRecordsForTheNe
     EXPECT_EQ(TableText(u("收入表")).size(), 2);
 }
 
+// "qsb.dll" a link in a loop of links reaches no file: a restore replaces none of them.
+TEST(DatabaseRestore, ADatabaseFileThatIsALoopOfLinksIsLeftAsItIs) {
+    TestProgramFolder folder;
+    QTemporaryDir elsewhere;
+    const QString backup = elsewhere.filePath(u("家庭.dat"));
+    BackUpDatabaseFile(folder.path(), backup, {});
+    SetDatabaseHeaderClosed();
+    Connection::closeAll();
+    const QString other = elsewhere.filePath(u("账簿.db"));
+    ASSERT_TRUE(QFile::remove(folder.databasePath()));
+    ASSERT_TRUE(QFile::link(other, folder.databasePath()));
+    ASSERT_TRUE(QFile::link(folder.databasePath(), other));
+    try {
+        RestoreDatabaseFile(folder.path(), backup, {});
+        ADD_FAILURE() << "a loop of links took the restored records";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(u("首尾相连"))) << error.message().toStdString();
+    }
+    EXPECT_EQ(QFileInfo(folder.databasePath()).symLinkTarget(), other);
+    EXPECT_EQ(QFileInfo(other).symLinkTarget(), folder.databasePath());
+    // Links that lead nowhere are listed too.
+    const auto everything = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    };
+    EXPECT_EQ(everything(folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
+    EXPECT_EQ(everything(elsewhere.path()), (QStringList{u("家庭.dat"), u("账簿.db")}));
+}
+
 // SQLite would keep a write-ahead log beside "qsb.dll" for a file in that mode, and a crash could leave it
 // there for the next file: the copy is in the rollback-journal mode before it takes the place.
 TEST(DatabaseRestore, TheCheckedCopyUsesTheRollbackJournalBeforeItTakesThePlace) {
