@@ -3,8 +3,8 @@
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/ProgramFolder.h"
-#include "data/ProgramOwnFile.h"
 #include "data/ProgramSchema.h"
+#include "data/TargetRefusal.h"
 #include "data/TemporaryCopy.h"
 
 #include <QDir>
@@ -116,8 +116,9 @@ void Database::noteChanges(const QString& fileName) {
 
 void Database::copyFileTo(const QString& destination, const QString& fileName) {
     const QString source = filePath(fileName);
-    if (const std::optional<QString> own = ProgramOwnFile(folder_, destination))
-        throw DatabaseError(RefusalOfOwnFile(destination, *own, QStringLiteral("不能复制到它")));
+    if (const std::optional<QString> refusal =
+            TargetRefusal(folder_, destination, QStringLiteral("不能复制到它")))
+        throw DatabaseError(*refusal);
     Connection& connection = Connection::of(source);
     if (sqlite3_get_autocommit(connection.handle()) == 0)
         throw DatabaseError(QStringLiteral("还有操作没有完成，数据库文件“%1”现在不能复制。").arg(fileName));

@@ -38,8 +38,8 @@ public:
     // Copies the committed content of the file into a TemporaryCopy of the destination, which takes the
     // destination's place in one step, so the destination is always either what it was or the whole
     // copy; what copies to it that a crash stopped left beside it goes first. Refused while an action
-    // on the file is unfinished, onto any of the program's own files (the file itself included), and onto a
-    // file the user may not write.
+    // on the file is unfinished, onto what TargetRefusal refuses (the program's own files, the file itself
+    // included, a loop of links, a folder, a pipe, a device), and onto a file the user may not write.
     void copyFileTo(const QString& destination, const QString& fileName = DatabaseFileName);
 
     // Closes every connection to the folder's files; their next use opens them afresh.

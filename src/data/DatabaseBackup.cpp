@@ -3,8 +3,8 @@
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/ProgramFolder.h"
-#include "data/ProgramOwnFile.h"
 #include "data/Statement.h"
+#include "data/TargetRefusal.h"
 #include "data/TemporaryCopy.h"
 
 #include <QDir>
@@ -65,8 +65,8 @@ CopySource databaseFileOf(Connection& connection) {
 void BackUpDatabaseFile(const QString& folder, const QString& target, const CopyProgress& progress) {
     const QString database = ProgramFolder::fileIn(folder, DatabaseFileName);
     // Before anything is written anywhere, the leftovers beside the target included.
-    if (const std::optional<QString> own = ProgramOwnFile(folder, target))
-        throw DatabaseError(RefusalOfOwnFile(target, *own, QStringLiteral("不能备份到它")));
+    if (const std::optional<QString> refusal = TargetRefusal(folder, target, QStringLiteral("不能备份到它")))
+        throw DatabaseError(*refusal);
     // Backups to this name that a crash stopped left their copies beside it.
     TemporaryCopy::RemoveLeftoversOf(target);
     TemporaryCopy copy(target);

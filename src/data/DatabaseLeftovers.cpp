@@ -1,5 +1,6 @@
 #include "data/DatabaseLeftovers.h"
 
+#include "data/DatabasePages.h"
 #include "data/FileBehindLinks.h"
 #include "data/HeaderGuard.h"
 #include "data/ProgramFolder.h"
@@ -22,10 +23,17 @@ namespace {
 // random part; nobody would type it, so no file of the user's ever bears it.
 const QString AsideKind = QStringLiteral("old-");
 
+// The part of the database file's name its second names carry: short enough that a copy to such a
+// name, itself hidden beside it, still has a name the folder takes.
+QString asideNamePart(const QString& name) {
+    return TemporaryCopy::NamePart(name, 2 * TemporaryCopy::AddedLength);
+}
+
 // The pattern of the second names of the database file `name`, without anchors.
 QString asideNamesOf(const QString& name) {
     return QStringLiteral("\\.%1%2%3%4")
-        .arg(QRegularExpression::escape(name), QRegularExpression::escape(TemporaryCopy::Marker), AsideKind,
+        .arg(QRegularExpression::escape(asideNamePart(name)),
+             QRegularExpression::escape(TemporaryCopy::Marker), AsideKind,
              TemporaryCopy::RandomPartPattern());
 }
 
@@ -34,34 +42,27 @@ QStringList asideFilesIn(const QDir& dir, const QString& name) {
         .filter(QRegularExpression(QStringLiteral("^%1$").arg(asideNamesOf(name))));
 }
 
-quint32 bigEndian(const unsigned char* bytes, int count) {
-    quint32 value = 0;
-    for (int i = 0; i < count; ++i)
-        value = (value << 8) | bytes[i];
-    return value;
-}
-
 // A database file of this program, open or closed, that holds every page its header counts: a file cut
 // short by a crash while it was being copied is none.
 bool isCompleteDatabaseFile(const QString& path) {
     using State = DatabaseHeaderGuard::HeaderState;
     const auto state = DatabaseHeaderGuard::ReadHeaderState(path);
     if (state != State::Open && state != State::Closed) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray header = file.read(100);
-    if (header.size() < 100) return false;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(header.constData());
-    quint32 pageSize = bigEndian(bytes + 16, 2);
-    if (pageSize == 1) pageSize = 65536;
-    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return false;
-    const qint64 length = file.size();
-    // The page count in the header holds only while the file's change counter matches the one it was
-    // written with; otherwise a whole number of pages is all a length can show.
-    const quint32 pages = bigEndian(bytes + 28, 4);
-    if (pages > 0 && bigEndian(bytes + 24, 4) == bigEndian(bytes + 92, 4))
-        return length >= qint64(pageSize) * pages;
-    return length >= pageSize && length % pageSize == 0;
+    // Never waits: a pipe given that name is no database file.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    unsigned char header[DatabaseHeaderLength] = {};
+    const bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                      ::pread(fd, header, sizeof header, 0) == ssize_t(sizeof header);
+    ::close(fd);
+    if (!read) return false;
+    const std::optional<DatabasePages> pages = DatabasePagesOf(header);
+    if (!pages) return false;
+    const qint64 length = info.st_size;
+    // Without a count that holds, a whole number of pages is all a length can show.
+    if (pages->count) return length >= pages->pageSize * *pages->count;
+    return length >= pages->pageSize && length % pages->pageSize == 0;
 }
 
 } // namespace
@@ -69,7 +70,7 @@ bool isCompleteDatabaseFile(const QString& path) {
 QString DatabaseLeftovers::NewAsideName(const QString& database) {
     const QFileInfo file(database);
     for (;;) {
-        const QString name = file.absolutePath() + QStringLiteral("/.") + file.fileName() +
+        const QString name = file.absolutePath() + QStringLiteral("/.") + asideNamePart(file.fileName()) +
                              TemporaryCopy::Marker + AsideKind + TemporaryCopy::RandomPart();
         struct stat info {};
         if (::lstat(QFile::encodeName(name).constData(), &info) != 0) return name;
@@ -118,7 +119,8 @@ void DatabaseLeftovers::RemoveDatabaseLeftovers(const QString& folder) {
     for (const QString& name : asideFilesIn(dir, file.fileName()))
         ::unlink(QFile::encodeName(dir.filePath(name)).constData());
     // The copies of the backups being restored, and of the old file where no hard link could keep it.
-    TemporaryCopy::RemoveLeftovers(dir.path(),
-                                   QStringLiteral("%1|%2").arg(QRegularExpression::escape(file.fileName()),
-                                                               asideNamesOf(file.fileName())));
+    TemporaryCopy::RemoveLeftovers(
+        dir.path(),
+        QStringLiteral("%1|%2").arg(QRegularExpression::escape(TemporaryCopy::NamePart(file.fileName())),
+                                    asideNamesOf(file.fileName())));
 }

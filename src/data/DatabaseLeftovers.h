@@ -9,8 +9,10 @@
 // nobody types: a file the user named, "qsb.dll.old-202412" say, is never touched.
 namespace DatabaseLeftovers {
 
-// A hidden second name of its own beside the database file for the old file: ".qsb.dll.suiying-old-"
-// and twelve letters or digits; none of that name exists yet.
+// A hidden second name of its own beside the database file for the old file: ".", the name of the file
+// `database` names (the one "qsb.dll" leads to, where it is a link; its first characters where the whole
+// would be too long), ".suiying-old-" and twelve lower-case letters or digits; none of that name exists
+// yet.
 QString NewAsideName(const QString& database);
 
 // When the folder's "qsb.dll" (or the file it links to) is missing and a complete old database file of

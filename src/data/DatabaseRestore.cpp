@@ -3,6 +3,7 @@
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/DatabaseLeftovers.h"
+#include "data/DatabasePages.h"
 #include "data/FieldKind.h"
 #include "data/FileBehindLinks.h"
 #include "data/ForeignSchemaParts.h"
@@ -11,6 +12,7 @@
 #include "data/ProgramFolder.h"
 #include "data/ProgramSchema.h"
 #include "data/SameFile.h"
+#include "data/SpecialFileKind.h"
 #include "data/Statement.h"
 #include "data/SyncToDisk.h"
 
@@ -38,9 +40,12 @@ QString shown(const QString& path) {
 class ChosenFile {
 public:
     explicit ChosenFile(const QString& path) : path_(path) {
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        // Never waits: opening a pipe for reading would wait for a writer.
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         struct stat info {};
-        if (fd_ >= 0 && ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) length_ = info.st_size;
+        if (fd_ < 0 || ::fstat(fd_, &info) != 0) return;
+        special_ = SpecialFileKind(info.st_mode);
+        if (!special_) length_ = info.st_size;
     }
     ~ChosenFile() {
         if (fd_ >= 0) ::close(fd_);
@@ -48,10 +53,25 @@ public:
     ChosenFile(const ChosenFile&) = delete;
     ChosenFile& operator=(const ChosenFile&) = delete;
 
-    // A file that is there and can be read; a folder is none.
+    // A regular file that is there and can be read.
     bool readable() const { return length_ >= 0; }
-    CopySource source() const {
-        return {path_, length_, [fd = fd_](char* buffer, qint64 size, qint64 offset) {
+    // What the file is when it is there but no regular file: a folder, a pipe, a device.
+    const std::optional<QString>& special() const { return special_; }
+    // The whole file.
+    CopySource source() const { return sourceOf(length_); }
+    // As much of it as SQLite counts as the database where its header says so: never the bytes a file
+    // was padded with after its last page.
+    CopySource databasePages() const {
+        unsigned char header[DatabaseHeaderLength] = {};
+        if (::pread(fd_, header, sizeof header, 0) != ssize_t(sizeof header)) return source();
+        const std::optional<DatabasePages> pages = DatabasePagesOf(header);
+        if (!pages || !pages->count) return source();
+        return sourceOf(std::min(length_, pages->pageSize * *pages->count));
+    }
+
+private:
+    CopySource sourceOf(qint64 length) const {
+        return {path_, length, [fd = fd_](char* buffer, qint64 size, qint64 offset) {
                     while (size > 0) {
                         const ssize_t read = ::pread(fd, buffer, size_t(size), offset);
                         if (read < 0 && errno == EINTR) continue;
@@ -64,10 +84,10 @@ public:
                 }};
     }
 
-private:
     QString path_;
     int fd_ = -1;
     qint64 length_ = -1;
+    std::optional<QString> special_;
 };
 
 // Whether the file holds every table of the program's database with the fields it must have, each of
@@ -149,6 +169,9 @@ std::optional<QString> copyBeside(const QString& chosen, const QString& from, co
     const QString unreadable =
         QStringLiteral("无法读取文件“%1”旁边的“%2”，数据没有还原。").arg(shown(chosen), shown(from));
     const ChosenFile side(from);
+    if (side.special())
+        return QStringLiteral("文件“%1”旁边的“%2”不是普通文件，而是一个%3，数据没有还原。")
+            .arg(shown(chosen), shown(from), *side.special());
     if (!side.readable()) return unreadable;
     const int fd = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return copyFault(TemporaryCopy::Failure::Other, from, folder);
@@ -183,6 +206,13 @@ DatabaseRestore::DatabaseRestore(const QString& folder, const QString& chosen)
     // Where "qsb.dll" is a link, the file it leads to takes the restored records and the link stays.
     : folder_(folder), database_(FileBehindLinks(ProgramFolder::fileIn(folder, DatabaseFileName))),
       chosen_(chosen) {
+    // Links that lead round in a circle reach no file: the copy would replace one of them.
+    struct stat info {};
+    if (::lstat(QFile::encodeName(database_).constData(), &info) == 0 && S_ISLNK(info.st_mode))
+        throw DatabaseError(
+            QStringLiteral("数据库文件“%1”是一串首尾相连的链接，不指向任何文件，数据没有还原，"
+                           "这些链接都没有改动。")
+                .arg(shown(ProgramFolder::fileIn(folder, DatabaseFileName))));
     if (SameFile(database_, chosen))
         throw DatabaseError(
             QStringLiteral("“%1”就是数据库文件本身，不能用它还原，它没有改动。").arg(shown(chosen)));
@@ -201,76 +231,126 @@ void DatabaseRestore::copy(const CopyProgress& progress) {
     DatabaseLeftovers::RemoveDatabaseLeftovers(folder_);
     const ChosenFile chosen(chosen_);
     if (!chosen.readable()) {
+        if (chosen.special())
+            throw DatabaseError(QStringLiteral("“%1”不是普通文件，而是一个%2，数据没有还原。")
+                                    .arg(shown(chosen_), *chosen.special()));
         if (!QFile::exists(chosen_))
             throw DatabaseError(QStringLiteral("找不到文件“%1”，数据没有还原。").arg(shown(chosen_)));
         throw DatabaseError(QStringLiteral("无法读取文件“%1”，数据没有还原。").arg(shown(chosen_)));
     }
     if (chosen.source().length == 0) refuse();
+    // SQLite looks for them beside the file the chosen name leads to, through any links.
+    const QString sqliteReads = FileBehindLinks(chosen_);
+    besideChosen_.clear();
+    for (const char* side : ReadBeside) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(sqliteReads + QLatin1String(side)).constData(), &info) != 0 &&
+            errno == ENOENT)
+            continue;
+        besideChosen_ << side;
+    }
+    // What a journal plays back may lie past the pages the header counts, and a log may hold pages of
+    // its own: with either beside it the file is copied whole, and the copy cut to what SQLite counts
+    // once it has read them.
+    copyInto(copy_, besideChosen_.isEmpty() ? chosen.databasePages() : chosen.source(), progress);
+    for (const QString& side : besideChosen_)
+        if (const auto fault = copyBeside(chosen_, sqliteReads + side, copy_->path() + side, folder_))
+            refuse(*fault);
+}
+
+void DatabaseRestore::copyInto(std::optional<TemporaryCopy>& copy, const CopySource& source,
+                               const CopyProgress& progress) {
     try {
-        copy_.emplace(database_);
+        copy.emplace(database_);
     } catch (const DatabaseError& error) {
         throw DatabaseError(error.message() + RecordsKept);
     }
     try {
-        CopyWithProgress(chosen.source(), *copy_, progress);
-        copy_->sync();
+        CopyWithProgress(source, *copy, progress);
+        copy->sync();
     } catch (const DatabaseError& error) {
         // The copy is what could not be written, never "qsb.dll" itself, which is untouched.
-        if (copy_->failure() != TemporaryCopy::Failure::None)
-            refuse(copyFault(copy_->failure(), chosen_, folder_));
-        refuse(error.message() + RecordsKept);
+        const TemporaryCopy::Failure failure = copy->failure();
+        copy.reset();
+        if (failure != TemporaryCopy::Failure::None)
+            throw DatabaseError(copyFault(failure, chosen_, folder_));
+        throw DatabaseError(error.message() + RecordsKept);
     }
     try {
-        DatabaseHeaderGuard::SetCopyHeaderOpen(copy_->path());
+        DatabaseHeaderGuard::SetCopyHeaderOpen(copy->path());
     } catch (const DatabaseError&) {
-        copy_.reset();
+        copy.reset();
         refuse();
     }
-    // SQLite looks for them beside the file the chosen name leads to, through any links.
-    const QString sqliteReads = FileBehindLinks(chosen_);
-    for (const char* side : ReadBeside) {
-        const QString beside = sqliteReads + QLatin1String(side);
-        struct stat info {};
-        if (::stat(QFile::encodeName(beside).constData(), &info) != 0 && errno == ENOENT) continue;
-        if (const auto fault = copyBeside(chosen_, beside, copy_->path() + QLatin1String(side), folder_))
-            refuse(*fault);
+}
+
+DatabaseRestore::Examined DatabaseRestore::examine(const QString& copyPath) const {
+    sqlite3* db = nullptr;
+    const int code =
+        sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // Closed before the copy is removed or moved, taking the files SQLite made beside it along.
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closing(db, &sqlite3_close);
+    try {
+        // The first read plays the journal or the log copied beside the copy into it.
+        if (code != SQLITE_OK || !usesRollbackJournal(db) || !holdsEveryTable(db) ||
+            !passesIntegrityCheck(db))
+            return {Examined::Damaged, notABackup(chosen_)};
+        if (QStringList foreign = ForeignSchemaParts(db); !foreign.isEmpty()) {
+            // A few name the fault; a file carrying hundreds would fill the screen.
+            constexpr qsizetype Named = 5;
+            if (foreign.size() > Named) {
+                foreign.resize(Named);
+                foreign.last() += QStringLiteral("等");
+            }
+            return {Examined::Foreign,
+                    QStringLiteral("文件“%1”含有本程序不用的%2，不是本程序的数据库备份，数据没有还原。")
+                        .arg(shown(chosen_), foreign.join(QStringLiteral("、")))};
+        }
+        if (MembersWhoSignIn(db) == 0)
+            return {Examined::Foreign,
+                    QStringLiteral("文件“%1”中没有一个有密码的成员，还原以后谁也无法登录，数据没有还原。"
+                                   "至少要保留一个有密码的成员。")
+                        .arg(shown(chosen_))};
+        Statement pages(db, QStringLiteral("select page_count * page_size from pragma_page_count, "
+                                           "pragma_page_size"));
+        if (!pages.step()) return {Examined::Damaged, notABackup(chosen_)};
+        return {Examined::Whole, {}, pages.integer(0)};
+    } catch (const DatabaseError&) {
+        // What SQLite can't read is what the plain refusal says.
+        return {Examined::Damaged, notABackup(chosen_)};
     }
 }
 
 void DatabaseRestore::check() {
-    std::optional<QString> refusal;
-    {
-        sqlite3* db = nullptr;
-        const int code = sqlite3_open_v2(QFile::encodeName(copy_->path()).constData(), &db,
-                                         SQLITE_OPEN_READWRITE, nullptr);
-        // Closed before the copy is removed or moved, taking the files SQLite made beside it along.
-        const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closing(db, &sqlite3_close);
+    const Examined copy = examine(copy_->path());
+    if (copy.verdict == Examined::Whole) {
+        // Bytes past the last page are none of the database's: the records take no more room than theirs.
+        const QByteArray path = QFile::encodeName(copy_->path());
+        struct stat info {};
+        if (::stat(path.constData(), &info) != 0 ||
+            (info.st_size > copy.databaseLength && ::truncate(path.constData(), copy.databaseLength) != 0))
+            refuse(copyFault(TemporaryCopy::Failure::Other, chosen_, folder_));
+        return;
+    }
+    if (copy.verdict == Examined::Damaged && !besideChosen_.isEmpty()) {
+        // Played into the file, the journal or log beside it spoiled it: they were another file's.
+        const ChosenFile chosen(chosen_);
+        std::optional<TemporaryCopy> alone;
         try {
-            // The first read plays the journal or the log copied beside the copy into it.
-            if (code != SQLITE_OK || !usesRollbackJournal(db) || !holdsEveryTable(db) ||
-                !passesIntegrityCheck(db)) {
-                refusal = notABackup(chosen_);
-            } else if (QStringList foreign = ForeignSchemaParts(db); !foreign.isEmpty()) {
-                // A few name the fault; a file carrying hundreds would fill the screen.
-                constexpr qsizetype Named = 5;
-                if (foreign.size() > Named) {
-                    foreign.resize(Named);
-                    foreign.last() += QStringLiteral("等");
-                }
-                refusal = QStringLiteral("文件“%1”含有本程序不用的%2，不是本程序的数据库备份，数据没有还原。")
-                              .arg(shown(chosen_), foreign.join(QStringLiteral("、")));
-            } else if (MembersWhoSignIn(db) == 0) {
-                refusal =
-                    QStringLiteral("文件“%1”中没有一个有密码的成员，还原以后谁也无法登录，数据没有还原。"
-                                   "至少要保留一个有密码的成员。")
-                        .arg(shown(chosen_));
-            }
+            copyInto(alone, chosen.databasePages(), {});
         } catch (const DatabaseError&) {
-            // What SQLite can't read is what the plain refusal says.
-            refusal = notABackup(chosen_);
+            refuse(copy.refusal);
+        }
+        if (examine(alone->path()).verdict != Examined::Damaged) {
+            QStringList sides;
+            for (const QString& side : besideChosen_)
+                sides << QStringLiteral("“%1”").arg(shown(FileBehindLinks(chosen_) + side));
+            refuse(QStringLiteral("文件“%1”本身完好，但是它旁边的%2不属于它，和它一起读出的数据已经损坏，"
+                                  "数据没有还原。")
+                       .arg(shown(chosen_), sides.join(QStringLiteral("、"))));
         }
     }
-    if (refusal) refuse(*refusal);
+    refuse(copy.refusal);
 }
 
 QString DatabaseRestore::keepOldFile() {

@@ -4,6 +4,7 @@
 #include "data/TemporaryCopy.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // A backup put in the place of the database file "qsb.dll" of the folder, in three steps run in turn.
@@ -16,15 +17,17 @@ public:
 
     // Copies the chosen file into a temporary file in the folder, in the open state that a backup of a
     // closed file lacks, and the journal or write-ahead log SQLite would read beside the chosen file to
-    // the same place beside the copy: the user's files are only read. A missing or empty file, one that
-    // is no database, or a file beside it that can't be read, is refused. What restores stopped by a
-    // crash left in the folder is removed first.
+    // the same place beside the copy: the user's files are only read, and never opened in a way that
+    // waits. Without those, only the pages the file's header counts are copied. A missing or empty file,
+    // one that is no regular file or no database, or a file beside it that can't be read or is no regular
+    // file, is refused. What restores stopped by a crash left in the folder is removed first.
     void copy(const CopyProgress& progress);
     // Opens the copy, which rolls back a transaction its journal left half-done or takes in the commits of
     // its log, and puts it in the rollback-journal mode; then refuses it unless it is a database of this
     // program: every table with its fields, an integrity check that passes, nothing the program never
     // makes that would change what its own statements do (ForeignSchemaParts), and a member who can sign
-    // in.
+    // in. A copy spoiled by what was played into it, from a file that alone would pass, is refused naming
+    // the file beside it. The copy accepted is cut to the pages SQLite counts.
     void check();
     // Closes every connection to the folder's files, keeps the database file under a second name (a hard
     // link, or a complete copy where the file system has none), and renames the copy over the database
@@ -34,6 +37,16 @@ public:
     void putInPlace();
 
 private:
+    // What a copy proved to be, and the refusal of a copy that is no whole database of this program.
+    struct Examined {
+        enum Verdict { Whole, Damaged, Foreign } verdict;
+        QString refusal;
+        // The bytes SQLite counts as the database: its pages.
+        qint64 databaseLength = 0;
+    };
+    Examined examine(const QString& copyPath) const;
+    // The source copied into a new temporary copy, in the open state; none is left when that fails.
+    void copyInto(std::optional<TemporaryCopy>& copy, const CopySource& source, const CopyProgress& progress);
     [[noreturn]] void refuse() const;
     [[noreturn]] void refuse(const QString& why);
     QString keepOldFile();
@@ -43,6 +56,9 @@ private:
     QString folder_;
     QString database_;
     QString chosen_;
+    // What SQLite keeps beside the chosen file that lay there and was copied beside the copy: "-journal",
+    // "-wal".
+    QStringList besideChosen_;
     std::optional<TemporaryCopy> copy_;
 };
 

@@ -84,7 +84,8 @@ void DatabaseHeaderGuard::SetCopyHeaderOpen(const QString& copyPath) {
 }
 
 std::optional<DatabaseHeaderGuard::HeaderState> DatabaseHeaderGuard::ReadHeaderState(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // A pipe of that name would keep an opening for reading waiting for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     const auto state = headerStateOf(fd);
     ::close(fd);

@@ -1,7 +1,7 @@
 #include "data/SpreadsheetFile.h"
 
 #include "data/DatabaseError.h"
-#include "data/ProgramOwnFile.h"
+#include "data/TargetRefusal.h"
 #include "data/TemporaryCopy.h"
 
 #include <QDir>
@@ -47,10 +47,9 @@ std::optional<QString> writeWorkbook(const QString& temporary, const QString& ta
 
 std::optional<QString> WriteSpreadsheetFile(const QString& folder, const QString& path,
                                             const SheetCells& cells) {
+    if (std::optional<QString> refusal = TargetRefusal(folder, path, QStringLiteral("不能导出到它")))
+        return refusal;
     const QFileInfo target(path);
-    if (target.fileName().isEmpty() || target.isDir()) return notExported(path);
-    if (const std::optional<QString> own = ProgramOwnFile(folder, path))
-        return RefusalOfOwnFile(path, *own, QStringLiteral("不能导出到它"));
     // Exports to this name that were stopped left their copies beside it.
     TemporaryCopy::RemoveLeftoversOf(path);
     try {

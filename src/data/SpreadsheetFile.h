@@ -18,7 +18,8 @@ struct SheetCells {
 // the target (beside the file a link leads to, the link staying) under a name of its own and put in
 // the target's place only once complete, and a failure removes it, leaving an existing file at the path
 // as it was. Copies that earlier exports to that name left when they were stopped are removed first.
-// A path that is, or leads to, one of the program's own files in `folder` is refused and left as it is.
+// A path that TargetRefusal refuses (one of the program's own files in `folder`, a loop of links, a
+// folder, a pipe or a device) is left as it is.
 // What went wrong, as a sentence for the user; none when the file was written.
 std::optional<QString> WriteSpreadsheetFile(const QString& folder, const QString& path,
                                             const SheetCells& cells);

@@ -2,6 +2,7 @@
 
 #include "data/DatabaseError.h"
 #include "data/FileBehindLinks.h"
+#include "data/SideFiles.h"
 #include "data/SyncToDisk.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,7 +21,6 @@
 namespace {
 
 // The files SQLite keeps beside a database, which a copy being checked may have gained.
-const char* const SideFileEndings[] = {"-journal", "-wal", "-shm"};
 const QString SideFiles = QStringLiteral("(?<side>-journal|-wal|-shm)?");
 const char RandomLetters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 
@@ -34,7 +35,21 @@ bool isReadOnlyFile(const QString& path) {
     return errno == EACCES || errno == EPERM || errno == EROFS;
 }
 
+// Removes what SQLite kept beside a file, by the file's name.
+void removeSideFiles(const QByteArray& path) {
+    for (const QLatin1StringView side : SideFileEndings)
+        ::unlink(QByteArray(path + side.data()).constData());
+}
+
 } // namespace
+
+QString TemporaryCopy::NamePart(const QString& fileName, int added) {
+    const qsizetype room = NAME_MAX - added - QLatin1StringView("-journal").size();
+    QString part = fileName;
+    while (QFile::encodeName(part).size() > room)
+        part.chop(part.back().isLowSurrogate() ? 2 : 1);
+    return part;
+}
 
 QString TemporaryCopy::RandomPart() {
     QString part;
@@ -56,7 +71,7 @@ TemporaryCopy::TemporaryCopy(const QString& destination, Readers readers)
     const QFileInfo target(placedAt_);
     // In the folder of the file it replaces, so that putting it in place is a rename within one file
     // system; a link to that file stays as it is.
-    const QString stem = target.absolutePath() + QStringLiteral("/.") + target.fileName() + Marker;
+    const QString stem = target.absolutePath() + QStringLiteral("/.") + NamePart(target.fileName()) + Marker;
     const mode_t mode = readers == Readers::Owner ? 0600 : 0666;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         path_ = stem + RandomPart() + QStringLiteral(".tmp");
@@ -75,8 +90,7 @@ TemporaryCopy::~TemporaryCopy() {
     if (placed_) return;
     const QByteArray path = QFile::encodeName(path_);
     ::unlink(path.constData());
-    for (const char* side : SideFileEndings)
-        ::unlink(QByteArray(path + side).constData());
+    removeSideFiles(path);
 }
 
 void TemporaryCopy::fail(int error) {
@@ -115,6 +129,8 @@ void TemporaryCopy::putInPlace() {
     if (std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(placedAt_).constData()) != 0)
         fail(errno);
     placed_ = true;
+    // A journal SQLite did not play back is no part of the file, and its name now belongs to nothing.
+    removeSideFiles(QFile::encodeName(path_));
     SyncToDisk(QFileInfo(placedAt_).absolutePath());
 }
 
@@ -131,11 +147,11 @@ void TemporaryCopy::RemoveLeftovers(const QString& folder, const QString& destin
         const QByteArray path = QFile::encodeName(dir.filePath(name));
         const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0) continue;
-        // A lock that can't be had belongs to a copy still at work.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        // A lock that can't be had belongs to a copy still at work; the program makes only plain files.
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             ::unlink(path.constData());
-            for (const char* side : SideFileEndings)
-                ::unlink(QByteArray(path + side).constData());
+            removeSideFiles(path);
         }
         ::close(fd);
     }
@@ -150,5 +166,5 @@ void TemporaryCopy::RemoveLeftovers(const QString& folder, const QString& destin
 
 void TemporaryCopy::RemoveLeftoversOf(const QString& destination) {
     const QFileInfo placed(FileBehindLinks(destination));
-    RemoveLeftovers(placed.absolutePath(), QRegularExpression::escape(placed.fileName()));
+    RemoveLeftovers(placed.absolutePath(), QRegularExpression::escape(NamePart(placed.fileName())));
 }

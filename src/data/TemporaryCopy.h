@@ -14,10 +14,10 @@ public:
     enum class Readers { Owner, AsAnyNewFile };
 
     // An empty file beside the file `destination` names, or leads to through symbolic links, hidden
-    // from a plain listing: ".", that file's name, the marker ".suiying-", twelve random letters and
-    // digits, ".tmp". Throws DatabaseError naming the destination when the folder can't be written, and
-    // when the destination is a file that is read-only or that the user may not write: replacing it
-    // would overrule that.
+    // from a plain listing: ".", that file's name (NamePart), the marker ".suiying-", twelve random
+    // lower-case letters and digits, ".tmp". Throws DatabaseError naming the destination when the folder
+    // can't be written, and when the destination is a file that is read-only or that the user may not write:
+    // replacing it would overrule that.
     explicit TemporaryCopy(const QString& destination, Readers readers = Readers::Owner);
     ~TemporaryCopy();
     TemporaryCopy(const TemporaryCopy&) = delete;
@@ -32,27 +32,35 @@ public:
     void sync();
     // Renames the synced file over the destination (over the file a link leads to, the link staying as
     // it is) and writes the folder's entry to the disk; from then on the file is the destination's and
-    // no longer removed.
+    // no longer removed. What SQLite left beside the file under its hidden name goes.
     void putInPlace();
     // What stopped a write or the sync, if one failed: a want of room (a full disk, a quota or a size
     // limit) or another fault.
     enum class Failure { None, NoRoom, Other };
     Failure failure() const { return failure_; }
 
-    // Removes from the folder the files that copies to the destinations the pattern names (whole file
-    // names, as a regular expression) left when a crash stopped them, with the files SQLite keeps beside
-    // them. Only names that carry the marker and a random part of the full length go: a name a person
-    // gave a file is never one. A copy still being written, by this process or another, is left alone.
+    // Removes from the folder the files that copies to the destinations the pattern names (the NamePart
+    // of their file names, as a regular expression) left when a crash stopped them, with the files SQLite
+    // keeps beside them. Only names that carry the marker and a random part of the full length go: a name a
+    // person gave a file is never one. A copy still being written, by this process or another, is left alone.
     static void RemoveLeftovers(const QString& folder, const QString& destinationNames);
     // The same for the copies to one destination, beside the file it leads to.
     static void RemoveLeftoversOf(const QString& destination);
 
     // What the program's own names of the files it leaves beside another carry, and their random part:
-    // letters and digits of a fixed length, new each time, and as a regular expression.
+    // lower-case letters and digits of a fixed length, new each time, and as a regular expression.
     static inline const QString Marker = QStringLiteral(".suiying-");
     static constexpr int RandomLength = 12;
     static QString RandomPart();
     static QString RandomPartPattern();
+
+    // How much a hidden name adds to the file name it is made from: ".", the marker, the random part and
+    // ".tmp" (or "old-" in the place of ".tmp", for the database file kept aside during a restore).
+    static constexpr int AddedLength = 26;
+    // The part of a file name that the hidden names made from it carry: the whole name, or its leading
+    // characters where the whole would make a name longer than a folder takes (255 bytes), with the room
+    // kept that `added` bytes and the longest ending SQLite gives a file beside it ("-journal") need.
+    static QString NamePart(const QString& fileName, int added = AddedLength);
 
 private:
     [[noreturn]] void fail(int error);

@@ -17,6 +17,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -304,6 +305,16 @@ TEST(DatabaseCopy, ARefusedOrFailedCopyLeavesTheDestinationAndTheFolderAsTheyWer
              file.close();
              QFile::setPermissions(kept, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
              return kept;
+         }},
+        {"onto the database file's journal",
+         [](const TestProgramFolder& f, const QString&) {
+             return f.path() + QStringLiteral("/qsb.dll-journal");
+         }},
+        {"over a pipe",
+         [](const TestProgramFolder&, const QString& backups) {
+             const QString pipe = backups + QStringLiteral("/备份.dll");
+             ::mkfifo(QFile::encodeName(pipe).constData(), 0600);
+             return pipe;
          }},
         {"over a folder",
          [](const TestProgramFolder&, const QString& backups) {

@@ -238,21 +238,73 @@ TEST(BackupRestoreWindow, ARestoreReadsTheChosenFileWithTheJournalOrLogBesideIt)
         const QStringList entries = TableText(u("收入表"));
         const QStringList accounts = TableText(u("账户表"));
         ASSERT_EQ(entries.size(), c.entries);
-        income("加班");
 
+        // Chosen itself, and through a link from another folder: SQLite reads what lies beside the file
+        // a link leads to.
+        QTemporaryDir links;
+        const QString link = links.filePath(u("链接.dat"));
+        ASSERT_TRUE(QFile::link(stopped, link));
         const QStringList names = namesIn(scene.elsewhere.path());
         const QByteArray file = FileBytes(stopped);
         const QByteArray beside = FileBytes(side);
-        scene.restoreFrom(stopped);
-        EXPECT_EQ(scene.messages.texts().last(), RestoreDone);
-        EXPECT_EQ(TableText(u("收入表")), entries);
-        EXPECT_EQ(TableText(u("账户表")), accounts);
+        for (const QString& chosen : {stopped, link}) {
+            SCOPED_TRACE(chosen.toStdString());
+            income("加班");
+            scene.restoreFrom(chosen);
+            EXPECT_EQ(scene.messages.texts().last(), RestoreDone);
+            EXPECT_EQ(TableText(u("收入表")), entries);
+            EXPECT_EQ(TableText(u("账户表")), accounts);
+        }
         EXPECT_EQ(FileBytes(stopped), file);
         EXPECT_EQ(FileBytes(side), beside);
         EXPECT_EQ(namesIn(scene.elsewhere.path()), names);
+        EXPECT_EQ(namesIn(links.path()), QStringList{u("链接.dat")});
         // What was restored is one file in the rollback-journal mode.
         EXPECT_EQ(FileBytes(scene.folder.databasePath())[18], 1);
         EXPECT_EQ(namesIn(scene.folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
+    }
+}
+
+// A journal no transaction needs (emptied, or its header cleared by a commit) is copied with the file
+// and goes with the copy: nothing of it stays in the program folder.
+TEST(BackupRestoreWindow, ARestoreLeavesNoJournalBesideTheRestoredFile) {
+    for (const QByteArray& journal : {QByteArray(), QByteArray(4096, '\0')}) {
+        SCOPED_TRACE(journal.size());
+        Scene scene(BackupRestoreWindow::Panel::Restore);
+        BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
+        WriteFileBytes(scene.backup + u("-journal"), journal);
+        income("奖金");
+        scene.restoreFrom(scene.backup);
+        ASSERT_EQ(scene.messages.texts().last(), RestoreDone);
+        EXPECT_EQ(TableText(u("收入表")).size(), 1);
+        EXPECT_EQ(namesIn(scene.folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
+        EXPECT_EQ(FileBytes(scene.backup + u("-journal")), journal);
+    }
+}
+
+// Zeros written after the last page are no part of the database: the restored file holds its pages only,
+// also where a write-ahead log beside the file adds pages of its own.
+TEST(BackupRestoreWindow, ARestoreCopiesOnlyThePagesOfAFilePaddedWithZeros) {
+    for (const bool log : {false, true}) {
+        SCOPED_TRACE(log ? "with a log" : "alone");
+        Scene scene(BackupRestoreWindow::Panel::Restore);
+        BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
+        std::optional<OtherProgram> writer;
+        if (log) {
+            // Held open, so that its commits stay in the log beside the file.
+            writer.emplace(scene.backup,
+                           "pragma journal_mode = wal; pragma wal_autocheckpoint = 0; "
+                           "insert into 收入表 (时间, 项目, 金额) values ('2026-12-02', '奖金', 100);");
+            ASSERT_TRUE(writer->ready());
+        }
+        const QByteArray pages = FileBytes(scene.backup);
+        WriteFileBytes(scene.backup, pages + QByteArray(4 << 20, '\0'));
+        scene.restoreFrom(scene.backup);
+        ASSERT_EQ(scene.messages.texts().last(), RestoreDone);
+        EXPECT_EQ(TableText(u("收入表")).size(), log ? 2 : 1);
+        const qint64 size = QFileInfo(scene.folder.databasePath()).size();
+        EXPECT_EQ(size % 4096, 0);
+        EXPECT_LT(size, pages.size() + 4 * 4096);
     }
 }
 
@@ -261,16 +313,24 @@ TEST(BackupRestoreWindow, ARestoreReadsTheChosenFileWithTheJournalOrLogBesideIt)
 TEST(BackupRestoreWindow, ARestoreKeepsTablesAndColumnsTheProgramLeavesEmpty) {
     Scene scene(BackupRestoreWindow::Panel::Restore);
     BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
+    // The expenses get a key of their own, which fills itself as the rowid does.
+    QStringList expenseFields;
+    for (const SchemaField& field : ExpenseTable().fields)
+        expenseFields << u("\"%1\" %2").arg(field.name, field.declaredType);
     execute(scene.backup,
-            u("alter table 收入表 add column 经手人 TEXT; "
+            u("alter table 收入表 add column 经手人 TEXT; alter table 收入表 add column [check] TEXT; "
               "create table 便签 (编号 INTEGER PRIMARY KEY, 内容 TEXT NOT NULL CHECK (内容 <> ''), "
               "账户 TEXT DEFAULT '现金' REFERENCES 账户表 (账户名称)); "
-              "insert into 便签 (内容) values ('买菜');"));
+              "insert into 便签 (内容) values ('买菜'); drop table 支出表; "
+              "create table 支出表 (编号 INTEGER PRIMARY KEY, %1);")
+                .arg(expenseFields.join(u(", "))));
     scene.restoreFrom(scene.backup);
     ASSERT_EQ(scene.messages.texts().last(), RestoreDone);
     income("奖金");
     EXPECT_EQ(TableText(u("收入表")).size(), 2);
     EXPECT_EQ(TableText(u("便签")), QStringList{u("1|买菜|现金")});
+    AddRow(u("支出表"), {{"时间", u("2026-12-02")}, {"项目", u("房租")}, {"金额", 3000}});
+    EXPECT_EQ(TableText(u("支出表")), QStringList{u("1|2026-12-02|房租||3000|||||")});
 }
 
 TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNothing) {
@@ -306,21 +366,29 @@ TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNo
             return scene.backup;
         };
     };
-    QStringList amountAsText;
-    for (const SchemaField& field : IncomeTable().fields)
-        amountAsText
-            << u("\"%1\" %2").arg(field.name, field.name == u("金额") ? u("TEXT") : field.declaredType);
+    // A backup with what `lay` puts beside it, given the backup's path.
+    const auto backupBeside = [](std::function<void(const QString&)> lay) {
+        return [lay](const Scene& scene) {
+            BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
+            lay(scene.backup);
+            return scene.backup;
+        };
+    };
     // A table made again by another tool: the program's fields, what a field's own clause adds to it, and
-    // the clauses that follow.
+    // the clauses that follow; a field declared otherwise than the program declares it; what follows the
+    // columns.
     const auto remade = [](const SchemaTable& table, const std::map<QString, QString>& added,
-                           const QString& following = {}) {
+                           const QString& following = {}, const std::map<QString, QString>& declared = {},
+                           const QString& options = {}) {
         QStringList columns;
         for (const SchemaField& field : table.fields)
             columns << u("\"%1\" %2 %3")
-                           .arg(field.name, field.declaredType,
+                           .arg(field.name,
+                                declared.contains(field.name) ? declared.at(field.name) : field.declaredType,
                                 added.contains(field.name) ? added.at(field.name) : QString());
         if (!following.isEmpty()) columns << following;
-        return u("drop table \"%1\"; create table \"%1\" (%2);").arg(table.name, columns.join(u(", ")));
+        return u("drop table \"%1\"; create table \"%1\" (%2) %3;")
+            .arg(table.name, columns.join(u(", ")), options);
     };
     const Case cases[] = {
         {"a text file", written(QByteArray("这不是数据库。\n").repeated(200)), "不是本程序的数据库备份"},
@@ -331,8 +399,7 @@ TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNo
                "'create index \"收入表_时间\" on \"收入表\" (\"项目\")' where name = '收入表_时间';")),
          "不是本程序的数据库备份"},
         {"a backup whose amounts are of another kind",
-         backupChangedBy(u("drop table 收入表; create table 收入表 (%1);").arg(amountAsText.join(u(", ")))),
-         "不是本程序的数据库备份"},
+         backupChangedBy(remade(IncomeTable(), {}, {}, {{u("金额"), u("TEXT")}})), "不是本程序的数据库备份"},
         {"a backup whose members have no password", backupChangedBy(u("update 成员表 set 用户密码 = null")),
          "没有一个有密码的成员"},
         {"a backup whose members have no name", backupChangedBy(u("update 成员表 set 用户名 = ''")),
@@ -366,14 +433,84 @@ TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNo
         {"a backup whose notes have a default",
          backupChangedBy(remade(IncomeTable(), {{u("备注"), u("DEFAULT '无'")}})),
          "表“收入表”中“备注”的默认值"},
-        // SQLite could read the file only together with its journal, which is no file.
-        {"a backup beside a journal that can't be read",
-         [](const Scene& scene) {
+        {"a backup whose check follows a name in brackets",
+         backupChangedBy(remade(IncomeTable(), {}, u("[it's] TEXT, CHECK (金额 < 100000)"))),
+         "表“收入表”的检查约束"},
+        // Every booking would fail for want of the collation, or a total would miss "Cash" when "cash" is
+        // booked, or an amount would be kept and added up as text.
+        {"a backup whose items compare by a collation the program lacks",
+         [sql = remade(IncomeTable(), {{u("项目"), u("COLLATE 拼音")}})](const Scene& scene) {
              BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
-             QDir().mkpath(scene.backup + u("-journal"));
+             // Written by a program that has that collation.
+             sqlite3* db = nullptr;
+             sqlite3_open(scene.backup.toUtf8().constData(), &db);
+             sqlite3_create_collation(db, "拼音", SQLITE_UTF8, nullptr,
+                                      [](void*, int, const void*, int, const void*) { return 0; });
+             EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(db);
              return scene.backup;
          },
-         "家庭.dat-journal"},
+         "表“收入表”中“项目”的排序规则“拼音”"},
+        {"a backup whose account names tell Latin case apart",
+         backupChangedBy(remade(IncomeTable(), {}, {}, {{u("账户"), u("TEXT")}})),
+         "表“收入表”中“账户”的排序规则“BINARY”"},
+        {"a backup whose amounts are declared money but kept as text",
+         backupChangedBy(remade(IncomeTable(), {}, {}, {{u("金额"), u("MONEY TEXT")}})),
+         "表“收入表”中“金额”的类型“MONEY TEXT”"},
+        {"a backup whose major categories are strictly typed",
+         backupChangedBy(remade(IncomeMajorCategoryTable(), {}, {}, {}, u("STRICT"))),
+         "表“收入大类”的严格类型"},
+        // Each computes from what a booking writes, and can fail on it.
+        {"a backup with an index on an expression of the amounts",
+         backupChangedBy(u("create index 金额取整 on 收入表 (cast(金额 as integer))")),
+         "表“收入表”的表达式索引“金额取整”"},
+        {"a backup with an index of the large amounts only",
+         backupChangedBy(u("create index 大额收入 on 收入表 (时间) where 金额 > 1000")),
+         "表“收入表”的部分索引“大额收入”"},
+        {"a backup whose income table computes a column",
+         backupChangedBy(u("alter table 收入表 add column 分 INTEGER AS (cast(金额 * 100 as integer))")),
+         "表“收入表”中“分”的生成列"},
+        // SQLite could read the file only together with its journal, which is no file.
+        {"a backup beside a journal that can't be read",
+         backupBeside([](const QString& backup) { QDir().mkpath(backup + u("-journal")); }), "家庭.dat-journal"},
+        // The journal beside it is copied, then the log can't be: neither copy stays.
+        {"a backup beside a journal and a log that can't be read",
+         backupBeside([](const QString& backup) {
+             WriteFileBytes(backup + u("-journal"), QByteArray(4096, '\0'));
+             QDir().mkpath(backup + u("-wal"));
+         }),
+         "家庭.dat-wal"},
+        // Played back into the file, it brings another file's pages into it.
+        {"a backup beside another file's journal",
+         [](const Scene& scene) {
+             BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
+             const QString other = scene.elsewhere.filePath(u("其他.dat"));
+             BackUpDatabaseFile(scene.folder.path(), other, {});
+             execute(other, u("insert into 收入表 (时间, 项目, 金额, 备注) with recursive n(i) as (select 1 "
+                              "union all select i + 1 from n where i < 100) select '2026-12-03', '利息', 1, "
+                              "hex(randomblob(1000)) from n;"));
+             // Another program stopped in the middle of a transaction on that file.
+             OtherProgram writer(other, "pragma cache_size = 10; begin; update 账户表 set 收入金额 = 1; "
+                                        "insert into 收入表 (时间, 项目, 金额, 备注) with recursive n(i) as "
+                                        "(select 1 union all select i + 1 from n where i < 300) select "
+                                        "'2026-12-02', '奖金', 100, hex(randomblob(2000)) from n;");
+             EXPECT_TRUE(writer.ready());
+             WriteFileBytes(scene.backup + u("-journal"), FileBytes(other + u("-journal")));
+             return scene.backup;
+         },
+         "家庭.dat-journal”不属于它"},
+        // Reading either would wait for another program to write into it.
+        {"a pipe",
+         [](const Scene& scene) {
+             ::mkfifo(QFile::encodeName(scene.backup).constData(), 0600);
+             return scene.backup;
+         },
+         "不是普通文件，而是一个管道"},
+        {"a backup beside a pipe named as its journal",
+         backupBeside([](const QString& backup) {
+             ::mkfifo(QFile::encodeName(backup + u("-journal")).constData(), 0600);
+         }),
+         "家庭.dat-journal”不是普通文件，而是一个管道"},
         {"an empty file", written(QByteArray()), "不是本程序的数据库备份"},
         {"a truncated copy", truncatedCopy, "不是本程序的数据库备份"},
         {"a database lacking the program's fields", otherProgramsDatabase, "不是本程序的数据库备份"},
@@ -637,17 +774,35 @@ TEST(BackupRestoreWindow, WhatStoppedCopiesLeftGoesAtTheNextBackupOrRestore) {
     WriteFileBytes(scene.folder.file(u(".qsb.dll.suiying-old-q1w2e3r4t5y6")), database);
     WriteFileBytes(scene.folder.file(u("..qsb.dll.suiying-old-q1w2e3r4t5y6.suiying-a00000000000.tmp")),
                    database.left(1024));
-    const QStringList usersOwn{u("qsb.dll.old-202412"), u("qsb.dll.old-backup"), u(".qsb.dll.zz1.tmp")};
+    // The program's marker in names it never gives: a random part too short, or in capitals; not hidden.
+    const QStringList usersOwn{u("qsb.dll.old-202412"),
+                               u("qsb.dll.old-backup"),
+                               u(".qsb.dll.zz1.tmp"),
+                               u(".qsb.dll.suiying-k3j9x.tmp"),
+                               u(".qsb.dll.suiying-K3J9X0000000.tmp"),
+                               u("qsb.dll.suiying-old-q1w2e3r4t5y6")};
     for (const QString& name : usersOwn)
         WriteFileBytes(scene.folder.file(name), database);
     scene.window->ShowPanel(BackupRestoreWindow::Panel::Restore);
     scene.restoreFrom(scene.backup);
     ASSERT_EQ(scene.messages.texts().last(), RestoreDone);
-    EXPECT_EQ(namesIn(scene.folder.path()),
-              (QStringList{u(".qsb.dll.zz1.tmp"), u("qsb.dll"), u("qsb.dll.old-202412"),
-                           u("qsb.dll.old-backup"), u("systempoint.dll")}));
+    QStringList kept = usersOwn + QStringList{u("qsb.dll"), u("systempoint.dll")};
+    kept.sort();
+    EXPECT_EQ(namesIn(scene.folder.path()), kept);
     for (const QString& name : usersOwn)
         EXPECT_EQ(FileBytes(scene.folder.file(name)), database) << name.toStdString();
+
+    // While "qsb.dll" is no database, the old file kept aside may be the only copy of the records: a
+    // restore started then leaves it for the user.
+    const QString aside = u(".qsb.dll.suiying-old-a1b2c3d4e5f6");
+    WriteFileBytes(scene.folder.file(aside), database);
+    SetDatabaseHeaderClosed();
+    Connection::closeAll();
+    WriteFileBytes(scene.folder.databasePath(), "这不是数据库。");
+    scene.restoreFrom(scene.backup);
+    ASSERT_EQ(scene.messages.texts().last(), RestoreDone);
+    EXPECT_EQ(FileBytes(scene.folder.file(aside)), database);
+    EXPECT_EQ(TableText(u("收入表")).size(), 1);
 }
 
 // A link the user keeps stays a link: a backup onto it writes the file it leads to, and a restore while
@@ -664,6 +819,18 @@ TEST(BackupRestoreWindow, ABackupOntoALinkAndARestoreThroughALinkWriteTheLinkedF
     EXPECT_EQ(FileBytes(linkedBackup), FileBytes(scene.folder.databasePath()));
     EXPECT_EQ(namesIn(QFileInfo(linkedBackup).absolutePath()), QStringList{u("家庭.dat")});
 
+    // A link to that link: the file at the end of the chain is written, and both links stay.
+    const QString chain = scene.elsewhere.filePath(u("链接.dat"));
+    ASSERT_TRUE(QFile::link(u("家庭.dat"), chain));
+    income("奖金");
+    scene.backUpTo(chain);
+    ASSERT_EQ(scene.messages.texts().last(), BackupDone);
+    EXPECT_EQ(QFileInfo(chain).symLinkTarget(), scene.backup);
+    EXPECT_EQ(QFileInfo(scene.backup).symLinkTarget(), linkedBackup);
+    EXPECT_EQ(FileBytes(linkedBackup), FileBytes(scene.folder.databasePath()));
+    EXPECT_EQ(namesIn(QFileInfo(linkedBackup).absolutePath()), QStringList{u("家庭.dat")});
+    EXPECT_EQ(namesIn(scene.elsewhere.path()), (QStringList{u("家庭.dat"), u("链接.dat")}));
+
     // The records moved elsewhere, "qsb.dll" a link to them; the program reads them through it.
     QTemporaryDir records;
     const QString linkedDatabase = records.filePath(u("账簿.db"));
@@ -672,22 +839,31 @@ TEST(BackupRestoreWindow, ABackupOntoALinkAndARestoreThroughALinkWriteTheLinkedF
     ASSERT_TRUE(QFile::rename(scene.folder.databasePath(), linkedDatabase));
     ASSERT_TRUE(QFile::link(linkedDatabase, scene.folder.databasePath()));
     SetDatabaseHeaderOpen();
-    income("奖金");
-    ASSERT_EQ(TableText(u("收入表")).size(), 2);
+    income("加班");
+    ASSERT_EQ(TableText(u("收入表")).size(), 3);
 
+    // What stopped restores left beside the records, named after the file the link leads to, goes; names
+    // the program never gives there stay.
+    const QByteArray kept = FileBytes(linkedDatabase);
+    for (const QString& name :
+         {u(".账簿.db.suiying-old-a1b2c3d4e5f6"), u(".账簿.db.suiying-0123456789ab.tmp"),
+          u(".账簿.db.suiying-0123456789ab.tmp-journal"), u(".qsb.dll.suiying-old-a1b2c3d4e5f6"),
+          u("账簿.db.old")})
+        WriteFileBytes(records.filePath(name), kept);
     scene.window->ShowPanel(BackupRestoreWindow::Panel::Restore);
     scene.restoreFrom(scene.backup);
     ASSERT_EQ(scene.messages.texts().last(), RestoreDone);
     EXPECT_TRUE(QFileInfo(scene.folder.databasePath()).isSymLink());
     EXPECT_EQ(QFileInfo(scene.folder.databasePath()).symLinkTarget(), linkedDatabase);
-    EXPECT_EQ(TableText(u("收入表")).size(), 1);
+    EXPECT_EQ(TableText(u("收入表")).size(), 2);
     EXPECT_EQ(namesIn(scene.folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
-    EXPECT_EQ(namesIn(records.path()), QStringList{u("账簿.db")});
+    EXPECT_EQ(namesIn(records.path()),
+              (QStringList{u(".qsb.dll.suiying-old-a1b2c3d4e5f6"), u("账簿.db"), u("账簿.db.old")}));
     // The linked file holds the restored records for the next start too.
     SetDatabaseHeaderClosed();
     Connection::closeAll();
     SetDatabaseHeaderOpen();
-    EXPECT_EQ(TableText(u("收入表")).size(), 1);
+    EXPECT_EQ(TableText(u("收入表")).size(), 2);
 }
 
 // The copy passed its check, but can't be renamed into the database's place: the file that was there
@@ -723,6 +899,35 @@ TEST(DatabaseRestore, ACopyThatCantTakeTheDatabasesPlaceLeavesTheRecordsForTheNe
     Connection::closeAll();
     SetDatabaseHeaderOpen();
     EXPECT_EQ(TableText(u("收入表")).size(), 2);
+}
+
+// "qsb.dll" a link in a loop of links reaches no file: a restore replaces none of them.
+TEST(DatabaseRestore, ADatabaseFileThatIsALoopOfLinksIsLeftAsItIs) {
+    TestProgramFolder folder;
+    QTemporaryDir elsewhere;
+    const QString backup = elsewhere.filePath(u("家庭.dat"));
+    BackUpDatabaseFile(folder.path(), backup, {});
+    SetDatabaseHeaderClosed();
+    Connection::closeAll();
+    const QString other = elsewhere.filePath(u("账簿.db"));
+    ASSERT_TRUE(QFile::remove(folder.databasePath()));
+    ASSERT_TRUE(QFile::link(other, folder.databasePath()));
+    ASSERT_TRUE(QFile::link(folder.databasePath(), other));
+    try {
+        RestoreDatabaseFile(folder.path(), backup, {});
+        ADD_FAILURE() << "a loop of links took the restored records";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(u("首尾相连"))) << error.message().toStdString();
+    }
+    EXPECT_EQ(QFileInfo(folder.databasePath()).symLinkTarget(), other);
+    EXPECT_EQ(QFileInfo(other).symLinkTarget(), folder.databasePath());
+    // Links that lead nowhere are listed too.
+    const auto everything = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    };
+    EXPECT_EQ(everything(folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
+    EXPECT_EQ(everything(elsewhere.path()), (QStringList{u("家庭.dat"), u("账簿.db")}));
 }
 
 // SQLite would keep a write-ahead log beside "qsb.dll" for a file in that mode, and a crash could leave it

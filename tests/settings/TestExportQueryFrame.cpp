@@ -2,6 +2,8 @@
 #include "settings/ExportQueryFrame.h"
 #include "settings/SettingsFixture.h"
 
+#include "data/Connection.h"
+#include "data/HeaderGuard.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ImageControl.h"
 #include "support/FileFaults.h"
@@ -17,8 +19,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -105,15 +110,38 @@ QStringList folderEntries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-// Every file of a folder by name with its bytes, and whether it is a link.
+// Every file of a folder by name with its bytes, and whether it is a link; a pipe or a device by its
+// kind and number, never opened, which could wait for a writer.
 QMap<QString, QByteArray> folderContents(const QString& folder) {
     QMap<QString, QByteArray> contents;
     for (const QString& name : folderEntries(folder)) {
         const QString path = QDir(folder).filePath(name);
-        contents[name] =
-            (QFileInfo(path).isSymLink() ? QByteArray("link: ") : QByteArray()) + FileBytes(path);
+        struct stat info {};
+        EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0);
+        if (S_ISLNK(info.st_mode))
+            contents[name] = "link to " + QFile::encodeName(QFileInfo(path).symLinkTarget());
+        else if (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))
+            contents[name] = FileBytes(path);
+        else
+            contents[name] = QByteArray::number(info.st_mode) + ' ' + QByteArray::number(info.st_rdev);
     }
     return contents;
+}
+
+// A backup onto the target through the backup window, or an export of this month's income through the
+// export frame.
+void backUpOrExport(bool backup, const TestProgramFolder& folder, ScriptedMessages& messages,
+                    const QString& target) {
+    if (backup) {
+        auto* window = new BackupRestoreWindow(folder.path());
+        messages.answerOk();
+        messages.answerFile(target);
+        window->BackupDatabase();
+        delete window;
+    } else {
+        ExportUnderTest shown;
+        shown.exportTo(messages, target);
+    }
 }
 
 } // namespace
@@ -351,12 +379,31 @@ TEST(ExportQueryFrame, AnExportOntoALinkWritesTheLinkedFileAndClearsWhatStoppedE
     EXPECT_EQ(folderEntries(elsewhere.path()), (QStringList{u("十二月.xlsx"), u("报表")}));
 }
 
-// The program's own files as the target of a backup or an export, named directly or through a link:
-// each is refused, naming it, and no file changes, neither there nor beside it.
+// The program's own files as the target of a backup or an export, named directly or through a link, and
+// what is no file to write at all: each is refused, naming it, and no file changes, neither there nor
+// beside it.
 TEST(ProgramOwnFiles, ABackupOrAnExportOntoOneOfThemIsRefusedAndChangesNothing) {
+    using Target = std::function<QString(const TestProgramFolder&, const QString& elsewhere)>;
     struct Case {
         const char* name;
-        std::function<QString(const TestProgramFolder&, const QString& elsewhere)> target;
+        Target target;
+        // What the refusal says the target is.
+        const char* says = "本程序自己的文件";
+    };
+    const auto inFolder = [](const char* name) -> Target {
+        return [name](const TestProgramFolder& f, const QString&) { return f.file(u(name)); };
+    };
+    // "qsb.dll" moved elsewhere, the folder's name a link to it; the target is named beside that file.
+    const auto besideLinkedDatabase = [](const char* ending) -> Target {
+        return [ending](const TestProgramFolder& f, const QString& elsewhere) -> QString {
+            const QString records = elsewhere + u("/账簿.db");
+            SetDatabaseHeaderClosed();
+            Connection::closeAll();
+            EXPECT_TRUE(QFile::rename(f.databasePath(), records));
+            EXPECT_TRUE(QFile::link(records, f.databasePath()));
+            SetDatabaseHeaderOpen();
+            return records + u(ending);
+        };
     };
     const Case cases[] = {
         {"the database file", [](const TestProgramFolder& f, const QString&) { return f.databasePath(); }},
@@ -369,43 +416,118 @@ TEST(ProgramOwnFiles, ABackupOrAnExportOntoOneOfThemIsRefusedAndChangesNothing) 
              return f.file(u("suiying"));
          }},
         {"a picture", [](const TestProgramFolder& f, const QString&) { return f.file(u("start.gif")); }},
+        {"the lock file", inFolder(".suiying.lock")},
         {"a link to the database file",
          [](const TestProgramFolder& f, const QString& elsewhere) {
              const QString link = elsewhere + u("/家庭.dat");
              EXPECT_TRUE(QFile::link(f.databasePath(), link));
              return link;
          }},
+        {"a second name of the database file",
+         [](const TestProgramFolder& f, const QString& elsewhere) {
+             const QString second = elsewhere + u("/家庭.dat");
+             EXPECT_EQ(::link(QFile::encodeName(f.databasePath()).constData(),
+                              QFile::encodeName(second).constData()),
+                       0);
+             return second;
+         }},
+        {"the database file named as a folder",
+         [](const TestProgramFolder& f, const QString&) -> QString { return f.databasePath() + u("/"); }},
+        // SQLite deletes a journal it finds beside a database, or plays it back into it, and takes a
+        // write-ahead log for changes of its own.
+        {"the database file's journal", inFolder("qsb.dll-journal")},
+        {"the database file's write-ahead log", inFolder("qsb.dll-wal")},
+        {"the current-user file's journal", inFolder("systempoint.dll-journal")},
+        {"the current-user file's log index", inFolder("systempoint.dll-shm")},
+        {"the journal beside the file a linked database file leads to", besideLinkedDatabase("-journal")},
+        {"the file a linked database file leads to", besideLinkedDatabase("")},
+        {"a pipe",
+         [](const TestProgramFolder&, const QString& elsewhere) {
+             const QString pipe = elsewhere + u("/家庭.dat");
+             EXPECT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+             return pipe;
+         },
+         "管道"},
+        {"a device",
+         [](const TestProgramFolder&, const QString& elsewhere) {
+             // The system's null device, under another name.
+             const QString device = elsewhere + u("/家庭.dat");
+             EXPECT_EQ(::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+             return device;
+         },
+         "设备"},
+        {"a loop of links",
+         [](const TestProgramFolder&, const QString& elsewhere) -> QString {
+             EXPECT_TRUE(QFile::link(u("乙.dat"), elsewhere + u("/甲.dat")));
+             EXPECT_TRUE(QFile::link(u("甲.dat"), elsewhere + u("/乙.dat")));
+             return elsewhere + u("/甲.dat");
+         },
+         "首尾相连"},
+        {"a folder",
+         [](const TestProgramFolder&, const QString& elsewhere) -> QString {
+             EXPECT_TRUE(QDir(elsewhere).mkdir(u("家庭.dat")));
+             return elsewhere + u("/家庭.dat");
+         },
+         "文件夹"},
     };
     for (const Case& c : cases)
         for (const bool backup : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (backup ? ", backup" : ", export"));
             TestProgramFolder folder;
             folder.addArtwork();
+            WriteFileBytes(folder.file(u(".suiying.lock")), "");
             addEntries();
             QTemporaryDir elsewhere;
             const QString target = c.target(folder, elsewhere.path());
             const auto programFiles = folderContents(folder.path());
             const auto otherFiles = folderContents(elsewhere.path());
             ScriptedMessages messages;
-            if (backup) {
-                auto* window = new BackupRestoreWindow(folder.path());
-                messages.answerOk();
-                messages.answerFile(target);
-                window->BackupDatabase();
-                delete window;
-            } else {
-                ExportUnderTest shown;
-                shown.exportTo(messages, target);
-            }
+            backUpOrExport(backup, folder, messages, target);
 
             ASSERT_FALSE(messages.shown().empty());
             const ScriptedMessages::Shown& told = messages.shown().back();
             EXPECT_EQ(told.icon, MessageIcon::Warning);
             EXPECT_TRUE(told.text.contains(target)) << told.text.toStdString();
-            EXPECT_TRUE(told.text.contains(u("本程序自己的文件"))) << told.text.toStdString();
+            EXPECT_TRUE(told.text.contains(u(c.says))) << told.text.toStdString();
             EXPECT_TRUE(told.text.contains(u("没有改动"))) << told.text.toStdString();
+            // The refusal says the target leads to the program's file exactly when it is a link.
+            if (told.text.contains(u("本程序自己的文件"))) {
+                EXPECT_EQ(told.text.contains(u("链接到")), QFileInfo(target).isSymLink())
+                    << told.text.toStdString();
+            }
             EXPECT_EQ(folderContents(folder.path()), programFiles);
             EXPECT_EQ(folderContents(elsewhere.path()), otherFiles);
             EXPECT_EQ(TableText(u("收入表")).size(), 5);
+        }
+}
+
+// The temporary file beside the target carries the target's name: a name as long as a folder takes
+// still gets its file, and what a stopped copy to it left goes.
+TEST(ProgramOwnFiles, ABackupOrAnExportToTheLongestNameAFolderTakesIsWritten) {
+    for (const int bytes : {230, 255})
+        for (const bool backup : {true, false}) {
+            SCOPED_TRACE(std::to_string(bytes) + (backup ? " bytes, backup" : " bytes, export"));
+            TestProgramFolder folder;
+            addEntries();
+            QTemporaryDir elsewhere;
+            // Three bytes a character, and "x" for what is left over.
+            const QString name = QString(bytes / 3, QChar(u'账')) + QString(bytes % 3, QLatin1Char('x'));
+            ASSERT_EQ(QFile::encodeName(name).size(), bytes);
+            const QString target = elsewhere.filePath(name);
+            // What a copy to that name left when it was stopped: its name carries as much of the name as
+            // leaves room for what it adds and for a journal beside it.
+            WriteFileBytes(
+                elsewhere.filePath(u(".") + QString(73, QChar(u'账')) + u(".suiying-0123456789ab.tmp")),
+                "part of a copy");
+            ScriptedMessages messages;
+            backUpOrExport(backup, folder, messages, target);
+            if (backup) {
+                EXPECT_EQ(messages.texts().last(), u("备份完成。"));
+                EXPECT_EQ(FileBytes(target), FileBytes(folder.databasePath()));
+            } else {
+                EXPECT_EQ(messages.texts().last(), Notice + target);
+                EXPECT_TRUE(ReadFirstSheet(target).has_value());
+            }
+            EXPECT_EQ(folderEntries(elsewhere.path()), QStringList{name});
         }
 }
