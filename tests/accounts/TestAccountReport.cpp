@@ -1,6 +1,7 @@
 #include "AccountsFixture.h"
 #include "accounts/AccountReportQueries.h"
 #include "accounts/AccountReportTab.h"
+#include "data/Connection.h"
 #include "data/Database.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
@@ -24,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <cmath>
 
 namespace {
 
@@ -375,7 +377,8 @@ TEST(AccountReportQueries, FiguresCountedFromTheListAreThoseTheDatabaseAddsUp) {
         const AccountReportFigures added = ReadAccountReportFigures(database, scope);
         EXPECT_EQ(counted.items, added.items);
         EXPECT_EQ(counted.members, added.members);
-        EXPECT_EQ(counted.totalCents, added.totalCents);
+        EXPECT_EQ(counted.total.cents(), added.total.cents());
+        EXPECT_TRUE(counted.total.cents().has_value());
         EXPECT_EQ(counted.days.days, added.days.days);
         EXPECT_EQ(counted.days.totals, added.days.totals);
         EXPECT_GE(counted.days.days.size(), 5);
@@ -386,9 +389,9 @@ TEST(AccountReportQueries, FiguresCountedFromTheListAreThoseTheDatabaseAddsUp) {
     const AccountReportFigures empty = FiguresOfListedEntries(nothing);
     EXPECT_EQ(empty.items, 0);
     EXPECT_EQ(empty.members, 0);
-    EXPECT_FALSE(empty.totalCents.has_value());
+    EXPECT_TRUE(empty.total.isEmpty());
     EXPECT_TRUE(empty.days.days.isEmpty());
-    EXPECT_EQ(ReadAccountReportFigures(database, none).totalCents, std::nullopt);
+    EXPECT_TRUE(ReadAccountReportFigures(database, none).total.isEmpty());
 }
 
 TEST(AccountReport, ADateBoxThatNamesNoDayIsRefusedAndTheReportStays) {
@@ -600,4 +603,61 @@ TEST(AccountReport, EveryFigureOfTheTotalsRowShowsWholeAndTheSumRoundsInDecimal)
     const int designed[] = {200, 1466, 1466, 1466, 1466, 2809};
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(shown.tab().totalsRow->ColWidth(c), designed[c]) << c;
+}
+
+namespace {
+
+// The number a figure shows, whatever its separators, sign and unit.
+double figureValue(QString text) {
+    text.remove(u(",")).remove(u("￥")).remove(u("元")).remove(u("总额："));
+    bool number = false;
+    const double value = text.toDouble(&number);
+    EXPECT_TRUE(number) << text.toStdString();
+    return value;
+}
+
+} // namespace
+
+// Sums past what whole cents count, an amount far beyond what the program stores, or one beyond every
+// number: the report reads them without a word about saving, on opening and over a period, and shows
+// every figure and the chart.
+TEST(AccountReport, FiguresPastWholeCentsAreShownAndTheReportFillsWhole) {
+    const struct {
+        const char* what;
+        const char* amount;
+        int copies;
+        double sum;
+    } cases[] = {
+        {"a sum past whole cents", "70368744177664", 1400, 1400 * 70368744177664.0 + 10},
+        {"1e300", "1e300", 1, 1e300},
+        {"an infinite amount", "9e999", 1, INFINITY},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        folder.addArtwork();
+        addEntry(Income, "2026-12-01", "工资", "爸爸", 10, "现金");
+        Connection::of(folder.databasePath())
+            .execute(u("insert into 收入表 (时间, 项目, 收付款人, 金额, 账户) "
+                       "with recursive n(i) as (select 1 union all select i + 1 from n where i < ?) "
+                       "select '2026-12-10', '奖金', '妈妈', %1, '现金' from n")
+                         .arg(u(c.amount)),
+                     {c.copies});
+        ScriptedMessages messages;
+        ReportUnderTest shown;
+        for (bool queried : {false, true}) {
+            SCOPED_TRACE(queried ? "a period queried" : "on opening");
+            if (queried) shown.query("现金", "2026-12-01", "2026-12-31");
+            EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u("|")).toStdString();
+            EXPECT_EQ(shown.grid().Rows() - 1, c.copies + 1);
+            for (const QString& figure : {shown.totals().at(3), shown.summary().at(2)}) {
+                if (std::isinf(c.sum))
+                    EXPECT_EQ(figureValue(figure), c.sum) << figure.toStdString();
+                else
+                    EXPECT_NEAR(figureValue(figure), c.sum, c.sum * 1e-12) << figure.toStdString();
+            }
+            EXPECT_FALSE(shown.tab().LineChart->drawn().empty());
+        }
+        render(shown.page, QStringLiteral("account-report-past-cents-%1.png").arg(&c - cases));
+    }
 }

@@ -19,6 +19,7 @@
 #include "shell/ClockText.h"
 #include "shell/MainWindow.h"
 #include "shell/VendorWebPage.h"
+#include "support/AwkwardAmounts.h"
 #include "support/LongPaste.h"
 #include "support/PickFirstDay.h"
 #include "support/Rendering.h"
@@ -1185,3 +1186,40 @@ TEST(TrayIcon, TextsAreCutToTheirFieldsInWholeCharacters) {
 }
 
 #include "TestMainWindow.moc"
+
+// A file whose sums run past what whole cents count, with an amount far beyond what the program stores
+// and one beyond every number: the start before sign-in and every page and tab read it without a word
+// about saving and without a fault of the database.
+TEST(MainWindow, EveryPageReadsSumsPastWholeCentsWithoutAWordAboutSaving) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+    AddHalfCentRecords();
+    RaiseAmountsPastWholeCents();
+    for (const char* amount : {"1e300", "9e999"})
+        for (const char* table : {"收入表", "支出表"})
+            Connection::of(folder.databasePath())
+                .execute(u("insert into %1 (时间, 项目大类, 项目, 收付款人, 金额, 账户) values "
+                           "('2026-12-12', '餐饮', '早餐', '妈妈', %2, '现金')")
+                             .arg(u(table), u(amount)));
+    ScriptedMessages messages;
+    Window w;
+    MainWindow& window = *w.window;
+    window.show();
+    const auto expectNothingSaid = [&](const QString& where) {
+        for (const QString& text : messages.texts()) {
+            EXPECT_FALSE(text.contains(u("没有保存"))) << where.toStdString() << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains(u("错误代码"))) << where.toStdString() << ": " << text.toStdString();
+        }
+        messages.clear();
+    };
+    expectNothingSaid(u("the start"));
+    for (int page = 0; page <= 8; ++page) {
+        QTest::mouseClick(window.NavigationCaption[page], Qt::LeftButton);
+        expectNothingSaid(u("page %1").arg(page));
+        for (const TabEntry& tab : NavigationTables::tabsOf(page)) {
+            window.ShowTabByIndex(tab.index);
+            expectNothingSaid(u("tab %1").arg(tab.index));
+        }
+    }
+}
