@@ -7,6 +7,7 @@
 #include "data/ProgramSchema.h"
 #include "data/RefusalText.h"
 #include "data/RenameInRecords.h"
+#include "data/StoredRecord.h"
 #include "data/ValueText.h"
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
@@ -19,6 +20,8 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QSet>
+#include <utility>
+#include <vector>
 
 // The three commands of the account list, over the grid record routines. Each row keeps the record
 // it shows, so a delete or a save acts on exactly that account whatever was done meanwhile.
@@ -40,12 +43,15 @@ bool renamed(const SavedGridRow& row) {
     return ListRenames::isRenamed(nameBefore(row), !row.isNew, nameAfter(row));
 }
 
+// The accounts that took their running totals from the records, each by its grid row, as stored.
+using TakenTotals = std::vector<std::pair<int, Recordset>>;
+
 // What goes with the rows of the saved list, which the save has made hold each name once: an account
 // renamed takes the records that named it along (where no other account of the list shared the old
 // name), and an account whose name may now stand for other records takes its totals from them: one new
 // or renamed, or one that kept a name another row of the file shared until the save renamed that row
 // away.
-void followRecords(const std::vector<SavedGridRow>& rows) {
+void followRecords(const std::vector<SavedGridRow>& rows, TakenTotals& taken) {
     ListRenames renames;
     for (const SavedGridRow& row : rows)
         renames.addRow(nameBefore(row), !row.isNew, nameAfter(row));
@@ -56,9 +62,12 @@ void followRecords(const std::vector<SavedGridRow>& rows) {
     QSet<QString> renamedAway;
     for (const SavedGridRow& row : rows)
         if (renamed(row)) renamedAway.insert(NocaseKey(nameBefore(row)));
-    for (const SavedGridRow& row : rows)
-        if (row.isNew || renamed(row) || renamedAway.contains(NocaseKey(nameAfter(row))))
-            TakeAccountTotalsFromRecords(Database::ofProgramFolder(), row.record);
+    for (const SavedGridRow& row : rows) {
+        if (!row.isNew && !renamed(row) && !renamedAway.contains(NocaseKey(nameAfter(row)))) continue;
+        TakeAccountTotalsFromRecords(Database::ofProgramFolder(), row.record);
+        taken.emplace_back(row.row,
+                           StoredRecord(Database::ofProgramFolder(), AccountTable().name, row.record));
+    }
 }
 
 } // namespace
@@ -134,6 +143,16 @@ void AccountListTab::SaveAccounts() {
     // records that name it.
     for (int place = AccountIncomeField; place <= AccountLoanField; ++place)
         save.keptFields << table.field(place);
-    save.alsoInTransaction = [](const std::vector<SavedGridRow>& rows) { followRecords(rows); };
-    RewriteTableFromGrid(*MS18, editing, Database::ofProgramFolder(), save);
+    TakenTotals taken;
+    save.alsoInTransaction = [&taken](const std::vector<SavedGridRow>& rows) { followRecords(rows, taken); };
+    if (RewriteTableFromGrid(*MS18, editing, Database::ofProgramFolder(), save).kind !=
+        GridSaveOutcome::Kind::Saved)
+        return;
+    // The totals the save took from the records are shown as they are stored; the balances and the
+    // totals row are worked out again when the list is read.
+    for (const auto& [row, account] : taken) {
+        if (account.RecordCount() != 1) continue;
+        for (int place = AccountIncomeField; place <= AccountLoanField; ++place)
+            MS18->setTextMatrix(row, place + 1, account.Text(account.FieldIndex(table.field(place))));
+    }
 }

@@ -354,6 +354,19 @@ TEST(AccountCommands, ARenameTakesItsRecordsAlongAndAnAccountNamedByRecordsTakes
         EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
         EXPECT_EQ(accountTotals(), c.expectedAccounts);
         EXPECT_EQ(namesInRecords(), c.expectedRecords);
+        // The list shows the running totals the save took from the records, as the file holds them.
+        QStringList shownTotals;
+        for (int row = 1; row < shown.grid().Rows(); ++row) {
+            QStringList cells{shown.grid().TextMatrix(row, 1)};
+            for (int column = 3; column <= 7; ++column)
+                cells << shown.grid().TextMatrix(row, column);
+            shownTotals << cells.join(QLatin1Char('|'));
+        }
+        QStringList storedTotals;
+        for (const QString& account : accountTotals())
+            storedTotals << account.section(QLatin1Char('|'), 0, 0) + QLatin1Char('|') +
+                                account.section(QLatin1Char('|'), 2, 6);
+        EXPECT_EQ(shownTotals, storedTotals);
     }
 }
 
