@@ -326,6 +326,20 @@ TEST(AccountCommands, ARenameTakesItsRecordsAlongAndAnAccountNamedByRecordsTakes
          nullptr,
          {CashAgreeing, u("零钱|5|||||"), BankAgreeing},
          RecordsAsStored},
+        // The records stay with the name the other keeps, and so do all their totals.
+        {"a rename of one of two accounts of one name that shared the totals",
+         {u("现金|1000|60|30|-20|-50|500"), u("现金|5|40||||"), BankAgreeing},
+         {{2, "零钱"}},
+         nullptr,
+         {CashAgreeing, u("零钱|5|||||"), BankAgreeing},
+         RecordsAsStored},
+        // Only Latin letters compare without regard to case.
+        {"an account added beside one whose name differs in the case of a letter beyond Latin",
+         {CashAgreeing, BankAgreeing, u("Ä|3|||||")},
+         {},
+         "ä",
+         {CashAgreeing, BankAgreeing, u("Ä|3|||||"), u("ä|0|||||")},
+         RecordsAsStored},
         // Names are compared as the stored fields compare them.
         {"a change of case alone",
          {CashAgreeing, u("Bank|3|7||||")},

@@ -283,6 +283,7 @@ TEST(TransfersTab, ARefusedSaveStoresNothingAndTheNextSaveStoresEachRowOnce) {
         QString message;
     } cases[] = {
         {"no destination", 2, "", Incomplete},
+        {"no date", 4, "", Incomplete},
         // Every cell is filled: the row and the cell are named, as every grid save names them.
         {"an amount that names no number", 3, "abc", u("第2行的转账金额不是数字，没有保存。")},
         {"an amount in an exponent", 3, "1e308", u("第2行的转账金额不是数字，没有保存。")},
