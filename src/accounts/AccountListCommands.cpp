@@ -1,6 +1,7 @@
 #include "accounts/AccountListTab.h"
 
 #include "data/AccountBooking.h"
+#include "data/AccountNameKey.h"
 #include "data/AccountTotalsFromRecords.h"
 #include "data/Database.h"
 #include "data/NocaseKey.h"
@@ -96,7 +97,13 @@ bool AccountListTab::namesHeldOnce() const {
     for (int row = 1; row < MS18->Rows(); ++row) {
         const QString name = MS18->TextMatrix(row, 1);
         if (name.isEmpty()) continue;
-        const QString key = NocaseKey(name);
+        // Stored as typed, but compared as a list shows it: "现金 " beside "现金" would be two rows alike.
+        const QString key = AccountNameKey(name);
+        if (key.isEmpty()) {
+            MessageService::Show(QStringLiteral("第%1行的账户名称没有填写，没有保存。").arg(row), QString(),
+                                 MessageIcon::Warning);
+            return false;
+        }
         const auto held = heldBy.constFind(key);
         if (held == heldBy.cend()) {
             heldBy.insert(key, row);
