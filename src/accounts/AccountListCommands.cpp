@@ -111,9 +111,7 @@ bool AccountListTab::namesHeldOnce() const {
         }
         MessageService::Show(
             QStringLiteral("第%1行的账户名称%2与第%3行的相同，没有保存；请给其中一个账户改名。")
-                .arg(row)
-                .arg(QuotedForMessage(name))
-                .arg(*held),
+                .arg(QString::number(row), QuotedForMessage(name), QString::number(*held)),
             QString(), MessageIcon::Warning);
         return false;
     }
