@@ -214,6 +214,7 @@ TEST(TransfersTab, TheAccountListAndTheDatePickerWriteIntoTheClickedCell) {
               grid.mapTo(&shown.window, QPoint(PixelsFromTwips(grid.ColPos(2)),
                                                PixelsFromTwips(grid.RowPos(1) + grid.RowHeight(1)))));
     const QList<QListWidgetItem*> bank = shown.list->findItems(u("信用卡"), Qt::MatchExactly);
+    ASSERT_EQ(bank.size(), 1);
     QTest::mouseClick(shown.list->viewport(), Qt::LeftButton, {},
                       shown.list->visualItemRect(bank[0]).center());
     EXPECT_EQ(shown.rowTexts(1), (QStringList{u(""), u("信用卡"), u(""), u(""), u("")}));

@@ -241,6 +241,10 @@ TEST(RefusedSaves, ARefusedSaveOpensDeleteAsItsFirstStepsDoAndKeepsSaveOpen) {
         if (c.records) c.records();
         const QStringList before = TableText(u(c.table));
         std::unique_ptr<ShownPage> shown = c.open();
+        for (const GridButton button : {Add, Delete, Save}) {
+            ASSERT_NE(pictureOf(*shown, c.buttons, button), nullptr) << button;
+            ASSERT_NE(captionOf(*shown, c.buttons, button), nullptr) << button;
+        }
         const auto isOpen = [&](GridButton button) {
             return pictureOf(*shown, c.buttons, button)->isEnabled() &&
                    captionOf(*shown, c.buttons, button)->isEnabled();

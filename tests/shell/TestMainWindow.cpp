@@ -1023,7 +1023,7 @@ TEST_F(EntryDatePicker, EscapeABareBackgroundOrTheCloseBoxCloseItWritingNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        if (!pickerShown()) open();
+        if (!pickerShown()) ASSERT_NO_FATAL_FAILURE(open());
         c.dismiss();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(window.Form.Picker.IsLoaded());
@@ -1096,7 +1096,7 @@ protected:
 
 TEST_F(TransfersPopupList, UnderTheLastRowItOpensAboveItWholeAndEveryFillStartsAtTheTop) {
     const int designedHeight = list().height();
-    openUnderNewRow(1);
+    ASSERT_NO_FATAL_FAILURE(openUnderNewRow(1));
     const QRect cell = newRowCell(1);
     ASSERT_GT(cell.bottom() + designedHeight, window().height()) << "the list fits under the cell";
     EXPECT_EQ(list().geometry(),
@@ -1107,6 +1107,7 @@ TEST_F(TransfersPopupList, UnderTheLastRowItOpensAboveItWholeAndEveryFillStartsA
 
     // The last account, whole in the list and chosen with the mouse.
     QListWidgetItem* last = list().item(list().count() - 1);
+    ASSERT_NE(last, nullptr);
     ASSERT_EQ(last->text(), account(14));
     const QRect shown = list().visualItemRect(last);
     EXPECT_TRUE(list().viewport()->rect().contains(shown));
@@ -1115,8 +1116,9 @@ TEST_F(TransfersPopupList, UnderTheLastRowItOpensAboveItWholeAndEveryFillStartsA
     EXPECT_FALSE(list().isVisible());
 
     // The next opening lists the accounts from the first, not where the last one was scrolled.
-    openUnderNewRow(2);
+    ASSERT_NO_FATAL_FAILURE(openUnderNewRow(2));
     EXPECT_EQ(list().verticalScrollBar()->value(), 0);
+    ASSERT_GT(list().count(), 0);
     EXPECT_TRUE(list().viewport()->rect().contains(list().visualItemRect(list().item(0))));
     // A cell where it fits gets it under it again, at its own height: the row 增加 opens under a single
     // transfer (stored rows take no choice).
@@ -1149,7 +1151,7 @@ TEST_F(TransfersPopupList, APressOnThePageBackgroundOrACommandHidesItAsLosingThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        openUnderNewRow(1);
+        ASSERT_NO_FATAL_FAILURE(openUnderNewRow(1));
         window().Form.PickerOpenFlags.Set(3, 1);
         c.press();
         EXPECT_FALSE(list().isVisible());
@@ -1160,7 +1162,8 @@ TEST_F(TransfersPopupList, APressOnThePageBackgroundOrACommandHidesItAsLosingThe
 
     // A transfer typed in whole, the list opened over it once more, and 保存.
     for (const int col : {1, 2}) {
-        openUnderNewRow(col);
+        ASSERT_NO_FATAL_FAILURE(openUnderNewRow(col));
+        ASSERT_GT(list().count(), col);
         QTest::mouseClick(list().viewport(), Qt::LeftButton, {},
                           list().visualItemRect(list().item(col)).center());
     }
@@ -1168,7 +1171,7 @@ TEST_F(TransfersPopupList, APressOnThePageBackgroundOrACommandHidesItAsLosingThe
     transfers().Text36->setText(QStringLiteral("5"));
     ClickAt(window(), newRowCell(4).center());
     PickFirstDay(window().Form.Picker);
-    openUnderNewRow(1);
+    ASSERT_NO_FATAL_FAILURE(openUnderNewRow(1));
     ScriptedMessages messages;
     ClickOn(window(), transfers().captions[2]);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("保存完毕。")});
