@@ -178,6 +178,7 @@ TEST(RefusedSaves, ARefusedSaveOpensDeleteAsItsFirstStepsDoAndKeepsSaveOpen) {
          {{1, u("钱包")}, {2, u("abc")}},
          image6(13, 28),
          true},
+        // 删除 stays closed while no stored transfer is chosen.
         {"transfers",
          accounts,
          opened(3, &AccountsPage::ShowAccountsPage, &AccountsPage::ShowTransfersTab),
@@ -185,7 +186,7 @@ TEST(RefusedSaves, ARefusedSaveOpensDeleteAsItsFirstStepsDoAndKeepsSaveOpen) {
          "转账表",
          {{1, u("现金")}, {2, u("银行")}, {3, u("abc")}, {4, u("2026-1-1")}},
          image6(16, 31),
-         true},
+         false},
         {"loans borrowed",
          {},
          borrowing,

@@ -1023,7 +1023,9 @@ TEST_F(EntryDatePicker, EscapeABareBackgroundOrTheCloseBoxCloseItWritingNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        if (!pickerShown()) ASSERT_NO_FATAL_FAILURE(open());
+        if (!pickerShown()) {
+            ASSERT_NO_FATAL_FAILURE(open());
+        }
         c.dismiss();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(window.Form.Picker.IsLoaded());
