@@ -1,7 +1,6 @@
 #include "AccountsFixture.h"
 #include "accounts/AccountReportQueries.h"
 #include "accounts/AccountReportTab.h"
-#include "data/Connection.h"
 #include "data/Database.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
@@ -10,6 +9,7 @@
 #include "services/DatePickerDialog.h"
 #include "services/PopupChoiceList.h"
 #include "support/AwkwardAmounts.h"
+#include "support/FiguresPastCents.h"
 #include "support/ManyEntries.h"
 #include "support/OpenPickerFlags.h"
 #include "support/OtherProgram.h"
@@ -25,7 +25,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <cmath>
 
 namespace {
 
@@ -605,44 +604,15 @@ TEST(AccountReport, EveryFigureOfTheTotalsRowShowsWholeAndTheSumRoundsInDecimal)
         EXPECT_EQ(shown.tab().totalsRow->ColWidth(c), designed[c]) << c;
 }
 
-namespace {
-
-// The number a figure shows, whatever its separators, sign and unit.
-double figureValue(QString text) {
-    text.remove(u(",")).remove(u("￥")).remove(u("元")).remove(u("总额："));
-    bool number = false;
-    const double value = text.toDouble(&number);
-    EXPECT_TRUE(number) << text.toStdString();
-    return value;
-}
-
-} // namespace
-
 // Sums past what whole cents count, an amount far beyond what the program stores, or one beyond every
 // number: the report reads them without a word about saving, on opening and over a period, and shows
 // every figure and the chart.
 TEST(AccountReport, FiguresPastWholeCentsAreShownAndTheReportFillsWhole) {
-    const struct {
-        const char* what;
-        const char* amount;
-        int copies;
-        double sum;
-    } cases[] = {
-        {"a sum past whole cents", "70368744177664", 1400, 1400 * 70368744177664.0 + 10},
-        {"1e300", "1e300", 1, 1e300},
-        {"an infinite amount", "9e999", 1, INFINITY},
-    };
-    for (const auto& c : cases) {
+    for (const PastCentsCase& c : PastCentsCases) {
         SCOPED_TRACE(c.what);
         TestProgramFolder folder;
         folder.addArtwork();
-        addEntry(Income, "2026-12-01", "工资", "爸爸", 10, "现金");
-        Connection::of(folder.databasePath())
-            .execute(u("insert into 收入表 (时间, 项目, 收付款人, 金额, 账户) "
-                       "with recursive n(i) as (select 1 union all select i + 1 from n where i < ?) "
-                       "select '2026-12-10', '奖金', '妈妈', %1, '现金' from n")
-                         .arg(u(c.amount)),
-                     {c.copies});
+        AddPastCentsEntries(folder.databasePath(), c);
         ScriptedMessages messages;
         ReportUnderTest shown;
         for (bool queried : {false, true}) {
@@ -650,14 +620,10 @@ TEST(AccountReport, FiguresPastWholeCentsAreShownAndTheReportFillsWhole) {
             if (queried) shown.query("现金", "2026-12-01", "2026-12-31");
             EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u("|")).toStdString();
             EXPECT_EQ(shown.grid().Rows() - 1, c.copies + 1);
-            for (const QString& figure : {shown.totals().at(3), shown.summary().at(2)}) {
-                if (std::isinf(c.sum))
-                    EXPECT_EQ(figureValue(figure), c.sum) << figure.toStdString();
-                else
-                    EXPECT_NEAR(figureValue(figure), c.sum, c.sum * 1e-12) << figure.toStdString();
-            }
+            ExpectFigure(shown.totals().at(3), c.sum);
+            ExpectFigure(shown.summary().at(2), c.sum);
             EXPECT_FALSE(shown.tab().LineChart->drawn().empty());
         }
-        render(shown.page, QStringLiteral("account-report-past-cents-%1.png").arg(&c - cases));
+        render(shown.page, QStringLiteral("account-report-past-cents-%1.png").arg(&c - PastCentsCases));
     }
 }

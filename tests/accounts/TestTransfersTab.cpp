@@ -58,6 +58,14 @@ void addTransfer(const char* from, const char* to, QVariant amount, QVariant dat
                        {"区别", 1}});
 }
 
+// Two stored transfers of 10 and 20 from 现金 to 银行, and the totals they moved.
+void addTwoTransfers() {
+    addAccount("现金", -30);
+    addAccount("银行", 30);
+    addTransfer("现金", "银行", 10, u("2024-01-02"));
+    addTransfer("现金", "银行", 20, u("2024-01-03"));
+}
+
 // The tab of the accounts page, in a window with the shared pop-up list and date picker as the main
 // window builds them, over the program's command families.
 struct TransfersUnderTest {
@@ -446,10 +454,7 @@ TEST(TransfersTab, DeletingAStoredTransferMovesItsAmountBackAndAnUnsavedRowStays
 
 TEST(TransfersTab, DeleteDoesNothingUntilTheUserHasChosenARow) {
     TestProgramFolder folder;
-    addAccount("现金", -30);
-    addAccount("银行", 30);
-    addTransfer("现金", "银行", 10, u("2024-01-02"));
-    addTransfer("现金", "银行", 20, u("2024-01-03"));
+    addTwoTransfers();
     TransfersUnderTest shown;
     ScriptedMessages messages;
 
@@ -569,10 +574,7 @@ TEST(TransfersTab, TheTabAsTheUserSeesIt) {
 // 删除 deletes it; 删除 is open exactly while a row showing a stored transfer is chosen.
 TEST(TransfersTab, AClickOnAStoredTransferChoosesItForDeleteAndNothingElse) {
     TestProgramFolder folder;
-    addAccount("现金", -30);
-    addAccount("银行", 30);
-    addTransfer("现金", "银行", 10, u("2024-01-02"));
-    addTransfer("现金", "银行", 20, u("2024-01-03"));
+    addTwoTransfers();
     TransfersUnderTest shown;
     ScriptedMessages messages;
     EXPECT_FALSE(shown.isOpen(Delete));

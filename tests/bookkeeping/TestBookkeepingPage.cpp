@@ -1,7 +1,6 @@
 #include "BookkeepingFixture.h"
 #include "FillDatabase.h"
 #include "bookkeeping/BookkeepingPage.h"
-#include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/ProgramFolder.h"
 #include "platform/ChartCanvas.h"
@@ -9,6 +8,7 @@
 #include "services/NavigationTables.h"
 #include "services/RunGuarded.h"
 #include "services/SharedForm.h"
+#include "support/FiguresPastCents.h"
 #include "support/LongPaste.h"
 #include "support/ManyEntries.h"
 #include "support/OtherProgram.h"
@@ -901,63 +901,25 @@ TEST(BookkeepingPage, TotalsAfterAddEditAndDeleteOnBothTabsAreTheSumsOfTheEntrie
     EXPECT_EQ(messages.texts().size(), 2);
 }
 
-namespace {
-
-// The number a figure shows, whatever its separators, sign and unit.
-double figureValue(QString text) {
-    text.remove(u(",")).remove(u("￥")).remove(u("元"));
-    bool number = false;
-    const double value = text.toDouble(&number);
-    EXPECT_TRUE(number) << text.toStdString();
-    return value;
-}
-
-void expectFigure(const QString& text, double expected) {
-    SCOPED_TRACE(text.toStdString());
-    if (std::isinf(expected))
-        EXPECT_EQ(figureValue(text), expected);
-    else
-        EXPECT_NEAR(figureValue(text), expected, std::fabs(expected) * 1e-12);
-}
-
-} // namespace
-
 // A month past what whole cents count, an amount far beyond what the program stores, or one beyond every
 // number: the page reads them without a word about saving, and every figure, the totals row and the chart
 // are there.
 TEST(BookkeepingPage, FiguresPastWholeCentsAreShownAndThePageFillsWhole) {
-    const struct {
-        const char* what;
-        // What is stored besides one entry of 10 this month, as SQL that gives the amount.
-        const char* amount;
-        int copies;
-        double sum;
-    } cases[] = {
-        {"a month past whole cents", "70368744177664", 1400, 1400 * 70368744177664.0 + 10},
-        {"1e300", "1e300", 1, 1e300},
-        {"an infinite amount", "9e999", 1, INFINITY},
-    };
-    for (const auto& c : cases) {
+    for (const PastCentsCase& c : PastCentsCases) {
         SCOPED_TRACE(c.what);
         TestProgramFolder folder;
         folder.addArtwork();
         FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
-        income("2026-12-1", "工资", "张三", 10, "银行");
-        Connection::of(folder.databasePath())
-            .execute(u("insert into 收入表 (时间, 项目, 收付款人, 金额, 账户) "
-                       "with recursive n(i) as (select 1 union all select i + 1 from n where i < ?) "
-                       "select '2026-12-10', '奖金', '李四', %1, '银行' from n")
-                         .arg(u(c.amount)),
-                     {c.copies});
+        AddPastCentsEntries(folder.databasePath(), c);
         ScriptedMessages messages;
         PageUnderTest shown;
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u("|")).toStdString();
         EXPECT_EQ(shown.page.Label24[45]->text(), u("0.00"));
-        expectFigure(shown.page.Label24[46]->text(), c.sum);
-        expectFigure(shown.page.Label24[48]->text(), c.sum);
-        expectFigure(shown.totals().at(4), c.sum);
+        ExpectFigure(shown.page.Label24[46]->text(), c.sum);
+        ExpectFigure(shown.page.Label24[48]->text(), c.sum);
+        ExpectFigure(shown.totals().at(4), c.sum);
         EXPECT_EQ(shown.totals().at(1), QStringLiteral("%1天(次)记录").arg(c.copies + 1));
         EXPECT_FALSE(shown.page.Income.chart->drawn().empty());
-        render(shown.page, QStringLiteral("bookkeeping-page-past-cents-%1.png").arg(&c - cases));
+        render(shown.page, QStringLiteral("bookkeeping-page-past-cents-%1.png").arg(&c - PastCentsCases));
     }
 }
