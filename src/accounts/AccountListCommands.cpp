@@ -1,12 +1,14 @@
 #include "accounts/AccountListTab.h"
 
 #include "data/AccountBooking.h"
+#include "data/AccountNameKey.h"
 #include "data/AccountTotalsFromRecords.h"
 #include "data/Database.h"
 #include "data/NocaseKey.h"
 #include "data/ProgramSchema.h"
 #include "data/RefusalText.h"
 #include "data/RenameInRecords.h"
+#include "data/StoredRecord.h"
 #include "data/ValueText.h"
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
@@ -19,6 +21,8 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QSet>
+#include <utility>
+#include <vector>
 
 // The three commands of the account list, over the grid record routines. Each row keeps the record
 // it shows, so a delete or a save acts on exactly that account whatever was done meanwhile.
@@ -40,12 +44,15 @@ bool renamed(const SavedGridRow& row) {
     return ListRenames::isRenamed(nameBefore(row), !row.isNew, nameAfter(row));
 }
 
+// The accounts that took their running totals from the records, each by its grid row, as stored.
+using TakenTotals = std::vector<std::pair<int, Recordset>>;
+
 // What goes with the rows of the saved list, which the save has made hold each name once: an account
 // renamed takes the records that named it along (where no other account of the list shared the old
 // name), and an account whose name may now stand for other records takes its totals from them: one new
 // or renamed, or one that kept a name another row of the file shared until the save renamed that row
 // away.
-void followRecords(const std::vector<SavedGridRow>& rows) {
+void followRecords(const std::vector<SavedGridRow>& rows, TakenTotals& taken) {
     ListRenames renames;
     for (const SavedGridRow& row : rows)
         renames.addRow(nameBefore(row), !row.isNew, nameAfter(row));
@@ -56,9 +63,12 @@ void followRecords(const std::vector<SavedGridRow>& rows) {
     QSet<QString> renamedAway;
     for (const SavedGridRow& row : rows)
         if (renamed(row)) renamedAway.insert(NocaseKey(nameBefore(row)));
-    for (const SavedGridRow& row : rows)
-        if (row.isNew || renamed(row) || renamedAway.contains(NocaseKey(nameAfter(row))))
-            TakeAccountTotalsFromRecords(Database::ofProgramFolder(), row.record);
+    for (const SavedGridRow& row : rows) {
+        if (!row.isNew && !renamed(row) && !renamedAway.contains(NocaseKey(nameAfter(row)))) continue;
+        TakeAccountTotalsFromRecords(Database::ofProgramFolder(), row.record);
+        taken.emplace_back(row.row,
+                           StoredRecord(Database::ofProgramFolder(), AccountTable().name, row.record));
+    }
 }
 
 } // namespace
@@ -87,7 +97,13 @@ bool AccountListTab::namesHeldOnce() const {
     for (int row = 1; row < MS18->Rows(); ++row) {
         const QString name = MS18->TextMatrix(row, 1);
         if (name.isEmpty()) continue;
-        const QString key = NocaseKey(name);
+        // Stored as typed, but compared as a list shows it: "现金 " beside "现金" would be two rows alike.
+        const QString key = AccountNameKey(name);
+        if (key.isEmpty()) {
+            MessageService::Show(QStringLiteral("第%1行的账户名称没有填写，没有保存。").arg(row), QString(),
+                                 MessageIcon::Warning);
+            return false;
+        }
         const auto held = heldBy.constFind(key);
         if (held == heldBy.cend()) {
             heldBy.insert(key, row);
@@ -95,9 +111,7 @@ bool AccountListTab::namesHeldOnce() const {
         }
         MessageService::Show(
             QStringLiteral("第%1行的账户名称%2与第%3行的相同，没有保存；请给其中一个账户改名。")
-                .arg(row)
-                .arg(QuotedForMessage(name))
-                .arg(*held),
+                .arg(QString::number(row), QuotedForMessage(name), QString::number(*held)),
             QString(), MessageIcon::Warning);
         return false;
     }
@@ -134,6 +148,16 @@ void AccountListTab::SaveAccounts() {
     // records that name it.
     for (int place = AccountIncomeField; place <= AccountLoanField; ++place)
         save.keptFields << table.field(place);
-    save.alsoInTransaction = [](const std::vector<SavedGridRow>& rows) { followRecords(rows); };
-    RewriteTableFromGrid(*MS18, editing, Database::ofProgramFolder(), save);
+    TakenTotals taken;
+    save.alsoInTransaction = [&taken](const std::vector<SavedGridRow>& rows) { followRecords(rows, taken); };
+    if (RewriteTableFromGrid(*MS18, editing, Database::ofProgramFolder(), save).kind !=
+        GridSaveOutcome::Kind::Saved)
+        return;
+    // The totals the save took from the records are shown as they are stored; the balances and the
+    // totals row are worked out again when the list is read.
+    for (const auto& [row, account] : taken) {
+        if (account.RecordCount() != 1) continue;
+        for (int place = AccountIncomeField; place <= AccountLoanField; ++place)
+            MS18->setTextMatrix(row, place + 1, account.Text(account.FieldIndex(table.field(place))));
+    }
 }

@@ -6,7 +6,6 @@
 #include "data/DateScanKey.h"
 #include "data/DistinctNames.h"
 #include "data/EntryQueries.h"
-#include "data/MoneyText.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
@@ -86,7 +85,7 @@ Recordset AccountReportEntries(const Database& database, const AccountReportScop
 AccountReportQuery AccountReportSummaryQuery(const AccountReportScope& scope) {
     return reportQuery(QStringLiteral("%1 as 项目数, %2 as 成员数, %3 as 总金额")
                            .arg(distinctCount(field(EntryItemField)), distinctCount(field(EntryPayeeField)),
-                                AmountSumSql(field(EntryAmountField))),
+                                CentsSumSql(AmountCentsSql(field(EntryAmountField)))),
                        scope, false, field(EntryDateField), QString());
 }
 
@@ -106,8 +105,7 @@ AccountReportFigures ReadAccountReportFigures(const Database& database, const Ac
     row.step();
     figures.items = row.value(0).toInt();
     figures.members = row.value(1).toInt();
-    if (const QVariant total = row.value(2); !total.isNull())
-        figures.totalCents = RoundToCents(total.toDouble());
+    figures.total = AmountSum::OfCents(row.value(2));
     const AccountReportQuery daily = AccountReportDailyTotalsQuery(scope);
     figures.days = DailyTotalsSeries(database, daily.sql, daily.parameters);
     return figures;
@@ -121,11 +119,11 @@ AccountReportFigures FiguresOfListedEntries(Recordset& listed) {
     // as the database groups them.
     int dayKind = -1;
     QString day;
-    qint64 dayCents = 0;
+    AmountSum daySum;
     const auto closeDay = [&] {
         if (dayKind < 0) return;
         figures.days.days << day;
-        figures.days.totals.push_back(CentsToAmount(dayCents));
+        figures.days.totals.push_back(daySum.value());
     };
     for (listed.MoveFirst(); !listed.IsEOF(); listed.MoveNext()) {
         items.add(listed, ListedItem);
@@ -137,13 +135,12 @@ AccountReportFigures FiguresOfListedEntries(Recordset& listed) {
             closeDay();
             dayKind = kind;
             day = text;
-            dayCents = 0;
+            daySum = {};
         }
         const QVariant amount = listed.Value(ListedAmount);
         if (amount.isNull()) continue;
-        const qint64 cents = RoundToCents(AmountValue(amount));
-        dayCents += cents;
-        figures.totalCents = figures.totalCents.value_or(0) + cents;
+        daySum.add(AmountValue(amount));
+        figures.total.add(AmountValue(amount));
     }
     closeDay();
     figures.items = items.count();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/AmountSum.h"
 #include "data/DailyTotals.h"
 #include "data/ProgramSchema.h"
 #include "data/ReportPeriod.h"
@@ -41,8 +42,8 @@ AccountReportQuery AccountReportListQuery(const AccountReportScope& scope);
 // order. Throws DatabaseError.
 Recordset AccountReportEntries(const Database& database, const AccountReportScope& scope);
 // One row over every date: "项目数", the distinct items, and "成员数", the distinct payers, an entry
-// without one counting as one more; "总金额", the sum of the amounts, exact to the cent, no value when
-// no entry has an amount. Names are told apart as the fields tell them, without regard to the case of
+// without one counting as one more; "总金额", the sum of the amounts in cents (CentsSumSql), no value
+// when no entry has an amount. Names are told apart as the fields tell them, without regard to the case of
 // Latin letters.
 AccountReportQuery AccountReportSummaryQuery(const AccountReportScope& scope);
 // One row per day, "时间" and the day's sum "总金额" exact to the cent, in date order; over every date.
@@ -53,8 +54,8 @@ struct AccountReportFigures {
     // The distinct items and payers, an entry without one counting as one more.
     int items = 0;
     int members = 0;
-    // The sum of the amounts; none when no entry has an amount.
-    std::optional<qint64> totalCents;
+    // The sum of the amounts; empty when no entry has an amount.
+    AmountSum total;
     // Each day's sum in date order, for the chart.
     DailyTotals days;
 };

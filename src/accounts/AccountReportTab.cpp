@@ -1,10 +1,10 @@
 #include "accounts/AccountReportTab.h"
 
 #include "charts/DailyTotalsLineChart.h"
+#include "data/AmountSum.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
-#include "data/MoneyText.h"
 #include "data/MonthToDateRange.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
@@ -67,7 +67,11 @@ void place(QWidget* widget, const QRect& twips) {
 }
 
 QLabel* makeLabel(QWidget* parent, int index, const QString& text, const QRect& twips, bool caption) {
-    auto* label = new QLabel(text, parent);
+    // A value too wide for its place is drawn smaller, or cut with "…", never cut off unseen.
+    QLabel* label = caption ? new QLabel(parent) : new CaptionLabel(index, parent);
+    label->setText(text);
+    label->setWordWrap(false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setObjectName(QStringLiteral("Label15(%1)").arg(index));
     label->setFont(ProgramFont(QStringLiteral("宋体"), caption ? 10.5 : 9, caption));
     if (!caption) {
@@ -200,17 +204,15 @@ void AccountReportTab::fillReport(const AccountReportScope& scope, double chartT
         Recordset listed = AccountReportEntries(Database::ofProgramFolder(), scope);
         const int records = listed.RecordCount();
         // Summed from the amounts as stored, in cents, before the list lays them out as money.
-        qint64 listedCents = 0;
+        AmountSum listedSum;
         for (listed.MoveFirst(); !listed.IsEOF(); listed.MoveNext())
-            listedCents += RoundToCents(AmountValue(listed.Value(AmountColumn - 1)));
+            listedSum.add(AmountValue(listed.Value(AmountColumn - 1)));
         FillGridFromRecordset(*MS21, listed);
         TrimTrailingEmptyRow(*MS21);
         // Each fill starts from the row's own columns: a large sum of an earlier fill widened one.
         setupTotalsRow();
         totalsRow->setTextMatrix(0, 1, QStringLiteral("总计：%1次记录").arg(records));
-        totalsRow->setTextMatrix(0, 4,
-                                 QStringLiteral("总额：") +
-                                     FormatNumberText(CentsToAmount(listedCents), MoneyFormat::Yuan1));
+        totalsRow->setTextMatrix(0, 4, QStringLiteral("总额：") + listedSum.text(MoneyFormat::Yuan1));
 
         // Over every date the list holds every entry the figures count; kept to a period, the figures
         // are added up by the database. A chart of other figures never stays when that fails.
@@ -221,10 +223,9 @@ void AccountReportTab::fillReport(const AccountReportScope& scope, double chartT
         totalsRow->setTextMatrix(0, 2, QStringLiteral("项目数：%1").arg(figures.items));
         totalsRow->setTextMatrix(0, 3, QStringLiteral("成员数：%1").arg(figures.members));
         FitTotalsRow(*totalsRow);
-        AmountLabel->setText(figures.totalCents
-                                 ? FormatNumberText(CentsToAmount(*figures.totalCents), MoneyFormat::Yuan2) +
-                                       QStringLiteral("元")
-                                 : QStringLiteral("0.00元"));
+        AmountLabel->setText(figures.total.isEmpty()
+                                 ? QStringLiteral("0.00元")
+                                 : figures.total.text(MoneyFormat::Yuan2) + QStringLiteral("元"));
 
         FormatMoneyColumn(*MS21, AmountColumn, MoneyFormat::Yuan2);
         DailyTotalsLineChart(*LineChart, figures.days, chartTop);

@@ -55,27 +55,44 @@ GridSave NewTransfersSave() {
 
 void TransfersTab::setButtonStates(int command) {
     panel_.Buttons.SetStates(command);
+    showDeleteState();
+}
+
+void TransfersTab::showDeleteState() {
+    const int row = MS20->Row();
+    const bool stored = rowChosen_ && row >= 1 && MS20->RowRecord(row) != GridCells::NoRecord;
+    buttons[1]->setEnabled(stored);
+    captions[1]->setEnabled(stored);
 }
 
 void TransfersTab::AddTransferRow() {
+    // 删除 closes until the user chooses a stored transfer again.
+    rowChosen_ = false;
     setButtonStates(AddCommand);
     AddGridInputRow(*MS20, form_.NewRows.NewRowCount, {1, 2, 3, 4}, Text36Editing);
 }
 
 void TransfersTab::DeleteTransfer() {
     // A grid not yet clicked shows no chosen row: the current row is only where the fill left it.
-    if (!MS20->isEnabled() || !rowChosen_) return;
+    if (!rowChosen_) return;
     GridDelete options;
     options.editor = Text36Editing;
     // A row 增加 opened stays until a save stores it or the tab is opened again.
     options.removeUnsavedRow = false;
     options.alsoInTransaction = [](Recordset& transfer) { bookTransfer(transfer, BookingMove::Delete); };
-    DeleteRecordAtGridRow(*MS20, Database::ofProgramFolder(), options);
+    if (DeleteRecordAtGridRow(*MS20, Database::ofProgramFolder(), options) == GridDeleteOutcome::Deleted) {
+        // The row that takes the deleted one's place was never chosen.
+        rowChosen_ = false;
+        // With no stored transfer left and no row opened, nothing is left to click until 增加.
+        if (form_.NewRows.NewRowCount == 0 && !listsStoredTransfers()) MS20->setEnabled(false);
+    }
+    showDeleteState();
 }
 
 void TransfersTab::SaveNewTransfers() {
     Text36Editing->Hide();
     panel_.Buttons.SetStatesKeepingOwn(SaveCommand);
+    showDeleteState();
     if (form_.NewRows.NewRowCount == 0) {
         setButtonStates(SaveCommand);
         return;
@@ -91,9 +108,13 @@ void TransfersTab::SaveNewTransfers() {
     };
     // Every new row is checked before any is stored, so a refused save stores none of them and the count
     // still names exactly the rows a later save is to store; 保存 stays open for that save.
-    if (RewriteTableFromGrid(*MS20, Text36Editing, Database::ofProgramFolder(), save).kind !=
-        GridSaveOutcome::Kind::Saved)
+    const GridSaveOutcome outcome =
+        RewriteTableFromGrid(*MS20, Text36Editing, Database::ofProgramFolder(), save);
+    if (outcome.chosenRowDropped) rowChosen_ = false;
+    if (outcome.kind != GridSaveOutcome::Kind::Saved) {
+        showDeleteState();
         return;
+    }
     form_.NewRows.NewRowCount = 0;
     setButtonStates(SaveCommand);
 }

@@ -161,7 +161,16 @@ void TransfersTab::ShowTransfersTab() {
     // Every stored amount shows as money, whether or not its transfer has a date.
     FormatMoneyColumn(*MS20, AmountColumn, AmountPattern);
     TrimTrailingEmptyRow(*MS20);
+    // A stored transfer is chosen for 删除 by a click; an empty list takes none until 增加.
+    MS20->setEnabled(listsStoredTransfers());
+    showDeleteState();
     drawChart();
+}
+
+bool TransfersTab::listsStoredTransfers() const {
+    for (int row = 1; row < MS20->Rows(); ++row)
+        if (MS20->RowRecord(row) != GridCells::NoRecord) return true;
+    return false;
 }
 
 void TransfersTab::drawChart() {
@@ -179,6 +188,7 @@ void TransfersTab::drawChart() {
 
 void TransfersTab::EditTransferCell() {
     rowChosen_ = true;
+    showDeleteState();
     // The save stores only the rows added since the last one: a stored transfer is never rewritten, so
     // its cells take no edit that a save would report stored and leave out.
     const bool added = MS20->RowRecord(MS20->Row()) == GridCells::NoRecord;

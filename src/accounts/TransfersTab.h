@@ -64,8 +64,11 @@ public:
 private:
     // What the command of that Image6 index does to the three buttons.
     void setButtonStates(int command);
+    // 删除 open exactly while the user has chosen a row that shows a stored transfer.
+    void showDeleteState();
     // Both flow charts from 转账表: what left each account, then what reached it.
     void drawChart();
+    bool listsStoredTransfers() const;
 
     SharedForm& form_;
     EditableGridPanel panel_;

@@ -1,9 +1,8 @@
 #include "bookkeeping/EntryTotals.h"
 
 #include "bookkeeping/EntrySide.h"
+#include "data/AmountSum.h"
 #include "data/DistinctNames.h"
-#include "data/FormatNumberText.h"
-#include "data/MoneyText.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 
@@ -15,16 +14,13 @@ QStringList EntryTotalsTexts(const EntrySide& side, Recordset& records) {
     const int amount = records.FieldIndex(EntryBoxFields[AmountBox]);
     const int account = records.FieldIndex(EntryBoxFields[AccountBox]);
     std::array<DistinctNames, 3> distinct;
-    qint64 cents = 0;
-    bool anyAmount = false;
+    AmountSum sum;
     for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
         distinct[0].add(records, item);
         distinct[1].add(records, payer);
         distinct[2].add(records, account);
         const QVariant value = records.Value(amount);
-        if (value.isNull()) continue;
-        anyAmount = true;
-        cents += RoundToCents(AmountValue(value));
+        if (!value.isNull()) sum.add(AmountValue(value));
     }
     QStringList texts;
     texts << QStringLiteral("%1天(次)记录").arg(records.RecordCount());
@@ -32,9 +28,7 @@ QStringList EntryTotalsTexts(const EntrySide& side, Recordset& records) {
     texts << QStringLiteral("成员总数：%1").arg(distinct[1].count());
     // No amount at all leaves the sum without a value, and its cell empty: "元" alone would read as
     // a figure gone missing.
-    texts << (anyAmount
-                  ? FormatNumberText(CentsToAmount(cents), QStringLiteral("￥#,###.0")) + QStringLiteral("元")
-                  : QString());
+    texts << (sum.isEmpty() ? QString() : sum.text(QStringLiteral("￥#,###.0")) + QStringLiteral("元"));
     texts << QStringLiteral("账户总数：%1").arg(distinct[2].count());
     texts << QString();
     return texts;

@@ -17,24 +17,24 @@ ReportDays ReadReportDays(const Database& database, const ReportPeriod& period) 
     const QString day = entries.field(EntryDateField);
     const QString date = DateScanKey(day, period);
     const QString cents =
-        QStringLiteral("coalesce(sum(%1), 0)").arg(AmountCentsSql(entries.field(EntryAmountField)));
+        QStringLiteral("coalesce(%1, 0)").arg(CentsSumSql(AmountCentsSql(entries.field(EntryAmountField))));
     const QString perDay =
         QStringLiteral("select %5, %2 as 收入, %3 as 支出 from %4 where %1 between ? and ? group by %1")
             .arg(date);
-    const QString sql = QStringLiteral("select %3, sum(收入), sum(支出) from (%1 union all %2) "
-                                       "group by %3 order by %3")
+    const QString sql = QStringLiteral("select %3, %4, %5 from (%1 union all %2) group by %3 order by %3")
                             .arg(perDay.arg(cents, QStringLiteral("0"), ReportIncomeTable, day),
-                                 perDay.arg(QStringLiteral("0"), cents, ReportExpenseTable, day), day);
+                                 perDay.arg(QStringLiteral("0"), cents, ReportExpenseTable, day), day,
+                                 CentsSumSql(QStringLiteral("收入")), CentsSumSql(QStringLiteral("支出")));
     Statement days(database.connection().handle(), sql);
     days.bindAll({period.from, period.to, period.from, period.to});
     ReportDays report;
     while (days.step()) {
         ReportDay& day = report.days.emplace_back();
         day.day = ValueText(days.value(0));
-        day.incomeCents = days.value(1).toLongLong();
-        day.expenseCents = days.value(2).toLongLong();
-        report.incomeCents += day.incomeCents;
-        report.expenseCents += day.expenseCents;
+        day.income = AmountSum::OfCents(days.value(1));
+        day.expense = AmountSum::OfCents(days.value(2));
+        report.income.add(day.income);
+        report.expense.add(day.expense);
     }
     return report;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/AmountSum.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
 #include "data/ReportPeriod.h"
@@ -10,26 +11,26 @@
 class Database;
 
 // One day of the transaction report: the day as stored, and the sums of its income and of its expense
-// entries in cents, 0 for a kind it has none of.
+// entries, 0 for a kind it has none of.
 struct ReportDay {
     QString day;
-    qint64 incomeCents = 0;
-    qint64 expenseCents = 0;
+    AmountSum income;
+    AmountSum expense;
 };
 
 // The days of a period that have entries in either table, each once and in calendar order, with the
 // totals of the whole period.
 struct ReportDays {
     std::vector<ReportDay> days;
-    qint64 incomeCents = 0;
-    qint64 expenseCents = 0;
+    AmountSum income;
+    AmountSum expense;
 };
 
 inline const QString ReportIncomeTable = IncomeTable().name;
 inline const QString ReportExpenseTable = ExpenseTable().name;
 
 // Reads the days of the period, both ends included, summed by the database in cents. Throws
-// DatabaseError when the database can't be read or a sum runs past what cents can count.
+// DatabaseError when the database can't be read.
 ReportDays ReadReportDays(const Database& database, const ReportPeriod& period);
 
 // The item, payer, amount, account and note of every entry of the table on that day, in stored order,

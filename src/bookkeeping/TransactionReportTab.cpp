@@ -3,7 +3,6 @@
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/FormatNumberText.h"
-#include "data/MoneyText.h"
 #include "data/MonthToDateRange.h"
 #include "platform/CaptionLabel.h"
 #include "platform/FaultReport.h"
@@ -52,8 +51,8 @@ QGroupBox* whiteFrame(const QString& caption, int index, QWidget* parent, const 
     return frame;
 }
 
-QString totalText(qint64 cents) {
-    return FormatNumberText(CentsToAmount(cents), TotalsFormat);
+QString totalText(const AmountSum& sum) {
+    return sum.text(TotalsFormat);
 }
 
 } // namespace
@@ -140,11 +139,11 @@ bool TransactionReportTab::build(const ReportPeriod& period) {
         const ReportDay& day = report.days[i - 1];
         days.setRowHeight(i, RowHeight);
         days.setTextMatrix(i, 1, day.day);
-        days.setTextMatrix(i, 2, FormatNumberText(CentsToAmount(day.incomeCents), MoneyFormat::Yuan2));
-        days.setTextMatrix(i, 3, FormatNumberText(CentsToAmount(day.expenseCents), MoneyFormat::Yuan2));
+        days.setTextMatrix(i, 2, day.income.text(MoneyFormat::Yuan2));
+        days.setTextMatrix(i, 3, day.expense.text(MoneyFormat::Yuan2));
     }
     days.setRow(1);
-    TotalsRow(days, *Totals, DayListLayout, {totalText(report.incomeCents), totalText(report.expenseCents)});
+    TotalsRow(days, *Totals, DayListLayout, {totalText(report.income), totalText(report.expense)});
     showDay(days.TextMatrix(1, 1), true);
     return true;
 }

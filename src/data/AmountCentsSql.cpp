@@ -34,21 +34,74 @@ void amountCents(sqlite3_context* context, int, sqlite3_value** arguments) {
         sqlite3_result_double(context, value * 100);
 }
 
-} // namespace
+// What centsum() has added so far. SQLite hands it over zeroed: nothing added, exact.
+struct CentsSumState {
+    qint64 cents;
+    long double beyond;
+    bool any;
+    bool pastWholeCents;
+};
 
-void AddAmountCentsFunction(sqlite3* db) {
-    const int code =
-        sqlite3_create_function_v2(db, "cents", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                                   nullptr, amountCents, nullptr, nullptr, nullptr);
+// sum() stops with "integer overflow" where whole cents run out, which would take every figure of a
+// page with it: this one goes on in floating point from there.
+void centsSumStep(sqlite3_context* context, int, sqlite3_value** arguments) {
+    auto* state = static_cast<CentsSumState*>(sqlite3_aggregate_context(context, sizeof(CentsSumState)));
+    if (state == nullptr) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    sqlite3_value* value = arguments[0];
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL) return;
+    state->any = true;
+    qint64 sum = 0;
+    if (!state->pastWholeCents && type == SQLITE_INTEGER &&
+        !__builtin_add_overflow(state->cents, sqlite3_value_int64(value), &sum)) {
+        state->cents = sum;
+        return;
+    }
+    if (!state->pastWholeCents) {
+        state->pastWholeCents = true;
+        state->beyond = static_cast<long double>(state->cents);
+    }
+    state->beyond += type == SQLITE_INTEGER ? static_cast<long double>(sqlite3_value_int64(value))
+                                            : static_cast<long double>(sqlite3_value_double(value));
+}
+
+void centsSumFinal(sqlite3_context* context) {
+    auto* state = static_cast<CentsSumState*>(sqlite3_aggregate_context(context, 0));
+    if (state == nullptr || !state->any)
+        sqlite3_result_null(context);
+    else if (state->pastWholeCents)
+        sqlite3_result_double(context, static_cast<double>(state->beyond));
+    else
+        sqlite3_result_int64(context, state->cents);
+}
+
+void refuseFunction(int code) {
     if (code != SQLITE_OK)
         throw DatabaseError(
             QStringLiteral("无法准备金额的计算（%1）。").arg(QString::fromUtf8(sqlite3_errstr(code))));
+}
+
+} // namespace
+
+void AddAmountCentsFunction(sqlite3* db) {
+    constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    refuseFunction(
+        sqlite3_create_function_v2(db, "cents", 1, flags, nullptr, amountCents, nullptr, nullptr, nullptr));
+    refuseFunction(sqlite3_create_function_v2(db, "centsum", 1, flags, nullptr, nullptr, centsSumStep,
+                                              centsSumFinal, nullptr));
 }
 
 QString AmountCentsSql(const QString& field) {
     return QStringLiteral("cents(%1)").arg(field);
 }
 
+QString CentsSumSql(const QString& cents) {
+    return QStringLiteral("centsum(%1)").arg(cents);
+}
+
 QString AmountSumSql(const QString& field) {
-    return QStringLiteral("sum(%1) / 100.0").arg(AmountCentsSql(field));
+    return QStringLiteral("%1 / 100.0").arg(CentsSumSql(AmountCentsSql(field)));
 }

@@ -5,19 +5,27 @@
 struct sqlite3;
 
 // Every figure that adds records up adds each amount as the cent it is shown as: rounded as a decimal,
-// half away from zero, and summed in whole cents. The rule is one SQL function of every connection,
-// cents(amount), which gives the cents that RoundToCents(AmountValue(amount)) gives a record read one by
-// one: a stored 1.005, held as the double 1.00499999999999989..., counts the cent 1.01 it reads as;
-// a whole number counts its cents; a text counts the cents of the number it begins with; no value gives
-// no value. An amount no count of cents can hold (beyond 2^46 yuan) counts its value times 100 as a
-// floating-point number, so that a sum still says roughly what is there.
+// half away from zero, and summed in whole cents. The rule is two SQL functions of every connection.
+// cents(amount) gives the cents that RoundToCents(AmountValue(amount)) gives a record read one by one: a
+// stored 1.005, held as the double 1.00499999999999989..., counts the cent 1.01 it reads as; a whole
+// number counts its cents; a text counts the cents of the number it begins with; no value gives no
+// value. An amount no count of cents can hold (beyond 2^46 yuan) counts its value times 100 as a
+// floating-point number, so that a sum still says roughly what is there. centsum(cents) adds them up:
+// exactly, as a whole number, while the sum stays within 64-bit whole numbers; past that, or once a
+// floating-point count joins in, as a floating-point number of cents, so that a sum too large for
+// whole cents is still a figure and never an error. Without any value it gives no value.
 
-// Makes cents() known on the connection; throws DatabaseError when SQLite refuses it.
+// Makes cents() and centsum() known on the connection; throws DatabaseError when SQLite refuses them.
 void AddAmountCentsFunction(sqlite3* db);
 
 // SQL for the cents of an amount field, a whole number: cents(field).
 QString AmountCentsSql(const QString& field);
 
-// SQL for the sum of the field's amounts in yuan, added up as cents so that it is exact to the cent:
-// "sum(cents(field)) / 100.0", no value when no amount is there.
+// SQL for the sum of an expression of cents (AmountCentsSql, or what is made of them): centsum(cents).
+// Read it with AmountSum::OfCents.
+QString CentsSumSql(const QString& cents);
+
+// SQL for the sum of the field's amounts in yuan, added up as cents so that it is exact to the cent
+// wherever a double can tell the cents apart: "centsum(cents(field)) / 100.0", no value when no amount
+// is there.
 QString AmountSumSql(const QString& field);

@@ -1,9 +1,11 @@
 #include "data/AmountSum.h"
 
+#include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
+#include "data/NumericValue.h"
+#include "data/ValueText.h"
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -18,22 +20,102 @@ std::optional<qint64> centsOf(double amount) {
     return AmountCents(amount);
 }
 
+// Whole cents as plain decimal digits, every cent kept: "-12.05".
+QString decimalOfCents(qint64 cents) {
+    // The magnitude of the smallest 64-bit number is no 64-bit number.
+    const quint64 magnitude = cents < 0 ? 0 - quint64(cents) : quint64(cents);
+    QString text = QString::number(magnitude / 100) + QLatin1Char('.') +
+                   QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
+    return cents < 0 ? QLatin1Char('-') + text : text;
+}
+
 } // namespace
 
+AmountSum AmountSum::OfCents(const QVariant& cents) {
+    AmountSum sum;
+    if (cents.isNull()) return sum;
+    const bool whole = cents.typeId() == QMetaType::LongLong || cents.typeId() == QMetaType::Int;
+    if (whole)
+        sum.addCents(cents.toLongLong());
+    else
+        sum.addBeyond(IsNumericValue(cents) ? cents.toDouble() / 100 : AmountValue(cents) / 100);
+    return sum;
+}
+
+AmountSum AmountSum::OfCents(qint64 cents) {
+    AmountSum sum;
+    sum.addCents(cents);
+    return sum;
+}
+
 void AmountSum::add(double amount) {
+    const auto cents = centsOf(amount);
+    if (cents)
+        addCents(*cents);
+    else
+        addBeyond(amount);
+}
+
+void AmountSum::addCents(qint64 cents) {
+    any_ = true;
+    qint64 sum = 0;
+    if (exact_ && !__builtin_add_overflow(cents_, cents, &sum)) {
+        cents_ = sum;
+        return;
+    }
+    addBeyond(CentsToAmount(cents));
+}
+
+void AmountSum::addBeyond(double amount) {
+    any_ = true;
     if (exact_) {
-        const auto cents = centsOf(amount);
-        qint64 sum = 0;
-        if (cents && !__builtin_add_overflow(cents_, *cents, &sum)) {
-            cents_ = sum;
-            return;
-        }
         exact_ = false;
         inexact_ = CentsToAmount(cents_);
     }
     inexact_ += amount;
 }
 
+void AmountSum::add(const AmountSum& other) {
+    if (other.isEmpty()) return;
+    if (other.exact_)
+        addCents(other.cents_);
+    else
+        addBeyond(other.inexact_);
+}
+
+AmountSum AmountSum::minus(const AmountSum& other) const {
+    AmountSum difference = *this;
+    difference.any_ = any_ || other.any_;
+    qint64 cents = 0;
+    if (exact_ && other.exact_ && !__builtin_sub_overflow(cents_, other.cents_, &cents)) {
+        difference.cents_ = cents;
+        return difference;
+    }
+    difference.exact_ = false;
+    difference.inexact_ = value() - other.value();
+    return difference;
+}
+
 double AmountSum::value() const {
     return exact_ ? CentsToAmount(cents_) : inexact_;
+}
+
+std::optional<qint64> AmountSum::cents() const {
+    if (!exact_) return std::nullopt;
+    return cents_;
+}
+
+QString AmountSum::plainText() const {
+    if (!exact_) return ValueText(inexact_);
+    QString text = decimalOfCents(cents_);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+QString AmountSum::text(const QString& pattern) const {
+    if (exact_) return FormatNumberText(decimalOfCents(cents_), pattern);
+    if (!std::isfinite(inexact_)) return ValueText(inexact_);
+    return FormatNumberText(inexact_, pattern);
 }

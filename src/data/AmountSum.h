@@ -1,19 +1,46 @@
 #pragma once
 
+#include <QString>
+#include <QVariant>
 #include <QtGlobal>
+#include <optional>
 
 // A sum of amounts taken in whole cents, so that however many amounts it adds, it is exactly the
 // decimal their cents make: added as doubles, 65 amounts of 7.45 come to 484.2499999999995, which a
 // total shown to the tenth would round down. An amount off the cent counts rounded to it, as every
-// stored amount is. An amount no count of cents can hold (beyond 2^46 yuan, or no finite number)
-// leaves nothing exact to keep, and the sum goes on in doubles from there.
+// stored amount is. An amount no count of cents can hold (beyond 2^46 yuan, or no finite number), or a
+// sum past what 64-bit whole cents hold, leaves nothing exact to keep, and the sum goes on in doubles
+// from there: it is still a figure, never an error.
 class AmountSum {
 public:
+    // What the database added up with CentsSumSql: whole cents, or past them a floating-point number of
+    // cents. No value adds nothing.
+    static AmountSum OfCents(const QVariant& cents);
+    static AmountSum OfCents(qint64 cents);
+
     void add(double amount);
+    void add(const AmountSum& other);
+    // This sum less the other.
+    AmountSum minus(const AmountSum& other) const;
+
+    // Whether nothing has been added, not even 0.
+    bool isEmpty() const { return !any_; }
+    // In yuan.
     double value() const;
+    // In whole cents, while the sum is held exactly.
+    std::optional<qint64> cents() const;
+    // Laid out by a digit pattern (FormatNumberText): to the cent while the sum is held exactly, else as
+    // the number it is. A sum beyond every finite number reads as ValueText writes it ("inf").
+    QString text(const QString& pattern) const;
+    // As ValueText writes a number: plain decimal without separators or trailing zeros ("1234.5", "300").
+    QString plainText() const;
 
 private:
+    void addCents(qint64 cents);
+    void addBeyond(double amount);
+
     qint64 cents_ = 0;
     bool exact_ = true;
     double inexact_ = 0;
+    bool any_ = false;
 };

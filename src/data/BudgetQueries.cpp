@@ -22,16 +22,16 @@ QString inMonth(const SchemaTable& table, int datePlace) {
 // The sums of `amount` grouped by `name` over the rows the condition keeps.
 BudgetSums sumsBy(const Database& database, const SchemaTable& table, int name, int amount,
                   const QString& condition, const QVariantList& parameters) {
-    Recordset sums = OpenQuery(
-        database,
-        QStringLiteral("select %1, sum(%2) from %3 where %4 group by %1")
-            .arg(field(table, name), AmountCentsSql(table.field(amount)), QuotedName(table.name), condition),
-        parameters);
+    Recordset sums = OpenQuery(database,
+                               QStringLiteral("select %1, %2 from %3 where %4 group by %1")
+                                   .arg(field(table, name), CentsSumSql(AmountCentsSql(table.field(amount))),
+                                        QuotedName(table.name), condition),
+                               parameters);
     BudgetSums found;
     for (sums.MoveFirst(); !sums.IsEOF(); sums.MoveNext()) {
         const QVariant cents = sums.Value(1);
         if (!sums.Value(0).isNull() && !cents.isNull())
-            found[BudgetNameKey(sums.Value(0).toString())] = cents.toLongLong();
+            found[BudgetNameKey(sums.Value(0).toString())] = AmountSum::OfCents(cents);
     }
     return found;
 }
@@ -68,16 +68,14 @@ std::vector<NamedBudgetSum> MonthBudgetTotals(const Database& database, const QS
                  QuotedName(budget.name) + QLatin1Char('.') + field(budget, BudgetMajorCategoryField));
     Recordset sums = OpenQuery(
         database,
-        QStringLiteral(
-            "select %1, sum(%2) from %3 where %4 group by %1 order by %5 is null, %5, min(_rowid_)")
-            .arg(field(budget, BudgetMajorCategoryField), AmountCentsSql(budget.field(BudgetAmountField)),
-                 QuotedName(budget.name), inMonth(budget, BudgetDateField), place),
+        QStringLiteral("select %1, %2 from %3 where %4 group by %1 order by %5 is null, %5, min(_rowid_)")
+            .arg(field(budget, BudgetMajorCategoryField),
+                 CentsSumSql(AmountCentsSql(budget.field(BudgetAmountField))), QuotedName(budget.name),
+                 inMonth(budget, BudgetDateField), place),
         {month});
     std::vector<NamedBudgetSum> totals;
     for (sums.MoveFirst(); !sums.IsEOF(); sums.MoveNext()) {
-        const QVariant cents = sums.Value(1);
-        totals.push_back({sums.Value(0).toString(),
-                          cents.isNull() ? std::nullopt : std::optional<qint64>(cents.toLongLong())});
+        totals.push_back({sums.Value(0).toString(), AmountSum::OfCents(sums.Value(1))});
     }
     return totals;
 }

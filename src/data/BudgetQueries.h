@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/AmountSum.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -13,17 +15,17 @@ class Recordset;
 
 // The reads and the one write of the month budget (预算表) and what it is set against, the month's
 // expenses (支出表). A month is a MonthKey: a row belongs to it when its date's first seven characters
-// equal it. Every name and month is a bound parameter; sums are added up in cents, exact. Each call
+// equal it. Every name and month is a bound parameter; sums are added up in cents (AmountSum). Each call
 // throws DatabaseError.
 
-// A name with the sum of its amounts in cents; no sum when every amount it adds is empty.
+// A name with the sum of its amounts; an empty sum when every amount it adds is empty.
 struct NamedBudgetSum {
     QString name;
-    std::optional<qint64> cents;
+    AmountSum sum;
 };
 
 // Sums by name, looked up with BudgetNameKey; a name whose amounts are all empty is not there.
-using BudgetSums = std::map<QString, qint64>;
+using BudgetSums = std::map<QString, AmountSum>;
 
 // Names compare as the tables' text fields do, without regard to the case of latin letters.
 QString BudgetNameKey(const QString& name);

@@ -114,5 +114,5 @@ QString DescribeSqliteFailure(int code, const QString& detail, const QString& pa
     default:
         break;
     }
-    return QStringLiteral("数据库文件“%1”无法完成这项操作（错误代码 %2）。").arg(name).arg(code);
+    return QStringLiteral("数据库文件“%1”无法完成这项操作（错误代码 %2）。").arg(name, QString::number(code));
 }

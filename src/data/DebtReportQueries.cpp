@@ -21,9 +21,8 @@ LoansInPeriod inPeriod(const SchemaTable& loans, const std::optional<ReportPerio
             {period->from, period->to}};
 }
 
-qint64 cents(const Recordset& sums, int field) {
-    const QVariant value = sums.Value(field);
-    return value.isNull() ? 0 : value.toLongLong();
+AmountSum sumOf(const Recordset& sums, int field) {
+    return AmountSum::OfCents(sums.Value(field));
 }
 
 } // namespace
@@ -40,13 +39,14 @@ Recordset DebtReportRecords(const Database& database, const SchemaTable& loans,
 DebtReportSums DebtReportTotals(const Database& database, const SchemaTable& loans,
                                 const std::optional<ReportPeriod>& period) {
     const LoansInPeriod kept = inPeriod(loans, period);
-    Recordset sums = OpenQuery(database,
-                               QStringLiteral("select sum(%1), sum(%2), sum(%3) from %4%5")
-                                   .arg(AmountCentsSql(loans.field(LoanAmountField)),
-                                        AmountCentsSql(loans.field(LoanRepaidField)),
-                                        LoanOwingCentsSql(loans), QuotedName(loans.name), kept.condition),
-                               kept.parameters);
+    Recordset sums =
+        OpenQuery(database,
+                  QStringLiteral("select %1, %2, %3 from %4%5")
+                      .arg(CentsSumSql(AmountCentsSql(loans.field(LoanAmountField))),
+                           CentsSumSql(AmountCentsSql(loans.field(LoanRepaidField))),
+                           CentsSumSql(LoanOwingCentsSql(loans)), QuotedName(loans.name), kept.condition),
+                  kept.parameters);
     if (sums.RecordCount() == 0) return {};
     sums.MoveFirst();
-    return {cents(sums, 0), cents(sums, 1), cents(sums, 2)};
+    return {sumOf(sums, 0), sumOf(sums, 1), sumOf(sums, 2)};
 }

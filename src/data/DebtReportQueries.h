@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/AmountSum.h"
 #include "data/Recordset.h"
 #include "data/ReportPeriod.h"
 
@@ -18,12 +19,12 @@ struct SchemaTable;
 Recordset DebtReportRecords(const Database& database, const SchemaTable& loans,
                             const std::optional<ReportPeriod>& period);
 
-// What the same loans add up to, in cents, each exact: lent or borrowed (借款金额), repaid (已还款), and
-// still owed, a loan without a remainder owing its whole amount. An amount a loan lacks adds nothing.
+// What the same loans add up to, each in cents: lent or borrowed (借款金额), repaid (已还款), and still
+// owed, a loan without a remainder owing its whole amount. An amount a loan lacks adds nothing.
 struct DebtReportSums {
-    qint64 amountCents = 0;
-    qint64 repaidCents = 0;
-    qint64 owingCents = 0;
+    AmountSum amount;
+    AmountSum repaid;
+    AmountSum owing;
 };
 DebtReportSums DebtReportTotals(const Database& database, const SchemaTable& loans,
                                 const std::optional<ReportPeriod>& period);

@@ -27,19 +27,20 @@ qlonglong EntryCount(const Database& database, const SchemaTable& entries) {
     return count.step() ? count.integer(0) : 0;
 }
 
-qint64 MonthAmountCents(const Database& database, const SchemaTable& entries, const QString& monthKey) {
+AmountSum MonthAmountSum(const Database& database, const SchemaTable& entries, const QString& monthKey) {
     // Every text that begins with the key lies between the key and the key with its last character
     // raised, so the date index finds the month's rows without reading the whole table.
     QString after = monthKey;
     after.back() = QChar(after.back().unicode() + 1);
     const QString day = entries.field(EntryDateField);
-    Recordset rs = OpenQuery(
-        database,
-        QStringLiteral("select %1 as %2 from %3 where %4 >= ? and %4 < ? and substr(%4, 1, 7) = ?")
-            .arg(AmountSumSql(entries.field(EntryAmountField)), SumField, QuotedName(entries.name), day),
-        {monthKey, after, monthKey});
-    if (rs.IsEOF()) return 0;
-    return RoundToCents(AmountValue(rs.Value(0)));
+    Recordset rs =
+        OpenQuery(database,
+                  QStringLiteral("select %1 as %2 from %3 where %4 >= ? and %4 < ? and substr(%4, 1, 7) = ?")
+                      .arg(CentsSumSql(AmountCentsSql(entries.field(EntryAmountField))), SumField,
+                           QuotedName(entries.name), day),
+                  {monthKey, after, monthKey});
+    if (rs.IsEOF()) return {};
+    return AmountSum::OfCents(rs.Value(0));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/AmountSum.h"
 #include "data/CategoryTotals.h"
 #include "data/DailyTotals.h"
 #include "data/Recordset.h"
@@ -22,8 +23,8 @@ Recordset EntryRecord(const Database& database, const SchemaTable& entries, qint
 // How many entries the table holds.
 qlonglong EntryCount(const Database& database, const SchemaTable& entries);
 
-// The sum in cents of the amounts of the entries dated in the month "YYYY-MM" (0 without any).
-qint64 MonthAmountCents(const Database& database, const SchemaTable& entries, const QString& monthKey);
+// The sum of the amounts of the entries dated in the month "YYYY-MM"; empty without any.
+AmountSum MonthAmountSum(const Database& database, const SchemaTable& entries, const QString& monthKey);
 
 // The sums of the amounts of the twelve months of the year, January first; a month without amounts
 // sums 0.

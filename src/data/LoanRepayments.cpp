@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/FieldKind.h"
+#include "data/FormatNumberText.h"
 #include "data/LoanQueries.h"
 #include "data/LoanTables.h"
 #include "data/MoneyText.h"
@@ -43,8 +44,14 @@ qint64 repaidCents(Connection& connection, const LoanTables& tables, const LoanL
     // cents (1.005) counts what the account was moved by, where binary arithmetic in SQL would take a
     // cent less.
     qint64 repaid = 0;
-    while (amounts.step())
+    while (amounts.step()) {
         repaid += centsOf(amounts.value(0));
+        // Checked at every step, so that no count of repayments runs the sum past the cents.
+        if (std::llabs(repaid) > LargestAmountCents)
+            throw DatabaseError(
+                QStringLiteral("这笔借款的还款合计超出了能精确到分保存的范围（最大 %1）。")
+                    .arg(FormatNumberText(CentsToAmount(LargestAmountCents), MoneyFormat::Grouped2)));
+    }
     return repaid;
 }
 

@@ -1,5 +1,6 @@
 #include "data/MemberDebtSeries.h"
 
+#include "data/AmountCentsSql.h"
 #include "data/Connection.h"
 #include "data/Database.h"
 #include "data/LoanOwingSql.h"
@@ -13,10 +14,10 @@ namespace {
 // loans' field compares names; no value for a member without such loans. Each table is read through
 // once, however many members there are.
 QString owedPerMember(const SchemaTable& loans, const QString& alias, const QString& member) {
-    return QStringLiteral(" left join (select %1 as 成员, sum(%2) / 100.0 as 金额 from %3 group by %1) %4 on "
+    return QStringLiteral(" left join (select %1 as 成员, %2 / 100.0 as 金额 from %3 group by %1) %4 on "
                           "%4.成员 = %5")
-        .arg(QuotedName(loans.field(LoanMemberField)), LoanOwingCentsSql(loans), QuotedName(loans.name),
-             alias, member);
+        .arg(QuotedName(loans.field(LoanMemberField)), CentsSumSql(LoanOwingCentsSql(loans)),
+             QuotedName(loans.name), alias, member);
 }
 
 } // namespace

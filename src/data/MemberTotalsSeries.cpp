@@ -1,6 +1,7 @@
 #include "data/MemberTotalsSeries.h"
 
 #include "data/AmountCentsSql.h"
+#include "data/AmountSum.h"
 #include "data/Connection.h"
 #include "data/Database.h"
 #include "data/NocaseKey.h"
@@ -13,30 +14,30 @@ namespace {
 
 // The cents of each payer's entries, read in one pass over the table however many members there are,
 // keyed as the payer field compares names.
-QHash<QString, qint64> centsByPayer(const Database& database, const SchemaTable& entries) {
+QHash<QString, AmountSum> sumsByPayer(const Database& database, const SchemaTable& entries) {
     const QString payer = QuotedName(entries.field(EntryPayeeField));
     Statement sums(database.connection().handle(),
-                   QStringLiteral("select %1, sum(%2) from %3 where %1 is not null group by %1")
-                       .arg(payer, AmountCentsSql(QuotedName(entries.field(EntryAmountField))),
+                   QStringLiteral("select %1, %2 from %3 where %1 is not null group by %1")
+                       .arg(payer, CentsSumSql(AmountCentsSql(QuotedName(entries.field(EntryAmountField)))),
                             QuotedName(entries.name)));
-    QHash<QString, qint64> cents;
+    QHash<QString, AmountSum> byPayer;
     while (sums.step())
         if (sums.type(1) != Statement::Type::Null)
-            cents[NocaseKey(sums.value(0).toString())] += sums.integer(1);
-    return cents;
+            byPayer[NocaseKey(sums.value(0).toString())].add(AmountSum::OfCents(sums.value(1)));
+    return byPayer;
 }
 
 } // namespace
 
 PairedBarSeries MemberTotalsSeries(const Database& database, const QStringList& names) {
-    const QHash<QString, qint64> income = centsByPayer(database, IncomeTable());
-    const QHash<QString, qint64> expenses = centsByPayer(database, ExpenseTable());
+    const QHash<QString, AmountSum> income = sumsByPayer(database, IncomeTable());
+    const QHash<QString, AmountSum> expenses = sumsByPayer(database, ExpenseTable());
     PairedBarSeries series;
     series.names = names;
     for (const QString& name : names) {
         const QString key = NocaseKey(name);
-        series.first.push_back(double(income.value(key)) / 100.0);
-        series.second.push_back(double(expenses.value(key)) / 100.0);
+        series.first.push_back(income.value(key).value());
+        series.second.push_back(expenses.value(key).value());
     }
     return series;
 }

@@ -59,39 +59,39 @@ bool PlanSums::HasPlans() {
 void PlanSums::readPlanned() {
     plannedRead_ = true;
     const QString name = QuotedName(plans_.field(PlanNameField));
-    Statement statement(
-        database_.connection().handle(),
-        QStringLiteral("select %1, sum(%2) from %3 where %1 is not null group by %1")
-            .arg(name, AmountCentsSql(QuotedName(plans_.field(PlanAmountField))), QuotedName(plans_.name)));
+    Statement statement(database_.connection().handle(),
+                        QStringLiteral("select %1, %2 from %3 where %1 is not null group by %1")
+                            .arg(name, CentsSumSql(AmountCentsSql(QuotedName(plans_.field(PlanAmountField)))),
+                                 QuotedName(plans_.name)));
     while (statement.step())
         if (statement.type(1) != Statement::Type::Null)
-            planned_[NocaseKey(statement.value(0).toString())] += statement.integer(1);
+            planned_[NocaseKey(statement.value(0).toString())].add(AmountSum::OfCents(statement.value(1)));
 }
 
 std::optional<double> PlanSums::Planned(const QString& name) {
     if (!plannedRead_) readPlanned();
     const auto found = planned_.constFind(NocaseKey(name));
     if (found == planned_.constEnd()) return std::nullopt;
-    return double(*found) / 100.0;
+    return found->value();
 }
 
 void PlanSums::readDays() {
     daysRead_ = true;
     const QString date = QuotedName(entries_.field(EntryDateField));
     // A stamp with a time of day counts on its day, as the period's comparison with the next day counts it.
-    Statement statement(
-        database_.connection().handle(),
-        QStringLiteral("select substr(%1, 1, 10) as 日, coalesce(sum(%2), 0) from %3 where %1 is "
-                       "not null group by 日 order by 日")
-            .arg(date, AmountCentsSql(QuotedName(entries_.field(EntryAmountField))),
-                 QuotedName(entries_.name)));
-    qint64 cents = 0;
+    Statement statement(database_.connection().handle(),
+                        QStringLiteral("select substr(%1, 1, 10) as 日, coalesce(%2, 0) from %3 where %1 is "
+                                       "not null group by 日 order by 日")
+                            .arg(date,
+                                 CentsSumSql(AmountCentsSql(QuotedName(entries_.field(EntryAmountField)))),
+                                 QuotedName(entries_.name)));
+    AmountSum sum;
     while (statement.step()) {
         days_.push_back(statement.value(0).toString());
-        upTo_.push_back(cents);
-        cents += statement.integer(1);
+        upTo_.push_back(sum);
+        sum.add(AmountSum::OfCents(statement.value(1)));
     }
-    upTo_.push_back(cents);
+    upTo_.push_back(sum);
 }
 
 std::optional<double> PlanSums::Reached(const QString& start, const QString& end) {
@@ -101,7 +101,7 @@ std::optional<double> PlanSums::Reached(const QString& start, const QString& end
     const auto from = std::lower_bound(days_.begin(), days_.end(), bounds->first) - days_.begin();
     const auto to = std::lower_bound(days_.begin(), days_.end(), bounds->second) - days_.begin();
     if (to <= from) return std::nullopt;
-    return double(upTo_[size_t(to)] - upTo_[size_t(from)]) / 100.0;
+    return upTo_[size_t(to)].minus(upTo_[size_t(from)]).value();
 }
 
 std::optional<double> PlanProgress(const Database& database, const SchemaTable& entries, const QString& start,

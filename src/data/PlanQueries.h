@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/AmountSum.h"
 #include "data/PairedBarSeries.h"
 #include "data/Recordset.h"
 #include "data/Statement.h"
@@ -44,13 +45,13 @@ private:
     const SchemaTable& plans_;
     const SchemaTable& entries_;
     Statement any_;
-    // The cents of the plans of each name that hold an amount, keyed as the name field compares names.
-    QHash<QString, qint64> planned_;
+    // The sum of the plans of each name that hold an amount, keyed as the name field compares names.
+    QHash<QString, AmountSum> planned_;
     bool plannedRead_ = false;
-    // The days that hold entries, in order, and the cents of every entry up to each of them: entry k of
+    // The days that hold entries, in order, and the sum of every entry up to each of them: entry k of
     // `upTo` is the sum over the days before days_[k].
     std::vector<QString> days_;
-    std::vector<qint64> upTo_;
+    std::vector<AmountSum> upTo_;
     bool daysRead_ = false;
 };
 

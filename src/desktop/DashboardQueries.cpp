@@ -44,7 +44,6 @@ std::optional<double> EntryTotal(const Database& database, const SchemaTable& en
 }
 
 std::optional<double> LoanOwingTotal(const Database& database, const SchemaTable& loans) {
-    return total(
-        database,
-        QStringLiteral("select sum(%1) / 100.0 as 总金额 from %2").arg(LoanOwingCentsSql(loans), loans.name));
+    return total(database, QStringLiteral("select %1 / 100.0 as 总金额 from %2")
+                               .arg(CentsSumSql(LoanOwingCentsSql(loans)), loans.name));
 }

@@ -5,10 +5,8 @@
 #include "data/DatabaseError.h"
 #include "data/DebtReportQueries.h"
 #include "data/MemberDebtSeries.h"
-#include "data/MoneyText.h"
 #include "data/MonthToDateRange.h"
 #include "data/ProgramSchema.h"
-#include "data/ValueText.h"
 #include "loans/LoanSide.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FaultReport.h"
@@ -55,8 +53,8 @@ GridLayout listLayout(const LoanSide& side) {
 }
 
 // A sum beside its caption as a plain number: no currency sign, no separators, no fixed decimals.
-QString plainSum(const char* caption, qint64 cents) {
-    return QString::fromUtf8(caption) + ValueText(CentsToAmount(cents));
+QString plainSum(const char* caption, const AmountSum& sum) {
+    return QString::fromUtf8(caption) + sum.plainText();
 }
 
 } // namespace
@@ -161,8 +159,8 @@ void DebtReportTab::fillReport(const LoanSide& side, const std::optional<ReportP
         // Added up from the loans as stored, in cents, so that a loan without a remainder is counted as
         // owing its whole amount where its cell stays blank.
         const DebtReportSums sums = DebtReportTotals(database, loans, period);
-        writeSums({plainSum("借：", sums.amountCents), plainSum("还：", sums.repaidCents),
-                   plainSum("余：", sums.owingCents)});
+        writeSums(
+            {plainSum("借：", sums.amount), plainSum("还：", sums.repaid), plainSum("余：", sums.owing)});
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }

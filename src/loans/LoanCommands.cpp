@@ -10,7 +10,6 @@
 #include "data/TransactionScope.h"
 #include "data/ValueText.h"
 #include "loans/LoanSide.h"
-#include "platform/FaultReport.h"
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
 #include "services/AddGridInputRow.h"
@@ -21,8 +20,11 @@
 #include "services/RewriteTableFromGrid.h"
 #include "services/SharedForm.h"
 #include "services/ShowCommandNotice.h"
+#include "services/ShowRecordInGridRow.h"
 
 #include <QLineEdit>
+#include <optional>
+#include <utility>
 
 // The six commands of a loans tab. A loan books its amount to its account when it is first stored,
 // and each repayment books its own; a delete moves back what it booked, and a save that changes a
@@ -80,11 +82,12 @@ GridSave repaymentsSave(const LoanSide& side) {
 
 // The loan a repayment save stores under, as the loans grid's row shows it: its record, the fields the
 // grid fingerprints its rows over, and the row's fingerprint. Once stored, the loan's new record and the
-// fingerprint it was stored with.
+// fingerprint it was stored with, and the record as it was written, for its row to show.
 struct ShownLoan {
     qint64 record;
     QStringList fields;
     quint64 fingerprint;
+    std::optional<Recordset> stored{};
 };
 
 // The new repayments stored under the loan, which is written anew with what it has repaid. Nothing is
@@ -120,6 +123,7 @@ GridWrite writeRepayments(const Database& database, const LoanTables& tables, Sh
     scope.commit();
     loan.record = stored->loan;
     loan.fingerprint = loanFingerprint;
+    loan.stored = rewritten;
     return written;
 }
 
@@ -176,19 +180,24 @@ bool LoanTab::SaveLoans() {
     loanPanel_.Buttons.SetStatesKeepingOwn(side_.firstCommand + 2);
     const LoanTables& tables = side_.tables;
     GridSave save = loansSave(tables.loans);
-    save.alsoInTransaction = [&tables](const std::vector<SavedGridRow>& rows) {
+    // Each stored loan as it was written: its remainder follows its amount and what it repaid.
+    std::vector<std::pair<int, Recordset>> stored;
+    save.alsoInTransaction = [&tables, &stored](const std::vector<SavedGridRow>& rows) {
         for (const SavedGridRow& row : rows) {
             if (row.isNew)
                 BookAccountAmount(Database::ofProgramFolder(), tables.loanBooking, BookingMove::Store,
                                   ValueText(row.values[SavedAccount]), row.values[SavedAmount]);
             else
                 bookLoanEdit(tables.loanBooking, row);
+            stored.emplace_back(row.row, LoanRecord(Database::ofProgramFolder(), tables.loans, row.record));
         }
     };
     // A refused save has said why and leaves 保存 open for the save after the mend.
     if (RewriteTableFromGrid(*Loans, LoanEditing, Database::ofProgramFolder(), save).kind !=
         GridSaveOutcome::Kind::Saved)
         return false;
+    for (const auto& [row, loan] : stored)
+        if (loan.RecordCount() == 1) ShowRecordInGridRow(*Loans, row, loan);
     form_.NewRows.NewRowCount = 0;
     loanPanel_.Buttons.SetStates(side_.firstCommand + 2);
     // The repayments listed for a new row are those of the loan it is now: none yet.
@@ -202,7 +211,7 @@ bool LoanTab::DeleteRepayment() {
     if (!repaymentChosen_) return false;
     const int loanRow = repaymentsLoanRow();
     const LoanTables& tables = side_.tables;
-    qint64 rewrittenLoan = GridCells::NoRecord;
+    std::optional<Recordset> rewrittenLoan;
     GridDelete options;
     options.editor = RepaymentEditing;
     options.alsoInTransaction = [&](Recordset& repayment) {
@@ -212,20 +221,15 @@ bool LoanTab::DeleteRepayment() {
         Recordset loan = LoanRecord(Database::ofProgramFolder(), tables.loans, repaymentsLoan_);
         if (loanRow < 1 || loan.RecordCount() != 1 || !RowShowsRecord(*Loans, loanRow, loan))
             throw DatabaseError(LoanChangedNotDeleted);
-        rewrittenLoan = RewriteRepaidAmounts(tables, loan, repayment.RecordId());
+        RewriteRepaidAmounts(tables, loan, repayment.RecordId());
+        rewrittenLoan = loan;
     };
     const GridDeleteOutcome outcome =
         DeleteRecordAtGridRow(*Repayments, Database::ofProgramFolder(), options);
-    if (outcome != GridDeleteOutcome::Deleted) return false;
-    // The loan's row goes on standing for it, now stored anew with what it repaid.
-    try {
-        Recordset loan = LoanRecord(Database::ofProgramFolder(), tables.loans, rewrittenLoan);
-        Loans->setRowRecord(loanRow, rewrittenLoan,
-                            RecordFingerprint(loan, Loans->RecordSource().readFields));
-    } catch (const DatabaseError& error) {
-        ShowFault(error);
-    }
-    repaymentsLoan_ = rewrittenLoan;
+    if (outcome != GridDeleteOutcome::Deleted || !rewrittenLoan) return false;
+    // The loan's row goes on standing for it, now stored anew with what it repaid, and shows that.
+    ShowRecordInGridRow(*Loans, loanRow, *rewrittenLoan);
+    repaymentsLoan_ = rewrittenLoan->RecordId();
     return true;
 }
 
@@ -248,8 +252,11 @@ bool LoanTab::SaveRepayments() {
     // The row the trimmed row slides onto was never chosen.
     if (outcome.chosenRowDropped) repaymentChosen_ = false;
     if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
-    // The loan's row goes on standing for it, now stored anew with what it repaid.
-    Loans->setRowRecord(loanRow, loan.record, loan.fingerprint);
+    // The loan's row goes on standing for it, now stored anew with what it repaid, and shows that.
+    if (loan.stored)
+        ShowRecordInGridRow(*Loans, loanRow, *loan.stored);
+    else
+        Loans->setRowRecord(loanRow, loan.record, loan.fingerprint);
     repaymentsLoan_ = loan.record;
     form_.NewRows.NewRepaymentRowCount = 0;
     repaymentPanel_.Buttons.SetStates(side_.firstCommand + 5);

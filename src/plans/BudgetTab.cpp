@@ -6,7 +6,6 @@
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/EditedNumberText.h"
-#include "data/MoneyText.h"
 #include "data/MonthKey.h"
 #include "data/ProgramSchema.h"
 #include "data/ValueText.h"
@@ -51,15 +50,11 @@ void fillNames(GridControl& grid, const QStringList& names) {
     }
 }
 
-QString centsText(qint64 cents) {
-    return ValueText(CentsToAmount(cents));
-}
-
 // The sum found for the name, as plain number text; the empty text for none.
 QString sumText(const BudgetSums& sums, const QString& name) {
     if (name.isEmpty()) return {};
     const auto found = sums.find(BudgetNameKey(name));
-    return found == sums.end() ? QString() : centsText(found->second);
+    return found == sums.end() ? QString() : found->second.plainText();
 }
 
 QStringList subcategoryNames(const QString& category) {
@@ -173,7 +168,7 @@ void BudgetTab::BudgetTotalsFill(int margin) {
             names << total.name;
         fillNames(*MSF1, names);
         for (size_t i = 0; i < totals.size(); ++i)
-            if (totals[i].cents) MSF1->setTextMatrix(int(i) + 1, 2, centsText(*totals[i].cents));
+            if (!totals[i].sum.isEmpty()) MSF1->setTextMatrix(int(i) + 1, 2, totals[i].sum.plainText());
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }

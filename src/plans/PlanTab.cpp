@@ -135,7 +135,7 @@ void PlanTab::fillTotalsRow() {
     }
     ::TotalsRow(*Grid, *TotalsRow, PlanGridLayout,
                 {QStringLiteral("计划总数：%1").arg(plans), QString(),
-                 QStringLiteral("总额：") + FormatNumberText(sum.value(), MoneyFormat::Yuan2)});
+                 QStringLiteral("总额：") + sum.text(MoneyFormat::Yuan2)});
     TotalsRow->setTextMatrix(0, 1, QStringLiteral("总计："));
     TotalsRow->setTop(side_.totalsTop);
     TotalsRow->setHeight(285);

@@ -1,6 +1,8 @@
 #include "platform/CaptionLabel.h"
 
+#include "platform/FittedText.h"
 #include "platform/MouseSignals.h"
+
 #include <QFontInfo>
 #include <QPainter>
 #include <QPalette>
@@ -38,17 +40,25 @@ void CaptionLabel::setBackgroundColour(const QColor& colour) {
 void CaptionLabel::paintEvent(QPaintEvent*) {
     if (text().isEmpty()) return;
     const QRect area = contentsRect();
-    const qreal em = QFontInfo(font()).pixelSize();
-    // The ideographs' em box lies 0.88 em above and 0.12 em below the baseline; resting it on the line
-    // keeps every character whole.
-    const qreal baseline = 0.88 * em;
 
     QString shown = text();
     shown.remove(QLatin1Char('\r'));
+    QFont shownFont = font();
+    // A line that may not wrap is drawn smaller where it is too wide, or cut at its end with "…": a
+    // figure cut off unseen at the label's edge would read as another number.
+    if (!wordWrap() && !shown.contains(QLatin1Char('\n'))) {
+        const FittedText fitted = FitTextToWidth(shown, shownFont, area.width(), this);
+        shown = fitted.text;
+        shownFont = fitted.font;
+    }
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    QTextLayout layout(shown, font());
+    QTextLayout layout(shown, shownFont);
+    const qreal em = QFontInfo(shownFont).pixelSize();
+    // The ideographs' em box lies 0.88 em above and 0.12 em below the baseline; resting it on the line
+    // keeps every character whole.
+    const qreal baseline = 0.88 * em;
     layout.setTextOption(option);
     layout.beginLayout();
     qreal top = 0;

@@ -48,16 +48,17 @@ QVariant storedCell(const GridSnapshot& grid, int row, const GridColumnField& co
     const QString text = cellText(grid, row, column.column);
     // Stored, the text would come back cut short at the NUL character in other programs.
     if (text.contains(QChar(u'\0')))
-        throw Refusal{
-            QStringLiteral("第%1行的%2中有空字符（NUL），没有保存。").arg(row).arg(cellName(grid, column))};
+        throw Refusal{QStringLiteral("第%1行的%2中有空字符（NUL），没有保存。")
+                          .arg(QString::number(row), cellName(grid, column))};
     try {
         return StoredValue(kind, column.field, text);
     } catch (const DatabaseError&) {
         if (!badValueMessage.isEmpty()) throw Refusal{badValueMessage};
         const QString name = cellName(grid, column);
         if (kind == FieldKind::Amount && IsAmountText(text))
-            throw Refusal{QStringLiteral("第%1行的%2太大，没有保存。").arg(row).arg(name)};
-        throw Refusal{QStringLiteral("第%1行的%2不是%3，没有保存。").arg(row).arg(name, kindWords(kind))};
+            throw Refusal{QStringLiteral("第%1行的%2太大，没有保存。").arg(QString::number(row), name)};
+        throw Refusal{
+            QStringLiteral("第%1行的%2不是%3，没有保存。").arg(QString::number(row), name, kindWords(kind))};
     }
 }
 
@@ -75,7 +76,7 @@ void checkRequiredCells(const GridSnapshot& grid, int row, const GridSave& save,
         QString name = cellText(grid, 0, column);
         for (const GridColumnField& field : save.columns)
             if (field.column == column && name.isEmpty()) name = field.field;
-        throw Refusal{QStringLiteral("第%1行的%2没有填写，没有保存。").arg(row).arg(name)};
+        throw Refusal{QStringLiteral("第%1行的%2没有填写，没有保存。").arg(QString::number(row), name)};
     }
 }
 

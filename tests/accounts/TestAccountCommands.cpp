@@ -326,6 +326,20 @@ TEST(AccountCommands, ARenameTakesItsRecordsAlongAndAnAccountNamedByRecordsTakes
          nullptr,
          {CashAgreeing, u("零钱|5|||||"), BankAgreeing},
          RecordsAsStored},
+        // The records stay with the name the other keeps, and so do all their totals.
+        {"a rename of one of two accounts of one name that shared the totals",
+         {u("现金|1000|60|30|-20|-50|500"), u("现金|5|40||||"), BankAgreeing},
+         {{2, "零钱"}},
+         nullptr,
+         {CashAgreeing, u("零钱|5|||||"), BankAgreeing},
+         RecordsAsStored},
+        // Only Latin letters compare without regard to case.
+        {"an account added beside one whose name differs in the case of a letter beyond Latin",
+         {CashAgreeing, BankAgreeing, u("Ä|3|||||")},
+         {},
+         "ä",
+         {CashAgreeing, BankAgreeing, u("Ä|3|||||"), u("ä|0|||||")},
+         RecordsAsStored},
         // Names are compared as the stored fields compare them.
         {"a change of case alone",
          {CashAgreeing, u("Bank|3|7||||")},
@@ -354,6 +368,19 @@ TEST(AccountCommands, ARenameTakesItsRecordsAlongAndAnAccountNamedByRecordsTakes
         EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
         EXPECT_EQ(accountTotals(), c.expectedAccounts);
         EXPECT_EQ(namesInRecords(), c.expectedRecords);
+        // The list shows the running totals the save took from the records, as the file holds them.
+        QStringList shownTotals;
+        for (int row = 1; row < shown.grid().Rows(); ++row) {
+            QStringList cells{shown.grid().TextMatrix(row, 1)};
+            for (int column = 3; column <= 7; ++column)
+                cells << shown.grid().TextMatrix(row, column);
+            shownTotals << cells.join(QLatin1Char('|'));
+        }
+        QStringList storedTotals;
+        for (const QString& account : accountTotals())
+            storedTotals << account.section(QLatin1Char('|'), 0, 0) + QLatin1Char('|') +
+                                account.section(QLatin1Char('|'), 2, 6);
+        EXPECT_EQ(shownTotals, storedTotals);
     }
 }
 
@@ -397,6 +424,47 @@ TEST(AccountCommands, ASaveThatWouldLeaveTwoAccountsOfOneNameOrANamelessOneIsRef
          {{2, 2, "9"}},
          nullptr,
          "第3行的账户名称“现金”与第1行的相同，没有保存；请给其中一个账户改名。"},
+        {"an account added under an earlier one's name with a blank at its end",
+         {CashAgreeing, BankAgreeing},
+         {},
+         "现金 ",
+         "第3行的账户名称“现金 ”与第1行的相同，没有保存；请给其中一个账户改名。"},
+        {"an account added under an earlier one's name with wide blanks before it",
+         {CashAgreeing, BankAgreeing},
+         {},
+         "\u3000\u3000银行",
+         "第3行的账户名称“\u3000\u3000银行”与第2行的相同，没有保存；请给其中一个账户改名。"},
+        {"an account added under an earlier one's name with a zero-width space inside",
+         {CashAgreeing, BankAgreeing},
+         {},
+         "现\u200b金",
+         "第3行的账户名称“现\u200b金”与第1行的相同，没有保存；请给其中一个账户改名。"},
+        {"a stored account renamed onto another's name with a joiner inside",
+         {CashAgreeing, BankAgreeing},
+         {{2, 1, "现\u2060金"}},
+         nullptr,
+         "第2行的账户名称“现\u2060金”与第1行的相同，没有保存；请给其中一个账户改名。"},
+        // A name is quoted whole, whatever placeholders of a message it holds.
+        {"an account added under an earlier one's name that holds %1",
+         {CashAgreeing, BankAgreeing, u("A%1|3|||||")},
+         {},
+         "a%1",
+         "第4行的账户名称“a%1”与第3行的相同，没有保存；请给其中一个账户改名。"},
+        {"an account added under an earlier one's name that holds %3",
+         {u("%3x|3|||||"), BankAgreeing},
+         {},
+         "%3X",
+         "第3行的账户名称“%3X”与第1行的相同，没有保存；请给其中一个账户改名。"},
+        {"an account added with a name of blanks only",
+         {CashAgreeing, BankAgreeing},
+         {},
+         "   ",
+         "第3行的账户名称没有填写，没有保存。"},
+        {"a stored account's name made blanks and a zero-width space",
+         {CashAgreeing, BankAgreeing},
+         {{1, 1, " \u200b "}},
+         nullptr,
+         "第1行的账户名称没有填写，没有保存。"},
         // Its records would go on naming 现金, whose totals it would keep.
         {"a stored account's name emptied",
          {CashAgreeing, BankAgreeing},

@@ -9,6 +9,7 @@
 #include "services/DatePickerDialog.h"
 #include "services/PopupChoiceList.h"
 #include "support/AwkwardAmounts.h"
+#include "support/FiguresPastCents.h"
 #include "support/ManyEntries.h"
 #include "support/OpenPickerFlags.h"
 #include "support/OtherProgram.h"
@@ -375,7 +376,8 @@ TEST(AccountReportQueries, FiguresCountedFromTheListAreThoseTheDatabaseAddsUp) {
         const AccountReportFigures added = ReadAccountReportFigures(database, scope);
         EXPECT_EQ(counted.items, added.items);
         EXPECT_EQ(counted.members, added.members);
-        EXPECT_EQ(counted.totalCents, added.totalCents);
+        EXPECT_EQ(counted.total.cents(), added.total.cents());
+        EXPECT_TRUE(counted.total.cents().has_value());
         EXPECT_EQ(counted.days.days, added.days.days);
         EXPECT_EQ(counted.days.totals, added.days.totals);
         EXPECT_GE(counted.days.days.size(), 5);
@@ -386,9 +388,9 @@ TEST(AccountReportQueries, FiguresCountedFromTheListAreThoseTheDatabaseAddsUp) {
     const AccountReportFigures empty = FiguresOfListedEntries(nothing);
     EXPECT_EQ(empty.items, 0);
     EXPECT_EQ(empty.members, 0);
-    EXPECT_FALSE(empty.totalCents.has_value());
+    EXPECT_TRUE(empty.total.isEmpty());
     EXPECT_TRUE(empty.days.days.isEmpty());
-    EXPECT_EQ(ReadAccountReportFigures(database, none).totalCents, std::nullopt);
+    EXPECT_TRUE(ReadAccountReportFigures(database, none).total.isEmpty());
 }
 
 TEST(AccountReport, ADateBoxThatNamesNoDayIsRefusedAndTheReportStays) {
@@ -600,4 +602,28 @@ TEST(AccountReport, EveryFigureOfTheTotalsRowShowsWholeAndTheSumRoundsInDecimal)
     const int designed[] = {200, 1466, 1466, 1466, 1466, 2809};
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(shown.tab().totalsRow->ColWidth(c), designed[c]) << c;
+}
+
+// Sums past what whole cents count, an amount far beyond what the program stores, or one beyond every
+// number: the report reads them without a word about saving, on opening and over a period, and shows
+// every figure and the chart.
+TEST(AccountReport, FiguresPastWholeCentsAreShownAndTheReportFillsWhole) {
+    for (const PastCentsCase& c : PastCentsCases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        folder.addArtwork();
+        AddPastCentsEntries(folder.databasePath(), c);
+        ScriptedMessages messages;
+        ReportUnderTest shown;
+        for (bool queried : {false, true}) {
+            SCOPED_TRACE(queried ? "a period queried" : "on opening");
+            if (queried) shown.query("现金", "2026-12-01", "2026-12-31");
+            EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u("|")).toStdString();
+            EXPECT_EQ(shown.grid().Rows() - 1, c.copies + 1);
+            ExpectFigure(shown.totals().at(3), c.sum);
+            ExpectFigure(shown.summary().at(2), c.sum);
+            EXPECT_FALSE(shown.tab().LineChart->drawn().empty());
+        }
+        render(shown.page, QStringLiteral("account-report-past-cents-%1.png").arg(&c - PastCentsCases));
+    }
 }

@@ -58,6 +58,14 @@ void addTransfer(const char* from, const char* to, QVariant amount, QVariant dat
                        {"区别", 1}});
 }
 
+// Two stored transfers of 10 and 20 from 现金 to 银行, and the totals they moved.
+void addTwoTransfers() {
+    addAccount("现金", -30);
+    addAccount("银行", 30);
+    addTransfer("现金", "银行", 10, u("2024-01-02"));
+    addTransfer("现金", "银行", 20, u("2024-01-03"));
+}
+
 // The tab of the accounts page, in a window with the shared pop-up list and date picker as the main
 // window builds them, over the program's command families.
 struct TransfersUnderTest {
@@ -172,10 +180,11 @@ TEST(TransfersTab, TheGridListsEveryTransferWithItsAmountAsMoneyWhetherOrNotItHa
         EXPECT_EQ(grid.ColWidth(c), widths[size_t(c)]) << c;
     EXPECT_EQ(grid.RowHeight(1), 300);
     EXPECT_EQ(grid.RowHeight(2), GridControl::DefaultRowHeight);
-    // Opened read-only: no click reaches the grid, nothing can be saved, nothing counts as new.
-    EXPECT_FALSE(grid.isEnabled());
+    // Opened with no row chosen: a click chooses a stored transfer, nothing can be saved or deleted yet,
+    // nothing counts as new.
+    EXPECT_TRUE(grid.isEnabled());
     EXPECT_FALSE(shown.isOpen(Save));
-    EXPECT_TRUE(shown.isOpen(Delete));
+    EXPECT_FALSE(shown.isOpen(Delete));
     EXPECT_FALSE(shown.tab->Text36->isVisible());
     EXPECT_EQ(shown.form.NewRows.NewRowCount, 0);
     // The charts name the accounts money left and reached, in the order the database groups them.
@@ -191,7 +200,8 @@ TEST(TransfersTab, TheGridListsEveryTransferWithItsAmountAsMoneyWhetherOrNotItHa
     EXPECT_EQ(grid.Rows(), 4);
     EXPECT_EQ(shown.form.NewRows.NewRowCount, 0);
     EXPECT_EQ(shown.form.NewRows.NewRepaymentRowCount, 0);
-    EXPECT_FALSE(grid.isEnabled());
+    EXPECT_FALSE(shown.isOpen(Save));
+    EXPECT_FALSE(shown.isOpen(Delete));
 }
 
 TEST(TransfersTab, TheAccountListAndTheDatePickerWriteIntoTheClickedCell) {
@@ -212,6 +222,7 @@ TEST(TransfersTab, TheAccountListAndTheDatePickerWriteIntoTheClickedCell) {
               grid.mapTo(&shown.window, QPoint(PixelsFromTwips(grid.ColPos(2)),
                                                PixelsFromTwips(grid.RowPos(1) + grid.RowHeight(1)))));
     const QList<QListWidgetItem*> bank = shown.list->findItems(u("信用卡"), Qt::MatchExactly);
+    ASSERT_EQ(bank.size(), 1);
     QTest::mouseClick(shown.list->viewport(), Qt::LeftButton, {},
                       shown.list->visualItemRect(bank[0]).center());
     EXPECT_EQ(shown.rowTexts(1), (QStringList{u(""), u("信用卡"), u(""), u(""), u("")}));
@@ -281,6 +292,7 @@ TEST(TransfersTab, ARefusedSaveStoresNothingAndTheNextSaveStoresEachRowOnce) {
         QString message;
     } cases[] = {
         {"no destination", 2, "", Incomplete},
+        {"no date", 4, "", Incomplete},
         // Every cell is filled: the row and the cell are named, as every grid save names them.
         {"an amount that names no number", 3, "abc", u("第2行的转账金额不是数字，没有保存。")},
         {"an amount in an exponent", 3, "1e308", u("第2行的转账金额不是数字，没有保存。")},
@@ -442,26 +454,22 @@ TEST(TransfersTab, DeletingAStoredTransferMovesItsAmountBackAndAnUnsavedRowStays
 
 TEST(TransfersTab, DeleteDoesNothingUntilTheUserHasChosenARow) {
     TestProgramFolder folder;
-    addAccount("现金", -30);
-    addAccount("银行", 30);
-    addTransfer("现金", "银行", 10, u("2024-01-02"));
-    addTransfer("现金", "银行", 20, u("2024-01-03"));
+    addTwoTransfers();
     TransfersUnderTest shown;
     ScriptedMessages messages;
 
-    // The grid takes no click before 增加: its current row is the fill's, not the user's.
-    shown.clickCell(1, 1);
-    shown.press(Delete);
+    // Its current row is the fill's, not the user's: 删除 is closed, and does nothing.
+    EXPECT_FALSE(shown.isOpen(Delete));
+    shown.tab->DeleteTransfer();
     EXPECT_EQ(TableText(Transfers).size(), 2);
 
-    // Enabled by 增加 and saved with nothing new (which stores nothing and says nothing), but still no
-    // row chosen.
+    // 增加 and a save with nothing new (which stores nothing and says nothing) choose no row either.
     EXPECT_TRUE(messages.texts().isEmpty());
     shown.press(Add);
     shown.press(Save);
     EXPECT_TRUE(messages.texts().isEmpty());
-    ASSERT_TRUE(shown.isOpen(Delete));
-    shown.press(Delete);
+    EXPECT_FALSE(shown.isOpen(Delete));
+    shown.tab->DeleteTransfer();
     EXPECT_EQ(TableText(Transfers).size(), 2);
     EXPECT_TRUE(messages.texts().isEmpty());
 
@@ -560,4 +568,53 @@ TEST(TransfersTab, TheTabAsTheUserSeesIt) {
     EXPECT_EQ(shown.tab->OutflowCaption->text(), u("流出分布"));
     EXPECT_EQ(shown.tab->ChartFrame->title(), u("资金流向分布图"));
     render(shown.window, QStringLiteral("transfers-tab.png"));
+}
+
+// On a tab just opened a click on a stored transfer chooses it, opening no editor, list or picker, and
+// 删除 deletes it; 删除 is open exactly while a row showing a stored transfer is chosen.
+TEST(TransfersTab, AClickOnAStoredTransferChoosesItForDeleteAndNothingElse) {
+    TestProgramFolder folder;
+    addTwoTransfers();
+    TransfersUnderTest shown;
+    ScriptedMessages messages;
+    EXPECT_FALSE(shown.isOpen(Delete));
+
+    for (int column = 1; column <= 5; ++column) {
+        SCOPED_TRACE(column);
+        shown.clickCell(2, column);
+        EXPECT_TRUE(shown.isOpen(Delete));
+        EXPECT_FALSE(shown.tab->Text36->isVisible());
+        EXPECT_FALSE(shown.list->isVisible());
+        EXPECT_FALSE(shown.pickerShown());
+    }
+    messages.answerYes();
+    shown.press(Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    messages.clear();
+    EXPECT_EQ(TableText(Transfers).size(), 1);
+    EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(-10.0, 10.0));
+    EXPECT_EQ(shown.grid().Rows(), 2);
+    EXPECT_EQ(shown.grid().TextMatrix(1, 3), u("￥10.00"));
+    // Its place taken by no chosen row, 删除 closes.
+    EXPECT_FALSE(shown.isOpen(Delete));
+
+    // 增加 closes it and opens a row that holds no stored transfer; a click on the stored one opens it.
+    shown.press(Add);
+    EXPECT_FALSE(shown.isOpen(Delete));
+    shown.clickCell(2, 1);
+    EXPECT_FALSE(shown.isOpen(Delete));
+    shown.clickCell(1, 4);
+    EXPECT_TRUE(shown.isOpen(Delete));
+    EXPECT_FALSE(shown.pickerShown());
+
+    // The last stored transfer deleted, the grid holds nothing to choose until 增加 again.
+    shown.open();
+    shown.clickCell(1, 2);
+    messages.answerYes();
+    shown.press(Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    EXPECT_TRUE(TableText(Transfers).isEmpty());
+    EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(0.0, 0.0));
+    EXPECT_FALSE(shown.isOpen(Delete));
+    EXPECT_FALSE(shown.grid().isEnabled());
 }

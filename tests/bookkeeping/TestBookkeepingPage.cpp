@@ -8,6 +8,7 @@
 #include "services/NavigationTables.h"
 #include "services/RunGuarded.h"
 #include "services/SharedForm.h"
+#include "support/FiguresPastCents.h"
 #include "support/LongPaste.h"
 #include "support/ManyEntries.h"
 #include "support/OtherProgram.h"
@@ -22,6 +23,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -897,4 +899,27 @@ TEST(BookkeepingPage, TotalsAfterAddEditAndDeleteOnBothTabsAreTheSumsOfTheEntrie
     EXPECT_EQ(IncomeTotal(u("乙")), u("27.5"));
     EXPECT_EQ(ExpenseTotal(u("甲")), u("0"));
     EXPECT_EQ(messages.texts().size(), 2);
+}
+
+// A month past what whole cents count, an amount far beyond what the program stores, or one beyond every
+// number: the page reads them without a word about saving, and every figure, the totals row and the chart
+// are there.
+TEST(BookkeepingPage, FiguresPastWholeCentsAreShownAndThePageFillsWhole) {
+    for (const PastCentsCase& c : PastCentsCases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        folder.addArtwork();
+        FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+        AddPastCentsEntries(folder.databasePath(), c);
+        ScriptedMessages messages;
+        PageUnderTest shown;
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u("|")).toStdString();
+        EXPECT_EQ(shown.page.Label24[45]->text(), u("0.00"));
+        ExpectFigure(shown.page.Label24[46]->text(), c.sum);
+        ExpectFigure(shown.page.Label24[48]->text(), c.sum);
+        ExpectFigure(shown.totals().at(4), c.sum);
+        EXPECT_EQ(shown.totals().at(1), QStringLiteral("%1天(次)记录").arg(c.copies + 1));
+        EXPECT_FALSE(shown.page.Income.chart->drawn().empty());
+        render(shown.page, QStringLiteral("bookkeeping-page-past-cents-%1.png").arg(&c - PastCentsCases));
+    }
 }

@@ -379,6 +379,16 @@ TEST(TransactionReport, AYearOfTheFillersEntriesIsListedDayByDayWithTotalsInStep
     render(shown.page, QStringLiteral("transaction-report-filled.png"));
 }
 
+namespace {
+
+// A sum that must have stayed in whole cents.
+qint64 exactCents(const AmountSum& sum) {
+    EXPECT_TRUE(sum.cents().has_value()) << sum.value();
+    return sum.cents().value_or(-1);
+}
+
+} // namespace
+
 // The database sums each day in cents; they are the sums of the amounts read one by one and rounded to
 // the cent, whether the period is found through the date index or by reading the tables through.
 TEST(TransactionReport, DaySumsAreThoseOfTheAmountsReadOneByOne) {
@@ -396,21 +406,21 @@ TEST(TransactionReport, DaySumsAreThoseOfTheAmountsReadOneByOne) {
         qint64 incomeTotal = 0;
         qint64 expenseTotal = 0;
         for (const ReportDay& day : report.days) {
-            if (day.incomeCents != 0) income[day.day] = day.incomeCents;
-            if (day.expenseCents != 0) expense[day.day] = day.expenseCents;
-            incomeTotal += day.incomeCents;
-            expenseTotal += day.expenseCents;
+            if (exactCents(day.income) != 0) income[day.day] = exactCents(day.income);
+            if (exactCents(day.expense) != 0) expense[day.day] = exactCents(day.expense);
+            incomeTotal += exactCents(day.income);
+            expenseTotal += exactCents(day.expense);
         }
         EXPECT_EQ(income, PerEntryCents(u("收入表"), u("时间"), period.from, period.to));
         EXPECT_EQ(expense, PerEntryCents(u("支出表"), u("时间"), period.from, period.to));
-        EXPECT_EQ(report.incomeCents, incomeTotal);
-        EXPECT_EQ(report.expenseCents, expenseTotal);
+        EXPECT_EQ(exactCents(report.income), incomeTotal);
+        EXPECT_EQ(exactCents(report.expense), expenseTotal);
     }
     const ReportDays december =
         ReadReportDays(Database::ofProgramFolder(), {u("2026-12-01"), u("2026-12-31")});
     ASSERT_EQ(december.days.size(), 4u);
     EXPECT_EQ(december.days[0].day, u("2026-12-01"));
-    EXPECT_EQ(december.days[0].incomeCents, 335499293);
-    EXPECT_EQ(december.days[3].incomeCents, 0);
-    EXPECT_EQ(december.days[3].expenseCents, 2050);
+    EXPECT_EQ(exactCents(december.days[0].income), 335499293);
+    EXPECT_EQ(exactCents(december.days[3].income), 0);
+    EXPECT_EQ(exactCents(december.days[3].expense), 2050);
 }

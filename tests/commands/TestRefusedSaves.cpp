@@ -178,6 +178,7 @@ TEST(RefusedSaves, ARefusedSaveOpensDeleteAsItsFirstStepsDoAndKeepsSaveOpen) {
          {{1, u("钱包")}, {2, u("abc")}},
          image6(13, 28),
          true},
+        // 删除 stays closed while no stored transfer is chosen.
         {"transfers",
          accounts,
          opened(3, &AccountsPage::ShowAccountsPage, &AccountsPage::ShowTransfersTab),
@@ -185,7 +186,7 @@ TEST(RefusedSaves, ARefusedSaveOpensDeleteAsItsFirstStepsDoAndKeepsSaveOpen) {
          "转账表",
          {{1, u("现金")}, {2, u("银行")}, {3, u("abc")}, {4, u("2026-1-1")}},
          image6(16, 31),
-         true},
+         false},
         {"loans borrowed",
          {},
          borrowing,
@@ -241,6 +242,10 @@ TEST(RefusedSaves, ARefusedSaveOpensDeleteAsItsFirstStepsDoAndKeepsSaveOpen) {
         if (c.records) c.records();
         const QStringList before = TableText(u(c.table));
         std::unique_ptr<ShownPage> shown = c.open();
+        for (const GridButton button : {Add, Delete, Save}) {
+            ASSERT_NE(pictureOf(*shown, c.buttons, button), nullptr) << button;
+            ASSERT_NE(captionOf(*shown, c.buttons, button), nullptr) << button;
+        }
         const auto isOpen = [&](GridButton button) {
             return pictureOf(*shown, c.buttons, button)->isEnabled() &&
                    captionOf(*shown, c.buttons, button)->isEnabled();

@@ -37,7 +37,7 @@ TEST_P(MonthAmount, SumsTheEntriesOfThatMonthOnly) {
     for (const auto& [day, amount] : GetParam().incomes)
         entry(IncomeTable(), u(day), u("工资"), amount);
     entry(ExpenseTable(), u("2024-03-10"), u("餐饮"), 999);
-    EXPECT_EQ(MonthAmountCents(Database::ofProgramFolder(), IncomeTable(), u("2024-03")),
+    EXPECT_EQ(MonthAmountSum(Database::ofProgramFolder(), IncomeTable(), u("2024-03")).cents(),
               GetParam().march2024Cents);
 }
 
@@ -84,7 +84,7 @@ TEST(EntryQueries, CategoryTotalsGroupEachTableByBigCategory) {
     EXPECT_EQ(totals.names, QStringList({u(""), u("餐饮")}));
     EXPECT_EQ(totals.totals, (std::vector<double>{4, 20}));
     EXPECT_TRUE(log.statements().contains(
-        u("select 项目大类,sum(cents(金额)) / 100.0 as 总金额 from 支出表 group by 项目大类")));
+        u("select 项目大类,centsum(cents(金额)) / 100.0 as 总金额 from 支出表 group by 项目大类")));
 }
 
 // The desktop's charts: the year's months, the big categories by name, the members' sums.
@@ -119,7 +119,7 @@ TEST(EntryQueries, AReadWithoutADatabaseFileIsRefused) {
     const Database& nowhere = Database::of(empty.path());
     EXPECT_THROW(EntryRecord(nowhere, IncomeTable(), 1), DatabaseError);
     EXPECT_THROW(EntryCount(nowhere, IncomeTable()), DatabaseError);
-    EXPECT_THROW(MonthAmountCents(nowhere, IncomeTable(), u("2024-03")), DatabaseError);
+    EXPECT_THROW(MonthAmountSum(nowhere, IncomeTable(), u("2024-03")), DatabaseError);
     EXPECT_THROW(CategoryTotalsSeries(nowhere, IncomeTable()), DatabaseError);
     EXPECT_THROW(MonthlyAmounts(nowhere, IncomeTable(), 2024), DatabaseError);
     EXPECT_THROW(CategoryTotalsByName(nowhere, IncomeTable()), DatabaseError);

@@ -1,14 +1,19 @@
 #include "data/AmountCentsSql.h"
+#include "data/AmountSum.h"
 #include "data/Connection.h"
 #include "data/DateScanKey.h"
+#include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
 #include "data/Statement.h"
 #include "data/TransactionScope.h"
 #include "data/ValueText.h"
+#include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QRandomGenerator>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 // Every amount a save stores, a whole number of cents up to the largest, reads back in SQL as exactly
 // its cents, as RoundToCents reads it; so do computed and textual amounts another program left.
@@ -98,4 +103,54 @@ TEST(ReportSql, DateScanKeyUsesTheIndexOnlyForShortPeriods) {
         };
         EXPECT_EQ(days(key), days(QStringLiteral("时间"))) << c.key;
     }
+}
+
+// The sum of cents is exact to the last cent while 64-bit whole numbers hold it, and past them, or once a
+// count beyond every held amount joins in, a floating-point figure near the sum, never an error; no value
+// adds nothing. AmountSum reads it and shows it as it is.
+TEST(ReportSql, ASumOfCentsIsExactWhileWholeCentsHoldItAndAFigurePastThem) {
+    TestProgramFolder folder;
+    Connection& connection = Connection::of(folder.databasePath());
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    const struct {
+        const char* what;
+        QVariantList cents;
+        QVariant sum;
+    } cases[] = {
+        {"up to the last whole cent", {most - 5, qlonglong(5), QVariant()}, qlonglong(most)},
+        {"down to the first", {-most, qlonglong(-1)}, qlonglong(-most - 1)},
+        {"one cent past", {most, qlonglong(1)}, 9223372036854775808.0},
+        {"past and back", {most, most, -most}, double(most)},
+        {"a floating-point count", {qlonglong(1), 1e302}, 1e302},
+        {"no value", {QVariant()}, QVariant()},
+        {"nothing", {}, QVariant()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each value a row of its own, bound as it is; a first row that holds none lets the list be empty.
+        QString rows = QStringLiteral("select null as c where 0");
+        for (qsizetype i = 0; i < c.cents.size(); ++i)
+            rows += QStringLiteral(" union all select ?");
+        Statement sum(connection.handle(),
+                      QStringLiteral("select %1 from (%2)").arg(CentsSumSql(u("c")), rows));
+        sum.bindAll(c.cents);
+        ASSERT_TRUE(sum.step());
+        const QVariant got = sum.value(0);
+        EXPECT_EQ(got.isNull(), c.sum.isNull());
+        EXPECT_EQ(got.typeId() == QMetaType::Double, c.sum.typeId() == QMetaType::Double);
+        if (c.sum.typeId() == QMetaType::Double)
+            EXPECT_NEAR(got.toDouble(), c.sum.toDouble(), std::fabs(c.sum.toDouble()) * 1e-15);
+        else
+            EXPECT_EQ(got, c.sum);
+        EXPECT_EQ(AmountSum::OfCents(got).isEmpty(), c.sum.isNull());
+    }
+    EXPECT_EQ(AmountSum::OfCents(qlonglong(most)).text(MoneyFormat::Grouped2),
+              u("92,233,720,368,547,758.07"));
+    EXPECT_EQ(AmountSum::OfCents(qlonglong(-most - 1)).plainText(), u("-92233720368547758.08"));
+    EXPECT_EQ(AmountSum::OfCents(QVariant(1e302)).plainText().size(), 301);
+    EXPECT_EQ(AmountSum::OfCents(QVariant(INFINITY)).text(MoneyFormat::Grouped2), u("inf"));
+    AmountSum passing = AmountSum::OfCents(qlonglong(most));
+    passing.add(AmountSum::OfCents(qlonglong(1)));
+    EXPECT_FALSE(passing.cents().has_value());
+    EXPECT_NEAR(passing.value(), 92233720368547758.08, 1e3);
 }

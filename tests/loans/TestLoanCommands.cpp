@@ -704,3 +704,78 @@ TEST(LoanCommands, ARepaymentIsStoredWithTheKindsItsFieldsTake) {
         EXPECT_EQ(values.join(u("|")), u("text|10|text|real|12.5|text|1|integer|1|text|text|integer|1"));
     }
 }
+
+namespace {
+
+// The loan with that ordinal as its row shows it: its nine fields as text, in the table's order.
+QStringList loanAsStored(const Twin& twin, int ordinal) {
+    Recordset loan = readTable(u("select * from %1 where 区别 = ?").arg(twin.loans), {ordinal});
+    if (loan.RecordCount() != 1) return {u("no loan %1").arg(ordinal)};
+    QStringList fields;
+    for (int field = 0; field < 9; ++field)
+        fields << loan.Text(field);
+    return fields;
+}
+
+QStringList rowShown(const GridControl& grid, int row) {
+    QStringList cells;
+    for (int col = 1; col <= 9; ++col)
+        cells << grid.TextMatrix(row, col);
+    return cells;
+}
+
+} // namespace
+
+// After every repayment save and delete, and after a loan save that moves what a repaid loan owes, the
+// loan's row shows what the file holds: 已还款 and 剩余金额 as the command wrote them.
+TEST(LoanCommands, AfterEveryRepaymentSaveAndDeleteTheLoansRowShowsWhatTheFileHolds) {
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        TestProgramFolder folder;
+        addAccount("现金", 5300 * twin.loanSign, 0);
+        addLoan(twin, 1, "现金", 5000);
+        addLoan(twin, 2, "现金", 300);
+        LoansUnderTest shown(twin);
+        ScriptedMessages messages;
+        const auto expectRowsAsStored = [&](const char* step, const char* repaid, const char* owing) {
+            SCOPED_TRACE(step);
+            EXPECT_EQ(rowShown(shown.loans(), 1), loanAsStored(twin, 1));
+            EXPECT_EQ(shown.loans().TextMatrix(1, 5), u(repaid));
+            EXPECT_EQ(shown.loans().TextMatrix(1, 6), u(owing));
+            EXPECT_EQ(rowShown(shown.loans(), 2), loanAsStored(twin, 2));
+        };
+
+        shown.press(AddRepayment);
+        shown.enterRepayment(1, "现金", "1000");
+        shown.press(SaveRepayments);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        expectRowsAsStored("the first repayment", "1000", "4000");
+
+        shown.press(AddRepayment);
+        shown.enterRepayment(2, "现金", "4,000");
+        shown.press(SaveRepayments);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        expectRowsAsStored("paid off", "5000", "0");
+
+        shown.clickRepayment(2, 5);
+        messages.answerYes();
+        shown.press(DeleteRepayment);
+        EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
+        expectRowsAsStored("the 4,000 deleted", "1000", "4000");
+
+        // A larger amount typed over the repaid loan: it owes the new amount less what it repaid.
+        shown.typeLoan(1, 4, "6000");
+        shown.press(AddLoan);
+        shown.press(SaveLoans);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        expectRowsAsStored("the amount raised", "1000", "5000");
+
+        shown.clickLoan(1, 5);
+        shown.clickRepayment(1, 5);
+        messages.answerYes();
+        shown.press(DeleteRepayment);
+        EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
+        expectRowsAsStored("every repayment deleted", "0", "6000");
+        expectLedgerAgrees(twin);
+    }
+}

@@ -15,7 +15,9 @@ TEST(DialogTranslations, TheSaveDialogSpeaksChinese) {
     QStringList texts;
     for (const QLabel* label : dialog.findChildren<QLabel*>())
         texts << label->text();
-    for (const QPushButton* button : dialog.findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
+    const QDialogButtonBox* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    for (const QPushButton* button : buttons->findChildren<QPushButton*>())
         texts << button->text();
     const QString all = texts.join(QLatin1Char('|'));
     EXPECT_TRUE(all.contains(QStringLiteral("文件名"))) << all.toStdString();

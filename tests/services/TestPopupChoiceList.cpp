@@ -93,6 +93,7 @@ public:
     // A click on the list's entry at `row`, as the user makes a choice.
     void clickEntry(int row) {
         ASSERT_TRUE(list->isVisible());
+        ASSERT_NE(list->item(row), nullptr) << row;
         const QRect place = list->visualItemRect(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
     }

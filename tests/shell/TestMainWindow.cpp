@@ -19,6 +19,7 @@
 #include "shell/ClockText.h"
 #include "shell/MainWindow.h"
 #include "shell/VendorWebPage.h"
+#include "support/AwkwardAmounts.h"
 #include "support/LongPaste.h"
 #include "support/PickFirstDay.h"
 #include "support/Rendering.h"
@@ -1022,7 +1023,9 @@ TEST_F(EntryDatePicker, EscapeABareBackgroundOrTheCloseBoxCloseItWritingNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        if (!pickerShown()) open();
+        if (!pickerShown()) {
+            ASSERT_NO_FATAL_FAILURE(open());
+        }
         c.dismiss();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(window.Form.Picker.IsLoaded());
@@ -1095,7 +1098,7 @@ protected:
 
 TEST_F(TransfersPopupList, UnderTheLastRowItOpensAboveItWholeAndEveryFillStartsAtTheTop) {
     const int designedHeight = list().height();
-    openUnderNewRow(1);
+    ASSERT_NO_FATAL_FAILURE(openUnderNewRow(1));
     const QRect cell = newRowCell(1);
     ASSERT_GT(cell.bottom() + designedHeight, window().height()) << "the list fits under the cell";
     EXPECT_EQ(list().geometry(),
@@ -1106,6 +1109,7 @@ TEST_F(TransfersPopupList, UnderTheLastRowItOpensAboveItWholeAndEveryFillStartsA
 
     // The last account, whole in the list and chosen with the mouse.
     QListWidgetItem* last = list().item(list().count() - 1);
+    ASSERT_NE(last, nullptr);
     ASSERT_EQ(last->text(), account(14));
     const QRect shown = list().visualItemRect(last);
     EXPECT_TRUE(list().viewport()->rect().contains(shown));
@@ -1114,8 +1118,9 @@ TEST_F(TransfersPopupList, UnderTheLastRowItOpensAboveItWholeAndEveryFillStartsA
     EXPECT_FALSE(list().isVisible());
 
     // The next opening lists the accounts from the first, not where the last one was scrolled.
-    openUnderNewRow(2);
+    ASSERT_NO_FATAL_FAILURE(openUnderNewRow(2));
     EXPECT_EQ(list().verticalScrollBar()->value(), 0);
+    ASSERT_GT(list().count(), 0);
     EXPECT_TRUE(list().viewport()->rect().contains(list().visualItemRect(list().item(0))));
     // A cell where it fits gets it under it again, at its own height: the row 增加 opens under a single
     // transfer (stored rows take no choice).
@@ -1148,7 +1153,7 @@ TEST_F(TransfersPopupList, APressOnThePageBackgroundOrACommandHidesItAsLosingThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        openUnderNewRow(1);
+        ASSERT_NO_FATAL_FAILURE(openUnderNewRow(1));
         window().Form.PickerOpenFlags.Set(3, 1);
         c.press();
         EXPECT_FALSE(list().isVisible());
@@ -1159,7 +1164,8 @@ TEST_F(TransfersPopupList, APressOnThePageBackgroundOrACommandHidesItAsLosingThe
 
     // A transfer typed in whole, the list opened over it once more, and 保存.
     for (const int col : {1, 2}) {
-        openUnderNewRow(col);
+        ASSERT_NO_FATAL_FAILURE(openUnderNewRow(col));
+        ASSERT_GT(list().count(), col);
         QTest::mouseClick(list().viewport(), Qt::LeftButton, {},
                           list().visualItemRect(list().item(col)).center());
     }
@@ -1167,7 +1173,7 @@ TEST_F(TransfersPopupList, APressOnThePageBackgroundOrACommandHidesItAsLosingThe
     transfers().Text36->setText(QStringLiteral("5"));
     ClickAt(window(), newRowCell(4).center());
     PickFirstDay(window().Form.Picker);
-    openUnderNewRow(1);
+    ASSERT_NO_FATAL_FAILURE(openUnderNewRow(1));
     ScriptedMessages messages;
     ClickOn(window(), transfers().captions[2]);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("保存完毕。")});
@@ -1185,3 +1191,40 @@ TEST(TrayIcon, TextsAreCutToTheirFieldsInWholeCharacters) {
 }
 
 #include "TestMainWindow.moc"
+
+// A file whose sums run past what whole cents count, with an amount far beyond what the program stores
+// and one beyond every number: the start before sign-in and every page and tab read it without a word
+// about saving and without a fault of the database.
+TEST(MainWindow, EveryPageReadsSumsPastWholeCentsWithoutAWordAboutSaving) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+    AddHalfCentRecords();
+    RaiseAmountsPastWholeCents();
+    for (const char* amount : {"1e300", "9e999"})
+        for (const char* table : {"收入表", "支出表"})
+            Connection::of(folder.databasePath())
+                .execute(u("insert into %1 (时间, 项目大类, 项目, 收付款人, 金额, 账户) values "
+                           "('2026-12-12', '餐饮', '早餐', '妈妈', %2, '现金')")
+                             .arg(u(table), u(amount)));
+    ScriptedMessages messages;
+    Window w;
+    MainWindow& window = *w.window;
+    window.show();
+    const auto expectNothingSaid = [&](const QString& where) {
+        for (const QString& text : messages.texts()) {
+            EXPECT_FALSE(text.contains(u("没有保存"))) << where.toStdString() << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains(u("错误代码"))) << where.toStdString() << ": " << text.toStdString();
+        }
+        messages.clear();
+    };
+    expectNothingSaid(u("the start"));
+    for (int page = 0; page <= 8; ++page) {
+        QTest::mouseClick(window.NavigationCaption[page], Qt::LeftButton);
+        expectNothingSaid(u("page %1").arg(page));
+        for (const TabEntry& tab : NavigationTables::tabsOf(page)) {
+            window.ShowTabByIndex(tab.index);
+            expectNothingSaid(u("tab %1").arg(tab.index));
+        }
+    }
+}

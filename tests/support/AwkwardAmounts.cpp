@@ -117,6 +117,33 @@ void AddHalfCentRecords() {
     insert(QStringLiteral("成员表"), {QStringLiteral("用户名")}, {HalfCentMember});
 }
 
+void RaiseAmountsPastWholeCents() {
+    const std::pair<const char*, QStringList> amounts[] = {
+        {"收入表", {"金额"}},
+        {"支出表", {"金额"}},
+        {"转账表", {"转账金额"}},
+        {"借入表", {"借款金额", "已还款", "剩余金额"}},
+        {"借出表", {"借款金额", "已还款", "剩余金额"}},
+        {"预算表", {"预算金额"}},
+        {"收入计划表", {"计划金额"}},
+        {"账户表", {"初始金额", "收入金额", "支出金额", "转账金额", "还款金额", "借款金额"}},
+    };
+    Connection& connection = Connection::of(databasePath());
+    const double largest = CentsToAmount(LargestAmountCents);
+    // One transaction: one write of the file, not one for each statement.
+    connection.execute(QStringLiteral("begin"));
+    for (const auto& [table, fields] : amounts) {
+        const QString name = QString::fromUtf8(table);
+        for (const QString& field : fields)
+            connection.execute(QStringLiteral("update %1 set %2 = ? where %2 is not null")
+                                   .arg(QuotedName(name), QuotedName(field)),
+                               {largest});
+        for (int doubling = 0; doubling < 9; ++doubling)
+            connection.execute(QStringLiteral("insert into %1 select * from %1").arg(QuotedName(name)));
+    }
+    connection.execute(QStringLiteral("commit"));
+}
+
 std::map<QString, qint64> PerEntryCents(const QString& table, const QString& field, const QString& from,
                                         const QString& to) {
     Statement entries(Connection::of(databasePath()).handle(),

@@ -30,3 +30,8 @@ inline const QString HalfCentMonth = QStringLiteral("2026-12");
 // a stored remainder; the month's budget of "餐饮"; plans named "存钱" over December; the opening
 // amounts and running totals of both accounts.
 void AddHalfCentRecords();
+
+// Every amount that AddHalfCentRecords wrote becomes the largest the program stores (2^46 yuan) and every
+// record is copied 511 times, so that the amounts of each table, and most of the groups the pages add up,
+// sum past what 64-bit whole cents hold.
+void RaiseAmountsPastWholeCents();

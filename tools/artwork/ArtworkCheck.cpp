@@ -56,7 +56,8 @@ Reading readBack(const QString& path, ArtworkCatalogue::Encoding encoding, const
         }
         const QImage image = reader.read();
         if (image.isNull()) {
-            reading.problem = QStringLiteral("image %1 cannot be read: %2").arg(i).arg(reader.errorString());
+            reading.problem =
+                QStringLiteral("image %1 cannot be read: %2").arg(QString::number(i), reader.errorString());
             return reading;
         }
         // Qt gives a frame's delay once the frame has been read.

@@ -95,7 +95,8 @@ QImage render(const QList<Entry>& entries) {
         const QSize size = cellSize(cell.images);
         const QImage& first = cell.images.first();
         const QString caption =
-            QStringLiteral("%1  %2x%3").arg(cell.entry->fileName).arg(first.width()).arg(first.height());
+            QStringLiteral("%1  %2x%3")
+                .arg(cell.entry->fileName, QString::number(first.width()), QString::number(first.height()));
         Shapes::text(painter, QRectF(cell.at.x(), cell.at.y() + size.height() - captionHeight + 3, 400, 18),
                      Qt::AlignLeft | Qt::AlignVCenter, caption, Fonts::sans(12), Qt::black);
     }

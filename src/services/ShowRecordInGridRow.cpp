@@ -1,0 +1,18 @@
+#include "services/ShowRecordInGridRow.h"
+
+#include "data/Recordset.h"
+#include "platform/GridControl.h"
+#include "services/RecordFingerprint.h"
+
+#include <algorithm>
+
+void ShowRecordInGridRow(GridControl& grid, int row, const Recordset& record) {
+    const GridControl::RecordColumns& source = grid.RecordSource();
+    // Only the fields the grid shows: a grid last saved may know its records by every field of the table.
+    const qsizetype shown = source.fields > 0 ? std::min<qsizetype>(source.fields, source.readFields.size())
+                                              : source.readFields.size();
+    for (qsizetype i = 0; i < shown && source.firstColumn + i < grid.Cols(); ++i)
+        grid.setTextMatrix(row, source.firstColumn + int(i),
+                           record.Text(record.FieldIndex(source.readFields[i])));
+    grid.setRowRecord(row, record.RecordId(), RecordFingerprint(record, source.readFields));
+}

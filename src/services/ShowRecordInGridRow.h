@@ -1,0 +1,10 @@
+#pragma once
+
+class GridControl;
+class Recordset;
+
+// The grid row shows the record the record set stands on, as the grid's fill showed its records: each
+// field the rows were filled with, by name, in its column (an empty value an empty cell), and the row
+// carries the record with the fingerprint of those values. For a command that has rewritten a record the
+// row shows, so that the row shows what the file now holds and later commands find that record as it is.
+void ShowRecordInGridRow(GridControl& grid, int row, const Recordset& record);

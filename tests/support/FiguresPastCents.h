@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/Connection.h"
+#include "support/TableRows.h"
+
+#include <QString>
+#include <cmath>
+#include <gtest/gtest.h>
+
+// What a page is given to add up past what whole cents count: besides an entry of 10 on the first of
+// December 2026, entries of one amount on its tenth, written as another program writes them.
+struct PastCentsCase {
+    const char* what;
+    // The amount as SQL gives it.
+    const char* amount;
+    int copies;
+    // What every figure of the entries reads.
+    double sum;
+};
+
+inline const PastCentsCase PastCentsCases[] = {
+    {"a sum past whole cents", "70368744177664", 1400, 1400 * 70368744177664.0 + 10},
+    {"1e300", "1e300", 1, 1e300},
+    {"an infinite amount", "9e999", 1, INFINITY},
+};
+
+// The case's income entries, to 现金, by 妈妈.
+inline void AddPastCentsEntries(const QString& databasePath, const PastCentsCase& c) {
+    Connection& file = Connection::of(databasePath);
+    file.execute(u("insert into 收入表 (时间, 项目, 收付款人, 金额, 账户) values ('2026-12-01', '工资', "
+                   "'妈妈', 10, '现金')"));
+    file.execute(u("insert into 收入表 (时间, 项目, 收付款人, 金额, 账户) "
+                   "with recursive n(i) as (select 1 union all select i + 1 from n where i < ?) "
+                   "select '2026-12-10', '奖金', '妈妈', %1, '现金' from n")
+                     .arg(u(c.amount)),
+                 {c.copies});
+}
+
+// The number a figure shows, whatever its separators, currency sign, unit and caption.
+inline double FigureValue(QString text) {
+    text.remove(u(",")).remove(u("￥")).remove(u("元")).remove(u("总额："));
+    bool number = false;
+    const double value = text.toDouble(&number);
+    EXPECT_TRUE(number) << text.toStdString();
+    return value;
+}
+
+// The figure reads the sum, as near as a double holds it.
+inline void ExpectFigure(const QString& text, double expected) {
+    SCOPED_TRACE(text.toStdString());
+    if (std::isinf(expected))
+        EXPECT_EQ(FigureValue(text), expected);
+    else
+        EXPECT_NEAR(FigureValue(text), expected, std::fabs(expected) * 1e-12);
+}
