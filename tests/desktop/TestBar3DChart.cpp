@@ -271,6 +271,7 @@ TEST_F(DesktopChartBoxTest, NamesFitUnderTheirBarsAndTheScaleReadsInOrder) {
         const double w = largest / 2 / n;
         const double pitch = toPixels.map(QPointF(2 * w, 0)).x() - axis;
         ExpectNamesFitTheirBars(box, names, c.labels, toPixels.map(QPointF(1.5 * w, 0)).x(), pitch, axis,
+                                toPixels.map(QPointF(1.1 * largest, 0)).x(), toPixels.map(QPointF(0, 0)).y(),
                                 box.font().pointSizeF());
     }
 }
