@@ -104,5 +104,7 @@ void PrintBarChartNames(ChartCanvas& box, const BarChartScale& scale, const BarC
     const double w = m / n / 2;
     if (const auto size = scale.isSigned ? layout.signedNameSize : layout.nameSize) box.setFontSize(*size);
     const double top = scale.isSigned ? -(Plot + layout.signedNameDrop) * m : -NameDrop * m;
-    PrintBarNames(box, FitBarNames(box, UnderBarSlots(w, top, Plot * m), names, n));
+    // The names hang under the x axis, or in the signed layout under the bottom border.
+    const double lineAbove = scale.isSigned ? -Plot * m : 0;
+    PrintBarNames(box, FitBarNames(box, UnderBarSlots(w, top, Plot * m, lineAbove), names, n));
 }

@@ -23,7 +23,8 @@ struct BarChartLayout {
     // The same in the signed layout.
     double signedLabelX;
     QPointF signedZeroLabelPoint;
-    // The font size set before each name in each layout; none leaves the names in the box's font.
+    // The font size set before the names in each layout, which they start from; none leaves them to
+    // start from the box's font.
     std::optional<int> nameSize;
     std::optional<int> signedNameSize;
     // The x axis's pen width in the positive layout; the signed layout's is always 1.

@@ -7,6 +7,8 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -20,46 +22,133 @@ struct PixelRow {
     double pitch;
     double left;
     double right;
+    double designedTop;
+    double lineBottom;
 
     PixelRow(const ChartCanvas& box, const BarNameRow& row) : toPixels(box.toPixels()) {
         firstMiddle = x(row.firstMiddle);
         pitch = x(row.firstMiddle + row.pitch) - firstMiddle;
         left = std::min(x(row.left), x(row.right));
         right = std::max(x(row.left), x(row.right));
+        designedTop = y(row.top);
+        // The first row of pixels that neither a thick line nor a bar's fill reaching past it colours.
+        lineBottom = ChartCanvas::PixelEdge(y(row.lineAbove) + ChartCanvas::ThickPenReach);
     }
     double x(double user) const { return toPixels.map(QPointF(user, 0)).x(); }
+    double y(double user) const { return toPixels.map(QPointF(0, user)).y(); }
     double middle(int i) const { return firstMiddle + i * pitch; }
     // The room of name i when each name has that of `bars` bars.
     std::pair<double, double> room(int i, int bars) const {
         const double half = bars * std::fabs(pitch) / 2;
         return {std::max(middle(i) - half, left), std::min(middle(i) + half, right)};
     }
+    double width(int i, int bars) const {
+        const auto [from, to] = room(i, bars);
+        return to - from;
+    }
 };
 
-bool allFit(const PixelRow& row, const QStringList& names, int n, const QFont& font, const ChartCanvas& box,
-            int bars) {
-    const QFontMetricsF metrics(font, &box);
-    for (int i = 0; i < n; ++i) {
-        const auto [left, right] = row.room(i, bars);
-        if (metrics.horizontalAdvance(names.value(i)) > right - left) return false;
+// The lines of names in one font, on whole rows of pixels as the box prints them: how far their
+// strokes reach above and below a line's baseline, the strokes of every name counted, so that the
+// first line keeps clear of the line above and each next line of the one before it; and where the
+// first line stands: at the row's own top, or raised toward the line above as far as that clearance
+// allows where the box is too low for the lines.
+struct NameLines {
+    double ascent;
+    double strokesAbove;
+    double strokesBelow;
+    double clearBaseline;
+    double designedTop;
+    double designedBaseline;
+    double height;
+
+    NameLines(const ChartCanvas& box, const PixelRow& row, const QFont& font, const QString& characters) {
+        ascent = ChartCanvas::TextAscent(font);
+        const QRectF strokes = box.inkOf(font, characters, QPointF(0, -ascent));
+        strokesAbove = strokes.top();
+        strokesBelow = strokes.bottom();
+        clearBaseline = std::ceil(row.lineBottom - strokesAbove);
+        designedTop = row.designedTop;
+        designedBaseline = ChartCanvas::PixelEdge(designedTop + ascent);
+        height = box.height();
     }
+    double pitch() const { return std::ceil(strokesBelow - strokesAbove); }
+    double baseline(int lines) const {
+        return std::max(clearBaseline, std::min(designedBaseline,
+                                                std::floor(height - strokesBelow) - (lines - 1) * pitch()));
+    }
+    // The top of line `line` of `lines`, as printed.
+    double topOf(int line, int lines) const {
+        const double first = baseline(lines);
+        if (line == 0 && first == designedBaseline) return designedTop;
+        return first + line * pitch() - ascent;
+    }
+    bool fitUnder(int lines) const {
+        return baseline(lines) + (lines - 1) * pitch() + strokesBelow <= height;
+    }
+};
+
+// The characters the names are written in, each once: a line of them reaches as high and as low as
+// the names, which may be pasted texts of many thousand characters.
+QString distinctCharacters(const QStringList& names) {
+    std::set<char32_t> seen;
+    QString characters;
+    for (const QString& name : names)
+        for (const char32_t character : name.toUcs4())
+            if (seen.insert(character).second) characters += QString::fromUcs4(&character, 1);
+    return characters;
+}
+
+QFont sized(QFont font, double points) {
+    font.setPointSizeF(points);
+    return font;
+}
+
+bool allFit(const PixelRow& row, const QStringList& names, int n, const QFontMetricsF& metrics) {
+    for (int i = 0; i < n; ++i)
+        if (metrics.horizontalAdvance(names.value(i)) > row.width(i, 1)) return false;
     return true;
 }
 
-// The leading characters of the name that fit the room before "…"; the first character alone
-// where not even it fits with the "…". The longest cut that fits is searched by halves, since a name
-// may be a pasted text of many thousand characters.
-QString shortened(const QString& name, const QFontMetricsF& metrics, double room) {
-    if (name.isEmpty() || metrics.horizontalAdvance(name) <= room) return name;
+// Where each character of the name ends, but the last.
+std::vector<qsizetype> characterEnds(const QString& name) {
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
     std::vector<qsizetype> ends;
     while (characters.toNextBoundary() > 0 && characters.position() < name.size())
         ends.push_back(characters.position());
-    if (ends.empty()) return name;
+    return ends;
+}
+
+// The narrowest a name prints: whole, or its first character before "…".
+double narrowest(const QString& name, const QFontMetricsF& metrics) {
+    const double whole = metrics.horizontalAdvance(name);
+    const std::vector<qsizetype> ends = characterEnds(name);
+    if (ends.empty()) return whole;
+    return std::min(whole, metrics.horizontalAdvance(name.left(ends.front()) + Ellipsis));
+}
+
+// The fewest bars each name printed needs the room of, every stride-th name printed, for every one
+// printed to keep at least its first character before "…"; none where not even one name fits the row.
+std::optional<int> strideFor(const PixelRow& row, const QStringList& names, int n,
+                             const QFontMetricsF& metrics, int lines) {
+    for (int stride = 1; stride <= n; ++stride) {
+        bool fits = true;
+        for (int i = 0; i < n && fits; i += stride)
+            fits = narrowest(names.value(i), metrics) <= row.width(i, lines * stride);
+        if (fits) return stride;
+    }
+    return std::nullopt;
+}
+
+// The leading characters of the name that fit the room before "…". The longest cut that fits is
+// searched by halves, since a name may be a pasted text of many thousand characters.
+QString shortened(const QString& name, const QFontMetricsF& metrics, double room) {
+    if (name.isEmpty() || metrics.horizontalAdvance(name) <= room) return name;
+    const std::vector<qsizetype> ends = characterEnds(name);
     const auto fits = [&](size_t k) {
         return metrics.horizontalAdvance(name.left(ends[k]) + Ellipsis) <= room;
     };
-    if (!fits(0)) return name.left(ends.front());
+    if (ends.empty() || !fits(0)) return QString();
     // fits(low) holds and fits(high) does not, or high is past the last cut.
     size_t low = 0;
     size_t high = ends.size();
@@ -73,54 +162,76 @@ QString shortened(const QString& name, const QFontMetricsF& metrics, double room
     return name.left(ends[low]) + Ellipsis;
 }
 
-// How far under the top of a line of names the next line's top stands.
-double linePitch(const ChartCanvas& box, const QFont& font) {
-    return ChartCanvas::TextAscent(font) + QFontMetricsF(font, &box).descent();
+// Whether something other than a text or a dotted guide colours the pixels.
+bool onSomethingDrawn(const ChartCanvas& box, const QRectF& pixels) {
+    for (const ChartCanvas::Drawn& item : box.drawn()) {
+        if (item.kind == ChartCanvas::Drawn::Kind::Text || item.dotted) continue;
+        for (const QRectF& painted : box.paintedAreas(item))
+            if (painted.intersects(pixels)) return true;
+    }
+    return false;
 }
 
 } // namespace
 
-BarNameRow UnderBarSlots(double w, double top, double right) {
-    return {1.5 * w, 2 * w, top, 0, right};
+BarNameRow UnderBarSlots(double w, double top, double right, double lineAbove) {
+    return {1.5 * w, 2 * w, top, 0, right, lineAbove};
 }
 
 BarNames FitBarNames(const ChartCanvas& box, const BarNameRow& row, const QStringList& names, int n) {
-    QFont font = box.font();
     const PixelRow pixels(box, row);
-    const double topPixels = pixels.toPixels.map(QPointF(0, row.top)).y();
-    const double own = PointSizeOf(font, &box);
-    const double smallest = std::min(own, SmallestChartPoints);
-    const double points = LargestFittingPoints(own, smallest, [&](double p) {
-        font.setPointSizeF(p);
-        return allFit(pixels, names, n, font, box, 1);
-    });
-    font.setPointSizeF(points);
-    int bars = 1;
-    if (points <= smallest) {
-        // A second line goes only where the box holds it, its baseline with room for the strokes under
-        // it: a line the box cuts off would name no bar.
-        const double secondBaseline = topPixels + linePitch(box, font) + ChartCanvas::TextAscent(font);
-        const bool roomForTwoLines = secondBaseline + QFontMetricsF(font, &box).descent() / 2 <= box.height();
-        if (!allFit(pixels, names, n, font, box, 1) && roomForTwoLines) bars = 2;
+    const QFont own = box.font();
+    const double ownPoints = PointSizeOf(own, &box);
+    const double smallest = std::min(ownPoints, SmallestChartPoints);
+    const QString characters = distinctCharacters(names);
+    const auto fitsWhole = [&](const QFont& font) {
+        return NameLines(box, pixels, font, characters).fitUnder(1) &&
+               allFit(pixels, names, n, QFontMetricsF(font, &box));
+    };
+    const QFont font = sized(
+        own, LargestFittingPoints(ownPoints, smallest, [&](double p) { return fitsWhole(sized(own, p)); }));
+    const QFontMetricsF metrics(font, &box);
+    const NameLines lines(box, pixels, font, characters);
+
+    int lineCount = 1;
+    std::optional<int> stride = 1;
+    if (!fitsWhole(font)) {
+        lineCount = lines.fitUnder(2) ? 2 : 1;
+        // A line the box cuts off would name no bar.
+        stride = lines.fitUnder(1) ? strideFor(pixels, names, n, metrics, lineCount) : std::nullopt;
     }
 
-    const QFontMetricsF metrics(font, &box);
-    const QTransform toUser = pixels.toPixels.inverted();
-    BarNames fitted{font, {}, bars == 2};
+    BarNames fitted{font, {}, lineCount == 2};
     for (int i = 0; i < n; ++i) {
-        const auto [left, right] = pixels.room(i, bars);
+        if (!stride || i % *stride != 0) {
+            fitted.names.push_back({{}, {}, false});
+            continue;
+        }
+        const int line = (i / *stride) % lineCount;
+        const auto [left, right] = pixels.room(i, lineCount * *stride);
         const QString text = shortened(names.value(i), metrics, right - left);
         const double width = metrics.horizontalAdvance(text);
         const double x = std::max(left, std::min(pixels.middle(i) - width / 2, right - width));
-        const bool below = bars == 2 && i % 2 == 1;
-        const QPointF at = toUser.map(QPointF(x, topPixels + linePitch(box, font)));
-        fitted.names.push_back({{at.x(), below ? at.y() : row.top}, text});
+        const double top = lines.topOf(line, lineCount);
+        // Where the names keep the row's own top, they stand exactly there.
+        const double y = top == pixels.designedTop ? row.top : box.toUser(QPointF(0, top)).y();
+        fitted.names.push_back({{box.toUser(QPointF(x, 0)).x(), y}, text});
     }
     return fitted;
 }
 
 void PrintBarName(ChartCanvas& box, const BarNames& names, int i) {
     const BarName& name = names.names[size_t(i)];
+    if (!name.shown) return;
+    const QRectF ink = box.inkOf(names.font, name.text, box.toPixels().map(name.topLeft));
+    if (!name.text.isEmpty() && onSomethingDrawn(box, ink)) {
+        // A filled box colours its second corner's pixel too; the ground takes every pixel the name
+        // touches.
+        const bool filled = true;
+        box.Box(box.toUser(QPointF(std::floor(ink.left()), ink.top())),
+                box.toUser(QPointF(std::ceil(ink.right()) - 1, ink.bottom() - 1)), box.backgroundColour(),
+                filled);
+    }
     box.Print(name.topLeft, name.text, names.font);
 }
 

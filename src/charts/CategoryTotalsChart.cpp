@@ -52,8 +52,9 @@ void CategoryTotalsChart(ChartCanvas& box, const CategoryTotals& series, double 
         ChartBar(box, BarColour, slot.left, slot.right, v);
         ChartBar(box, CapColour, slot.left, slot.right, v, v + Lift * m);
         box.LineBy({slot.right, 0}, {0, 1.2 * m}, std::nullopt, dotted);
-        PrintBarName(box, names, i - 1);
     }
+    // After every bar, so that a name takes a ground of its own where a bar hangs down through it.
+    PrintBarNames(box, names);
     CloseScaledChartFrame(box, m, frame);
 }
 

@@ -3,6 +3,7 @@
 #include "charts/ScaledChartFrame.h"
 #include "platform/ChartCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,6 +27,43 @@ ScaledChartFrameParameters LineChartFrame(double topFactor) {
             .labelX = -0.2,
             .labelLift = 0,
             .zeroLabelPoint = {-0.1, 0}};
+}
+
+// Where a day's value is printed: at its point, but moved as little as it must to end inside the
+// plot, clear of the pixels its borders and axes colour, so that no edge of the box cuts a digit off
+// and no axis runs through one. The axes are 2 pixels wide, the borders 1, which the plot's edges
+// allow for on either side.
+QPointF ValueTopLeft(const ChartCanvas& box, QPointF point, const QString& text, double m) {
+    const QTransform toPixels = box.toPixels();
+    const QPointF at = toPixels.map(point);
+    const QPointF origin = toPixels.map(QPointF(0, 0));
+    const QPointF corner = toPixels.map(QPointF(1.2 * m, 1.2 * m));
+    const double reach = ChartCanvas::ThickPenReach;
+    const auto edge = ChartCanvas::PixelEdge;
+    const double left = edge(std::min(origin.x(), corner.x()) + reach);
+    const double right = edge(std::max(origin.x(), corner.x()) - reach);
+    const double top = edge(std::min(origin.y(), corner.y()) + reach);
+    const double axisTop = edge(origin.y() - reach);
+    const double axisBottom = edge(origin.y() + reach);
+
+    const double ascent = ChartCanvas::TextAscent(box.font());
+    // The text's strokes about a baseline at row 0.
+    const QRectF strokes = box.inkOf(box.font(), text, QPointF(0, -ascent));
+    double x = at.x();
+    if (x + strokes.width() > right) x = right - strokes.width();
+    if (x < left) x = left;
+    const double naturalBaseline = edge(at.y() + ascent);
+    double baseline = naturalBaseline;
+    // The value of a point on or above the x axis stays over it, clear of the days named under it; a
+    // value under the axis stays under it.
+    if (at.y() <= origin.y())
+        baseline = std::min(baseline, axisTop - strokes.bottom());
+    else
+        baseline = std::max(baseline, axisBottom - strokes.top());
+    baseline = std::min(baseline, std::floor(box.height() - strokes.bottom()));
+    baseline = std::max(baseline, top - strokes.top());
+    if (x == at.x() && baseline == naturalBaseline) return point;
+    return box.toUser(QPointF(x, baseline - ascent));
 }
 
 void BareFrame(ChartCanvas& box) {
@@ -67,7 +105,8 @@ void DailyTotalsLineChart(ChartCanvas& box, const DailyTotals& series, double to
     const auto point = [&](int i) {
         const QPointF at(x(i), v(i));
         box.Circle(at, radius, LineColour);
-        box.PrintNumber(at, v(i));
+        const QString value = ChartCanvas::NumberText(v(i));
+        box.Print(ValueTopLeft(box, at, value, m), value);
     };
     const auto dayLabel = [&](int i) {
         box.Print({x(i) - h / 2, -DayLabelDrop * m}, DailyTotalsDayLabel(day(i)));

@@ -16,8 +16,8 @@ struct LoanTotalsChartCall {
     // The empty frame's caption and its x on that frame's scale.
     QString emptyCaption;
     double emptyCaptionX;
-    // Font sizes of the names in the positive and the signed layout; none: the names take the box's
-    // current size.
+    // Font sizes the names start from in the positive and the signed layout, smaller only where the
+    // box has no room for them; none: they start from the box's current size.
     std::optional<std::pair<int, int>> nameSizes;
 };
 

@@ -81,9 +81,10 @@ void RecentAmountsChart(ChartCanvas& box, const RecentAmounts& series, const Rec
         box.Line({r - w / 2, 0}, {r - w / 2, top}, std::nullopt, dotted);
         GradientLines(box, x, w, v[i], step, ratio);
         box.Box({x, 0}, {r, v[i]}, QColor(0, 0, 0), false);
-        PrintBarName(box, names, i);
         x = r + w;
     }
+    // After every bar, so that a name takes a ground of its own where a bar hangs down through it.
+    PrintBarNames(box, names);
 
     // Drawn last, so that no bar covers them.
     FlatChartAxes(box, right, top);

@@ -5,38 +5,34 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
 namespace {
 
-// The axis is drawn 2 pixels wide and takes a pixel left of its line.
-constexpr double AxisReach = 1.0;
+// The axis is drawn 2 pixels wide and takes a pixel left of its line, on whole columns of pixels.
+constexpr double AxisReach = ChartCanvas::ThickPenReach;
 
-// A unit larger than the yuan that a scale too wide for its labels is written in.
-struct ScaleUnit {
-    double divisor;
-    QString suffix;
-    // With this many decimals every whole value is written exactly.
-    int mostDecimals;
-};
+// The first column of pixels the thick axis at axisX colours.
+double axisEdge(const ChartCanvas& box, double axisX) {
+    return ChartCanvas::PixelEdge(box.toPixels().map(QPointF(axisX, 0)).x() - AxisReach);
+}
 
-const std::array<ScaleUnit, 2> LargerUnits{ScaleUnit{1e4, QStringLiteral("万"), 4},
-                                           ScaleUnit{1e8, QStringLiteral("亿"), 8}};
-
-bool startsInBox(const ChartCanvas& box, const ScaleLabel& label) {
-    return box.toPixels().map(label.topLeft).x() >= 0;
+// The labels as they start on the box: one placed left of its edge starts at the edge instead, where
+// the edge would otherwise cut off its minus sign or a leading digit.
+std::vector<ScaleLabel> insideTheBox(const ChartCanvas& box, std::vector<ScaleLabel> labels) {
+    const double edge = box.toUser(QPointF(0, 0)).x();
+    for (ScaleLabel& label : labels)
+        if (box.toPixels().map(label.topLeft).x() < 0) label.topLeft.setX(edge);
+    return labels;
 }
 
 // The text a label prints in the font: whole, or without the blank that only holds the place of a
-// sign when the whole text would run into the axis. The blank stays where the label starts left of
-// the box, since there it is what the box's edge cuts off.
+// sign when the whole text would run into the axis.
 QString shownText(const ChartCanvas& box, const ScaleLabel& label, const QFont& font, double axisX) {
     const QFontMetricsF metrics(font, &box);
     const double room = ScaleLabelRoom(box, label.topLeft.x(), axisX);
-    if (metrics.horizontalAdvance(label.text) <= room || !startsInBox(box, label) ||
-        !label.text.startsWith(QLatin1Char(' ')))
+    if (metrics.horizontalAdvance(label.text) <= room || !label.text.startsWith(QLatin1Char(' ')))
         return label.text;
     return label.text.mid(1);
 }
@@ -94,11 +90,10 @@ std::vector<ScaleLabel> inUnit(const std::vector<ScaleLabel>& labels, const Scal
             written.push_back(label);
             continue;
         }
-        const double inUnits = double(roundedIn(label.value, unit, decimals)) / std::pow(10.0, decimals);
-        written.push_back({label.topLeft,
-                           (label.value < 0 ? QString() : QStringLiteral(" ")) +
-                               QString::number(inUnits, 'f', decimals) + unit.suffix,
-                           label.value});
+        written.push_back(
+            {label.topLeft,
+             (label.value < 0 ? QString() : QStringLiteral(" ")) + InScaleUnit(label.value, unit, decimals),
+             label.value});
     }
     return written;
 }
@@ -115,21 +110,35 @@ double widestOverflow(const ChartCanvas& box, const std::vector<ScaleLabel>& lab
 
 } // namespace
 
+const std::vector<ScaleUnit>& LargerScaleUnits() {
+    // Past some hundred trillion even 亿 leaves labels too wide for a chart's margin; 万亿 reads on.
+    static const std::vector<ScaleUnit> units{ScaleUnit{1e4, QStringLiteral("万"), 4},
+                                              ScaleUnit{1e8, QStringLiteral("亿"), 8},
+                                              ScaleUnit{1e12, QStringLiteral("万亿"), 12}};
+    return units;
+}
+
+QString InScaleUnit(double value, const ScaleUnit& unit, int decimals) {
+    const double inUnits = double(roundedIn(value, unit, decimals)) / std::pow(10.0, decimals);
+    return QString::number(inUnits, 'f', decimals) + unit.suffix;
+}
+
 ScaleLabel NumberScaleLabel(QPointF topLeft, double value) {
     return {topLeft, ChartCanvas::NumberText(value), value};
 }
 
 double ScaleLabelRoom(const ChartCanvas& box, double x, double axisX) {
     const QTransform toPixels = box.toPixels();
-    return toPixels.map(QPointF(axisX, 0)).x() - AxisReach - toPixels.map(QPointF(x, 0)).x();
+    return axisEdge(box, axisX) - toPixels.map(QPointF(x, 0)).x();
 }
 
-FittedScale FitScaleLabels(const ChartCanvas& box, const std::vector<ScaleLabel>& labels, double axisX) {
+FittedScale FitScaleLabels(const ChartCanvas& box, const std::vector<ScaleLabel>& placed, double axisX) {
+    const std::vector<ScaleLabel> labels = insideTheBox(box, placed);
     if (const auto font = largestFit(box, labels, axisX)) return {*font, labels};
     QFont smallest = box.ownFont();
     smallest.setPointSizeF(std::min(PointSizeOf(smallest, &box), SmallestChartPoints));
     FittedScale narrowest{smallest, labels};
-    for (const ScaleUnit& unit : LargerUnits) {
+    for (const ScaleUnit& unit : LargerScaleUnits()) {
         std::vector<ScaleLabel> written = inUnit(labels, unit);
         if (const auto font = largestFit(box, written, axisX)) return {*font, std::move(written)};
         if (widestOverflow(box, written, smallest, axisX) <
@@ -143,10 +152,9 @@ FittedScale FitScaleLabels(const ChartCanvas& box, const std::vector<ScaleLabel>
     for (ScaleLabel& label : narrowest.labels) {
         if (fits(box, label, smallest, axisX, true)) continue;
         const QString text = label.value > 0 ? label.text.trimmed() : label.text;
-        const double end = toPixels.map(QPointF(axisX, 0)).x() - AxisReach;
+        const double end = axisEdge(box, axisX);
         const double start = std::max(0.0, end - metrics.horizontalAdvance(text));
-        const double x = toPixels.inverted().map(QPointF(start, 0)).x();
-        if (toPixels.map(QPointF(x, 0)).x() < toPixels.map(label.topLeft).x()) label.topLeft.setX(x);
+        if (start < toPixels.map(label.topLeft).x()) label.topLeft.setX(box.toUser(QPointF(start, 0)).x());
     }
     return narrowest;
 }

@@ -15,6 +15,20 @@ struct ScaleLabel {
     double value = 0;
 };
 
+// A unit larger than the yuan that a figure too wide for its room is written in.
+struct ScaleUnit {
+    double divisor;
+    QString suffix;
+    // With this many decimals every whole value is written exactly.
+    int mostDecimals;
+};
+
+// 万, 亿 and 万亿, the smallest first.
+const std::vector<ScaleUnit>& LargerScaleUnits();
+
+// The value in the unit, rounded half away from zero to the decimals, such as "-3525.6万".
+QString InScaleUnit(double value, const ScaleUnit& unit, int decimals);
+
 // The label of a value as a number prints: a blank in the place of a plus sign.
 ScaleLabel NumberScaleLabel(QPointF topLeft, double value);
 
@@ -26,17 +40,20 @@ struct FittedScale {
 
 // Fits the labels of one scale left of the y axis at x = axisX: whole numbers in the largest size, in
 // quarter points from the box's own font down to 7, at which every label ends left of the axis (at 7
-// a label may give up the blank before a positive number where it starts inside the box). Labels too
-// wide even then are all written in 万 (ten thousands) or, still too wide, in 亿 (hundred millions),
-// with the fewest decimals that keep labels of different values apart, and sized the same way. A
-// label never loses a digit, so that a scale always reads in order: a scale too wide in every unit is
-// printed at 7 points in the narrowest, each label that still runs into the axis moved left as far as
-// it must, but not past the box's edge. The box's scale must be set.
+// a label may give up the blank before a positive number). A label placed left of the box's edge
+// starts at the edge, so that no sign or digit is lost there. Labels too wide even then are all
+// written in 万 (ten thousands) or, still too wide, in 亿 (hundred millions) or 万亿 (trillions), with
+// the fewest decimals that keep labels of different values apart, and sized the same way. A label
+// never loses a digit, so that a scale always reads in order: a scale too wide in every unit is
+// printed at 7 points in the narrowest, each label that still runs into the axis moved left as far
+// as it must, but not past the box's edge. The box's scale must be set; the labels come back where
+// they are to be printed.
 FittedScale FitScaleLabels(const ChartCanvas& box, const std::vector<ScaleLabel>& labels, double axisX = 0);
 
 // Prints a fitted label in the scale's font, without the blank before a positive number where that
 // blank alone would run it into the axis.
 void PrintScaleLabel(ChartCanvas& box, const ScaleLabel& label, const QFont& font, double axisX = 0);
 
-// How many pixels a label starting at x has before the axis at axisX, clear of the thick axis line.
+// How many pixels a label starting at x has before the axis at axisX, clear of the pixels the thick
+// axis line colours.
 double ScaleLabelRoom(const ChartCanvas& box, double x, double axisX = 0);

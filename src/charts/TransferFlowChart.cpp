@@ -56,8 +56,9 @@ void TransferFlowChart(ChartCanvas& box, const BarSeries& series) {
     for (int i = 1; i <= n; ++i) {
         const BarSlot slot = BarSlotOf(i, n, m);
         ChartBar(box, TransferFlowColour(i), slot.left, slot.right, totals[size_t(i - 1)]);
-        PrintBarName(box, names, i - 1);
     }
+    // After every bar, so that a name takes a ground of its own where a bar hangs down through it.
+    PrintBarNames(box, names);
     CloseScaledChartFrame(box, m, Frame);
 }
 

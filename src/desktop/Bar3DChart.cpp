@@ -5,20 +5,15 @@
 #include "data/AccountQueries.h"
 #include "data/Database.h"
 #include "data/FormatNumberText.h"
+#include "desktop/ValueFlags.h"
 #include "platform/ChartCanvas.h"
-#include "platform/ProgramFonts.h"
 
-#include <QFontInfo>
-#include <QFontMetricsF>
 #include <cmath>
 
 namespace {
 
 const QColor LeftWall(255, 255, 0);
 const QColor Floor(255, 255, 255);
-const QColor FlagStick(0, 255, 0);
-const QColor FlagSign(255, 255, 0);
-const QColor FlagEdge(0, 0, 0);
 
 struct BarColours {
     QColor side;
@@ -71,50 +66,6 @@ void Bar3DChartFrame(ChartCanvas& box, const Geometry& g) {
 // it with half the gap on either side, within the floor.
 BarNames FitBarLabels(const ChartCanvas& box, const Geometry& g, const QStringList& labels, int n) {
     return FitBarNames(box, UnderBarSlots(g.w, -0.02 * g.p, g.p), labels, n);
-}
-
-// The smallest the amounts get. Below it the digits can't be told apart, and a figure that runs on
-// past its sign is better than one that can't be read.
-constexpr int SmallestFlagPixels = 7;
-constexpr int NarrowestFlagStretch = 60;
-// Down to this the letters only get narrower at a size, which keeps the height that makes digits
-// readable; then they get smaller.
-constexpr int NarrowFlagStretch = 65;
-
-// The one font of a chart's amounts, so that the signs read alike: the box's size in a plain face,
-// which stays readable small, narrowed and then made smaller until the widest amount fits its sign of
-// signWidth user units. The sign's width comes from the number of bars: seven accounts leave some
-// twenty pixels for an amount of seven or more characters.
-QFont FlagFont(const ChartCanvas& box, double signWidth, const QStringList& amounts) {
-    // The text starts on the sign's left edge and must stop short of its right one.
-    const double room = std::abs(box.toPixels().m11() * signWidth) - 1;
-    QFont font = ProgramFont(QStringLiteral("黑体"), 9); // sized in pixels below
-    const int fullSize = std::max(QFontInfo(box.font()).pixelSize(), SmallestFlagPixels);
-    auto fits = [&] {
-        const QFontMetricsF metrics(font);
-        for (const QString& amount : amounts)
-            if (metrics.horizontalAdvance(amount) > room) return false;
-        return true;
-    };
-    for (int size = fullSize; size >= SmallestFlagPixels; --size) {
-        font.setPixelSize(size);
-        const int narrowest = size == SmallestFlagPixels ? NarrowestFlagStretch : NarrowFlagStretch;
-        for (int stretch = 100; stretch >= narrowest; stretch -= 5) {
-            font.setStretch(stretch);
-            if (fits()) return font;
-        }
-    }
-    return font;
-}
-
-void ValueFlag(ChartCanvas& box, const Geometry& g, double sx, double b, double v, const QString& amount,
-               const QFont& font) {
-    box.Line({sx, v + g.w / 8}, {sx, v + g.w / 2}, FlagStick);
-    const QPointF signCorner(sx - b / 2, v + g.w / 2);
-    const QPointF signOpposite(sx + b / 2, v + g.w / 2 + g.p / 18);
-    box.Box(signCorner, signOpposite, FlagSign, true);
-    box.Box(signCorner, signOpposite, FlagEdge, false);
-    box.Print({sx - b / 2, v + g.w / 2 + g.p / 18 - g.p / 150}, amount, font);
 }
 
 // Side and top faces as lines, then the front: the bar whose front spans x to x + b.
@@ -191,18 +142,27 @@ void Bar3DChart(ChartCanvas& box, const Bar3DSeries& series, Bar3DStyle style) {
     const auto g = startChart(box, largest, n);
     if (!g) return;
     const QStringList amounts = amountTexts(series.values, n, style);
-    const QFont flagFont = FlagFont(box, g->w, amounts);
+    std::vector<ValueFlagSpot> spots;
+    for (int i = 1; i <= n; ++i) {
+        const double x = (2 * i - 1) * g->w;
+        const double sx = x + g->w - g->w / 3;
+        // Each sign may widen into its bar's slot, centred on its stick.
+        spots.push_back({i - 1, sx, std::max(series.values[i - 1], 0.0), g->w, sx, g->w, g->w,
+                         series.values[i - 1], amounts[i - 1]});
+    }
+    const ValueFlags flags = FitValueFlags(box, spots, g->w, g->p / 18);
     const BarNames labels = FitBarLabels(box, *g, series.labels, n);
     for (int i = n; i >= 1; --i) {
         const double x = (2 * i - 1) * g->w;
-        const double value = series.values[i - 1];
-        const double v = std::max(value, 0.0);
+        const double v = spots[size_t(i - 1)].barTop;
         barFaces(box, *g, x, g->w, v, IncomeBar);
         box.LineBy({x + 5 * g->w / 4, g->d}, {0, g->p}, std::nullopt, true);
         PrintBarName(box, labels, i - 1);
         box.Box({x, 0}, {x + g->w, v}, IncomeBar.front, true);
-        ValueFlag(box, *g, x + g->w - g->w / 3, g->w, v, amounts[i - 1], flagFont);
     }
+    // The flags go over every bar, so that no bar drawn later covers a sign widened to its amount.
+    for (int i = n; i >= 1; --i)
+        DrawValueFlag(box, spots[size_t(i - 1)], flags.flags[size_t(i - 1)], flags.font, g->w);
 }
 
 void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::vector<double>& incomes,
@@ -222,24 +182,37 @@ void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::ve
     const double b = g->w / 2;
     const QStringList incomeAmounts = amountTexts(incomes, n, Bar3DStyle::ChartButton);
     const QStringList expenseAmounts = amountTexts(expenses, n, Bar3DStyle::ChartButton);
-    const QFont flagFont = FlagFont(box, b, incomeAmounts + expenseAmounts);
+    // The incomes' flags, then the expenses': the two signs of a slot meet at x + 5w/8, and each may
+    // widen away from there into its half of the slot.
+    std::vector<ValueFlagSpot> spots;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 1; i <= n; ++i) {
+            const double x = (2 * i - 1) * g->w + pass * b;
+            const double value = (pass == 0 ? incomes : expenses)[size_t(i - 1)];
+            const double meet = (2 * i - 1) * g->w + 5 * g->w / 8;
+            spots.push_back({i - 1, x + b - b / 4, std::max(value, 0.0), b, meet, pass == 0 ? g->w : 0,
+                             pass == 0 ? 0 : g->w, value,
+                             (pass == 0 ? incomeAmounts : expenseAmounts)[i - 1]});
+        }
+    const ValueFlags flags = FitValueFlags(box, spots, g->w, g->p / 18);
     const BarNames names = FitBarLabels(box, *g, labels, n);
     for (int i = n; i >= 1; --i) {
         const double x = (2 * i - 1) * g->w;
-        const double v = std::max(incomes[i - 1], 0.0);
+        const double v = spots[size_t(i - 1)].barTop;
         barFaces(box, *g, x, b, v, IncomeBar);
         box.LineBy({x + 5 * g->w / 4, g->d}, {0, g->p}, std::nullopt, true);
         PrintBarName(box, names, i - 1);
         box.Box({x, 0}, {x + b, v}, IncomeBar.front, true);
-        ValueFlag(box, *g, x + b - b / 4, b, v, incomeAmounts[i - 1], flagFont);
     }
     for (int i = n; i >= 1; --i) {
         const double x = (2 * i - 1) * g->w + b;
-        const double v = std::max(expenses[i - 1], 0.0);
+        const double v = spots[size_t(n + i - 1)].barTop;
         barFaces(box, *g, x, b, v, ExpenseBar);
         box.Box({x, 0}, {x + b, v}, ExpenseBar.front, true);
-        ValueFlag(box, *g, x + b - b / 4, b, v, expenseAmounts[i - 1], flagFont);
     }
+    // The flags go over every bar, so that no bar drawn later covers a sign widened to its amount.
+    for (size_t k = spots.size(); k-- > 0;)
+        DrawValueFlag(box, spots[k], flags.flags[k], flags.font, g->w);
 }
 
 void DesktopChartPlaceholder(ChartCanvas& box) {

@@ -23,9 +23,9 @@ enum class Bar3DStyle { StartUp, DesktopPage, ChartButton };
 std::optional<Bar3DSeries> ReadAccountBalanceSeries(const Database& database);
 
 // Clears the box and draws the bars standing in an open box in oblique projection, each with its
-// amount on a flag; the amounts share one font, as large as lets the widest fit its sign. A largest value of
-// 0 leaves the box clear; a largest value below 0 would turn the picture upside down, so only the placeholder
-// is drawn then.
+// amount on a flag fitted as FitValueFlags says, over every bar. A largest value of 0 leaves the box
+// clear; a largest value below 0 would turn the picture upside down, so only the placeholder is drawn
+// then.
 void Bar3DChart(ChartCanvas& box, const Bar3DSeries& series, Bar3DStyle style);
 // A red income bar and a green expense bar per slot.
 void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::vector<double>& incomes,

@@ -14,6 +14,53 @@ double ChartCanvas::TextAscent(const QFont& font) {
     return std::min(QFontMetricsF(font).ascent(), cell);
 }
 
+QRectF ChartCanvas::inkOf(const QFont& font, const QString& text, QPointF topLeft) const {
+    const QFontMetricsF metrics(font, this);
+    const double baseline = PixelEdge(topLeft.y() + TextAscent(font));
+    const QRectF strokes = text.trimmed().isEmpty() ? QRectF() : metrics.tightBoundingRect(text);
+    return QRectF(
+        QPointF(topLeft.x(), baseline + std::min(strokes.top(), 0.0)),
+        QPointF(topLeft.x() + metrics.horizontalAdvance(text), baseline + std::max(strokes.bottom(), 0.0)));
+}
+
+std::vector<QRectF> ChartCanvas::paintedAreas(const Drawn& item) const {
+    const QTransform transform = toPixels();
+    const QPointF a = transform.map(item.from);
+    const QPointF b = transform.map(item.to);
+    const double reach = item.width / 2.0;
+    // A line of the pen's width, its ends squared off by half the width, on the rows or columns whose
+    // middles it covers.
+    const auto stroke = [reach](QPointF from, QPointF to) {
+        const QRectF around = QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach);
+        if (from.y() != to.y() && from.x() != to.x()) return around;
+        return QRectF(QPointF(PixelEdge(around.left()), PixelEdge(around.top())),
+                      QPointF(PixelEdge(around.right()), PixelEdge(around.bottom())));
+    };
+    switch (item.kind) {
+    case Drawn::Kind::Line:
+        return {stroke(a, b)};
+    case Drawn::Kind::Box: {
+        const QRectF outline = QRectF(a, b).normalized();
+        return {stroke(outline.topLeft(), outline.topRight()),
+                stroke(outline.topRight(), outline.bottomRight()),
+                stroke(outline.bottomLeft(), outline.bottomRight()),
+                stroke(outline.topLeft(), outline.bottomLeft())};
+    }
+    case Drawn::Kind::FilledBox: {
+        const QRectF filled = QRectF(a, b).normalized().adjusted(0, 0, 1, 1);
+        return {QRectF(QPointF(PixelEdge(filled.left()), PixelEdge(filled.top())),
+                       QPointF(PixelEdge(filled.right()), PixelEdge(filled.bottom())))};
+    }
+    case Drawn::Kind::Circle: {
+        const double radius = QLineF(a, b).length() + reach;
+        return {QRectF(a, QSizeF()).adjusted(-radius, -radius, radius, radius)};
+    }
+    case Drawn::Kind::Text:
+        return {inkOf(item.font, item.text, a)};
+    }
+    return {};
+}
+
 ChartCanvas::ChartCanvas(QWidget* parent) : QWidget(parent), ownFont_(font()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -56,6 +103,13 @@ QTransform ChartCanvas::toPixels() const {
     const double sx = width() / (s.right() - s.left());
     const double sy = height() / (s.bottom() - s.top());
     return QTransform(sx, 0, 0, sy, -s.left() * sx, -s.top() * sy);
+}
+
+QPointF ChartCanvas::toUser(QPointF pixels) const {
+    if (!scale_) return pixels * TwipsPerPixel;
+    const QRectF& s = *scale_;
+    return {s.left() + pixels.x() * ((s.right() - s.left()) / width()),
+            s.top() + pixels.y() * ((s.bottom() - s.top()) / height())};
 }
 
 void ChartCanvas::ensureSurface() {

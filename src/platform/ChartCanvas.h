@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QTransform>
 #include <QWidget>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
     explicit ChartCanvas(QWidget* parent = nullptr);
 
     void setBackgroundColour(const QColor& colour);
+    QColor backgroundColour() const { return background_; }
     QColor foregroundColour() const { return foreground_; }
 
     void Cls();
@@ -66,8 +68,25 @@ public:
     // installed here keep a quarter em more room above their glyphs, which would push a chart's
     // labels and names down out of the places their chart gives them.
     static double TextAscent(const QFont& font);
+    // Where a text printed with its top-left corner at `topLeft` (pixels) colours the box: across its
+    // advance, and over the rows of pixels its glyphs colour, which stand on the baseline rounded to
+    // a whole row. At small sizes the CJK fonts' strokes rise above the top TextAscent measures from,
+    // so a text placed by that top alone could still touch a line over it.
+    QRectF inkOf(const QFont& font, const QString& text, QPointF topLeft) const;
+    // The pixels an item of the record colours: a line's or an outline's strokes on the whole rows or
+    // columns the box paints them on (a slanting line within the rectangle round it), a filled box,
+    // the square round a circle, a text's strokes.
+    std::vector<QRectF> paintedAreas(const Drawn& item) const;
+    // The whole row or column of pixels a coordinate falls in as the box paints lines and boxes.
+    static double PixelEdge(double coordinate) { return std::floor(coordinate + 0.5); }
+    // How far a line of the widest pen the charts draw with (2 pixels) reaches either side of its
+    // middle, and a filled box past its second corner.
+    static constexpr double ThickPenReach = 1.0;
     // From the scale now in force to the box's pixels.
     QTransform toPixels() const;
+    // The point of the scale now in force at a point of the box's pixels, worked out from the scale's
+    // own corners: a transform of a scale of hundreds of trillions is too near singular to invert.
+    QPointF toUser(QPointF pixels) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -151,5 +151,21 @@ inline QPointF CentredName(const ChartCanvas& box, const QString& text, const QF
                            double y) {
     const double width = QFontMetricsF(font, &box).horizontalAdvance(text);
     const double left = box.toPixels().map(QPointF(middle, 0)).x() - width / 2;
-    return {box.toPixels().inverted().map(QPointF(left, 0)).x(), y};
+    return {box.toUser(QPointF(left, 0)).x(), y};
+}
+
+// The top of a row of names placed at y under a line at lineAbove (the x axis, or a bottom border):
+// y itself, or, where the strokes of one of the names printed from there would reach the row of
+// pixels a 2-pixel line and the bars' fills colour under the line's middle, moved down by whole rows
+// until they start on the first row under it.
+inline double NamesTop(const ChartCanvas& box, const QFont& font, const QStringList& names, double y,
+                       double lineAbove) {
+    const QTransform toPixels = box.toPixels();
+    const double clearRow = ChartCanvas::PixelEdge(toPixels.map(QPointF(0, lineAbove)).y() + 1);
+    const double top = toPixels.map(QPointF(0, y)).y();
+    const double strokesTop = box.inkOf(font, names.join(QString()), QPointF(0, top)).top();
+    if (strokesTop >= clearRow) return y;
+    const double baseline =
+        ChartCanvas::PixelEdge(top + ChartCanvas::TextAscent(font)) + clearRow - strokesTop;
+    return box.toUser(QPointF(0, baseline - ChartCanvas::TextAscent(font))).y();
 }

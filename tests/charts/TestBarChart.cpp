@@ -5,6 +5,7 @@
 #include "data/DataControl.h"
 #include "data/Database.h"
 #include "services/OpenDataConnection.h"
+#include "support/ChartTexts.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/StatementLog.h"
@@ -60,11 +61,13 @@ TEST_F(BalanceChart, ThreePositiveBalancesStandOnTheirStems) {
     want.push_back(W::line({0, 0}, {1200, 0}));
     want.push_back(W::line({0, 1200}, {1200, 1200}));
     want.push_back(W::line({1200, 1200}, {1200, 0}));
-    // Each name fits whole the room of its bar and half the gap either side, centred on its bar.
+    // Each name fits whole the room of its bar and half the gap either side, centred on its bar, and
+    // hangs just far enough under the axis for its strokes to keep clear of it.
     const QFont font = box.font();
     const QStringList names = {u("现金"), u("工商银行"), u("支付宝")};
+    const double top = NamesTop(box, font, names, -20, 0);
     for (int i = 0; i < 3; ++i)
-        want.push_back(W::print(CentredName(box, names[i], font, (2 * i + 1.5) * w, -20), names[i]));
+        want.push_back(W::print(CentredName(box, names[i], font, (2 * i + 1.5) * w, top), names[i]));
     ExpectDrawing(box, want, 1000);
 
     EXPECT_EQ(box.toPixels().map(QPointF(-300, 1400)), QPointF(0, 0));
@@ -84,7 +87,7 @@ TEST_F(BalanceChart, OneBalanceFillsTheRightHalf) {
     EXPECT_EQ(bars()[0].to, QPointF(300, 300));
     EXPECT_EQ(printed().back().text, u("现金"));
     EXPECT_NEAR(printed().back().from.x(), CentredName(box, u("现金"), box.font(), 225, -6).x(), 1e-9);
-    EXPECT_NEAR(printed().back().from.y(), -6, 1e-12);
+    EXPECT_NEAR(printed().back().from.y(), NamesTop(box, box.font(), {u("现金")}, -6, 0), 1e-12);
 }
 
 TEST_F(BalanceChart, GridLinesStandAtExactFifthsUnderWholeLabels) {
@@ -113,13 +116,20 @@ TEST_F(BalanceChart, TwentyBarsShareTheWidthOfTheLargest) {
     EXPECT_NEAR(drawn.back().to.x(), 2000, 1e-9);
     for (const auto& bar : drawn)
         EXPECT_NEAR(bar.to.x() - bar.from.x(), 50, 1e-9);
-    // w = 50 is some eight pixels: even at 7 points and on two lines, each name with the room of two
-    // bars, no name keeps more than its first character, which it does keep.
-    for (size_t i = printed().size() - 20; i < printed().size(); ++i) {
-        EXPECT_EQ(printed()[i].text, u("账"));
-        EXPECT_DOUBLE_EQ(printed()[i].font.pointSizeF(), 7);
-    }
-    EXPECT_NE(printed().back().from.y(), printed()[printed().size() - 2].from.y());
+    // w = 50 is some eight pixels: at 7 points not even "账…" fits the room of one bar, nor of two on
+    // two lines, so only every few names are printed, evenly from the first, whole or shortened with
+    // "…", never cut to their first character alone.
+    const auto texts = printed();
+    const std::vector<Drawn> printedNames(texts.begin() + 6, texts.end());
+    ASSERT_LT(printedNames.size(), 20u);
+    for (const Drawn& name : printedNames)
+        EXPECT_NE(name.text, u("账"));
+    const QTransform toPixels = box.toPixels();
+    const double axis = toPixels.map(QPointF(0, 0)).x();
+    ExpectNamesFitTheirBars(box, printedNames, names, toPixels.map(QPointF(75, 0)).x(),
+                            toPixels.map(QPointF(100, 0)).x() - axis, axis,
+                            toPixels.map(QPointF(2400, 0)).x(), toPixels.map(QPointF(0, 0)).y(), 9);
+    ExpectChartTextsReadable(box);
 }
 
 // Values of 0 or below draw a second square under the axis, scaled to the larger size of the largest
@@ -151,19 +161,25 @@ TEST_F(BalanceChart, ANegativeValueTurnsTheChartSigned) {
     want.push_back(W::line({0, 0}, {0, -600}, 2));
     want.push_back(W::line({0, -600}, {600, -600}, 2));
     want.push_back(W::line({600, -600}, {600, 0}));
-    QFont names = box.font();
-    names.setPointSizeF(10);
-    want.push_back(W::print(CentredName(box, u("现金"), names, 187.5, -600), u("现金")));
-    want.push_back(W::print(CentredName(box, u("信用卡"), names, 437.5, -600), u("信用卡")));
+    // The names start from 10 points, but the 100 units under the bottom border are some thirteen
+    // pixels: they take the largest size whose strokes fit there, clear of the border.
+    const QFont names = printed().back().font;
+    EXPECT_LT(names.pointSizeF(), 10);
+    EXPECT_GE(names.pointSizeF(), 7);
+    const double top = NamesTop(box, names, {u("现金"), u("信用卡")}, -600, -600);
+    want.push_back(W::print(CentredName(box, u("现金"), names, 187.5, top), u("现金")));
+    want.push_back(W::print(CentredName(box, u("信用卡"), names, 437.5, top), u("信用卡")));
     ExpectDrawing(box, want, 500);
+    ExpectChartTextsReadable(box);
 
     EXPECT_EQ(box.toPixels().map(QPointF(-150, 700)), QPointF(0, 0));
     EXPECT_EQ(box.toPixels().map(QPointF(650, -700)), QPointF(249, 183));
-    // The names, and only they, are set in 10 points; the size stays with the box for the next names,
-    // while the labels keep the box's own size.
+    // Only the names are set from 10 points; that size stays with the box for the next names, while
+    // the labels keep the box's own size.
     const auto texts = printed();
     for (size_t i = 0; i < texts.size(); ++i)
-        EXPECT_DOUBLE_EQ(texts[i].font.pointSizeF(), i < 11 ? 9 : 10) << i;
+        EXPECT_DOUBLE_EQ(texts[i].font.pointSizeF(), i < 11 ? 9 : names.pointSizeF()) << i;
+    EXPECT_DOUBLE_EQ(box.font().pointSizeF(), 10);
     draw({1000}, {u("现金")});
     const auto again = printed();
     for (size_t i = 0; i < again.size(); ++i)

@@ -107,15 +107,20 @@ TEST_F(CategoryChart, DrawsOneCappedBarPerBigCategoryOnTheScaledFrame) {
         double left, right, total;
         const char* name;
     };
-    for (const BarWant bar : {BarWant{w, 2 * w, 1200, "奖金"}, BarWant{3 * w, 4 * w, 5000, "工资"},
-                              BarWant{5 * w, 6 * w, 2500, "理财"}}) {
+    const std::vector<BarWant> bars = {BarWant{w, 2 * w, 1200, "奖金"}, BarWant{3 * w, 4 * w, 5000, "工资"},
+                                       BarWant{5 * w, 6 * w, 2500, "理财"}};
+    for (const BarWant& bar : bars) {
         want.push_back(W::filled({bar.left, 0}, {bar.right, bar.total}, Bar));
         want.push_back(W::outline({bar.left, 0}, {bar.right, bar.total}));
         want.push_back(W::filled({bar.left, bar.total}, {bar.right, bar.total + 250}, Cap));
         want.push_back(W::outline({bar.left, bar.total}, {bar.right, bar.total + 250}));
         want.push_back(W::dottedLine({bar.right, 0}, {bar.right, 6000}));
+    }
+    // The names follow every bar, just far enough under the axis for their strokes to keep clear of it.
+    const double top = NamesTop(box, box.font(), {u("奖金"), u("工资"), u("理财")}, -50, 0);
+    for (const BarWant& bar : bars) {
         const QString name = QString::fromUtf8(bar.name);
-        want.push_back(W::print(CentredName(box, name, box.font(), (bar.left + bar.right) / 2, -50), name));
+        want.push_back(W::print(CentredName(box, name, box.font(), (bar.left + bar.right) / 2, top), name));
     }
     want.push_back(W::line({0, 6000}, {6000, 6000}));
     want.push_back(W::line({6000, 6000}, {6000, 0}));

@@ -48,7 +48,15 @@ struct TextsCase {
     std::function<void(ChartCanvas&)> draw;
     double m;
     QStringList names;
+    // Where the row of names ends, as a multiple of m: the right border of the plot.
+    double plotRight = 1.2;
+    // The values a line chart prints at its points.
+    std::vector<double> pointValues = {};
 };
+
+void PrintTo(const TextsCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 PairedBarSeries paired(const QStringList& names, std::vector<double> first, std::vector<double> second) {
     return {names, std::move(first), std::move(second)};
@@ -65,6 +73,43 @@ const QStringList TenCharacterNames = {u("家里抽屉中的现金零钱"), u("�
                                        u("招商银行一卡通工资卡"), u("工商银行信用卡还款户"),
                                        u("支付宝余额宝理财账户"), u("微信零钱通日常开销户")};
 const std::vector<double> TensOfMillions = {45678901.23, 36543210, 27401234.5, 18271234, 9135617, 23456789};
+
+// Twenty accounts of a family that keeps one per relative, two of them alike in their first character.
+const QStringList TwentyAccounts = {u("广发银行"), u("外公"),     u("外婆"),     u("现金"),     u("建设银行"),
+                                    u("工商银行"), u("支付宝"),   u("微信零钱"), u("信用卡"),   u("招商银行"),
+                                    u("农业银行"), u("交通银行"), u("爷爷"),     u("奶奶"),     u("余额宝"),
+                                    u("公积金"),   u("股票账户"), u("基金"),     u("定期存款"), u("零钱通")};
+std::vector<double> twentyTotals() {
+    std::vector<double> totals;
+    for (int i = 0; i < 20; ++i)
+        totals.push_back(1000 + 750 * ((i * 7) % 20));
+    return totals;
+}
+
+// Forty one-character names.
+QStringList fortyNames() {
+    const QString characters =
+        u("甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥金木水火土日月星山川风云雨雪春夏秋冬");
+    QStringList names;
+    for (int i = 0; i < 40; ++i)
+        names << characters.mid(i, 1);
+    return names;
+}
+std::vector<double> fortyBalances() {
+    std::vector<double> balances;
+    for (int i = 0; i < 40; ++i)
+        balances.push_back(500 + 97 * ((i * 13) % 40));
+    return balances;
+}
+
+// Days of March 2024, one for each total, as the account report reads them.
+DailyTotals days(std::vector<double> totals) {
+    DailyTotals series;
+    for (size_t i = 0; i < totals.size(); ++i)
+        series.days << QStringLiteral("2024-03-%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    series.totals = std::move(totals);
+    return series;
+}
 
 const std::vector<TextsCase> Cases = {
     {"LoanChartOfMillions",
@@ -191,7 +236,8 @@ const std::vector<TextsCase> Cases = {
                                                 u("01-02"), u("01-03")}});
      },
      12345678,
-     {u("12-25"), u("12-26"), u("12-27"), u("12-28"), u("日期"), u("01-02"), u("01-03")}},
+     {u("12-25"), u("12-26"), u("12-27"), u("12-28"), u("日期"), u("01-02"), u("01-03")},
+     1.1},
     {"DemoAccountBalances",
      {249, 183},
      9,
@@ -310,7 +356,153 @@ const std::vector<TextsCase> Cases = {
                               DailyTotalsTabTop);
      },
      98765432.1,
-     {}},
+     {},
+     1.2,
+     {98765432.1, 5}},
+    // A loan saved without an amount counts 0 and turns the chart signed: the names hang under the
+    // bottom border, in the layout's 12 points where the box has the room.
+    {"LoanSavedWithoutAnAmount",
+     {249, 185},
+     9,
+     [](ChartCanvas& box) {
+         LoanTotalsChart(
+             box,
+             [] {
+                 return BarSeries{values({3000, 1200, 0}), {u("王芳"), u("李四"), u("张伟")}};
+             },
+             Borrowers);
+     },
+     3000,
+     {u("王芳"), u("李四"), u("张伟")}},
+    // Seven characters where six fit at 7 points: five of them before "…".
+    {"NameOneCharacterTooLong",
+     {249, 185},
+     9,
+     [](ChartCanvas& box) {
+         LoanTotalsChart(
+             box,
+             [] {
+                 return BarSeries{values({3000, -1200, 800}),
+                                  {u("中国工商银行"), u("招商银行信用卡"), u("建设银行")}};
+             },
+             Borrowers);
+     },
+     3000,
+     {u("中国工商银行"), u("招商银行信用卡"), u("建设银行")}},
+    {"TwoHundredTrillionTransferred",
+     {253, 193},
+     9,
+     [](ChartCanvas& box) {
+         TransferFlowChart(box, BarSeries{values({2e14, 1.5e14, 8e13, 3e13, 1e13, 5e12}), DemoAccounts});
+     },
+     2e14,
+     DemoAccounts},
+    {"TwoHundredTrillionOnAccounts",
+     {249, 183},
+     9,
+     [](ChartCanvas& box) {
+         AccountBalanceChart(box, {{2e14, 1.5e14, 8e13, 3e13, 1e13, 5e12}, DemoAccounts});
+     },
+     2e14,
+     DemoAccounts},
+    {"TwentyTransferAccounts",
+     {253, 193},
+     9,
+     [](ChartCanvas& box) {
+         TransferFlowChart(box, BarSeries{twentyTotals(), TwentyAccounts});
+     },
+     1000 + 750 * 19,
+     TwentyAccounts},
+    {"TwentyLoans",
+     {249, 185},
+     9,
+     [](ChartCanvas& box) {
+         LoanTotalsChart(
+             box,
+             [] {
+                 return BarSeries{twentyTotals(), TwentyAccounts};
+             },
+             Lenders);
+     },
+     1000 + 750 * 19,
+     TwentyAccounts},
+    {"FortyAccounts",
+     {249, 183},
+     9,
+     [](ChartCanvas& box) {
+         const std::vector<double> balances = fortyBalances();
+         AccountBalanceChart(box, {{balances.begin(), balances.end()}, fortyNames()});
+     },
+     500 + 97 * 39,
+     fortyNames()},
+    {"FortySignedLoans",
+     {249, 185},
+     9,
+     [](ChartCanvas& box) {
+         LoanTotalsChart(
+             box,
+             [] {
+                 std::vector<double> totals = fortyBalances();
+                 totals[4] = -2000;
+                 return BarSeries{totals, fortyNames()};
+             },
+             Borrowers);
+     },
+     500 + 97 * 39,
+     fortyNames()},
+    // The navy bar of the first account runs down through its name.
+    {"NegativeTransfer",
+     {253, 193},
+     9,
+     [](ChartCanvas& box) {
+         TransferFlowChart(box, BarSeries{values({-5000, 12000, 3000, 800, 200, 1500}),
+                                          {u("信用卡"), u("现金"), u("建设银行"), u("工商银行"), u("支付宝"),
+                                           u("微信零钱")}});
+     },
+     12000,
+     {u("信用卡"), u("现金"), u("建设银行"), u("工商银行"), u("支付宝"), u("微信零钱")}},
+    {"NegativeCategory",
+     {257, 381},
+     9,
+     [](ChartCanvas& box) {
+         CategoryTotalsChart(box, CategoryTotals{LongNames, {56789, -40000, 8901, 4567, 901}},
+                             IncomeCategoryTotals.labelX, CategoryTabLabelLift);
+     },
+     56789,
+     LongNames},
+    {"NegativeIncomeOfAnAccount",
+     {249, 185},
+     9,
+     [](ChartCanvas& box) {
+         AccountIncomeExpenseChart(box, [] {
+             return paired(DemoAccounts, {3200, 15000, -8000, 1200, 560, 0},
+                           {2800, 6400, 3100, 980, 420, 3600});
+         });
+     },
+     15000,
+     DemoAccounts},
+    // The account report's line chart in its own box, the last day's value in trillions.
+    {"DailyTotalsEndingInTrillions",
+     {251, 289},
+     9,
+     [](ChartCanvas& box) {
+         DailyTotalsLineChart(box, days({5000, 820000, 1234567890120}), DailyTotalsTabTop);
+     },
+     1234567890120,
+     {},
+     1.2,
+     {5000, 820000, 1234567890120}},
+    {"DailyTotalsOfTensOfMillions",
+     {251, 289},
+     9,
+     [](ChartCanvas& box) {
+         DailyTotalsLineChart(box, days({45678901.23, 36543210, 27401234.5, 18271234, 9135617, 23456789}),
+                              DailyTotalsQueryTop);
+     },
+     45678901.23,
+     {},
+     1.2,
+     TensOfMillions},
 };
 
 class ChartTexts : public ::testing::TestWithParam<TextsCase> {
@@ -328,7 +520,8 @@ protected:
 // Scale labels stand left of the axis, names right of it.
 std::vector<Drawn> textsLeftOf(const ChartCanvas& box, double axis, bool left) {
     return DrawnWhere(box, [&](const Drawn& item) {
-        return item.kind == Drawn::Kind::Text && (box.toPixels().map(item.from).x() < axis) == left;
+        // A name may start on the axis itself, give or take a rounding.
+        return item.kind == Drawn::Kind::Text && (box.toPixels().map(item.from).x() < axis - 0.5) == left;
     });
 }
 
@@ -341,12 +534,9 @@ TEST_P(ChartTexts, ScaleLabelsShareOneReadableSizeAndUnitAndReadInOrderLeftOfThe
     ASSERT_GE(labels.size(), 6u);
     const double size = ExpectScaleReadsInOrder(box, labels, axis());
     EXPECT_LE(size, c.points);
-    for (const Drawn& label : labels) {
-        // A label that starts left of the box keeps the blank the box's edge cuts off, not a digit.
-        if (PrintedRect(box, label).left() < 0 && !label.text.startsWith(QLatin1Char('-'))) {
-            EXPECT_TRUE(label.text.startsWith(QLatin1Char(' '))) << label.text.toStdString();
-        }
-    }
+    // No label starts left of the box, where its edge would cut off a minus sign or a digit.
+    for (const Drawn& label : labels)
+        EXPECT_GE(PrintedLine(box, label).left(), 0) << label.text.toStdString();
     // The largest size that fits: a quarter point more would push a whole label into the axis.
     if (size < c.points) {
         QFont larger = labels.front().font;
@@ -358,8 +548,8 @@ TEST_P(ChartTexts, ScaleLabelsShareOneReadableSizeAndUnitAndReadInOrderLeftOfThe
             const bool blankGone =
                 *ScaleLabelValue(label.text) > 0 && !label.text.startsWith(QLatin1Char(' '));
             const QString whole = blankGone ? QLatin1Char(' ') + label.text : label.text;
-            anyCrosses = anyCrosses ||
-                         box.toPixels().map(label.from).x() + metrics.horizontalAdvance(whole) > axis() - 1;
+            anyCrosses = anyCrosses || box.toPixels().map(label.from).x() + metrics.horizontalAdvance(whole) >
+                                           ChartCanvas::PixelEdge(axis() - 1);
         }
         EXPECT_TRUE(anyCrosses);
     }
@@ -389,17 +579,58 @@ TEST_P(ChartTexts, NamesShareOneSizeAndKeepOutOfEachOthersWayKeepingTheirFirstCh
         QStringList printed;
         for (const Drawn& text : texts)
             printed << text.text;
-        EXPECT_TRUE(printed.contains(QStringLiteral(" 98765432.1")));
-        EXPECT_TRUE(printed.contains(QStringLiteral(" 5")));
+        for (double value : c.pointValues)
+            EXPECT_TRUE(printed.contains(ChartCanvas::NumberText(value))) << value;
         return;
     }
+    // The names are the texts under the axis, printed bar after bar, under the lowest solid line across
+    // the plot: the x axis, or the bottom border of a signed chart.
+    const double xAxis = box.toPixels().map(QPointF(0, 0)).y();
+    std::vector<Drawn> names;
+    for (const Drawn& text : texts)
+        if (PrintedLine(box, text).top() > xAxis) names.push_back(text);
+    ASSERT_FALSE(names.empty());
+    const double namesTop = box.toPixels().map(names.front().from).y();
+    double lineAbove = xAxis;
+    for (const Drawn& line : DrawnWhere(box, [](const Drawn& item) {
+             return item.kind == Drawn::Kind::Line && !item.dotted && item.from.y() == item.to.y() &&
+                    item.from.x() != item.to.x();
+         })) {
+        const double y = box.toPixels().map(line.from).y();
+        if (y < namesTop) lineAbove = std::max(lineAbove, y);
+    }
     const int n = int(c.names.size());
-    ASSERT_GE(texts.size(), size_t(n));
-    // Names are printed bar after bar, after everything else right of the axis.
-    const std::vector<Drawn> names(texts.end() - n, texts.end());
     const double w = std::fabs(box.toPixels().map(QPointF(c.m / n / 2, 0)).x() - axis());
-    ExpectNamesFitTheirBars(box, names, c.names, axis() + 1.5 * w, 2 * w, axis(), box.font().pointSizeF());
+    ExpectNamesFitTheirBars(box, names, c.names, axis() + 1.5 * w, 2 * w, axis(),
+                            box.toPixels().map(QPointF(c.plotRight * c.m, 0)).x(), lineAbove,
+                            box.font().pointSizeF());
     render(box, QStringLiteral("chart-names-%1.png").arg(QString::fromUtf8(c.name)));
+}
+
+// What a user reads: every text whole, inside the box, on a ground of its own, clear of the axes, the
+// borders, the bars and the other texts.
+TEST_P(ChartTexts, EveryTextReadsWholeClearOfTheFrameTheBarsAndTheOtherTexts) {
+    const TextsCase& c = GetParam();
+    EmptyChartFrame(box, u("账户"), 0);
+    c.draw(box);
+    TextAllowances allowances;
+    if (!c.pointValues.empty()) {
+        // The line chart prints every day's value at its point, on its red line and ring, however
+        // close the points stand.
+        const QColor lineColour(255, 0, 0);
+        allowances.mayCross = [lineColour](const Drawn& item) {
+            return item.dotted || item.colour == lineColour;
+        };
+        const auto isValue = [&](const Drawn& text) {
+            return text.text.trimmed().toDouble() != 0 || text.text.trimmed() == QStringLiteral("0");
+        };
+        allowances.mayOverlap = [&](const Drawn& a, const Drawn& b) {
+            return box.toPixels().map(a.from).x() > axis() && box.toPixels().map(b.from).x() > axis() &&
+                   isValue(a) && isValue(b);
+        };
+    }
+    ExpectChartTextsReadable(box, allowances);
+    render(box, QStringLiteral("chart-readable-%1.png").arg(QString::fromUtf8(c.name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, ChartTexts, ::testing::ValuesIn(Cases),

@@ -1,6 +1,7 @@
 #include "charts/DrawnItems.h"
 #include "charts/LoanTotalsChart.h"
 #include "platform/ProgramFonts.h"
+#include "support/ChartTexts.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/TableRows.h"
@@ -58,9 +59,10 @@ TEST_F(LoanChart, OnePersonOf300DrawsThePositiveLayout) {
     draw({300});
 
     std::vector<W> want;
+    // The labels placed at x = -66 start at the box's left edge, -60, which would cut them.
     for (double g : {60, 120, 180, 240, 300}) {
         want.push_back(W::dottedLine({0, g}, {360, g}));
-        want.push_back(W::print({-66, g + 4.5}, QStringLiteral(" %1").arg(g)));
+        want.push_back(W::print({-60, g + 4.5}, QStringLiteral(" %1").arg(g)));
     }
     want.push_back(W::print({-30, 0}, QStringLiteral(" 0")));
     want.push_back(W::filled({150, 0}, {300, 300}, Red));
@@ -69,7 +71,8 @@ TEST_F(LoanChart, OnePersonOf300DrawsThePositiveLayout) {
     want.push_back(W::line({0, 0}, {360, 0}, 2));
     want.push_back(W::line({0, 360}, {360, 360}));
     want.push_back(W::line({360, 360}, {360, 0}));
-    want.push_back(W::print(CentredName(box, u("甲"), box.font(), 225, -6), u("甲")));
+    want.push_back(W::print(
+        CentredName(box, u("甲"), box.font(), 225, NamesTop(box, box.font(), {u("甲")}, -6, 0)), u("甲")));
     ExpectDrawing(box, want, 300);
     expectCorners({-60, 420}, {390, -60});
     EXPECT_EQ(fontSizes(), (std::vector<double>{9, 9, 9, 9, 9, 9, 10}));
@@ -79,16 +82,17 @@ TEST_F(LoanChart, OnePersonOf300DrawsThePositiveLayout) {
 TEST_F(LoanChart, AGainAndALossDrawTheSignedLayout) {
     draw({100, -50});
 
-    // A = 100, w = 25.
+    // A = 100, w = 25. The labels placed at x = -22 start at the box's left edge, -20, where the
+    // edge would cut off their minus signs.
     std::vector<W> want;
     for (double g : {20, 40, 60, 80, 100}) {
         want.push_back(W::dottedLine({0, g}, {120, g}));
-        want.push_back(W::print({-22, g + 1.5}, QStringLiteral(" %1").arg(g)));
+        want.push_back(W::print({-20, g + 1.5}, QStringLiteral(" %1").arg(g)));
     }
     want.push_back(W::print({-15, 1.5}, QStringLiteral(" 0")));
     for (double g : {20, 40, 60, 80, 100}) {
         want.push_back(W::dottedLine({0, -g}, {120, -g}));
-        want.push_back(W::print({-22, -g + 1.5}, QStringLiteral("-%1").arg(g)));
+        want.push_back(W::print({-20, -g + 1.5}, QStringLiteral("-%1").arg(g)));
     }
     want.push_back(W::filled({25, 0}, {50, 100}, Red));
     want.push_back(W::outline({25, 0}, {50, 100}));
@@ -101,12 +105,20 @@ TEST_F(LoanChart, AGainAndALossDrawTheSignedLayout) {
     want.push_back(W::line({0, 0}, {0, -120}, 2));
     want.push_back(W::line({0, -120}, {120, -120}, 2));
     want.push_back(W::line({120, -120}, {120, 0}));
-    want.push_back(W::print(CentredName(box, u("甲"), box.font(), 37.5, -120), u("甲")));
-    want.push_back(W::print(CentredName(box, u("乙"), box.font(), 87.5, -120), u("乙")));
+    // The names start from 12 points, but some thirteen pixels under the bottom border hold them only
+    // smaller; they hang under the border, clear of it.
+    const QFont names = printed().back().font;
+    EXPECT_LT(names.pointSizeF(), 12);
+    const double top = NamesTop(box, names, {u("甲"), u("乙")}, -120, -120);
+    EXPECT_LT(top, -120);
+    want.push_back(W::print(CentredName(box, u("甲"), names, 37.5, top), u("甲")));
+    want.push_back(W::print(CentredName(box, u("乙"), names, 87.5, top), u("乙")));
     ExpectDrawing(box, want, 100);
+    ExpectChartTextsReadable(box);
     expectCorners({-20, 140}, {130, -140});
     const auto sizes = fontSizes();
-    EXPECT_EQ(std::vector<double>(sizes.end() - 2, sizes.end()), (std::vector<double>{12, 12}));
+    EXPECT_EQ(sizes[sizes.size() - 2], names.pointSizeF());
+    EXPECT_DOUBLE_EQ(box.font().pointSizeF(), 12);
     EXPECT_EQ(box.drawWidth(), 1);
 }
 
@@ -139,7 +151,10 @@ TEST_P(SignedExamples, ScaleToTheLargestMagnitudeAndNameTheBarsUnderTheBottomBor
     for (size_t i = 0; i < c.names.size(); ++i) {
         const Drawn& name = texts[texts.size() - c.names.size() + i];
         EXPECT_NEAR(name.from.x(), CentredName(box, name.text, name.font, c.names[i].x(), 0).x(), 1e-12) << i;
-        EXPECT_NEAR(name.from.y(), c.names[i].y(), 1e-12) << i;
+        // Under the bottom border, clear of it.
+        EXPECT_NEAR(name.from.y(),
+                    NamesTop(box, name.font, {u("甲"), u("乙")}, c.names[i].y(), c.names[i].y()), 1e-12)
+            << i;
     }
     // The lower square is framed whatever hangs in it.
     EXPECT_EQ(DrawnWhere(box, [](const Drawn& item) { return item.width == 2; }).size(), 3u);
@@ -188,30 +203,40 @@ INSTANTIATE_TEST_SUITE_P(
         EmptyExample{"AllZero", {0, 0, 0}, LentToBorrowers}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The names take the size the box's last drawing set, and a call without name sizes sets none; the
-// labels keep the box's own size whatever an earlier drawing left, so that no second drawing pushes
-// them into the axis.
+// The names start from the size the box's last drawing set, and a call without name sizes sets none;
+// the labels keep the box's own size whatever an earlier drawing left, so that no second drawing
+// pushes them into the axis. Under the bottom border of the signed layout the names have room for
+// less than 12 points; under the axis of the positive layout for all the sizes set here.
 TEST_F(LoanChart, TheNamesTakeTheSizeThePreviousDrawingLeftAndTheLabelsTheBoxsOwn) {
-    const auto withNames = [](size_t labels, std::vector<double> names) {
-        std::vector<double> sizes(labels, 9);
-        sizes.insert(sizes.end(), names.begin(), names.end());
-        return sizes;
+    const auto expectSizes = [&](size_t labels, double boxSize, bool namesFit) {
+        const auto sizes = fontSizes();
+        ASSERT_GT(sizes.size(), labels);
+        EXPECT_EQ(std::vector<double>(sizes.begin(), sizes.begin() + qsizetype(labels)),
+                  std::vector<double>(labels, 9));
+        EXPECT_DOUBLE_EQ(box.font().pointSizeF(), boxSize);
+        for (size_t i = labels; i < sizes.size(); ++i) {
+            if (namesFit)
+                EXPECT_EQ(sizes[i], boxSize);
+            else
+                EXPECT_LT(sizes[i], boxSize);
+        }
+        ExpectChartTextsReadable(box);
     };
     draw({100, -50});
-    EXPECT_EQ(fontSizes(), withNames(11, {12, 12}));
+    expectSizes(11, 12, false);
     draw({300});
-    EXPECT_EQ(fontSizes(), withNames(6, {10}));
+    expectSizes(6, 10, true);
     draw({100, -50});
-    EXPECT_EQ(fontSizes(), withNames(11, {12, 12}));
+    expectSizes(11, 12, false);
     draw({});
     draw({300});
-    EXPECT_EQ(fontSizes(), withNames(6, {10}));
+    expectSizes(6, 10, true);
 
     draw({100, -50}, LentToBorrowers);
-    EXPECT_EQ(fontSizes(), withNames(11, {10, 10}));
+    expectSizes(11, 10, false);
     box.setFontSize(12);
     draw({300}, LentToBorrowers);
-    EXPECT_EQ(fontSizes(), withNames(6, {12}));
+    expectSizes(6, 12, true);
 }
 
 // Every drawing clears the box before its read; a read that fails leaves it blank.

@@ -4,6 +4,7 @@
 #include "data/AccountQueries.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
+#include "support/ChartTexts.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
@@ -227,9 +228,13 @@ TEST(PairedBars, ASignedLayoutHangsNegativeValuesUnderTheAxis) {
     const auto texts = DrawnOfKind(box, Drawn::Kind::Text);
     ASSERT_EQ(texts.size(), 13u);
     EXPECT_EQ(texts[10].text, QStringLiteral("-500"));
+    // The names start from 10 points and hang under the bottom border, clear of it, as large as the
+    // room under it holds them.
     EXPECT_NEAR(texts[12].from.x(), CentredName(box, u("乙"), texts[12].font, 437.5, -600).x(), 1e-9);
-    EXPECT_EQ(texts[12].from.y(), -600);
-    EXPECT_DOUBLE_EQ(texts[12].font.pointSizeF(), 10);
+    EXPECT_NEAR(texts[12].from.y(), NamesTop(box, texts[12].font, {u("甲"), u("乙")}, -600, -600), 1e-9);
+    EXPECT_LE(texts[12].font.pointSizeF(), 10);
+    EXPECT_DOUBLE_EQ(box.font().pointSizeF(), 10);
+    ExpectChartTextsReadable(box);
 }
 
 // What the user sees: a red and a blue bar side by side in each slot.

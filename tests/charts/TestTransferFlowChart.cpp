@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/TransferQueries.h"
+#include "support/ChartTexts.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
@@ -38,7 +39,16 @@ protected:
         transfer(u(from), u(to), amount);
     }
 
-    std::vector<Drawn> bars() const { return DrawnOfKind(box, Drawn::Kind::FilledBox); }
+    // The bars: the fills but those under a name, which it is printed on next.
+    std::vector<Drawn> bars() const {
+        std::vector<Drawn> fills;
+        const auto& drawn = box.drawn();
+        for (size_t i = 0; i < drawn.size(); ++i)
+            if (drawn[i].kind == Drawn::Kind::FilledBox &&
+                (i + 1 == drawn.size() || drawn[i + 1].kind != Drawn::Kind::Text))
+                fills.push_back(drawn[i]);
+        return fills;
+    }
     // The names under the bars, the texts after the frame's six.
     std::vector<std::string> names() const {
         const auto texts = PrintedTexts(box);
@@ -148,9 +158,17 @@ TEST_F(FlowChart, ManyAccountsCycleThroughThePalette) {
     for (size_t i = 0; i < drawn.size(); ++i)
         EXPECT_EQ(drawn[i].colour, palette[i % 15]) << i + 1;
     EXPECT_NEAR(drawn.back().to.x(), 32, 1e-12);
-    // w = 0.5, a few pixels: each name keeps its first character, on two lines.
-    EXPECT_EQ(names().back(), "账");
-    EXPECT_EQ(names().front(), "账");
+    // w = 0.5, a few pixels: not even "账…" fits the room of two bars, so every few names are printed,
+    // evenly from the first, never cut to their first character alone.
+    const auto texts = DrawnOfKind(box, Drawn::Kind::Text);
+    const std::vector<Drawn> printedNames(texts.begin() + 6, texts.end());
+    ASSERT_LT(printedNames.size(), 32u);
+    const QTransform toPixels = box.toPixels();
+    const double axis = toPixels.map(QPointF(0, 0)).x();
+    ExpectNamesFitTheirBars(box, printedNames, series.names, toPixels.map(QPointF(0.75, 0)).x(),
+                            toPixels.map(QPointF(1, 0)).x() - axis, axis, toPixels.map(QPointF(38.4, 0)).x(),
+                            toPixels.map(QPointF(0, 0)).y(), 9);
+    ExpectChartTextsReadable(box);
 }
 
 TEST_F(FlowChart, NegativeTotalsHangOrTurnTheScaleOver) {
@@ -160,6 +178,9 @@ TEST_F(FlowChart, NegativeTotalsHangOrTurnTheScaleOver) {
     ASSERT_EQ(bars().size(), 2u);
     EXPECT_EQ(bars()[1].to.y(), -300);
     EXPECT_EQ(box.toPixels().map(QPointF(-30, 140)), QPointF(0, 0));
+    // The bar hanging from the axis runs through the name under it, which reads on a ground of its own.
+    EXPECT_EQ(FilledIn(box, box.backgroundColour()).size(), 1u);
+    ExpectChartTextsReadable(box);
 
     // m = -7 (the later total is the larger): the bars rise from the axis under negative labels.
     BarSeries negative{{-7, -9}, {u("甲"), u("乙")}};

@@ -30,6 +30,7 @@ struct FlagInPixels {
     QFont font;
     double signLeft, signRight;
     double textLeft, textRight;
+    QRectF sign;
 };
 
 // The flags in the order they were drawn: each sign's black outline is followed by its amount.
@@ -46,7 +47,7 @@ inline std::vector<FlagInPixels> FlagsInPixels(const ChartCanvas& box) {
         const QRectF signPixels = QRectF(toPixels.map(sign.from), toPixels.map(sign.to)).normalized();
         const double textLeft = toPixels.map(text.from).x();
         flags.push_back({text.text, text.font, signPixels.left(), signPixels.right(), textLeft,
-                         textLeft + QFontMetricsF(text.font).horizontalAdvance(text.text)});
+                         textLeft + QFontMetricsF(text.font).horizontalAdvance(text.text), signPixels});
     }
     return flags;
 }

@@ -7,7 +7,10 @@
 #include "support/TestProgramFolder.h"
 
 #include <QFontInfo>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -133,12 +136,57 @@ protected:
     ChartCanvas& box = *page.Picture2;
 };
 
-constexpr int SmallestReadablePixels = 7;
+// What a flag's amount reads in yuan, "￥1235", "-￥50", "15.5万" or "-3亿" alike, and how far from the
+// value it may stand: half its last digit.
+struct FlagReading {
+    double value;
+    double within;
+};
+std::optional<FlagReading> FlagReads(QString text) {
+    text.remove(QStringLiteral("￥"));
+    if (text.isEmpty() || text == QStringLiteral("-")) return FlagReading{0, 0.5};
+    const auto value = ScaleLabelValue(text);
+    if (!value) return std::nullopt;
+    const QString unit = ScaleLabelUnit(text);
+    const QString number = text.chopped(unit.size());
+    const qsizetype point = number.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(number.size() - point - 1);
+    const double inYuan = unit.isEmpty() ? 1 : *ScaleLabelValue(QStringLiteral("1") + unit);
+    return FlagReading{*value, 0.5 * std::pow(10.0, -decimals) * inYuan * (1 + 1e-9)};
+}
+
+// Each flag of the chart, taken from left to right, reads its value, with its sign, in one font of at
+// least 7 points, on a sign of its own that holds it whole and meets no other; every text of the chart
+// reads whole.
+void ExpectFlagsRead(const ChartCanvas& box, const std::vector<double>& valuesFromLeft) {
+    auto flags = FlagsInPixels(box);
+    ASSERT_EQ(flags.size(), valuesFromLeft.size());
+    std::sort(flags.begin(), flags.end(),
+              [](const auto& a, const auto& b) { return a.signLeft < b.signLeft; });
+    for (size_t i = 0; i < flags.size(); ++i) {
+        const FlagInPixels& flag = flags[i];
+        SCOPED_TRACE(flag.amount.toStdString());
+        EXPECT_GE(flag.textLeft, flag.signLeft);
+        EXPECT_LE(flag.textRight, flag.signRight);
+        EXPECT_GE(PrintedPoints(flag.font), 7);
+        EXPECT_EQ(flag.font, flags.front().font) << "one font for all the signs of a chart";
+        const auto reads = FlagReads(flag.amount);
+        ASSERT_TRUE(reads.has_value());
+        EXPECT_NEAR(reads->value, std::round(valuesFromLeft[i]), reads->within);
+        if (valuesFromLeft[i] <= -0.5) {
+            EXPECT_TRUE(flag.amount.startsWith(QLatin1Char('-')));
+        }
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(flag.sign.intersects(flags[j].sign)) << "meets " << flags[j].amount.toStdString();
+    }
+    ExpectChartTextsReadable(box);
+}
 
 } // namespace
 
-// Large amounts once ran over their yellow signs into the next bars' flags.
-TEST_F(DesktopChartBoxTest, EveryAmountFitsItsSignInAFontThatCanStillBeRead) {
+// Large amounts once ran over their yellow signs into the next bars' flags, and later shrank into a
+// narrowed face too small to read.
+TEST_F(DesktopChartBoxTest, EveryAmountReadsOnItsSignInAFontThatCanBeRead) {
     struct Case {
         const char* what;
         std::vector<double> values;   // one bar per value, or the incomes of a paired chart
@@ -152,60 +200,66 @@ TEST_F(DesktopChartBoxTest, EveryAmountFitsItsSignInAFontThatCanStillBeRead) {
         {"one account, nine digits", {999999999}, {}},
         {"three members, seven digits", {1234567, 9999999, -1000000}, {-7654321, 0, 5000000}},
         {"two members, nine digits", {999999999, -123456789}, {-999999999, 500000000}},
+        // This year's income and expenses month by month on the demonstration data.
+        {"a year of income",
+         {128892.65, 114977.11, 101230.94, 131740.19, 155089.77, 90186.22, 151869.69, 105550.81, 65039.63,
+          121097.11, 114829.29, 42005.23},
+         {}},
+        {"a year of expenses",
+         {35348.15, 35285.91, 17688.55, 28019.08, 26029.46, 15540.59, 17912.8, 18960.38, 21245.22, 18961.26,
+          25748.62, 14462.9},
+         {}},
+        {"four members of the demonstration data",
+         {0, 690431.61, 702108.5, 684712.33},
+         {0, 271902.44, 263880.17, 255007.92}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        std::vector<double> fromLeft;
         if (c.expenses.empty()) {
             Bar3DSeries series;
             for (size_t i = 0; i < c.values.size(); ++i)
-                series.labels << QStringLiteral("账户%1").arg(i + 1);
+                series.labels << QStringLiteral("%1月").arg(i + 1);
             series.values = c.values;
-            Bar3DChart(box, series, Bar3DStyle::DesktopPage);
+            Bar3DChart(box, series, Bar3DStyle::ChartButton);
+            fromLeft = c.values;
         } else {
-            Paired3DBarChart(box, {QStringLiteral("爸爸"), QStringLiteral("妈妈"), QStringLiteral("儿子")},
-                             c.values, c.expenses);
+            QStringList members = {QStringLiteral("管理员"), QStringLiteral("爸爸"), QStringLiteral("妈妈"),
+                                   QStringLiteral("小明")};
+            Paired3DBarChart(box, members.first(qsizetype(c.values.size())), c.values, c.expenses);
+            for (size_t i = 0; i < c.values.size(); ++i)
+                fromLeft.insert(fromLeft.end(), {c.values[i], c.expenses[i]});
         }
         render(box, QStringLiteral("chart-flags-%1.png")
                         .arg(QString::fromUtf8(c.what)
                                  .remove(QLatin1Char(','))
                                  .replace(QLatin1Char(' '), QLatin1Char('-'))));
-        const auto flags = FlagsInPixels(box);
-        ASSERT_EQ(flags.size(), c.values.size() + c.expenses.size());
-        for (const FlagInPixels& flag : flags) {
-            EXPECT_GE(flag.textLeft, flag.signLeft - 0.5) << flag.amount.toStdString();
-            EXPECT_LE(flag.textRight, flag.signRight) << flag.amount.toStdString();
-            EXPECT_GE(QFontInfo(flag.font).pixelSize(), SmallestReadablePixels) << flag.amount.toStdString();
-            // One font for all the signs of a chart.
-            EXPECT_EQ(flag.font, flags.front().font);
-        }
+        ExpectFlagsRead(box, fromLeft);
     }
 
-    // Amounts that fit as they are keep the box's own size.
+    // Amounts that fit as they are keep the box's own size, in a face of its own width.
     Bar3DChart(box, {{QStringLiteral("现金")}, {100}}, Bar3DStyle::DesktopPage);
     const auto flags = FlagsInPixels(box);
     ASSERT_EQ(flags.size(), 1u);
-    EXPECT_EQ(QFontInfo(flags[0].font).pixelSize(), QFontInfo(box.font()).pixelSize());
-    EXPECT_EQ(flags[0].font.stretch(), 100);
+    EXPECT_EQ(flags[0].amount, QStringLiteral("￥100"));
+    EXPECT_EQ(flags[0].font.pointSizeF(), box.font().pointSizeF());
+    EXPECT_TRUE(flags[0].font.stretch() == QFont::AnyStretch ||
+                flags[0].font.stretch() == QFont::Unstretched);
 }
 
-// Seven nine-digit amounts can't be made to fit their signs and still be read: they stay readable,
-// and stop short of the next flag.
-TEST_F(DesktopChartBoxTest, AmountsTooLongForTheSmallestFontStopShortOfTheNextFlag) {
+// Seven nine-digit amounts can't be read whole on signs as wide as their slots even at 7 points: they
+// are written in a larger unit, and the signs still stop short of each other.
+TEST_F(DesktopChartBoxTest, AmountsTooLongForTheSmallestFontAreWrittenInALargerUnit) {
     Bar3DSeries series;
     series.values = {999999999, -999999999, 999999999, -999999999, 999999999, -999999999, 999999999};
     for (size_t i = 0; i < series.values.size(); ++i)
         series.labels << QStringLiteral("账户%1").arg(i + 1);
     Bar3DChart(box, series, Bar3DStyle::DesktopPage);
     render(box, QStringLiteral("chart-flags-too-long.png"));
-    auto flags = FlagsInPixels(box);
-    ASSERT_EQ(flags.size(), 7u);
-    std::sort(flags.begin(), flags.end(),
-              [](const auto& a, const auto& b) { return a.signLeft < b.signLeft; });
-    for (size_t i = 0; i < flags.size(); ++i) {
-        EXPECT_EQ(QFontInfo(flags[i].font).pixelSize(), SmallestReadablePixels);
-        if (i + 1 < flags.size()) {
-            EXPECT_LT(flags[i].textRight, flags[i + 1].signLeft) << i;
-        }
+    ExpectFlagsRead(box, series.values);
+    for (const FlagInPixels& flag : FlagsInPixels(box)) {
+        EXPECT_EQ(PrintedPoints(flag.font), 7);
+        EXPECT_FALSE(ScaleLabelUnit(flag.amount).isEmpty()) << flag.amount.toStdString();
     }
 }
 
@@ -240,6 +294,7 @@ TEST_F(DesktopChartBoxTest, NamesFitUnderTheirBarsAndTheScaleReadsInOrder) {
          tenCharacters.first(3),
          {45678901, 36543210, 1200},
          {9135617, 0, 27401234}},
+        {"three hundred trillion", accounts, {3e14, 2.5e14, 1.2e14, 8e13, 3e13, 9e12, 4e14}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -271,6 +326,8 @@ TEST_F(DesktopChartBoxTest, NamesFitUnderTheirBarsAndTheScaleReadsInOrder) {
         const double w = largest / 2 / n;
         const double pitch = toPixels.map(QPointF(2 * w, 0)).x() - axis;
         ExpectNamesFitTheirBars(box, names, c.labels, toPixels.map(QPointF(1.5 * w, 0)).x(), pitch, axis,
+                                toPixels.map(QPointF(1.1 * largest, 0)).x(), toPixels.map(QPointF(0, 0)).y(),
                                 box.font().pointSizeF());
+        ExpectChartTextsReadable(box);
     }
 }

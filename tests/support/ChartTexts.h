@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
@@ -23,32 +24,41 @@ inline QStringList PrintedNames(const ChartCanvas& chart) {
     return texts;
 }
 
-// The value a scale label reads, in whole numbers or in 万 or 亿; none for a text that reads no number.
+// The units a scale too wide for its labels is written in, the largest first.
+inline const std::vector<std::pair<QString, double>>& ScaleUnits() {
+    static const std::vector<std::pair<QString, double>> units = {
+        {QStringLiteral("万亿"), 1e12}, {QStringLiteral("亿"), 1e8}, {QStringLiteral("万"), 1e4}};
+    return units;
+}
+
+inline QString ScaleLabelUnit(const QString& text) {
+    const QString trimmed = text.trimmed();
+    for (const auto& [suffix, divisor] : ScaleUnits())
+        if (trimmed.endsWith(suffix)) return suffix;
+    return QString();
+}
+
+// The value a scale label reads, in whole numbers or in 万, 亿 or 万亿; none for a text that reads no
+// number.
 inline std::optional<double> ScaleLabelValue(const QString& text) {
     QString number = text.trimmed();
     double unit = 1;
-    if (number.endsWith(QStringLiteral("万"))) unit = 1e4;
-    if (number.endsWith(QStringLiteral("亿"))) unit = 1e8;
-    if (unit != 1) number.chop(1);
+    for (const auto& [suffix, divisor] : ScaleUnits())
+        if (number.endsWith(suffix)) {
+            unit = divisor;
+            number.chop(suffix.size());
+            break;
+        }
     bool ok = false;
     const double value = number.toDouble(&ok);
     if (!ok || number.contains(QLatin1Char('e'), Qt::CaseInsensitive)) return std::nullopt;
     return value * unit;
 }
 
-inline QString ScaleLabelUnit(const QString& text) {
-    const QString trimmed = text.trimmed();
-    return trimmed.endsWith(QStringLiteral("万")) || trimmed.endsWith(QStringLiteral("亿")) ? trimmed.right(1)
-                                                                                            : QString();
-}
-
-// Where a printed text stands on the box, in pixels: from its top-left corner across its advance and
-// down to its baseline and the font's descent under it, the line the box prints it in.
+// Where a printed text stands on the box, in pixels: across its advance from its left edge, and from
+// the highest to the lowest pixel its strokes colour.
 inline QRectF PrintedLine(const ChartCanvas& box, const ChartCanvas::Drawn& text) {
-    const QFontMetricsF metrics(text.font, &box);
-    return QRectF(
-        box.toPixels().map(text.from),
-        QSizeF(metrics.horizontalAdvance(text.text), ChartCanvas::TextAscent(text.font) + metrics.descent()));
+    return box.inkOf(text.font, text.text, box.toPixels().map(text.from));
 }
 
 // The labels of one scale, left of the y axis at axisPixels: one size of at least 7 points, one unit,
@@ -68,7 +78,7 @@ inline double ExpectScaleReadsInOrder(const ChartCanvas& box, std::vector<ChartC
     for (const auto& label : labels) {
         SCOPED_TRACE(label.text.toStdString());
         EXPECT_EQ(label.font.pointSizeF(), size);
-        EXPECT_LE(PrintedLine(box, label).right(), axisPixels - 1);
+        EXPECT_LE(PrintedLine(box, label).right(), ChartCanvas::PixelEdge(axisPixels - 1));
         const auto value = ScaleLabelValue(label.text);
         EXPECT_TRUE(value.has_value());
         if (!value) return size;
@@ -86,29 +96,122 @@ inline double ExpectScaleReadsInOrder(const ChartCanvas& box, std::vector<ChartC
     return size;
 }
 
+// The font size a text was printed at, in points, also for a font sized in pixels.
+inline double PrintedPoints(const QFont& font) {
+    return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96;
+}
+
+// What a chart's texts may share their place with.
+struct TextAllowances {
+    // What a text may cross: the dotted grid lines and guides, and where a chart says so, its series.
+    std::function<bool(const ChartCanvas::Drawn&)> mayCross = [](const ChartCanvas::Drawn& item) {
+        return item.dotted;
+    };
+    // Texts that may run into each other, such as the values of a line chart that prints every one.
+    std::function<bool(const ChartCanvas::Drawn&, const ChartCanvas::Drawn&)> mayOverlap =
+        [](const ChartCanvas::Drawn&, const ChartCanvas::Drawn&) { return false; };
+};
+
+// Every text the box printed reads as it was printed: the pixels its strokes colour lie inside the
+// box, at 7 points or more; it stands on one ground, the box's own or a filled box drawn under it that
+// holds it whole (such as a value flag's sign), crossed by no line, outline or ring drawn over that
+// ground and covered by nothing drawn after it; and it runs into no other text. A text printed twice
+// at one place counts once.
+inline void ExpectChartTextsReadable(const ChartCanvas& box, const TextAllowances& allowances = {}) {
+    using Kind = ChartCanvas::Drawn::Kind;
+    const auto& drawn = box.drawn();
+    const QRectF whole(0, 0, box.width(), box.height());
+    const auto touches = [&box](const ChartCanvas::Drawn& item, const QRectF& ink) {
+        for (const QRectF& painted : box.paintedAreas(item))
+            if (painted.intersects(ink)) return true;
+        return false;
+    };
+    for (size_t t = 0; t < drawn.size(); ++t) {
+        const auto& text = drawn[t];
+        if (text.kind != Kind::Text || text.text.trimmed().isEmpty()) continue;
+        SCOPED_TRACE("\"" + text.text.toStdString() + "\"");
+        const QRectF ink = PrintedLine(box, text);
+        EXPECT_GE(PrintedPoints(text.font), 7);
+        EXPECT_TRUE(whole.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(ink))
+            << "not inside the box: " << ink.left() << ", " << ink.top() << " to " << ink.right() << ", "
+            << ink.bottom() << " on " << box.width() << " x " << box.height();
+        // The ground: the last fill under the text that reaches it, which must hold it whole.
+        size_t from = 0;
+        for (size_t i = t; i-- > 0;)
+            if (drawn[i].kind == Kind::FilledBox && touches(drawn[i], ink)) {
+                EXPECT_TRUE(
+                    box.paintedAreas(drawn[i]).front().adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(ink))
+                    << "a fill in " << drawn[i].colour.name().toStdString() << " runs through it";
+                from = i + 1;
+                break;
+            }
+        for (size_t i = from; i < drawn.size(); ++i) {
+            const auto& item = drawn[i];
+            if (i == t || item.kind == Kind::Text || allowances.mayCross(item)) continue;
+            if (item.kind == Kind::FilledBox && i < t) continue;
+            EXPECT_FALSE(touches(item, ink))
+                << (item.kind == Kind::FilledBox ? "covered by a fill in " : "crossed by a line in ")
+                << item.colour.name().toStdString() << " from " << box.toPixels().map(item.from).x() << ", "
+                << box.toPixels().map(item.from).y() << " to " << box.toPixels().map(item.to).x() << ", "
+                << box.toPixels().map(item.to).y();
+        }
+        for (size_t i = 0; i < t; ++i) {
+            const auto& other = drawn[i];
+            if (other.kind != Kind::Text || other.text.trimmed().isEmpty()) continue;
+            if (other.text == text.text && other.from == text.from) continue;
+            if (allowances.mayOverlap(other, text)) continue;
+            EXPECT_FALSE(PrintedLine(box, other).intersects(ink))
+                << "runs into \"" << other.text.toStdString() << "\"";
+        }
+    }
+}
+
 // The names under n bars whose middles stand at firstMiddle + i * pitch pixels (i from 0), the y axis
-// at axisPixels: one size of at least 7 points; on one line, each within its bar and half the gap
-// either side, or on two lines only at 7 points, each within the room of two bars; never left of the
-// axis nor under the box; none running into another; and each whole or, at 7 points, its leading
-// characters before "…", at least its first, never a bare "…". A name is shortened on one line only
-// where the box has no room for a second. Below the size the names start from, a quarter point more
-// would not fit some name into its bar's room.
+// at axisPixels, the row ending at rightPixels and hanging under a line at lineAbovePixels (the x
+// axis or a bottom border): one size of at least 7 points; on one line, each
+// within its bar and half the gap either side, or on two lines only at 7 points, each within the room
+// of two bars; where even then a name can't keep its first character before "…" apart from the others,
+// only every second (third, …) name, evenly from the first, each with the room of as many bars; never
+// left of the axis nor under the box; none running into another; and each whole or, at 7 points, the
+// leading characters that fit before "…", at least its first, never a bare "…" nor one character
+// without it. A name is shortened on one line only where the box has no room for a second. Below the
+// size the names start from, a quarter point more would not fit some name into its bar's room or
+// under the box.
 inline void ExpectNamesFitTheirBars(const ChartCanvas& box, const std::vector<ChartCanvas::Drawn>& names,
                                     const QStringList& wholes, double firstMiddle, double pitch,
-                                    double axisPixels, double startPoints) {
+                                    double axisPixels, double rightPixels, double lineAbovePixels,
+                                    double startPoints) {
     const QString ellipsis = QStringLiteral("…");
-    ASSERT_EQ(names.size(), size_t(wholes.size()));
     ASSERT_FALSE(names.empty());
+    const int n = int(wholes.size());
+    // Every stride-th name from the first.
+    int stride = 1;
+    while (stride < n && (n + stride - 1) / stride != int(names.size()))
+        ++stride;
+    ASSERT_EQ((n + stride - 1) / stride, int(names.size())) << "not every name, nor evenly every few";
     const double size = names.front().font.pointSizeF();
     EXPECT_GE(size, 7);
     std::set<double> tops;
     for (const auto& name : names)
-        tops.insert(std::round(PrintedLine(box, name).top() * 1e6));
+        tops.insert(std::round(box.toPixels().map(name.from).y() * 1e6));
     ASSERT_LE(tops.size(), 2u);
-    const int barsOfRoom = int(tops.size());
+    const int lines = int(tops.size());
+    const QFontMetricsF metrics(names.front().font, &box);
+    // The room of name i when each name has that of `bars` bars.
+    const auto room = [&](int i, int bars) {
+        const double middle = firstMiddle + double(i) * pitch;
+        return std::pair{std::max(middle - bars * std::fabs(pitch) / 2, axisPixels),
+                         std::min(middle + bars * std::fabs(pitch) / 2, rightPixels)};
+    };
+    // The narrowest a name can be printed: whole, or its first character before "…".
+    const auto narrowest = [&](const QString& whole) {
+        return std::min(metrics.horizontalAdvance(whole),
+                        metrics.horizontalAdvance(whole.left(1) + ellipsis));
+    };
     bool anyShortened = false;
-    for (size_t i = 0; i < names.size(); ++i) {
-        const auto& name = names[i];
+    for (size_t j = 0; j < names.size(); ++j) {
+        const auto& name = names[j];
+        const int i = int(j) * stride;
         const QString& whole = wholes[qsizetype(i)];
         SCOPED_TRACE(whole.toStdString());
         EXPECT_EQ(name.font.pointSizeF(), size);
@@ -116,41 +219,68 @@ inline void ExpectNamesFitTheirBars(const ChartCanvas& box, const std::vector<Ch
         ASSERT_FALSE(name.text.isEmpty());
         EXPECT_NE(name.text, ellipsis);
         EXPECT_EQ(name.text.front(), whole.front());
+        const auto [left, right] = room(i, lines * stride);
         if (name.text != whole) {
             anyShortened = true;
-            const QString kept = name.text.endsWith(ellipsis) ? name.text.chopped(1) : name.text;
+            ASSERT_TRUE(name.text.endsWith(ellipsis)) << "shortened without \"…\"";
+            const QString kept = name.text.chopped(1);
+            EXPECT_GE(kept.size(), 1);
             EXPECT_TRUE(whole.startsWith(kept));
+            // Every character that fits is kept.
+            EXPECT_GT(metrics.horizontalAdvance(whole.left(kept.size() + 1) + ellipsis), right - left)
+                << "keeps fewer characters than fit";
         }
-        const double middle = firstMiddle + double(i) * pitch;
         const QRectF line = PrintedLine(box, name);
-        EXPECT_GE(line.left(), std::max(middle - barsOfRoom * pitch / 2, axisPixels) - 1e-6);
-        EXPECT_LE(line.right(), middle + barsOfRoom * pitch / 2 + 1e-6);
-        EXPECT_LE(line.top() + ChartCanvas::TextAscent(name.font), box.height()) << "baseline under the box";
+        EXPECT_GE(line.left(), left - 1e-6);
+        EXPECT_LE(line.right(), right + 1e-6);
+        EXPECT_LE(line.bottom(), box.height() + 1e-6) << "cut by the box";
         // Rounding may leave two names that merely touch a hair's breadth over each other.
         const QRectF inner = line.adjusted(0.01, 0.01, -0.01, -0.01);
-        for (size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(inner.intersects(PrintedLine(box, names[j])))
-                << "runs into " << names[j].text.toStdString();
+        for (size_t k = 0; k < j; ++k)
+            EXPECT_FALSE(inner.intersects(PrintedLine(box, names[k])))
+                << "runs into " << names[k].text.toStdString();
     }
-    if (barsOfRoom == 2 || anyShortened) {
+    if (lines == 2 || anyShortened || stride > 1) {
         EXPECT_EQ(size, 7);
     }
+    if (stride > 1) {
+        // A smaller stride would leave some name no room for its first character.
+        bool anyWithoutRoom = false;
+        for (int i = 0; i < n; i += stride - 1) {
+            const auto [left, right] = room(i, lines * (stride - 1));
+            anyWithoutRoom = anyWithoutRoom || (!wholes[qsizetype(i)].isEmpty() &&
+                                                narrowest(wholes[qsizetype(i)]) > right - left);
+        }
+        EXPECT_TRUE(anyWithoutRoom) << "leaves out names that fit";
+    }
+    // The height of a line of names, from the highest stroke of any to the lowest.
+    double inkTop = 1e300;
+    double inkBottom = -1e300;
+    for (const auto& name : names) {
+        const QRectF ink = box.inkOf(name.font, wholes.join(QString()), box.toPixels().map(name.from));
+        inkTop = std::min(inkTop, ink.top() - box.toPixels().map(name.from).y());
+        inkBottom = std::max(inkBottom, ink.bottom() - box.toPixels().map(name.from).y());
+    }
+    const double lineHeight = inkBottom - inkTop;
+    const double firstTop = box.toPixels().map(names.front().from).y();
     if (size < startPoints) {
         QFont larger = names.front().font;
         larger.setPointSizeF(size + 0.25);
-        const QFontMetricsF metrics(larger, &box);
+        const QFontMetricsF largerMetrics(larger, &box);
         bool anyTooWide = false;
-        for (size_t i = 0; i < names.size(); ++i) {
-            const double middle = firstMiddle + double(i) * pitch;
-            const double room =
-                middle + std::fabs(pitch) / 2 - std::max(middle - std::fabs(pitch) / 2, axisPixels);
-            anyTooWide = anyTooWide || metrics.horizontalAdvance(wholes[qsizetype(i)]) > room;
+        for (int i = 0; i < n; ++i) {
+            const auto [left, right] = room(i, 1);
+            anyTooWide = anyTooWide || largerMetrics.horizontalAdvance(wholes[qsizetype(i)]) > right - left;
         }
-        EXPECT_TRUE(anyTooWide) << "the names could be larger";
+        const QRectF largerInk = box.inkOf(larger, wholes.join(QString()), QPointF(0, firstTop));
+        EXPECT_TRUE(anyTooWide || largerInk.bottom() > box.height()) << "the names could be larger";
     }
-    if (anyShortened && barsOfRoom == 1) {
-        const QRectF line = PrintedLine(box, names.front());
-        const double secondBaseline = line.bottom() + ChartCanvas::TextAscent(names.front().font);
-        EXPECT_GT(secondBaseline + QFontMetricsF(names.front().font, &box).descent() / 2, box.height());
+    for (const auto& name : names)
+        EXPECT_GE(PrintedLine(box, name).top(), ChartCanvas::PixelEdge(lineAbovePixels + 1))
+            << "touches the line above";
+    if ((anyShortened || stride > 1) && lines == 1) {
+        // The first line may rise as far as its strokes keep clear of the line above.
+        const double highestTop = ChartCanvas::PixelEdge(lineAbovePixels + 1) - inkTop;
+        EXPECT_GT(highestTop + inkBottom + lineHeight, box.height()) << "a second line had room";
     }
 }

@@ -1,0 +1,150 @@
+#include "desktop/ValueFlags.h"
+
+#include "charts/ScaleLabels.h"
+#include "platform/ChartCanvas.h"
+#include "platform/FittedText.h"
+#include "platform/ProgramFonts.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QColor FlagStick(0, 255, 0);
+const QColor FlagSign(255, 255, 0);
+const QColor FlagEdge(0, 0, 0);
+
+// The sign stands on whole pixels, its outline on its edge rows and columns; its text keeps a pixel
+// clear of the outline.
+constexpr double TextInset = 2;
+
+// A plain face, which stays readable small.
+QFont flagFont(double points) {
+    return ProgramFont(QStringLiteral("黑体"), points);
+}
+
+// The value in the unit with the decimals, without the zeros its decimals end in.
+QString inUnit(double value, const ScaleUnit& unit, int decimals) {
+    QString number = InScaleUnit(value, unit, decimals).chopped(unit.suffix.size());
+    if (decimals > 0) {
+        while (number.endsWith(QLatin1Char('0')))
+            number.chop(1);
+        if (number.endsWith(QLatin1Char('.'))) number.chop(1);
+    }
+    return number + unit.suffix;
+}
+
+// The columns of pixels a sign may take with the room of `stride` slots, its outline inside the box.
+std::pair<double, double> roomOf(const ChartCanvas& box, const ValueFlagSpot& spot, int stride) {
+    const QTransform toPixels = box.toPixels();
+    const double a = toPixels.map(QPointF(spot.anchor - stride * spot.leftReach, 0)).x();
+    const double b = toPixels.map(QPointF(spot.anchor + stride * spot.rightReach, 0)).x();
+    return {std::max(std::ceil(std::min(a, b)), 0.0),
+            std::min(std::floor(std::max(a, b)), box.width() - 1.0)};
+}
+
+// How wide a sign is for its text.
+double signWidthFor(const QFontMetricsF& metrics, const QString& text) {
+    return std::ceil(metrics.horizontalAdvance(text)) + 2 * TextInset;
+}
+
+// The amount as written where it fits the room, or else in the unit, where one is given, with the
+// most decimals that fit; none where neither fits.
+std::optional<QString> fittingText(const QFontMetricsF& metrics, const ValueFlagSpot& spot, double room,
+                                   const ScaleUnit* unit) {
+    const auto fits = [&](const QString& text) { return signWidthFor(metrics, text) <= room; };
+    if (fits(spot.amount)) return spot.amount;
+    if (unit == nullptr) return std::nullopt;
+    for (int decimals = unit->mostDecimals; decimals >= 0; --decimals)
+        if (const QString text = inUnit(spot.value, *unit, decimals); fits(text)) return text;
+    return std::nullopt;
+}
+
+// The text of every flag shown when every stride-th slot has its flags, the amounts that don't fit as
+// written all in the unit; none where one doesn't fit.
+std::optional<std::vector<QString>> textsFor(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots,
+                                             const QFont& font, int stride, const ScaleUnit* unit) {
+    const QFontMetricsF metrics(font, &box);
+    std::vector<QString> texts;
+    for (const ValueFlagSpot& spot : spots) {
+        if (spot.slot % stride != 0) {
+            texts.emplace_back();
+            continue;
+        }
+        const auto [left, right] = roomOf(box, spot, stride);
+        const auto text = fittingText(metrics, spot, right - left, unit);
+        if (!text) return std::nullopt;
+        texts.push_back(*text);
+    }
+    return texts;
+}
+
+ValueFlag placed(const ChartCanvas& box, const ValueFlagSpot& spot, const QString& text, const QFont& font,
+                 int stride, double w, double signHeight) {
+    const QTransform toPixels = box.toPixels();
+    const auto x = [&](double user) { return toPixels.map(QPointF(user, 0)).x(); };
+    const auto y = [&](double user) { return toPixels.map(QPointF(0, user)).y(); };
+    const QFontMetricsF metrics(font, &box);
+    const double naturalWidth =
+        std::round(std::fabs(x(spot.stickX + spot.signWidth / 2) - x(spot.stickX - spot.signWidth / 2)));
+    const double signWidth = std::max(naturalWidth, signWidthFor(metrics, text));
+    const auto [roomLeft, roomRight] = roomOf(box, spot, stride);
+    const double left =
+        std::max(roomLeft, std::min(std::round(x(spot.stickX) - signWidth / 2), roomRight - signWidth));
+
+    const double ascent = ChartCanvas::TextAscent(font);
+    // The text's strokes about a baseline at row 0.
+    const QRectF strokes = box.inkOf(font, text, QPointF(0, -ascent));
+    const double bottom = std::round(y(spot.barTop + w / 2));
+    const double naturalHeight = std::round(bottom - y(spot.barTop + w / 2 + signHeight));
+    const double height = std::max(naturalHeight, strokes.height() + 2 * TextInset);
+    const double top = bottom - height;
+    const double baseline =
+        top + TextInset - strokes.top() + std::floor((height - 2 * TextInset - strokes.height()) / 2);
+
+    const QPointF textAt(left + (signWidth - metrics.horizontalAdvance(text)) / 2, baseline - ascent);
+    return {true, box.toUser(QPointF(left, bottom)), box.toUser(QPointF(left + signWidth, top)),
+            box.toUser(textAt), text};
+}
+
+} // namespace
+
+ValueFlags FitValueFlags(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots, double w,
+                         double signHeight) {
+    const double own = PointSizeOf(box.font(), &box);
+    const double smallest = std::min(own, SmallestChartPoints);
+    const double points = LargestFittingPoints(
+        own, smallest, [&](double p) { return textsFor(box, spots, flagFont(p), 1, nullptr).has_value(); });
+    ValueFlags fitted{flagFont(points), {}};
+    int slotCount = 0;
+    for (const ValueFlagSpot& spot : spots)
+        slotCount = std::max(slotCount, spot.slot + 1);
+    // As written; or in one larger unit, the smallest in which the amounts too wide for their signs
+    // fit; or failing that with flags on every second, third, … slot only.
+    std::optional<std::vector<QString>> texts;
+    int stride = 1;
+    for (;; ++stride) {
+        texts = textsFor(box, spots, fitted.font, stride, nullptr);
+        for (const ScaleUnit& unit : LargerScaleUnits())
+            if (!texts) texts = textsFor(box, spots, fitted.font, stride, &unit);
+        if (texts || stride >= slotCount) break;
+    }
+    for (size_t i = 0; i < spots.size(); ++i)
+        if (texts && spots[i].slot % stride == 0)
+            fitted.flags.push_back(placed(box, spots[i], (*texts)[i], fitted.font, stride, w, signHeight));
+        else
+            fitted.flags.emplace_back();
+    return fitted;
+}
+
+void DrawValueFlag(ChartCanvas& box, const ValueFlagSpot& spot, const ValueFlag& flag, const QFont& font,
+                   double w) {
+    if (!flag.shown) return;
+    box.Line({spot.stickX, spot.barTop + w / 8}, {spot.stickX, spot.barTop + w / 2}, FlagStick);
+    const bool filled = true;
+    box.Box(flag.signCorner, flag.signOpposite, FlagSign, filled);
+    box.Box(flag.signCorner, flag.signOpposite, FlagEdge, !filled);
+    box.Print(flag.textTopLeft, flag.text, font);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+class ChartCanvas;
+
+// A bar's value flag as its chart places it, in the box's user units: the slot of its bar (counting
+// from 0), where its stick stands and how high its bar reaches, how wide its sign is drawn for a short
+// amount, and the stretch of the x axis its sign may widen into, from anchor - leftReach to
+// anchor + rightReach, its share of the slots, so that no two signs meet. Its amount is the value as
+// the chart's style writes it.
+struct ValueFlagSpot {
+    int slot;
+    double stickX;
+    double barTop;
+    double signWidth;
+    double anchor;
+    double leftReach;
+    double rightReach;
+    double value;
+    QString amount;
+};
+
+// A flag as it is drawn: its sign's corners and the text on it, in user units; none for a bar whose
+// flag is left out.
+struct ValueFlag {
+    bool shown = false;
+    QPointF signCorner;
+    QPointF signOpposite;
+    QPointF textTopLeft;
+    QString text;
+};
+
+struct ValueFlags {
+    QFont font;
+    std::vector<ValueFlag> flags;
+};
+
+// Fits the flags of one chart whose sticks end w/2 above their bars and whose signs are signHeight
+// high: one font for all, the largest from the box's size down to 7 points at which every amount fits
+// its sign widened as far as its room; where they don't at 7 points, an amount that still doesn't
+// fit is written in 万, 亿 or 万亿 with as many decimals as fit, as a scale too wide for its labels is;
+// where even that doesn't fit, only the flags of every second (third, …) slot are drawn, evenly from
+// the first, each with the room of as many slots. A sign grows to hold its text, which stands clear
+// of its outline.
+ValueFlags FitValueFlags(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots, double w,
+                         double signHeight);
+
+// The stick from w/8 to w/2 above the bar, the yellow sign outlined in black, and its amount.
+void DrawValueFlag(ChartCanvas& box, const ValueFlagSpot& spot, const ValueFlag& flag, const QFont& font,
+                   double w);
