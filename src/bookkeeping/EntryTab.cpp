@@ -20,12 +20,12 @@
 #include "platform/Twips.h"
 #include "services/ArrowCommand.h"
 #include "services/GridRoutines.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <functional>
 #include <utility>
 
@@ -174,12 +174,9 @@ void EntryTab::buildLists(PictureBox* view) {
     grid = new GridControl(view);
     grid->setObjectName(side.gridName);
     grid->Move(GridLeft, GridTop, side.gridWidth, GridHeight);
-    QObject::connect(grid, &GridControl::clicked, grid, [this] { SelectRow(); });
     // A move of the highlight by the keys chooses its row, as a click does, so that 编辑 and 删除 act
     // on the entry the list marks.
-    QObject::connect(grid, &GridControl::rowColChanged, grid, [this] {
-        if (!movingRow_) SelectRow();
-    });
+    rows_ = new RowChooser(*grid, [this] { SelectRow(); });
 
     totals = new GridControl(view);
     totals->setObjectName(QStringLiteral("Msff1(%1)").arg(side.totalsRow));
@@ -225,8 +222,6 @@ void EntryTab::Fill() {
         const GridLayout layout = EntryGridLayout(side, true);
         SetupGrid(*grid, layout);
         FillEntryGrid(*grid, Editor.bound());
-        const QScopedValueRollback moving(movingRow_, true);
-        grid->setRow(1);
         const MonthFigures figures = MonthComparison(Database::ofProgramFolder(), side.table, Clock::today());
         monthValues_[0]->setText(figures.lastMonth);
         monthValues_[1]->setText(figures.thisMonth);
@@ -267,13 +262,15 @@ void EntryTab::ShowPanel() {
 }
 
 void EntryTab::KeepRow() {
-    const QScopedValueRollback moving(movingRow_, true);
+    const auto quiet = rows_->Quiet();
     const qint64 shown = Editor.shownRecord();
-    for (int r = 1; r < grid->Rows(); ++r)
-        if (shown != 0 && grid->RowRecord(r) == shown) {
+    for (int r = 1; shown != 0 && r < grid->Rows(); ++r)
+        if (grid->RowRecord(r) == shown) {
             grid->setRow(r);
             return;
         }
+    // The boxes show no record: no row is marked, and 编辑 and 删除 wait for the user to choose one.
+    grid->setRow(0);
 }
 
 void EntryTab::Drop() {
@@ -327,6 +324,8 @@ bool EntryTab::Save() {
 }
 
 bool EntryTab::Delete() {
+    // With no record in the boxes there is nothing to ask about.
+    if (Editor.shownRecord() == 0) return false;
     if (!MessageService::AskYesNo(side().deleteQuestion, QStringLiteral("系统提示"))) return false;
     const DeleteOutcome outcome = Editor.Delete();
     switch (outcome.kind) {
@@ -351,8 +350,12 @@ void EntryTab::SelectRow() {
         KeepRow();
         return;
     }
-    // A row beyond the records, or the blank row of an empty list, names no record.
+    // A row beyond the records, or the blank row of an empty list, names no record: the mark goes back
+    // to the row of the record the boxes show, or to none.
     const qint64 record = grid->RowRecord(grid->Row());
-    if (!SelectRecordAtGridRow(*grid, Editor.bound())) return;
-    if (Editor.ShowRecord(record, grid->Row())) ShowPanel();
+    if (SelectRecordAtGridRow(*grid, Editor.bound()) && Editor.ShowRecord(record, grid->Row())) {
+        ShowPanel();
+        return;
+    }
+    KeepRow();
 }

@@ -18,6 +18,7 @@ class GridControl;
 class PictureBox;
 class QGroupBox;
 class QLineEdit;
+class RowChooser;
 class SharedForm;
 
 // What both entry tabs of a page build on: the shared form and the page's caption arrays, which they
@@ -63,7 +64,8 @@ public:
     void Fill();
     // Leaves the panel in the state its editor holds, the boxes showing what it shows.
     void ShowPanel();
-    // Puts the list's highlight on the row of the record in the boxes.
+    // Puts the list's highlight on the row of the record in the boxes, in view, or on no row when the
+    // boxes show none.
     void KeepRow();
     // An entry being typed is dropped; nothing is stored that 保存 did not store.
     void Drop();
@@ -74,8 +76,8 @@ public:
     void Edit();
     // False when the save ends the command early: an empty date box, or a refusal the user was told of.
     bool Save();
-    // False when the delete ends the command early: answered 否, no record in the boxes, or a refusal
-    // the user was told of.
+    // False when the delete ends the command early: no record in the boxes (nothing is asked), answered
+    // 否, or a refusal the user was told of.
     bool Delete();
     // The click of a row of the list, or a move of its highlight by the keys.
     void SelectRow();
@@ -109,6 +111,6 @@ private:
     std::array<CaptionLabel*, 3> monthValues_{};
     // While the panel writes the editor's boxes into its own, so that they don't come back as typed.
     bool fillingBoxes_ = false;
-    // While the program itself moves the list's highlight, which chooses nothing.
-    bool movingRow_ = false;
+    // The user's clicks and key moves in the list; the program's own moves choose nothing.
+    RowChooser* rows_ = nullptr;
 };
