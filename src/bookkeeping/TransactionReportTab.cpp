@@ -15,6 +15,7 @@
 #include "platform/Twips.h"
 #include "services/GridRoutines.h"
 #include "services/ReportQueryBar.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
@@ -102,7 +103,8 @@ TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view,
     SetupGrid(*MS3[DayList], DayListLayout);
     TotalsRow(*MS3[DayList], *Totals, DayListLayout, {});
     showDay(QString(), false);
-    for (int index = 0; index < 3; ++index)
+    dayChoice_ = new RowChooser(*MS3[DayList], [this] { ShowDayDetails(DayList); });
+    for (int index : {IncomeEntries, ExpenseEntries})
         connect(MS3[index], &GridControl::clicked, this, [this, index] { ShowDayDetails(index); });
 }
 
@@ -143,7 +145,11 @@ bool TransactionReportTab::build(const ReportPeriod& period) {
         days.setTextMatrix(i, 2, FormatNumberText(CentsToAmount(day.incomeCents), MoneyFormat::Yuan2));
         days.setTextMatrix(i, 3, FormatNumberText(CentsToAmount(day.expenseCents), MoneyFormat::Yuan2));
     }
-    days.setRow(1);
+    {
+        // The details show the first day, which the build chooses itself.
+        const auto quiet = dayChoice_->Quiet();
+        days.setRow(1);
+    }
     TotalsRow(days, *Totals, DayListLayout, {totalText(report.incomeCents), totalText(report.expenseCents)});
     showDay(days.TextMatrix(1, 1), true);
     return true;

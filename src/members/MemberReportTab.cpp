@@ -21,6 +21,7 @@
 #include "services/CommandButtons.h"
 #include "services/GridRoutines.h"
 #include "services/PopupChoiceList.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
@@ -105,8 +106,9 @@ MemberReportTab::MemberReportTab(SharedForm& form, PictureBox* view, ControlArra
     SetupGrid(*MSF5, entriesLayout());
     SetupGrid(*MSF6, entriesLayout());
 
-    connect(MSF7, &GridControl::clicked, this, &MemberReportTab::ShowDayIncomeRows);
-    connect(MSF8, &GridControl::clicked, this, &MemberReportTab::ShowDayExpenseRows);
+    // A day is chosen by a key move as by a click, so that the entries shown are always of the day marked.
+    new RowChooser(*MSF7, [this] { ShowDayIncomeRows(); });
+    new RowChooser(*MSF8, [this] { ShowDayExpenseRows(); });
 }
 
 void MemberReportTab::buildQueryBar(PictureBox* view, ControlArray<CaptionLabel>& Label17) {

@@ -39,7 +39,7 @@ public:
     void MemberReportFill(const QString& member, const QString& fromText, const QString& toText);
     // 刷新: the report for what the three boxes hold now.
     void RefreshMemberReport();
-    // A click on a day: the entries of that day, of every member.
+    // A click on a day, or a move to it by the keys: the entries of that day, of every member.
     void ShowDayIncomeRows();
     void ShowDayExpenseRows();
 

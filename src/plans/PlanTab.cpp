@@ -21,6 +21,7 @@
 #include "services/BuildFrame1.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
 
@@ -101,6 +102,9 @@ PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, Pictu
     TotalsRow->setObjectName(QStringLiteral("Msff1(%1)").arg(side.totalsRow));
     TotalsRow->Move(side.gridPlace.x(), side.totalsTop, side.gridPlace.width(), 285);
 
+    // The details follow the plan the user chooses, by a key move as by a click; only a click opens a
+    // cell for typing or picking.
+    new RowChooser(*Grid, [this] { showDetails(Grid->Row()); });
     connect(Grid, &GridControl::clicked, this, &PlanTab::EditPlanCell);
 }
 
@@ -174,7 +178,6 @@ void PlanTab::EditPlanCell() {
         Editor->raise();
         form_.Picker.Hide();
     }
-    showDetails(row);
 }
 
 void PlanTab::showDetails(int row) {

@@ -35,8 +35,8 @@ public:
 
     // The tab as it opens: the grid, its totals row and the chart rebuilt from the tables.
     void ShowPlanTab();
-    // The click of the grid: the picker under a date cell or the box over any other, then the clicked
-    // plan in the detail labels.
+    // The click of the grid: the picker under a date cell or the box over any other. The clicked plan,
+    // or the one a key move reaches, shows in the detail labels.
     void EditPlanCell();
 
     void AddPlanRow();

@@ -103,12 +103,18 @@ TEST(MemberReport, AClickOnADayListsThatDaysEntriesAndTheBlankRowListsNothing) {
     addEntries();
     ReportUnderTest shown;
     MemberReportTab& tab = shown.tab();
+    const QStringList firstExpenseDay = shown.expenseEntries();
     MembersUnderTest::clickRow(*tab.MSF7, 2);
     EXPECT_EQ(shown.incomeEntries(), QStringList{u("理财|测试员|￥1,234.50|现金|")});
     MembersUnderTest::clickRow(*tab.MSF7, 3);
     EXPECT_EQ(shown.incomeEntries(), QStringList{u("红包|测试员|￥10.00|现金|")});
     MembersUnderTest::clickRow(*tab.MSF8, 2);
     EXPECT_EQ(shown.expenseEntries(), QStringList{u("房租|测试员|￥3,000.00|现金|")});
+    // A key move in either day list chooses its day as a click does.
+    QTest::keyClick(tab.MSF7, Qt::Key_Up);
+    EXPECT_EQ(shown.incomeEntries(), QStringList{u("理财|测试员|￥1,234.50|现金|")});
+    QTest::keyClick(tab.MSF8, Qt::Key_Up);
+    EXPECT_EQ(shown.expenseEntries(), firstExpenseDay);
 
     // A member without entries leaves each grid its blank row, and a click on it queries nothing.
     shown.boxes("张四", "2026-12-1", "2026-12-14");

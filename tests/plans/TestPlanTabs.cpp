@@ -245,6 +245,9 @@ TEST_P(EachTwin, DetailLabelsShowTheClickedPlan) {
     EXPECT_EQ(shown.details(),
               (QStringList{u("奖金"), u("100"), u("1234.5"), u(twin.expense ? "-1,134.50" : "-1134.5")}));
     render(shown.window, QStringLiteral("plan-%1-details.png").arg(twin.name));
+    // A key move shows the plan it reaches, as a click does.
+    QTest::keyClick(shown.tab->Grid, Qt::Key_Up);
+    EXPECT_EQ(shown.details(), (QStringList{u("学费"), u("1200"), QString(), QString()}));
 }
 
 // A date cell opens the picker under it, and the day picked lands in that cell.
