@@ -21,6 +21,7 @@
 #include "services/CommandButtons.h"
 #include "services/GridRoutines.h"
 #include "services/PopupChoiceList.h"
+#include "services/QueryBarPopups.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
 
@@ -267,16 +268,11 @@ void MemberReportTab::OpenMemberReportDatePicker(int index) {
 }
 
 void MemberReportTab::closeOtherPopup(int box) {
-    // Neither takes the focus from the other, so the one opening hides the other itself (the picker's
-    // showing hides the list), and puts its arrow back so that the arrow's next click opens it again.
-    if (box == MemberBox) {
-        form_.Picker.Hide();
-        form_.PickerOpenFlags.Set(FromDateFlag, 0);
-        form_.PickerOpenFlags.Set(ToDateFlag, 0);
-        Image2[size_t(arrowOf(FromBox))]->setFace(ArrowNormal);
-        Image2[size_t(arrowOf(ToBox))]->setFace(ArrowNormal);
-    } else {
-        form_.PickerOpenFlags.Set(MemberListFlag, 0);
-        Image2[size_t(arrowOf(MemberBox))]->setFace(ArrowNormal);
-    }
+    const QueryBarPopups popups{.list = {MemberListFlag, Image2[size_t(arrowOf(MemberBox))]},
+                                .dates = {{FromDateFlag, Image2[size_t(arrowOf(FromBox))]},
+                                          {ToDateFlag, Image2[size_t(arrowOf(ToBox))]}}};
+    if (box == MemberBox)
+        popups.CloseForList(form_);
+    else
+        popups.CloseForDatePicker(form_, box == FromBox ? FromDateFlag : ToDateFlag);
 }

@@ -85,7 +85,7 @@ private:
     // The entries grid emptied to its blank row, then the entries of the day the days grid's row names.
     void showDayRows(GridControl& days, int row, GridControl& entries, bool income);
     // The member list and the date picker show one at a time: before the one for the box opens, the
-    // other is hidden and its arrow closed.
+    // other is hidden, and the arrows of the other boxes closed.
     void closeOtherPopup(int box);
 
     SharedForm& form_;

@@ -277,6 +277,29 @@ TEST(MemberReport, OpeningTheDatePickerOrTheMemberListHidesTheOther) {
     }
 }
 
+// The picker opened for one date box closes the other box's arrow: that arrow's first click opens the
+// picker under its own box.
+TEST(MemberReport, EachDateArrowOpensThePickerOnItsFirstClickAfterTheOther) {
+    TestProgramFolder folder;
+    addEntries();
+    ReportUnderTest shown;
+    MemberReportTab& tab = shown.tab();
+    ProgramForm& form = shown.members.form;
+    const auto release = [](ImageControl* arrow) {
+        QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(3, 3));
+    };
+    for (int arrow : {2, 1, 2, 1}) {
+        SCOPED_TRACE(arrow);
+        release(tab.Image2[size_t(arrow)]);
+        ASSERT_TRUE(form.Picker.IsLoaded());
+        EXPECT_TRUE(form.Picker.window()->isVisible());
+        EXPECT_EQ(tab.Image2[size_t(arrow)]->faceName(), u("arrow1.dll"));
+        EXPECT_EQ(tab.Image2[size_t(3 - arrow)]->faceName(), u("arrow.dll"));
+    }
+    const QString picked = PickFirstDay(form.Picker);
+    EXPECT_EQ(tab.Text32[0]->text(), picked);
+}
+
 TEST(MemberReport, AHouseholdOfOneMemberWithoutEntries) {
     TestProgramFolder folder;
     folder.addArtwork();
