@@ -229,7 +229,7 @@ TEST(MemberReport, TheArrowsOpenAndCloseTheMemberListAndTheDatePicker) {
 
 // Neither the picker nor the member list takes the focus from the other, so the opening of either has
 // to hide the other itself, whichever way the picker is opened; the one hidden opens again on its next
-// click, and a day picked leaves the member box as it was.
+// click, and a day picked leaves the member box as it was; so do the two date arrows with each other.
 TEST(MemberReport, OpeningTheDatePickerOrTheMemberListHidesTheOther) {
     TestProgramFolder folder;
     folder.addArtwork();
@@ -275,22 +275,11 @@ TEST(MemberReport, OpeningTheDatePickerOrTheMemberListHidesTheOther) {
         EXPECT_FALSE(list->isVisible());
         EXPECT_EQ(tab.Text32[2]->text(), u("测试员"));
     }
-}
 
-// The picker opened for one date box closes the other box's arrow: that arrow's first click opens the
-// picker under its own box.
-TEST(MemberReport, EachDateArrowOpensThePickerOnItsFirstClickAfterTheOther) {
-    TestProgramFolder folder;
-    addEntries();
-    ReportUnderTest shown;
-    MemberReportTab& tab = shown.tab();
-    ProgramForm& form = shown.members.form;
-    const auto release = [](ImageControl* arrow) {
-        QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(3, 3));
-    };
+    // The picker opened by one date arrow closes the other date arrow, whose first click opens it again.
     for (int arrow : {2, 1, 2, 1}) {
         SCOPED_TRACE(arrow);
-        release(tab.Image2[size_t(arrow)]);
+        QTest::mouseRelease(tab.Image2[size_t(arrow)], Qt::LeftButton, {}, QPoint(3, 3));
         ASSERT_TRUE(form.Picker.IsLoaded());
         EXPECT_TRUE(form.Picker.window()->isVisible());
         EXPECT_EQ(tab.Image2[size_t(arrow)]->faceName(), u("arrow1.dll"));
