@@ -4,11 +4,8 @@
 #include "bookkeeping/EntryGrid.h"
 #include "bookkeeping/EntryPickers.h"
 #include "bookkeeping/EntryTotals.h"
-#include "bookkeeping/MonthComparison.h"
 #include "charts/RecentAmountsChart.h"
-#include "data/Clock.h"
 #include "data/DataControl.h"
-#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FaultReport.h"
@@ -222,23 +219,30 @@ void EntryTab::Fill() {
         const GridLayout layout = EntryGridLayout(side, true);
         SetupGrid(*grid, layout);
         FillEntryGrid(*grid, Editor.bound());
-        const MonthFigures figures = MonthComparison(Database::ofProgramFolder(), side.table, Clock::today());
-        monthValues_[0]->setText(figures.lastMonth);
-        monthValues_[1]->setText(figures.thisMonth);
-        monthValues_[2]->setText(figures.difference);
-        TotalsRow(*grid, *totals, layout, EntryTotalsTexts(side, Editor.bound().Recordset()));
-        totals->setTop(grid->Top() + grid->Height());
-        // The chart reads the amounts before they are laid out as money. Its labels are printed in the
-        // box's font, which an empty frame leaves at 10 points: too tall for five value lines and the
-        // dates in a box this low, so the box gets back its own small size before every drawing.
-        chart->setFont(ChartBoxFont());
-        RecentAmountsChart(*grid, *chart, side.chart);
+        showFigures(layout);
         FormatMoneyColumn(*grid, 5, QStringLiteral("￥##,###.0"));
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
     ShowPanel();
     KeepRow();
+}
+
+void EntryTab::showFigures(const GridLayout& layout) {
+    const EntrySide& side = this->side();
+    // The totals and the chart come from the records the list was just filled from, the month figures
+    // from the editor's last read of the table: nothing is read again.
+    TotalsRow(*grid, *totals, layout, EntryTotalsTexts(side, Editor.bound().Recordset()));
+    totals->setTop(grid->Top() + grid->Height());
+    // The chart reads the amounts before they are laid out as money. Its labels are printed in the
+    // box's font, which an empty frame leaves at 10 points: too tall for five value lines and the
+    // dates in a box this low, so the box gets back its own small size before every drawing.
+    chart->setFont(ChartBoxFont());
+    RecentAmountsChart(*grid, *chart, side.chart);
+    const MonthFigures& figures = Editor.monthFigures();
+    monthValues_[0]->setText(figures.lastMonth);
+    monthValues_[1]->setText(figures.thisMonth);
+    monthValues_[2]->setText(figures.difference);
 }
 
 void EntryTab::ShowPanel() {
@@ -296,11 +300,12 @@ void EntryTab::Edit() {
 void EntryTab::rebuildGrid() {
     try {
         RefillEntryGrid(*grid, side(), Editor.bound());
+        // The rebuild narrows the list's columns; the totals under them follow, and with the month
+        // figures and the chart they show the table as the command left it.
+        showFigures(EntryGridLayout(side(), false));
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
-    // The rebuild narrows the list's columns; the totals under them follow.
-    AlignTotalsRow(*grid, *totals, EntryGridLayout(side(), false));
     KeepRow();
 }
 

@@ -15,6 +15,7 @@ class ChartCanvas;
 class DataControl;
 class EntryPickers;
 class GridControl;
+struct GridLayout;
 class PictureBox;
 class QGroupBox;
 class QLineEdit;
@@ -60,7 +61,7 @@ public:
     }
 
     // Reads the table afresh into the list, its totals row, the month figures and the chart, and shows
-    // the first record in the panel.
+    // the first record in the panel. A save or a delete brings all of them up to date as well.
     void Fill();
     // Leaves the panel in the state its editor holds, the boxes showing what it shows.
     void ShowPanel();
@@ -99,8 +100,13 @@ public:
 private:
     void buildPanel(PictureBox* view);
     void buildLists(PictureBox* view);
+    // The totals row laid out under the list as `layout` lays the list out, the chart of the last
+    // amounts and the month figures, from the records the list was just filled from; the amounts not
+    // yet laid out as money.
+    void showFigures(const GridLayout& layout);
     // The list after a save or a delete, from the records held, which the command kept in step with the
-    // table: the stored one among them, the deleted one gone.
+    // table: the stored one among them, the deleted one gone; with its figures, as the table now holds
+    // them.
     void rebuildGrid();
 
     EntryTabShared shared_;

@@ -8,6 +8,7 @@
 #include "services/NavigationTables.h"
 #include "services/RunGuarded.h"
 #include "services/SharedForm.h"
+#include "support/ChartTexts.h"
 #include "support/LongPaste.h"
 #include "support/ManyEntries.h"
 #include "support/OtherProgram.h"
@@ -178,17 +179,20 @@ TEST(BookkeepingPage, TheTotalsRowShowsEveryFigureWholeBeforeAndAfterASave) {
     EXPECT_EQ(shown.page.Ms1->ColWidth(5), 1200);
     ExpectTotalsShowWhole(totals);
     // The columns together are as wide as the list's, and stand under them but where a figure took
-    // the room its neighbours spared.
+    // the room its neighbours spared: a column is wider than the list's above it only for a figure
+    // that would not fit the list's, and the row's ends stay under the list's.
     int width = 0;
     int listWidth = 0;
-    int alike = 0;
     for (int c = 0; c < totals.Cols(); ++c) {
         width += totals.ColWidth(c);
         listWidth += shown.page.Ms1->ColWidth(c);
-        alike += totals.ColWidth(c) == shown.page.Ms1->ColWidth(c) ? 1 : 0;
+        if (totals.ColWidth(c) > shown.page.Ms1->ColWidth(c)) {
+            EXPECT_GT(totals.TextWidth(totals.TextMatrix(0, c)), shown.page.Ms1->ColWidth(c)) << c;
+        }
     }
     EXPECT_EQ(width, listWidth);
-    EXPECT_GE(alike, 3);
+    EXPECT_EQ(totals.ColWidth(0), shown.page.Ms1->ColWidth(0));
+    EXPECT_EQ(totals.ColWidth(totals.Cols() - 1), shown.page.Ms1->ColWidth(totals.Cols() - 1));
     render(shown.page, QStringLiteral("bookkeeping-page-millions-saved.png"));
 }
 
@@ -978,4 +982,118 @@ TEST(BookkeepingPage, TotalsAfterAddEditAndDeleteOnBothTabsAreTheSumsOfTheEntrie
     EXPECT_EQ(IncomeTotal(u("乙")), u("27.5"));
     EXPECT_EQ(ExpenseTotal(u("甲")), u("0"));
     EXPECT_EQ(messages.texts().size(), 2);
+}
+
+namespace {
+
+// What an entry tab shows of its table beside the list: the totals row from its count on, the three
+// month figures and every text the chart of the last amounts printed.
+QStringList figuresBesideList(PageUnderTest& shown, const EntrySide& side) {
+    const EntryTab& tab = shown.tab(side);
+    QStringList texts;
+    for (int c = 2; c < tab.totals->Cols(); ++c)
+        texts << tab.totals->TextMatrix(0, c);
+    for (int label : side.monthValues)
+        texts << shown.page.Label24[label]->text();
+    for (const ChartCanvas::Drawn& item : tab.chart->drawn())
+        if (item.kind == ChartCanvas::Drawn::Kind::Text) texts << item.text;
+    return texts;
+}
+
+} // namespace
+
+// After a save or a delete the totals row, the month figures and the chart of the last seven amounts
+// show the table as it now holds it: as the tab opened afresh shows it. The steps run one after the
+// other on each side, each from the tab as the one before left it opened again.
+TEST(BookkeepingPage, AfterASaveOrADeleteTheFiguresBesideTheListReadTheTable) {
+    using Command = std::function<void(PageUnderTest&, const EntrySide&)>;
+    struct Step {
+        const char* name;
+        Command command;
+        int deletes;
+        // The totals row's count, items, payers, sum and accounts; last month's and this month's
+        // figure and their difference; the names under the chart's bars.
+        QStringList totals;
+        QStringList months;
+        QStringList bars;
+    };
+    const Step steps[] = {
+        {"a new entry saved",
+         [](PageUnderTest& shown, const EntrySide& side) {
+             shown.command(side, 0);
+             shown.type(side, DateBox, u("2024-3-15"));
+             shown.type(side, ItemBox, u("四"));
+             shown.type(side, PayerBox, u("王五"));
+             shown.type(side, AmountBox, u("45.5"));
+             shown.type(side, AccountBox, u("丙"));
+             shown.command(side, 3);
+         },
+         0,
+         {u("4天(次)记录"), u("4"), u("成员总数：3"), u("￥195.5元"), u("账户总数：3")},
+         {u("100.00"), u("95.50"), u("-4.50")},
+         {u("02-10"), u("03-01"), u("03-02"), u("03-15")}},
+        {"an entry edited",
+         [](PageUnderTest& shown, const EntrySide& side) {
+             shown.clickRow(side, 2);
+             shown.command(side, 1);
+             shown.type(side, AmountBox, u("70"));
+             shown.command(side, 3);
+         },
+         0,
+         {u("4天(次)记录"), u("4"), u("成员总数：3"), u("￥245.5元"), u("账户总数：3")},
+         {u("100.00"), u("145.50"), u("45.50")},
+         {u("02-10"), u("03-01"), u("03-02"), u("03-15")}},
+        {"an entry deleted",
+         [](PageUnderTest& shown, const EntrySide& side) {
+             shown.clickRow(side, 3);
+             shown.command(side, 2);
+         },
+         1,
+         {u("3天(次)记录"), u("3"), u("成员总数：3"), u("￥215.5元"), u("账户总数：3")},
+         {u("100.00"), u("115.50"), u("15.50")},
+         {u("02-10"), u("03-01"), u("03-15")}},
+        {"every entry deleted",
+         [](PageUnderTest& shown, const EntrySide& side) {
+             for (int i = 0; i < 3; ++i) {
+                 shown.clickRow(side, 1);
+                 shown.command(side, 2);
+             }
+         },
+         3,
+         {u("0天(次)记录"), u("0"), u("成员总数：0"), QString(), u("账户总数：0")},
+         {u("0.00"), u("0.00"), u("0.00")},
+         {u("账户")}},
+    };
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
+        TestProgramFolder folder;
+        folder.addArtwork();
+        FrozenClock clock(QDateTime(QDate(2024, 3, 15), QTime(9, 30)));
+        const auto add = side == &ExpenseSide() ? expense : income;
+        add("2024-2-10", "一", "张三", 100, "甲");
+        add("2024-3-1", "二", "李四", 20, "乙");
+        add("2024-3-2", "三", "张三", 30, "甲");
+        ScriptedMessages messages;
+        PageUnderTest shown;
+        shown.openTab(*side);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(side->table.name.toStdString() + ", " + step.name);
+            for (int i = 0; i < step.deletes; ++i)
+                messages.answerYes();
+            step.command(shown, *side);
+            EXPECT_EQ(messages.texts().size(), step.deletes);
+            messages.clear();
+            const QStringList after = figuresBesideList(shown, *side);
+            ASSERT_GE(after.size(), 9);
+            QStringList totals = after.mid(0, 5);
+            totals[1] = totals[1].section(QStringLiteral("："), 1);
+            EXPECT_EQ(totals, step.totals);
+            EXPECT_EQ(after.mid(6, 3), step.months);
+            EXPECT_EQ(PrintedNames(*shown.tab(*side).chart), step.bars);
+            if (step.deletes == 1)
+                render(shown.page,
+                       QStringLiteral("bookkeeping-figures-after-delete-%1.png").arg(side->table.name));
+            shown.openTab(*side);
+            EXPECT_EQ(figuresBesideList(shown, *side), after);
+        }
+    }
 }
