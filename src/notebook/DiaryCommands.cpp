@@ -7,6 +7,8 @@
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
 #include "services/InCellEditor.h"
+#include "services/RemoveDeletedRow.h"
+#include "services/RowChooser.h"
 #include "services/ShowCommandNotice.h"
 
 #include <QLineEdit>
@@ -63,7 +65,13 @@ bool DiaryTab::DeleteDiaryEntry() {
             MessageIcon::Warning);
         return false;
     }
-    // The entry is gone: in browse mode no row is chosen any more, and the next 删除 waits for a choice.
+    // The entry is gone, and so are its row and the body it showed: the list holds what the table holds,
+    // no row is chosen, and the next 删除 waits for a choice. In write mode the entry row was the entry.
+    {
+        const auto quiet = rows_->Quiet();
+        RemoveDeletedRow(*MSF10, row, TitleEditing);
+    }
+    Text3->clear();
     if (Mode() == DiaryMode::Browse) markRow(0);
     return true;
 }

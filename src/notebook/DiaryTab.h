@@ -32,6 +32,8 @@ enum class DiaryMode { Write, Browse };
 // row carries the entry it lists, so a click or a key move shows that entry's body and 删除 deletes that
 // entry, however many entries share its title. After a stored save row 1 carries the entry just stored.
 // In browse mode a row is marked only while the body shows its entry: none after the set-up or a delete.
+// A delete takes the entry's row out of the grid (blanks it when it is the only one) and empties the
+// body, so that the tab shows nothing of an entry the table no longer holds.
 class DiaryTab : public QObject {
     Q_OBJECT
 public:

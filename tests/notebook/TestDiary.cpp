@@ -34,7 +34,7 @@ void addEntry(const char* date, const char* title, const char* body, int ordinal
 // says so and leaves the body and the table alone.
 TEST_F(DiaryTest, EachRowShowsAndDeletesItsOwnEntryWhateverItsTitle) {
     addEntry("2026-4-1", "周末", "旧的一篇", 1);
-    openOn({2026, 4, 15});
+    ToolsUnderTest& tools = openOn({2026, 4, 15});
     ScriptedMessages messages;
     EXPECT_TRUE(isOpen(NewEntry));
     EXPECT_FALSE(isOpen(Delete));
@@ -71,6 +71,12 @@ TEST_F(DiaryTest, EachRowShowsAndDeletesItsOwnEntryWhateverItsTitle) {
     EXPECT_EQ(messages.shown().front().icon, MessageIcon::None);
     EXPECT_EQ(TableText(Diary),
               (QStringList{u("2026-4-1|周末|旧的一篇|1"), u("2026-4-7|周末|第一篇\n第二行|2")}));
+    // The entry row stood for the entry stored, which is gone with its body.
+    EXPECT_EQ(ToolsUnderTest::rows(grid()), QStringList{u("|")});
+    EXPECT_TRUE(body().isEmpty());
+    messages.clear();
+    press(Delete);
+    EXPECT_TRUE(messages.texts().isEmpty());
 
     messages.clear();
     browse();
@@ -88,16 +94,28 @@ TEST_F(DiaryTest, EachRowShowsAndDeletesItsOwnEntryWhateverItsTitle) {
     press(Delete);
     EXPECT_EQ(messages.texts(), QStringList{u("是否确定删除？")});
     EXPECT_EQ(TableText(Diary), QStringList{u("2026-4-1|周末|旧的一篇|1")});
-    // The row stays listed, and its entry is gone: no row is chosen any more, and 删除 asks nothing.
+    // The list lists what the table holds: the row went with its entry, and the body with it. No row
+    // is chosen any more, and 删除 asks nothing.
+    EXPECT_EQ(ToolsUnderTest::rows(grid()), QStringList{u("2026-4-1|周末")});
+    EXPECT_TRUE(body().isEmpty());
     EXPECT_EQ(grid().Row(), 0);
+    render(tools.window, QStringLiteral("diary-browse-after-delete.png"));
     messages.clear();
     press(Delete);
     EXPECT_TRUE(messages.texts().isEmpty());
     EXPECT_EQ(TableText(Diary), QStringList{u("2026-4-1|周末|旧的一篇|1")});
-    clickRow(2);
-    EXPECT_EQ(messages.texts(), QStringList{u("这篇日记已被删除或修改。")});
-    EXPECT_EQ(body(), u("第一篇\n第二行"));
-    EXPECT_EQ(grid().Row(), 0);
+    clickRow(1);
+    EXPECT_EQ(body(), u("旧的一篇"));
+    // The last entry deleted leaves the list's one blank row.
+    messages.answerYes();
+    press(Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u("是否确定删除？")});
+    EXPECT_TRUE(TableText(Diary).isEmpty());
+    EXPECT_EQ(ToolsUnderTest::rows(grid()), QStringList{u("|")});
+    EXPECT_TRUE(body().isEmpty());
+    messages.clear();
+    press(Delete);
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 // The body shown and the row marked are always of one entry, the one 删除 takes. Opening 查找日志 keeps the
