@@ -75,11 +75,13 @@ void AccountListTab::AddAccountRow() {
 }
 
 void AccountListTab::DeleteAccount() {
-    // Entries, transfers and loans that name the account go on naming it; the balances, totals and
-    // charts catch up when the list is read again.
+    // Entries, transfers and loans that name the account go on naming it.
     GridDelete options;
     options.editor = editing;
-    DeleteRecordAtGridRow(*MS18, Database::ofProgramFolder(), options);
+    if (DeleteRecordAtGridRow(*MS18, Database::ofProgramFolder(), options) != GridDeleteOutcome::Deleted)
+        return;
+    // The totals and the charts lose the account; the rows left keep what was typed into them.
+    ShowFiguresOfTable();
 }
 
 bool AccountListTab::namesHeldOnce() const {
@@ -135,5 +137,10 @@ void AccountListTab::SaveAccounts() {
     for (int place = AccountIncomeField; place <= AccountLoanField; ++place)
         save.keptFields << table.field(place);
     save.alsoInTransaction = [](const std::vector<SavedGridRow>& rows) { followRecords(rows); };
-    RewriteTableFromGrid(*MS18, editing, Database::ofProgramFolder(), save);
+    if (RewriteTableFromGrid(*MS18, editing, Database::ofProgramFolder(), save).kind !=
+        GridSaveOutcome::Kind::Saved)
+        return;
+    // Every row is stored now, and an account added or renamed has taken its running totals from the
+    // records: the list shows them as stored, with the balances, the totals and the charts they make.
+    LoadAccountList();
 }
