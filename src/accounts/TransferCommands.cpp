@@ -70,7 +70,9 @@ void TransfersTab::DeleteTransfer() {
     // A row 增加 opened stays until a save stores it or the tab is opened again.
     options.removeUnsavedRow = false;
     options.alsoInTransaction = [](Recordset& transfer) { bookTransfer(transfer, BookingMove::Delete); };
-    DeleteRecordAtGridRow(*MS20, Database::ofProgramFolder(), options);
+    // The charts no longer count the transfer deleted.
+    if (DeleteRecordAtGridRow(*MS20, Database::ofProgramFolder(), options) == GridDeleteOutcome::Deleted)
+        drawChart();
 }
 
 void TransfersTab::SaveNewTransfers() {
@@ -81,12 +83,17 @@ void TransfersTab::SaveNewTransfers() {
         return;
     }
     GridSave save = NewTransfersSave();
-    save.alsoInTransaction = [](const std::vector<SavedGridRow>& rows) {
+    std::vector<std::pair<int, QString>> storedAmounts;
+    save.alsoInTransaction = [&storedAmounts](const std::vector<SavedGridRow>& rows) {
         for (const SavedGridRow& row : rows) {
             if (!row.isNew) continue;
-            // Read back as stored, so that the totals move by exactly the number the table holds.
+            // Read back as stored, so that the totals move by exactly the number the table holds, and
+            // the row shows it.
             Recordset transfer = StoredTransfer(Database::ofProgramFolder(), row.record);
-            if (transfer.RecordCount() == 1) bookTransfer(transfer, BookingMove::Store);
+            if (transfer.RecordCount() != 1) continue;
+            bookTransfer(transfer, BookingMove::Store);
+            storedAmounts.emplace_back(row.row,
+                                       ValueText(transfer.Value(TransferTable().field(TransferAmountField))));
         }
     };
     // Every new row is checked before any is stored, so a refused save stores none of them and the count
@@ -96,4 +103,5 @@ void TransfersTab::SaveNewTransfers() {
         return;
     form_.NewRows.NewRowCount = 0;
     setButtonStates(SaveCommand);
+    showSaved(storedAmounts);
 }

@@ -177,6 +177,13 @@ void TransfersTab::drawChart() {
     }
 }
 
+void TransfersTab::showSaved(const std::vector<std::pair<int, QString>>& storedAmounts) {
+    for (const auto& [row, amount] : storedAmounts)
+        MS20->setTextMatrix(row, AmountColumn, amount);
+    FormatMoneyColumn(*MS20, AmountColumn, AmountPattern);
+    drawChart();
+}
+
 void TransfersTab::EditTransferCell() {
     rowChosen_ = true;
     // The save stores only the rows added since the last one: a stored transfer is never rewritten, so

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <array>
 #include <span>
+#include <utility>
+#include <vector>
 
 class CaptionLabel;
 class ChartCanvas;
@@ -66,6 +68,9 @@ private:
     void setButtonStates(int command);
     // Both flow charts from 转账表: what left each account, then what reached it.
     void drawChart();
+    // After a save: each stored row's amount as its record stores it (row, plain amount text), laid out
+    // as money as the fill lays out every amount, and both charts with the new transfers.
+    void showSaved(const std::vector<std::pair<int, QString>>& storedAmounts);
 
     SharedForm& form_;
     EditableGridPanel panel_;
