@@ -8,7 +8,6 @@
 #include "data/ProgramSchema.h"
 #include "data/RefusalText.h"
 #include "data/RenameInRecords.h"
-#include "data/StoredRecord.h"
 #include "data/ValueText.h"
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
@@ -44,15 +43,12 @@ bool renamed(const SavedGridRow& row) {
     return ListRenames::isRenamed(nameBefore(row), !row.isNew, nameAfter(row));
 }
 
-// The accounts that took their running totals from the records, each by its grid row, as stored.
-using TakenTotals = std::vector<std::pair<int, Recordset>>;
-
 // What goes with the rows of the saved list, which the save has made hold each name once: an account
 // renamed takes the records that named it along (where no other account of the list shared the old
 // name), and an account whose name may now stand for other records takes its totals from them: one new
 // or renamed, or one that kept a name another row of the file shared until the save renamed that row
 // away.
-void followRecords(const std::vector<SavedGridRow>& rows, TakenTotals& taken) {
+void followRecords(const std::vector<SavedGridRow>& rows) {
     ListRenames renames;
     for (const SavedGridRow& row : rows)
         renames.addRow(nameBefore(row), !row.isNew, nameAfter(row));
@@ -63,12 +59,9 @@ void followRecords(const std::vector<SavedGridRow>& rows, TakenTotals& taken) {
     QSet<QString> renamedAway;
     for (const SavedGridRow& row : rows)
         if (renamed(row)) renamedAway.insert(NocaseKey(nameBefore(row)));
-    for (const SavedGridRow& row : rows) {
-        if (!row.isNew && !renamed(row) && !renamedAway.contains(NocaseKey(nameAfter(row)))) continue;
-        TakeAccountTotalsFromRecords(Database::ofProgramFolder(), row.record);
-        taken.emplace_back(row.row,
-                           StoredRecord(Database::ofProgramFolder(), AccountTable().name, row.record));
-    }
+    for (const SavedGridRow& row : rows)
+        if (row.isNew || renamed(row) || renamedAway.contains(NocaseKey(nameAfter(row))))
+            TakeAccountTotalsFromRecords(Database::ofProgramFolder(), row.record);
 }
 
 } // namespace
@@ -85,11 +78,13 @@ void AccountListTab::AddAccountRow() {
 }
 
 void AccountListTab::DeleteAccount() {
-    // Entries, transfers and loans that name the account go on naming it; the balances, totals and
-    // charts catch up when the list is read again.
+    // Entries, transfers and loans that name the account go on naming it.
     GridDelete options;
     options.editor = editing;
-    DeleteRecordAtGridRow(*MS18, Database::ofProgramFolder(), options);
+    if (DeleteRecordAtGridRow(*MS18, Database::ofProgramFolder(), options) != GridDeleteOutcome::Deleted)
+        return;
+    // The totals and the charts lose the account; the rows left keep what was typed into them.
+    ShowFiguresOfTable();
 }
 
 bool AccountListTab::namesHeldOnce() const {
@@ -148,16 +143,11 @@ void AccountListTab::SaveAccounts() {
     // records that name it.
     for (int place = AccountIncomeField; place <= AccountLoanField; ++place)
         save.keptFields << table.field(place);
-    TakenTotals taken;
-    save.alsoInTransaction = [&taken](const std::vector<SavedGridRow>& rows) { followRecords(rows, taken); };
+    save.alsoInTransaction = [](const std::vector<SavedGridRow>& rows) { followRecords(rows); };
     if (RewriteTableFromGrid(*MS18, editing, Database::ofProgramFolder(), save).kind !=
         GridSaveOutcome::Kind::Saved)
         return;
-    // The totals the save took from the records are shown as they are stored; the balances and the
-    // totals row are worked out again when the list is read.
-    for (const auto& [row, account] : taken) {
-        if (account.RecordCount() != 1) continue;
-        for (int place = AccountIncomeField; place <= AccountLoanField; ++place)
-            MS18->setTextMatrix(row, place + 1, account.Text(account.FieldIndex(table.field(place))));
-    }
+    // Every row is stored now, and an account added or renamed has taken its running totals from the
+    // records: the list shows them as stored, with the balances, the totals and the charts they make.
+    LoadAccountList();
 }

@@ -212,16 +212,11 @@ void AccountListTab::setupTotalsRow() {
 }
 
 void AccountListTab::fillList() {
-    bool tableHasRecords = false;
     filledFrom_.reset();
     try {
         // Taken before the read, so that a change landing during it leaves the list stale, not unseen.
         const quint64 changes = Database::ofProgramFolder().changeCount(AccountTable().name);
         Recordset records = AccountRecords(Database::ofProgramFolder());
-        tableHasRecords = records.RecordCount() > 0;
-        chartBalances_.assign(size_t(records.RecordCount()), std::nullopt);
-        for (int i = 0; i < records.RecordCount(); ++i)
-            chartNames_ << QString();
         FillGridFromRecordset(*MS18, records, {.hiddenFields = 2});
         TrimTrailingEmptyRow(*MS18);
         filledFrom_ = changes;
@@ -240,30 +235,56 @@ void AccountListTab::fillList() {
         fingerprint.add(MS18->TextMatrix(row, OpeningColumn));
         MS18->setRowRecord(row, record, fingerprint.result());
     }
-    writeBalancesAndTotals(tableHasRecords);
-}
-
-void AccountListTab::writeBalancesAndTotals(bool tableHasRecords) {
-    std::vector<QStringList> rows;
+    // Just filled, the rows show the records as stored.
+    std::vector<ListedAccount> accounts;
     for (int row = 1; row < MS18->Rows(); ++row) {
+        const qint64 record = MS18->RowRecord(row);
+        if (record == GridCells::NoRecord) continue;
         QStringList texts;
         for (int column = 1; column <= ShownFields; ++column)
             texts << MS18->TextMatrix(row, column);
-        rows.push_back(texts);
+        accounts.push_back({record, texts});
     }
+    writeFigures(accounts);
+}
+
+void AccountListTab::writeFigures(const std::vector<ListedAccount>& accounts) {
+    std::vector<QStringList> rows;
+    for (const ListedAccount& account : accounts)
+        rows.push_back(account.texts);
     const AccountListTotals totals = ComputeAccountListTotals(rows);
     for (int column = 2; column <= 8; ++column)
         totalsRow->setTextMatrix(0, column, AccountTotalText(totals.sums[size_t(column - 2)]));
     FitTotalsRow(*totalsRow);
-    if (!tableHasRecords) return;
-    for (size_t i = 0; i < totals.balances.size(); ++i) {
-        const int row = int(i) + 1;
-        if (totals.balances[i] > 0 && i < chartBalances_.size()) {
+    chartBalances_.assign(accounts.size(), std::nullopt);
+    chartNames_ = QStringList(qsizetype(accounts.size()), QString());
+    for (size_t i = 0; i < accounts.size(); ++i) {
+        if (totals.balances[i] > 0) {
             chartBalances_[i] = LeadingNumber(totals.balanceTexts[int(i)]);
-            chartNames_[int(i)] = MS18->TextMatrix(row, 1);
+            chartNames_[int(i)] = accounts[i].texts.value(0);
         }
-        MS18->setTextMatrix(row, BalanceColumn, totals.balanceTexts[int(i)]);
+        for (int row = 1; row < MS18->Rows(); ++row)
+            if (MS18->RowRecord(row) == accounts[i].record)
+                MS18->setTextMatrix(row, BalanceColumn, totals.balanceTexts[int(i)]);
     }
+}
+
+void AccountListTab::ShowFiguresOfTable() {
+    std::vector<ListedAccount> accounts;
+    try {
+        Recordset records = AccountRecords(Database::ofProgramFolder());
+        for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
+            QStringList texts;
+            for (int field = 0; field < ShownFields; ++field)
+                texts << records.Text(field);
+            accounts.push_back({records.RecordId(), texts});
+        }
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+        return;
+    }
+    writeFigures(accounts);
+    drawCharts();
 }
 
 void AccountListTab::drawCharts() {

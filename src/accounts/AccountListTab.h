@@ -42,6 +42,10 @@ public:
     // Whether it did.
     bool ReloadIfTableChanged();
 
+    // The balance column, the totals row and the charts as the accounts stand in 账户表 now, read
+    // afresh; the rows keep what was typed into them.
+    void ShowFiguresOfTable();
+
     // The click of the list.
     void EditAccountCell();
 
@@ -70,10 +74,18 @@ public:
     std::array<CaptionLabel*, 3> captions{};
 
 private:
+    // An account record as the list shows it: its identity and the texts of columns 1 to 7.
+    struct ListedAccount {
+        qint64 record;
+        QStringList texts;
+    };
+
     void buildCharts();
     void setupTotalsRow();
     void fillList();
-    void writeBalancesAndTotals(bool tableHasRecords);
+    // The totals row, the chart lists and the balance column of each row showing one of the accounts,
+    // from the accounts given, one per record of 账户表 in stored order.
+    void writeFigures(const std::vector<ListedAccount>& accounts);
     // The balance chart into Picture1(2) from the chart lists, then the income and expense of each
     // account into Picture1(5).
     void drawCharts();

@@ -9,6 +9,7 @@
 #include "platform/FaultReport.h"
 #include "platform/ImageControl.h"
 #include "services/PopupChoiceList.h"
+#include "services/QueryBarPopups.h"
 #include "services/SharedForm.h"
 
 #include <QLineEdit>
@@ -23,6 +24,12 @@ const QString ArrowOpen = QStringLiteral("arrow1.dll");
 AccountReportPickers::AccountReportPickers(SharedForm& form, AccountReportTab& tab)
     : form_(form), tab_(tab) {}
 
+QueryBarPopups AccountReportPickers::popups() const {
+    // The to-date arrow opens the picker anew on every click: it has no toggle.
+    return {.list = {AccountListFlag, tab_.Arrows[0]},
+            .dates = {{FromDateFlag, tab_.Arrows[1]}, {-1, tab_.Arrows[2]}}};
+}
+
 void AccountReportPickers::ToggleAccountReportAccountList() {
     SharedForm& form = form_;
     PopupChoiceList* list = form.List1;
@@ -31,8 +38,7 @@ void AccountReportPickers::ToggleAccountReportAccountList() {
         arrow->setFace(ArrowNormal);
     }
     list->ToggleFromButton(AccountListFlag, [&] {
-        // The picker takes no focus from the list, so the list hides it itself rather than open over it.
-        if (form.Picker.IsLoaded()) form.Picker.Hide();
+        popups().CloseForList(form);
         arrow->setFace(ArrowOpen);
         QStringList entries;
         try {
@@ -53,6 +59,7 @@ void AccountReportPickers::ToggleAccountReportFromDate() {
         form.Picker.Unload();
         return;
     }
+    popups().CloseForDatePicker(form, FromDateFlag);
     form.DatePickerTarget.Set(FromDateTarget);
     // The flag is set before the reload, whose unload clears every flag: a picker already loaded (shown
     // for another box, or hidden) is opened anew by the next click as well, until a day is picked.
@@ -63,6 +70,7 @@ void AccountReportPickers::ToggleAccountReportFromDate() {
 
 void AccountReportPickers::OpenAccountReportToDate() {
     SharedForm& form = form_;
+    popups().CloseForDatePicker(form, -1);
     form.DatePickerTarget.Set(ToDateTarget);
     form.Picker.Reload();
     form.Picker.ShowUnder(tab_.Text25[2]);

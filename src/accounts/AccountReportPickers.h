@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/QueryBarPopups.h"
+
 class AccountReportTab;
 class SharedForm;
 
@@ -29,6 +31,9 @@ public:
     static constexpr int FromDateFlag = 17;
 
 private:
+    // The list and the picker show one at a time; the one opening closes the other's arrows.
+    QueryBarPopups popups() const;
+
     SharedForm& form_;
     AccountReportTab& tab_;
 };

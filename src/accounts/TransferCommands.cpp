@@ -85,6 +85,8 @@ void TransfersTab::DeleteTransfer() {
         rowChosen_ = false;
         // With no stored transfer left and no row opened, nothing is left to click until 增加.
         if (form_.NewRows.NewRowCount == 0 && !listsStoredTransfers()) MS20->setEnabled(false);
+        // The charts no longer count the transfer deleted.
+        drawChart();
     }
     showDeleteState();
 }
@@ -98,12 +100,17 @@ void TransfersTab::SaveNewTransfers() {
         return;
     }
     GridSave save = NewTransfersSave();
-    save.alsoInTransaction = [](const std::vector<SavedGridRow>& rows) {
+    std::vector<std::pair<int, QString>> storedAmounts;
+    save.alsoInTransaction = [&storedAmounts](const std::vector<SavedGridRow>& rows) {
         for (const SavedGridRow& row : rows) {
             if (!row.isNew) continue;
-            // Read back as stored, so that the totals move by exactly the number the table holds.
+            // Read back as stored, so that the totals move by exactly the number the table holds, and
+            // the row shows it.
             Recordset transfer = StoredTransfer(Database::ofProgramFolder(), row.record);
-            if (transfer.RecordCount() == 1) bookTransfer(transfer, BookingMove::Store);
+            if (transfer.RecordCount() != 1) continue;
+            bookTransfer(transfer, BookingMove::Store);
+            storedAmounts.emplace_back(row.row,
+                                       ValueText(transfer.Value(TransferTable().field(TransferAmountField))));
         }
     };
     // Every new row is checked before any is stored, so a refused save stores none of them and the count
@@ -117,4 +124,5 @@ void TransfersTab::SaveNewTransfers() {
     }
     form_.NewRows.NewRowCount = 0;
     setButtonStates(SaveCommand);
+    showSaved(storedAmounts);
 }

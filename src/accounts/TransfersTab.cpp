@@ -186,6 +186,13 @@ void TransfersTab::drawChart() {
     }
 }
 
+void TransfersTab::showSaved(const std::vector<std::pair<int, QString>>& storedAmounts) {
+    for (const auto& [row, amount] : storedAmounts)
+        MS20->setTextMatrix(row, AmountColumn, amount);
+    FormatMoneyColumn(*MS20, AmountColumn, AmountPattern);
+    drawChart();
+}
+
 void TransfersTab::EditTransferCell() {
     rowChosen_ = true;
     showDeleteState();

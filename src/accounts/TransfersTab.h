@@ -8,6 +8,8 @@
 #include <QRect>
 #include <array>
 #include <span>
+#include <utility>
+#include <vector>
 
 class CaptionLabel;
 class ChartCanvas;
@@ -69,6 +71,9 @@ private:
     // Both flow charts from 转账表: what left each account, then what reached it.
     void drawChart();
     bool listsStoredTransfers() const;
+    // After a save: each stored row's amount as its record stores it (row, plain amount text), laid out
+    // as money as the fill lays out every amount, and both charts with the new transfers.
+    void showSaved(const std::vector<std::pair<int, QString>>& storedAmounts);
 
     SharedForm& form_;
     EditableGridPanel panel_;

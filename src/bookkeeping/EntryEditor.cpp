@@ -28,9 +28,14 @@ void EntryEditor::Open() {
     State.EditMode = 0;
     bound_.setRecordSource(side_.table.name);
     bound_.Refresh();
+    readMonthFigures();
     Recordset& records = bound_.Recordset();
     shown_ = records.RecordCount() > 0 ? records.RecordId() : 0;
     showCurrent();
+}
+
+void EntryEditor::readMonthFigures() {
+    months_ = MonthComparison(Database::ofProgramFolder(), side_.table, Clock::today());
 }
 
 void EntryEditor::Drop() {
@@ -155,6 +160,7 @@ SaveOutcome EntryEditor::store() {
     // Read back as the table holds it before the commit, so that nothing read after it can fail the
     // save; the list then keeps every other row it read.
     const Recordset stored = readRecord(records.RecordId());
+    readMonthFigures();
     transaction.commit();
     shown_ = stored.RecordId();
     bound_.Recordset().TakeRecord(stored);
@@ -184,6 +190,7 @@ DeleteOutcome EntryEditor::Delete() {
         TransactionScope transaction = Database::ofProgramFolder().begin();
         BookAccountAmount(Database::ofProgramFolder(), side_.booking, BookingMove::Delete, account, amount);
         listed.Delete();
+        readMonthFigures();
         transaction.commit();
     } catch (const DatabaseError& error) {
         // Undone: the panel shows the record again as the table holds it, or nothing when even that

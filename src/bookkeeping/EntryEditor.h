@@ -2,6 +2,7 @@
 
 #include "bookkeeping/EntryCommandState.h"
 #include "bookkeeping/EntrySide.h"
+#include "bookkeeping/MonthComparison.h"
 
 #include <QString>
 #include <array>
@@ -63,6 +64,10 @@ public:
     // Afterwards the boxes show the first remaining record or none, as the side says.
     DeleteOutcome Delete();
 
+    // This and last month's figures of the table as the last opening, save or delete left it. A save or
+    // a delete reads them in its own transaction, so that nothing read after its commit can fail it.
+    const MonthFigures& monthFigures() const { return months_; }
+
     const EntryBoxes& boxes() const { return boxes_; }
     // What the user typed into a box.
     void setBox(int box, const QString& text) { boxes_[box] = text; }
@@ -82,11 +87,13 @@ private:
     // The record of the side's table with that identity, alone: none when it holds none.
     Recordset readRecord(qint64 record) const;
     qlonglong storedEntries() const;
+    void readMonthFigures();
 
     const EntrySide& side_;
     DataControl& bound_;
     EntryBoxes boxes_;
     qint64 shown_ = 0;
+    MonthFigures months_;
     // A category was chosen since the edit began.
     bool pickedInEdit_ = false;
 };

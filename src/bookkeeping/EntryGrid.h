@@ -15,5 +15,5 @@ void FillEntryGrid(GridControl& grid, DataControl& bound);
 
 // What a save or a delete does to the list: laid out again and refilled from the records the bound
 // control holds, the one just stored among them or the one just deleted gone, without reading the
-// table again. The totals row, the month figures and the chart are left as they are.
+// table again.
 void RefillEntryGrid(GridControl& grid, const EntrySide& side, DataControl& bound);

@@ -4,11 +4,8 @@
 #include "bookkeeping/EntryGrid.h"
 #include "bookkeeping/EntryPickers.h"
 #include "bookkeeping/EntryTotals.h"
-#include "bookkeeping/MonthComparison.h"
 #include "charts/RecentAmountsChart.h"
-#include "data/Clock.h"
 #include "data/DataControl.h"
-#include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FaultReport.h"
@@ -20,12 +17,12 @@
 #include "platform/Twips.h"
 #include "services/ArrowCommand.h"
 #include "services/GridRoutines.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <functional>
 #include <utility>
 
@@ -174,12 +171,9 @@ void EntryTab::buildLists(PictureBox* view) {
     grid = new GridControl(view);
     grid->setObjectName(side.gridName);
     grid->Move(GridLeft, GridTop, side.gridWidth, GridHeight);
-    QObject::connect(grid, &GridControl::clicked, grid, [this] { SelectRow(); });
     // A move of the highlight by the keys chooses its row, as a click does, so that 编辑 and 删除 act
     // on the entry the list marks.
-    QObject::connect(grid, &GridControl::rowColChanged, grid, [this] {
-        if (!movingRow_) SelectRow();
-    });
+    rows_ = new RowChooser(*grid, [this] { SelectRow(); });
 
     totals = new GridControl(view);
     totals->setObjectName(QStringLiteral("Msff1(%1)").arg(side.totalsRow));
@@ -225,25 +219,30 @@ void EntryTab::Fill() {
         const GridLayout layout = EntryGridLayout(side, true);
         SetupGrid(*grid, layout);
         FillEntryGrid(*grid, Editor.bound());
-        const QScopedValueRollback moving(movingRow_, true);
-        grid->setRow(1);
-        const MonthFigures figures = MonthComparison(Database::ofProgramFolder(), side.table, Clock::today());
-        monthValues_[0]->setText(figures.lastMonth);
-        monthValues_[1]->setText(figures.thisMonth);
-        monthValues_[2]->setText(figures.difference);
-        TotalsRow(*grid, *totals, layout, EntryTotalsTexts(side, Editor.bound().Recordset()));
-        totals->setTop(grid->Top() + grid->Height());
-        // The chart reads the amounts before they are laid out as money. Its labels are printed in the
-        // box's font, which an empty frame leaves at 10 points: too tall for five value lines and the
-        // dates in a box this low, so the box gets back its own small size before every drawing.
-        chart->setFont(ChartBoxFont());
-        RecentAmountsChart(*grid, *chart, side.chart);
+        showFigures(layout);
         FormatMoneyColumn(*grid, 5, QStringLiteral("￥##,###.0"));
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
     ShowPanel();
     KeepRow();
+}
+
+void EntryTab::showFigures(const GridLayout& layout) {
+    const EntrySide& side = this->side();
+    // The totals and the chart come from the records the list was just filled from, the month figures
+    // from the editor's last read of the table: nothing is read again.
+    TotalsRow(*grid, *totals, layout, EntryTotalsTexts(side, Editor.bound().Recordset()));
+    totals->setTop(grid->Top() + grid->Height());
+    // The chart reads the amounts before they are laid out as money. Its labels are printed in the
+    // box's font, which an empty frame leaves at 10 points: too tall for five value lines and the
+    // dates in a box this low, so the box gets back its own small size before every drawing.
+    chart->setFont(ChartBoxFont());
+    RecentAmountsChart(*grid, *chart, side.chart);
+    const MonthFigures& figures = Editor.monthFigures();
+    monthValues_[0]->setText(figures.lastMonth);
+    monthValues_[1]->setText(figures.thisMonth);
+    monthValues_[2]->setText(figures.difference);
 }
 
 void EntryTab::ShowPanel() {
@@ -267,13 +266,15 @@ void EntryTab::ShowPanel() {
 }
 
 void EntryTab::KeepRow() {
-    const QScopedValueRollback moving(movingRow_, true);
+    const auto quiet = rows_->Quiet();
     const qint64 shown = Editor.shownRecord();
-    for (int r = 1; r < grid->Rows(); ++r)
-        if (shown != 0 && grid->RowRecord(r) == shown) {
+    for (int r = 1; shown != 0 && r < grid->Rows(); ++r)
+        if (grid->RowRecord(r) == shown) {
             grid->setRow(r);
             return;
         }
+    // The boxes show no record: no row is marked, and 编辑 and 删除 wait for the user to choose one.
+    grid->setRow(0);
 }
 
 void EntryTab::Drop() {
@@ -299,11 +300,12 @@ void EntryTab::Edit() {
 void EntryTab::rebuildGrid() {
     try {
         RefillEntryGrid(*grid, side(), Editor.bound());
+        // The rebuild narrows the list's columns; the totals under them follow, and with the month
+        // figures and the chart they show the table as the command left it.
+        showFigures(EntryGridLayout(side(), false));
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
-    // The rebuild narrows the list's columns; the totals under them follow.
-    AlignTotalsRow(*grid, *totals, EntryGridLayout(side(), false));
     KeepRow();
 }
 
@@ -327,6 +329,8 @@ bool EntryTab::Save() {
 }
 
 bool EntryTab::Delete() {
+    // With no record in the boxes there is nothing to ask about.
+    if (Editor.shownRecord() == 0) return false;
     if (!MessageService::AskYesNo(side().deleteQuestion, QStringLiteral("系统提示"))) return false;
     const DeleteOutcome outcome = Editor.Delete();
     switch (outcome.kind) {
@@ -351,8 +355,12 @@ void EntryTab::SelectRow() {
         KeepRow();
         return;
     }
-    // A row beyond the records, or the blank row of an empty list, names no record.
+    // A row beyond the records, or the blank row of an empty list, names no record: the mark goes back
+    // to the row of the record the boxes show, or to none.
     const qint64 record = grid->RowRecord(grid->Row());
-    if (!SelectRecordAtGridRow(*grid, Editor.bound())) return;
-    if (Editor.ShowRecord(record, grid->Row())) ShowPanel();
+    if (SelectRecordAtGridRow(*grid, Editor.bound()) && Editor.ShowRecord(record, grid->Row())) {
+        ShowPanel();
+        return;
+    }
+    KeepRow();
 }

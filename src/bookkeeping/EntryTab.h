@@ -15,9 +15,11 @@ class ChartCanvas;
 class DataControl;
 class EntryPickers;
 class GridControl;
+struct GridLayout;
 class PictureBox;
 class QGroupBox;
 class QLineEdit;
+class RowChooser;
 class SharedForm;
 
 // What both entry tabs of a page build on: the shared form and the page's caption arrays, which they
@@ -59,11 +61,12 @@ public:
     }
 
     // Reads the table afresh into the list, its totals row, the month figures and the chart, and shows
-    // the first record in the panel.
+    // the first record in the panel. A save or a delete brings all of them up to date as well.
     void Fill();
     // Leaves the panel in the state its editor holds, the boxes showing what it shows.
     void ShowPanel();
-    // Puts the list's highlight on the row of the record in the boxes.
+    // Puts the list's highlight on the row of the record in the boxes, in view, or on no row when the
+    // boxes show none.
     void KeepRow();
     // An entry being typed is dropped; nothing is stored that 保存 did not store.
     void Drop();
@@ -74,8 +77,8 @@ public:
     void Edit();
     // False when the save ends the command early: an empty date box, or a refusal the user was told of.
     bool Save();
-    // False when the delete ends the command early: answered 否, no record in the boxes, or a refusal
-    // the user was told of.
+    // False when the delete ends the command early: no record in the boxes (nothing is asked), answered
+    // 否, or a refusal the user was told of.
     bool Delete();
     // The click of a row of the list, or a move of its highlight by the keys.
     void SelectRow();
@@ -97,8 +100,13 @@ public:
 private:
     void buildPanel(PictureBox* view);
     void buildLists(PictureBox* view);
+    // The totals row laid out under the list as `layout` lays the list out, the chart of the last
+    // amounts and the month figures, from the records the list was just filled from; the amounts not
+    // yet laid out as money.
+    void showFigures(const GridLayout& layout);
     // The list after a save or a delete, from the records held, which the command kept in step with the
-    // table: the stored one among them, the deleted one gone.
+    // table: the stored one among them, the deleted one gone; with its figures, as the table now holds
+    // them.
     void rebuildGrid();
 
     EntryTabShared shared_;
@@ -109,6 +117,6 @@ private:
     std::array<CaptionLabel*, 3> monthValues_{};
     // While the panel writes the editor's boxes into its own, so that they don't come back as typed.
     bool fillingBoxes_ = false;
-    // While the program itself moves the list's highlight, which chooses nothing.
-    bool movingRow_ = false;
+    // The user's clicks and key moves in the list; the program's own moves choose nothing.
+    RowChooser* rows_ = nullptr;
 };

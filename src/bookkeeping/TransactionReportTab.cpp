@@ -14,6 +14,7 @@
 #include "platform/Twips.h"
 #include "services/GridRoutines.h"
 #include "services/ReportQueryBar.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
@@ -101,7 +102,8 @@ TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view,
     SetupGrid(*MS3[DayList], DayListLayout);
     TotalsRow(*MS3[DayList], *Totals, DayListLayout, {});
     showDay(QString(), false);
-    for (int index = 0; index < 3; ++index)
+    dayChoice_ = new RowChooser(*MS3[DayList], [this] { ShowDayDetails(DayList); });
+    for (int index : {IncomeEntries, ExpenseEntries})
         connect(MS3[index], &GridControl::clicked, this, [this, index] { ShowDayDetails(index); });
 }
 
@@ -142,7 +144,11 @@ bool TransactionReportTab::build(const ReportPeriod& period) {
         days.setTextMatrix(i, 2, day.income.text(MoneyFormat::Yuan2));
         days.setTextMatrix(i, 3, day.expense.text(MoneyFormat::Yuan2));
     }
-    days.setRow(1);
+    {
+        // The details show the first day, which the build chooses itself.
+        const auto quiet = dayChoice_->Quiet();
+        days.setRow(1);
+    }
     TotalsRow(days, *Totals, DayListLayout, {totalText(report.income), totalText(report.expense)});
     showDay(days.TextMatrix(1, 1), true);
     return true;

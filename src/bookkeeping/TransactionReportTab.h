@@ -13,6 +13,7 @@ class ImageControl;
 class PictureBox;
 class QGroupBox;
 class QLineEdit;
+class RowChooser;
 class SharedForm;
 
 // The tab "流水报表" of the page "收支记账": every day of a date range that has income or expense entries,
@@ -34,8 +35,9 @@ public:
     // 刷新: the report over the dates in the boxes. A box that names no day is refused with a message and
     // the report stays as it was; false then, or when the database could not be read.
     bool RefreshTransactionReport();
-    // The click of MS3(index): a day of the day list shows its entries in the two detail lists, their
-    // amounts as stored. A click in a detail list changes nothing.
+    // The click of MS3(index), or a move of the day list's highlight by the keys: a day of the day list
+    // shows its entries in the two detail lists, their amounts as stored. A click in a detail list
+    // changes nothing.
     void ShowDayDetails(int index);
 
     QGroupBox* DateRangeBar = nullptr;      // Frame1(0)
@@ -60,4 +62,6 @@ private:
     void fill(GridControl& grid, const QString& table, const QString& day);
 
     SharedForm& form_;
+    // The user's choice of a day in the day list.
+    RowChooser* dayChoice_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "platform/Twips.h"
 #include "services/GridRoutines.h"
 #include "services/ReportQueryBar.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
@@ -82,8 +83,9 @@ CategoryReportTab::CategoryReportTab(SharedForm& form, PictureBox* view) : QObje
     MS14 = buildGrid(QStringLiteral("MS14"), 2490, 2055);
     MS16 = buildGrid(QStringLiteral("MS16"), 4710, 8295);
     setUpFrom(MS12);
-    connect(MS12, &GridControl::clicked, this, &CategoryReportTab::SelectReportCategory);
-    connect(MS14, &GridControl::clicked, this, &CategoryReportTab::SelectReportSubcategory);
+    // A key move chooses as a click does, so that each list below shows what the row marked above holds.
+    new RowChooser(*MS12, [this] { SelectReportCategory(); });
+    new RowChooser(*MS14, [this] { SelectReportSubcategory(); });
 }
 
 QString CategoryReportTab::ReportTable() const {

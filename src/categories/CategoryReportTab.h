@@ -38,10 +38,11 @@ public:
     void RefreshCategoryReport();
     // Its button, which sets no states.
     static std::span<const CommandButtonRow<CategoryReportTab>> CommandRows();
-    // The click of MS12: the subcategories of the major category of its current row, and the entries of
-    // the first of them, over every date.
+    // The click of MS12, or a move of its highlight by the keys: the subcategories of the major category
+    // of its current row, and the entries of the first of them, over every date.
     void SelectReportCategory();
-    // The click of MS14: the entries of the subcategory of its current row, over every date.
+    // The click of MS14, or a key move there: the entries of the subcategory of its current row, over
+    // every date.
     void SelectReportSubcategory();
 
     // The table the report reads with the choice made now.

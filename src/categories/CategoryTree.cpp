@@ -186,6 +186,7 @@ void CategoryTree::LoadCategoryTree() {
 }
 
 void CategoryTree::DrawChart(double labelLift) {
+    chartLabelLift_ = labelLift;
     try {
         CategoryTotalsChart(
             *chart, [this] { return CategoryTotalsSeries(Database::ofProgramFolder(), side_.entries); },

@@ -94,4 +94,6 @@ private:
     QString listedName_;
     // A command moving the major grid's current row lists no other subcategories.
     bool commandMoving_ = false;
+    // How far above the bars' feet the chart last printed its values.
+    double chartLabelLift_ = 0;
 };

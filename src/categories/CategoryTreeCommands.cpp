@@ -95,6 +95,8 @@ void CategoryTree::SaveCategories() {
             if (rename.from.compare(listedName_, Qt::CaseInsensitive) == 0) listedName_ = rename.to;
     if (outcome.kind == GridSaveOutcome::Kind::Saved) setButtonStates(SaveCommand);
     if (listedRow_ >= majorGrid->Rows()) listedRow_ = 0;
+    // The entries of a renamed category are summed under its new name.
+    if (outcome.kind == GridSaveOutcome::Kind::Saved && !carried.empty()) DrawChart(chartLabelLift_);
 }
 
 void CategoryTree::AddSubcategoryRow() {

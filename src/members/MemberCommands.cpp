@@ -62,6 +62,8 @@ bool MemberListTab::DeleteMember() {
         Passwords.RemoveRow(row);
     else
         Passwords.EmptyRow(row);
+    // The chart no longer pairs the member's income and expenses.
+    if (outcome == GridDeleteOutcome::Deleted) memberTotalsChartOfTable();
     return true;
 }
 
@@ -106,5 +108,7 @@ bool MemberListTab::SaveMembers() {
     for (const SavedGridRow& row : outcome.rows)
         Passwords.Saved(row.row, row.values[SavedPassword].toString());
     List.Buttons.SetStates(MemberSaveCommand);
+    // A member added, renamed or left out by the save is charted as stored.
+    MemberTotalsChart();
     return true;
 }

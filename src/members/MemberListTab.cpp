@@ -126,9 +126,27 @@ void MemberListTab::MemberListFill() {
 }
 
 void MemberListTab::MemberTotalsChart() {
+    // Just filled or saved, the rows show the members as stored.
     QStringList names;
     for (int row = 1; row < MSF4->Rows(); ++row)
         if (MSF4->RowRecord(row) != GridCells::NoRecord) names << MSF4->TextMatrix(row, MemberNameColumn);
+    drawChart(names);
+}
+
+void MemberListTab::memberTotalsChartOfTable() {
+    QStringList names;
+    try {
+        for (Recordset members = MemberListRecords(Database::ofProgramFolder()); !members.IsEOF();
+             members.MoveNext())
+            names << members.Text(0);
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+        return;
+    }
+    drawChart(names);
+}
+
+void MemberListTab::drawChart(const QStringList& names) {
     try {
         ::MemberTotalsChart(*Chart, [&] { return MemberTotalsSeries(Database::ofProgramFolder(), names); });
     } catch (const DatabaseError& error) {

@@ -6,6 +6,7 @@
 #include "services/EditableGridPanel.h"
 
 #include <QObject>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -50,7 +51,11 @@ public:
 
 private:
     void MemberListFill();
+    // The chart of the members the rows show, as the fill or a save leaves them.
     void MemberTotalsChart();
+    // The chart of the members as the table holds them now, read afresh: the rows keep what was typed.
+    void memberTotalsChartOfTable();
+    void drawChart(const QStringList& names);
     // What a cell takes for the box's text: over a password, the row's new password is kept out of the
     // grid and the cell shows the mask.
     QString ApplyMemberEdit(int column, const QString& text);

@@ -21,6 +21,8 @@
 #include "services/CommandButtons.h"
 #include "services/GridRoutines.h"
 #include "services/PopupChoiceList.h"
+#include "services/QueryBarPopups.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
@@ -105,8 +107,9 @@ MemberReportTab::MemberReportTab(SharedForm& form, PictureBox* view, ControlArra
     SetupGrid(*MSF5, entriesLayout());
     SetupGrid(*MSF6, entriesLayout());
 
-    connect(MSF7, &GridControl::clicked, this, &MemberReportTab::ShowDayIncomeRows);
-    connect(MSF8, &GridControl::clicked, this, &MemberReportTab::ShowDayExpenseRows);
+    // A day is chosen by a key move as by a click, so that the entries shown are always of the day marked.
+    new RowChooser(*MSF7, [this] { ShowDayIncomeRows(); });
+    new RowChooser(*MSF8, [this] { ShowDayExpenseRows(); });
 }
 
 void MemberReportTab::buildQueryBar(PictureBox* view, ControlArray<CaptionLabel>& Label17) {
@@ -265,16 +268,11 @@ void MemberReportTab::OpenMemberReportDatePicker(int index) {
 }
 
 void MemberReportTab::closeOtherPopup(int box) {
-    // Neither takes the focus from the other, so the one opening hides the other itself (the picker's
-    // showing hides the list), and puts its arrow back so that the arrow's next click opens it again.
-    if (box == MemberBox) {
-        form_.Picker.Hide();
-        form_.PickerOpenFlags.Set(FromDateFlag, 0);
-        form_.PickerOpenFlags.Set(ToDateFlag, 0);
-        Image2[size_t(arrowOf(FromBox))]->setFace(ArrowNormal);
-        Image2[size_t(arrowOf(ToBox))]->setFace(ArrowNormal);
-    } else {
-        form_.PickerOpenFlags.Set(MemberListFlag, 0);
-        Image2[size_t(arrowOf(MemberBox))]->setFace(ArrowNormal);
-    }
+    const QueryBarPopups popups{.list = {MemberListFlag, Image2[size_t(arrowOf(MemberBox))]},
+                                .dates = {{FromDateFlag, Image2[size_t(arrowOf(FromBox))]},
+                                          {ToDateFlag, Image2[size_t(arrowOf(ToBox))]}}};
+    if (box == MemberBox)
+        popups.CloseForList(form_);
+    else
+        popups.CloseForDatePicker(form_, box == FromBox ? FromDateFlag : ToDateFlag);
 }

@@ -39,7 +39,7 @@ public:
     void MemberReportFill(const QString& member, const QString& fromText, const QString& toText);
     // 刷新: the report for what the three boxes hold now.
     void RefreshMemberReport();
-    // A click on a day: the entries of that day, of every member.
+    // A click on a day, or a move to it by the keys: the entries of that day, of every member.
     void ShowDayIncomeRows();
     void ShowDayExpenseRows();
 
@@ -85,7 +85,7 @@ private:
     // The entries grid emptied to its blank row, then the entries of the day the days grid's row names.
     void showDayRows(GridControl& days, int row, GridControl& entries, bool income);
     // The member list and the date picker show one at a time: before the one for the box opens, the
-    // other is hidden and its arrow closed.
+    // other is hidden, and the arrows of the other boxes closed.
     void closeOtherPopup(int box);
 
     SharedForm& form_;

@@ -7,6 +7,8 @@
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
 #include "services/InCellEditor.h"
+#include "services/RemoveDeletedRow.h"
+#include "services/RowChooser.h"
 #include "services/ShowCommandNotice.h"
 
 #include <QLineEdit>
@@ -38,18 +40,21 @@ void DiaryTab::StartNewDiaryEntry() {
 }
 
 bool DiaryTab::DeleteDiaryEntry() {
-    if (!MessageService::AskYesNo(QStringLiteral("是否确定删除？"), QString(), DefaultAnswer::Yes,
-                                  MessageIcon::None))
-        return false;
+    // A row that carries no entry, or none chosen, leaves nothing to ask about.
     const int row = MSF10->Row();
     if (row < 1 || MSF10->TextMatrix(row, 2).isEmpty()) return false;
     const qint64 id = MSF10->RowRecord(row);
     if (id == GridCells::NoRecord) return false;
+    if (!MessageService::AskYesNo(QStringLiteral("是否确定删除？"), QString(), DefaultAnswer::Yes,
+                                  MessageIcon::None))
+        return false;
     try {
         const bool removed =
             RemoveDiaryEntry(Database::ofProgramFolder(), id,
                              [this, row](const DiaryEntry& stored) { return rowShows(row, stored); });
         if (!removed) {
+            // The row no longer lists what its record holds: it is chosen no more.
+            if (Mode() == DiaryMode::Browse) markRow(0);
             MessageService::Show(QStringLiteral("这篇日记已被删除或修改，没有删除。"), QString(),
                                  MessageIcon::Warning);
             return false;
@@ -60,6 +65,14 @@ bool DiaryTab::DeleteDiaryEntry() {
             MessageIcon::Warning);
         return false;
     }
+    // The entry is gone, and so are its row and the body it showed: the list holds what the table holds,
+    // no row is chosen, and the next 删除 waits for a choice. In write mode the entry row was the entry.
+    {
+        const auto quiet = rows_->Quiet();
+        RemoveDeletedRow(*MSF10, row, TitleEditing);
+    }
+    Text3->clear();
+    if (Mode() == DiaryMode::Browse) markRow(0);
     return true;
 }
 

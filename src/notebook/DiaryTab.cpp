@@ -18,6 +18,7 @@
 #include "services/InCellEditor.h"
 #include "services/PopupChoiceList.h"
 #include "services/RecordFingerprint.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
 
@@ -108,7 +109,9 @@ DiaryTab::DiaryTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view
     MSF10 = new GridControl(view);
     MSF10->setObjectName(QStringLiteral("MSF10"));
     MSF10->Move(240, 2970, 3495, 2895);
-    connect(MSF10, &GridControl::clicked, this, &DiaryTab::SelectDiaryRow);
+    // A key move in the list chooses its entry as a click does, so that the body shown and the row marked
+    // are always of one entry, the one 删除 takes.
+    rows_ = new RowChooser(*MSF10, [this] { SelectDiaryRow(); });
 
     TitleBox = NewTextBox(view);
     TitleBox->setObjectName(QStringLiteral("Text35(0)"));
@@ -171,14 +174,25 @@ void DiaryTab::setUpGrid(const QString& secondHeader, int reserve) {
     SetupGrid(*MSF10, {.headers = {QStringLiteral("日记日期"), secondHeader},
                        .selectorWidth = 200,
                        .widths = ColumnWidths::Equal(reserve)});
+    // Row 1 is the entry being written; a browse set-up lists the entries and marks none.
+    markRow(1);
+}
+
+void DiaryTab::markRow(int row) {
+    const auto quiet = rows_->Quiet();
+    MSF10->setRow(row);
 }
 
 void DiaryTab::ShowDiaryTab() {
     FormatBar->ShowReleasedSizeButtons();
     enableButton(SaveEntryCommand, false);
     setUpGrid(QStringLiteral("日记标题"), 350);
-    // In browse mode the rows the box could stand over are gone; in write mode row 1 is still the entry.
-    if (Mode() == DiaryMode::Browse) TitleEditing->GridRefilled();
+    // In browse mode the rows the box could stand over are gone, and no entry is chosen; in write mode
+    // row 1 is still the entry.
+    if (Mode() == DiaryMode::Browse) {
+        TitleEditing->GridRefilled();
+        markRow(0);
+    }
     FormatBar->SetDefaults();
 }
 
@@ -221,6 +235,8 @@ void DiaryTab::enterBrowseMode() {
         ShowFault(error);
     }
     TrimTrailingEmptyRow(*MSF10);
+    // The body keeps what it held until the user chooses an entry: no row is marked, and 删除 waits.
+    markRow(0);
 }
 
 void DiaryTab::carryEntry(int row, const DiaryEntry& entry) {
@@ -240,6 +256,8 @@ void DiaryTab::SelectDiaryRow() {
         try {
             const std::optional<DiaryEntryWithBody> stored = ReadDiaryEntry(Database::ofProgramFolder(), id);
             if (!stored || !rowShows(row, stored->entry)) {
+                // The body keeps the entry it showed, which is not this row's: no row stays marked.
+                markRow(0);
                 MessageService::Show(EntryGone, QString(), MessageIcon::Warning);
                 return;
             }

@@ -18,6 +18,7 @@ class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 class QTextEdit;
+class RowChooser;
 class SharedForm;
 class TabbedPage;
 
@@ -28,8 +29,11 @@ enum class DiaryMode { Write, Browse };
 // with its format bar and the buttons 新日志, 删除, 保存.
 //
 // In write mode row 1 of the grid is the entry being written (its date and title); in browse mode each
-// row carries the entry it lists, so a click shows that entry's body and 删除 deletes that entry, however
-// many entries share its title. After a stored save row 1 carries the entry just stored.
+// row carries the entry it lists, so a click or a key move shows that entry's body and 删除 deletes that
+// entry, however many entries share its title. After a stored save row 1 carries the entry just stored.
+// In browse mode a row is marked only while the body shows its entry: none after the set-up or a delete.
+// A delete takes the entry's row out of the grid (blanks it when it is the only one) and empties the
+// body, so that the tab shows nothing of an entry the table no longer holds.
 class DiaryTab : public QObject {
     Q_OBJECT
 public:
@@ -52,7 +56,7 @@ public:
     void ShowDiaryTab();
     // The click of Option7(index).
     void SwitchDiaryMode(int index);
-    // The click of the grid.
+    // The click of the grid, and a move of its current cell by the keys.
     void SelectDiaryRow();
 
     DiaryMode Mode() const;
@@ -81,6 +85,8 @@ private:
     int tab_;
 
     void setUpGrid(const QString& secondHeader, int reserve);
+    // Marks the row, or none for 0, as the program's own move, which chooses nothing.
+    void markRow(int row);
     void enterWriteMode();
     void enterBrowseMode();
     void writePickedDay(int index);
@@ -89,4 +95,7 @@ private:
     void carryEntry(int row, const DiaryEntry& entry);
     // Whether the entry stored under the row's record still holds what the row read of it.
     bool rowShows(int row, const DiaryEntry& stored) const;
+
+    // The user's clicks and key moves in the grid.
+    RowChooser* rows_ = nullptr;
 };

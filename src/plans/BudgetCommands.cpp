@@ -7,6 +7,7 @@
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
 #include "data/TransactionScope.h"
+#include "data/ValueText.h"
 #include "platform/GridControl.h"
 #include "services/GridWrite.h"
 #include "services/RewriteTableFromGrid.h"
@@ -70,6 +71,11 @@ bool BudgetTab::SaveMonthBudget() {
                                  return writeMonthBudget(database, save, category, grid, rows);
                              });
     if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
+    // Each row stored shows its amount as the table holds it, to the cent, as a fill of the category
+    // shows it.
+    const int amountColumn = save.columns[1].column;
+    for (const SavedGridRow& row : outcome.rows)
+        MSF2->setTextMatrix(row.row, amountColumn, ValueText(row.values[1]));
 
     // The tab stays in the edit view, where every category must stay selectable: its month totals, the
     // saved one's row current again over the amounts still listed for it.

@@ -50,7 +50,12 @@ bool PlanTab::DeletePlan() {
     options.editor = Editing;
     // A row 增加 opened and never saved stays where it is.
     options.removeUnsavedRow = false;
-    return DeleteRecordAtGridRow(*Grid, Database::ofProgramFolder(), options) == GridDeleteOutcome::Deleted;
+    if (DeleteRecordAtGridRow(*Grid, Database::ofProgramFolder(), options) != GridDeleteOutcome::Deleted)
+        return false;
+    // The totals and the chart lose the plan, the details the plan they showed: no plan is chosen now.
+    showFiguresOfTable();
+    clearDetails();
+    return true;
 }
 
 bool PlanTab::SavePlans() {
@@ -61,5 +66,8 @@ bool PlanTab::SavePlans() {
         return false;
     panel_.Buttons.SetStates(side_.firstCommand + 2);
     page_.ShowTab(side_.tab);
+    // The grid is read afresh and no plan is chosen in it: the details show none, rather than figures a
+    // plan held before the save.
+    clearDetails();
     return true;
 }

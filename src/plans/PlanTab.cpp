@@ -8,6 +8,7 @@
 #include "data/FormatNumberText.h"
 #include "data/LeadingNumber.h"
 #include "data/PlanQueries.h"
+#include "data/Recordset.h"
 #include "data/ValueText.h"
 #include "plans/PlanSide.h"
 #include "platform/ChartCanvas.h"
@@ -21,6 +22,7 @@
 #include "services/BuildFrame1.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
 
@@ -101,6 +103,9 @@ PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, Pictu
     TotalsRow->setObjectName(QStringLiteral("Msff1(%1)").arg(side.totalsRow));
     TotalsRow->Move(side.gridPlace.x(), side.totalsTop, side.gridPlace.width(), 285);
 
+    // The details follow the plan the user chooses, by a key move as by a click; only a click opens a
+    // cell for typing or picking.
+    new RowChooser(*Grid, [this] { showDetails(Grid->Row()); });
     connect(Grid, &GridControl::clicked, this, &PlanTab::EditPlanCell);
 }
 
@@ -109,8 +114,37 @@ void PlanTab::ShowPlanTab() {
     DetailPicture->setFace(QStringLiteral("tercle.dll"));
     Editor->hide();
     fillGrid();
-    fillTotalsRow();
-    drawChart();
+    // Just filled, the rows show the plans as stored.
+    std::vector<ListedPlan> plans;
+    for (int row = 1; row < Grid->Rows(); ++row)
+        if (Grid->RowRecord(row) != GridCells::NoRecord)
+            plans.push_back({{Grid->TextMatrix(row, PlanNameColumn), Grid->TextMatrix(row, PlanStartColumn),
+                              Grid->TextMatrix(row, PlanEndColumn)},
+                             Grid->TextMatrix(row, PlanAmountColumn)});
+    showFigures(plans);
+}
+
+void PlanTab::showFiguresOfTable() {
+    std::vector<ListedPlan> plans;
+    try {
+        for (Recordset records = PlanRecords(Database::ofProgramFolder(), side_.plans); !records.IsEOF();
+             records.MoveNext())
+            plans.push_back({{records.Text(0), records.Text(1), records.Text(2)}, records.Text(3)});
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+        return;
+    }
+    showFigures(plans);
+}
+
+void PlanTab::showFigures(const std::vector<ListedPlan>& plans) {
+    fillTotalsRow(plans);
+    drawChart(plans);
+}
+
+void PlanTab::clearDetails() {
+    for (QLabel* value : DetailValues)
+        value->clear();
 }
 
 void PlanTab::fillGrid() {
@@ -126,27 +160,23 @@ void PlanTab::fillGrid() {
     Editing->GridRefilled();
 }
 
-void PlanTab::fillTotalsRow() {
+void PlanTab::fillTotalsRow(const std::vector<ListedPlan>& plans) {
     AmountSum sum;
-    int plans = 0;
-    for (int row = 1; row < Grid->Rows(); ++row) {
-        sum.add(LeadingNumber(Grid->TextMatrix(row, PlanAmountColumn)));
-        if (Grid->RowRecord(row) != GridCells::NoRecord) ++plans;
-    }
+    for (const ListedPlan& plan : plans)
+        sum.add(LeadingNumber(plan.amount));
     ::TotalsRow(*Grid, *TotalsRow, PlanGridLayout,
-                {QStringLiteral("计划总数：%1").arg(plans), QString(),
+                {QStringLiteral("计划总数：%1").arg(plans.size()), QString(),
                  QStringLiteral("总额：") + sum.text(MoneyFormat::Yuan2)});
     TotalsRow->setTextMatrix(0, 1, QStringLiteral("总计："));
     TotalsRow->setTop(side_.totalsTop);
     TotalsRow->setHeight(285);
 }
 
-void PlanTab::drawChart() {
+void PlanTab::drawChart(const std::vector<ListedPlan>& plans) {
     const Database& database = Database::ofProgramFolder();
     std::vector<PlanSlot> planRows;
-    for (int row = 1; row < Grid->Rows(); ++row)
-        planRows.push_back({Grid->TextMatrix(row, PlanNameColumn), Grid->TextMatrix(row, PlanStartColumn),
-                            Grid->TextMatrix(row, PlanEndColumn)});
+    for (const ListedPlan& plan : plans)
+        planRows.push_back(plan.slot);
     try {
         PlanChart(
             *Chart,
@@ -174,7 +204,6 @@ void PlanTab::EditPlanCell() {
         Editor->raise();
         form_.Picker.Hide();
     }
-    showDetails(row);
 }
 
 void PlanTab::showDetails(int row) {

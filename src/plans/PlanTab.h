@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/PlanQueries.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
 #include "services/EditableGridPanel.h"
@@ -35,8 +36,8 @@ public:
 
     // The tab as it opens: the grid, its totals row and the chart rebuilt from the tables.
     void ShowPlanTab();
-    // The click of the grid: the picker under a date cell or the box over any other, then the clicked
-    // plan in the detail labels.
+    // The click of the grid: the picker under a date cell or the box over any other. The clicked plan,
+    // or the one a key move reaches, shows in the detail labels.
     void EditPlanCell();
 
     void AddPlanRow();
@@ -58,10 +59,22 @@ public:
     std::array<QLabel*, 2> LegendCaptions{};
 
 private:
+    // A stored plan as the totals row and the chart count it: its name and period, and its amount.
+    struct ListedPlan {
+        PlanSlot slot;
+        QString amount;
+    };
+
     void fillGrid();
-    void fillTotalsRow();
-    void drawChart();
+    // The totals row and the chart of the plans given, one per record of the plan table in stored order.
+    void showFigures(const std::vector<ListedPlan>& plans);
+    // The same of the plans as the table holds them now, read afresh: the rows keep what was typed.
+    void showFiguresOfTable();
+    void fillTotalsRow(const std::vector<ListedPlan>& plans);
+    void drawChart(const std::vector<ListedPlan>& plans);
     void showDetails(int row);
+    // No plan in the detail labels.
+    void clearDetails();
 
     const PlanSide& side_;
     SharedForm& form_;

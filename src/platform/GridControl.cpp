@@ -85,12 +85,16 @@ GridControl::GridControl(QWidget* parent) : QAbstractScrollArea(parent) {
 void GridControl::setRows(int rows) {
     rows = std::max(1, rows);
     if (rows == Rows()) return;
-    if (rows < Rows()) ++rowGeneration_;
+    const bool fewer = rows < Rows();
+    if (fewer) ++rowGeneration_;
     cells_.resize(rows, std::max(1, Cols()));
     rowHeights_.resize(size_t(rows), DefaultRowHeight);
     rowTopsValid_ = false;
     keepCurrentCell();
     changed(true);
+    // A list cut down, as every refill starts, shows its current row again, not the place the longer
+    // list was scrolled to.
+    if (fewer) ensureVisible(row_, col_);
 }
 
 void GridControl::setCols(int cols) {
@@ -268,10 +272,11 @@ void GridControl::keepCurrentCell() {
 }
 
 void GridControl::moveTo(int row, int col) {
+    // Set again, the current cell is still brought into view: the list may have been scrolled away.
+    ensureVisible(row, col);
     if (row == row_ && col == col_) return;
     row_ = row;
     col_ = col;
-    ensureVisible(row, col);
     changed(false);
     emit rowColChanged();
 }
@@ -477,7 +482,9 @@ void GridControl::keyPressEvent(QKeyEvent* event) {
     const int lastCol = Cols() - 1;
     const int shown = std::max(1, viewport()->height() - PixelsFromTwips(RowHeight(0)));
     const int rowsPerPage = std::max(1, shown / std::max(1, PixelsFromTwips(RowHeight(std::max(row_, 1)))));
-    int row = std::max(row_, 1);
+    // Without a current row the moves start just above row 1: Down reaches row 1, and a move across
+    // keeps the list without one.
+    int row = row_;
     int col = std::max(col_, 1);
     switch (event->key()) {
     case Qt::Key_Up:

@@ -18,7 +18,9 @@
 //
 // Row and Col are the current cell, kept within the data rows and columns: the arrow keys move them,
 // and a press on a data cell sets them and a click there raises clicked(). A press on the header row
-// moves nothing and clicks nothing.
+// moves nothing and clicks nothing. Row 0 set by the program means no row is current: none is marked,
+// and the first move down reaches row 1. The current cell is brought into view whenever it is set, to
+// where it already is too, and when the rows are cut down.
 class GridControl : public QAbstractScrollArea {
     Q_OBJECT
 public:

@@ -9,27 +9,13 @@
 #include "platform/GridCells.h"
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
-#include "services/InCellEditor.h"
 #include "services/RecordFingerprint.h"
+#include "services/RemoveDeletedRow.h"
 
 namespace {
 
 const QString DeleteQuestion = QStringLiteral("确定要删除当前记录吗？");
 const QString RecordChanged = QStringLiteral("这条记录已被修改或删除，没有删除。");
-
-void removeRow(GridControl& grid, int row, InCellEditor* editor) {
-    if (grid.Rows() > 2) {
-        grid.RemoveItem(row);
-        if (editor != nullptr) editor->RowRemoved(row);
-        // The row that slides into its place was never chosen: the next 删除 waits for a click.
-        grid.setRow(0);
-        return;
-    }
-    for (int column = 1; column < grid.Cols(); ++column)
-        grid.setTextMatrix(row, column, QString());
-    grid.setRowRecord(row, GridCells::NoRecord);
-    if (editor != nullptr) editor->RowEmptied(row);
-}
 
 void refuse(const QString& message) {
     MessageService::Show(message, QString(), MessageIcon::Warning);
@@ -47,7 +33,7 @@ GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, const Database& datab
     const QString table = grid.RecordSource().table;
     if (record == GridCells::NoRecord || table.isEmpty()) {
         if (!options.removeUnsavedRow) return GridDeleteOutcome::UnsavedRow;
-        removeRow(grid, row, options.editor);
+        RemoveDeletedRow(grid, row, options.editor);
         return GridDeleteOutcome::UnsavedRow;
     }
     try {
@@ -67,6 +53,6 @@ GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, const Database& datab
                    : TellUndone(error.message(), UndoneAction::Delete, QStringLiteral("记录保持原样。")));
         return GridDeleteOutcome::Refused;
     }
-    removeRow(grid, row, options.editor);
+    RemoveDeletedRow(grid, row, options.editor);
     return GridDeleteOutcome::Deleted;
 }

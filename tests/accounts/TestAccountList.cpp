@@ -14,6 +14,8 @@
 
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -227,13 +229,89 @@ TEST(AccountList, AfterASaveTheTabShowsTheNewBalancesAndTotals) {
         shown.press(2);
         EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
     }
-    // The save itself recomputes nothing.
-    EXPECT_EQ(shown.grid().TextMatrix(1, 8), u("550"));
-    shown.page.ShowAccountListTab();
-    EXPECT_EQ(shown.column(2), (QStringList{u("200"), u("0"), u("0")}));
-    EXPECT_EQ(shown.column(8), (QStringList{u("650"), u("-20.5"), u("0")}));
-    EXPECT_EQ(shown.totals()[1], u("￥200.0"));
-    EXPECT_EQ(shown.totals()[7], u("￥629.5"));
+    // The list shows the accounts as stored, with the balances and totals they make.
+    for (int opened = 0; opened < 2; ++opened) {
+        SCOPED_TRACE(opened);
+        EXPECT_EQ(shown.column(2), (QStringList{u("200"), u("0"), u("0")}));
+        EXPECT_EQ(shown.column(8), (QStringList{u("650"), u("-20.5"), u("0")}));
+        EXPECT_EQ(shown.totals()[1], u("￥200.0"));
+        EXPECT_EQ(shown.totals()[7], u("￥629.5"));
+        shown.page.ShowAccountListTab();
+    }
+}
+
+namespace {
+
+// Every figure the tab shows of its accounts: the balance column, the totals row, the chart lists and
+// the texts of both charts.
+QStringList accountFigures(AccountsUnderTest& shown) {
+    QStringList texts = shown.column(8) + shown.totals();
+    for (const std::optional<double>& balance : shown.list().chartBalances())
+        texts << (balance ? QString::number(*balance) : u("-"));
+    texts << shown.list().chartNames();
+    texts << printed(*shown.list().balanceChart) << printed(*shown.list().incomeExpenseChart);
+    return texts;
+}
+
+} // namespace
+
+// A delete or a save leaves the balances, the totals row and both charts as the table holds the
+// accounts: as the page opened afresh shows them. What was typed into a row and not saved stays typed.
+TEST(AccountList, AfterADeleteOrASaveTheFiguresAndChartsReadTheTable) {
+    struct Case {
+        const char* name;
+        std::function<void(AccountsUnderTest&)> command;
+        // The delete asks first; the save tells it is done.
+        QString message;
+        QStringList balances;
+        QString total;
+        QStringList chartNames;
+    };
+    const Case cases[] = {
+        {"a delete",
+         [](AccountsUnderTest& shown) {
+             shown.typeIntoCell(2, 1, "零钱");
+             shown.clickCell(1, 1);
+             shown.press(1);
+             EXPECT_EQ(shown.column(1), (QStringList{u("零钱"), u("信用卡")}));
+         },
+         u("确定要删除当前记录吗？"),
+         {u("-20.5"), u("0")},
+         u("-￥20.5"),
+         {QString(), QString()}},
+        {"a save",
+         [](AccountsUnderTest& shown) {
+             shown.typeIntoCell(2, 2, "900");
+             shown.typeIntoCell(3, 2, "0");
+             shown.press(2);
+         },
+         u("保存完毕。"),
+         {u("550"), u("879.5"), u("0")},
+         u("￥1,429.5"),
+         {u("现金"), u("银行"), QString()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder folder;
+        addThreeAccounts();
+        AddRow(u("收入表"), {{"时间", u("2026-12-01")}, {"金额", 80}, {"账户", u("现金")}});
+        AddRow(u("支出表"), {{"时间", u("2026-12-02")}, {"金额", 30}, {"账户", u("银行")}});
+        AccountsUnderTest shown;
+        ScriptedMessages messages;
+        if (c.message.startsWith(u("确定"))) messages.answerYes();
+        c.command(shown);
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_EQ(shown.column(8), c.balances);
+        EXPECT_EQ(shown.totals()[7], c.total);
+        EXPECT_EQ(shown.list().chartNames(), c.chartNames);
+        EXPECT_EQ(printed(*shown.list().incomeExpenseChart).contains(u("现金")),
+                  c.chartNames.contains(u("现金")));
+        const QStringList after = accountFigures(shown);
+        render(*shown.page.tabView(1),
+               QStringLiteral("account-list-after-%1.png").arg(c.name).replace(' ', '-'));
+        shown.page.ShowAccountsPage();
+        EXPECT_EQ(accountFigures(shown), after);
+    }
 }
 
 TEST(AccountList, TheEditorCoversOnlyTheNameAndTheOpeningAmount) {

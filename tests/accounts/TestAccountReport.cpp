@@ -446,12 +446,12 @@ TEST(AccountReport, TheAccountArrowOpensTheAccountsAndItsNextClickOnlyCloses) {
     EXPECT_TRUE(shown.openFlags().isEmpty());
     EXPECT_EQ(arrow->faceName(), u("arrow.dll"));
 
-    // A choice writes the box and clears every flag, the date arrow's too.
+    // The list hides the picker and closes the date arrow; a choice writes the box and clears the flags.
     shown.click(22);
     ASSERT_TRUE(shown.pickerShown());
     shown.click(21);
     EXPECT_FALSE(shown.pickerShown());
-    EXPECT_EQ(shown.openFlags(), (QStringList{u("10"), u("17")}));
+    EXPECT_EQ(shown.openFlags(), QStringList{u("10")});
     shown.choose(u("银行卡"));
     EXPECT_EQ(shown.tab().Text25[0]->text(), u("银行卡"));
     EXPECT_FALSE(shown.list->isVisible());
@@ -459,6 +459,31 @@ TEST(AccountReport, TheAccountArrowOpensTheAccountsAndItsNextClickOnlyCloses) {
     shown.click(21);
     shown.choose(u("全部账户"));
     EXPECT_EQ(shown.tab().Text25[0]->text(), u("全部账户"));
+}
+
+// The account list and the date picker show one at a time, whichever opens first, and the one hidden
+// opens again on the first click of its arrow.
+TEST(AccountReport, TheListAndThePickerHideEachOtherAndEachOpensOnItsFirstClick) {
+    for (int dateArrow : {22, 23}) {
+        SCOPED_TRACE(dateArrow);
+        TestProgramFolder folder;
+        addAccount("现金", {});
+        ReportUnderTest shown;
+        ImageControl* accountArrow = shown.form.Image1[21];
+        for (int round = 0; round < 2; ++round) {
+            shown.click(21);
+            EXPECT_TRUE(shown.list->isVisible());
+            EXPECT_FALSE(shown.pickerShown());
+            EXPECT_EQ(accountArrow->faceName(), u("arrow1.dll"));
+            shown.click(dateArrow);
+            EXPECT_TRUE(shown.pickerShown());
+            EXPECT_FALSE(shown.list->isVisible());
+            EXPECT_EQ(accountArrow->faceName(), u("arrow.dll"));
+        }
+        render(shown.window, QStringLiteral("account-report-picker-after-list-%1.png").arg(dateArrow));
+        PickFirstDay(shown.form.Picker);
+        EXPECT_TRUE(shown.openFlags().isEmpty());
+    }
 }
 
 TEST(AccountReport, WithoutAccountsTheAccountArrowOffersNothing) {

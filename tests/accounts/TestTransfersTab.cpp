@@ -551,6 +551,42 @@ TEST(TransfersTab, ASaveThatStoresNothingSaysNothing) {
     }
 }
 
+// After a save the rows stored show their amounts as the table stores them, and after a save or a
+// delete both charts count the transfers the table holds: as the tab opened afresh shows them.
+TEST(TransfersTab, AfterASaveOrADeleteTheAmountsAndChartsReadTheTable) {
+    TestProgramFolder folder;
+    for (const char* name : {"现金", "银行", "信用卡"})
+        addAccount(name);
+    addTransfer("现金", "银行", 100, u("2024-01-02"));
+    TransfersUnderTest shown;
+    const auto amountsAndCharts = [&shown] {
+        QStringList texts;
+        for (int row = 1; row < shown.grid().Rows(); ++row)
+            texts << shown.grid().TextMatrix(row, 3);
+        return texts << u("|") << PrintedNames(*shown.tab->OutflowChart) << u("|")
+                     << PrintedNames(*shown.tab->InflowChart);
+    };
+
+    shown.press(Add);
+    shown.enter(2, "银行", "信用卡", "12.345");
+    ScriptedMessages messages;
+    shown.press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    messages.clear();
+    EXPECT_EQ(amountsAndCharts(), (QStringList{u("￥100.00"), u("￥12.35"), u("|"), u("现金"), u("银行"),
+                                               u("|"), u("信用卡"), u("银行")}));
+
+    shown.clickCell(1, 1);
+    messages.answerYes();
+    shown.press(Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    const QStringList deleted = amountsAndCharts();
+    EXPECT_EQ(deleted, (QStringList{u("￥12.35"), u("|"), u("银行"), u("|"), u("信用卡")}));
+    render(*shown.page.tabView(2), QStringLiteral("transfers-after-delete.png"));
+    shown.open();
+    EXPECT_EQ(amountsAndCharts(), deleted);
+}
+
 TEST(TransfersTab, TheTabAsTheUserSeesIt) {
     TestProgramFolder folder;
     folder.addArtwork();

@@ -8,6 +8,7 @@
 #include "services/NavigationTables.h"
 #include "services/RunGuarded.h"
 #include "services/SharedForm.h"
+#include "support/ChartTexts.h"
 #include "support/FiguresPastCents.h"
 #include "support/LongPaste.h"
 #include "support/ManyEntries.h"
@@ -16,6 +17,7 @@
 #include "support/ProgramForm.h"
 #include "support/ReadsFailAfterCommit.h"
 #include "support/Rendering.h"
+#include "support/RowInView.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
 #include "support/WholeTotals.h"
@@ -179,17 +181,20 @@ TEST(BookkeepingPage, TheTotalsRowShowsEveryFigureWholeBeforeAndAfterASave) {
     EXPECT_EQ(shown.page.Ms1->ColWidth(5), 1200);
     ExpectTotalsShowWhole(totals);
     // The columns together are as wide as the list's, and stand under them but where a figure took
-    // the room its neighbours spared.
+    // the room its neighbours spared: a column is wider than the list's above it only for a figure
+    // that would not fit the list's, and the row's ends stay under the list's.
     int width = 0;
     int listWidth = 0;
-    int alike = 0;
     for (int c = 0; c < totals.Cols(); ++c) {
         width += totals.ColWidth(c);
         listWidth += shown.page.Ms1->ColWidth(c);
-        alike += totals.ColWidth(c) == shown.page.Ms1->ColWidth(c) ? 1 : 0;
+        if (totals.ColWidth(c) > shown.page.Ms1->ColWidth(c)) {
+            EXPECT_GT(totals.TextWidth(totals.TextMatrix(0, c)), shown.page.Ms1->ColWidth(c)) << c;
+        }
     }
     EXPECT_EQ(width, listWidth);
-    EXPECT_GE(alike, 3);
+    EXPECT_EQ(totals.ColWidth(0), shown.page.Ms1->ColWidth(0));
+    EXPECT_EQ(totals.ColWidth(totals.Cols() - 1), shown.page.Ms1->ColWidth(totals.Cols() - 1));
     render(shown.page, QStringLiteral("bookkeeping-page-millions-saved.png"));
 }
 
@@ -398,12 +403,12 @@ TEST(BookkeepingPage, EveryCommandThatRunsToItsEndLaysOutThePlainIncomeAmounts) 
         int answer;  // the delete's confirmation: 1 是, 0 否, −1 none asked
         const char* amount;
     };
-    // 保存 with an empty date box, a delete answered 否 and a delete with no record shown end early;
-    // an edit with an empty date box still runs the closing step. An index no button has is no command
-    // and runs no step at all.
+    // 保存 with an empty date box, a delete answered 否 and a delete with no record shown (which asks
+    // nothing) end early; an edit with an empty date box still runs the closing step. An index no button
+    // has is no command and runs no step at all.
     const Case cases[] = {
         {0, false, -1, "￥234.50"}, {1, false, -1, "￥234.50"}, {3, false, -1, "234.5"},
-        {2, false, 1, "234.5"},     {6, false, 0, "234.5"},     {8, false, -1, "￥234.50"},
+        {2, false, -1, "234.5"},    {6, false, 0, "234.5"},     {8, false, -1, "￥234.50"},
         {99, false, -1, "234.5"},   {5, false, -1, "￥234.50"}, {7, true, -1, "234.5"},
     };
     for (const Case& c : cases) {
@@ -595,38 +600,117 @@ TEST(BookkeepingPage, AnArrowKeyChoosesTheRowItMovesToAsAClickDoes) {
     }
 }
 
-// A second 删除 at once: the income boxes show no record after a delete and nothing more goes; the
-// expense boxes show the first remaining entry, and that one goes.
+// A second 删除 at once: the income boxes show no record after a delete, no row is marked and the second
+// 删除 asks nothing and removes nothing; the expense boxes show the first remaining entry, its row is
+// marked, and that one goes. A delete that leaves one expense entry shows it, marked.
 TEST(BookkeepingPage, DeleteTwiceInARowActsOnlyOnWhatTheBoxesShow) {
     struct Case {
         const EntrySide& side;
+        int entries;                 // the first two or three of 一, 二, 三
         QStringList boxesAfterFirst; // 项目 and 金额
+        int markedAfterFirst;        // 0: no row
         QStringList remaining;
         QStringList totals; // of 甲, 乙, 丙
+        int questions;
     };
     const Case cases[] = {
-        {IncomeSide(), {QString(), QString()}, {u("一"), u("三")}, {u("100"), u("80"), u("100")}},
-        {ExpenseSide(), {u("一"), u("12.34")}, {u("三")}, {u("87.66"), u("80"), u("100")}},
+        {IncomeSide(), 3, {QString(), QString()}, 0, {u("一"), u("三")}, {u("100"), u("80"), u("100")}, 1},
+        {ExpenseSide(), 3, {u("一"), u("12.34")}, 1, {u("三")}, {u("87.66"), u("80"), u("100")}, 2},
+        {ExpenseSide(), 2, {u("一"), u("12.34")}, 1, {}, {u("87.66"), u("80"), u("100")}, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.side.table.name.toStdString());
+        SCOPED_TRACE(c.side.table.name.toStdString() + " of " + std::to_string(c.entries));
         TestProgramFolder folder;
         threeEntries(c.side);
+        if (c.entries == 2) {
+            changeElsewhere(QStringLiteral("delete from %1 where 项目 = '三'").arg(c.side.table.name));
+        }
         ScriptedMessages messages;
-        messages.answerYes();
-        messages.answerYes();
+        for (int i = 0; i < c.questions; ++i)
+            messages.answerYes();
         PageUnderTest shown;
         shown.openTab(c.side);
+        EntryTab& tab = shown.tab(c.side);
         shown.clickRow(c.side, 2);
         shown.command(c.side, 2);
-        EXPECT_EQ((QStringList{shown.tab(c.side).boxes[ItemBox]->text(),
-                               shown.tab(c.side).boxes[AmountBox]->text()}),
-                  c.boxesAfterFirst);
+        EXPECT_EQ((QStringList{tab.boxes[ItemBox]->text(), tab.boxes[AmountBox]->text()}), c.boxesAfterFirst);
+        EXPECT_EQ(tab.grid->Row(), c.markedAfterFirst);
+        const QStringList listed = c.entries == 2 ? QStringList{u("一")} : QStringList{u("一"), u("三")};
+        EXPECT_EQ(shown.column(c.side, 3), listed);
         shown.command(c.side, 2);
         EXPECT_EQ(items(c.side), c.remaining);
         EXPECT_EQ((QStringList{totalOf(c.side, "甲"), totalOf(c.side, "乙"), totalOf(c.side, "丙")}),
                   c.totals);
-        EXPECT_EQ(messages.texts().size(), 2);
+        EXPECT_EQ(messages.texts().size(), c.questions);
+    }
+}
+
+// Forty entries, the list scrolled down and row 28 clicked and deleted: afterwards no row the user can't
+// see is marked or taken. The expense boxes show the first remaining entry, whose row is marked and
+// brought into view, and a second 删除 takes exactly that entry; the income boxes show none, no row is
+// marked, and a second 删除 asks nothing and removes nothing, until a key move chooses row 1. A click then
+// chooses the entry the next 删除 takes; and the tab opened again marks row 1 in view.
+TEST(BookkeepingPage, AfterADeleteOnlyTheRowMarkedInViewCanBeDeleted) {
+    struct Case {
+        const EntrySide& side;
+        int markedAfterDelete; // 0: no row
+        int secondDeleteAsks;
+        QString firstAfterSecond; // the first 项目 listed after the second 删除
+    };
+    const Case cases[] = {
+        {IncomeSide(), 0, 0, u("e1")},
+        {ExpenseSide(), 1, 1, u("e2")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side.table.name.toStdString());
+        TestProgramFolder folder;
+        AddRow(QStringLiteral("账户表"), {{"账户名称", u("甲")}, {"收入金额", 1000}, {"支出金额", 1000}});
+        for (int i = 1; i <= 40; ++i)
+            entry(c.side, QStringLiteral("e%1").arg(i).toUtf8().constData(), i, "甲");
+        ScriptedMessages messages;
+        for (int i = 0; i < 2 + c.secondDeleteAsks; ++i)
+            messages.answerYes();
+        PageUnderTest shown;
+        shown.openTab(c.side);
+        EntryTab& tab = shown.tab(c.side);
+        GridControl& grid = *tab.grid;
+        ScrollToRow(grid, 28);
+        ASSERT_FALSE(RowInView(grid, 1));
+        shown.clickRow(c.side, 28);
+        ASSERT_EQ(tab.boxes[ItemBox]->text(), u("e28"));
+
+        shown.command(c.side, 2);
+        EXPECT_FALSE(items(c.side).contains(u("e28")));
+        EXPECT_EQ(grid.Row(), c.markedAfterDelete);
+        if (c.markedAfterDelete != 0) {
+            EXPECT_TRUE(RowInView(grid, c.markedAfterDelete));
+        }
+        EXPECT_EQ(tab.boxes[ItemBox]->text(), c.markedAfterDelete != 0 ? u("e1") : QString());
+        render(shown.page, QStringLiteral("bookkeeping-after-delete-%1.png").arg(c.side.gridName));
+        EXPECT_EQ(messages.texts(), QStringList{c.side.deleteQuestion});
+        shown.command(c.side, 2);
+        EXPECT_EQ(messages.texts().size(), 1 + c.secondDeleteAsks);
+        EXPECT_EQ(items(c.side).size(), 39 - c.secondDeleteAsks);
+        EXPECT_EQ(items(c.side).front(), c.firstAfterSecond);
+        EXPECT_EQ(totalOf(c.side, "甲"), QString::number(1000 - 28 - c.secondDeleteAsks));
+
+        // A key move chooses the row below the marked one, row 1 where none is marked.
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_Down);
+        EXPECT_EQ(grid.Row(), c.markedAfterDelete + 1);
+        EXPECT_EQ(tab.boxes[ItemBox]->text(), grid.TextMatrix(grid.Row(), 3));
+
+        const QString clicked = grid.TextMatrix(3, 3);
+        shown.clickRow(c.side, 3);
+        shown.command(c.side, 2);
+        EXPECT_FALSE(items(c.side).contains(clicked)) << clicked.toStdString();
+        EXPECT_EQ(items(c.side).size(), 38 - c.secondDeleteAsks);
+        EXPECT_EQ(messages.texts().size(), 2 + c.secondDeleteAsks);
+
+        ScrollToRow(grid, 30);
+        shown.openTab(c.side);
+        EXPECT_EQ(grid.Row(), 1);
+        EXPECT_TRUE(RowInView(grid, 1));
     }
 }
 
@@ -714,7 +798,7 @@ TEST(BookkeepingPage, AListRowBeyondTheRecordsSelectsNothing) {
         TestProgramFolder folder;
         threeEntries(*side);
         ScriptedMessages messages;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 2; ++i)
             messages.answerYes();
         PageUnderTest shown;
         shown.openTab(*side);
@@ -740,7 +824,8 @@ TEST(BookkeepingPage, AListRowBeyondTheRecordsSelectsNothing) {
             shown.clickRow(*side, row);
             EXPECT_EQ(shownBoxes(), none) << row;
         }
-        // With no record shown, 删除 asks and removes nothing.
+        // With no record shown, no row is marked, and 删除 asks nothing and removes nothing.
+        EXPECT_EQ(shown.tab(*side).grid->Row(), 0);
         shown.command(*side, 2);
         EXPECT_EQ(items(*side), (QStringList{u("一"), u("四")}));
 
@@ -754,7 +839,7 @@ TEST(BookkeepingPage, AListRowBeyondTheRecordsSelectsNothing) {
         shown.command(*side, 2);
         EXPECT_EQ(items(*side), QStringList{u("四")});
         EXPECT_EQ(totalOf(*side, "甲"), u("87.66"));
-        EXPECT_EQ(messages.texts().size(), 4);
+        EXPECT_EQ(messages.texts().size(), 3);
     }
 }
 
@@ -921,5 +1006,119 @@ TEST(BookkeepingPage, FiguresPastWholeCentsAreShownAndThePageFillsWhole) {
         EXPECT_EQ(shown.totals().at(1), QStringLiteral("%1天(次)记录").arg(c.copies + 1));
         EXPECT_FALSE(shown.page.Income.chart->drawn().empty());
         render(shown.page, QStringLiteral("bookkeeping-page-past-cents-%1.png").arg(&c - PastCentsCases));
+    }
+}
+
+namespace {
+
+// What an entry tab shows of its table beside the list: the totals row from its count on, the three
+// month figures and every text the chart of the last amounts printed.
+QStringList figuresBesideList(PageUnderTest& shown, const EntrySide& side) {
+    const EntryTab& tab = shown.tab(side);
+    QStringList texts;
+    for (int c = 2; c < tab.totals->Cols(); ++c)
+        texts << tab.totals->TextMatrix(0, c);
+    for (int label : side.monthValues)
+        texts << shown.page.Label24[label]->text();
+    for (const ChartCanvas::Drawn& item : tab.chart->drawn())
+        if (item.kind == ChartCanvas::Drawn::Kind::Text) texts << item.text;
+    return texts;
+}
+
+} // namespace
+
+// After a save or a delete the totals row, the month figures and the chart of the last seven amounts
+// show the table as it now holds it: as the tab opened afresh shows it. The steps run one after the
+// other on each side, each from the tab as the one before left it opened again.
+TEST(BookkeepingPage, AfterASaveOrADeleteTheFiguresBesideTheListReadTheTable) {
+    using Command = std::function<void(PageUnderTest&, const EntrySide&)>;
+    struct Step {
+        const char* name;
+        Command command;
+        int deletes;
+        // The totals row's count, items, payers, sum and accounts; last month's and this month's
+        // figure and their difference; the names under the chart's bars.
+        QStringList totals;
+        QStringList months;
+        QStringList bars;
+    };
+    const Step steps[] = {
+        {"a new entry saved",
+         [](PageUnderTest& shown, const EntrySide& side) {
+             shown.command(side, 0);
+             shown.type(side, DateBox, u("2024-3-15"));
+             shown.type(side, ItemBox, u("四"));
+             shown.type(side, PayerBox, u("王五"));
+             shown.type(side, AmountBox, u("45.5"));
+             shown.type(side, AccountBox, u("丙"));
+             shown.command(side, 3);
+         },
+         0,
+         {u("4天(次)记录"), u("4"), u("成员总数：3"), u("￥195.5元"), u("账户总数：3")},
+         {u("100.00"), u("95.50"), u("-4.50")},
+         {u("02-10"), u("03-01"), u("03-02"), u("03-15")}},
+        {"an entry edited",
+         [](PageUnderTest& shown, const EntrySide& side) {
+             shown.clickRow(side, 2);
+             shown.command(side, 1);
+             shown.type(side, AmountBox, u("70"));
+             shown.command(side, 3);
+         },
+         0,
+         {u("4天(次)记录"), u("4"), u("成员总数：3"), u("￥245.5元"), u("账户总数：3")},
+         {u("100.00"), u("145.50"), u("45.50")},
+         {u("02-10"), u("03-01"), u("03-02"), u("03-15")}},
+        {"an entry deleted",
+         [](PageUnderTest& shown, const EntrySide& side) {
+             shown.clickRow(side, 3);
+             shown.command(side, 2);
+         },
+         1,
+         {u("3天(次)记录"), u("3"), u("成员总数：3"), u("￥215.5元"), u("账户总数：3")},
+         {u("100.00"), u("115.50"), u("15.50")},
+         {u("02-10"), u("03-01"), u("03-15")}},
+        {"every entry deleted",
+         [](PageUnderTest& shown, const EntrySide& side) {
+             for (int i = 0; i < 3; ++i) {
+                 shown.clickRow(side, 1);
+                 shown.command(side, 2);
+             }
+         },
+         3,
+         {u("0天(次)记录"), u("0"), u("成员总数：0"), QString(), u("账户总数：0")},
+         {u("0.00"), u("0.00"), u("0.00")},
+         {u("账户")}},
+    };
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
+        TestProgramFolder folder;
+        folder.addArtwork();
+        FrozenClock clock(QDateTime(QDate(2024, 3, 15), QTime(9, 30)));
+        const auto add = side == &ExpenseSide() ? expense : income;
+        add("2024-2-10", "一", "张三", 100, "甲");
+        add("2024-3-1", "二", "李四", 20, "乙");
+        add("2024-3-2", "三", "张三", 30, "甲");
+        ScriptedMessages messages;
+        PageUnderTest shown;
+        shown.openTab(*side);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(side->table.name.toStdString() + ", " + step.name);
+            for (int i = 0; i < step.deletes; ++i)
+                messages.answerYes();
+            step.command(shown, *side);
+            EXPECT_EQ(messages.texts().size(), step.deletes);
+            messages.clear();
+            const QStringList after = figuresBesideList(shown, *side);
+            ASSERT_GE(after.size(), 9);
+            QStringList totals = after.mid(0, 5);
+            totals[1] = totals[1].section(QStringLiteral("："), 1);
+            EXPECT_EQ(totals, step.totals);
+            EXPECT_EQ(after.mid(6, 3), step.months);
+            EXPECT_EQ(PrintedNames(*shown.tab(*side).chart), step.bars);
+            if (step.deletes == 1)
+                render(shown.page,
+                       QStringLiteral("bookkeeping-figures-after-delete-%1.png").arg(side->table.name));
+            shown.openTab(*side);
+            EXPECT_EQ(figuresBesideList(shown, *side), after);
+        }
     }
 }

@@ -314,6 +314,10 @@ TEST(TransactionReport, AClickedDayShowsItsEntriesAsStoredAndAClickInTheEntriesC
     shown.click(0, 3, 1);
     EXPECT_EQ(shown.rows(1), BlankRow);
     EXPECT_EQ(shown.rows(2), QStringList{u("午饭|食堂|20|银行|")});
+    // A key move in the day list chooses its day as a click does.
+    QTest::keyClick(shown.tab().MS3[0], Qt::Key_Up);
+    EXPECT_EQ(shown.tab().MS3[0]->Row(), 2);
+    EXPECT_EQ(shown.all(), details);
     // The day list and the totals stay as the build left them.
     EXPECT_EQ(shown.totals(), (QStringList{u("总计:"), u("￥2,243.5元"), u("￥20.0元")}));
 }

@@ -1,8 +1,10 @@
 #include "CategoriesFixture.h"
 #include "data/ProgramFolder.h"
 #include "services/InCellEditor.h"
+#include "support/ChartTexts.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
+#include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
@@ -331,6 +333,18 @@ TEST(CategoryCommands, ARenamedCategoryTakesTheRecordsFiledUnderItAlongByThePair
         subcategories.sort();
         expected.sort();
         EXPECT_EQ(subcategories, expected);
+        // The chart sums the entries under the names they are filed under now, as the tab opened
+        // afresh sums them.
+        const QStringList charted = PrintedNames(*tree.chart);
+        if (c.major && !c.expense && !c.secondSalary)
+            render(*shown.page.tabView(1), QStringLiteral("category-tree-after-rename.png"));
+        EXPECT_EQ(charted.contains(u("薪水")), c.records.first().startsWith(u("薪水")));
+        EXPECT_EQ(charted.contains(u("工资")), c.records.first().startsWith(u("工资")));
+        if (c.expense)
+            shown.page.ShowExpenseCategoriesTab();
+        else
+            shown.page.ShowCategoriesPage();
+        EXPECT_EQ(PrintedNames(*tree.chart), charted);
     }
 }
 

@@ -238,6 +238,12 @@ TEST_F(ReportTabTest, NamesWithQuotesAreFoundAndASubcategoryListsItsEntriesUnder
     EXPECT_EQ(rows(tab->MS16).size(), 2);
     click(tab->MS14, 2);
     EXPECT_EQ(rows(tab->MS16), (QStringList{u("2026-12-04|小李|12|现金|")}));
+    // A key move in either list chooses its row as a click does.
+    QTest::keyClick(tab->MS14, Qt::Key_Up);
+    EXPECT_EQ(rows(tab->MS16), (QStringList{u("2026-12-02|小王|88|现金|"), u("2026-12-03|大姨|66|现金|")}));
+    QTest::keyClick(tab->MS12, Qt::Key_Up);
+    EXPECT_EQ(rows(tab->MS14), (QStringList{u("O'Neil红包|66"), u("压岁钱|100")}));
+    EXPECT_EQ(rows(tab->MS16), (QStringList{u("2026-12-02|小王|88|现金|"), u("2026-12-03|大姨|66|现金|")}));
 
     refresh("2026-12-4", "2026-12-5");
     EXPECT_EQ(all(), (QStringList{u("亲戚|100/朋友's \"礼金\"|12"), u("压岁钱|100"),

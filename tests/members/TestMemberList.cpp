@@ -448,6 +448,42 @@ TEST_F(MemberList, ChartPairsEachMembersIncomeAndExpensesOnOneScale) {
     render(members.window, QStringLiteral("member-list.png"));
 }
 
+// A delete takes the member out of the chart, and a save charts the members as it stored them, as the
+// tab opened afresh charts them; a name typed and not saved is not charted.
+TEST_F(MemberList, AfterADeleteOrASaveTheChartPairsTheMembersAsStored) {
+    addMember("甲", u("pa"));
+    addMember("乙", u("pb"));
+    addEntry("收入表", "甲", 30);
+    addEntry("支出表", "乙", 20);
+    addEntry("收入表", "丙", 50);
+    MembersUnderTest members;
+    const ChartCanvas& chart = *members.tab().Chart;
+    EXPECT_EQ(PrintedNames(chart), (QStringList{TestProgramFolder::MemberName, u("甲"), u("乙")}));
+    ScriptedMessages messages;
+
+    members.type(3, 1, u("丙"));
+    members.click(2, 1);
+    messages.answerYes();
+    members.press(15);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    messages.clear();
+    EXPECT_EQ(members.column(1), (QStringList{TestProgramFolder::MemberName, u("丙")}));
+    EXPECT_EQ(PrintedNames(chart), (QStringList{TestProgramFolder::MemberName, u("乙")}));
+    EXPECT_EQ(filledBoxes(chart).size(), 4u);
+
+    members.press(16);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    const QStringList saved = PrintedNames(chart);
+    EXPECT_EQ(saved, (QStringList{TestProgramFolder::MemberName, u("丙")}));
+    std::vector<double> heights;
+    for (const ChartCanvas::Drawn& bar : filledBoxes(chart))
+        heights.push_back(bar.to.y());
+    EXPECT_EQ(heights, (std::vector<double>{0, 0, 50, 0}));
+    render(members.window, QStringLiteral("member-list-after-save.png"));
+    members.page.ShowMembersPage();
+    EXPECT_EQ(PrintedNames(chart), saved);
+}
+
 // Each name's bars take every entry whose payer the payer field takes for that name, Latin letters in
 // either case, to the cent; a name twice in the list has its sums twice.
 TEST_F(MemberList, ChartSumsTakeEveryEntryThePayerFieldTakesForTheName) {

@@ -103,12 +103,18 @@ TEST(MemberReport, AClickOnADayListsThatDaysEntriesAndTheBlankRowListsNothing) {
     addEntries();
     ReportUnderTest shown;
     MemberReportTab& tab = shown.tab();
+    const QStringList firstExpenseDay = shown.expenseEntries();
     MembersUnderTest::clickRow(*tab.MSF7, 2);
     EXPECT_EQ(shown.incomeEntries(), QStringList{u("理财|测试员|￥1,234.50|现金|")});
     MembersUnderTest::clickRow(*tab.MSF7, 3);
     EXPECT_EQ(shown.incomeEntries(), QStringList{u("红包|测试员|￥10.00|现金|")});
     MembersUnderTest::clickRow(*tab.MSF8, 2);
     EXPECT_EQ(shown.expenseEntries(), QStringList{u("房租|测试员|￥3,000.00|现金|")});
+    // A key move in either day list chooses its day as a click does.
+    QTest::keyClick(tab.MSF7, Qt::Key_Up);
+    EXPECT_EQ(shown.incomeEntries(), QStringList{u("理财|测试员|￥1,234.50|现金|")});
+    QTest::keyClick(tab.MSF8, Qt::Key_Up);
+    EXPECT_EQ(shown.expenseEntries(), firstExpenseDay);
 
     // A member without entries leaves each grid its blank row, and a click on it queries nothing.
     shown.boxes("张四", "2026-12-1", "2026-12-14");
@@ -223,7 +229,7 @@ TEST(MemberReport, TheArrowsOpenAndCloseTheMemberListAndTheDatePicker) {
 
 // Neither the picker nor the member list takes the focus from the other, so the opening of either has
 // to hide the other itself, whichever way the picker is opened; the one hidden opens again on its next
-// click, and a day picked leaves the member box as it was.
+// click, and a day picked leaves the member box as it was; so do the two date arrows with each other.
 TEST(MemberReport, OpeningTheDatePickerOrTheMemberListHidesTheOther) {
     TestProgramFolder folder;
     folder.addArtwork();
@@ -269,6 +275,18 @@ TEST(MemberReport, OpeningTheDatePickerOrTheMemberListHidesTheOther) {
         EXPECT_FALSE(list->isVisible());
         EXPECT_EQ(tab.Text32[2]->text(), u("测试员"));
     }
+
+    // The picker opened by one date arrow closes the other date arrow, whose first click opens it again.
+    for (int arrow : {2, 1, 2, 1}) {
+        SCOPED_TRACE(arrow);
+        QTest::mouseRelease(tab.Image2[size_t(arrow)], Qt::LeftButton, {}, QPoint(3, 3));
+        ASSERT_TRUE(form.Picker.IsLoaded());
+        EXPECT_TRUE(form.Picker.window()->isVisible());
+        EXPECT_EQ(tab.Image2[size_t(arrow)]->faceName(), u("arrow1.dll"));
+        EXPECT_EQ(tab.Image2[size_t(3 - arrow)]->faceName(), u("arrow.dll"));
+    }
+    const QString picked = PickFirstDay(form.Picker);
+    EXPECT_EQ(tab.Text32[0]->text(), picked);
 }
 
 TEST(MemberReport, AHouseholdOfOneMemberWithoutEntries) {

@@ -34,7 +34,7 @@ void addEntry(const char* date, const char* title, const char* body, int ordinal
 // says so and leaves the body and the table alone.
 TEST_F(DiaryTest, EachRowShowsAndDeletesItsOwnEntryWhateverItsTitle) {
     addEntry("2026-4-1", "周末", "旧的一篇", 1);
-    openOn({2026, 4, 15});
+    ToolsUnderTest& tools = openOn({2026, 4, 15});
     ScriptedMessages messages;
     EXPECT_TRUE(isOpen(NewEntry));
     EXPECT_FALSE(isOpen(Delete));
@@ -71,6 +71,12 @@ TEST_F(DiaryTest, EachRowShowsAndDeletesItsOwnEntryWhateverItsTitle) {
     EXPECT_EQ(messages.shown().front().icon, MessageIcon::None);
     EXPECT_EQ(TableText(Diary),
               (QStringList{u("2026-4-1|周末|旧的一篇|1"), u("2026-4-7|周末|第一篇\n第二行|2")}));
+    // The entry row stood for the entry stored, which is gone with its body.
+    EXPECT_EQ(ToolsUnderTest::rows(grid()), QStringList{u("|")});
+    EXPECT_TRUE(body().isEmpty());
+    messages.clear();
+    press(Delete);
+    EXPECT_TRUE(messages.texts().isEmpty());
 
     messages.clear();
     browse();
@@ -88,16 +94,60 @@ TEST_F(DiaryTest, EachRowShowsAndDeletesItsOwnEntryWhateverItsTitle) {
     press(Delete);
     EXPECT_EQ(messages.texts(), QStringList{u("是否确定删除？")});
     EXPECT_EQ(TableText(Diary), QStringList{u("2026-4-1|周末|旧的一篇|1")});
-    // The row stays listed, and its entry is gone.
+    // The list lists what the table holds: the row went with its entry, and the body with it. No row
+    // is chosen any more, and 删除 asks nothing.
+    EXPECT_EQ(ToolsUnderTest::rows(grid()), QStringList{u("2026-4-1|周末")});
+    EXPECT_TRUE(body().isEmpty());
+    EXPECT_EQ(grid().Row(), 0);
+    render(tools.window, QStringLiteral("diary-browse-after-delete.png"));
     messages.clear();
+    press(Delete);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(TableText(Diary), QStringList{u("2026-4-1|周末|旧的一篇|1")});
+    clickRow(1);
+    EXPECT_EQ(body(), u("旧的一篇"));
+    // The last entry deleted leaves the list's one blank row.
     messages.answerYes();
     press(Delete);
-    EXPECT_EQ(messages.texts(), (QStringList{u("是否确定删除？"), u("这篇日记已被删除或修改，没有删除。")}));
-    EXPECT_EQ(TableText(Diary), QStringList{u("2026-4-1|周末|旧的一篇|1")});
+    EXPECT_EQ(messages.texts(), QStringList{u("是否确定删除？")});
+    EXPECT_TRUE(TableText(Diary).isEmpty());
+    EXPECT_EQ(ToolsUnderTest::rows(grid()), QStringList{u("|")});
+    EXPECT_TRUE(body().isEmpty());
     messages.clear();
-    clickRow(2);
-    EXPECT_EQ(messages.texts(), QStringList{u("这篇日记已被删除或修改。")});
-    EXPECT_EQ(body(), u("第一篇\n第二行"));
+    press(Delete);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// The body shown and the row marked are always of one entry, the one 删除 takes. Opening 查找日志 keeps the
+// body written last and marks no row, so 删除 asks nothing; a key move chooses its row as a click does.
+TEST_F(DiaryTest, AKeyMoveInTheBrowseListChoosesItsEntryAsAClickDoes) {
+    addEntry("2026-4-1", "一", "第一篇", 1);
+    addEntry("2026-4-2", "二", "第二篇", 2);
+    addEntry("2026-4-3", "三", "第三篇", 3);
+    ToolsUnderTest& tools = openOn({2026, 4, 15});
+    typeBody(u("写了一半"));
+    browse();
+    ScriptedMessages messages;
+    EXPECT_EQ(body(), u("写了一半"));
+    EXPECT_EQ(grid().Row(), 0);
+    press(Delete);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(TableText(Diary).size(), 3);
+
+    QTest::keyClick(&grid(), Qt::Key_Down);
+    EXPECT_EQ(grid().Row(), 1);
+    EXPECT_EQ(body(), u("第一篇"));
+    clickRow(3);
+    EXPECT_EQ(body(), u("第三篇"));
+    QTest::keyClick(&grid(), Qt::Key_Up);
+    EXPECT_EQ(grid().Row(), 2);
+    EXPECT_EQ(body(), u("第二篇"));
+    render(tools.window, QStringLiteral("diary-browse-key-move.png"));
+    messages.answerYes();
+    press(Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u("是否确定删除？")});
+    EXPECT_EQ(TableText(Diary), (QStringList{u("2026-4-1|一|第一篇|1"), u("2026-4-3|三|第三篇|3")}));
+    EXPECT_EQ(grid().Row(), 0);
 }
 
 // SQLite gives the record of a deleted last entry to the next one added: a row read before that must
@@ -112,14 +162,22 @@ TEST_F(DiaryTest, ARowWhoseRecordWentToAnotherEntryTouchesNothing) {
     Connection::of(folder.databasePath()).execute(QStringLiteral("delete from 日记表 where 标题 = '晚'"));
     addEntry("2026-4-3", "新", "三", 2);
 
+    // The row chosen before still names the record: 删除 asks, finds another entry there and refuses.
     ScriptedMessages messages;
-    clickRow(2);
-    EXPECT_EQ(messages.texts(), QStringList{u("这篇日记已被删除或修改。")});
-    EXPECT_EQ(body(), u("二"));
-    messages.clear();
     messages.answerYes();
     press(Delete);
     EXPECT_EQ(messages.texts(), (QStringList{u("是否确定删除？"), u("这篇日记已被删除或修改，没有删除。")}));
+    EXPECT_EQ(TableText(Diary), (QStringList{u("2026-4-1|早|一|1"), u("2026-4-3|新|三|2")}));
+    EXPECT_EQ(grid().Row(), 0);
+    // A click on it shows nothing of the newcomer and chooses nothing, so 删除 then asks nothing.
+    messages.clear();
+    clickRow(2);
+    EXPECT_EQ(messages.texts(), QStringList{u("这篇日记已被删除或修改。")});
+    EXPECT_EQ(body(), u("二"));
+    EXPECT_EQ(grid().Row(), 0);
+    messages.clear();
+    press(Delete);
+    EXPECT_TRUE(messages.texts().isEmpty());
     EXPECT_EQ(TableText(Diary), (QStringList{u("2026-4-1|早|一|1"), u("2026-4-3|新|三|2")}));
 }
 

@@ -336,8 +336,8 @@ TEST(BudgetTab, ATypedAmountIsStoredAsTheNumberItNames) {
         const char* typed;
         const char* stored;
     };
-    const Case cases[] = {
-        {"￥1,200.50", "1200.5"}, {"1,500", "1500"}, {"￥ 8", "8"}, {"12.", "12"}, {"0.5", "0.5"}};
+    const Case cases[] = {{"￥1,200.50", "1200.5"}, {"1,500", "1500"}, {"￥ 8", "8"}, {"12.", "12"},
+                          {"0.5", "0.5"},           {"0.505", "0.51"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         TestProgramFolder folder;
@@ -352,6 +352,10 @@ TEST(BudgetTab, ATypedAmountIsStoredAsTheNumberItNames) {
         EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
         EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|早餐|%1|1").arg(u(c.stored)), u("餐饮|午餐||2")}));
         EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u(c.stored), QString()}));
+        // The row shows the amount stored, as the category listed afresh shows it.
+        EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u(c.stored), QString()}));
+        shown.clickCell(shown.categories(), 1, 1);
+        EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u(c.stored), QString()}));
     }
 }
 

@@ -245,6 +245,9 @@ TEST_P(EachTwin, DetailLabelsShowTheClickedPlan) {
     EXPECT_EQ(shown.details(),
               (QStringList{u("奖金"), u("100"), u("1234.5"), u(twin.expense ? "-1,134.50" : "-1134.5")}));
     render(shown.window, QStringLiteral("plan-%1-details.png").arg(twin.name));
+    // A key move shows the plan it reaches, as a click does.
+    QTest::keyClick(shown.tab->Grid, Qt::Key_Up);
+    EXPECT_EQ(shown.details(), (QStringList{u("学费"), u("1200"), QString(), QString()}));
 }
 
 // A date cell opens the picker under it, and the day picked lands in that cell.
@@ -431,6 +434,48 @@ TEST_P(EachTwin, DeleteActsOnTheRowsOwnPlan) {
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(TableText(twin.plans).size(), 1);
     EXPECT_EQ(shown.grid().Rows(), 3);
+}
+
+// After a delete the totals row and the chart count the plans the table holds, a plan sharing the
+// deleted one's name showing its name's new total, as the tab opened afresh shows them; the details
+// showed the plan deleted and show none. A save, which reads the grid afresh, leaves no plan in them.
+TEST_P(EachTwin, AfterADeleteOrASaveTheTotalsChartAndDetailsReadTheTable) {
+    const Twin& twin = GetParam();
+    addPlan(twin, "旅游", 800, "2025-3-1", "2025-3-31");
+    addPlan(twin, "学费", 1200);
+    addPlan(twin, "旅游", 200);
+    addEntry(twin.entries, "2025-3-15", 300);
+    PlansUnderTest shown(twin);
+    const auto figures = [&shown] {
+        QStringList texts = shown.totals();
+        for (const ChartCanvas::Drawn& bar :
+             drawnOfKind(*shown.tab->Chart, ChartCanvas::Drawn::Kind::FilledBox))
+            texts << QString::number(bar.to.y());
+        return texts << PrintedNames(*shown.tab->Chart);
+    };
+    ScriptedMessages messages;
+
+    shown.click(3, 1);
+    EXPECT_EQ(shown.details().front(), u("旅游"));
+    messages.answerYes();
+    shown.press(1);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    messages.clear();
+    const QStringList deleted = figures();
+    EXPECT_EQ(deleted, (QStringList{u("总计："), u("计划总数：2"), u("总额：￥2,000.00"), u("800"), u("300"),
+                                    u("1200"), u("0"), u("旅游"), u("学费")}));
+    EXPECT_EQ(shown.details(), QStringList(4, QString()));
+    render(shown.window, QStringLiteral("plan-%1-after-delete.png").arg(twin.name));
+    shown.open();
+    EXPECT_EQ(figures(), deleted);
+
+    shown.click(1, 1);
+    EXPECT_EQ(shown.details().front(), u("旅游"));
+    shown.type(1, 4, "900");
+    shown.press(2);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    EXPECT_EQ(shown.totals().back(), u("总额：￥2,100.00"));
+    EXPECT_EQ(shown.details(), QStringList(4, QString()));
 }
 
 // The buttons take the hover face under the mouse, and the button frame and the tab view put it back.

@@ -139,6 +139,29 @@ TEST(GridControl, ColumnAndRowPositionsFollowTheScrolling) {
     EXPECT_LT(grid.RowPos(1), 0);
 }
 
+// The user scrolled the current row out of view: set again where it is, it comes back into view, and so
+// it does when the rows are cut down for a refill, the longer list's scrolling gone with them.
+TEST(GridControl, TheCurrentRowComesIntoViewWhenSetAgainAndWhenTheRowsAreCutDown) {
+    ShownGrid shown;
+    GridControl& grid = shown.grid;
+    QScrollBar* bar = grid.verticalScrollBar();
+    grid.setRow(1);
+    bar->setValue(bar->maximum());
+    ASSERT_LT(grid.RowPos(1), grid.RowHeight(0));
+    QSignalSpy moves(&grid, &GridControl::rowColChanged);
+    grid.setRow(1);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(moves.count(), 0);
+
+    grid.setRow(25);
+    ASSERT_GT(bar->value(), 0);
+    grid.setRows(2);
+    fill(grid, 30, 4);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(grid.RowPos(1), grid.RowHeight(0));
+}
+
 TEST(GridControl, ArrowKeysMoveTheCurrentCellWithinTheDataCellsWithoutAClick) {
     struct Case {
         int row, col;
@@ -159,6 +182,9 @@ TEST(GridControl, ArrowKeysMoveTheCurrentCellWithinTheDataCellsWithoutAClick) {
         {5, 2, Qt::Key_End, {}, 5, 3},
         {5, 2, Qt::Key_Home, Qt::ControlModifier, 1, 1},
         {5, 2, Qt::Key_End, Qt::ControlModifier, 29, 3},
+        {0, 2, Qt::Key_Down, {}, 1, 2}, // without a current row, down reaches row 1
+        {0, 2, Qt::Key_Up, {}, 1, 2},   // and so does up
+        {0, 2, Qt::Key_Left, {}, 0, 1}, // a move across keeps the grid without one
     };
     ShownGrid shown;
     GridControl& grid = shown.grid;
