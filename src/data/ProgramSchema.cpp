@@ -98,6 +98,13 @@ QString SchemaTable::fieldList(std::initializer_list<int> places) const {
     return names.join(QLatin1Char(','));
 }
 
+QString SchemaTable::allFields() const {
+    QStringList names;
+    for (const SchemaField& field : fields)
+        names << QLatin1Char('"') + field.name + QLatin1Char('"');
+    return names.join(QLatin1Char(','));
+}
+
 const SchemaTable& IncomeTable() {
     static const SchemaTable table = entryTable(QStringLiteral("收入表"));
     return table;

@@ -2,6 +2,8 @@
 
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
+#include "data/ProgramSchema.h"
+#include "data/ProgramTables.h"
 #include "data/RecordIdPlace.h"
 #include "data/SeenTexts.h"
 #include "data/Statement.h"
@@ -46,9 +48,12 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
     if (wholeTable) {
         records.table_ = recordSource.trimmed();
         connection.columnsOf(records.table_);
-        statement.emplace(
-            connection.handle(),
-            QStringLiteral("select *, _rowid_ from %1 order by _rowid_").arg(QuotedName(records.table_)));
+        // A table of the program gives its own fields, whatever columns the file has added after them.
+        const SchemaTable* known = FindProgramTable(records.table_);
+        statement.emplace(connection.handle(),
+                          QStringLiteral("select %1, _rowid_ from %2 order by _rowid_")
+                              .arg(known != nullptr ? known->allFields() : QStringLiteral("*"),
+                                   QuotedName(records.table_)));
     } else if (const qsizetype place = RecordIdPlace(recordSource); place >= 0) {
         try {
             statement.emplace(connection.handle(), recordSource.left(place) + QStringLiteral(", _rowid_ ") +

@@ -4,6 +4,8 @@
 #include "data/Connection.h"
 #include "data/Database.h"
 #include "data/FieldKind.h"
+#include "data/ProgramSchema.h"
+#include "data/ProgramTables.h"
 #include "data/Recordset.h"
 #include "data/Statement.h"
 #include "data/TransactionScope.h"
@@ -33,10 +35,11 @@ SavedRecords savedRecords(const GridSave& save, Connection& connection) {
         records.values << StoredValue(connection.kindOf(save.table, field), field, value);
     }
     records.condition = terms.join(QStringLiteral(" and "));
-    records.source = records.condition.isEmpty()
-                         ? save.table
-                         : QStringLiteral("select * from %1 where %2 order by _rowid_")
-                               .arg(QuotedName(save.table), records.condition);
+    records.source =
+        records.condition.isEmpty()
+            ? save.table
+            : QStringLiteral("select %1 from %2 where %3 order by _rowid_")
+                  .arg(ProgramTable(save.table).allFields(), QuotedName(save.table), records.condition);
     return records;
 }
 
@@ -48,7 +51,7 @@ Recordset openRecords(const Database& database, const SavedRecords& saved) {
 // records it writes into, read in it.
 struct Writing {
     Writing(const Database& database, const GridSave& save, const GridSnapshot& grid)
-        : written{.refusal = {}, .readFields = StoredRowFields(database, save.table, grid)},
+        : written{.refusal = {}, .readFields = StoredRowFields(save.table, grid)},
           saved(savedRecords(save, database.connection())), scope(database.begin()),
           records(openRecords(database, saved)) {}
 

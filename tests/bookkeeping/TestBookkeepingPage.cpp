@@ -97,13 +97,15 @@ struct PageUnderTest {
     BookkeepingPage page;
 };
 
+// An entry as the page stores one, with its major category.
 void income(const char* day, const char* item, const char* payer, const QVariant& amount,
             const char* account) {
     AddRow(QStringLiteral("收入表"), {{"时间", u(day)},
                                       {"项目", u(item)},
                                       {"收付款人", u(payer)},
                                       {"金额", amount},
-                                      {"账户", u(account)}});
+                                      {"账户", u(account)},
+                                      {"项目大类", u("日常")}});
 }
 
 } // namespace
@@ -459,7 +461,8 @@ void expense(const char* day, const char* item, const char* payer, const QVarian
                                       {"项目", u(item)},
                                       {"收付款人", u(payer)},
                                       {"金额", amount},
-                                      {"账户", u(account)}});
+                                      {"账户", u(account)},
+                                      {"项目大类", u("日常")}});
 }
 
 void entry(const EntrySide& side, const char* item, const QVariant& amount, const char* account) {

@@ -13,7 +13,7 @@ void AddRow(const QString& table, std::initializer_list<std::pair<const char*, Q
 void AddRowInFieldOrder(const QString& table, const QVariantList& values);
 
 // Every row of a table of the test program folder's database in natural order, each as its values'
-// texts joined by "|".
+// texts joined by "|": the fields the program gives the table, or every column of another table.
 QStringList TableText(const QString& table);
 
 // A text written in the test's source.
