@@ -1,6 +1,7 @@
 #include "data/Statement.h"
 
 #include "data/DatabaseError.h"
+#include "data/StoredBytes.h"
 
 #include <cerrno>
 #include <sqlite3.h>
@@ -31,7 +32,13 @@ void Statement::bindAll(const QVariantList& values) {
 
 void Statement::bind(int position, const QVariant& value) {
     int code = SQLITE_OK;
-    if (value.isNull()) {
+    if (IsStoredBytes(value)) {
+        const StoredBytes stored = value.value<StoredBytes>();
+        const int size = int(stored.bytes.size());
+        code = stored.blob
+                   ? sqlite3_bind_blob(stmt_, position, stored.bytes.constData(), size, SQLITE_TRANSIENT)
+                   : sqlite3_bind_text(stmt_, position, stored.bytes.constData(), size, SQLITE_TRANSIENT);
+    } else if (value.isNull()) {
         code = sqlite3_bind_null(stmt_, position);
     } else {
         switch (value.typeId()) {
@@ -97,10 +104,19 @@ QVariant Statement::value(int column) const {
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt_, column));
     default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column)));
+        const std::string_view bytes = textBytes(column);
+        return QVariant(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
     }
     }
+}
+
+QVariant Statement::exactValue(int column) const {
+    const int type = sqlite3_column_type(stmt_, column);
+    if (type != SQLITE_TEXT && type != SQLITE_BLOB) return value(column);
+    const std::string_view bytes = textBytes(column);
+    const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
+    if (type == SQLITE_TEXT && view.isValidUtf8()) return value(column);
+    return QVariant::fromValue(StoredBytes{view.toByteArray(), type == SQLITE_BLOB});
 }
 
 Statement::Type Statement::type(int column) const {
@@ -111,6 +127,8 @@ Statement::Type Statement::type(int column) const {
         return Type::Integer;
     case SQLITE_FLOAT:
         return Type::Real;
+    case SQLITE_BLOB:
+        return Type::Blob;
     default:
         return Type::Text;
     }
@@ -125,6 +143,10 @@ double Statement::real(int column) const {
 }
 
 std::string_view Statement::textBytes(int column) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-    return {text ? text : "", size_t(sqlite3_column_bytes(stmt_, column))};
+    // A blob read as text would turn into a text for every later look at the same value, which then
+    // could no longer tell it from a text of its bytes.
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_type(stmt_, column) == SQLITE_BLOB
+                                                          ? sqlite3_column_blob(stmt_, column)
+                                                          : sqlite3_column_text(stmt_, column));
+    return {bytes ? bytes : "", size_t(sqlite3_column_bytes(stmt_, column))};
 }

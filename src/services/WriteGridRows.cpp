@@ -8,6 +8,7 @@
 #include "data/ProgramTables.h"
 #include "data/Recordset.h"
 #include "data/Statement.h"
+#include "data/StoredBytes.h"
 #include "data/TransactionScope.h"
 #include "data/ValueText.h"
 #include "services/RecordFingerprint.h"
@@ -140,7 +141,7 @@ GridWrite RewriteAllGridRows(const Database& database, const GridSave& save, con
         rowOf.erase(shown);
         ShownRecord& record = shownRecords[records.RecordId()];
         for (const QString& field : save.keptFields)
-            record.kept.push_back(records.Value(field));
+            record.kept.push_back(records.ExactValue(field));
         for (const GridColumnField& column : save.columns)
             record.before.push_back(records.Value(column.field));
     }
@@ -197,8 +198,13 @@ GridWrite WriteGridRowsInPlace(const Database& database, const GridSave& save, c
         }
         // An unchanged record is not written, so it keeps its stamp of change and costs nothing.
         if (!changed) continue;
-        for (size_t i = 0; i < save.columns.size(); ++i)
-            records.Fields(save.columns[i].field).setValue(row->values[i]);
+        for (size_t i = 0; i < save.columns.size(); ++i) {
+            // A blob, or a text that is not valid UTF-8, that its cell still shows stays as stored,
+            // not as the text it was shown as.
+            const QString& field = save.columns[i].field;
+            if (IsStoredBytes(records.ExactValue(field)) && sameValue(before[i], row->values[i])) continue;
+            records.Fields(field).setValue(row->values[i]);
+        }
         if (save.completeRecord) save.completeRecord(records);
         records.Update();
         writing.written.rows.push_back({row->row, records.RecordId(), false, std::move(before), row->values});

@@ -262,6 +262,52 @@ TEST_F(GridRecordCommands, DeleteOfARecordChangedOrReplacedSinceTheGridWasFilled
     }
 }
 
+// Values only another program stores are compared as the type and the bytes they were read as: a row
+// whose record still holds its value is deleted and saved, and one whose record came to hold another
+// value that merely reads the same (a text for a blob of its bytes, other bytes that decode alike, a
+// number differing past the digits shown) is neither.
+TEST_F(GridRecordCommands, ARecordIsActedOnWhileItStoresWhatWasReadNotWhatReadsTheSame) {
+    const struct {
+        const char* what;
+        const char* stored;     // 账户名称 and 初始金额, as SQL
+        const char* replacedBy; // the same, reading as before
+    } cases[] = {
+        {"a blob name", "x'42616E6B', 2000", "'Bank', 2000"},
+        {"a name that is not UTF-8", "cast(x'42616E6BFF' as text), 2000",
+         "cast(x'42616E6BFE' as text), 2000"},
+        {"an amount with more digits than it shows", "'Bank', 0.1000000000000001", "'Bank', 0.1"},
+    };
+    enum class Step { Delete, Save, DeleteReplaced, SaveReplaced };
+    for (const auto& c : cases)
+        for (Step step : {Step::Delete, Step::Save, Step::DeleteReplaced, Step::SaveReplaced}) {
+            SCOPED_TRACE(std::string(c.what) + ", step " + std::to_string(int(step)));
+            TestProgramFolder caseFolder;
+            connect();
+            account("现金", 100, 1);
+            RunSql(u("insert into 账户表 (账户名称, 初始金额, 区别) values (%1, 2)").arg(u(c.stored)));
+            fill(AccountHeaders, Accounts, {}, 2);
+            const bool replaced = step == Step::DeleteReplaced || step == Step::SaveReplaced;
+            if (replaced)
+                RunSql(
+                    u("update 账户表 set (账户名称, 初始金额) = (%1) where 区别 = 2").arg(u(c.replacedBy)));
+            const QStringList before = StoredRows(Accounts);
+            if (step == Step::Delete || step == Step::DeleteReplaced) {
+                EXPECT_EQ(deleteRow(2), replaced ? GridDeleteOutcome::Refused : GridDeleteOutcome::Deleted);
+                EXPECT_EQ(messages.texts(),
+                          replaced ? (QStringList{Question, Changed}) : QStringList{Question});
+                EXPECT_EQ(TableText(Accounts).size(), replaced ? 2 : 1);
+            } else {
+                EXPECT_EQ(saveGrid(accountSave()).kind,
+                          replaced ? GridSaveOutcome::Kind::Refused : GridSaveOutcome::Kind::Saved);
+                EXPECT_EQ(messages.texts().size(), 1);
+            }
+            messages.clear();
+            if (replaced) {
+                EXPECT_EQ(StoredRows(Accounts), before);
+            }
+        }
+}
+
 // Another program changes the record a row shows after the fill: by a cent of an amount, by the case
 // of a name's letters, which the name's own comparison does not tell, or by filling an empty amount.
 // Neither a delete nor a save acts on it.
