@@ -1,5 +1,7 @@
 #include "data/RewriteRecord.h"
 
+#include "data/Connection.h"
+#include "data/ExtraColumnValues.h"
 #include "data/FieldKind.h"
 #include "data/Recordset.h"
 #include "data/TransactionScope.h"
@@ -17,10 +19,14 @@ void RewriteRecord(Recordset& records, const QStringList& fields, const QVariant
         if (!IsEmptyValue(value)) copies.emplace_back(field, value);
     }
     TransactionScope rewrite(records.DatabasePath());
+    const qint64 old = records.RecordId();
+    const ExtraColumnValues extra(Connection::of(records.DatabasePath()), records.TableName(),
+                                  QStringLiteral("_rowid_ = ?"), {old});
     records.Delete();
     records.AddNew();
     for (const auto& [field, value] : copies)
         records.Fields(field).setValue(value);
     records.Update();
+    extra.CopyTo(old, records.RecordId());
     rewrite.commit();
 }

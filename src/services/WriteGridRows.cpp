@@ -3,6 +3,7 @@
 #include "data/Clock.h"
 #include "data/Connection.h"
 #include "data/Database.h"
+#include "data/ExtraColumnValues.h"
 #include "data/FieldKind.h"
 #include "data/ProgramSchema.h"
 #include "data/ProgramTables.h"
@@ -86,9 +87,9 @@ struct ShownRecord {
 };
 
 // The row appended as a new record: its cells, the group, the keys, then what it keeps of the record it
-// showed.
+// showed, the columns a file added to the table among them.
 void appendRow(Writing& writing, const Database& database, const GridSave& save, const CheckedGridRow& row,
-               const ShownRecord* shown) {
+               const ShownRecord* shown, const ExtraColumnValues* extra = nullptr) {
     Recordset& records = writing.records;
     GridWrite& written = writing.written;
     records.AddNew();
@@ -109,6 +110,7 @@ void appendRow(Writing& writing, const Database& database, const GridSave& save,
             records.Fields(save.keptFields[i]).setValue(shown->kept[size_t(i)]);
     if (save.completeRecord) save.completeRecord(records);
     records.Update();
+    if (shown != nullptr && extra != nullptr) extra->CopyTo(row.shown, records.RecordId());
     written.rows.push_back({row.row, records.RecordId(), shown == nullptr,
                             shown == nullptr ? std::vector<QVariant>{} : shown->before, row.values});
     written.fingerprints.push_back(RecordFingerprint(records, written.readFields));
@@ -147,6 +149,7 @@ GridWrite RewriteAllGridRows(const Database& database, const GridSave& save, con
     }
     if (!rowOf.empty()) return {NotCurrent.arg(save.table)};
     const SavedRecords& saved = writing.saved;
+    const ExtraColumnValues extra(database.connection(), save.table, saved.condition, saved.values);
     database.connection().execute(
         QStringLiteral("delete from %1%2")
             .arg(QuotedName(save.table),
@@ -156,7 +159,8 @@ GridWrite RewriteAllGridRows(const Database& database, const GridSave& save, con
 
     for (const CheckedGridRow& row : rows) {
         const auto shown = shownRecords.find(row.shown);
-        appendRow(writing, database, save, row, shown == shownRecords.end() ? nullptr : &shown->second);
+        appendRow(writing, database, save, row, shown == shownRecords.end() ? nullptr : &shown->second,
+                  &extra);
     }
     return finish(writing, save);
 }

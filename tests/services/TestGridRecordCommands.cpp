@@ -439,6 +439,62 @@ TEST_F(GridRecordCommands, AWholeRewriteNumbersTheRowsAndStampsThemWithTheSaveTi
                                                 u("支付宝|1500||||||3|2024-03-15 09:30:05")}));
 }
 
+// A file may give the table a column of its own, which the grid never shows: a row that showed a record
+// keeps what that record held in it, byte for byte, and a new row leaves it empty. A group rewrite
+// leaves the other groups' records as they are.
+TEST_F(GridRecordCommands, AWholeRewriteKeepsWhatTheShownRecordsHeldInAColumnOfTheFilesOwn) {
+    const QString accounts = u("insert into 账户表 (账户名称, 初始金额, 区别, 备注2) values "
+                               "('现金', 100, 7, x'00FF'), ('银行', 2000, 3, cast(x'C328' as text))");
+    const QString subcategories =
+        u("insert into 收入分类表 (项目大类, 项目小类, 备注2) values "
+          "('工资', '基本', '甲'), ('奖金', '年终', x'01'), ('工资', '加班', '乙')");
+    const struct {
+        const char* save;
+        QString rows;
+        QString table;
+        GridSave gridSave;
+        QString source;
+        QStringList headers;
+        int hidden;
+        QStringList kept;
+    } cases[] = {
+        {"the whole table",
+         accounts,
+         Accounts,
+         accountSave(),
+         Accounts,
+         AccountHeaders,
+         2,
+         {u("blob:00FF"), u("text:C328"), u("null:")}},
+        {"a group",
+         subcategories,
+         Subcategories,
+         GridSave{
+             .table = Subcategories, .columns = {{1, u("项目小类")}}, .group = {{u("项目大类"), u("工资")}}},
+         u("select 项目小类 from 收入分类表 where 项目大类 = '工资'"),
+         {u("项目小类")},
+         0,
+         {u("blob:01"), u("text:E794B2"), u("text:E4B999"), u("null:")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.save);
+        TestProgramFolder caseFolder;
+        AddExtraColumns(caseFolder.path());
+        connect();
+        RunSql(c.rows);
+        fill(c.headers, c.source, {}, c.hidden);
+        grid.setTextMatrix(1, 1, grid.TextMatrix(1, 1) + u("包"));
+        AddGridInputRow(grid, editor, 1);
+        grid.setTextMatrix(3, 1, u("支付宝"));
+        if (c.hidden != 0) grid.setTextMatrix(3, 2, u("5"));
+
+        EXPECT_EQ(saveGrid(c.gridSave).kind, GridSaveOutcome::Kind::Saved);
+        EXPECT_EQ(messages.texts(), QStringList{Saved});
+        messages.clear();
+        EXPECT_EQ(ExtraColumnOfRows(c.table), c.kept);
+    }
+}
+
 TEST_F(GridRecordCommands, ARowThatCantBeStoredRefusesTheWholeSave) {
     struct Case {
         const char* name;

@@ -48,3 +48,14 @@ QStringList TableText(const QString& table) {
     }
     return rows;
 }
+
+QStringList ExtraColumnOfRows(const QString& table) {
+    QStringList rows;
+    for (Recordset rs =
+             OpenQuery(Database::ofProgramFolder(),
+                       QStringLiteral("select typeof(备注2) || ':' || hex(备注2) from \"%1\" order by rowid")
+                           .arg(table));
+         !rs.IsEOF(); rs.MoveNext())
+        rows << rs.Value(0).toString();
+    return rows;
+}

@@ -16,6 +16,10 @@ void AddRowInFieldOrder(const QString& table, const QVariantList& values);
 // texts joined by "|": the fields the program gives the table, or every column of another table.
 QStringList TableText(const QString& table);
 
+// The column "备注2" that AddExtraColumns gives a table, on every row in natural order, as the type of
+// its value and its bytes in hexadecimal ("text:41", "blob:00FF", "null:"): exactly what it stores.
+QStringList ExtraColumnOfRows(const QString& table);
+
 // A text written in the test's source.
 inline QString u(const char* text) {
     return QString::fromUtf8(text);
