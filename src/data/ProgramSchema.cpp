@@ -100,9 +100,16 @@ QString SchemaTable::fieldList(std::initializer_list<int> places) const {
 
 QString SchemaTable::allFields() const {
     QStringList names;
-    for (const SchemaField& field : fields)
-        names << QLatin1Char('"') + field.name + QLatin1Char('"');
+    for (const QString& name : fieldNames())
+        names << QLatin1Char('"') + name + QLatin1Char('"');
     return names.join(QLatin1Char(','));
+}
+
+QStringList SchemaTable::fieldNames() const {
+    QStringList names;
+    for (const SchemaField& field : fields)
+        names << field.name;
+    return names;
 }
 
 const SchemaTable& IncomeTable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct SchemaTable {
     // whole records. A file may carry columns of its own after the program's, which such a read must
     // never take for fields of the program.
     QString allFields() const;
+    // Every field's name in stored order.
+    QStringList fieldNames() const;
 };
 
 // The tables the queries name, as the list below holds them. The entry tables share one layout, and

@@ -8,10 +8,7 @@
 QStringList StoredRowFields(const QString& table, const GridSnapshot& grid) {
     if (grid.sourceTable.compare(table, Qt::CaseInsensitive) == 0 && !grid.readFields.isEmpty())
         return grid.readFields;
-    QStringList names;
-    for (const SchemaField& field : ProgramTable(table).fields)
-        names << field.name;
-    return names;
+    return ProgramTable(table).fieldNames();
 }
 
 void AddStoredRows(GridWrite& written, const std::vector<CheckedGridRow>& rows,

@@ -36,13 +36,6 @@ QStringList namesOf(const Recordset& records) {
     return names;
 }
 
-QStringList namesOf(const SchemaTable& table) {
-    QStringList names;
-    for (const SchemaField& field : table.fields)
-        names << field.name;
-    return names;
-}
-
 void runSql(const QString& sql) {
     Database::ofProgramFolder().connection().execute(sql);
 }
@@ -85,7 +78,7 @@ TEST(ExtraColumns, EveryReadOfWholeRecordsGivesTheProgramsFieldsAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.read);
         const Recordset records = c.open();
-        EXPECT_EQ(namesOf(records), namesOf(c.table));
+        EXPECT_EQ(namesOf(records), c.table.fieldNames());
     }
 }
 
