@@ -115,7 +115,7 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
                 cell.real = statement->real(i);
                 break;
             case Statement::Type::Blob: {
-                const std::string_view bytes = statement->textBytes(i);
+                const std::string_view bytes = statement->blobBytes(i);
                 cell = records.bytesCell({QByteArray(bytes.data(), qsizetype(bytes.size())), true});
                 break;
             }

@@ -103,6 +103,10 @@ QVariant Statement::value(int column) const {
         return QVariant(qlonglong(sqlite3_column_int64(stmt_, column)));
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt_, column));
+    case SQLITE_BLOB: {
+        const std::string_view bytes = blobBytes(column);
+        return QVariant(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+    }
     default: {
         const std::string_view bytes = textBytes(column);
         return QVariant(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
@@ -113,7 +117,7 @@ QVariant Statement::value(int column) const {
 QVariant Statement::exactValue(int column) const {
     const int type = sqlite3_column_type(stmt_, column);
     if (type != SQLITE_TEXT && type != SQLITE_BLOB) return value(column);
-    const std::string_view bytes = textBytes(column);
+    const std::string_view bytes = type == SQLITE_BLOB ? blobBytes(column) : textBytes(column);
     const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
     if (type == SQLITE_TEXT && view.isValidUtf8()) return value(column);
     return QVariant::fromValue(StoredBytes{view.toByteArray(), type == SQLITE_BLOB});
@@ -143,10 +147,11 @@ double Statement::real(int column) const {
 }
 
 std::string_view Statement::textBytes(int column) const {
-    // A blob read as text would turn into a text for every later look at the same value, which then
-    // could no longer tell it from a text of its bytes.
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_type(stmt_, column) == SQLITE_BLOB
-                                                          ? sqlite3_column_blob(stmt_, column)
-                                                          : sqlite3_column_text(stmt_, column));
-    return {bytes ? bytes : "", size_t(sqlite3_column_bytes(stmt_, column))};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return {text ? text : "", size_t(sqlite3_column_bytes(stmt_, column))};
+}
+
+std::string_view Statement::blobBytes(int column) const {
+    const auto* blob = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+    return {blob ? blob : "", size_t(sqlite3_column_bytes(stmt_, column))};
 }

@@ -40,8 +40,12 @@ public:
     Type type(int column) const;
     qint64 integer(int column) const;
     double real(int column) const;
-    // The bytes of a text or blob value, valid until the next step.
+    // The UTF-8 bytes of a text value, valid until the next step.
     std::string_view textBytes(int column) const;
+    // The bytes of a blob, valid until the next step. A blob is never read as text: that would turn it
+    // into a text for every later look at the same value, which could then no longer tell it from a
+    // text of its bytes.
+    std::string_view blobBytes(int column) const;
 
 private:
     [[noreturn]] void fail(int code) const;
