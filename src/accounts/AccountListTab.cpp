@@ -219,22 +219,18 @@ void AccountListTab::fillList() {
         Recordset records = AccountRecords(Database::ofProgramFolder());
         FillGridFromRecordset(*MS18, records, {.hiddenFields = 2});
         TrimTrailingEmptyRow(*MS18);
+        // Each row is known by its record and by the name and opening amount it was read with, as
+        // they are stored.
+        int row = 1;
+        for (records.MoveFirst(); !records.IsEOF(); records.MoveNext(), ++row)
+            MS18->setRowRecord(row, records.RecordId(), RecordFingerprint(records, RowIdentityFields()));
         filledFrom_ = changes;
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
 
-    // Each row is known by its record and by the name and opening amount it was read with, and so is
-    // every row a save stores, even into a list that was empty.
+    // So is every row a save stores, even into a list that was empty.
     MS18->setRecordSource({AccountTable().name, 1, ShownFields, RowIdentityFields()});
-    for (int row = 1; row < MS18->Rows(); ++row) {
-        const qint64 record = MS18->RowRecord(row);
-        if (record == GridCells::NoRecord) continue;
-        FingerprintOfValues fingerprint;
-        fingerprint.add(MS18->TextMatrix(row, 1));
-        fingerprint.add(MS18->TextMatrix(row, OpeningColumn));
-        MS18->setRowRecord(row, record, fingerprint.result());
-    }
     // Just filled, the rows show the records as stored.
     std::vector<ListedAccount> accounts;
     for (int row = 1; row < MS18->Rows(); ++row) {

@@ -10,6 +10,7 @@
 #include "data/EntryQueries.h"
 #include "data/Recordset.h"
 #include "data/RefusalText.h"
+#include "data/StoredBytes.h"
 #include "data/TransactionScope.h"
 #include "data/ValueText.h"
 
@@ -123,15 +124,23 @@ SaveOutcome EntryEditor::store() {
         oldAccount = ValueText(records.Value(EntryBoxFields[AccountBox]));
         oldItem = ValueText(records.Value(EntryBoxFields[ItemBox]));
     }
+    // A blob, or a text that is not valid UTF-8, that its box still shows stays as stored, not as the
+    // text it was shown as.
+    const auto keptAsStored = [&](size_t box) {
+        return !adding && IsStoredBytes(records.ExactValue(EntryBoxFields[box])) &&
+               boxes_[box] == ValueText(records.Value(EntryBoxFields[box]));
+    };
     // Every box is checked as its field stores it before anything is written, and a refusal names the
     // box as the panel shows it.
     try {
         Connection& connection = Database::ofProgramFolder().connection();
         const std::array<QString, 6> captions = EntryBoxCaptions(side_);
         for (size_t box = 0; box < boxes_.size(); ++box)
-            StoredValue(connection.kindOf(side_.table.name, EntryBoxFields[box]), captions[box], boxes_[box]);
+            if (!keptAsStored(box))
+                StoredValue(connection.kindOf(side_.table.name, EntryBoxFields[box]), captions[box],
+                            boxes_[box]);
         for (size_t box = 0; box < boxes_.size(); ++box)
-            records.Fields(EntryBoxFields[box]).setValue(boxes_[box]);
+            if (!keptAsStored(box)) records.Fields(EntryBoxFields[box]).setValue(boxes_[box]);
     } catch (const DatabaseError& error) {
         return refused(error.message());
     }

@@ -8,11 +8,6 @@ QString AccountTotalField(AccountTotal total) {
 }
 
 const QStringList& AccountFields() {
-    static const QStringList fields = [] {
-        QStringList names;
-        for (const SchemaField& field : AccountTable().fields)
-            names << field.name;
-        return names;
-    }();
+    static const QStringList fields = AccountTable().fieldNames();
     return fields;
 }

@@ -18,8 +18,8 @@ void AdjustAccountTotal(const Database& database, const QString& account, Accoun
     const QString field = AccountTotalField(total);
     const SchemaTable& table = AccountTable();
     Recordset records = OpenQuery(database,
-                                  QStringLiteral("select * from %1 where %2 = ? order by _rowid_")
-                                      .arg(table.name, table.fields[AccountNameField].name),
+                                  QStringLiteral("select %1 from %2 where %3 = ? order by _rowid_")
+                                      .arg(table.allFields(), table.name, table.field(AccountNameField)),
                                   {account});
     if (records.IsEOF()) return;
 

@@ -131,7 +131,7 @@ std::vector<qint64> StoreMonthBudget(const Database& database, const QDateTime& 
 
 Recordset MonthBudgetRecords(const Database& database, const QString& month, const QString& category) {
     return OpenQuery(database,
-                     QStringLiteral("select * from %1 where %2 order by _rowid_")
-                         .arg(QuotedName(BudgetTable().name), monthCategoryRows()),
+                     QStringLiteral("select %1 from %2 where %3 order by _rowid_")
+                         .arg(BudgetTable().allFields(), QuotedName(BudgetTable().name), monthCategoryRows()),
                      {month, categoryValue(category)});
 }

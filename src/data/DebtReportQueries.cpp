@@ -30,10 +30,10 @@ AmountSum sumOf(const Recordset& sums, int field) {
 Recordset DebtReportRecords(const Database& database, const SchemaTable& loans,
                             const std::optional<ReportPeriod>& period) {
     const LoansInPeriod kept = inPeriod(loans, period);
-    return OpenQuery(
-        database,
-        QStringLiteral("select * from %1%2 order by _rowid_").arg(QuotedName(loans.name), kept.condition),
-        kept.parameters);
+    return OpenQuery(database,
+                     QStringLiteral("select %1 from %2%3 order by _rowid_")
+                         .arg(loans.allFields(), QuotedName(loans.name), kept.condition),
+                     kept.parameters);
 }
 
 DebtReportSums DebtReportTotals(const Database& database, const SchemaTable& loans,

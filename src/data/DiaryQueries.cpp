@@ -27,7 +27,8 @@ std::vector<DiaryEntry> ListDiaryEntries(const Database& database) {
                        .arg(diaryField(DiaryDateField), diaryField(DiaryTitleField), diaryTable()));
     std::vector<DiaryEntry> entries;
     while (list.step())
-        entries.push_back({list.integer(0), ValueText(list.value(1)), ValueText(list.value(2))});
+        entries.push_back({list.integer(0), ValueText(list.value(1)), ValueText(list.value(2)),
+                           list.exactValue(1), list.exactValue(2)});
     return entries;
 }
 
@@ -38,8 +39,9 @@ std::optional<DiaryEntryWithBody> ReadDiaryEntry(const Database& database, qint6
                             diaryField(DiaryBodyField), diaryTable()));
     read.bindAll({id});
     if (!read.step()) return std::nullopt;
-    return DiaryEntryWithBody{{id, ValueText(read.value(0)), ValueText(read.value(1))},
-                              ValueText(read.value(2))};
+    return DiaryEntryWithBody{
+        {id, ValueText(read.value(0)), ValueText(read.value(1)), read.exactValue(0), read.exactValue(1)},
+        ValueText(read.value(2))};
 }
 
 DiaryEntry StoreDiaryEntry(const Database& database, const QString& date, const QString& title,
@@ -51,7 +53,7 @@ DiaryEntry StoreDiaryEntry(const Database& database, const QString& date, const 
         {diary.field(DiaryDateField), diary.field(DiaryTitleField), diary.field(DiaryBodyField)},
         {date, title, body.isEmpty() ? QVariant() : QVariant(body)}, diary.field(DiaryOrdinalField));
     scope.commit();
-    return {id, date, title};
+    return {id, date, title, date, title};
 }
 
 bool RemoveDiaryEntry(const Database& database, qint64 id,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
@@ -9,11 +10,14 @@
 class Database;
 
 // One diary entry as a list shows it: its record and the date and title read with it (the empty text
-// for none).
+// for none), and the same exactly as stored (Statement::exactValue), which tell whether the entry still
+// holds what was read of it.
 struct DiaryEntry {
     qint64 id = 0;
     QString date;
     QString title;
+    QVariant storedDate{};
+    QVariant storedTitle{};
 };
 
 // An entry with its body, which is empty when the entry has none.

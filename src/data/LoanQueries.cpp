@@ -11,9 +11,10 @@
 
 Recordset LoanRecords(const Database& database, const SchemaTable& loans, bool unpaidOnly) {
     const QString owing = QStringLiteral(" where %1 <> 0").arg(LoanOwingCentsSql(loans));
-    return OpenQuery(database, QStringLiteral("select * from %1%2 order by %3")
-                                   .arg(QuotedName(loans.name), unpaidOnly ? owing : QString(),
-                                        QuotedName(loans.field(LoanOrdinalField))));
+    return OpenQuery(database,
+                     QStringLiteral("select %1 from %2%3 order by %4")
+                         .arg(loans.allFields(), QuotedName(loans.name), unpaidOnly ? owing : QString(),
+                              QuotedName(loans.field(LoanOrdinalField))));
 }
 
 Recordset LoanRecord(const Database& database, const SchemaTable& loans, qint64 record) {
@@ -27,8 +28,8 @@ LoanLink LoanLinkOf(const Recordset& loan, const SchemaTable& loans) {
 
 Recordset RepaymentRecords(const Database& database, const SchemaTable& repayments, const LoanLink& link) {
     return OpenQuery(database,
-                     QStringLiteral("select * from %1 where %2 = ? and %3 = ? order by _rowid_")
-                         .arg(QuotedName(repayments.name),
+                     QStringLiteral("select %1 from %2 where %3 = ? and %4 = ? order by _rowid_")
+                         .arg(repayments.allFields(), QuotedName(repayments.name),
                               QuotedName(repayments.field(RepaymentLoanOrdinalField)),
                               QuotedName(repayments.field(RepaymentLoanStampField))),
                      {link.ordinal, link.stamp});

@@ -19,13 +19,6 @@ const QString LoanChangedMessage = QStringLiteral("这笔借款已被修改或�
 
 namespace {
 
-QStringList fieldNames(const SchemaTable& table) {
-    QStringList names;
-    for (const SchemaField& field : table.fields)
-        names << field.name;
-    return names;
-}
-
 qint64 centsOf(const QVariant& amount) {
     if (IsEmptyValue(amount)) return 0;
     return RoundToCents(AmountValue(amount));
@@ -76,7 +69,7 @@ qint64 RewriteRepaidAmounts(const LoanTables& tables, Recordset& loan, qint64 le
         repaidCents(Connection::of(loan.DatabasePath()), tables, LoanLinkOf(loan, loans), leaving);
     const QVariant repaidAmount = CentsToAmount(repaid);
     // A number, 0 included, is stored: once a repayment was saved the loan's figures are never empty.
-    RewriteRecord(loan, fieldNames(loans),
+    RewriteRecord(loan, loans.fieldNames(),
                   {{loans.field(LoanRepaidField), repaidAmount},
                    {loans.field(LoanRemainderField),
                     LoanRemainder(loan.Value(loans.field(LoanAmountField)), repaidAmount)}});

@@ -98,6 +98,20 @@ QString SchemaTable::fieldList(std::initializer_list<int> places) const {
     return names.join(QLatin1Char(','));
 }
 
+QString SchemaTable::allFields() const {
+    QStringList names;
+    for (const QString& name : fieldNames())
+        names << QLatin1Char('"') + name + QLatin1Char('"');
+    return names.join(QLatin1Char(','));
+}
+
+QStringList SchemaTable::fieldNames() const {
+    QStringList names;
+    for (const SchemaField& field : fields)
+        names << field.name;
+    return names;
+}
+
 const SchemaTable& IncomeTable() {
     static const SchemaTable table = entryTable(QStringLiteral("收入表"));
     return table;

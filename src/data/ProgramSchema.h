@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <vector>
 
@@ -19,6 +20,12 @@ struct SchemaTable {
     const QString& field(int place) const { return fields[size_t(place)].name; }
     // The names of the fields at those places, joined by commas, for a select list.
     QString fieldList(std::initializer_list<int> places) const;
+    // Every field's name in stored order, quoted and joined by commas: the select list of a read of
+    // whole records. A file may carry columns of its own after the program's, which such a read must
+    // never take for fields of the program.
+    QString allFields() const;
+    // Every field's name in stored order.
+    QStringList fieldNames() const;
 };
 
 // The tables the queries name, as the list below holds them. The entry tables share one layout, and

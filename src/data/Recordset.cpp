@@ -2,6 +2,8 @@
 
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
+#include "data/ProgramSchema.h"
+#include "data/ProgramTables.h"
 #include "data/RecordIdPlace.h"
 #include "data/SeenTexts.h"
 #include "data/Statement.h"
@@ -46,9 +48,12 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
     if (wholeTable) {
         records.table_ = recordSource.trimmed();
         connection.columnsOf(records.table_);
-        statement.emplace(
-            connection.handle(),
-            QStringLiteral("select *, _rowid_ from %1 order by _rowid_").arg(QuotedName(records.table_)));
+        // A table of the program gives its own fields, whatever columns the file has added after them.
+        const SchemaTable* known = FindProgramTable(records.table_);
+        statement.emplace(connection.handle(),
+                          QStringLiteral("select %1, _rowid_ from %2 order by _rowid_")
+                              .arg(known != nullptr ? known->allFields() : QStringLiteral("*"),
+                                   QuotedName(records.table_)));
     } else if (const qsizetype place = RecordIdPlace(recordSource); place >= 0) {
         try {
             statement.emplace(connection.handle(), recordSource.left(place) + QStringLiteral(", _rowid_ ") +
@@ -109,12 +114,22 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
                 cell.kind = Cell::Kind::Real;
                 cell.real = statement->real(i);
                 break;
+            case Statement::Type::Blob: {
+                const std::string_view bytes = statement->blobBytes(i);
+                cell = records.bytesCell({QByteArray(bytes.data(), qsizetype(bytes.size())), true});
+                break;
+            }
             case Statement::Type::Text: {
                 cell.kind = Cell::Kind::Text;
                 const std::string_view bytes = statement->textBytes(i);
                 SeenTexts& seen = seenTexts[size_t(i)];
                 cell.text = seen.find(bytes);
                 if (cell.text >= 0) break;
+                // Only valid texts are ever seen again, so each of these is looked at once.
+                if (!QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8()) {
+                    cell = records.bytesCell({QByteArray(bytes.data(), qsizetype(bytes.size())), false});
+                    break;
+                }
                 cell.text = qsizetype(records.texts_->size());
                 records.texts_->push_back(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
                 seen.keep(bytes, cell.text);
@@ -186,11 +201,24 @@ QVariant Recordset::Value(int index) const {
     const int cells = currentCells();
     if (index < 0 || index >= FieldCount())
         throw DatabaseError(QStringLiteral("记录中没有第%1个字段。").arg(index));
-    return editing_ ? buffer_[index] : variantOf(cellAt(size_t(cells + index)));
+    if (!editing_) return variantOf(cellAt(size_t(cells + index)));
+    const QVariant& buffered = buffer_[index];
+    return IsStoredBytes(buffered) ? QVariant(buffered.value<StoredBytes>().shownText()) : buffered;
 }
 
 QVariant Recordset::Value(const QString& name) const {
     return Value(indexOf(name));
+}
+
+QVariant Recordset::ExactValue(int index) const {
+    const int cells = currentCells();
+    if (index < 0 || index >= FieldCount())
+        throw DatabaseError(QStringLiteral("记录中没有第%1个字段。").arg(index));
+    return editing_ ? buffer_[index] : exactVariantOf(cellAt(size_t(cells + index)));
+}
+
+QVariant Recordset::ExactValue(const QString& name) const {
+    return ExactValue(indexOf(name));
 }
 
 const QString* Recordset::KeptText(int index) const {
@@ -216,6 +244,8 @@ QString Recordset::Text(int index) const {
         return textAt(cell.text);
     case Cell::Kind::Null:
         return QString();
+    case Cell::Kind::Bytes:
+        return bytes_[size_t(cell.text)].shownText();
     case Cell::Kind::Integer:
     case Cell::Kind::Real:
         break;
@@ -230,11 +260,12 @@ void Recordset::refuseChange() const {
 void Recordset::setValue(int index, const QVariant& value) {
     if (!IsUpdatable()) refuseChange();
     const int cells = currentCells();
-    const QVariant stored = StoredValue(kinds_[index], names_[index], value);
+    // Bytes read from a record go back as they were read, whatever the field's kind.
+    const QVariant stored = IsStoredBytes(value) ? value : StoredValue(kinds_[index], names_[index], value);
     if (!editing_) {
         buffer_.clear();
         for (int i = 0; i < FieldCount(); ++i)
-            buffer_.push_back(variantOf(cellAt(size_t(cells + i))));
+            buffer_.push_back(exactVariantOf(cellAt(size_t(cells + i))));
         dirty_.assign(names_.size(), false);
         editing_ = true;
     }
@@ -330,9 +361,10 @@ QString Recordset::unchangedRecordCondition(QVariantList& values) const {
     values << ids_[current_];
     for (int i = 0; i < FieldCount(); ++i) {
         // "is" matches an empty field too; a binary comparison tells "Bank" from "bank", which the
-        // fields' own collation would not, and numbers compare exactly as they were read.
+        // fields' own collation would not, and numbers compare exactly as they were read. A blob, or a
+        // text that is not valid UTF-8, is compared as the bytes it holds: decoded, it would never match.
         condition += QStringLiteral(" and %1 is ? collate binary").arg(QuotedName(columns_[i]));
-        values << variantOf(cellAt(size_t(cells + i)));
+        values << exactVariantOf(cellAt(size_t(cells + i)));
     }
     return condition;
 }
@@ -349,7 +381,7 @@ void Recordset::TakeRecord(const Recordset& fresh) {
         resizeCells(cellKinds_.size() + names_.size());
     }
     for (int i = 0; i < FieldCount(); ++i)
-        setCell(size_t(current_) * names_.size() + size_t(i), cellOf(fresh.Value(i)));
+        setCell(size_t(current_) * names_.size() + size_t(i), cellOf(fresh.ExactValue(i)));
     currentDeleted_ = false;
 }
 
@@ -363,6 +395,7 @@ void Recordset::SortRows(int field) {
     std::vector<size_t> none;
     std::vector<size_t> numbers;
     std::vector<size_t> texts;
+    std::vector<size_t> blobs;
     for (size_t row = 0; row < rows; ++row) {
         switch (cellKinds_[at(row)]) {
         case Cell::Kind::Null:
@@ -375,20 +408,34 @@ void Recordset::SortRows(int field) {
         case Cell::Kind::Text:
             texts.push_back(row);
             break;
+        case Cell::Kind::Bytes:
+            (bytes_[size_t(cellValues_[at(row)].text)].blob ? blobs : texts).push_back(row);
+            break;
         }
     }
     std::stable_sort(numbers.begin(), numbers.end(),
                      [&](size_t a, size_t b) { return numberBefore(cellAt(at(a)), cellAt(at(b))); });
+    // Blobs come after every text, by their bytes.
+    std::stable_sort(blobs.begin(), blobs.end(), [&](size_t a, size_t b) {
+        return bytes_[size_t(cellValues_[at(a)].text)].bytes < bytes_[size_t(cellValues_[at(b)].text)].bytes;
+    });
 
     // A field holds few distinct texts over many rows (the days of a table): each is ranked once by
     // its bytes, and the rows are then dealt out by rank, which keeps rows of one text in their order.
-    std::vector<qint32> rankOfText(texts_->size(), -1);
-    std::vector<std::pair<QByteArray, qsizetype>> distinct;
+    // A text kept as its bytes is ranked among them, after the kept texts' places.
+    const size_t keptTexts = texts_->size();
+    const auto textKey = [&](size_t row) {
+        const size_t index = size_t(cellValues_[at(row)].text);
+        return cellKinds_[at(row)] == Cell::Kind::Bytes ? keptTexts + index : index;
+    };
+    std::vector<qint32> rankOfText(keptTexts + bytes_.size(), -1);
+    std::vector<std::pair<QByteArray, size_t>> distinct;
     for (const size_t row : texts) {
-        const qsizetype index = cellValues_[at(row)].text;
-        if (rankOfText[size_t(index)] >= 0) continue;
-        rankOfText[size_t(index)] = 0;
-        distinct.emplace_back(textAt(index).toUtf8(), index);
+        const size_t key = textKey(row);
+        if (rankOfText[key] >= 0) continue;
+        rankOfText[key] = 0;
+        distinct.emplace_back(
+            key < keptTexts ? textAt(qsizetype(key)).toUtf8() : bytes_[key - keptTexts].bytes, key);
     }
     std::sort(distinct.begin(), distinct.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -399,7 +446,7 @@ void Recordset::SortRows(int field) {
     }
     std::vector<size_t> firstOfRank(size_t(ranks) + 2, 0);
     for (const size_t row : texts)
-        ++firstOfRank[size_t(rankOfText[size_t(cellValues_[at(row)].text)]) + 1];
+        ++firstOfRank[size_t(rankOfText[textKey(row)]) + 1];
     for (size_t rank = 1; rank < firstOfRank.size(); ++rank)
         firstOfRank[rank] += firstOfRank[rank - 1];
 
@@ -407,10 +454,11 @@ void Recordset::SortRows(int field) {
     order.reserve(rows);
     order.insert(order.end(), none.begin(), none.end());
     order.insert(order.end(), numbers.begin(), numbers.end());
-    order.resize(rows);
+    order.resize(rows - blobs.size());
     const size_t firstText = none.size() + numbers.size();
     for (const size_t row : texts)
-        order[firstText + firstOfRank[size_t(rankOfText[size_t(cellValues_[at(row)].text)])]++] = row;
+        order[firstText + firstOfRank[size_t(rankOfText[textKey(row)])]++] = row;
+    order.insert(order.end(), blobs.begin(), blobs.end());
 
     LargeVector<qint64> ids(rows);
     LargeVector<CellValue> values(rows * width);
@@ -502,15 +550,31 @@ QVariant Recordset::variantOf(const Cell& cell) const {
         return QVariant(cell.real);
     case Cell::Kind::Text:
         return QVariant(textAt(cell.text));
+    case Cell::Kind::Bytes:
+        return QVariant(bytes_[size_t(cell.text)].shownText());
     case Cell::Kind::Null:
         break;
     }
     return QVariant();
 }
 
+QVariant Recordset::exactVariantOf(const Cell& cell) const {
+    if (cell.kind == Cell::Kind::Bytes) return QVariant::fromValue(bytes_[size_t(cell.text)]);
+    return variantOf(cell);
+}
+
+Recordset::Cell Recordset::bytesCell(StoredBytes value) {
+    Cell cell;
+    cell.kind = Cell::Kind::Bytes;
+    cell.text = qsizetype(bytes_.size());
+    bytes_.push_back(std::move(value));
+    return cell;
+}
+
 Recordset::Cell Recordset::cellOf(const QVariant& value) {
     Cell cell;
     if (value.isNull()) return cell;
+    if (IsStoredBytes(value)) return bytesCell(value.value<StoredBytes>());
     switch (value.typeId()) {
     case QMetaType::LongLong:
     case QMetaType::Int:

@@ -2,6 +2,7 @@
 
 #include "data/FieldKind.h"
 #include "data/LargeBlocks.h"
+#include "data/StoredBytes.h"
 
 #include <QHash>
 #include <QString>
@@ -47,8 +48,14 @@ public:
     int FieldCount() const { return int(names_.size()); }
     Field Fields(int index);
     Field Fields(const QString& name);
+    // A blob, or a text that is not valid UTF-8, gives its bytes decoded, as a list shows it.
     QVariant Value(int index) const;
     QVariant Value(const QString& name) const;
+    // The value exactly as the record holds it: as Value(), but a blob, or a text that is not valid
+    // UTF-8, comes as its StoredBytes. What tells whether a record still holds what was read compares
+    // this; a field given it stores it back unchanged.
+    QVariant ExactValue(int index) const;
+    QVariant ExactValue(const QString& name) const;
     // The value as ValueText writes it, a text without a QVariant around it: long lists show every
     // cell.
     QString Text(int index) const;
@@ -79,7 +86,8 @@ public:
     // Takes the current row of `fresh`, a read of one record of this set's table with the same fields,
     // in place of this set's row of that record, or as a new last row when this set holds none, and
     // makes it the current row: a command that changed one record reads that record alone and keeps
-    // the rows read before. Throws DatabaseError when `fresh` is of another shape.
+    // the rows read before, each value exactly as read. Throws DatabaseError when `fresh` is of another
+    // shape.
     void TakeRecord(const Recordset& fresh);
     // Puts the rows in the order SQLite gives a field without a collation of its own: rows without a
     // value first, then numbers by their value, then texts by their bytes; rows of equal values keep
@@ -112,10 +120,11 @@ private:
     // Rows are kept flat, field after field, in small plain cells, so that reading many rows costs
     // few allocations and little memory: each cell's value and its kind in two arrays of their own,
     // which leaves no padding between them. A text cell points into texts_, where a text that repeats
-    // (the names, categories, days and times of a table) is kept once.
+    // (the names, categories, days and times of a table) is kept once. A value a QString can't carry
+    // byte for byte points into bytes_.
     LargeVector<qint64> ids_;
     struct Cell {
-        enum class Kind : quint8 { Null, Integer, Real, Text };
+        enum class Kind : quint8 { Null, Integer, Real, Text, Bytes };
         union {
             qint64 integer = 0;
             double real;
@@ -131,7 +140,9 @@ private:
     void resizeCells(size_t count);
     void eraseCells(size_t first, size_t count);
     QVariant variantOf(const Cell& cell) const;
+    QVariant exactVariantOf(const Cell& cell) const;
     Cell cellOf(const QVariant& value);
+    Cell bytesCell(StoredBytes value);
     QString& textAt(qsizetype index) const { return (*texts_)[size_t(index)]; }
     struct CellValue {
         // The value of a Cell, byte for byte.
@@ -146,6 +157,9 @@ private:
     // Shared with the grids that show them, which may outlive this set: only ever added to, so that a
     // place in it keeps naming the same text.
     std::shared_ptr<std::vector<QString>> texts_ = std::make_shared<std::vector<QString>>();
+    // Blobs and texts that are not valid UTF-8: rare, kept apart so that reading many texts costs
+    // nothing more for them.
+    std::vector<StoredBytes> bytes_;
     int current_ = 0;
     bool currentDeleted_ = false;
     bool adding_ = false;

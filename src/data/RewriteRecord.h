@@ -8,7 +8,8 @@ class Recordset;
 // Replaces the current row's record by a new one that carries the row's present values of the listed
 // fields (a number, 0 included, is always present; no value and the empty text are not), with the
 // given fields taking their new values instead. The new record comes last in the table's natural
-// order and keeps every carried value, its stamps among them; a field left out of the list, or one
-// that held the empty text, comes back unset. The delete and the add are one change: when the new
+// order and keeps every carried value exactly as it was stored, its stamps among them, and what it held
+// in columns a file added after the program's fields; a field of the program left out of the list, or
+// one that held the empty text, comes back unset. The delete and the add are one change: when the new
 // record can't be stored, the old one stays as it was. Throws DatabaseError.
 void RewriteRecord(Recordset& records, const QStringList& fields, const QVariantHash& newValues);

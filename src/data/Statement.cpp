@@ -1,6 +1,7 @@
 #include "data/Statement.h"
 
 #include "data/DatabaseError.h"
+#include "data/StoredBytes.h"
 
 #include <cerrno>
 #include <sqlite3.h>
@@ -31,7 +32,13 @@ void Statement::bindAll(const QVariantList& values) {
 
 void Statement::bind(int position, const QVariant& value) {
     int code = SQLITE_OK;
-    if (value.isNull()) {
+    if (IsStoredBytes(value)) {
+        const StoredBytes stored = value.value<StoredBytes>();
+        const int size = int(stored.bytes.size());
+        code = stored.blob
+                   ? sqlite3_bind_blob(stmt_, position, stored.bytes.constData(), size, SQLITE_TRANSIENT)
+                   : sqlite3_bind_text(stmt_, position, stored.bytes.constData(), size, SQLITE_TRANSIENT);
+    } else if (value.isNull()) {
         code = sqlite3_bind_null(stmt_, position);
     } else {
         switch (value.typeId()) {
@@ -96,11 +103,24 @@ QVariant Statement::value(int column) const {
         return QVariant(qlonglong(sqlite3_column_int64(stmt_, column)));
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt_, column));
+    case SQLITE_BLOB: {
+        const std::string_view bytes = blobBytes(column);
+        return QVariant(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
+    }
     default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column)));
+        const std::string_view bytes = textBytes(column);
+        return QVariant(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())));
     }
     }
+}
+
+QVariant Statement::exactValue(int column) const {
+    const int type = sqlite3_column_type(stmt_, column);
+    if (type != SQLITE_TEXT && type != SQLITE_BLOB) return value(column);
+    const std::string_view bytes = type == SQLITE_BLOB ? blobBytes(column) : textBytes(column);
+    const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
+    if (type == SQLITE_TEXT && view.isValidUtf8()) return value(column);
+    return QVariant::fromValue(StoredBytes{view.toByteArray(), type == SQLITE_BLOB});
 }
 
 Statement::Type Statement::type(int column) const {
@@ -111,6 +131,8 @@ Statement::Type Statement::type(int column) const {
         return Type::Integer;
     case SQLITE_FLOAT:
         return Type::Real;
+    case SQLITE_BLOB:
+        return Type::Blob;
     default:
         return Type::Text;
     }
@@ -127,4 +149,9 @@ double Statement::real(int column) const {
 std::string_view Statement::textBytes(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     return {text ? text : "", size_t(sqlite3_column_bytes(stmt_, column))};
+}
+
+std::string_view Statement::blobBytes(int column) const {
+    const auto* blob = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+    return {blob ? blob : "", size_t(sqlite3_column_bytes(stmt_, column))};
 }

@@ -2,8 +2,12 @@
 
 #include "data/Connection.h"
 #include "data/OpenQuery.h"
+#include "data/ProgramSchema.h"
+#include "data/ProgramTables.h"
 
 Recordset StoredRecord(const Database& database, const QString& table, qint64 record) {
-    return OpenQuery(database, QStringLiteral("select * from %1 where _rowid_ = ?").arg(QuotedName(table)),
+    return OpenQuery(database,
+                     QStringLiteral("select %1 from %2 where _rowid_ = ?")
+                         .arg(ProgramTable(table).allFields(), QuotedName(table)),
                      {record});
 }

@@ -3,11 +3,13 @@
 #include "data/LeadingNumber.h"
 #include "data/MoneyText.h"
 #include "data/NumericValue.h"
+#include "data/StoredBytes.h"
 
 #include <cmath>
 
 QString ValueText(const QVariant& value) {
     if (value.isNull()) return QString();
+    if (IsStoredBytes(value)) return value.value<StoredBytes>().shownText();
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float: {

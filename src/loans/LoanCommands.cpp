@@ -106,7 +106,7 @@ GridWrite writeRepayments(const Database& database, const LoanTables& tables, Sh
     for (const CheckedGridRow& row : rows)
         values.push_back(row.values);
     GridWrite written;
-    written.readFields = StoredRowFields(database, tables.repayments.name, grid);
+    written.readFields = StoredRowFields(tables.repayments.name, grid);
     TransactionScope scope = database.begin();
     const std::optional<StoredRepayments> stored = StoreRepayments(
         database, tables, loan.record,

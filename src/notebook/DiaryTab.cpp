@@ -66,11 +66,11 @@ const CommandButtonRow<DiaryTab> DiaryCommands[] = {
      .run = &DiaryTab::SaveDiaryEntry},
 };
 
-// What a row shows of an entry, as its record's fingerprint over the date and the title.
+// What a row shows of an entry, as its record's fingerprint over the date and the title as stored.
 quint64 shownValues(const DiaryEntry& entry) {
     FingerprintOfValues fingerprint;
-    fingerprint.add(entry.date);
-    fingerprint.add(entry.title);
+    fingerprint.addValue(entry.storedDate);
+    fingerprint.addValue(entry.storedTitle);
     return fingerprint.result();
 }
 

@@ -42,7 +42,7 @@ GridWrite writeMonthBudget(const Database& database, const GridSave& save, const
     for (const CheckedGridRow& row : rows)
         lines.push_back({row.values[0], row.values[1]});
     GridWrite written;
-    written.readFields = StoredRowFields(database, save.table, grid);
+    written.readFields = StoredRowFields(save.table, grid);
     const QDateTime savedAt = Clock::now();
     TransactionScope scope = database.begin();
     const std::vector<qint64> records = StoreMonthBudget(database, savedAt, category, lines);

@@ -83,7 +83,7 @@ void FillGridFromRecordset(GridControl& grid, Recordset& records, const GridFill
     // A kept text is met on many rows; its hash is taken once. 0 is a hash not taken yet.
     std::vector<quint64> keptHashes(kept->size(), 0);
     for (int i = 1; i <= count; ++i) {
-        // The fingerprint stands for the values the row shows, as it shows them.
+        // The fingerprint stands for the values the row shows, as they are stored.
         FingerprintOfValues fingerprint;
         for (int j = 0; j < shown; ++j) {
             if (const qsizetype index = records.KeptTextIndex(j); index >= 0) {
@@ -94,8 +94,8 @@ void FillGridFromRecordset(GridControl& grid, Recordset& records, const GridFill
                 if (!text.isEmpty()) grid.setTextMatrixFrom(i, j + firstColumn, kept, index);
                 continue;
             }
+            fingerprint.addValue(records.ExactValue(j));
             const QString text = records.Text(j);
-            fingerprint.add(text);
             if (!text.isEmpty()) grid.setTextMatrix(i, j + firstColumn, text);
         }
         if (options.positionColumn) grid.setTextMatrix(i, 1, QString::number(records.AbsolutePosition()));
@@ -159,19 +159,13 @@ bool SelectRecordAtGridRow(const GridControl& grid, DataControl& target) {
     const int position = records.IsEOF() ? 0 : records.AbsolutePosition();
     if (!records.MoveToRecord(record)) return false;
     // SQLite gives the identity of a deleted last record to the next one added: a row filled before
-    // that must not select the newcomer. Numbers may have been laid out since; texts show as read.
-    const int fields = std::min(source.fields, records.FieldCount());
-    for (int j = 0; j < fields; ++j) {
-        const QVariant value = records.Value(j);
-        if (value.typeId() != QMetaType::QString) continue;
-        if (value.toString() == grid.TextMatrix(row, j + source.firstColumn)) continue;
-        if (position > 0) {
-            records.setAbsolutePosition(position);
-        } else {
-            records.setAbsolutePosition(records.RecordCount());
-            records.MoveNext();
-        }
-        return false;
+    // that must not select the newcomer, which holds other values than the row was filled with.
+    if (RowShowsRecord(grid, row, records)) return true;
+    if (position > 0) {
+        records.setAbsolutePosition(position);
+    } else {
+        records.setAbsolutePosition(records.RecordCount());
+        records.MoveNext();
     }
-    return true;
+    return false;
 }

@@ -73,8 +73,8 @@ void AlignTotalsRow(const GridControl& list, GridControl& totals, const GridLayo
 void LayOutTotalsRowUnder(const GridControl& list, GridControl& totals, int columns);
 
 // Makes the target's current record the one the grid's current row shows. Nothing changes when that
-// row shows no record, or when the target's record set no longer holds it, so a grid left behind by a
-// change of the table never selects another record. Whether the target moved.
+// row shows no record, or when the target's record set no longer holds it as the row was filled with it,
+// so a grid left behind by a change of the table never selects another record. Whether the target moved.
 bool SelectRecordAtGridRow(const GridControl& grid, DataControl& target);
 
 // Rounded to the nearest whole twip, halves to the even one.

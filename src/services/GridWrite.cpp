@@ -1,17 +1,14 @@
 #include "services/GridWrite.h"
 
-#include "data/Connection.h"
-#include "data/Database.h"
+#include "data/ProgramSchema.h"
+#include "data/ProgramTables.h"
 #include "data/Recordset.h"
 #include "services/RecordFingerprint.h"
 
-QStringList StoredRowFields(const Database& database, const QString& table, const GridSnapshot& grid) {
+QStringList StoredRowFields(const QString& table, const GridSnapshot& grid) {
     if (grid.sourceTable.compare(table, Qt::CaseInsensitive) == 0 && !grid.readFields.isEmpty())
         return grid.readFields;
-    QStringList names;
-    for (const ColumnInfo& column : database.connection().columnsOf(table))
-        names << column.name;
-    return names;
+    return ProgramTable(table).fieldNames();
 }
 
 void AddStoredRows(GridWrite& written, const std::vector<CheckedGridRow>& rows,

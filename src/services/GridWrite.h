@@ -32,9 +32,9 @@ using GridWriter =
     std::function<GridWrite(const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows)>;
 
 // The fields a write fingerprints its stored rows over: those the grid was filled with from the table,
-// else every field of the table, so that a row can later be checked against its record whatever filled
-// the grid. Throws DatabaseError.
-QStringList StoredRowFields(const Database& database, const QString& table, const GridSnapshot& grid);
+// else every field the program gives the table, so that a row can later be checked against its record
+// whatever filled the grid. Throws DatabaseError.
+QStringList StoredRowFields(const QString& table, const GridSnapshot& grid);
 
 // Each checked row as standing for the record stored from it, rows[i] for records[i], fingerprinted as
 // `stored` (a read of those records, taken after they were written) holds it, for a writer that stores

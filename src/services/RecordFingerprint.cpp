@@ -3,11 +3,14 @@
 #include "data/Connection.h"
 #include "data/QuickHash.h"
 #include "data/Recordset.h"
+#include "data/StoredBytes.h"
 #include "data/ValueText.h"
 #include "platform/GridCells.h"
 #include "platform/GridControl.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -35,6 +38,27 @@ void FingerprintOfValues::add(QStringView text) {
     mix(hashOf(text));
 }
 
+void FingerprintOfValues::addValue(const QVariant& exact) {
+    if (IsStoredBytes(exact)) {
+        const StoredBytes stored = exact.value<StoredBytes>();
+        // Apart from every text, and a blob apart from a text of the same bytes.
+        mix(QuickHash(std::string_view(stored.bytes.constData(), size_t(stored.bytes.size()))) ^
+            (stored.blob ? 0x5bd1e9955bd1e995ull : 0xc2b2ae3d27d4eb4full));
+        return;
+    }
+    add(ValueText(exact));
+    // A floating-point number that is no whole number counts every bit, beyond the digits its text
+    // shows.
+    if (exact.typeId() == QMetaType::Double) {
+        const double number = exact.toDouble();
+        if (!(std::trunc(number) == number && std::fabs(number) < 9007199254740992.0)) {
+            quint64 bits = 0;
+            std::memcpy(&bits, &number, sizeof bits);
+            mix(bits);
+        }
+    }
+}
+
 void FingerprintOfValues::addMissing() {
     mix(0xdeadbeefcafef00dull);
 }
@@ -46,7 +70,7 @@ quint64 RecordFingerprint(const Recordset& records, const QStringList& fields) {
         if (index < 0)
             fingerprint.addMissing();
         else
-            fingerprint.add(ValueText(records.Value(index)));
+            fingerprint.addValue(records.ExactValue(index));
     }
     return fingerprint.result();
 }

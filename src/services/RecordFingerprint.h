@@ -2,17 +2,21 @@
 
 #include <QStringList>
 #include <QStringView>
+#include <QVariant>
 #include <QtGlobal>
 
 class GridControl;
 class Recordset;
 
-// A number standing for the values of a record, taken one field after another as their texts, never
-// 0: a number reads the same whether SQLite hands it back whole or as a floating-point number, so a
-// record stored from a grid and read again later gives the number it was stored with.
+// A number standing for the values of a record, taken one field after another exactly as they are
+// stored, never 0: a text by its characters, a blob or a text that is not valid UTF-8 by its bytes, a
+// number by its value, which reads the same whether SQLite hands it back whole or as a floating-point
+// number, so a record stored from a grid and read again later gives the number it was stored with.
 class FingerprintOfValues {
 public:
     void add(QStringView text);
+    // A value as Recordset::ExactValue gives it.
+    void addValue(const QVariant& exact);
     // What add() takes of a text, for a caller that meets one text on many rows and keeps it.
     static quint64 hashOf(QStringView text);
     void addHashOf(quint64 textHash) { mix(textHash); }

@@ -3,9 +3,13 @@
 #include "data/Clock.h"
 #include "data/Connection.h"
 #include "data/Database.h"
+#include "data/ExtraColumnValues.h"
 #include "data/FieldKind.h"
+#include "data/ProgramSchema.h"
+#include "data/ProgramTables.h"
 #include "data/Recordset.h"
 #include "data/Statement.h"
+#include "data/StoredBytes.h"
 #include "data/TransactionScope.h"
 #include "data/ValueText.h"
 #include "services/RecordFingerprint.h"
@@ -33,10 +37,11 @@ SavedRecords savedRecords(const GridSave& save, Connection& connection) {
         records.values << StoredValue(connection.kindOf(save.table, field), field, value);
     }
     records.condition = terms.join(QStringLiteral(" and "));
-    records.source = records.condition.isEmpty()
-                         ? save.table
-                         : QStringLiteral("select * from %1 where %2 order by _rowid_")
-                               .arg(QuotedName(save.table), records.condition);
+    records.source =
+        records.condition.isEmpty()
+            ? save.table
+            : QStringLiteral("select %1 from %2 where %3 order by _rowid_")
+                  .arg(ProgramTable(save.table).allFields(), QuotedName(save.table), records.condition);
     return records;
 }
 
@@ -48,7 +53,7 @@ Recordset openRecords(const Database& database, const SavedRecords& saved) {
 // records it writes into, read in it.
 struct Writing {
     Writing(const Database& database, const GridSave& save, const GridSnapshot& grid)
-        : written{.refusal = {}, .readFields = StoredRowFields(database, save.table, grid)},
+        : written{.refusal = {}, .readFields = StoredRowFields(save.table, grid)},
           saved(savedRecords(save, database.connection())), scope(database.begin()),
           records(openRecords(database, saved)) {}
 
@@ -82,9 +87,9 @@ struct ShownRecord {
 };
 
 // The row appended as a new record: its cells, the group, the keys, then what it keeps of the record it
-// showed.
+// showed, the columns a file added to the table among them.
 void appendRow(Writing& writing, const Database& database, const GridSave& save, const CheckedGridRow& row,
-               const ShownRecord* shown) {
+               const ShownRecord* shown, const ExtraColumnValues* extra = nullptr) {
     Recordset& records = writing.records;
     GridWrite& written = writing.written;
     records.AddNew();
@@ -105,6 +110,7 @@ void appendRow(Writing& writing, const Database& database, const GridSave& save,
             records.Fields(save.keptFields[i]).setValue(shown->kept[size_t(i)]);
     if (save.completeRecord) save.completeRecord(records);
     records.Update();
+    if (shown != nullptr && extra != nullptr) extra->CopyTo(row.shown, records.RecordId());
     written.rows.push_back({row.row, records.RecordId(), shown == nullptr,
                             shown == nullptr ? std::vector<QVariant>{} : shown->before, row.values});
     written.fingerprints.push_back(RecordFingerprint(records, written.readFields));
@@ -137,12 +143,13 @@ GridWrite RewriteAllGridRows(const Database& database, const GridSave& save, con
         rowOf.erase(shown);
         ShownRecord& record = shownRecords[records.RecordId()];
         for (const QString& field : save.keptFields)
-            record.kept.push_back(records.Value(field));
+            record.kept.push_back(records.ExactValue(field));
         for (const GridColumnField& column : save.columns)
             record.before.push_back(records.Value(column.field));
     }
     if (!rowOf.empty()) return {NotCurrent.arg(save.table)};
     const SavedRecords& saved = writing.saved;
+    const ExtraColumnValues extra(database.connection(), save.table, saved.condition, saved.values);
     database.connection().execute(
         QStringLiteral("delete from %1%2")
             .arg(QuotedName(save.table),
@@ -152,7 +159,8 @@ GridWrite RewriteAllGridRows(const Database& database, const GridSave& save, con
 
     for (const CheckedGridRow& row : rows) {
         const auto shown = shownRecords.find(row.shown);
-        appendRow(writing, database, save, row, shown == shownRecords.end() ? nullptr : &shown->second);
+        appendRow(writing, database, save, row, shown == shownRecords.end() ? nullptr : &shown->second,
+                  &extra);
     }
     return finish(writing, save);
 }
@@ -194,8 +202,13 @@ GridWrite WriteGridRowsInPlace(const Database& database, const GridSave& save, c
         }
         // An unchanged record is not written, so it keeps its stamp of change and costs nothing.
         if (!changed) continue;
-        for (size_t i = 0; i < save.columns.size(); ++i)
-            records.Fields(save.columns[i].field).setValue(row->values[i]);
+        for (size_t i = 0; i < save.columns.size(); ++i) {
+            // A blob, or a text that is not valid UTF-8, that its cell still shows stays as stored,
+            // not as the text it was shown as.
+            const QString& field = save.columns[i].field;
+            if (IsStoredBytes(records.ExactValue(field)) && sameValue(before[i], row->values[i])) continue;
+            records.Fields(field).setValue(row->values[i]);
+        }
         if (save.completeRecord) save.completeRecord(records);
         records.Update();
         writing.written.rows.push_back({row->row, records.RecordId(), false, std::move(before), row->values});

@@ -16,7 +16,8 @@ class Database;
 // The table (or group) emptied and every row written again in grid order. It first makes sure the table
 // holds just the records the grid shows, as they were read, so that no record the grid does not show is
 // lost, none deleted meanwhile comes back, and no newer value is written over; otherwise it writes
-// nothing and says why.
+// nothing and says why. A row that showed a record keeps what that record held in columns a file
+// added to the table; a new row leaves them empty.
 GridWrite RewriteAllGridRows(const Database& database, const GridSave& save, const GridSnapshot& grid,
                              const std::vector<CheckedGridRow>& rows);
 

@@ -101,13 +101,15 @@ struct PageUnderTest {
     BookkeepingPage page;
 };
 
+// An entry as the page stores one, with its major category.
 void income(const char* day, const char* item, const char* payer, const QVariant& amount,
             const char* account) {
     AddRow(QStringLiteral("收入表"), {{"时间", u(day)},
                                       {"项目", u(item)},
                                       {"收付款人", u(payer)},
                                       {"金额", amount},
-                                      {"账户", u(account)}});
+                                      {"账户", u(account)},
+                                      {"项目大类", u("日常")}});
 }
 
 } // namespace
@@ -466,7 +468,8 @@ void expense(const char* day, const char* item, const char* payer, const QVarian
                                       {"项目", u(item)},
                                       {"收付款人", u(payer)},
                                       {"金额", amount},
-                                      {"账户", u(account)}});
+                                      {"账户", u(account)},
+                                      {"项目大类", u("日常")}});
 }
 
 void entry(const EntrySide& side, const char* item, const QVariant& amount, const char* account) {
@@ -863,6 +866,53 @@ TEST(BookkeepingPage, AnEditBooksTheChangeFromTheAmountStoredAtTheSave) {
         EXPECT_EQ(stored[0].section(QLatin1Char('|'), 3, 3), u("170"));
         EXPECT_FALSE(shown.commandOpen(side->firstCommand + 3));
     }
+}
+
+// Another program stored an entry's field as a blob, or as a text that is not UTF-8: the entry is still
+// the one the list read, so 编辑 and 保存 change its amount and leave that field stored as it was, and
+// 删除 then takes it.
+TEST(BookkeepingPage, AnEntryHoldingWhatOnlyAnotherProgramStoresIsEditedAndDeleted) {
+    const struct {
+        const char* what;
+        const char* field;
+        const char* stored; // as SQL
+        const char* hex;
+    } cases[] = {
+        {"a blob note", "备注", "x'E5A487E6B3A8'", "E5A487E6B3A8"},
+        {"a payer that is not UTF-8", "收付款人", "cast(x'E5BCA0FF' as text)", "E5BCA0FF"},
+        {"a blob day", "时间", "x'323032342D332D31'", "323032342D332D31"},
+    };
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(side->table.name.toStdString() + ", " + c.what);
+            TestProgramFolder folder;
+            threeEntries(*side);
+            changeElsewhere(QStringLiteral("update %1 set %2 = %3 where 项目 = '二';")
+                                .arg(side->table.name, u(c.field), u(c.stored)));
+            ScriptedMessages messages;
+            messages.answerYes();
+            PageUnderTest shown;
+            shown.openTab(*side);
+            shown.clickRow(*side, 2);
+            ASSERT_EQ(shown.tab(*side).boxes[ItemBox]->text(), u("二"));
+            shown.command(*side, 1);
+            shown.type(*side, AmountBox, u("25"));
+            shown.command(*side, 3);
+            EXPECT_EQ(items(*side), (QStringList{u("一"), u("二"), u("三")}));
+            EXPECT_EQ(totalOf(*side, "乙"), u("105"));
+            const Recordset stored = OpenQuery(
+                Database::ofProgramFolder(), QStringLiteral("select hex(%1), 金额 from %2 where 项目 = '二'")
+                                                 .arg(u(c.field), side->table.name));
+            ASSERT_EQ(stored.RecordCount(), 1);
+            EXPECT_EQ(stored.Value(0).toString(), u(c.hex));
+            EXPECT_EQ(ValueText(stored.Value(1)), u("25"));
+
+            shown.clickRow(*side, 2);
+            shown.command(*side, 2);
+            EXPECT_EQ(items(*side), (QStringList{u("一"), u("三")}));
+            EXPECT_EQ(totalOf(*side, "乙"), u("80"));
+            EXPECT_EQ(messages.texts(), QStringList{side->deleteQuestion});
+        }
 }
 
 // Where the expense tab differs from its income twin, as the user and the other pages see it.

@@ -324,6 +324,72 @@ TEST_F(RecordsetTest, ARowStillHoldingWhatWasReadIsChangedAgainAndAgain) {
     EXPECT_EQ(open(QStringLiteral("账户表")).RecordCount(), 0);
 }
 
+// Values only another program stores: each is compared as the type and the bytes it was read as, so
+// a record still holding it is changed and deleted, and one whose value went to another that merely
+// reads the same (a blob for a text of its bytes, other bytes that decode alike) is left alone.
+TEST_F(RecordsetTest, ARecordIsRecognisedByWhatItStoresNotByTheTextItReadsAs) {
+    const QString changed = QStringLiteral("这条记录已被修改或删除，修改没有保存。");
+    const QString notDeleted = QStringLiteral("这条记录已被修改或删除，没有删除。");
+    const struct {
+        const char* what;
+        const char* field;
+        const char* stored;     // as SQL
+        const char* replacedBy; // as SQL: reads the same, stores something else
+        QString shown;
+    } cases[] = {
+        {"a blob in a text field", "账户名称", "x'E78EB0E98791'", "'现金'", QStringLiteral("现金")},
+        {"a text that is not UTF-8", "账户名称", "cast(x'E78EB0FF' as text)", "cast(x'E78EB0FE' as text)",
+         QStringLiteral("现\uFFFD")},
+        {"a blob holding a NUL", "账户名称", "x'410042'", "cast(x'410042' as text)",
+         QStringLiteral("A") + QChar(0) + "B"},
+        {"a number in a date-and-time field", "区别1", "20240305", "20240305.0000001",
+         QStringLiteral("20240305")},
+        {"a number with more digits than it shows", "初始金额", "0.1000000000000001", "0.1",
+         QStringLiteral("0.1")},
+        {"a text in an amount field", "初始金额", "'十元'", "cast('十元' as blob)", QStringLiteral("十元")},
+    };
+    const auto store = [](const char* field, const char* value) {
+        Connection::of(ProgramFolder::file(DatabaseFileName))
+            .execute(QStringLiteral("insert into 账户表 (%1, 区别) values (%2, 1)")
+                         .arg(QString::fromUtf8(field), QString::fromUtf8(value)));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (Recordset& all = open(QStringLiteral("账户表")); !all.IsEOF(); all.MoveNext())
+            all.Delete();
+        store(c.field, c.stored);
+        store(c.field, c.stored);
+        Recordset& rs = open(QStringLiteral("账户表"));
+        EXPECT_EQ(rs.Text(rs.FieldIndex(QString::fromUtf8(c.field))), c.shown);
+        rs.Fields(QStringLiteral("区别")).setValue(2);
+        rs.Update();
+        rs.Fields(QStringLiteral("区别")).setValue(3);
+        rs.Update();
+        rs.Delete();
+        rs.MoveNext();
+        Connection::of(ProgramFolder::file(DatabaseFileName))
+            .execute(QStringLiteral("update 账户表 set %1 = %2")
+                         .arg(QString::fromUtf8(c.field), QString::fromUtf8(c.replacedBy)));
+        rs.Fields(QStringLiteral("区别")).setValue(4);
+        try {
+            rs.Update();
+            ADD_FAILURE() << "updated";
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.message(), changed);
+        }
+        rs.CancelUpdate();
+        try {
+            rs.Delete();
+            ADD_FAILURE() << "deleted";
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.message(), notDeleted);
+        }
+        Recordset& left = open(QStringLiteral("账户表"));
+        ASSERT_EQ(left.RecordCount(), 1);
+        EXPECT_EQ(left.Value(QStringLiteral("区别")).toLongLong(), 1);
+    }
+}
+
 TEST_F(RecordsetTest, AnAmountTooLargeToHoldLeavesTheRecordAsItWas) {
     addAccount(QStringLiteral("现金"), 100);
     Recordset& rs = open(QStringLiteral("账户表"));

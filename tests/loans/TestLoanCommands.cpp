@@ -628,6 +628,46 @@ TEST(LoanCommands, ACommandOnALoanChangedElsewhereIsRefusedAndChangesNothing) {
     }
 }
 
+// A loan whose note another program stored as a blob, or as a text that is not UTF-8, is still the loan
+// the grid shows: a repayment saved and one deleted each write it anew with what it has repaid, its
+// note kept byte for byte.
+TEST(LoanCommands, ALoanHoldingWhatOnlyAnotherProgramStoresTakesItsRepayments) {
+    const struct {
+        const char* what;
+        const char* note; // as SQL
+        QString hex;
+    } cases[] = {
+        {"a blob note", "x'E5A487E6B3A8'", u("E5A487E6B3A8")},
+        {"a note that is not UTF-8", "cast(x'E5A4FF' as text)", u("E5A4FF")},
+    };
+    for (const Twin& twin : Twins)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(twin.name) + ", " + c.what);
+            TestProgramFolder folder;
+            addAccount("现金", 500 * twin.loanSign, -100 * twin.loanSign);
+            addLoan(twin, 1, "现金", 500, 100, 400);
+            addRepayment(twin, 1, "现金", 100);
+            Connection::of(ProgramFolder::file(DatabaseFileName))
+                .execute(u("update %1 set 备注 = %2").arg(twin.loans, u(c.note)));
+            LoansUnderTest shown(twin);
+            ScriptedMessages messages;
+            shown.press(AddRepayment);
+            shown.enterRepayment(2, "现金", "30");
+            shown.press(SaveRepayments);
+            EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+            EXPECT_EQ(ValueText(loanField(twin, 1, "已还款")), u("130"));
+            EXPECT_EQ(loanField(twin, 1, "hex(备注)").toString(), c.hex);
+
+            shown.clickRepayment(1, 5);
+            messages.answerYes();
+            shown.press(DeleteRepayment);
+            EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
+            EXPECT_EQ(ValueText(loanField(twin, 1, "已还款")), u("30"));
+            EXPECT_EQ(loanField(twin, 1, "hex(备注)").toString(), c.hex);
+            expectLedgerAgrees(twin);
+        }
+}
+
 // After a repayment save every row of both grids stands for the record it was stored as, so that the
 // next command on any of them acts on exactly that record.
 TEST(LoanCommands, AfterARepaymentSaveEachRowStandsForTheRecordItWasStoredAs) {

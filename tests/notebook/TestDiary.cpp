@@ -181,6 +181,46 @@ TEST_F(DiaryTest, ARowWhoseRecordWentToAnotherEntryTouchesNothing) {
     EXPECT_EQ(TableText(Diary), (QStringList{u("2026-4-1|早|一|1"), u("2026-4-3|新|三|2")}));
 }
 
+// An entry whose date or title another program stored as a blob, or as a text that is not UTF-8, is
+// recognised by what it stores: a row still showing it deletes it, and a row whose entry came to hold
+// something else that merely reads the same touches nothing.
+TEST_F(DiaryTest, AnEntryIsRecognisedByWhatItStoresNotByTheTextItReadsAs) {
+    const struct {
+        const char* what;
+        const char* stored;     // 时间 and 标题, as SQL
+        const char* replacedBy; // the same, reading as before
+    } cases[] = {
+        {"a blob title", "'2026-4-2', x'E6999A'", "'2026-4-2', '晚'"},
+        {"a title that is not UTF-8", "'2026-4-2', cast(x'E699FF' as text)",
+         "'2026-4-2', cast(x'E699FE' as text)"},
+        {"a blob date", "x'323032362D342D32', '晚'", "'2026-4-2', '晚'"},
+    };
+    for (const auto& c : cases)
+        for (const bool replaced : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (replaced ? ", replaced" : ""));
+            Connection& file = Connection::of(folder.databasePath());
+            file.execute(QStringLiteral("delete from 日记表"));
+            addEntry("2026-4-1", "早", "一", 1);
+            file.execute(QStringLiteral("insert into 日记表 (时间, 标题, 内容, 区别) values (%1, '二', 2)")
+                             .arg(u(c.stored)));
+            openOn({2026, 4, 15});
+            browse();
+            clickRow(2);
+            EXPECT_EQ(body(), u("二"));
+            if (replaced)
+                file.execute(QStringLiteral("update 日记表 set (时间, 标题) = (%1) where 区别 = 2")
+                                 .arg(u(c.replacedBy)));
+            ScriptedMessages messages;
+            messages.answerYes();
+            press(Delete);
+            const QStringList told =
+                replaced ? QStringList{u("是否确定删除？"), u("这篇日记已被删除或修改，没有删除。")}
+                         : QStringList{u("是否确定删除？")};
+            EXPECT_EQ(messages.texts(), told);
+            EXPECT_EQ(TableText(Diary).size(), replaced ? 2 : 1);
+        }
+}
+
 TEST_F(DiaryTest, AnEntryWithoutABodySaysSoWhenClicked) {
     addEntry("2026-4-1", "空白", "", 1);
     openOn({2026, 4, 15});

@@ -262,6 +262,52 @@ TEST_F(GridRecordCommands, DeleteOfARecordChangedOrReplacedSinceTheGridWasFilled
     }
 }
 
+// Values only another program stores are compared as the type and the bytes they were read as: a row
+// whose record still holds its value is deleted and saved, and one whose record came to hold another
+// value that merely reads the same (a text for a blob of its bytes, other bytes that decode alike, a
+// number differing past the digits shown) is neither.
+TEST_F(GridRecordCommands, ARecordIsActedOnWhileItStoresWhatWasReadNotWhatReadsTheSame) {
+    const struct {
+        const char* what;
+        const char* stored;     // 账户名称 and 初始金额, as SQL
+        const char* replacedBy; // the same, reading as before
+    } cases[] = {
+        {"a blob name", "x'42616E6B', 2000", "'Bank', 2000"},
+        {"a name that is not UTF-8", "cast(x'42616E6BFF' as text), 2000",
+         "cast(x'42616E6BFE' as text), 2000"},
+        {"an amount with more digits than it shows", "'Bank', 0.1000000000000001", "'Bank', 0.1"},
+    };
+    enum class Step { Delete, Save, DeleteReplaced, SaveReplaced };
+    for (const auto& c : cases)
+        for (Step step : {Step::Delete, Step::Save, Step::DeleteReplaced, Step::SaveReplaced}) {
+            SCOPED_TRACE(std::string(c.what) + ", step " + std::to_string(int(step)));
+            TestProgramFolder caseFolder;
+            connect();
+            account("现金", 100, 1);
+            RunSql(u("insert into 账户表 (账户名称, 初始金额, 区别) values (%1, 2)").arg(u(c.stored)));
+            fill(AccountHeaders, Accounts, {}, 2);
+            const bool replaced = step == Step::DeleteReplaced || step == Step::SaveReplaced;
+            if (replaced)
+                RunSql(
+                    u("update 账户表 set (账户名称, 初始金额) = (%1) where 区别 = 2").arg(u(c.replacedBy)));
+            const QStringList before = StoredRows(Accounts);
+            if (step == Step::Delete || step == Step::DeleteReplaced) {
+                EXPECT_EQ(deleteRow(2), replaced ? GridDeleteOutcome::Refused : GridDeleteOutcome::Deleted);
+                EXPECT_EQ(messages.texts(),
+                          replaced ? (QStringList{Question, Changed}) : QStringList{Question});
+                EXPECT_EQ(TableText(Accounts).size(), replaced ? 2 : 1);
+            } else {
+                EXPECT_EQ(saveGrid(accountSave()).kind,
+                          replaced ? GridSaveOutcome::Kind::Refused : GridSaveOutcome::Kind::Saved);
+                EXPECT_EQ(messages.texts().size(), 1);
+            }
+            messages.clear();
+            if (replaced) {
+                EXPECT_EQ(StoredRows(Accounts), before);
+            }
+        }
+}
+
 // Another program changes the record a row shows after the fill: by a cent of an amount, by the case
 // of a name's letters, which the name's own comparison does not tell, or by filling an empty amount.
 // Neither a delete nor a save acts on it.
@@ -391,6 +437,62 @@ TEST_F(GridRecordCommands, AWholeRewriteNumbersTheRowsAndStampsThemWithTheSaveTi
     EXPECT_EQ(TableText(Accounts), (QStringList{u("钱包|100||||||1|2024-03-15 09:30:05"),
                                                 u("银行|2000||||||2|2024-03-15 09:30:05"),
                                                 u("支付宝|1500||||||3|2024-03-15 09:30:05")}));
+}
+
+// A file may give the table a column of its own, which the grid never shows: a row that showed a record
+// keeps what that record held in it, byte for byte, and a new row leaves it empty. A group rewrite
+// leaves the other groups' records as they are.
+TEST_F(GridRecordCommands, AWholeRewriteKeepsWhatTheShownRecordsHeldInAColumnOfTheFilesOwn) {
+    const QString accounts = u("insert into 账户表 (账户名称, 初始金额, 区别, 备注2) values "
+                               "('现金', 100, 7, x'00FF'), ('银行', 2000, 3, cast(x'C328' as text))");
+    const QString subcategories =
+        u("insert into 收入分类表 (项目大类, 项目小类, 备注2) values "
+          "('工资', '基本', '甲'), ('奖金', '年终', x'01'), ('工资', '加班', '乙')");
+    const struct {
+        const char* save;
+        QString rows;
+        QString table;
+        GridSave gridSave;
+        QString source;
+        QStringList headers;
+        int hidden;
+        QStringList kept;
+    } cases[] = {
+        {"the whole table",
+         accounts,
+         Accounts,
+         accountSave(),
+         Accounts,
+         AccountHeaders,
+         2,
+         {u("blob:00FF"), u("text:C328"), u("null:")}},
+        {"a group",
+         subcategories,
+         Subcategories,
+         GridSave{
+             .table = Subcategories, .columns = {{1, u("项目小类")}}, .group = {{u("项目大类"), u("工资")}}},
+         u("select 项目小类 from 收入分类表 where 项目大类 = '工资'"),
+         {u("项目小类")},
+         0,
+         {u("blob:01"), u("text:E794B2"), u("text:E4B999"), u("null:")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.save);
+        TestProgramFolder caseFolder;
+        AddExtraColumns(caseFolder.path());
+        connect();
+        RunSql(c.rows);
+        fill(c.headers, c.source, {}, c.hidden);
+        grid.setTextMatrix(1, 1, grid.TextMatrix(1, 1) + u("包"));
+        AddGridInputRow(grid, editor, 1);
+        grid.setTextMatrix(3, 1, u("支付宝"));
+        if (c.hidden != 0) grid.setTextMatrix(3, 2, u("5"));
+
+        EXPECT_EQ(saveGrid(c.gridSave).kind, GridSaveOutcome::Kind::Saved);
+        EXPECT_EQ(messages.texts(), QStringList{Saved});
+        messages.clear();
+        EXPECT_EQ(ExtraColumnOfRows(c.table), c.kept);
+    }
 }
 
 TEST_F(GridRecordCommands, ARowThatCantBeStoredRefusesTheWholeSave) {

@@ -1,10 +1,14 @@
 #include "bookkeeping/BookkeepingPage.h"
+#include "data/Database.h"
 #include "data/DatabaseBackup.h"
 #include "data/DatabaseError.h"
 #include "data/DatabaseRestore.h"
 #include "data/HeaderGuard.h"
+#include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
+#include "data/Recordset.h"
 #include "data/TemporaryCopy.h"
+#include "data/ValueText.h"
 #include "platform/GridControl.h"
 #include "platform/Twips.h"
 #include "settings/BackupRestoreWindow.h"
@@ -330,7 +334,10 @@ TEST(BackupRestoreWindow, ARestoreKeepsTablesAndColumnsTheProgramLeavesEmpty) {
     EXPECT_EQ(TableText(u("收入表")).size(), 2);
     EXPECT_EQ(TableText(u("便签")), QStringList{u("1|买菜|现金")});
     AddRow(u("支出表"), {{"时间", u("2026-12-02")}, {"项目", u("房租")}, {"金额", 3000}});
-    EXPECT_EQ(TableText(u("支出表")), QStringList{u("1|2026-12-02|房租||3000|||||")});
+    EXPECT_EQ(TableText(u("支出表")), QStringList{u("2026-12-02|房租||3000|||||")});
+    Recordset key = OpenQuery(Database::ofProgramFolder(), u("select 编号 from 支出表"));
+    ASSERT_FALSE(key.IsEOF());
+    EXPECT_EQ(ValueText(key.Value(0)), u("1"));
 }
 
 TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNothing) {

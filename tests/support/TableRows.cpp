@@ -2,6 +2,8 @@
 
 #include "data/Database.h"
 #include "data/OpenQuery.h"
+#include "data/ProgramSchema.h"
+#include "data/ProgramTables.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
 
@@ -32,13 +34,28 @@ void AddRowInFieldOrder(const QString& table, const QVariantList& values) {
 
 QStringList TableText(const QString& table) {
     QStringList rows;
-    for (Recordset rs = OpenQuery(Database::ofProgramFolder(),
-                                  QStringLiteral("select * from \"%1\" order by rowid").arg(table));
+    // The program's fields, so that a file whose tables carry a column of their own reads the same.
+    const SchemaTable* known = FindProgramTable(table);
+    for (Recordset rs =
+             OpenQuery(Database::ofProgramFolder(),
+                       QStringLiteral("select %1 from \"%2\" order by rowid")
+                           .arg(known != nullptr ? known->allFields() : QStringLiteral("*"), table));
          !rs.IsEOF(); rs.MoveNext()) {
         QStringList cells;
         for (int i = 0; i < rs.FieldCount(); ++i)
             cells << ValueText(rs.Value(i));
         rows << cells.join(QLatin1Char('|'));
     }
+    return rows;
+}
+
+QStringList ExtraColumnOfRows(const QString& table) {
+    QStringList rows;
+    for (Recordset rs =
+             OpenQuery(Database::ofProgramFolder(),
+                       QStringLiteral("select typeof(备注2) || ':' || hex(备注2) from \"%1\" order by rowid")
+                           .arg(table));
+         !rs.IsEOF(); rs.MoveNext())
+        rows << rs.Value(0).toString();
     return rows;
 }

@@ -4,8 +4,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// How the tables of a test program folder are laid out: as the program makes them, or each of the
+// program's tables with one more nullable column at its end, as a file that another program changed
+// and a restore took in.
+enum class TableLayout { Program, ExtraColumns };
+
 // A temporary program folder holding freshly prepared database files (first member "测试员" with the
-// password "secret"), made the program's folder for the life of the object; "now" can be set.
+// password "secret"), made the program's folder for the life of the object; "now" can be set. Its
+// tables are laid out as TestTableLayout() says.
 class TestProgramFolder {
 public:
     TestProgramFolder();
@@ -24,6 +30,14 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// The layout every test program folder of this run is made with: ExtraColumns when the environment
+// variable SUIYING_TEST_TABLES is "extra-columns", so that the same tests run on both layouts.
+TableLayout TestTableLayout();
+
+// Adds the nullable text column "备注2" at the end of every table of the program in the folder's two
+// database files, where it is not there yet.
+void AddExtraColumns(const QString& folder);
 
 // Freezes the program's clock for the life of the object.
 class FrozenClock {
