@@ -90,7 +90,8 @@ SaveOutcome EntryEditor::Save() {
         SaveOutcome outcome = store();
         if (outcome.kind != SaveOutcome::Kind::Saved) return outcome;
     } catch (const DatabaseError& error) {
-        // The transaction is undone, and the records the panel reads from were left as they were.
+        // A box refused before any write, or the transaction undone: either way the records the panel
+        // reads from were left as they were.
         return refused(TellUndone(error.message(), UndoneAction::Save,
                                   QStringLiteral("记录和账户金额都保持原样。"), QStringLiteral("这一笔")));
     }
@@ -132,18 +133,13 @@ SaveOutcome EntryEditor::store() {
     };
     // Every box is checked as its field stores it before anything is written, and a refusal names the
     // box as the panel shows it.
-    try {
-        Connection& connection = Database::ofProgramFolder().connection();
-        const std::array<QString, 6> captions = EntryBoxCaptions(side_);
-        for (size_t box = 0; box < boxes_.size(); ++box)
-            if (!keptAsStored(box))
-                StoredValue(connection.kindOf(side_.table.name, EntryBoxFields[box]), captions[box],
-                            boxes_[box]);
-        for (size_t box = 0; box < boxes_.size(); ++box)
-            if (!keptAsStored(box)) records.Fields(EntryBoxFields[box]).setValue(boxes_[box]);
-    } catch (const DatabaseError& error) {
-        return refused(error.message());
-    }
+    Connection& connection = Database::ofProgramFolder().connection();
+    const std::array<QString, 6> captions = EntryBoxCaptions(side_);
+    for (size_t box = 0; box < boxes_.size(); ++box)
+        if (!keptAsStored(box))
+            StoredValue(connection.kindOf(side_.table.name, EntryBoxFields[box]), captions[box], boxes_[box]);
+    for (size_t box = 0; box < boxes_.size(); ++box)
+        if (!keptAsStored(box)) records.Fields(EntryBoxFields[box]).setValue(boxes_[box]);
     // A record keeps its major category unless its subcategory changed or one was chosen: two major
     // categories may each hold a subcategory of the same name, and the choice tells which is meant.
     const QString item = boxes_[ItemBox];

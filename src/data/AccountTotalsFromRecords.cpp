@@ -1,29 +1,17 @@
 #include "data/AccountTotalsFromRecords.h"
 
 #include "data/AccountBooking.h"
+#include "data/AdjustAccountTotal.h"
 #include "data/Connection.h"
 #include "data/Database.h"
-#include "data/DatabaseError.h"
-#include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
 #include "data/ProgramSchema.h"
-#include "data/RefusalText.h"
 #include "data/Statement.h"
 #include "data/ValueText.h"
 
 #include <array>
 #include <cstdlib>
 #include <optional>
-
-namespace {
-
-[[noreturn]] void refuseRange(const QString& account, AccountTotal total) {
-    throw DatabaseError(QStringLiteral("账户%1的%2将超出能精确到分保存的范围（最大 %3），没有保存。")
-                            .arg(QuotedForMessage(account), AccountTotalField(total),
-                                 FormatNumberText(CentsToAmount(LargestAmountCents), MoneyFormat::Grouped2)));
-}
-
-} // namespace
 
 void TakeAccountTotalsFromRecords(const Database& database, qint64 accountRecord) {
     Connection& connection = database.connection();
@@ -51,7 +39,7 @@ void TakeAccountTotalsFromRecords(const Database& database, qint64 accountRecord
                 // Each amount lies within the range, so only a sum of many can leave it; it is held to
                 // the range all the way, as booking them one by one would have been.
                 sum += BookedCents(rule.booking, BookingMove::Store, records.value(0));
-                if (std::llabs(sum) > LargestAmountCents) refuseRange(account, rule.total);
+                if (std::llabs(sum) > LargestAmountCents) RefuseTotalPastRange(account, rule.total);
                 cents[index] = sum;
             }
         }

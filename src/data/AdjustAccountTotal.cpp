@@ -13,6 +13,12 @@
 
 #include <cstdlib>
 
+void RefuseTotalPastRange(const QString& account, AccountTotal total) {
+    throw DatabaseError(QStringLiteral("账户%1的%2将超出能精确到分保存的范围（最大 %3）。")
+                            .arg(QuotedForMessage(account), AccountTotalField(total),
+                                 FormatNumberText(CentsToAmount(LargestAmountCents), MoneyFormat::Grouped2)));
+}
+
 void AdjustAccountTotal(const Database& database, const QString& account, AccountTotal total,
                         qint64 changeCents) {
     const QString field = AccountTotalField(total);
@@ -26,10 +32,7 @@ void AdjustAccountTotal(const Database& database, const QString& account, Accoun
     const qint64 before = RoundToCents(AmountValue(records.Value(field)));
     // Both lie within the held range, so the sum can't overflow; only the range itself is checked.
     if (std::llabs(changeCents) > LargestAmountCents || std::llabs(before + changeCents) > LargestAmountCents)
-        throw DatabaseError(
-            QStringLiteral("账户%1的%2将超出能精确到分保存的范围（最大 %3），没有保存。")
-                .arg(QuotedForMessage(account), field,
-                     FormatNumberText(CentsToAmount(LargestAmountCents), MoneyFormat::Grouped2)));
+        RefuseTotalPastRange(account, total);
 
     RewriteRecord(records, AccountFields(), {{field, CentsToAmount(before + changeCents)}});
 }

@@ -14,3 +14,7 @@ class Database;
 // anything is written. Throws DatabaseError; a failure leaves 账户表 as it was.
 void AdjustAccountTotal(const Database& database, const QString& account, AccountTotal total,
                         qint64 changeCents);
+
+// Throws the DatabaseError of a total of the named account that would leave the range an amount is held
+// to the cent in, naming the account and the total.
+[[noreturn]] void RefuseTotalPastRange(const QString& account, AccountTotal total);

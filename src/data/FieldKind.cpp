@@ -20,13 +20,13 @@ namespace {
 // stored field.
 [[noreturn]] void refuse(const QString& field, const QVariant& value, const QString& what) {
     throw DatabaseError(
-        QStringLiteral("“%1”的值%2不是%3，没有保存。").arg(field, QuotedForMessage(value.toString()), what));
+        QStringLiteral("“%1”的值%2不是%3。").arg(field, QuotedForMessage(value.toString()), what));
 }
 
 // Other programs read a text only up to its first NUL character: stored, it would come back cut short.
 void refuseNulCharacter(const QString& field, const QVariant& value) {
     if (value.typeId() == QMetaType::QString && value.toString().contains(QChar(u'\0')))
-        throw DatabaseError(QStringLiteral("“%1”中有空字符（NUL），没有保存。").arg(field));
+        throw DatabaseError(QStringLiteral("“%1”中有空字符（NUL）。").arg(field));
 }
 
 QVariant storedAmount(const QString& field, const QVariant& value) {
@@ -35,7 +35,7 @@ QVariant storedAmount(const QString& field, const QVariant& value) {
     if (IsNumericValue(value)) {
         const double number = value.toDouble();
         if (!std::isfinite(number))
-            throw DatabaseError(QStringLiteral("“%1”的值不是一个有限的数，没有保存。").arg(field));
+            throw DatabaseError(QStringLiteral("“%1”的值不是一个有限的数。").arg(field));
         cents = AmountCents(number);
         shown = ValueText(value);
     } else {
@@ -46,7 +46,7 @@ QVariant storedAmount(const QString& field, const QVariant& value) {
     // Never a rounded or zeroed stand-in: an amount that can't be held to the cent is not stored at all.
     if (!cents)
         throw DatabaseError(
-            QStringLiteral("“%1”的金额%2太大，超出了能精确到分保存的范围（最大 %3），没有保存。")
+            QStringLiteral("“%1”的金额%2太大，超出了能精确到分保存的范围（最大 %3）。")
                 .arg(field, QuotedForMessage(shown),
                      FormatNumberText(CentsToAmount(LargestAmountCents), MoneyFormat::Grouped2)));
     return CentsToAmount(*cents);

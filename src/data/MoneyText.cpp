@@ -137,11 +137,10 @@ std::optional<qint64> AmountCents(double value) {
 }
 
 qint64 RoundToCents(double value) {
-    if (!std::isfinite(value)) throw DatabaseError(QStringLiteral("金额不是一个有限的数，没有保存。"));
+    if (!std::isfinite(value)) throw DatabaseError(QStringLiteral("金额不是一个有限的数。"));
     const auto cents = AmountCents(value);
     if (!cents)
-        throw DatabaseError(
-            QStringLiteral("金额“%1”超出了能精确到分保存的范围，没有保存。").arg(ValueText(value)));
+        throw DatabaseError(QStringLiteral("金额“%1”超出了能精确到分保存的范围。").arg(ValueText(value)));
     return *cents;
 }
 

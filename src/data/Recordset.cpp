@@ -318,8 +318,7 @@ void Recordset::Update() {
         connection.execute(QStringLiteral("update %1 set %2 where %3")
                                .arg(QuotedName(table_), columns.join(QLatin1Char(',')), condition),
                            values);
-        if (connection.changes() != 1)
-            throw DatabaseError(QStringLiteral("这条记录已被修改或删除，修改没有保存。"));
+        if (connection.changes() != 1) throw DatabaseError(QStringLiteral("这条记录已被修改或删除。"));
     }
     for (int i = 0; i < FieldCount(); ++i)
         setCell(size_t(current_) * names_.size() + size_t(i), cellOf(buffer_[i]));
@@ -348,7 +347,7 @@ void Recordset::Delete() {
     QVariantList values;
     const QString condition = unchangedRecordCondition(values);
     connection.execute(QStringLiteral("delete from %1 where %2").arg(QuotedName(table_), condition), values);
-    if (connection.changes() != 1) throw DatabaseError(QStringLiteral("这条记录已被修改或删除，没有删除。"));
+    if (connection.changes() != 1) throw DatabaseError(QStringLiteral("这条记录已被修改或删除。"));
     editing_ = false;
     ids_.erase(ids_.begin() + current_);
     eraseCells(size_t(cells), names_.size());

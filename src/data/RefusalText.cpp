@@ -17,6 +17,5 @@ QString QuotedForMessage(const QString& value) {
 QString TellUndone(const QString& reason, UndoneAction action, const QString& kept, const QString& subject) {
     const QString undone =
         action == UndoneAction::Save ? QStringLiteral("没有保存") : QStringLiteral("没有删除");
-    if (reason.contains(undone)) return reason + QLatin1Char('\n') + kept;
     return QStringLiteral("%1\n%2%3，%4").arg(reason, subject, undone, kept);
 }

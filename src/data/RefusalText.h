@@ -10,7 +10,8 @@ QString QuotedForMessage(const QString& value);
 enum class UndoneAction { Save, Delete };
 
 // A failure as the user is told it: the reason, then what became of the action ("没有保存" or "没有删除",
-// after the subject when one is given) and what stays as it was. A reason that already says the action
-// was not done (a value refused before any write) is not followed by the same words again.
+// after the subject when one is given) and what stays as it was. The reason names only the cause: the
+// same reason (a total past its range, a value that can't be stored) stops a save and a delete alike,
+// and only the command knows which of them it was.
 QString TellUndone(const QString& reason, UndoneAction action, const QString& kept,
                    const QString& subject = QString());

@@ -34,9 +34,7 @@
 namespace {
 
 const QString ChooseLoan = QStringLiteral("请选择需要还款的借款记录。");
-// A delete refused for its loan tells only of the delete: nothing was being saved.
-const QString LoanChangedNotDeleted =
-    QStringLiteral("这笔借款已被修改或删除，还款没有删除；请重新打开后再操作。");
+const QString LoanChanged = QStringLiteral("这笔借款已被修改或删除，请重新打开后再操作。");
 
 // The loan's cells the grid saves, in the order of the booking's reads below.
 enum SavedLoanValue { SavedAccount = 1, SavedAmount = 3 };
@@ -220,7 +218,7 @@ bool LoanTab::DeleteRepayment() {
                           repayment.Value(tables.repayments.field(RepaymentAmountField)));
         Recordset loan = LoanRecord(Database::ofProgramFolder(), tables.loans, repaymentsLoan_);
         if (loanRow < 1 || loan.RecordCount() != 1 || !RowShowsRecord(*Loans, loanRow, loan))
-            throw DatabaseError(LoanChangedNotDeleted);
+            throw DatabaseError(LoanChanged);
         RewriteRepaidAmounts(tables, loan, repayment.RecordId());
         rewrittenLoan = loan;
     };

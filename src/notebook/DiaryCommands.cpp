@@ -90,11 +90,6 @@ bool DiaryTab::SaveDiaryEntry() {
     try {
         StoredValue(FieldKind::Text, QStringLiteral("标题"), title);
         StoredValue(FieldKind::Text, QStringLiteral("正文"), body);
-    } catch (const DatabaseError& error) {
-        ShowCommandNotice(error.message());
-        return false;
-    }
-    try {
         carryEntry(1, StoreDiaryEntry(Database::ofProgramFolder(), date, title, body));
     } catch (const DatabaseError& error) {
         ShowCommandNotice(

@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int SaveCommand = 20;
+const QString ScheduleKept = QStringLiteral("日程表保持原样。");
 
 const CommandButtonRow<ScheduleTab> Commands[] = {
     {.family = CommandFamily::Image7,
@@ -127,7 +128,7 @@ bool ScheduleTab::SaveScheduleItem() {
             StoredValue(FieldKind::Text, QStringLiteral("时间"), date);
             StoredValue(FieldKind::Text, QStringLiteral("日程内容"), content);
         } catch (const DatabaseError& error) {
-            refusal = error.message();
+            refusal = TellUndone(error.message(), UndoneAction::Save, ScheduleKept);
         }
     }
     if (!refusal.isEmpty()) {
@@ -137,8 +138,7 @@ bool ScheduleTab::SaveScheduleItem() {
     try {
         AddScheduleItem(Database::ofProgramFolder(), date, content);
     } catch (const DatabaseError& error) {
-        ShowCommandNotice(
-            TellUndone(error.message(), UndoneAction::Save, QStringLiteral("日程表保持原样。")));
+        ShowCommandNotice(TellUndone(error.message(), UndoneAction::Save, ScheduleKept));
         return false;
     }
     fillList(QStringLiteral("事项日期"), QStringLiteral("事项内容"));

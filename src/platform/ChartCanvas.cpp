@@ -207,10 +207,6 @@ QString ChartCanvas::NumberText(double number) {
     return (number < 0 ? QString() : QStringLiteral(" ")) + QString::number(number, 'g', 15);
 }
 
-void ChartCanvas::PrintNumber(QPointF topLeft, double number) {
-    Print(topLeft, NumberText(number));
-}
-
 void ChartCanvas::paintEvent(QPaintEvent*) {
     ensureSurface();
     QPainter painter(this);

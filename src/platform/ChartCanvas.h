@@ -58,8 +58,7 @@ public:
     // Text with its top-left corner at the point, always upright on the screen, in the box's font
     // unless given one.
     void Print(QPointF topLeft, const QString& text, std::optional<QFont> font = std::nullopt);
-    // A number printed as a number gets a blank in front of it, in the place of a sign.
-    void PrintNumber(QPointF topLeft, double number);
+    // A number is written with a blank in front of it, in the place of a sign.
     static QString NumberText(double number);
 
     const std::vector<Drawn>& drawn() const { return drawn_; }

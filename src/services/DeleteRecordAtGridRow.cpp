@@ -48,9 +48,7 @@ GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, const Database& datab
         records.Delete();
         scope.commit();
     } catch (const DatabaseError& error) {
-        refuse(error.message() == RecordChanged
-                   ? RecordChanged
-                   : TellUndone(error.message(), UndoneAction::Delete, QStringLiteral("记录保持原样。")));
+        refuse(TellUndone(error.message(), UndoneAction::Delete, QStringLiteral("记录保持原样。")));
         return GridDeleteOutcome::Refused;
     }
     RemoveDeletedRow(grid, row, options.editor);

@@ -134,11 +134,6 @@ void TotalsRow(const GridControl& list, GridControl& totals, const GridLayout& l
     FitTotalsRow(totals);
 }
 
-void AlignTotalsRow(const GridControl& list, GridControl& totals, const GridLayout& listLayout) {
-    layOutTotalsColumns(list, totals, listLayout);
-    FitTotalsRow(totals);
-}
-
 void LayOutTotalsRowUnder(const GridControl& list, GridControl& totals, int columns) {
     totals.setRows(2);
     totals.setCols(columns);

@@ -63,9 +63,6 @@ void FormatMoneyColumn(GridControl& grid, int column, const QString& pattern);
 // and the texts from column 2 on, each given the room it needs (FitTotalsRow).
 void TotalsRow(const GridControl& list, GridControl& totals, const GridLayout& listLayout,
                const QStringList& texts);
-// Lays the totals grid's columns out again, its texts kept, under a list just laid out anew, so that
-// they keep standing under the list's columns.
-void AlignTotalsRow(const GridControl& list, GridControl& totals, const GridLayout& listLayout);
 
 // Lays a totals grid of that many columns, the selector column included, under the list: two rows of
 // 300 twips of which it shows the first, a 200-twip selector column and the list's left edge. The data

@@ -217,19 +217,20 @@ TEST_F(EntryEditorTest, ARefusalNamesTheBoxAsThePanelShowsItAndQuotesAtMostForty
         QString typed;
         QString told;
     };
+    const QString notSaved = u("\n这一笔没有保存，记录和账户金额都保持原样。");
     const std::vector<Case> cases = {
         {"income date", IncomeSide(), DateBox, u("2024-13-45"),
-         u("“日期”的值“2024-13-45”不是有效的日期，没有保存。")},
-        {"expense date", ExpenseSide(), DateBox, u("明天"), u("“时间”的值“明天”不是有效的日期，没有保存。")},
+         u("“日期”的值“2024-13-45”不是有效的日期。") + notSaved},
+        {"expense date", ExpenseSide(), DateBox, u("明天"), u("“时间”的值“明天”不是有效的日期。") + notSaved},
         {"an amount that names no number", IncomeSide(), AmountBox, u("十元"),
-         u("“金额”的值“十元”不是有效的金额，没有保存。")},
+         u("“金额”的值“十元”不是有效的金额。") + notSaved},
         {"a whole page of text", IncomeSide(), AmountBox, longAmount,
-         u("“金额”的值“%1…”不是有效的金额，没有保存。").arg(QString(40, QLatin1Char('9')))},
+         u("“金额”的值“%1…”不是有效的金额。").arg(QString(40, QLatin1Char('9'))) + notSaved},
         // Other programs would read the text only up to the NUL character.
         {"a NUL character in the note", IncomeSide(), NoteBox, QStringLiteral("备\0注"),
-         u("“备注”中有空字符（NUL），没有保存。")},
+         u("“备注”中有空字符（NUL）。") + notSaved},
         {"a NUL character in the account", ExpenseSide(), AccountBox, QStringLiteral("A\0B"),
-         u("“账户”中有空字符（NUL），没有保存。")},
+         u("“账户”中有空字符（NUL）。") + notSaved},
     };
     account("A", 1000);
     entry("2024-3-2", "奖金", 100, "A");
@@ -352,7 +353,7 @@ TEST_F(EntryEditorTest, ADeleteTakesNoRecordThatCameToHoldTheShownOnesIdentity) 
     const QStringList before = TableText(Income);
     const DeleteOutcome outcome = editor.Delete();
     EXPECT_EQ(outcome.kind, DeleteOutcome::Kind::Refused);
-    EXPECT_EQ(outcome.message, u("这条记录已被修改或删除，没有删除。\n记录和账户金额都保持原样。"));
+    EXPECT_EQ(outcome.message, u("这条记录已被修改或删除。\n这一笔没有删除，记录和账户金额都保持原样。"));
     EXPECT_EQ(TableText(Income), before);
     EXPECT_EQ(IncomeTotal(u("A")), u("1000"));
     EXPECT_EQ(heldRows(adodc1.Recordset()), before);

@@ -187,7 +187,9 @@ TEST(AccountTotals, ATotalBeyondWhatIsHeldToTheCentIsRefusedBeforeAnyWrite) {
         } catch (const DatabaseError& error) {
             EXPECT_TRUE(error.message().startsWith(c.named)) << error.message().toStdString();
             EXPECT_LT(error.message().size(), 120);
-            EXPECT_EQ(error.message().count(QStringLiteral("没有保存")), 1);
+            // Only the cause: a save and a delete meet it alike, and each tells its own outcome.
+            EXPECT_TRUE(error.message().endsWith(QStringLiteral("（最大 70,368,744,177,664.00）。")))
+                << error.message().toStdString();
         }
     }
     EXPECT_EQ(tableRows(QStringLiteral("账户表")), before);

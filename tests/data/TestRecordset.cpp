@@ -260,8 +260,8 @@ TEST_F(RecordsetTest, ARowWhoseRecordIdWasGivenToANewRecordNeitherChangesNorDele
         {"the same name in other letter case", QStringLiteral("BANK"), 1},
         {"the same name, an amount one cent apart", QStringLiteral("Bank"), 1.01},
     };
-    const QString changed = QStringLiteral("这条记录已被修改或删除，修改没有保存。");
-    const QString notDeleted = QStringLiteral("这条记录已被修改或删除，没有删除。");
+    // The command that met it tells whether it saved or deleted nothing.
+    const QString changed = QStringLiteral("这条记录已被修改或删除。");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (Recordset& all = open(QStringLiteral("账户表")); !all.IsEOF(); all.MoveNext())
@@ -292,7 +292,7 @@ TEST_F(RecordsetTest, ARowWhoseRecordIdWasGivenToANewRecordNeitherChangesNorDele
             old.Delete();
             ADD_FAILURE() << "deleted";
         } catch (const DatabaseError& error) {
-            EXPECT_EQ(error.message(), notDeleted);
+            EXPECT_EQ(error.message(), changed);
         }
         Recordset& left = open(QStringLiteral("账户表"));
         ASSERT_EQ(left.RecordCount(), 2);
@@ -328,8 +328,8 @@ TEST_F(RecordsetTest, ARowStillHoldingWhatWasReadIsChangedAgainAndAgain) {
 // a record still holding it is changed and deleted, and one whose value went to another that merely
 // reads the same (a blob for a text of its bytes, other bytes that decode alike) is left alone.
 TEST_F(RecordsetTest, ARecordIsRecognisedByWhatItStoresNotByTheTextItReadsAs) {
-    const QString changed = QStringLiteral("这条记录已被修改或删除，修改没有保存。");
-    const QString notDeleted = QStringLiteral("这条记录已被修改或删除，没有删除。");
+    // The command that met it tells whether it saved or deleted nothing.
+    const QString changed = QStringLiteral("这条记录已被修改或删除。");
     const struct {
         const char* what;
         const char* field;
@@ -382,7 +382,7 @@ TEST_F(RecordsetTest, ARecordIsRecognisedByWhatItStoresNotByTheTextItReadsAs) {
             rs.Delete();
             ADD_FAILURE() << "deleted";
         } catch (const DatabaseError& error) {
-            EXPECT_EQ(error.message(), notDeleted);
+            EXPECT_EQ(error.message(), changed);
         }
         Recordset& left = open(QStringLiteral("账户表"));
         ASSERT_EQ(left.RecordCount(), 1);

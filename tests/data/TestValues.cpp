@@ -111,16 +111,15 @@ TEST(StoredValues, ARefusalQuotesAtMostTheFirstFortyCharactersOfTheValue) {
         QString told;
     } cases[] = {
         {FieldKind::Amount, QString(20000, QLatin1Char('x')),
-         QStringLiteral("“字段”的值“%1…”不是有效的金额，没有保存。").arg(QString(40, QLatin1Char('x')))},
+         QStringLiteral("“字段”的值“%1…”不是有效的金额。").arg(QString(40, QLatin1Char('x')))},
         {FieldKind::Date, QString(40, QChar(u'日')),
-         QStringLiteral("“字段”的值“%1”不是有效的日期，没有保存。").arg(QString(40, QChar(u'日')))},
+         QStringLiteral("“字段”的值“%1”不是有效的日期。").arg(QString(40, QChar(u'日')))},
         {FieldKind::Amount, QString(20000, QLatin1Char('9')),
-         QStringLiteral(
-             "“字段”的金额“%1…”太大，超出了能精确到分保存的范围（最大 70,368,744,177,664.00），没有保存。")
+         QStringLiteral("“字段”的金额“%1…”太大，超出了能精确到分保存的范围（最大 70,368,744,177,664.00）。")
              .arg(QString(40, QLatin1Char('9')))},
         // A character outside the basic plane is never cut in half.
         {FieldKind::WholeNumber, QString(39, QLatin1Char('1')) + QStringLiteral("😀尾"),
-         QStringLiteral("“字段”的值“%1…”不是整数，没有保存。").arg(QString(39, QLatin1Char('1')))},
+         QStringLiteral("“字段”的值“%1…”不是整数。").arg(QString(39, QLatin1Char('1')))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told.toStdString());
@@ -141,7 +140,7 @@ TEST(StoredValues, TextHoldingANulCharacterIsRefusedForEveryKind) {
             StoredValue(kind, QStringLiteral("备注"), withNul);
             ADD_FAILURE() << "accepted";
         } catch (const DatabaseError& error) {
-            EXPECT_EQ(error.message(), QStringLiteral("“备注”中有空字符（NUL），没有保存。"));
+            EXPECT_EQ(error.message(), QStringLiteral("“备注”中有空字符（NUL）。"));
         }
     }
     EXPECT_EQ(StoredValue(FieldKind::Text, QStringLiteral("备注"), QStringLiteral("现金")),

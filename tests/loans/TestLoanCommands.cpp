@@ -601,7 +601,7 @@ TEST(LoanCommands, ACommandOnALoanChangedElsewhereIsRefusedAndChangesNothing) {
              shown.press(DeleteRepayment);
          },
          {u("确定要删除当前记录吗？"),
-          u("这笔借款已被修改或删除，还款没有删除；请重新打开后再操作。\n记录保持原样。")},
+          u("这笔借款已被修改或删除，请重新打开后再操作。\n没有删除，记录保持原样。")},
          {u("100")}},
     };
     for (const Twin& twin : Twins) {

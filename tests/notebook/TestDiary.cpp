@@ -270,9 +270,10 @@ TEST_F(DiaryTest, ATextThatCannotBeStoredRefusesTheSaveNamingItsBox) {
         QString told;
     };
     const Case cases[] = {
-        {"in the title", QStringLiteral("周\0末"), u("正文"), u("“标题”中有空字符（NUL），没有保存。")},
+        {"in the title", QStringLiteral("周\0末"), u("正文"),
+         u("“标题”中有空字符（NUL）。\n没有保存，日记表保持原样。")},
         {"in the body", u("周末"), QStringLiteral("第一行\0第二行"),
-         u("“正文”中有空字符（NUL），没有保存。")},
+         u("“正文”中有空字符（NUL）。\n没有保存，日记表保持原样。")},
     };
     openOn({2026, 4, 15});
     for (const Case& c : cases) {

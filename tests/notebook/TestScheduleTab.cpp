@@ -90,8 +90,9 @@ TEST(ScheduleTab, ASaveWithAnEmptyOrUnstorableBoxNamesItAndStoresNothing) {
         {u(""), u("买菜"), u("请填写时间，日程没有保存。")},
         {u("2026-3-5"), u(""), u("请填写日程内容，日程没有保存。")},
         {u(""), u(""), u("请填写时间，日程没有保存。")},
-        {u("2026-3-5"), QStringLiteral("买\0菜"), u("“日程内容”中有空字符（NUL），没有保存。")},
-        {QStringLiteral("下周\0一"), u("买菜"), u("“时间”中有空字符（NUL），没有保存。")},
+        {u("2026-3-5"), QStringLiteral("买\0菜"),
+         u("“日程内容”中有空字符（NUL）。\n没有保存，日程表保持原样。")},
+        {QStringLiteral("下周\0一"), u("买菜"), u("“时间”中有空字符（NUL）。\n没有保存，日程表保持原样。")},
     };
     for (const Case& c : cases) {
         ScriptedMessages messages;

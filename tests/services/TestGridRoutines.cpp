@@ -332,25 +332,6 @@ TEST_F(GridRoutines, ATotalsTextTakesTheRoomItNeedsFromTheNearestColumnsThatSpar
     }
 }
 
-// A rebuild lays the list out with other widths; the totals row follows it and keeps its texts.
-TEST_F(GridRoutines, ATotalsRowAlignedAgainFollowsTheListLaidOutAnew) {
-    GridControl totals(&page);
-    grid.Move(360, 600, 12735, 4500);
-    totals.Move(360, 5100, 12735, 300);
-    SetupGrid(grid, EntryLayout);
-    TotalsRow(grid, totals, EntryLayout, {"3天(次)记录", "收入项数：2", "成员总数：2", "￥1,234.5元"});
-
-    GridLayout rebuilt = EntryLayout;
-    rebuilt.widths = ColumnWidths::Listed({600, 1200, 1200, 1200, 1200, 1200}, 7000);
-    SetupGrid(grid, rebuilt);
-    AlignTotalsRow(grid, totals, rebuilt);
-    for (int j = 0; j <= 7; ++j)
-        EXPECT_EQ(totals.ColWidth(j), grid.ColWidth(j)) << j;
-    EXPECT_EQ(rowTexts(totals, 0, 0),
-              QStringList({"", "总计:", "3天(次)记录", "收入项数：2", "成员总数：2", "￥1,234.5元", "", ""}));
-    EXPECT_EQ(totals.Width(), grid.Width());
-}
-
 TEST_F(GridRoutines, SelectingARowMakesExactlyItsRecordCurrentHoweverTheTableChangedSince) {
     for (int i = 1; i <= 5; ++i)
         addIncome(QStringLiteral("2024-3-%1").arg(i), QStringLiteral("项目%1").arg(i), i * 100);

@@ -762,7 +762,20 @@ TEST(LoginWindow, AStartPutsBackTheOldFileACrashedRestoreLeftAndThenClearsWhatIt
         bool databaseInPlace;
         std::vector<OldFile> oldFiles;
         QStringList told;
+        // In the program folder, and in the folder "账簿" where "qsb.dll" links to the file "账簿.db" there.
         QStringList namesAfter;
+        // Whether "qsb.dll" is a link to "账簿/账簿.db" in another folder: what a restore left, it left
+        // beside that file, named after it, and the user's own files lie there too.
+        bool linked = false;
+    };
+    // The names of the linked case, where every file but the program folder's two lies beside "账簿.db".
+    const auto linkedNames = [](const QStringList& names) {
+        QStringList linked{QStringLiteral("qsb.dll"), QStringLiteral("systempoint.dll")};
+        for (const QString& name : names)
+            if (name != QStringLiteral("systempoint.dll"))
+                linked << QStringLiteral("账簿/") +
+                              QString(name).replace(QStringLiteral("qsb.dll"), QStringLiteral("账簿.db"));
+        return linked;
     };
     const Case cases[] = {
         {"moved aside, its copy not yet in place",
@@ -793,11 +806,32 @@ TEST(LoginWindow, AStartPutsBackTheOldFileACrashedRestoreLeftAndThenClearsWhatIt
          {{early, Old::CutAtAPageBoundary, 1}},
          {missing},
          notPutBack + QStringList{early}},
+        {"qsb.dll a link, the copy in place, the old file not yet removed",
+         true,
+         {{early, Old::Whole, 1}},
+         {},
+         linkedNames(healthy),
+         true},
+        // The old file is named by its path: it lies outside the program folder.
+        {"qsb.dll a link, the file it links to moved aside",
+         false,
+         {{early, Old::Whole, 1}},
+         {putBack(QStringLiteral("账簿/.账簿.db.suiying-old-0a1b2c3d4e5f"))},
+         linkedNames(healthy),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestProgramFolder folder;
         folder.addArtwork();
+        QTemporaryDir elsewhere;
+        const QString linkedFolder = elsewhere.filePath(QStringLiteral("账簿"));
+        // Where a restore puts, and the user keeps, the files named after the database file.
+        const auto beside = [&](const QString& name) -> QString {
+            if (!c.linked) return folder.file(name);
+            return linkedFolder + QLatin1Char('/') +
+                   QString(name).replace(QStringLiteral("qsb.dll"), QStringLiteral("账簿.db"));
+        };
         Connection::closeAll();
         const QByteArray withoutTheEntry = FileBytes(folder.databasePath());
         Connection::of(folder.databasePath())
@@ -807,34 +841,45 @@ TEST(LoginWindow, AStartPutsBackTheOldFileACrashedRestoreLeftAndThenClearsWhatIt
         const QByteArray records = FileBytes(folder.databasePath());
         const int pageSize = (uchar(records[16]) << 8) | uchar(records[17]);
         ASSERT_GE(records.size(), 4 * pageSize);
+        if (c.linked) {
+            ASSERT_TRUE(QDir().mkpath(linkedFolder));
+            ASSERT_TRUE(QFile::rename(folder.databasePath(), beside(QStringLiteral("qsb.dll"))));
+            ASSERT_TRUE(QFile::link(beside(QStringLiteral("qsb.dll")), folder.databasePath()));
+        }
         for (const OldFile& old : c.oldFiles) {
             const QByteArray content[] = {records, withoutTheEntry, records.left(records.size() / 2 + 100),
                                           records.left(records.size() / pageSize / 2 * pageSize)};
-            WriteFileBytes(folder.file(old.name), content[int(old.content)]);
-            QFile file(folder.file(old.name));
+            WriteFileBytes(beside(old.name), content[int(old.content)]);
+            QFile file(beside(old.name));
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
             file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * old.minutesAgo),
                              QFileDevice::FileModificationTime);
         }
-        if (!c.databaseInPlace) QFile::remove(folder.databasePath());
-        WriteFileBytes(folder.file(copies[0]), records);
-        WriteFileBytes(folder.file(copies[1]), QByteArray("journal"));
+        if (!c.databaseInPlace) QFile::remove(beside(QStringLiteral("qsb.dll")));
+        WriteFileBytes(beside(copies[0]), records);
+        WriteFileBytes(beside(copies[1]), QByteArray("journal"));
         for (const QString& name : usersOwn)
-            WriteFileBytes(folder.file(name), records);
+            WriteFileBytes(beside(name), records);
         ScriptedMessages messages;
         RealStart start;
 
-        EXPECT_EQ(messages.texts(), c.told);
+        QStringList told = c.told;
+        told.replaceInStrings(QStringLiteral("“账簿/"),
+                              QStringLiteral("“%1/").arg(QDir::toNativeSeparators(linkedFolder)));
+        EXPECT_EQ(messages.texts(), told);
         // The database files and what lay beside them; the artwork aside.
-        QStringList names = QDir(folder.path())
-                                .entryList(QDir::Files | QDir::Hidden)
-                                .filter(QRegularExpression(QStringLiteral("qsb\\.dll|systempoint\\.dll")));
+        const QRegularExpression ofTheDatabase(QStringLiteral("qsb\\.dll|systempoint\\.dll|账簿\\.db"));
+        QStringList names = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(ofTheDatabase);
+        if (c.linked)
+            for (const QString& name :
+                 QDir(linkedFolder).entryList(QDir::Files | QDir::Hidden).filter(ofTheDatabase))
+                names << QStringLiteral("账簿/") + name;
         QStringList expected = c.namesAfter;
         names.sort();
         expected.sort();
         EXPECT_EQ(names, expected);
         for (const QString& name : usersOwn)
-            EXPECT_EQ(FileBytes(folder.file(name)), records) << name.toStdString();
+            EXPECT_EQ(FileBytes(beside(name)), records) << name.toStdString();
         for (const ScriptedMessages::Shown& box : messages.shown())
             EXPECT_EQ(box.icon, MessageIcon::Warning);
         if (c.told == QStringList{missing}) continue;

@@ -1,0 +1,212 @@
+#include "ShownPages.h"
+#include "accounts/AccountsPage.h"
+#include "accounts/TransfersTab.h"
+#include "bookkeeping/BookkeepingPage.h"
+#include "bookkeeping/EntrySide.h"
+#include "data/Connection.h"
+#include "data/Database.h"
+#include "data/MoneyText.h"
+#include "data/ProgramFolder.h"
+#include "loans/LoanTab.h"
+#include "loans/LoansPage.h"
+#include "platform/GridControl.h"
+#include "support/PrintQString.h"
+#include "support/ScriptedMessages.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <array>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A refused command tells what became of itself, and of nothing else: a delete that can't be done says
+// it deleted nothing, a save that can't be done says it saved nothing, whatever the reason.
+
+namespace {
+
+const double Largest = CentsToAmount(LargestAmountCents);
+const QString PastLargest = u("将超出能精确到分保存的范围（最大 70,368,744,177,664.00）。");
+const QString GridQuestion = u("确定要删除当前记录吗？");
+const QString EntryNotSaved = u("\n这一笔没有保存，记录和账户金额都保持原样。");
+const QString EntryNotDeleted = u("\n这一笔没有删除，记录和账户金额都保持原样。");
+const QString GridNotSaved = u("\n没有保存，表中的记录保持原样。");
+const QString GridNotDeleted = u("\n没有删除，记录保持原样。");
+
+void account(const char* name, const char* total, double amount) {
+    AddRow(u("账户表"), {{"账户名称", u(name)}, {"初始金额", 0}, {total, amount}});
+}
+
+void income(const QVariant& amount) {
+    AddRow(u("收入表"), {{"时间", u("2026-03-02")},
+                         {"项目", u("奖金")},
+                         {"金额", amount},
+                         {"账户", u("现金")},
+                         {"项目大类", u("工资")}});
+}
+
+// What another program may leave in a file: SQL, as it stores it, past the program's own checks.
+void storedElsewhere(const QString& sql) {
+    Connection::of(ProgramFolder::file(DatabaseFileName)).execute(sql);
+}
+
+QStringList everyTable() {
+    QStringList rows;
+    for (const char* table : {"收入表", "支出表", "账户表", "转账表", "借入表", "借入还款表"})
+        rows << u(table) << TableText(u(table));
+    return rows;
+}
+
+BookkeepingPage& bookkeeping(ShownPage& shown) {
+    return pageOf<BookkeepingPage>(shown);
+}
+
+// The income tab's 增加 .. 保存 are its captions from 10 on.
+void clickIncomeCommand(ShownPage& shown, int command) {
+    QTest::mouseClick(bookkeeping(shown).Label24[10 + command], Qt::LeftButton);
+}
+
+void clickGridButton(ShownPage& shown, const GridButtons& buttons, GridButton button) {
+    QTest::mouseClick(captionOf(shown, buttons, button), Qt::LeftButton);
+}
+
+} // namespace
+
+TEST(RefusalOutcomes, ARefusedSaveOrDeleteTellsOnlyWhatBecameOfItself) {
+    enum EntryCommand { AddEntry, EditEntry, DeleteEntry, SaveEntry };
+    const auto incomeTab = opened(1, &BookkeepingPage::ShowBookkeepingPage);
+    const auto transfersTab = opened(3, &AccountsPage::ShowAccountsPage, &AccountsPage::ShowTransfersTab);
+    const auto borrowingTab = opened(4, &LoansPage::ShowLoansPage);
+    const auto saveIncome = [](ShownPage& shown) {
+        clickIncomeCommand(shown, AddEntry);
+        const std::array<const char*, 6> typed = {"2026-3-5", "奖金", "", "0.01", "现金", ""};
+        for (int box = 0; box < 6; ++box)
+            bookkeeping(shown).Income.boxes[size_t(box)]->setText(u(typed[size_t(box)]));
+        clickIncomeCommand(shown, SaveEntry);
+    };
+    // The tab opens on its first entry.
+    const auto deleteIncome = [](ShownPage& shown) { clickIncomeCommand(shown, DeleteEntry); };
+    const GridButtons transferButtons = image6(16, 31);
+    const GridButtons repaymentButtons = image6(23, 38);
+
+    struct Case {
+        const char* what;
+        std::function<void()> records;
+        std::function<std::unique_ptr<ShownPage>()> open;
+        std::function<void(ShownPage&)> command;
+        bool asksFirst;
+        QStringList said;
+    };
+    const Case cases[] = {
+        {"an entry saved past the largest total",
+         [] { account("现金", "收入金额", Largest); },
+         incomeTab,
+         saveIncome,
+         false,
+         {u("账户“现金”的收入金额") + PastLargest + EntryNotSaved}},
+        {"an entry deleted past the largest total",
+         [] {
+             account("现金", "收入金额", -Largest);
+             income(0.01);
+         },
+         incomeTab,
+         deleteIncome,
+         true,
+         {u("是否删除当前记录？"), u("账户“现金”的收入金额") + PastLargest + EntryNotDeleted}},
+        // The account's row is written anew with the total it moves to, each field as it is stored.
+        {"an entry deleted from an account whose opening amount names no number",
+         [] {
+             account("现金", "收入金额", 10);
+             income(10);
+             storedElsewhere(u("update 账户表 set 初始金额 = 'abc'"));
+         },
+         incomeTab,
+         deleteIncome,
+         true,
+         {u("是否删除当前记录？"), u("“初始金额”的值“abc”不是有效的金额。") + EntryNotDeleted}},
+        {"an entry deleted whose amount can't be held to the cent",
+         [] {
+             account("现金", "收入金额", 10);
+             income(10);
+             storedElsewhere(u("update 收入表 set 金额 = 1e20"));
+         },
+         incomeTab,
+         deleteIncome,
+         true,
+         {u("是否删除当前记录？"),
+          u("金额“100000000000000000000”超出了能精确到分保存的范围。") + EntryNotDeleted}},
+        {"a transfer saved past the largest total",
+         [] {
+             account("现金", "转账金额", 0);
+             account("银行", "转账金额", Largest);
+         },
+         transfersTab,
+         [&](ShownPage& shown) {
+             clickGridButton(shown, transferButtons, Add);
+             GridControl& grid = *pageOf<AccountsPage>(shown).Transfers->MS20;
+             const std::array<const char*, 4> typed = {"现金", "银行", "1", "2026-3-5"};
+             for (int column = 1; column <= 4; ++column)
+                 grid.setTextMatrix(grid.Rows() - 1, column, u(typed[size_t(column - 1)]));
+             clickGridButton(shown, transferButtons, Save);
+         },
+         false,
+         {u("账户“银行”的转账金额") + PastLargest + GridNotSaved}},
+        {"a transfer deleted past the largest total",
+         [] {
+             account("现金", "转账金额", Largest);
+             account("银行", "转账金额", 1);
+             AddRow(u("转账表"), {{"转出账户", u("现金")},
+                                  {"转入账户", u("银行")},
+                                  {"转账金额", 1},
+                                  {"转账时间", u("2026-03-05")},
+                                  {"区别", 1}});
+         },
+         transfersTab,
+         [&](ShownPage& shown) {
+             PageUnderTest<AccountsPage>::clickCell(*pageOf<AccountsPage>(shown).Transfers->MS20, 1, 5);
+             clickGridButton(shown, transferButtons, Delete);
+         },
+         true,
+         {GridQuestion, u("账户“现金”的转账金额") + PastLargest + GridNotDeleted}},
+        {"a repayment deleted past the largest total",
+         [] {
+             account("现金", "还款金额", Largest - 50);
+             AddRow(u("借入表"), {{"时间", u("2026-01-05")},
+                                  {"账户", u("现金")},
+                                  {"借款金额", 500},
+                                  {"已还款", 100},
+                                  {"剩余金额", 400},
+                                  {"区别", 1},
+                                  {"区别1", u("2026-01-05 10:00:01")}});
+             AddRow(u("借入还款表"), {{"还款日期", u("2026-02-01")},
+                                      {"还款账户", u("现金")},
+                                      {"还款金额", 100},
+                                      {"保存", true},
+                                      {"区别", 1},
+                                      {"区别1", u("2026-01-05 10:00:01")}});
+         },
+         borrowingTab,
+         [&](ShownPage& shown) {
+             LoanTab& tab = *pageOf<LoansPage>(shown).Borrowing;
+             PageUnderTest<LoansPage>::clickCell(*tab.Loans, 1, 5);
+             PageUnderTest<LoansPage>::clickCell(*tab.Repayments, 1, 5);
+             clickGridButton(shown, repaymentButtons, Delete);
+         },
+         true,
+         {GridQuestion, u("账户“现金”的还款金额") + PastLargest + GridNotDeleted}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        c.records();
+        const QStringList before = everyTable();
+        std::unique_ptr<ShownPage> shown = c.open();
+        ScriptedMessages messages;
+        if (c.asksFirst) messages.answerYes();
+        c.command(*shown);
+        EXPECT_EQ(messages.texts(), c.said);
+        EXPECT_EQ(everyTable(), before);
+    }
+}
