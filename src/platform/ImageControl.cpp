@@ -24,6 +24,12 @@ void ImageControl::clearFace() {
     update();
 }
 
+void ImageControl::setDesignedFace(const QPixmap& picture) {
+    faceName_.clear();
+    face_ = picture;
+    update();
+}
+
 void ImageControl::setStretch(bool stretch) {
     stretch_ = stretch;
     update();

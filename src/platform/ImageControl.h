@@ -19,8 +19,10 @@ public:
     bool setFace(const QString& fileName);
     // No picture at all, so that whatever lies under the control shows through.
     void clearFace();
+    // A picture built into the program rather than read from the program folder.
+    void setDesignedFace(const QPixmap& picture);
     // The name last set, kept even when its file could not be read, so that the face a window chose is
-    // known without the artwork; empty after clearFace.
+    // known without the artwork; empty after clearFace and while a built-in picture shows.
     QString faceName() const { return faceName_; }
     // Whether the control shows a picture.
     bool hasFace() const { return !face_.isNull(); }

@@ -30,38 +30,37 @@ QFont HeaderFont() {
 } // namespace
 
 DatePickerDialog::DatePickerDialog(PickerOpenFlagSet& flags, QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::WindowDoesNotAcceptFocus),
-      flags_(flags), layout_(MonthLayout::Load(Clock::today())) {
+    : TitledWindow(owner, 3345, 2385, Qt::WindowDoesNotAcceptFocus), flags_(flags),
+      layout_(MonthLayout::Load(Clock::today())) {
     // The calendar is worked with the mouse alone. The activation and the keyboard stay with the main
     // window, so the user can go on typing into the box, and a click on the main window's controls does
     // not hand the activation back and forth.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("日期"));
-    resize(PixelsFromTwips(3345), PixelsFromTwips(2385));
     setFont(ProgramFont(QStringLiteral("宋体"), 9));
     QPalette white = palette();
     white.setColor(QPalette::Window, DayCellGround(false));
     setPalette(white);
     setAutoFillBackground(true);
 
-    Command2 = new QPushButton(QStringLiteral("<"), this);
+    QWidget* client = clientArea();
+    Command2 = new QPushButton(QStringLiteral("<"), client);
     PlaceInTwips(Command2, 120, 120, 255, 255);
     connect(Command2, &QPushButton::clicked, this, &DatePickerDialog::ShowPreviousMonth);
-    Command1 = new QPushButton(QStringLiteral(">"), this);
+    Command1 = new QPushButton(QStringLiteral(">"), client);
     PlaceInTwips(Command1, 2880, 120, 255, 255);
     connect(Command1, &QPushButton::clicked, this, &DatePickerDialog::ShowNextMonth);
 
-    Label1 = new CaptionLabel(0, this);
+    Label1 = new CaptionLabel(0, client);
     PlaceInTwips(Label1, 1080, 120, 1815, 375);
-    Label2 = new CaptionLabel(0, this);
+    Label2 = new CaptionLabel(0, client);
     Label2->setFont(HeaderFont());
     Label2->setWordWrap(false);
     Label2->setText(QStringLiteral(" 日  一  二 三  四 五  六"));
     PlaceInTwips(Label2, 360, 480, 2655, 375);
 
     for (int index = 0; index < MonthLayout::CellCount; ++index) {
-        auto* cell = new CaptionLabel(index, this);
+        auto* cell = new CaptionLabel(index, client);
         const int row = index / 7;
         const int column = index % 7;
         PlaceInTwips(cell, 480 + 360 * column, 840 + 240 * row, 255, 255);

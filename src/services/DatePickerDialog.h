@@ -2,9 +2,8 @@
 
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
+#include "platform/TitledWindow.h"
 #include "services/MonthLayout.h"
-
-#include <QWidget>
 
 class PickerOpenFlagSet;
 class QPushButton;
@@ -15,7 +14,7 @@ class QPushButton;
 //
 // While it shows, Escape closes it as its close box does, whether the key goes to the picker or to the
 // window it serves: the keyboard stays with that window, where the user typing into a box has it.
-class DatePickerDialog : public QWidget {
+class DatePickerDialog : public TitledWindow {
     Q_OBJECT
 public:
     // Constructing the window loads it, laying out the current month. Its unload clears the flags.

@@ -94,16 +94,15 @@ int barSteps(qint64 bytes, int shift) {
 } // namespace
 
 BackupRestoreWindow::BackupRestoreWindow(const QString& programFolder)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      programFolder_(programFolder) {
+    : TitledWindow(nullptr, 5940, 2655), programFolder_(programFolder) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(ProgramFont(QStringLiteral("宋体"), 9));
     paintWhite(this);
-    setFixedSize(PixelsFromTwips(5940), PixelsFromTwips(2655));
 
-    BackupPanel = whiteFrame(this, "Frame9(0)", QStringLiteral("数据备份"), 60, 0, 5835, 2655);
+    QWidget* client = clientArea();
+    BackupPanel = whiteFrame(client, "Frame9(0)", QStringLiteral("数据备份"), 60, 0, 5835, 2655);
     Frame3 = whiteFrame(BackupPanel, "Frame3", QStringLiteral("说明"), 300, 570, 4935, 1155);
     Label2 = explanation(
         Frame3, "Label2",
@@ -115,7 +114,7 @@ BackupRestoreWindow::BackupRestoreWindow(const QString& programFolder)
     Command2 = button(BackupPanel, "Command2", QStringLiteral("备份"), 4500, 2010);
     Pro1 = progressBar(BackupPanel, "Pro1", 330, 2010, 4095, 255);
 
-    RestorePanel = whiteFrame(this, "Frame1", QStringLiteral("数据还原"), 6180, 240, 5865, 2685);
+    RestorePanel = whiteFrame(client, "Frame1", QStringLiteral("数据还原"), 6180, 240, 5865, 2685);
     Frame2 = whiteFrame(RestorePanel, "Frame2", QStringLiteral("说明"), 360, 570, 4815, 1155);
     Label1 = explanation(
         Frame2, "Label1",

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/CopyWithProgress.h"
+#include "platform/TitledWindow.h"
 
 #include <QString>
-#include <QWidget>
 #include <functional>
 
 class QGroupBox;
@@ -13,7 +13,7 @@ class QPushButton;
 
 // The window "Form2": the database copied byte for byte to a file the user names, and a backup copied
 // back in its place. It has no owner, so the main window stays usable behind it.
-class BackupRestoreWindow : public QWidget {
+class BackupRestoreWindow : public TitledWindow {
     Q_OBJECT
 public:
     enum class Panel { Backup, Restore };

@@ -3,7 +3,7 @@
 #include "data/DataControl.h"
 #include "platform/MessageBoxOwner.h"
 #include "platform/PictureBox.h"
-#include "shell/WindowDrag.h"
+#include "platform/WindowDrag.h"
 
 #include <QStringList>
 

@@ -4,11 +4,11 @@
 #include "platform/ControlArray.h"
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
+#include "platform/WindowDrag.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
 #include "shell/MainWindowHandle.h"
 #include "shell/TrayIcon.h"
-#include "shell/WindowDrag.h"
 
 #include <QTimer>
 #include <map>

@@ -1,3 +1,6 @@
+#include "platform/CaptionLabel.h"
+#include "platform/ImageControl.h"
+#include "platform/TitleBar.h"
 #include "platform/Twips.h"
 #include "services/DateButtons.h"
 #include "services/DatePicker.h"
@@ -126,14 +129,19 @@ using DatePickerTarget = DatePickerTest;
 
 } // namespace
 
-TEST_F(DatePickerWindow, IsASmallToolWindowWithoutMinimiseOrMaximise) {
+// Its title bar and close box are its own, so that it shows and closes the same with or without a
+// window manager.
+TEST_F(DatePickerWindow, IsASmallToolWindowWithItsOwnTitleBarAndCloseBox) {
     DatePickerDialog window(flags);
     const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
-    EXPECT_TRUE(flags & Qt::WindowTitleHint);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(window.size(), QSize(PixelsFromTwips(3345), PixelsFromTwips(2385)));
+    const TitleBar* bar = window.findChild<TitleBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->mapTo(&window, QPoint()).y(), 1);
+    EXPECT_TRUE(bar->CloseBox->hasFace());
+    EXPECT_EQ(window.Label3[0]->parentWidget()->size(), QSize(PixelsFromTwips(3345), PixelsFromTwips(2385)));
+    EXPECT_GT(window.Label3[0]->parentWidget()->mapTo(&window, QPoint()).y(), bar->geometry().bottom());
     EXPECT_EQ(window.palette().color(QPalette::Window), White);
     EXPECT_EQ(window.Label2->text(), Text(" 日  一  二 三  四 五  六"));
     EXPECT_EQ(window.Command2->text(), QStringLiteral("<"));
@@ -147,6 +155,10 @@ TEST_F(DatePickerWindow, ShowsTheMonthAndStepsWithItsButtons) {
     DatePickerDialog window(flags);
     window.show();
     EXPECT_EQ(window.windowTitle(), Text(" 当前日期 2011\\12\\27"));
+    const TitleBar* bar = window.findChild<TitleBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Title->text(), window.windowTitle());
+    EXPECT_LE(bar->Title->sizeHint().width(), bar->Title->width());
     EXPECT_EQ(window.Label1->text(), Text("2011 年 12月"));
     const QColor text = window.palette().color(QPalette::WindowText);
     struct Cell {

@@ -9,9 +9,13 @@
 #include "data/Recordset.h"
 #include "data/TemporaryCopy.h"
 #include "data/ValueText.h"
+#include "platform/CaptionLabel.h"
 #include "platform/GridControl.h"
+#include "platform/ImageControl.h"
+#include "platform/TitleBar.h"
 #include "platform/Twips.h"
 #include "settings/BackupRestoreWindow.h"
+#include "settings/SettingsFixture.h"
 #include "settings/SettingsPage.h"
 #include "shell/MainWindow.h"
 #include "support/FileFaults.h"
@@ -116,9 +120,9 @@ TEST(BackupRestoreWindow, IsAnOwnerlessToolWindowThatShowsOnePanelAtATime) {
     EXPECT_TRUE(window.testAttribute(Qt::WA_DeleteOnClose));
     const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(window.size(), QSize(PixelsFromTwips(5940), PixelsFromTwips(2655)));
+    EXPECT_EQ(window.RestorePanel->parentWidget()->size(),
+              QSize(PixelsFromTwips(5940), PixelsFromTwips(2655)));
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(Qt::white));
 
     EXPECT_FALSE(window.BackupPanel->isVisible());
@@ -150,6 +154,66 @@ TEST(BackupRestoreWindow, IsAnOwnerlessToolWindowThatShowsOnePanelAtATime) {
         EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
             << label->objectName().toStdString();
     }
+}
+
+// On a desktop without a window manager the window has no frame but its own: its title bar shows the
+// title, its close box unloads it, and a press on the bar drags it.
+TEST(BackupRestoreWindow, ItsOwnTitleBarShowsTheTitleClosesTheWindowAndDragsIt) {
+    TestProgramFolder folder;
+    SettingsUnderTest settings;
+    SettingsPage& page = settings.page;
+    page.ShowDataSecurityTab();
+    QTest::mouseClick(page.Label53, Qt::LeftButton);
+    QPointer<BackupRestoreWindow> window = page.backupRestoreWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const TitleBar* bar = window->findChild<TitleBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->Title->text(), u("Form2"));
+    EXPECT_LE(bar->Title->sizeHint().width(), bar->Title->width());
+    // Across the top of the window, over the panel; the close box at its right end.
+    const QRect barPlace(bar->mapTo(window, QPoint()), bar->size());
+    EXPECT_LE(barPlace.top(), 1);
+    EXPECT_GE(barPlace.width(), window->width() - 2);
+    EXPECT_GT(window->RestorePanel->mapTo(window, QPoint()).y(), barPlace.bottom());
+    const QRect closePlace(bar->CloseBox->mapTo(window, QPoint()), bar->CloseBox->size());
+    EXPECT_TRUE(bar->CloseBox->isVisible());
+    EXPECT_TRUE(bar->CloseBox->hasFace());
+    EXPECT_TRUE(barPlace.contains(closePlace));
+    EXPECT_GE(closePlace.right(), window->width() - 8);
+    render(*window, u("backup-window-title-bar.png"));
+
+    // Pressed beside the title or on it, the bar carries the window along; a press on the panel does not.
+    struct Grip {
+        const char* where;
+        QPoint at;
+        QPoint moves;
+    };
+    const Grip grips[] = {
+        {"the bar", QPoint(closePlace.left() - 6, barPlace.center().y()), {30, 20}},
+        {"the title", bar->Title->mapTo(window, QPoint(4, bar->Title->height() / 2)), {-12, 7}},
+        {"the panel", window->RestorePanel->mapTo(window, QPoint(8, 40)), {}},
+    };
+    for (const Grip& grip : grips) {
+        SCOPED_TRACE(grip.where);
+        const QPoint start = window->pos();
+        const QPoint to = grip.at + QPoint(25, 15);
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, grip.at);
+        QTest::mouseMove(window->windowHandle(), grip.moves.isNull() ? to : grip.at + grip.moves);
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, grip.at);
+        EXPECT_EQ(window->pos(), start + grip.moves);
+    }
+
+    // The close box unloads the window; the next 数据还原 loads it afresh.
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, closePlace.center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(page.backupRestoreWindow(), nullptr);
+    QTest::mouseClick(page.Label53, Qt::LeftButton);
+    ASSERT_NE(page.backupRestoreWindow(), nullptr);
+    EXPECT_TRUE(page.backupRestoreWindow()->isVisible());
+    EXPECT_TRUE(page.backupRestoreWindow()->RestorePanel->isVisible());
 }
 
 TEST(BackupRestoreWindow, ABackupOntoALongerFileLeavesExactlyTheDatabaseBytes) {

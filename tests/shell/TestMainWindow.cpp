@@ -9,8 +9,10 @@
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
 #include "platform/GridControl.h"
+#include "platform/ImageControl.h"
 #include "platform/MessageService.h"
 #include "platform/QtMessageBackend.h"
+#include "platform/TitleBar.h"
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
 #include "services/PickerFlags.h"
@@ -998,8 +1000,10 @@ TEST_F(EntryDatePicker, EscapeABareBackgroundOrTheCloseBoxCloseItWritingNothing)
     const QPointer<DatePickerDialog> picker = window.Form.Picker.window();
     // A small window of its own, with its title bar and close box, under the box that opened it.
     EXPECT_TRUE(picker->isWindow());
-    EXPECT_TRUE(picker->windowFlags() & Qt::WindowTitleHint);
-    EXPECT_TRUE(picker->windowFlags() & Qt::WindowCloseButtonHint);
+    const TitleBar* bar = picker->findChild<TitleBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(bar->CloseBox->isVisible());
     EXPECT_EQ(picker->pos(),
               window.geometry().topLeft() + dateBox()->mapTo(&window, QPoint(0, dateBox()->height())));
     RenderWithPicker(window, QStringLiteral("entry-date-picker-open.png"));
@@ -1019,7 +1023,15 @@ TEST_F(EntryDatePicker, EscapeABareBackgroundOrTheCloseBoxCloseItWritingNothing)
         {"a frame's background", [&] { ClickAt(window, BareSpotOf(window, page.Income.monthFrame)); }},
         {"a right button on the background",
          [&] { ClickAt(window, BareSpotOf(window, page.Income.panel), Qt::RightButton); }},
-        {"its close box", [&] { window.Form.Picker.window()->close(); }},
+        {"its close box",
+         [&] {
+             DatePickerDialog* shown = window.Form.Picker.window();
+             const TitleBar* shownBar = shown->findChild<TitleBar*>();
+             ASSERT_NE(shownBar, nullptr);
+             const ImageControl* closeBox = shownBar->CloseBox;
+             QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, {},
+                               closeBox->mapTo(shown, closeBox->rect().center()));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);

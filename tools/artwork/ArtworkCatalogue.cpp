@@ -10,6 +10,7 @@
 #include "MainWindowArtwork.h"
 #include "PageArtwork.h"
 #include "SplashArtwork.h"
+#include "TitleBarArtwork.h"
 
 namespace ArtworkCatalogue {
 
@@ -87,6 +88,8 @@ QList<Artwork> all() {
     list << picture(QStringLiteral("login-window.png"), LoginArtwork::background, Destination::WindowLayout);
     list << picture(QStringLiteral("desktop-page.png"), DesktopArtwork::page, Destination::WindowLayout);
     list << picture(QStringLiteral("member-legend.png"), LegendArtwork::member, Destination::WindowLayout);
+    list << picture(QStringLiteral("title-bar.png"), TitleBarArtwork::strip, Destination::WindowLayout);
+    list << picture(QStringLiteral("close-box.png"), TitleBarArtwork::closeBox, Destination::WindowLayout);
     return list;
 }
 

@@ -93,9 +93,7 @@ void closeMark(QPainter& painter) {
     painter.setPen(QPen(QColor(0xFF, 0xF6, 0xDC, 200), 1.0));
     painter.setBrush(QColor(0x1E, 0x38, 0x1C, 110));
     painter.drawEllipse(closeCentre, 9, 9);
-    painter.setPen(QPen(QColor(0xFF, 0xF6, 0xDC), 1.8, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(closeCentre + QPointF(-4, -4), closeCentre + QPointF(4, 4));
-    painter.drawLine(closeCentre + QPointF(-4, 4), closeCentre + QPointF(4, -4));
+    Shapes::closeCross(painter, closeCentre, 4, QColor(0xFF, 0xF6, 0xDC));
 }
 
 } // namespace

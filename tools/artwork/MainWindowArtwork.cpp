@@ -26,7 +26,7 @@ const qreal titleButtonHeight = 27;
 
 void titleStrip(QPainter& painter) {
     const QRectF strip(0, 0, surfaceSize.width(), titleBottom);
-    painter.fillRect(strip, Shapes::vertical(strip, QColor(0xF8, 0xE6, 0xAF), QColor(0xFC, 0xF4, 0xDD)));
+    painter.fillRect(strip, Shapes::vertical(strip, Palette::straw, Palette::strawPale));
 
     // A faint field of ripe grain behind the empty middle of the strip; the title label stays on plain
     // ground.
@@ -92,7 +92,7 @@ void titleButtons(QPainter& painter) {
     const QRectF area(left, 0, right - left, bottom);
     Shapes::softShadow(painter, area.adjusted(2, -8, 0, 0), 7, 2, Palette::shade);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Shapes::vertical(area, QColor(0x86, 0xB2, 0x68), Palette::leafDeep));
+    painter.setBrush(Shapes::vertical(area, Palette::leafBright, Palette::leafDeep));
     painter.drawPath(plate);
 
     for (int i = 1; i < 4; ++i) {
@@ -105,16 +105,14 @@ void titleButtons(QPainter& painter) {
 
     const qreal middle = titleButtonHeight / 2.0;
     auto centreOf = [&](int i) { return QPointF(titleButtonLeft[i] + titleButtonWidth[i] / 2.0, middle); };
-    painter.setPen(QPen(QColor(0xFF, 0xFB, 0xEE), 1.4, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(Palette::titleMark, 1.4, Qt::SolidLine, Qt::RoundCap));
     globe(painter, centreOf(0));
     // The second area does nothing; it carries the grain mark as an ornament, not as a promise of a command.
     Emblem::ear(painter, centreOf(1) + QPointF(-2, 10), 22, 12, Emblem::goldenEar(), false, 1.5);
-    painter.setPen(QPen(QColor(0xFF, 0xFB, 0xEE), 1.8, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(Palette::titleMark, 1.8, Qt::SolidLine, Qt::RoundCap));
     const QPointF minimise = centreOf(2);
     painter.drawLine(minimise + QPointF(-5.5, 4), minimise + QPointF(5.5, 4));
-    const QPointF close = centreOf(3);
-    painter.drawLine(close + QPointF(-4.5, -4.5), close + QPointF(4.5, 4.5));
-    painter.drawLine(close + QPointF(-4.5, 4.5), close + QPointF(4.5, -4.5));
+    Shapes::closeCross(painter, centreOf(3), 4.5, Palette::titleMark);
 }
 
 } // namespace

@@ -55,6 +55,12 @@ QRectF crisp(const QRectF& rect) {
     return rect.adjusted(0.5, 0.5, -0.5, -0.5);
 }
 
+void closeCross(QPainter& painter, QPointF centre, qreal reach, const QColor& colour) {
+    painter.setPen(QPen(colour, 1.8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(centre + QPointF(-reach, -reach), centre + QPointF(reach, reach));
+    painter.drawLine(centre + QPointF(-reach, reach), centre + QPointF(reach, -reach));
+}
+
 void triangle(QPainter& painter, QPointF centre, qreal width, qreal height, bool pointingUp,
               const QColor& colour) {
     const qreal tip = pointingUp ? -height / 2 : height / 2;

@@ -26,6 +26,9 @@ void softShadow(QPainter& painter, const QRectF& rect, qreal radius, int spread,
 // A line rectangle whose edges fall on pixel centres, so a 1 px line stays sharp.
 QRectF crisp(const QRectF& rect);
 
+// The cross of a close button: two strokes through the centre, each reaching that far along both axes.
+void closeCross(QPainter& painter, QPointF centre, qreal reach, const QColor& colour);
+
 void triangle(QPainter& painter, QPointF centre, qreal width, qreal height, bool pointingUp,
               const QColor& colour);
 

@@ -1,4 +1,4 @@
-#include "shell/WindowDrag.h"
+#include "platform/WindowDrag.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
