@@ -145,8 +145,12 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, &MainWindow::TickClock);
 
-    connect(this, &PictureBox::mouseDown, this,
-            [this](int, Qt::MouseButton, int x, int y) { drag_.begin(x, y); });
+    connect(this, &PictureBox::mouseDown, this, [this](int, Qt::MouseButton, int x, int y) {
+        // A press reaches the window only while it is on screen. A desktop with nowhere to minimise to
+        // leaves a minimised window there, still counted minimised, which would refuse every drag.
+        if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+        drag_.begin(x, y);
+    });
     connect(this, &PictureBox::mouseMove, this,
             [this](int, Qt::MouseButtons, int x, int y) { DragOrRestoreMainWindow(x, y); });
     connect(this, &PictureBox::mouseUp, this, [this](int, Qt::MouseButton, int, int) { drag_.end(); });

@@ -684,6 +684,17 @@ TEST(MainWindow, WithoutANotificationAreaOrAnIconItCanShowMinimisingKeepsTheWind
         EXPECT_EQ(window.isVisible(), !c.hides);
         EXPECT_EQ(area.adds, c.hides ? 1 : 0);
         EXPECT_EQ(area.balloons.size(), c.hides ? 1 : 0);
+        if (!c.hides) {
+            // Still on screen, it drags by its background as before.
+            const QPoint start = window.pos();
+            const QPoint bare(600, 780);
+            QTest::mousePress(&window, Qt::LeftButton, {}, bare);
+            QMouseEvent move(QEvent::MouseMove, QPointF(bare + QPoint(20, 10)),
+                             window.mapToGlobal(QPointF(bare)), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(&window, &move);
+            QTest::mouseRelease(&window, Qt::LeftButton, {}, bare + QPoint(20, 10));
+            EXPECT_EQ(window.pos(), start + QPoint(20, 10));
+        }
         // Unloading a window that never had an icon asks for no removal.
         window.close();
         EXPECT_EQ(area.removals, c.hides ? 1 : 0);
