@@ -207,8 +207,6 @@ bool LoanTab::SaveLoans() {
 }
 
 bool LoanTab::DeleteRepayment() {
-    // Until the user chooses a repayment, the grid's current row is only where its fill left it.
-    if (!repaymentChosen_) return false;
     const int loanRow = repaymentsLoanRow();
     const LoanTables& tables = side_.tables;
     std::optional<Recordset> rewrittenLoan;
@@ -249,8 +247,6 @@ bool LoanTab::SaveRepayments() {
                              [&](const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
                                  return writeRepayments(database, side_.tables, loan, grid, rows);
                              });
-    // The row the trimmed row slides onto was never chosen.
-    if (outcome.chosenRowDropped) repaymentChosen_ = false;
     if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
     // The loan's row goes on standing for it, now stored anew with what it repaid, and shows that.
     if (loan.stored)

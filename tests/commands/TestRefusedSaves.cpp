@@ -3,6 +3,7 @@
 #include "accounts/TransfersTab.h"
 #include "categories/CategoriesPage.h"
 #include "categories/CategoryTree.h"
+#include "commands/ShownGrids.h"
 #include "loans/LoanTab.h"
 #include "loans/LoansPage.h"
 #include "members/MemberListTab.h"
@@ -10,10 +11,7 @@
 #include "plans/PlanSide.h"
 #include "plans/PlanTab.h"
 #include "plans/PlansPage.h"
-#include "platform/CaptionLabel.h"
 #include "platform/GridControl.h"
-#include "platform/ImageControl.h"
-#include "support/PageUnderTest.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -31,58 +29,6 @@
 // rule for a completed save: 删除 as that save sets it, and 保存 open for the save once mended.
 
 namespace {
-
-// A page of the program in its window, opened as the navigation opens it, whichever page it is.
-struct ShownPage {
-    virtual ~ShownPage() = default;
-    virtual QWidget& window() = 0;
-};
-
-template <class Page> struct Shown : ShownPage {
-    Shown(int navigationIndex, void (Page::*open)()) : shown(navigationIndex, open) {}
-    QWidget& window() override { return shown.window; }
-    PageUnderTest<Page> shown;
-};
-
-template <class Page> Page& pageOf(ShownPage& shown) {
-    return static_cast<Shown<Page>&>(shown).shown.page;
-}
-
-// The page opened, then the tab of the grid when the page opens on another one.
-template <class Page>
-std::function<std::unique_ptr<ShownPage>()> opened(int navigationIndex, void (Page::*open)(),
-                                                   void (Page::*tab)() = nullptr) {
-    return [=]() -> std::unique_ptr<ShownPage> {
-        auto shown = std::make_unique<Shown<Page>>(navigationIndex, open);
-        if (tab != nullptr) (shown->shown.page.*tab)();
-        return shown;
-    };
-}
-
-// The caption buttons 增加, 删除 and 保存 of a grid, three pictures in a row with their captions.
-struct GridButtons {
-    const char* pictures;
-    int firstPicture;
-    const char* captions;
-    int firstCaption;
-};
-enum GridButton { Add, Delete, Save };
-
-GridButtons image6(int firstPicture, int firstCaption) {
-    return {"Image6", firstPicture, "Label24", firstCaption};
-}
-GridButtons image7(int firstPicture) {
-    return {"Image7", firstPicture, "Label17", firstPicture};
-}
-
-ImageControl* pictureOf(ShownPage& shown, const GridButtons& buttons, GridButton button) {
-    return shown.window().findChild<ImageControl*>(
-        QStringLiteral("%1(%2)").arg(QLatin1String(buttons.pictures)).arg(buttons.firstPicture + button));
-}
-CaptionLabel* captionOf(ShownPage& shown, const GridButtons& buttons, GridButton button) {
-    return shown.window().findChild<CaptionLabel*>(
-        QStringLiteral("%1(%2)").arg(QLatin1String(buttons.captions)).arg(buttons.firstCaption + button));
-}
 
 const QString Saved = QStringLiteral("保存完毕。");
 // A text no field can hold whole.
