@@ -82,12 +82,14 @@ GridSave repaymentsSave(const LoanSide& side) {
 
 // The loan a repayment save stores under, as the loans grid's row shows it: its record, the fields the
 // grid fingerprints its rows over, and the row's fingerprint. Once stored, the loan's new record and the
-// fingerprint it was stored with, and the record as it was written, for its row to show.
+// fingerprint it was stored with, the record as it was written, for its row to show, and its repayments
+// as they were written, for theirs.
 struct ShownLoan {
     qint64 record;
     QStringList fields;
     quint64 fingerprint;
     std::optional<Recordset> stored{};
+    std::optional<Recordset> repayments{};
 };
 
 // The new repayments stored under the loan, which is written anew with what it has repaid. Nothing is
@@ -124,6 +126,7 @@ GridWrite writeRepayments(const Database& database, const LoanTables& tables, Sh
     loan.record = stored->loan;
     loan.fingerprint = loanFingerprint;
     loan.stored = rewritten;
+    loan.repayments = repayments;
     return written;
 }
 
@@ -248,11 +251,16 @@ bool LoanTab::SaveRepayments() {
                                  return writeRepayments(database, side_.tables, loan, grid, rows);
                              });
     if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
-    // The loan's row goes on standing for it, now stored anew with what it repaid, and shows that.
+    // The loan's row goes on standing for it, now stored anew with what it repaid, and shows that; each
+    // repayment stored shows what the file holds, not the text as typed.
     if (loan.stored)
         ShowRecordInGridRow(*Loans, loanRow, *loan.stored);
     else
         Loans->setRowRecord(loanRow, loan.record, loan.fingerprint);
+    if (loan.repayments)
+        for (const SavedGridRow& row : outcome.rows)
+            if (loan.repayments->MoveToRecord(row.record))
+                ShowRecordInGridRow(*Repayments, row.row, *loan.repayments);
     repaymentsLoan_ = loan.record;
     form_.NewRows.NewRepaymentRowCount = 0;
     repaymentPanel_.Buttons.SetStates(side_.firstCommand + 5);
