@@ -176,6 +176,8 @@ bool LoanTab::DeleteLoan() {
     };
     const GridDeleteOutcome outcome = DeleteRecordAtGridRow(*Loans, Database::ofProgramFolder(), options);
     if (outcome == GridDeleteOutcome::Deleted || outcome == GridDeleteOutcome::UnsavedRow) loadRepayments();
+    // The charts no longer count the loan.
+    if (outcome == GridDeleteOutcome::Deleted) DrawCharts();
     return outcome == GridDeleteOutcome::Deleted;
 }
 
@@ -203,6 +205,8 @@ bool LoanTab::SaveLoans() {
         if (loan.RecordCount() == 1) ShowRecordInGridRow(*Loans, row, loan);
     form_.NewRows.NewRowCount = 0;
     loanPanel_.Buttons.SetStates(side_.firstCommand + 2);
+    // The charts count the loans as stored.
+    DrawCharts();
     // The repayments listed for a new row are those of the loan it is now: none yet.
     if (repaymentsLoan_ == GridCells::NoRecord && repaymentsRow_ >= 1 && repaymentsRow_ < Loans->Rows())
         repaymentsLoan_ = Loans->RowRecord(repaymentsRow_);
