@@ -148,6 +148,9 @@ void AccountListTab::SaveAccounts() {
         GridSaveOutcome::Kind::Saved)
         return;
     // Every row is stored now, and an account added or renamed has taken its running totals from the
-    // records: the list shows them as stored, with the balances, the totals and the charts they make.
+    // records: the list shows them as stored, with the balances, the totals and the charts they make. The
+    // account the user had chosen stays chosen, and where none was, none is.
+    const qint64 chosen = MS18->RowRecord(MS18->Row());
     LoadAccountList();
+    MS18->setRow(MS18->RowOfRecord(chosen));
 }

@@ -60,29 +60,24 @@ void TransfersTab::setButtonStates(int command) {
 
 void TransfersTab::showDeleteState() {
     const int row = MS20->Row();
-    const bool stored = rowChosen_ && row >= 1 && MS20->RowRecord(row) != GridCells::NoRecord;
+    const bool stored = row >= 1 && MS20->RowRecord(row) != GridCells::NoRecord;
     buttons[1]->setEnabled(stored);
     captions[1]->setEnabled(stored);
 }
 
 void TransfersTab::AddTransferRow() {
-    // 删除 closes until the user chooses a stored transfer again.
-    rowChosen_ = false;
-    setButtonStates(AddCommand);
+    // 删除 closes until the user chooses a stored transfer again, the row chosen before included.
+    panel_.Buttons.SetStates(AddCommand);
     AddGridInputRow(*MS20, form_.NewRows.NewRowCount, {1, 2, 3, 4}, Text36Editing);
 }
 
 void TransfersTab::DeleteTransfer() {
-    // A grid not yet clicked shows no chosen row: the current row is only where the fill left it.
-    if (!rowChosen_) return;
     GridDelete options;
     options.editor = Text36Editing;
     // A row 增加 opened stays until a save stores it or the tab is opened again.
     options.removeUnsavedRow = false;
     options.alsoInTransaction = [](Recordset& transfer) { bookTransfer(transfer, BookingMove::Delete); };
     if (DeleteRecordAtGridRow(*MS20, Database::ofProgramFolder(), options) == GridDeleteOutcome::Deleted) {
-        // The row that takes the deleted one's place was never chosen.
-        rowChosen_ = false;
         // With no stored transfer left and no row opened, nothing is left to click until 增加.
         if (form_.NewRows.NewRowCount == 0 && !listsStoredTransfers()) MS20->setEnabled(false);
         // The charts no longer count the transfer deleted.
@@ -117,7 +112,6 @@ void TransfersTab::SaveNewTransfers() {
     // still names exactly the rows a later save is to store; 保存 stays open for that save.
     const GridSaveOutcome outcome =
         RewriteTableFromGrid(*MS20, Text36Editing, Database::ofProgramFolder(), save);
-    if (outcome.chosenRowDropped) rowChosen_ = false;
     if (outcome.kind != GridSaveOutcome::Kind::Saved) {
         showDeleteState();
         return;

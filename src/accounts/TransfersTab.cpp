@@ -19,6 +19,7 @@
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
 #include "services/PopupChoiceList.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
 
@@ -138,6 +139,8 @@ TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
     buttons = panel_.Pictures<3>();
     captions = panel_.Captions<3>();
     MS20->setEnabled(false);
+    // A click or a key move chooses a transfer for 删除; only a click opens a cell for typing or picking.
+    new RowChooser(*MS20, [this] { showDeleteState(); });
     connect(MS20, &GridControl::clicked, this, &TransfersTab::EditTransferCell);
 }
 
@@ -148,7 +151,6 @@ void TransfersTab::ShowTransfersTab() {
     form_.NewRows.NewRowCount = 0;
     form_.NewRows.NewRepaymentRowCount = 0;
     Text36->hide();
-    rowChosen_ = false;
 
     SetupGrid(*MS20, TransferGridLayout(MS20->Width()));
     try {
@@ -161,7 +163,9 @@ void TransfersTab::ShowTransfersTab() {
     // Every stored amount shows as money, whether or not its transfer has a date.
     FormatMoneyColumn(*MS20, AmountColumn, AmountPattern);
     TrimTrailingEmptyRow(*MS20);
-    // A stored transfer is chosen for 删除 by a click; an empty list takes none until 增加.
+    // No transfer is chosen until the user chooses one, and none is marked; an empty list takes no
+    // choice until 增加.
+    MS20->setRow(0);
     MS20->setEnabled(listsStoredTransfers());
     showDeleteState();
     drawChart();
@@ -194,8 +198,6 @@ void TransfersTab::showSaved(const std::vector<std::pair<int, QString>>& storedA
 }
 
 void TransfersTab::EditTransferCell() {
-    rowChosen_ = true;
-    showDeleteState();
     // The save stores only the rows added since the last one: a stored transfer is never rewritten, so
     // its cells take no edit that a save would report stored and leave out.
     const bool added = MS20->RowRecord(MS20->Row()) == GridCells::NoRecord;

@@ -66,7 +66,8 @@ public:
 private:
     // What the command of that Image6 index does to the three buttons.
     void setButtonStates(int command);
-    // 删除 open exactly while the user has chosen a row that shows a stored transfer.
+    // 删除 open exactly while the user has chosen a row that shows a stored transfer: the grid's current
+    // row, none after the fill, a delete or a save that dropped it.
     void showDeleteState();
     // Both flow charts from 转账表: what left each account, then what reached it.
     void drawChart();
@@ -77,7 +78,4 @@ private:
 
     SharedForm& form_;
     EditableGridPanel panel_;
-    // Whether the user has chosen a row of the grid since the tab was filled: until then the current row
-    // is one the fill left there, which the user never saw selected, and 删除 must not act on it.
-    bool rowChosen_ = false;
 };

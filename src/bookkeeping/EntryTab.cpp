@@ -267,14 +267,8 @@ void EntryTab::ShowPanel() {
 
 void EntryTab::KeepRow() {
     const auto quiet = rows_->Quiet();
-    const qint64 shown = Editor.shownRecord();
-    for (int r = 1; shown != 0 && r < grid->Rows(); ++r)
-        if (grid->RowRecord(r) == shown) {
-            grid->setRow(r);
-            return;
-        }
-    // The boxes show no record: no row is marked, and 编辑 and 删除 wait for the user to choose one.
-    grid->setRow(0);
+    // Where the boxes show no record, no row is marked, and 编辑 and 删除 wait for the user to choose one.
+    grid->setRow(grid->RowOfRecord(Editor.shownRecord()));
 }
 
 void EntryTab::Drop() {

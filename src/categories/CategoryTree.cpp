@@ -155,9 +155,11 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
     connect(majorGrid, &GridControl::clicked, this, &CategoryTree::SelectCategory);
     connect(subcategoryGrid, &GridControl::clicked, this, &CategoryTree::EditSubcategoryCell);
     // A move to another major category with the keyboard lists its subcategories as a click does, so
-    // that the subcategories shown are always those of the row they will be saved under.
+    // that the subcategories shown are always those of the row they will be saved under. A move across
+    // while no category is chosen lists nothing.
     connect(majorGrid, &GridControl::rowColChanged, this, [this] {
-        if (!commandMoving_ && majorGrid->Row() != listedRow_) listSubcategoriesOf(majorGrid->Row());
+        const int row = majorGrid->Row();
+        if (!commandMoving_ && row >= 1 && row != listedRow_) listSubcategoriesOf(row);
     });
 }
 

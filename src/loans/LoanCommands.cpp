@@ -80,12 +80,14 @@ GridSave repaymentsSave(const LoanSide& side) {
 
 // The loan a repayment save stores under, as the loans grid's row shows it: its record, the fields the
 // grid fingerprints its rows over, and the row's fingerprint. Once stored, the loan's new record and the
-// fingerprint it was stored with, and the record as it was written, for its row to show.
+// fingerprint it was stored with, the record as it was written, for its row to show, and its repayments
+// as they were written, for theirs.
 struct ShownLoan {
     qint64 record;
     QStringList fields;
     quint64 fingerprint;
     std::optional<Recordset> stored{};
+    std::optional<Recordset> repayments{};
 };
 
 // The new repayments stored under the loan, which is written anew with what it has repaid. Nothing is
@@ -122,6 +124,7 @@ GridWrite writeRepayments(const Database& database, const LoanTables& tables, Sh
     loan.record = stored->loan;
     loan.fingerprint = loanFingerprint;
     loan.stored = rewritten;
+    loan.repayments = repayments;
     return written;
 }
 
@@ -171,6 +174,8 @@ bool LoanTab::DeleteLoan() {
     };
     const GridDeleteOutcome outcome = DeleteRecordAtGridRow(*Loans, Database::ofProgramFolder(), options);
     if (outcome == GridDeleteOutcome::Deleted || outcome == GridDeleteOutcome::UnsavedRow) loadRepayments();
+    // The charts no longer count the loan.
+    if (outcome == GridDeleteOutcome::Deleted) DrawCharts();
     return outcome == GridDeleteOutcome::Deleted;
 }
 
@@ -198,6 +203,8 @@ bool LoanTab::SaveLoans() {
         if (loan.RecordCount() == 1) ShowRecordInGridRow(*Loans, row, loan);
     form_.NewRows.NewRowCount = 0;
     loanPanel_.Buttons.SetStates(side_.firstCommand + 2);
+    // The charts count the loans as stored.
+    DrawCharts();
     // The repayments listed for a new row are those of the loan it is now: none yet.
     if (repaymentsLoan_ == GridCells::NoRecord && repaymentsRow_ >= 1 && repaymentsRow_ < Loans->Rows())
         repaymentsLoan_ = Loans->RowRecord(repaymentsRow_);
@@ -205,8 +212,6 @@ bool LoanTab::SaveLoans() {
 }
 
 bool LoanTab::DeleteRepayment() {
-    // Until the user chooses a repayment, the grid's current row is only where its fill left it.
-    if (!repaymentChosen_) return false;
     const int loanRow = repaymentsLoanRow();
     const LoanTables& tables = side_.tables;
     std::optional<Recordset> rewrittenLoan;
@@ -247,14 +252,17 @@ bool LoanTab::SaveRepayments() {
                              [&](const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
                                  return writeRepayments(database, side_.tables, loan, grid, rows);
                              });
-    // The row the trimmed row slides onto was never chosen.
-    if (outcome.chosenRowDropped) repaymentChosen_ = false;
     if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
-    // The loan's row goes on standing for it, now stored anew with what it repaid, and shows that.
+    // The loan's row goes on standing for it, now stored anew with what it repaid, and shows that; each
+    // repayment stored shows what the file holds, not the text as typed.
     if (loan.stored)
         ShowRecordInGridRow(*Loans, loanRow, *loan.stored);
     else
         Loans->setRowRecord(loanRow, loan.record, loan.fingerprint);
+    if (loan.repayments)
+        for (const SavedGridRow& row : outcome.rows)
+            if (loan.repayments->MoveToRecord(row.record))
+                ShowRecordInGridRow(*Repayments, row.row, *loan.repayments);
     repaymentsLoan_ = loan.record;
     form_.NewRows.NewRepaymentRowCount = 0;
     repaymentPanel_.Buttons.SetStates(side_.firstCommand + 5);

@@ -113,13 +113,10 @@ LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, Pictu
     connect(UnpaidOnly, &QCheckBox::clicked, this, &LoanTab::FilterUnpaid);
     connect(Loans, &GridControl::clicked, this, &LoanTab::EditLoanCell);
     connect(Repayments, &GridControl::clicked, this, &LoanTab::EditRepaymentCell);
-    // A move of the selected loan by the keys selects that loan, as a click does.
+    // A move of the selected loan by the keys selects that loan, as a click does; a move across without
+    // a chosen row selects none.
     connect(Loans, &GridControl::rowColChanged, this, [this] {
-        if (!filling_ && Loans->Row() != repaymentsRow_) loadRepayments();
-    });
-    // Only the user's own moves choose a repayment: a row the program moved onto was never chosen.
-    connect(Repayments, &GridControl::rowColChanged, this, [this] {
-        if (!filling_ && Repayments->hasFocus()) repaymentChosen_ = true;
+        if (!filling_ && Loans->Row() >= 1 && Loans->Row() != repaymentsRow_) loadRepayments();
     });
 }
 
@@ -186,7 +183,6 @@ void LoanTab::loadRepayments() {
     RepaymentEditor->hide();
     SetupGrid(*Repayments, listLayout(RepaymentHeaders));
     form_.NewRows.NewRepaymentRowCount = 0;
-    repaymentChosen_ = false;
     repaymentsLoan_ = GridCells::NoRecord;
     repaymentsRow_ = Loans->Row();
     const qint64 loan = repaymentsRow_ >= 1 ? Loans->RowRecord(repaymentsRow_) : GridCells::NoRecord;
@@ -207,14 +203,13 @@ void LoanTab::loadRepayments() {
             ShowFault(error);
         }
     }
+    // 删除 takes a repayment only once the user has chosen it: until then none is marked.
+    Repayments->setRow(0);
     filling_ = false;
 }
 
 int LoanTab::repaymentsLoanRow() const {
-    if (repaymentsLoan_ == GridCells::NoRecord) return 0;
-    for (int row = 1; row < Loans->Rows(); ++row)
-        if (Loans->RowRecord(row) == repaymentsLoan_) return row;
-    return 0;
+    return Loans->RowOfRecord(repaymentsLoan_);
 }
 
 void LoanTab::openDatePicker(GridControl* grid, qint16 code) {
@@ -281,7 +276,6 @@ void LoanTab::EditLoanCell() {
 }
 
 void LoanTab::EditRepaymentCell() {
-    repaymentChosen_ = true;
     const int row = Repayments->Row();
     // A stored repayment has booked its amount: it is deleted, never changed in the grid.
     if (row >= 1 && Repayments->RowRecord(row) != GridCells::NoRecord) {

@@ -90,8 +90,5 @@ private:
     // The loans grid's row the repayments were last filled for, so that a move of its current row by the
     // keys fills them again.
     int repaymentsRow_ = 0;
-    // Whether the user has chosen a repayment since the grid was filled: until then its current row is
-    // where the fill left it, and 删除 must not act on it.
-    bool repaymentChosen_ = false;
     bool filling_ = false;
 };

@@ -66,8 +66,8 @@ bool PlanTab::SavePlans() {
         return false;
     panel_.Buttons.SetStates(side_.firstCommand + 2);
     page_.ShowTab(side_.tab);
-    // The grid is read afresh and no plan is chosen in it: the details show none, rather than figures a
-    // plan held before the save.
+    // The grid is read afresh, row 1 current as on every opening; the details show no plan until the user
+    // chooses one, rather than figures a plan held before the save.
     clearDetails();
     return true;
 }

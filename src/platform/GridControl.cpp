@@ -174,6 +174,8 @@ void GridControl::setCol(int col) {
 void GridControl::Clear() {
     cells_.clear();
     ++rowGeneration_;
+    // The rows show nothing any row was chosen for: as in a new grid, the first data row is current.
+    row_ = Rows() > 1 ? 1 : 0;
     changed(false);
 }
 
@@ -189,6 +191,12 @@ void GridControl::RemoveItem(int row) {
 
 qint64 GridControl::RowRecord(int row) const {
     return row >= 0 && row < Rows() ? cells_.record(row) : GridCells::NoRecord;
+}
+
+int GridControl::RowOfRecord(qint64 record) const {
+    for (int row = 1; record != GridCells::NoRecord && row < Rows(); ++row)
+        if (cells_.record(row) == record) return row;
+    return 0;
 }
 
 quint64 GridControl::RowFingerprint(int row) const {
@@ -267,7 +275,9 @@ void GridControl::changed(bool sizes) {
 }
 
 void GridControl::keepCurrentCell() {
-    row_ = Rows() > 1 ? std::clamp(row_, 1, Rows() - 1) : 0;
+    // A grid without a current row keeps none when rows come or go: no row is current that the user or
+    // the program did not make so.
+    row_ = Rows() > 1 && row_ > 0 ? std::min(row_, Rows() - 1) : 0;
     col_ = Cols() > 1 ? std::clamp(col_, 1, Cols() - 1) : 0;
 }
 

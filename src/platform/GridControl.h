@@ -19,7 +19,8 @@
 // Row and Col are the current cell, kept within the data rows and columns: the arrow keys move them,
 // and a press on a data cell sets them and a click there raises clicked(). A press on the header row
 // moves nothing and clicks nothing. Row 0 set by the program means no row is current: none is marked,
-// and the first move down reaches row 1. The current cell is brought into view whenever it is set, to
+// the grid keeps none while rows are added or removed, and the first move down reaches row 1. Clear makes
+// row 1 current again, as in a new grid. The current cell is brought into view whenever it is set, to
 // where it already is too, and when the rows are cut down.
 class GridControl : public QAbstractScrollArea {
     Q_OBJECT
@@ -75,7 +76,7 @@ public:
     int Col() const { return col_; }
     void setCol(int col);
 
-    // Empties the text of every cell; the rows then show no records.
+    // Empties the text of every cell; the rows then show no records, and row 1 is current.
     void Clear();
     // The header row and the only data row stay.
     void RemoveItem(int row);
@@ -85,6 +86,8 @@ public:
     quint64 RowGeneration() const { return rowGeneration_; }
 
     qint64 RowRecord(int row) const;
+    // The first data row that carries the record; 0 when none does, or for NoRecord.
+    int RowOfRecord(qint64 record) const;
     // A number standing for the values the row's record held when the row was filled or saved, so that
     // a command can tell that record apart from one that has changed since, or that took its identity
     // after it was deleted; 0 when it is not known.

@@ -28,10 +28,10 @@ bool AddGridInputRow(GridControl& grid, InCellEditor& editor, int editorColumn) 
     const int last = grid.Rows() - 1;
     // A stored last row has been saved as it is: an empty first cell of it never keeps a new row out.
     const bool add = !grid.TextMatrix(last, 1).isEmpty() || grid.RowRecord(last) != GridCells::NoRecord;
-    if (add) {
-        appendRow(grid);
-        grid.setRow(grid.Rows() - 1);
-    }
+    // The row 增加 opens is the one to fill: the new row, or, where no row is chosen, the last row, which
+    // is still to be filled.
+    if (add) appendRow(grid);
+    if (add || grid.Row() < 1) grid.setRow(grid.Rows() - 1);
     editor.PlaceCellEditor(grid.Row(), editorColumn);
     return add;
 }

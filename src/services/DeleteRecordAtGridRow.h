@@ -34,8 +34,9 @@ enum class GridDeleteOutcome {
 // 删除 of the grid's current row: asks "确定要删除当前记录吗？"; on "是" gives the grid the keyboard focus
 // when it is enabled, deletes the record the row carries, only while that record still holds the
 // values the row was filled or saved with, then removes the row, or blanks it when it is the grid's
-// only data row. A removed row leaves the grid without a current row, so that a second 删除 never
-// deletes the record that slid into its place; until the user chooses a row 删除 does nothing. A
+// only data row. Either leaves the grid without a current row, so that a second 删除 never deletes the
+// record that slid into its place, nor asks about a blank row; until the user chooses a row 删除 does
+// nothing. A
 // record that has changed or gone since is left alone with a message and the grid stays as it is.
 GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, const Database& database,
                                         const GridDelete& options = {});

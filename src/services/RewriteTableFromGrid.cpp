@@ -67,7 +67,7 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, co
     for (const auto& [field, value] : save.group)
         if (IsEmptyValue(value)) return {GridSaveOutcome::Kind::NoGroup};
     GridSaveOutcome outcome{GridSaveOutcome::Kind::Saved};
-    if (save.dropTrailingBlankRow) outcome.chosenRowDropped = DropTrailingBlankRow(grid, editor);
+    if (save.dropTrailingBlankRow) DropTrailingBlankRow(grid, editor);
 
     GridWrite written;
     if (const auto refusal = checkAndWrite(SnapshotOfGrid(grid), database, save, writer, written)) {

@@ -22,8 +22,6 @@ struct GridSaveOutcome {
     // The text shown for a refusal.
     QString message{};
     std::vector<SavedGridRow> rows{};
-    // The blank last row the save dropped was the one the user had chosen: the grid has no chosen row.
-    bool chosenRowDropped = false;
 };
 
 // 保存 of a grid: the editor is hidden, a blank last row dropped when the save says so, the rows checked

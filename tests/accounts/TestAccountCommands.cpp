@@ -635,6 +635,45 @@ TEST(AccountCommands, DeletingTheOnlyAccountLeavesOneBlankRow) {
     EXPECT_TRUE(shown.grid().IsRowBlank(1));
 }
 
+// The list read again after a save keeps the account the user chose chosen, and where a delete left none
+// chosen, none: 删除 then takes exactly that account, or asks nothing.
+TEST(AccountCommands, ASaveKeepsTheChosenAccountAndNoneWhereNoneWasChosen) {
+    TestProgramFolder folder;
+    addTwoAccounts();
+    addAccount("钱包", {5});
+    AccountsUnderTest shown;
+    shown.typeIntoCell(2, 1, "银行卡");
+    ScriptedMessages messages;
+    shown.press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    messages.clear();
+    EXPECT_EQ(shown.grid().Row(), 2);
+    messages.answerYes();
+    shown.press(Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    messages.clear();
+    EXPECT_EQ(shown.column(1), (QStringList{u("现金"), u("钱包")}));
+
+    shown.typeIntoCell(1, 1, "现钞");
+    shown.press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    messages.clear();
+    EXPECT_EQ(shown.grid().Row(), 1);
+    // The delete leaves no account chosen, and the save after it chooses none.
+    messages.answerYes();
+    shown.press(Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    messages.clear();
+    shown.press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    messages.clear();
+    EXPECT_EQ(shown.grid().Row(), 0);
+    shown.press(Delete);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(shown.column(1), QStringList{u("钱包")});
+    EXPECT_EQ(accounts().size(), 1);
+}
+
 TEST(AccountCommands, EachPictureAndCaptionRunsItsCommand) {
     TestProgramFolder folder;
     addTwoAccounts();

@@ -2,6 +2,7 @@
 #include "data/MoneyText.h"
 #include "loans/LoansFixture.h"
 #include "services/RecordFingerprint.h"
+#include "support/ChartTexts.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
 
@@ -817,5 +818,67 @@ TEST(LoanCommands, AfterEveryRepaymentSaveAndDeleteTheLoansRowShowsWhatTheFileHo
         EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
         expectRowsAsStored("every repayment deleted", "0", "6000");
         expectLedgerAgrees(twin);
+    }
+}
+
+// A saved row shows what the file holds, not the text as typed: an amount typed with a thousands
+// separator shows as the number stored, on a repayment as on a loan.
+TEST(LoanCommands, AfterASaveEverySavedRowShowsWhatTheFileHolds) {
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        TestProgramFolder folder;
+        addAccount("现金", 5000 * twin.loanSign, 0);
+        addLoan(twin, 1, "现金", 5000);
+        LoansUnderTest shown(twin);
+        ScriptedMessages messages;
+
+        shown.press(AddRepayment);
+        shown.enterRepayment(1, "现金", "4,000");
+        shown.press(SaveRepayments);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        Recordset repayment = readTable(u("select * from %1").arg(twin.repayments));
+        ASSERT_EQ(repayment.RecordCount(), 1);
+        QStringList stored;
+        for (int field = 0; field < 5; ++field)
+            stored << repayment.Text(field);
+        EXPECT_EQ(LoansUnderTest::rows(shown.repayments()), QStringList{stored.join(u("|"))});
+        EXPECT_EQ(shown.repayments().TextMatrix(1, 3), u("4000"));
+
+        shown.press(AddLoan);
+        shown.enterLoan(2, "现金", "1,500");
+        shown.press(SaveLoans);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        EXPECT_EQ(rowShown(shown.loans(), 2), loanAsStored(twin, 2));
+        EXPECT_EQ(shown.loans().TextMatrix(2, 4), u("1500"));
+    }
+}
+
+// The charts of the amounts per person count the loans as stored after a loan save and a loan delete.
+TEST(LoanCommands, TheChartsFollowALoanSaveAndADelete) {
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        TestProgramFolder folder;
+        addAccount("现金", 500 * twin.loanSign, 0);
+        addLoan(twin, 1, "现金", 500);
+        LoansUnderTest shown(twin);
+        const auto charted = [&shown] {
+            return PrintedNames(*shown.tab->Charts[0]) + PrintedNames(*shown.tab->Charts[1]);
+        };
+        ASSERT_TRUE(charted().contains(u("爸爸")));
+        ASSERT_FALSE(charted().contains(u("测试员")));
+        ScriptedMessages messages;
+
+        shown.press(AddLoan);
+        shown.enterLoan(2, "现金", "300");
+        shown.press(SaveLoans);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        EXPECT_TRUE(charted().contains(u("测试员")));
+
+        shown.clickLoan(1, 9);
+        messages.answerYes();
+        shown.press(DeleteLoan);
+        EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
+        EXPECT_FALSE(charted().contains(u("爸爸")));
+        EXPECT_TRUE(charted().contains(u("测试员")));
     }
 }

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,6 +161,43 @@ TEST(GridControl, TheCurrentRowComesIntoViewWhenSetAgainAndWhenTheRowsAreCutDown
     EXPECT_EQ(grid.Row(), 1);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(grid.RowPos(1), grid.RowHeight(0));
+}
+
+// A grid left without a current row keeps none while rows are added, removed or cut down and columns
+// change, silently; a row current past the new last one moves up to it. Emptied, the grid has row 1
+// current again, as a new grid has.
+TEST(GridControl, NoCurrentRowStaysNoneUntilTheGridIsEmptied) {
+    GridControl grid;
+    fill(grid, 5, 3);
+    grid.setRow(0);
+    QSignalSpy moves(&grid, &GridControl::rowColChanged);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a row added", [&] { grid.setRows(6); }},
+        {"a row removed", [&] { grid.RemoveItem(2); }},
+        {"the rows cut down", [&] { grid.setRows(2); }},
+        {"a column added", [&] { grid.setCols(4); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(grid.Row(), 0);
+    }
+    EXPECT_EQ(moves.count(), 0);
+
+    fill(grid, 5, 3);
+    grid.setRow(4);
+    grid.setRows(3);
+    EXPECT_EQ(grid.Row(), 2);
+    grid.setRow(0);
+    grid.Clear();
+    EXPECT_EQ(grid.Row(), 1);
+    grid.setRow(2);
+    grid.Clear();
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(moves.count(), 3) << "only setRow raises a move";
 }
 
 TEST(GridControl, ArrowKeysMoveTheCurrentCellWithinTheDataCellsWithoutAClick) {

@@ -105,6 +105,16 @@ TEST_F(GridRecordCommands, AddOpensARowOnlyBelowAFilledFirstCellAndLaysTheEditor
     EXPECT_FALSE(box.isVisibleTo(&page));
     EXPECT_EQ(column(1), (QStringList{u("工资"), u("奖金"), QString()}));
     EXPECT_EQ(TableText(Categories), (QStringList{u("工资"), u("奖金")})) << "nothing is stored";
+
+    // Where no row is chosen, the blank row is the one it opens: current, under the editor, never the
+    // header row.
+    grid.setRow(0);
+    EXPECT_FALSE(AddGridInputRow(grid, editor, 1));
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(editor.row(), 3);
+    EXPECT_EQ(box.geometry(), cellPlace(3, 1));
+    EXPECT_EQ(box.text(), QString());
 }
 
 TEST_F(GridRecordCommands, CountedAddCountsTheBlankFirstRowOnceAndAppendsOnlyBelowACompleteRow) {
@@ -210,6 +220,10 @@ TEST_F(GridRecordCommands, DeleteOfTheOnlyRowBlanksItAndOfAnUnsavedRowTouchesNoR
     EXPECT_EQ(column(1), QStringList{QString()});
     EXPECT_EQ(grid.RowRecord(1), GridCells::NoRecord) << "the blank row stands for no record";
     EXPECT_TRUE(TableText(Categories).isEmpty());
+    EXPECT_EQ(messages.texts(), (QStringList{Question, Question}));
+    // The blank row left was never chosen: a second 删除 asks nothing.
+    EXPECT_EQ(grid.Row(), 0);
+    EXPECT_EQ(DeleteRecordAtGridRow(grid, *database), GridDeleteOutcome::NoRow);
     EXPECT_EQ(messages.texts(), (QStringList{Question, Question}));
 
     // A grid whose delete leaves a new row in place.
@@ -417,7 +431,6 @@ TEST_F(GridRecordCommands, SaveDropsOrKeepsTheTrailingBlankRowAndNeverStoresABla
 
         const GridSaveOutcome outcome = saveGrid(save);
         EXPECT_EQ(outcome.kind, GridSaveOutcome::Kind::Saved);
-        EXPECT_EQ(outcome.chosenRowDropped, c.drop);
         EXPECT_EQ(messages.texts(), QStringList{Saved});
         messages.clear();
         EXPECT_FALSE(box.isVisibleTo(&page));
