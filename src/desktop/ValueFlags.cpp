@@ -50,15 +50,27 @@ double signWidthFor(const QFontMetricsF& metrics, const QString& text) {
     return std::ceil(metrics.horizontalAdvance(text)) + 2 * TextInset;
 }
 
+// A flag rounded further than this reads as another amount: 3225 as "0万", 7513 as "1万".
+constexpr double MostRoundingShare = 0.05;
+
+// Whether the value written in the unit with the decimals still reads close to itself.
+bool readsClose(double value, const ScaleUnit& unit, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double written = std::round(value / unit.divisor * scale) / scale * unit.divisor;
+    return std::fabs(written - value) <= MostRoundingShare * std::fabs(value);
+}
+
 // The amount as written where it fits the room, or else in the unit, where one is given, with the
-// most decimals that fit; none where neither fits.
+// most decimals that fit, as long as it reads close to its value; none where neither fits.
 std::optional<QString> fittingText(const QFontMetricsF& metrics, const ValueFlagSpot& spot, double room,
                                    const ScaleUnit* unit) {
     const auto fits = [&](const QString& text) { return signWidthFor(metrics, text) <= room; };
     if (fits(spot.amount)) return spot.amount;
     if (unit == nullptr) return std::nullopt;
-    for (int decimals = unit->mostDecimals; decimals >= 0; --decimals)
+    for (int decimals = unit->mostDecimals; decimals >= 0; --decimals) {
+        if (!readsClose(spot.value, *unit, decimals)) break;
         if (const QString text = inUnit(spot.value, *unit, decimals); fits(text)) return text;
+    }
     return std::nullopt;
 }
 

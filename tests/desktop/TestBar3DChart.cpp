@@ -155,11 +155,28 @@ std::optional<FlagReading> FlagReads(QString text) {
     return FlagReading{*value, 0.5 * std::pow(10.0, -decimals) * inYuan * (1 + 1e-9)};
 }
 
+// The values of the slots that keep their flags where only every stride-th slot has them, evenly from
+// the first: the fewest slots left out that leave as many flags as the chart drew.
+std::vector<double> FlaggedValues(const std::vector<double>& valuesFromLeft, size_t perSlot,
+                                  size_t flagCount) {
+    const size_t slotCount = valuesFromLeft.size() / perSlot;
+    for (size_t stride = 1; stride <= std::max<size_t>(slotCount, 1); ++stride) {
+        std::vector<double> flagged;
+        for (size_t slot = 0; slot < slotCount; slot += stride)
+            flagged.insert(flagged.end(), valuesFromLeft.begin() + long(slot * perSlot),
+                           valuesFromLeft.begin() + long((slot + 1) * perSlot));
+        if (flagged.size() == flagCount) return flagged;
+    }
+    return valuesFromLeft;
+}
+
 // Each flag of the chart, taken from left to right, reads its value, with its sign, in one font of at
 // least 7 points, on a sign of its own that holds it whole and meets no other; every text of the chart
-// reads whole.
-void ExpectFlagsRead(const ChartCanvas& box, const std::vector<double>& valuesFromLeft) {
+// reads whole. Where not every slot's flags fit, they stand on every second (third, …) slot.
+void ExpectFlagsRead(const ChartCanvas& box, const std::vector<double>& values, size_t perSlot = 1) {
     auto flags = FlagsInPixels(box);
+    ASSERT_FALSE(flags.empty());
+    const std::vector<double> valuesFromLeft = FlaggedValues(values, perSlot, flags.size());
     ASSERT_EQ(flags.size(), valuesFromLeft.size());
     std::sort(flags.begin(), flags.end(),
               [](const auto& a, const auto& b) { return a.signLeft < b.signLeft; });
@@ -173,6 +190,8 @@ void ExpectFlagsRead(const ChartCanvas& box, const std::vector<double>& valuesFr
         const auto reads = FlagReads(flag.amount);
         ASSERT_TRUE(reads.has_value());
         EXPECT_NEAR(reads->value, std::round(valuesFromLeft[i]), reads->within);
+        // Rounded into a larger unit, an amount still reads close to itself: never 3225 as "0万".
+        EXPECT_NEAR(reads->value, valuesFromLeft[i], std::max(0.5, 0.05 * std::fabs(valuesFromLeft[i])));
         if (valuesFromLeft[i] <= -0.5) {
             EXPECT_TRUE(flag.amount.startsWith(QLatin1Char('-')));
         }
@@ -209,6 +228,15 @@ TEST_F(DesktopChartBoxTest, EveryAmountReadsOnItsSignInAFontThatCanBeRead) {
          {35348.15, 35285.91, 17688.55, 28019.08, 26029.46, 15540.59, 17912.8, 18960.38, 21245.22, 18961.26,
           25748.62, 14462.9},
          {}},
+        // A year of small months: a few hundred to fifty thousand.
+        {"a year of small incomes",
+         {32880.01, 50277.02, 9733.18, 19217.99, 7512.67, 12926.0, 29538.84, 12185.37, 23572.04, 15139.63,
+          10082.39, 3225.38},
+         {}},
+        {"a year of small expenses",
+         {488.79, 1520.06, 4659.28, 4783.28, 118.23, 11958.18, 5504.97, 9247.59, 3143.2, 5320.8, 965.06,
+          326.32},
+         {}},
         {"four members of the demonstration data",
          {0, 690431.61, 702108.5, 684712.33},
          {0, 271902.44, 263880.17, 255007.92}},
@@ -234,7 +262,7 @@ TEST_F(DesktopChartBoxTest, EveryAmountReadsOnItsSignInAFontThatCanBeRead) {
                         .arg(QString::fromUtf8(c.what)
                                  .remove(QLatin1Char(','))
                                  .replace(QLatin1Char(' '), QLatin1Char('-'))));
-        ExpectFlagsRead(box, fromLeft);
+        ExpectFlagsRead(box, fromLeft, c.expenses.empty() ? 1 : 2);
     }
 
     // Amounts that fit as they are keep the box's own size, in a face of its own width.
