@@ -118,9 +118,12 @@ const std::vector<ScaleUnit>& LargerScaleUnits() {
     return units;
 }
 
+double RoundedInScaleUnit(double value, const ScaleUnit& unit, int decimals) {
+    return double(roundedIn(value, unit, decimals)) / std::pow(10.0, decimals);
+}
+
 QString InScaleUnit(double value, const ScaleUnit& unit, int decimals) {
-    const double inUnits = double(roundedIn(value, unit, decimals)) / std::pow(10.0, decimals);
-    return QString::number(inUnits, 'f', decimals) + unit.suffix;
+    return QString::number(RoundedInScaleUnit(value, unit, decimals), 'f', decimals) + unit.suffix;
 }
 
 ScaleLabel NumberScaleLabel(QPointF topLeft, double value) {

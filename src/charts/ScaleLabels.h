@@ -26,7 +26,11 @@ struct ScaleUnit {
 // 万, 亿 and 万亿, the smallest first.
 const std::vector<ScaleUnit>& LargerScaleUnits();
 
-// The value in the unit, rounded half away from zero to the decimals, such as "-3525.6万".
+// The value counted in the unit, rounded half away from zero to the decimals: -35256123 in 万 to one
+// decimal is -3525.6.
+double RoundedInScaleUnit(double value, const ScaleUnit& unit, int decimals);
+
+// The value in the unit, rounded as RoundedInScaleUnit rounds it, such as "-3525.6万".
 QString InScaleUnit(double value, const ScaleUnit& unit, int decimals);
 
 // The label of a value as a number prints: a blank in the place of a plus sign.

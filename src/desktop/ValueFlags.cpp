@@ -55,8 +55,7 @@ constexpr double MostRoundingShare = 0.05;
 
 // Whether the value written in the unit with the decimals still reads close to itself.
 bool readsClose(double value, const ScaleUnit& unit, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double written = std::round(value / unit.divisor * scale) / scale * unit.divisor;
+    const double written = RoundedInScaleUnit(value, unit, decimals) * unit.divisor;
     return std::fabs(written - value) <= MostRoundingShare * std::fabs(value);
 }
 
@@ -68,7 +67,7 @@ std::optional<QString> fittingText(const QFontMetricsF& metrics, const ValueFlag
     if (fits(spot.amount)) return spot.amount;
     if (unit == nullptr) return std::nullopt;
     for (int decimals = unit->mostDecimals; decimals >= 0; --decimals) {
-        if (!readsClose(spot.value, *unit, decimals)) break;
+        if (!readsClose(spot.value, *unit, decimals)) continue;
         if (const QString text = inUnit(spot.value, *unit, decimals); fits(text)) return text;
     }
     return std::nullopt;

@@ -42,10 +42,10 @@ struct ValueFlags {
 // Fits the flags of one chart whose sticks end w/2 above their bars and whose signs are signHeight
 // high: one font for all, the largest from the box's size down to 7 points at which every amount fits
 // its sign widened as far as its room; where they don't at 7 points, an amount that still doesn't
-// fit is written in 万, 亿 or 万亿 with as many decimals as fit, as a scale too wide for its labels is;
-// where even that doesn't fit, only the flags of every second (third, …) slot are drawn, evenly from
-// the first, each with the room of as many slots. A sign grows to hold its text, which stands clear
-// of its outline.
+// fit is written in 万, 亿 or 万亿 with as many decimals as fit, as a scale too wide for its labels is,
+// as long as it reads within 5% of itself; where even that doesn't fit, only the flags of every second
+// (third, …) slot are drawn, evenly from the first, each with the room of as many slots. A sign grows to hold
+// its text, which stands clear of its outline.
 ValueFlags FitValueFlags(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots, double w,
                          double signHeight);
 

@@ -36,7 +36,7 @@ enum class GridDeleteOutcome {
 // values the row was filled or saved with, then removes the row, or blanks it when it is the grid's
 // only data row. Either leaves the grid without a current row, so that a second 删除 never deletes the
 // record that slid into its place, nor asks about a blank row; until the user chooses a row 删除 does
-// nothing. A
-// record that has changed or gone since is left alone with a message and the grid stays as it is.
+// nothing. A record that has changed or gone since is left alone with a message and the grid stays as
+// it is.
 GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, const Database& database,
                                         const GridDelete& options = {});
