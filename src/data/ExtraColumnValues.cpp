@@ -5,19 +5,13 @@
 #include "data/ProgramTables.h"
 #include "data/Statement.h"
 
-#include <algorithm>
-
 ExtraColumnValues::ExtraColumnValues(Connection& connection, const QString& table, const QString& condition,
                                      const QVariantList& values)
     : connection_(connection), table_(table) {
     const SchemaTable* known = FindProgramTable(table);
     if (known == nullptr) return;
-    for (const ColumnInfo& column : connection.columnsOf(table)) {
-        const bool programs = std::ranges::any_of(known->fields, [&column](const SchemaField& field) {
-            return field.name.compare(column.name, Qt::CaseInsensitive) == 0;
-        });
-        if (!programs) columns_ << QuotedName(column.name);
-    }
+    for (const ColumnInfo& column : connection.columnsOf(table))
+        if (known->fieldNamed(column.name) == nullptr) columns_ << QuotedName(column.name);
     if (columns_.isEmpty()) return;
     Statement read(connection.handle(),
                    QStringLiteral("select _rowid_, %1 from %2%3")

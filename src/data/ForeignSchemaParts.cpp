@@ -34,13 +34,6 @@ const SchemaTable* programTable(const QString& name) {
     return found == tables.end() ? nullptr : &*found;
 }
 
-const SchemaField* fieldOf(const SchemaTable& table, const QString& column) {
-    const auto found = std::ranges::find_if(table.fields, [&column](const SchemaField& field) {
-        return field.name.compare(column, Qt::CaseInsensitive) == 0;
-    });
-    return found == table.fields.end() ? nullptr : &*found;
-}
-
 enum class Affinity { Integer, Text, Blob, Real, Numeric };
 
 // The affinity SQLite gives a column of that declared type, by its own rules in their order: it decides
@@ -167,7 +160,7 @@ void addColumnConstraints(sqlite3* db, const SchemaTable& table, const QString& 
     while (columns.step()) {
         const QString column = columns.value(0).toString();
         const bool primaryKey = columns.value(3).toInt() > 0;
-        const SchemaField* field = fieldOf(table, column);
+        const SchemaField* field = table.fieldNamed(column);
         if (primaryKey && rowidAlias && field)
             parts << ofColumns(table.name, {column}, QStringLiteral("主键"));
         if (columns.value(1).toInt() != 0 && !primaryKey)

@@ -112,6 +112,12 @@ QStringList SchemaTable::fieldNames() const {
     return names;
 }
 
+const SchemaField* SchemaTable::fieldNamed(const QString& name) const {
+    for (const SchemaField& field : fields)
+        if (field.name.compare(name, Qt::CaseInsensitive) == 0) return &field;
+    return nullptr;
+}
+
 const SchemaTable& IncomeTable() {
     static const SchemaTable table = entryTable(QStringLiteral("收入表"));
     return table;

@@ -26,6 +26,9 @@ struct SchemaTable {
     QString allFields() const;
     // Every field's name in stored order.
     QStringList fieldNames() const;
+    // The field of that name, compared as SQLite compares column names (Latin letters in any case); none
+    // for a column that is no field of the program's.
+    const SchemaField* fieldNamed(const QString& name) const;
 };
 
 // The tables the queries name, as the list below holds them. The entry tables share one layout, and
