@@ -259,9 +259,8 @@ void AccountListTab::writeFigures(const std::vector<ListedAccount>& accounts) {
             chartBalances_[i] = LeadingNumber(totals.balanceTexts[int(i)]);
             chartNames_[int(i)] = accounts[i].texts.value(0);
         }
-        for (int row = 1; row < MS18->Rows(); ++row)
-            if (MS18->RowRecord(row) == accounts[i].record)
-                MS18->setTextMatrix(row, BalanceColumn, totals.balanceTexts[int(i)]);
+        if (const int row = MS18->RowOfRecord(accounts[i].record); row > 0)
+            MS18->setTextMatrix(row, BalanceColumn, totals.balanceTexts[int(i)]);
     }
 }
 

@@ -72,7 +72,6 @@ bool DiaryTab::DeleteDiaryEntry() {
         RemoveDeletedRow(*MSF10, row, TitleEditing);
     }
     Text3->clear();
-    if (Mode() == DiaryMode::Browse) markRow(0);
     return true;
 }
 
