@@ -16,6 +16,7 @@
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
 #include "platform/PictureBox.h"
+#include "platform/PlainLabel.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/FitTotalsRow.h"
@@ -68,7 +69,7 @@ void place(QWidget* widget, const QRect& twips) {
 
 QLabel* makeLabel(QWidget* parent, int index, const QString& text, const QRect& twips, bool caption) {
     // A value too wide for its place is drawn smaller, or cut with "…", never cut off unseen.
-    QLabel* label = caption ? new QLabel(parent) : new CaptionLabel(index, parent);
+    QLabel* label = caption ? new PlainLabel(parent) : new CaptionLabel(index, parent);
     label->setText(text);
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

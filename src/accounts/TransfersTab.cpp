@@ -12,6 +12,7 @@
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
+#include "platform/PlainLabel.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/BuildFrame1.h"
@@ -91,7 +92,7 @@ ChartCanvas* makeChart(QGroupBox* frame, int index, int top, const QString& capt
     chart->setObjectName(QStringLiteral("Picture1(%1)").arg(index));
     chart->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     PlaceInTwips(chart, 60, top, 3795, 2895);
-    label = new QLabel(caption, chart);
+    label = new PlainLabel(caption, chart);
     label->setObjectName(QStringLiteral("Label15(%1)").arg(captionIndex));
     label->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     PlaceInTwips(label, captionAt.x(), captionAt.y(), 945, 255);

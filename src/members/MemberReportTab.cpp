@@ -14,6 +14,7 @@
 #include "platform/MessageService.h"
 #include "platform/MouseSignals.h"
 #include "platform/PictureBox.h"
+#include "platform/PlainLabel.h"
 #include "platform/ProgramFonts.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -151,7 +152,7 @@ void MemberReportTab::buildQueryBar(PictureBox* view, ControlArray<CaptionLabel>
     const char* texts[] = {"从", "到"};
     const int lefts[] = {3480, 5310};
     for (size_t k = 0; k < 2; ++k) {
-        auto* label = new QLabel(QString::fromUtf8(texts[k]), DateRangeBar);
+        auto* label = new PlainLabel(QString::fromUtf8(texts[k]), DateRangeBar);
         label->setObjectName(QString::fromLatin1(names[k]));
         label->setFont(font);
         PlaceInTwips(label, lefts[k], 285, 255, 255);

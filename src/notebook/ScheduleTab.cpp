@@ -10,6 +10,7 @@
 #include "platform/MessageService.h"
 #include "platform/MouseSignals.h"
 #include "platform/PictureBox.h"
+#include "platform/PlainLabel.h"
 #include "platform/ProgramFonts.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -48,7 +49,7 @@ const BoxPlace Boxes[] = {
 };
 
 QLabel* buildCaption(QWidget* view, const char* name, const char* text, const QRect& twips) {
-    auto* label = new QLabel(QString::fromUtf8(text), view);
+    auto* label = new PlainLabel(QString::fromUtf8(text), view);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     PlaceInTwips(label, twips.x(), twips.y(), twips.width(), twips.height());

@@ -17,6 +17,7 @@
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
+#include "platform/PlainLabel.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/BuildFrame1.h"
@@ -41,7 +42,7 @@ const GridLayout PlanGridLayout{.headers = {QStringLiteral("计划名称"), QStr
 const QString NothingReached = QStringLiteral("0.00");
 
 QLabel* makeLabel(QWidget* parent, const PlanSide::Label& label) {
-    auto* made = new QLabel(label.text, parent);
+    auto* made = new PlainLabel(label.text, parent);
     made->setObjectName(QStringLiteral("Label5(%1)").arg(label.index));
     made->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     PlaceInTwips(made, label.place.x(), label.place.y(), label.place.width(), label.place.height());

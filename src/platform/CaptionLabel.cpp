@@ -8,10 +8,8 @@
 #include <QPalette>
 #include <QTextLayout>
 
-CaptionLabel::CaptionLabel(int index, QWidget* parent) : QLabel(parent), index_(index) {
+CaptionLabel::CaptionLabel(int index, QWidget* parent) : PlainLabel(parent), index_(index) {
     ForwardMouseSignals(new MouseSignals(this, index), this);
-    // Captions show names and amounts from the database, which must never be read as markup.
-    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
     setAutoFillBackground(false);

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "platform/PlainLabel.h"
+
 #include <QColor>
-#include <QLabel>
 
 // A caption of a control array. It may lie on a picture; the mouse events over it are its own and
 // the picture under it gets none. Transparent unless given a background colour; plain text, top-left
 // and wrapped at its width unless told otherwise, so that a narrow caption reads from top to bottom.
 // Its lines are one em apart, as with the fonts the stored layouts were sized for: the stand-in fonts'
 // own line spacing is nearly half as much again and would cut captions off at their bottom edge.
-class CaptionLabel : public QLabel {
+class CaptionLabel : public PlainLabel {
     Q_OBJECT
 public:
     CaptionLabel(int index, QWidget* parent);

@@ -25,17 +25,26 @@ QMessageBox::Icon iconOf(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// What a message quotes (a name, what was typed) is shown exactly as written: a box left to guess would
+// read "<b>1</b>" as a bold "1" and drop the line breaks of the rest of its text.
+struct PlainMessageBox : QMessageBox {
+    PlainMessageBox(Icon icon, const QString& title, const QString& text)
+        : QMessageBox(icon, title, text, QMessageBox::NoButton, MessageBoxOwner::BoxParent()) {
+        setTextFormat(Qt::PlainText);
+    }
+};
+
 } // namespace
 
 void QtMessageBackend::showMessage(const QString& title, const QString& text, MessageIcon icon) {
-    QMessageBox box(iconOf(icon), title, text, QMessageBox::NoButton, MessageBoxOwner::BoxParent());
+    PlainMessageBox box(iconOf(icon), title, text);
     box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     box.exec();
 }
 
 bool QtMessageBackend::askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer,
                                 MessageIcon icon) {
-    QMessageBox box(iconOf(icon), title, text, QMessageBox::NoButton, MessageBoxOwner::BoxParent());
+    PlainMessageBox box(iconOf(icon), title, text);
     QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
     box.setDefaultButton(defaultAnswer == DefaultAnswer::No ? no : yes);
@@ -44,7 +53,7 @@ bool QtMessageBackend::askYesNo(const QString& title, const QString& text, Defau
 }
 
 bool QtMessageBackend::askOkCancel(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, MessageBoxOwner::BoxParent());
+    PlainMessageBox box(QMessageBox::NoIcon, title, text);
     QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
     box.setDefaultButton(ok);

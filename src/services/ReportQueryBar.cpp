@@ -1,5 +1,6 @@
 #include "services/ReportQueryBar.h"
 
+#include "platform/PlainLabel.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/SharedForm.h"
@@ -74,7 +75,7 @@ ReportQueryBar::ReportQueryBar(SharedForm& form, QWidget* view, const ReportQuer
     }
 
     for (const ReportCaption& caption : design.labels) {
-        auto* label = new QLabel(QString::fromUtf8(caption.text), Frame);
+        auto* label = new PlainLabel(QString::fromUtf8(caption.text), Frame);
         label->setObjectName(QString::fromLatin1(caption.name));
         label->setFont(font);
         place(label, caption.place);

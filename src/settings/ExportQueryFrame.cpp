@@ -13,6 +13,7 @@
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
+#include "platform/PlainLabel.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/CommandButtons.h"
@@ -123,7 +124,7 @@ ExportQueryFrame::ExportQueryFrame(SharedForm& form, QWidget* view, ControlArray
         Option9[k] = placed(new QRadioButton(QString::fromUtf8(Options[k].text), Frame), Options[k], font);
     Option9[0]->setChecked(true);
     for (size_t k = 0; k < 2; ++k) {
-        Label9[k] = placed(new QLabel(QString::fromUtf8(Captions[k].text), Frame), Captions[k], font);
+        Label9[k] = placed(new PlainLabel(QString::fromUtf8(Captions[k].text), Frame), Captions[k], font);
         const PickerBox date = BuildPickerBox(form, Frame, DatePlaces[k], font);
         DateFrames[k] = date.frame;
         Text34[k] = date.box;

@@ -1,6 +1,7 @@
 #include "shell/SplashWindow.h"
 
 #include "data/ProgramFolder.h"
+#include "platform/PlainLabel.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ SplashWindow::SplashWindow(std::function<QWidget*()> loadLoginWindow, QWidget* p
       loadLoginWindow_(std::move(loadLoginWindow)) {
     setFixedSize(PixelsFromTwips(7065), PixelsFromTwips(3570));
 
-    Web1 = new QLabel(this);
+    Web1 = new PlainLabel(this);
     PlaceInTwips(Web1, Web1Left, Web1Top, 10095, 5415);
     // A browser shows a picture inside its border and the page's margin; the control's offset cancels
     // them, so the picture starts at the window's corner and fills it, as the artwork is drawn to.

@@ -1,6 +1,13 @@
 #include "platform/MessageService.h"
+#include "platform/QtMessageBackend.h"
 #include "support/ScriptedMessages.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -73,4 +80,39 @@ TEST(MessageService, ABoxOrAnswerTheTestDidNotAccountForFailsIt) {
                             "a box in a test that scripted none");
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(MessageService::AskYesNo(QStringLiteral("无人脚本？"))),
                             "a question in a test that scripted none");
+}
+
+// A real box shows what a message quotes exactly as typed: "<b>1</b>" stays seven characters and the
+// line break stays a line break, whichever kind of box asks.
+TEST(MessageService, RealBoxesShowTheTextsTheyQuoteAsWritten) {
+    const QString first = QStringLiteral("“<b>1</b>”不是有效的金额。");
+    const QString text = first + QStringLiteral("\n没有保存。");
+    MessageBackend* const scripted = MessageService::Backend();
+    QtMessageBackend real;
+    MessageService::SetBackend(&real);
+    const std::vector<std::pair<const char*, std::function<void()>>> boxes{
+        {"message", [&] { MessageService::Show(text); }},
+        {"question", [&] { MessageService::AskYesNo(text); }},
+        {"ok or cancel", [&] { MessageService::AskOkCancel(text); }}};
+    for (const auto& [kind, show] : boxes) {
+        bool looked = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            looked = true;
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            EXPECT_NE(label, nullptr) << kind;
+            if (label != nullptr) {
+                EXPECT_EQ(label->text(), text) << kind;
+                // Read as markup, the first line would shrink to "“1”…" and the two lines run into one.
+                const QFontMetrics metrics(label->font());
+                EXPECT_GE(label->sizeHint().width(), metrics.horizontalAdvance(first)) << kind;
+                EXPECT_GE(label->sizeHint().height(), 2 * metrics.height()) << kind;
+            }
+            box->done(0);
+        });
+        show();
+        EXPECT_TRUE(looked) << kind;
+    }
+    MessageService::SetBackend(scripted);
 }

@@ -32,6 +32,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -518,6 +519,19 @@ TEST(MainWindow, EveryBoxOfEveryPageHoldsTextsBeyondTheToolkitsLimit) {
     for (int navigation = 1; navigation <= 8; ++navigation)
         w.window->ShowMainPageByIndex(navigation);
     EXPECT_GE(ExpectEveryBoxHoldsLongTexts(*w.window), 30);
+}
+
+// Every label of every page shows what it is given as written: a name the user typed as "<b>x</b>" must
+// never read as a bold "x".
+TEST(MainWindow, EveryLabelOfEveryPageShowsItsTextAsWritten) {
+    TestProgramFolder folder;
+    Window w;
+    for (int navigation = 1; navigation <= 8; ++navigation)
+        w.window->ShowMainPageByIndex(navigation);
+    const QList<QLabel*> labels = w.window->findChildren<QLabel*>();
+    EXPECT_GE(labels.size(), 100);
+    for (const QLabel* label : labels)
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
 }
 
 TEST(MainWindow, SettingsShowTwoTabsAndTheMemberListTabPlacesItsPageItself) {
