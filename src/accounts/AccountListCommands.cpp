@@ -15,6 +15,7 @@
 #include "services/DeleteRecordAtGridRow.h"
 #include "services/InCellEditor.h"
 #include "services/RewriteTableFromGrid.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 
 #include <QHash>
@@ -74,14 +75,14 @@ void AccountListTab::AddAccountRow() {
     setButtonStates(AddIndex);
     // The box goes over the new row's opening amount and writes there alone, wherever the current
     // column stands: a name typed before is never overwritten by an amount.
-    AddGridInputRow(*MS18, *editing, 2);
+    AddGridInputRow(*rows, *editing, 2);
 }
 
 void AccountListTab::DeleteAccount() {
     // Entries, transfers and loans that name the account go on naming it.
     GridDelete options;
     options.editor = editing;
-    if (DeleteRecordAtGridRow(*MS18, Database::ofProgramFolder(), options) != GridDeleteOutcome::Deleted)
+    if (DeleteRecordAtGridRow(*rows, Database::ofProgramFolder(), options) != GridDeleteOutcome::Deleted)
         return;
     // The totals and the charts lose the account; the rows left keep what was typed into them.
     ShowFiguresOfTable();
@@ -150,7 +151,5 @@ void AccountListTab::SaveAccounts() {
     // Every row is stored now, and an account added or renamed has taken its running totals from the
     // records: the list shows them as stored, with the balances, the totals and the charts they make. The
     // account the user had chosen stays chosen, and where none was, none is.
-    const qint64 chosen = MS18->RowRecord(MS18->Row());
-    LoadAccountList();
-    MS18->setRow(MS18->RowOfRecord(chosen));
+    rows->KeepChoiceAcross([this] { LoadAccountList(); });
 }

@@ -24,6 +24,7 @@
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
 #include "services/RecordFingerprint.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
 
@@ -122,6 +123,7 @@ AccountListTab::AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* v
          .captions = &Label24});
     listFrame = panel_.Frame;
     MS18 = panel_.Grid;
+    rows = panel_.Rows;
     Text24 = panel_.Editor;
     editing = panel_.Editing;
     buttons = panel_.Pictures<3>();
@@ -195,7 +197,7 @@ bool AccountListTab::ReloadIfTableChanged() {
         // Read again below, which says what stands in the way.
     }
     if (now && filledFrom_ && *now == *filledFrom_) return false;
-    LoadAccountList();
+    rows->KeepChoiceAcross([this] { LoadAccountList(); });
     return true;
 }
 

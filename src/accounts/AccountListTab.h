@@ -21,6 +21,7 @@ class InCellEditor;
 class PictureBox;
 class QGroupBox;
 class QLineEdit;
+class RowChooser;
 class SharedForm;
 class TabbedPage;
 
@@ -35,11 +36,11 @@ public:
     AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* view, ControlArray<CaptionLabel>& Label24);
 
     // The list read afresh from 账户表, with its balances, its totals row, the chart
-    // lists and the charts.
+    // lists and the charts; no account chosen.
     void LoadAccountList();
     // Reads the list again, as LoadAccountList, when a write has changed 账户表 since the fill (another
-    // command's, or another program's), so that a delete or a save never acts on rows changed since.
-    // Whether it did.
+    // command's, or another program's), so that a delete or a save never acts on rows changed since; the
+    // account chosen stays chosen where the list still shows it. Whether it did.
     bool ReloadIfTableChanged();
 
     // The balance column, the totals row and the charts as the accounts stand in 账户表 now, read
@@ -66,6 +67,7 @@ public:
     ChartCanvas* incomeExpenseChart = nullptr; // Picture1(5)
     ImageControl* legend = nullptr;            // Image11(2)
     GridControl* MS18 = nullptr;
+    RowChooser* rows = nullptr;
     GridControl* totalsRow = nullptr; // Msff1(3)
     QLineEdit* Text24 = nullptr;
     InCellEditor* editing = nullptr;

@@ -11,6 +11,7 @@
 #include "services/DeleteRecordAtGridRow.h"
 #include "services/InCellEditor.h"
 #include "services/RewriteTableFromGrid.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 
 // The three commands of the transfers grid. A transfer moves 转账金额 of both its accounts when it is
@@ -59,8 +60,7 @@ void TransfersTab::setButtonStates(int command) {
 }
 
 void TransfersTab::showDeleteState() {
-    const int row = MS20->Row();
-    const bool stored = row >= 1 && MS20->RowRecord(row) != GridCells::NoRecord;
+    const bool stored = rows->Record() != GridCells::NoRecord;
     buttons[1]->setEnabled(stored);
     captions[1]->setEnabled(stored);
 }
@@ -77,7 +77,7 @@ void TransfersTab::DeleteTransfer() {
     // A row 增加 opened stays until a save stores it or the tab is opened again.
     options.removeUnsavedRow = false;
     options.alsoInTransaction = [](Recordset& transfer) { bookTransfer(transfer, BookingMove::Delete); };
-    if (DeleteRecordAtGridRow(*MS20, Database::ofProgramFolder(), options) == GridDeleteOutcome::Deleted) {
+    if (DeleteRecordAtGridRow(*rows, Database::ofProgramFolder(), options) == GridDeleteOutcome::Deleted) {
         // With no stored transfer left and no row opened, nothing is left to click until 增加.
         if (form_.NewRows.NewRowCount == 0 && !listsStoredTransfers()) MS20->setEnabled(false);
         // The charts no longer count the transfer deleted.

@@ -132,16 +132,18 @@ TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
          .commands = BindCommandRows(*this, CommandRows()),
          .captions = &Label24,
          .listMode = TransferListMode,
-         .datePickerCode = TransferDateTarget});
+         .datePickerCode = TransferDateTarget,
+         // A click or a key move chooses a transfer for 删除; only a click opens a cell for typing or
+         // picking.
+         .chosen = [this] { showDeleteState(); }});
     GridFrame = panel_.Frame;
     MS20 = panel_.Grid;
+    rows = panel_.Rows;
     Text36 = panel_.Editor;
     Text36Editing = panel_.Editing;
     buttons = panel_.Pictures<3>();
     captions = panel_.Captions<3>();
     MS20->setEnabled(false);
-    // A click or a key move chooses a transfer for 删除; only a click opens a cell for typing or picking.
-    new RowChooser(*MS20, [this] { showDeleteState(); });
     connect(MS20, &GridControl::clicked, this, &TransfersTab::EditTransferCell);
 }
 
@@ -164,9 +166,7 @@ void TransfersTab::ShowTransfersTab() {
     // Every stored amount shows as money, whether or not its transfer has a date.
     FormatMoneyColumn(*MS20, AmountColumn, AmountPattern);
     TrimTrailingEmptyRow(*MS20);
-    // No transfer is chosen until the user chooses one, and none is marked; an empty list takes no
-    // choice until 增加.
-    MS20->setRow(0);
+    // No transfer is chosen until the user chooses one; an empty list takes no choice until 增加.
     MS20->setEnabled(listsStoredTransfers());
     showDeleteState();
     drawChart();
@@ -201,7 +201,7 @@ void TransfersTab::showSaved(const std::vector<std::pair<int, QString>>& storedA
 void TransfersTab::EditTransferCell() {
     // The save stores only the rows added since the last one: a stored transfer is never rewritten, so
     // its cells take no edit that a save would report stored and leave out.
-    const bool added = MS20->RowRecord(MS20->Row()) == GridCells::NoRecord;
+    const bool added = rows->Record() == GridCells::NoRecord;
     const int col = added ? MS20->Col() : 0;
     form_.ListMode.Set(TransferListMode);
 

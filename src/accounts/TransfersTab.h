@@ -20,6 +20,7 @@ class PictureBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class RowChooser;
 class SharedForm;
 class TabbedPage;
 
@@ -57,6 +58,7 @@ public:
     QLabel* InflowCaption = nullptr;     // Label15(22) "流入分布"
     QGroupBox* GridFrame = nullptr;      // Frame1(17)
     GridControl* MS20 = nullptr;
+    RowChooser* rows = nullptr;
     QLineEdit* Text36 = nullptr;
     InCellEditor* Text36Editing = nullptr;
     // 增加, 删除 and 保存: Image6(16) to (18) with Label24(31) to (33).
@@ -66,8 +68,8 @@ public:
 private:
     // What the command of that Image6 index does to the three buttons.
     void setButtonStates(int command);
-    // 删除 open exactly while the user has chosen a row that shows a stored transfer: the grid's current
-    // row, none after the fill, a delete or a save that dropped it.
+    // 删除 open exactly while the user has chosen a row that shows a stored transfer: none after the fill,
+    // a delete or a save that dropped it.
     void showDeleteState();
     // Both flow charts from 转账表: what left each account, then what reached it.
     void drawChart();

@@ -80,7 +80,9 @@ void CategoryChooser::Build(PictureBox* panel) {
     M1 = new GridControl(panel);
     M1->setObjectName(QStringLiteral("M1"));
     M1->Move(150, 600, 4575, 1575);
+    // A click on a row, its selector column too, takes its subcategory at once.
     QObject::connect(M1, &GridControl::clicked, panel, [this] { ChooseSubcategory(); });
+    QObject::connect(M1, &GridControl::selectorClicked, panel, [this] { ChooseSubcategory(); });
     layOut();
 }
 

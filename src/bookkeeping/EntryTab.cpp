@@ -266,9 +266,9 @@ void EntryTab::ShowPanel() {
 }
 
 void EntryTab::KeepRow() {
-    const auto quiet = rows_->Quiet();
     // Where the boxes show no record, no row is marked, and 编辑 and 删除 wait for the user to choose one.
-    grid->setRow(grid->RowOfRecord(Editor.shownRecord()));
+    const bool adding = Editor.State.mode() == EntryCommandState::Mode::Adding;
+    rows_->ChooseRecord(adding ? GridCells::NoRecord : Editor.shownRecord());
 }
 
 void EntryTab::Drop() {
@@ -285,6 +285,8 @@ void EntryTab::ClearPickerFlags() {
 void EntryTab::Add() {
     Editor.Add();
     ShowPanel();
+    // The boxes are blank for the new entry: the row shown before is no longer marked beside them.
+    KeepRow();
 }
 
 void EntryTab::Edit() {
@@ -351,8 +353,8 @@ void EntryTab::SelectRow() {
     }
     // A row beyond the records, or the blank row of an empty list, names no record: the mark goes back
     // to the row of the record the boxes show, or to none.
-    const qint64 record = grid->RowRecord(grid->Row());
-    if (SelectRecordAtGridRow(*grid, Editor.bound()) && Editor.ShowRecord(record, grid->Row())) {
+    const qint64 record = rows_->Record();
+    if (SelectRecordAtGridRow(*grid, Editor.bound()) && Editor.ShowRecord(record, rows_->Row())) {
         ShowPanel();
         return;
     }

@@ -65,8 +65,8 @@ public:
     void Fill();
     // Leaves the panel in the state its editor holds, the boxes showing what it shows.
     void ShowPanel();
-    // Puts the list's highlight on the row of the record in the boxes, in view, or on no row when the
-    // boxes show none.
+    // Chooses the row of the record in the boxes, marked and in view, or none when the boxes show none,
+    // as while an entry is added.
     void KeepRow();
     // An entry being typed is dropped; nothing is stored that 保存 did not store.
     void Drop();
@@ -117,6 +117,6 @@ private:
     std::array<CaptionLabel*, 3> monthValues_{};
     // While the panel writes the editor's boxes into its own, so that they don't come back as typed.
     bool fillingBoxes_ = false;
-    // The user's clicks and key moves in the list; the program's own moves choose nothing.
+    // The user's clicks and key moves in the list, and the row of the record in the boxes.
     RowChooser* rows_ = nullptr;
 };

@@ -144,11 +144,8 @@ bool TransactionReportTab::build(const ReportPeriod& period) {
         days.setTextMatrix(i, 2, day.income.text(MoneyFormat::Yuan2));
         days.setTextMatrix(i, 3, day.expense.text(MoneyFormat::Yuan2));
     }
-    {
-        // The details show the first day, which the build chooses itself.
-        const auto quiet = dayChoice_->Quiet();
-        days.setRow(1);
-    }
+    // The details show the first day, which the build chooses itself.
+    dayChoice_->ChooseFirstRow();
     TotalsRow(days, *Totals, DayListLayout, {totalText(report.income), totalText(report.expense)});
     showDay(days.TextMatrix(1, 1), true);
     return true;

@@ -84,8 +84,8 @@ CategoryReportTab::CategoryReportTab(SharedForm& form, PictureBox* view) : QObje
     MS16 = buildGrid(QStringLiteral("MS16"), 4710, 8295);
     setUpFrom(MS12);
     // A key move chooses as a click does, so that each list below shows what the row marked above holds.
-    new RowChooser(*MS12, [this] { SelectReportCategory(); });
-    new RowChooser(*MS14, [this] { SelectReportSubcategory(); });
+    categoryRows_ = new RowChooser(*MS12, [this] { SelectReportCategory(); });
+    itemRows_ = new RowChooser(*MS14, [this] { SelectReportSubcategory(); });
 }
 
 QString CategoryReportTab::ReportTable() const {
@@ -112,17 +112,22 @@ bool CategoryReportTab::fill(GridControl& grid, const std::function<Recordset()>
 }
 
 void CategoryReportTab::fillCategories(const std::optional<ReportPeriod>& period) {
-    if (fill(*MS12,
-             [&] { return CategoryTotalsRecords(Database::ofProgramFolder(), ReportTable(), period); }))
-        fillItems(MS12->TextMatrix(1, 1), period);
+    if (!fill(*MS12,
+              [&] { return CategoryTotalsRecords(Database::ofProgramFolder(), ReportTable(), period); }))
+        return;
+    categoryRows_->ChooseFirstRow();
+    fillItems(MS12->TextMatrix(1, 1), period);
 }
 
 // A blank name, or a query that failed, leaves the lists below empty.
 void CategoryReportTab::fillItems(const QString& category, const std::optional<ReportPeriod>& period) {
     if (category.isEmpty()) return;
-    if (fill(*MS14,
-             [&] { return ItemTotalsRecords(Database::ofProgramFolder(), ReportTable(), category, period); }))
-        fillEntries(MS14->TextMatrix(1, 1), period);
+    if (!fill(*MS14, [&] {
+            return ItemTotalsRecords(Database::ofProgramFolder(), ReportTable(), category, period);
+        }))
+        return;
+    itemRows_->ChooseFirstRow();
+    fillEntries(MS14->TextMatrix(1, 1), period);
 }
 
 void CategoryReportTab::fillEntries(const QString& item, const std::optional<ReportPeriod>& period) {
@@ -154,10 +159,10 @@ void CategoryReportTab::RefreshCategoryReport() {
 
 void CategoryReportTab::SelectReportCategory() {
     setUpFrom(MS14);
-    fillItems(MS12->TextMatrix(MS12->Row(), 1), std::nullopt);
+    fillItems(MS12->TextMatrix(categoryRows_->Row(), 1), std::nullopt);
 }
 
 void CategoryReportTab::SelectReportSubcategory() {
     setUpFrom(MS16);
-    fillEntries(MS14->TextMatrix(MS14->Row(), 1), std::nullopt);
+    fillEntries(MS14->TextMatrix(itemRows_->Row(), 1), std::nullopt);
 }

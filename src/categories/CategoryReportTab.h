@@ -15,6 +15,7 @@ class PictureBox;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
+class RowChooser;
 class SharedForm;
 
 // The tab "分类报表" of the page "收支分类": the income or the expense entries broken down in three linked
@@ -38,11 +39,10 @@ public:
     void RefreshCategoryReport();
     // Its button, which sets no states.
     static std::span<const CommandButtonRow<CategoryReportTab>> CommandRows();
-    // The click of MS12, or a move of its highlight by the keys: the subcategories of the major category
-    // of its current row, and the entries of the first of them, over every date.
+    // The choice of a row of MS12, by a click or a key move: the subcategories of its major category,
+    // and the entries of the first of them, over every date.
     void SelectReportCategory();
-    // The click of MS14, or a key move there: the entries of the subcategory of its current row, over
-    // every date.
+    // The choice of a row of MS14: the entries of its subcategory, over every date.
     void SelectReportSubcategory();
 
     // The table the report reads with the choice made now.
@@ -64,8 +64,8 @@ public:
     GridControl* MS16 = nullptr;
 
 private:
-    // Each list, once filled, fills the one below it from its row 1: over `period`, or every date
-    // without one. The lists were set up empty before.
+    // Each list, once filled, chooses its row 1 and fills the one below it from that row: over `period`,
+    // or every date without one. The lists were set up empty before.
     void fillCategories(const std::optional<ReportPeriod>& period);
     void fillItems(const QString& category, const std::optional<ReportPeriod>& period);
     void fillEntries(const QString& item, const std::optional<ReportPeriod>& period);
@@ -75,4 +75,6 @@ private:
     void setUpFrom(const GridControl* first);
 
     SharedForm& form_;
+    RowChooser* categoryRows_ = nullptr;
+    RowChooser* itemRows_ = nullptr;
 };

@@ -17,12 +17,14 @@
 #include "services/EditableGridPanel.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -115,7 +117,8 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
 
     // Each grid stands at the foot of its frame, under the row of its buttons.
     const auto gridPanel = [&](int frame, const QString& caption, const QString& grid,
-                               const std::array<int, 2>& size, int editor, size_t firstCommand) {
+                               const std::array<int, 2>& size, int editor, size_t firstCommand,
+                               std::function<void()> chosen) {
         return EditableGridPanelDesign{
             .frame = side.frames[size_t(frame)],
             .caption = caption,
@@ -129,18 +132,24 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
             .cellText = {},
             .commands = BindCommandRows(*this, CommandRows(side).subspan(firstCommand, 3)),
             .captions = &Label24,
+            .chosen = std::move(chosen),
         };
     };
-    majorPanel_ = EditableGridPanel(
-        form, page, view,
-        gridPanel(1, QStringLiteral("项目大类"), side.majorGrid, side.majorGridSize, side.majorEditor, 0));
+    // A major category chosen, by a click or a key move, lists its subcategories, so that the
+    // subcategories shown are always those of the row they will be saved under.
+    majorPanel_ =
+        EditableGridPanel(form, page, view,
+                          gridPanel(1, QStringLiteral("项目大类"), side.majorGrid, side.majorGridSize,
+                                    side.majorEditor, 0, [this] { listChosenSubcategories(); }));
     subcategoryPanel_ = EditableGridPanel(form, page, view,
                                           gridPanel(2, QStringLiteral("项目小类"), side.subcategoryGrid,
-                                                    side.subcategoryGridSize, side.subcategoryEditor, 3));
+                                                    side.subcategoryGridSize, side.subcategoryEditor, 3, {}));
     frames[1] = majorPanel_.Frame;
     frames[2] = subcategoryPanel_.Frame;
     majorGrid = majorPanel_.Grid;
     subcategoryGrid = subcategoryPanel_.Grid;
+    majorRows = majorPanel_.Rows;
+    subcategoryRows = subcategoryPanel_.Rows;
     majorEditor = majorPanel_.Editor;
     subcategoryEditor = subcategoryPanel_.Editor;
     majorEditing = majorPanel_.Editing;
@@ -154,13 +163,6 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
 
     connect(majorGrid, &GridControl::clicked, this, &CategoryTree::SelectCategory);
     connect(subcategoryGrid, &GridControl::clicked, this, &CategoryTree::EditSubcategoryCell);
-    // A move to another major category with the keyboard lists its subcategories as a click does, so
-    // that the subcategories shown are always those of the row they will be saved under. A move across
-    // while no category is chosen lists nothing.
-    connect(majorGrid, &GridControl::rowColChanged, this, [this] {
-        const int row = majorGrid->Row();
-        if (!commandMoving_ && row >= 1 && row != listedRow_) listSubcategoriesOf(row);
-    });
 }
 
 void CategoryTree::setButton(int command, bool enabled) {
@@ -174,7 +176,6 @@ void CategoryTree::CloseSaves() {
 }
 
 void CategoryTree::LoadCategoryTree() {
-    commandMoving_ = true;
     SetupGrid(*majorGrid, MajorGridLayout());
     try {
         Recordset majors = MajorCategoryRecords(Database::ofProgramFolder(), side_.majorTable);
@@ -182,9 +183,7 @@ void CategoryTree::LoadCategoryTree() {
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
-    majorGrid->setRow(1);
-    listSubcategoriesOf(1);
-    commandMoving_ = false;
+    listChosenSubcategories();
 }
 
 void CategoryTree::DrawChart(double labelLift) {
@@ -198,13 +197,18 @@ void CategoryTree::DrawChart(double labelLift) {
     }
 }
 
-void CategoryTree::listSubcategoriesOf(int row) {
+void CategoryTree::followChosenCategory() {
+    if (majorRows->Row() != listedRow_) listChosenSubcategories();
+}
+
+void CategoryTree::listChosenSubcategories() {
+    const int row = majorRows->Row();
     // The editor may stand over a subcategory of the category listed before, a click or the keyboard
     // having moved the major grid's row: its text must not land on the category listed now.
     subcategoryEditing->GridRefilled();
     SetupGrid(*subcategoryGrid, SubcategoryGridLayout());
     listedRow_ = row;
-    listedName_ = majorGrid->TextMatrix(row, 1);
+    listedName_ = row >= 1 ? majorGrid->TextMatrix(row, 1) : QString();
     if (listedName_.isEmpty()) return;
     try {
         Recordset subcategories =
@@ -219,14 +223,13 @@ void CategoryTree::listSubcategoriesOf(int row) {
 void CategoryTree::SelectCategory() {
     subcategoryEditor->hide();
     majorEditor->show();
-    listSubcategoriesOf(majorGrid->Row());
-    majorEditing->PlaceCellEditor(majorGrid->Row(), 1);
+    majorEditing->PlaceCellEditor(majorRows->Row(), 1);
 }
 
 void CategoryTree::EditSubcategoryCell() {
     majorEditor->hide();
     subcategoryEditor->show();
-    subcategoryEditing->PlaceCellEditor(subcategoryGrid->Row(), subcategoryGrid->Col());
+    subcategoryEditing->PlaceCellEditor(subcategoryRows->Row(), subcategoryGrid->Col());
 }
 
 std::span<const CommandButtonRow<CategoryTree>> CategoryTree::CommandRows(const CategoryTreeSide& side) {

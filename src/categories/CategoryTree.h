@@ -18,12 +18,14 @@ class InCellEditor;
 class PictureBox;
 class QGroupBox;
 class QLineEdit;
+class RowChooser;
 class SharedForm;
 class TabbedPage;
 
 // One category tree tab: the chart of the totals per major category, the major categories in one grid
-// and the subcategories of the chosen one, with their quick codes, in the other. Each grid has its text
-// box laid over the clicked cell and its three buttons 增加, 删除 and 保存, which run the commands below.
+// and the subcategories of the chosen one, with their quick codes, in the other: none while no major
+// category is chosen. Each grid has its text box laid over the clicked cell and its three buttons 增加,
+// 删除 and 保存, which run the commands below.
 class CategoryTree : public QObject {
     Q_OBJECT
 public:
@@ -36,15 +38,15 @@ public:
     // commands set.
     static std::span<const CommandButtonRow<CategoryTree>> CommandRows(const CategoryTreeSide& side);
 
-    // Both grids laid out afresh and filled from the tables: the major categories, and the subcategories
-    // of the first of them.
+    // Both grids laid out afresh: the major categories filled from their table, none chosen, and so no
+    // subcategories listed.
     void LoadCategoryTree();
     // The totals per major category; their values are printed that far above the bars' feet.
     void DrawChart(double labelLift);
     // The 保存 of both grids closed, as opening the tab leaves them.
     void CloseSaves();
 
-    // The clicks of the grids.
+    // The clicks of the grids; the subcategories listed follow the choice of a major category before.
     void SelectCategory();
     void EditSubcategoryCell();
 
@@ -55,12 +57,14 @@ public:
     void DeleteSubcategory();
     void SaveSubcategories();
 
-    // The name of the major category whose subcategories the subcategory grid lists, as its row reads
-    // now; empty when the grid lists none.
+    // The name of the major category whose subcategories the subcategory grid lists, the chosen one, as
+    // its row reads now; empty when the grid lists none.
     QString ListedCategory() const;
 
     GridControl* majorGrid = nullptr;       // MS8, MS10
     GridControl* subcategoryGrid = nullptr; // MS9, MS11
+    RowChooser* majorRows = nullptr;
+    RowChooser* subcategoryRows = nullptr;
     QLineEdit* majorEditor = nullptr;       // Text20, Text22
     QLineEdit* subcategoryEditor = nullptr; // Text21, Text23
     InCellEditor* majorEditing = nullptr;
@@ -78,11 +82,10 @@ private:
     void setButtonStates(int command);
     // What a save's first steps do to them, whatever follows; its own 保存 stays as it is.
     void setSaveStartStates(int command);
-    // Lists the subcategories of the major category in that row of the major grid.
-    void listSubcategoriesOf(int row);
-    // A row of the major grid went or was blanked: the listed row follows it, or is none when it was
-    // that row.
-    void majorRowDeleted(int row, bool removed);
+    // Lists the subcategories of the major category chosen now, none when none is.
+    void listChosenSubcategories();
+    // The same after a command that may have changed the choice, unless they are listed already.
+    void followChosenCategory();
 
     const CategoryTreeSide& side_;
     SharedForm& form_;
@@ -92,8 +95,6 @@ private:
     // name they were read under, which their records still carry.
     int listedRow_ = 0;
     QString listedName_;
-    // A command moving the major grid's current row lists no other subcategories.
-    bool commandMoving_ = false;
     // How far above the bars' feet the chart last printed its values.
     double chartLabelLift_ = 0;
 };

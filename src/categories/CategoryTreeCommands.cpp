@@ -12,6 +12,7 @@
 #include "services/DeleteRecordAtGridRow.h"
 #include "services/InCellEditor.h"
 #include "services/RewriteTableFromGrid.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 
 #include <QLineEdit>
@@ -46,29 +47,17 @@ void CategoryTree::setSaveStartStates(int command) {
 
 void CategoryTree::AddCategoryRow() {
     setButtonStates(AddCommand);
-    // The row 增加 appends is a new name still to be typed: it lists no subcategories.
-    commandMoving_ = true;
-    AddGridInputRow(*majorGrid, *majorEditing, 1);
-    commandMoving_ = false;
-}
-
-void CategoryTree::majorRowDeleted(int row, bool removed) {
-    if (row == listedRow_)
-        listedRow_ = 0;
-    else if (removed && row < listedRow_)
-        --listedRow_;
+    AddGridInputRow(*majorRows, *majorEditing, 1);
+    // The row 增加 chose is a new name still to be typed: it lists no subcategories, and those typed
+    // next are saved under the name it is given.
+    followChosenCategory();
 }
 
 void CategoryTree::DeleteCategory() {
-    const int row = majorGrid->Row();
-    const bool lastRow = majorGrid->Rows() <= 2;
-    // Only the category goes: its subcategories stay in their table, and the list keeps showing them.
-    commandMoving_ = true;
-    const GridDeleteOutcome outcome =
-        DeleteRecordAtGridRow(*majorGrid, Database::ofProgramFolder(), {.editor = majorEditing});
-    commandMoving_ = false;
-    if (outcome == GridDeleteOutcome::Deleted || outcome == GridDeleteOutcome::UnsavedRow)
-        majorRowDeleted(row, !lastRow);
+    // Only the category goes: its subcategories stay in their table. Nothing is chosen afterwards, so
+    // none are listed.
+    DeleteRecordAtGridRow(*majorRows, Database::ofProgramFolder(), {.editor = majorEditing});
+    followChosenCategory();
 }
 
 void CategoryTree::SaveCategories() {
@@ -85,16 +74,15 @@ void CategoryTree::SaveCategories() {
         for (const CategoryFiling& filing : side_.filings)
             CarryRenames(Database::ofProgramFolder(), {filing.table, filing.majorField}, carried);
     };
-    commandMoving_ = true;
     const GridSaveOutcome outcome =
         RewriteTableFromGrid(*majorGrid, majorEditing, Database::ofProgramFolder(), save);
-    commandMoving_ = false;
     // The subcategories listed went along with their category: their group is now under its new name.
     if (outcome.kind == GridSaveOutcome::Kind::Saved)
         for (const Rename& rename : carried)
             if (rename.from.compare(listedName_, Qt::CaseInsensitive) == 0) listedName_ = rename.to;
     if (outcome.kind == GridSaveOutcome::Kind::Saved) setButtonStates(SaveCommand);
-    if (listedRow_ >= majorGrid->Rows()) listedRow_ = 0;
+    // A blank last row the save left out takes its choice with it, and its subcategories go unlisted.
+    followChosenCategory();
     // The entries of a renamed category are summed under its new name.
     if (outcome.kind == GridSaveOutcome::Kind::Saved && !carried.empty()) DrawChart(chartLabelLift_);
 }
@@ -102,11 +90,11 @@ void CategoryTree::SaveCategories() {
 void CategoryTree::AddSubcategoryRow() {
     setButtonStates(3 + AddCommand);
     subcategoryEditor->hide();
-    AddGridInputRow(*subcategoryGrid, *subcategoryEditing, 1);
+    AddGridInputRow(*subcategoryRows, *subcategoryEditing, 1);
 }
 
 void CategoryTree::DeleteSubcategory() {
-    DeleteRecordAtGridRow(*subcategoryGrid, Database::ofProgramFolder(), {.editor = subcategoryEditing});
+    DeleteRecordAtGridRow(*subcategoryRows, Database::ofProgramFolder(), {.editor = subcategoryEditing});
 }
 
 void CategoryTree::SaveSubcategories() {

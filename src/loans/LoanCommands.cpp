@@ -18,6 +18,7 @@
 #include "services/InCellEditor.h"
 #include "services/RecordFingerprint.h"
 #include "services/RewriteTableFromGrid.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 #include "services/ShowCommandNotice.h"
 #include "services/ShowRecordInGridRow.h"
@@ -172,7 +173,7 @@ bool LoanTab::DeleteLoan() {
                           loan.Value(tables.loans.field(LoanAmountField)));
         DeleteRepaymentsOf(Database::ofProgramFolder(), tables, LoanLinkOf(loan, tables.loans));
     };
-    const GridDeleteOutcome outcome = DeleteRecordAtGridRow(*Loans, Database::ofProgramFolder(), options);
+    const GridDeleteOutcome outcome = DeleteRecordAtGridRow(*LoanRows, Database::ofProgramFolder(), options);
     if (outcome == GridDeleteOutcome::Deleted || outcome == GridDeleteOutcome::UnsavedRow) loadRepayments();
     // The charts no longer count the loan.
     if (outcome == GridDeleteOutcome::Deleted) DrawCharts();
@@ -205,9 +206,8 @@ bool LoanTab::SaveLoans() {
     loanPanel_.Buttons.SetStates(side_.firstCommand + 2);
     // The charts count the loans as stored.
     DrawCharts();
-    // The repayments listed for a new row are those of the loan it is now: none yet.
-    if (repaymentsLoan_ == GridCells::NoRecord && repaymentsRow_ >= 1 && repaymentsRow_ < Loans->Rows())
-        repaymentsLoan_ = Loans->RowRecord(repaymentsRow_);
+    // The repayments listed for a new row, the loan chosen, are those of the loan it is now: none yet.
+    if (repaymentsLoan_ == GridCells::NoRecord) repaymentsLoan_ = LoanRows->Record();
     return true;
 }
 
@@ -228,7 +228,7 @@ bool LoanTab::DeleteRepayment() {
         rewrittenLoan = loan;
     };
     const GridDeleteOutcome outcome =
-        DeleteRecordAtGridRow(*Repayments, Database::ofProgramFolder(), options);
+        DeleteRecordAtGridRow(*RepaymentRows, Database::ofProgramFolder(), options);
     if (outcome != GridDeleteOutcome::Deleted || !rewrittenLoan) return false;
     // The loan's row goes on standing for it, now stored anew with what it repaid, and shows that.
     ShowRecordInGridRow(*Loans, loanRow, *rewrittenLoan);

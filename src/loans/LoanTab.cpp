@@ -18,6 +18,7 @@
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
 #include "services/PopupChoiceList.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 
 #include <QCheckBox>
@@ -36,9 +37,11 @@ GridLayout listLayout(const QStringList& headers) {
 }
 
 // A grid that holds one row lacking any of its first m cells (the blank row of an empty table) takes no
-// clicks until its 增加 enables it again.
+// clicks until its 增加 enables it again. A stored loan or repayment is never that row, whatever it
+// lacks: nothing is chosen until a click chooses it, and a grid closed to clicks could never have it
+// chosen.
 void DisableEmptyGrid(GridControl& grid, int m) {
-    if (grid.Rows() != 2) return;
+    if (grid.Rows() != 2 || grid.RowRecord(1) != GridCells::NoRecord) return;
     for (int column = 1; column <= m; ++column)
         if (grid.TextMatrix(1, column).isEmpty()) grid.setEnabled(false);
 }
@@ -76,9 +79,12 @@ LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, Pictu
                                     .commands = loanCommands,
                                     .captions = &captions,
                                     .listMode = side.loanAccountList,
-                                    .datePickerCode = side.loanDateCode});
+                                    .datePickerCode = side.loanDateCode,
+                                    // A loan chosen, by a click or a key move, lists its repayments.
+                                    .chosen = [this] { loadRepayments(); }});
     GridFrame = loanPanel_.Frame;
     Loans = loanPanel_.Grid;
+    LoanRows = loanPanel_.Rows;
     LoanEditor = loanPanel_.Editor;
     LoanEditing = loanPanel_.Editing;
     repaymentPanel_ = EditableGridPanel(form, page, view,
@@ -96,6 +102,7 @@ LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, Pictu
                                          .listMode = side.repaymentAccountList,
                                          .datePickerCode = side.repaymentDateCode});
     Repayments = repaymentPanel_.Grid;
+    RepaymentRows = repaymentPanel_.Rows;
     RepaymentEditor = repaymentPanel_.Editor;
     RepaymentEditing = repaymentPanel_.Editing;
     // The members' lists write into their own column of the current row.
@@ -113,11 +120,6 @@ LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, Pictu
     connect(UnpaidOnly, &QCheckBox::clicked, this, &LoanTab::FilterUnpaid);
     connect(Loans, &GridControl::clicked, this, &LoanTab::EditLoanCell);
     connect(Repayments, &GridControl::clicked, this, &LoanTab::EditRepaymentCell);
-    // A move of the selected loan by the keys selects that loan, as a click does; a move across without
-    // a chosen row selects none.
-    connect(Loans, &GridControl::rowColChanged, this, [this] {
-        if (!filling_ && Loans->Row() >= 1 && Loans->Row() != repaymentsRow_) loadRepayments();
-    });
 }
 
 void LoanTab::DrawCharts() {
@@ -150,6 +152,7 @@ void LoanTab::DisableSaves() {
 void LoanTab::FillLoans() {
     form_.NewRows.NewRowCount = 0;
     form_.NewRows.NewRepaymentRowCount = 0;
+    LoanRows->Clear();
     fillLoansGrid(side_.loanHeaders, false);
     DisableEmptyGrid(*Loans, 4);
     DisableEmptyGrid(*Repayments, 3);
@@ -162,30 +165,28 @@ void LoanTab::FilterUnpaid() {
 }
 
 void LoanTab::fillLoansGrid(const QStringList& headers, bool unpaidOnly) {
-    filling_ = true;
-    SetupGrid(*Loans, listLayout(headers));
-    try {
-        Recordset loans = LoanRecords(Database::ofProgramFolder(), side_.tables.loans, unpaidOnly);
-        // The two keys at the end are the loan's own; the grid shows the nine fields before them.
-        FillGridFromRecordset(*Loans, loans, {.hiddenFields = 2});
-    } catch (const DatabaseError& error) {
-        ShowFault(error);
-    }
+    LoanRows->KeepChoiceAcross([&] {
+        SetupGrid(*Loans, listLayout(headers));
+        try {
+            Recordset loans = LoanRecords(Database::ofProgramFolder(), side_.tables.loans, unpaidOnly);
+            // The two keys at the end are the loan's own; the grid shows the nine fields before them.
+            FillGridFromRecordset(*Loans, loans, {.hiddenFields = 2});
+        } catch (const DatabaseError& error) {
+            ShowFault(error);
+        }
+    });
     // A text still in the box belongs to a cell no longer shown.
     LoanEditing->GridRefilled();
-    filling_ = false;
     loadRepayments();
 }
 
 void LoanTab::loadRepayments() {
-    filling_ = true;
     RepaymentEditing->GridRefilled();
     RepaymentEditor->hide();
     SetupGrid(*Repayments, listLayout(RepaymentHeaders));
     form_.NewRows.NewRepaymentRowCount = 0;
     repaymentsLoan_ = GridCells::NoRecord;
-    repaymentsRow_ = Loans->Row();
-    const qint64 loan = repaymentsRow_ >= 1 ? Loans->RowRecord(repaymentsRow_) : GridCells::NoRecord;
+    const qint64 loan = LoanRows->Record();
     if (loan != GridCells::NoRecord) {
         try {
             Recordset record = LoanRecord(Database::ofProgramFolder(), side_.tables.loans, loan);
@@ -203,9 +204,6 @@ void LoanTab::loadRepayments() {
             ShowFault(error);
         }
     }
-    // 删除 takes a repayment only once the user has chosen it: until then none is marked.
-    Repayments->setRow(0);
-    filling_ = false;
 }
 
 int LoanTab::repaymentsLoanRow() const {
@@ -272,13 +270,11 @@ void LoanTab::EditLoanCell() {
         openEditor(LoanEditing, LoanEditor);
         break;
     }
-    loadRepayments();
 }
 
 void LoanTab::EditRepaymentCell() {
-    const int row = Repayments->Row();
     // A stored repayment has booked its amount: it is deleted, never changed in the grid.
-    if (row >= 1 && Repayments->RowRecord(row) != GridCells::NoRecord) {
+    if (RepaymentRows->Record() != GridCells::NoRecord) {
         RepaymentEditor->hide();
         LoanEditor->hide();
         form_.List1->HidePopupList();

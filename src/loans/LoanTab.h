@@ -16,15 +16,15 @@ class PictureBox;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
+class RowChooser;
 class SharedForm;
 class TabbedPage;
 struct LoanSide;
 
 // One loans tab of the page "借入借出", money borrowed or money lent: the loans in one grid, the
-// repayments of the selected loan in the grid under it, the unpaid-only box and the two charts of the
-// amounts per person. The selected loan is the loans grid's current row; the repayments grid knows the
-// loan it was filled for, and the repayment commands act on that loan alone, whatever the grid's rows
-// have become since.
+// repayments of the chosen loan in the grid under it (none while no loan is chosen), the unpaid-only box
+// and the two charts of the amounts per person. The repayments grid knows the loan it was filled for,
+// and the repayment commands act on that loan alone, whatever the grid's rows have become since.
 class LoanTab : public QObject {
     Q_OBJECT
 public:
@@ -35,16 +35,17 @@ public:
             std::vector<BoundCommandButton> commands, ControlArray<CaptionLabel>& captions);
 
     // The fill of the tab as it opens: both grids laid out afresh, every loan listed whatever the box shows,
-    // the first loan's repayments under it, a grid holding nothing disabled, and nothing counted as new.
+    // no loan chosen and so no repayments under it, a grid holding nothing disabled, and nothing counted
+    // as new.
     void FillLoans();
     // The charts of the amounts per member and per outside party, as the table holds them now.
     void DrawCharts();
     // Both 保存 off, as opening the page leaves them.
     void DisableSaves();
     // The click of the unpaid-only box: the loans grid filled again with every loan, or with those still
-    // owing while the box is ticked.
+    // owing while the box is ticked; the loan chosen stays chosen where it is still listed.
     void FilterUnpaid();
-    // The click of the loans grid: what edits the clicked cell, then the repayments of the clicked loan.
+    // The click of a loan's cell: what edits it. The choice of the loan, before, lists its repayments.
     void EditLoanCell();
     // The click of the repayments grid: what edits the clicked cell; a stored repayment is not edited.
     void EditRepaymentCell();
@@ -62,18 +63,20 @@ public:
     QGroupBox* GridFrame = nullptr;
     QCheckBox* UnpaidOnly = nullptr;
     GridControl* Loans = nullptr;
+    RowChooser* LoanRows = nullptr;
     QLineEdit* LoanEditor = nullptr;
     InCellEditor* LoanEditing = nullptr;
     GridControl* Repayments = nullptr;
+    RowChooser* RepaymentRows = nullptr;
     QLineEdit* RepaymentEditor = nullptr;
     InCellEditor* RepaymentEditing = nullptr;
 
 private:
-    // The loans grid filled from the table, the repayments under the loan now current.
+    // The loans grid filled from the table, the repayments under the loan chosen now.
     void fillLoansGrid(const QStringList& headers, bool unpaidOnly);
-    // The repayments grid laid out afresh and filled with the repayments of the loan at the loans grid's
-    // current row: empty for a row that shows no stored loan. Its box is hidden and no row counts as new;
-    // a grid that lists stored repayments takes clicks, so that each can be chosen and deleted.
+    // The repayments grid laid out afresh and filled with the repayments of the loan chosen: empty for
+    // none, or a row that shows no stored loan. Its box is hidden, no row counts as new and none is
+    // chosen; a grid that lists stored repayments takes clicks, so that each can be chosen and deleted.
     void loadRepayments();
     // The loans grid's row that shows the loan the repayments grid was filled for; 0 when none does.
     int repaymentsLoanRow() const;
@@ -87,8 +90,4 @@ private:
     EditableGridPanel repaymentPanel_;
     // The loan whose repayments the repayments grid lists, by its record; none for a new row.
     qint64 repaymentsLoan_;
-    // The loans grid's row the repayments were last filled for, so that a move of its current row by the
-    // keys fills them again.
-    int repaymentsRow_ = 0;
-    bool filling_ = false;
 };

@@ -12,6 +12,7 @@
 #include "services/AddGridInputRow.h"
 #include "services/DeleteRecordAtGridRow.h"
 #include "services/RewriteTableFromGrid.h"
+#include "services/RowChooser.h"
 
 #include <QLineEdit>
 
@@ -35,15 +36,15 @@ void MemberListTab::AddMemberRow() {
     Text31->hide();
     Text31->setEchoMode(QLineEdit::Normal);
     List.Buttons.SetStates(MemberAddCommand);
-    AddGridInputRow(*MSF4, *Editing, MemberNameColumn);
+    AddGridInputRow(*Rows, *Editing, MemberNameColumn);
     Passwords.FitRows(MSF4->Rows());
 }
 
 bool MemberListTab::DeleteMember() {
     Text31->hide();
-    const int row = MSF4->Row();
-    const qint64 record = MSF4->RowRecord(row);
-    if (row >= 1 && record != GridCells::NoRecord) {
+    const int row = Rows->Row();
+    const qint64 record = Rows->Record();
+    if (record != GridCells::NoRecord) {
         try {
             if (MembersWhoSignIn(Database::ofProgramFolder(), record) == 0) {
                 refuse(KeepOneMember);
@@ -56,7 +57,7 @@ bool MemberListTab::DeleteMember() {
     }
     const int rowsBefore = MSF4->Rows();
     const GridDeleteOutcome outcome =
-        DeleteRecordAtGridRow(*MSF4, Database::ofProgramFolder(), {.editor = Editing});
+        DeleteRecordAtGridRow(*Rows, Database::ofProgramFolder(), {.editor = Editing});
     if (outcome != GridDeleteOutcome::Deleted && outcome != GridDeleteOutcome::UnsavedRow) return false;
     if (MSF4->Rows() < rowsBefore)
         Passwords.RemoveRow(row);

@@ -19,6 +19,7 @@
 #include "services/BuildFrame1.h"
 #include "services/GridRoutines.h"
 #include "services/RecordFingerprint.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
 
@@ -73,6 +74,7 @@ MemberListTab::MemberListTab(SharedForm& form, TabbedPage& page, int tab, Pictur
          .commands = std::move(commands),
          .captions = &captions});
     MSF4 = List.Grid;
+    Rows = List.Rows;
     Text31 = List.Editor;
     Editing = List.Editing;
     connect(MSF4, &GridControl::clicked, this, &MemberListTab::EditMemberCell);
@@ -155,7 +157,7 @@ void MemberListTab::drawChart(const QStringList& names) {
 }
 
 void MemberListTab::EditMemberCell() {
-    const int row = MSF4->Row();
+    const int row = Rows->Row();
     const int col = MSF4->Col();
     if (row < 1 || col < 1) return;
     Text31->show();

@@ -16,6 +16,7 @@ class ImageControl;
 class PictureBox;
 class QGroupBox;
 class QLineEdit;
+class RowChooser;
 class SharedForm;
 class TabbedPage;
 
@@ -40,6 +41,7 @@ public:
     bool SaveMembers();
 
     GridControl* MSF4 = nullptr;
+    RowChooser* Rows = nullptr;
     QLineEdit* Text31 = nullptr;
     InCellEditor* Editing = nullptr;
     EditableGridPanel List;

@@ -109,8 +109,8 @@ MemberReportTab::MemberReportTab(SharedForm& form, PictureBox* view, ControlArra
     SetupGrid(*MSF6, entriesLayout());
 
     // A day is chosen by a key move as by a click, so that the entries shown are always of the day marked.
-    new RowChooser(*MSF7, [this] { ShowDayIncomeRows(); });
-    new RowChooser(*MSF8, [this] { ShowDayExpenseRows(); });
+    incomeDays_ = new RowChooser(*MSF7, [this] { ShowDayIncomeRows(); });
+    expenseDays_ = new RowChooser(*MSF8, [this] { ShowDayExpenseRows(); });
 }
 
 void MemberReportTab::buildQueryBar(PictureBox* view, ControlArray<CaptionLabel>& Label17) {
@@ -197,24 +197,27 @@ void MemberReportTab::MemberReportFill(const QString& member, const QString& fro
     SetupGrid(*MSF5, entriesLayout());
     SetupGrid(*MSF6, entriesLayout());
     const Database& database = Database::ofProgramFolder();
+    // Each list of days shows the entries of its first day, which the fill chooses itself.
     fill(*MSF7, 2, [&] { return MemberDaySums(database, IncomeTable(), member, period); });
-    showDayRows(*MSF7, 1, *MSF5, true);
+    incomeDays_->ChooseFirstRow();
+    ShowDayIncomeRows();
     fill(*MSF8, 2, [&] { return MemberDaySums(database, ExpenseTable(), member, period); });
-    showDayRows(*MSF8, 1, *MSF6, false);
+    expenseDays_->ChooseFirstRow();
+    ShowDayExpenseRows();
 }
 
 void MemberReportTab::ShowDayIncomeRows() {
-    showDayRows(*MSF7, MSF7->Row(), *MSF5, true);
+    showDayRows(*incomeDays_, *MSF5, true);
 }
 
 void MemberReportTab::ShowDayExpenseRows() {
-    showDayRows(*MSF8, MSF8->Row(), *MSF6, false);
+    showDayRows(*expenseDays_, *MSF6, false);
 }
 
-void MemberReportTab::showDayRows(GridControl& days, int row, GridControl& entries, bool income) {
+void MemberReportTab::showDayRows(const RowChooser& days, GridControl& entries, bool income) {
     SetupGrid(entries, entriesLayout());
-    if (row < 1 || row >= days.Rows()) return;
-    const QString day = days.TextMatrix(row, 1);
+    if (days.Row() < 1) return;
+    const QString day = days.grid().TextMatrix(days.Row(), 1);
     if (day.isEmpty()) return;
     const SchemaTable& table = income ? IncomeTable() : ExpenseTable();
     fill(entries, 3, [&] { return DayEntriesOfEveryMember(Database::ofProgramFolder(), table, day); });

@@ -16,6 +16,7 @@ class PictureBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class RowChooser;
 class SharedForm;
 
 // The tab "人员报表" of the page "家庭成员": for one member and a date range, the days on which the member
@@ -39,7 +40,7 @@ public:
     void MemberReportFill(const QString& member, const QString& fromText, const QString& toText);
     // 刷新: the report for what the three boxes hold now.
     void RefreshMemberReport();
-    // A click on a day, or a move to it by the keys: the entries of that day, of every member.
+    // The choice of a day, by a click or a key move: the entries of that day, of every member.
     void ShowDayIncomeRows();
     void ShowDayExpenseRows();
 
@@ -82,11 +83,13 @@ private:
     // Fills the grid, which holds its header and one blank row, from the records `read` gives, then drops a
     // blank last row; the sums or amounts in `moneyColumn` become money texts.
     void fill(GridControl& grid, int moneyColumn, const std::function<Recordset()>& read);
-    // The entries grid emptied to its blank row, then the entries of the day the days grid's row names.
-    void showDayRows(GridControl& days, int row, GridControl& entries, bool income);
+    // The entries grid emptied to its blank row, then the entries of the day chosen in the days grid.
+    void showDayRows(const RowChooser& days, GridControl& entries, bool income);
     // The member list and the date picker show one at a time: before the one for the box opens, the
     // other is hidden, and the arrows of the other boxes closed.
     void closeOtherPopup(int box);
 
     SharedForm& form_;
+    RowChooser* incomeDays_ = nullptr;
+    RowChooser* expenseDays_ = nullptr;
 };

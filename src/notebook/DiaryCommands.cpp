@@ -41,9 +41,9 @@ void DiaryTab::StartNewDiaryEntry() {
 
 bool DiaryTab::DeleteDiaryEntry() {
     // A row that carries no entry, or none chosen, leaves nothing to ask about.
-    const int row = MSF10->Row();
+    const int row = rows_->Row();
     if (row < 1 || MSF10->TextMatrix(row, 2).isEmpty()) return false;
-    const qint64 id = MSF10->RowRecord(row);
+    const qint64 id = rows_->Record();
     if (id == GridCells::NoRecord) return false;
     if (!MessageService::AskYesNo(QStringLiteral("是否确定删除？"), QString(), DefaultAnswer::Yes,
                                   MessageIcon::None))
@@ -54,7 +54,7 @@ bool DiaryTab::DeleteDiaryEntry() {
                              [this, row](const DiaryEntry& stored) { return rowShows(row, stored); });
         if (!removed) {
             // The row no longer lists what its record holds: it is chosen no more.
-            if (Mode() == DiaryMode::Browse) markRow(0);
+            if (Mode() == DiaryMode::Browse) rows_->Clear();
             MessageService::Show(QStringLiteral("这篇日记已被删除或修改，没有删除。"), QString(),
                                  MessageIcon::Warning);
             return false;
@@ -67,10 +67,7 @@ bool DiaryTab::DeleteDiaryEntry() {
     }
     // The entry is gone, and so are its row and the body it showed: the list holds what the table holds,
     // no row is chosen, and the next 删除 waits for a choice. In write mode the entry row was the entry.
-    {
-        const auto quiet = rows_->Quiet();
-        RemoveDeletedRow(*MSF10, row, TitleEditing);
-    }
+    RemoveDeletedRow(*rows_, row, TitleEditing);
     Text3->clear();
     return true;
 }

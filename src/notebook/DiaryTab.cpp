@@ -112,6 +112,7 @@ DiaryTab::DiaryTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view
     // A key move in the list chooses its entry as a click does, so that the body shown and the row marked
     // are always of one entry, the one 删除 takes.
     rows_ = new RowChooser(*MSF10, [this] { SelectDiaryRow(); });
+    connect(MSF10, &GridControl::clicked, this, &DiaryTab::EditDiaryTitle);
 
     TitleBox = NewTextBox(view);
     TitleBox->setObjectName(QStringLiteral("Text35(0)"));
@@ -174,13 +175,9 @@ void DiaryTab::setUpGrid(const QString& secondHeader, int reserve) {
     SetupGrid(*MSF10, {.headers = {QStringLiteral("日记日期"), secondHeader},
                        .selectorWidth = 200,
                        .widths = ColumnWidths::Equal(reserve)});
-    // Row 1 is the entry being written; a browse set-up lists the entries and marks none.
-    markRow(1);
-}
-
-void DiaryTab::markRow(int row) {
-    const auto quiet = rows_->Quiet();
-    MSF10->setRow(row);
+    // Row 1 is the entry being written, which the body shows; a browse set-up lists the entries and
+    // chooses none.
+    rows_->Choose(1);
 }
 
 void DiaryTab::ShowDiaryTab() {
@@ -191,7 +188,7 @@ void DiaryTab::ShowDiaryTab() {
     // row 1 is still the entry.
     if (Mode() == DiaryMode::Browse) {
         TitleEditing->GridRefilled();
-        markRow(0);
+        rows_->Clear();
     }
     FormatBar->SetDefaults();
 }
@@ -236,7 +233,7 @@ void DiaryTab::enterBrowseMode() {
     }
     TrimTrailingEmptyRow(*MSF10);
     // The body keeps what it held until the user chooses an entry: no row is marked, and 删除 waits.
-    markRow(0);
+    rows_->Clear();
 }
 
 void DiaryTab::carryEntry(int row, const DiaryEntry& entry) {
@@ -248,31 +245,32 @@ bool DiaryTab::rowShows(int row, const DiaryEntry& stored) const {
 }
 
 void DiaryTab::SelectDiaryRow() {
-    const int row = MSF10->Row();
-    if (Mode() == DiaryMode::Browse) {
-        TitleEditing->Hide();
-        const qint64 id = MSF10->RowRecord(row);
-        if (id == GridCells::NoRecord) return;
-        try {
-            const std::optional<DiaryEntryWithBody> stored = ReadDiaryEntry(Database::ofProgramFolder(), id);
-            if (!stored || !rowShows(row, stored->entry)) {
-                // The body keeps the entry it showed, which is not this row's: no row stays marked.
-                markRow(0);
-                MessageService::Show(EntryGone, QString(), MessageIcon::Warning);
-                return;
-            }
-            Text3->setPlainText(stored->body.isEmpty() ? QStringLiteral("对不起，没有今天的日记。")
-                                                       : stored->body);
-        } catch (const DatabaseError& error) {
-            ShowFault(error);
+    if (Mode() != DiaryMode::Browse) return;
+    TitleEditing->Hide();
+    const qint64 id = rows_->Record();
+    if (id == GridCells::NoRecord) return;
+    try {
+        const std::optional<DiaryEntryWithBody> stored = ReadDiaryEntry(Database::ofProgramFolder(), id);
+        if (!stored || !rowShows(rows_->Row(), stored->entry)) {
+            // The body keeps the entry it showed, which is not this row's: no row stays marked.
+            rows_->Clear();
+            MessageService::Show(EntryGone, QString(), MessageIcon::Warning);
+            return;
         }
-        return;
+        Text3->setPlainText(stored->body.isEmpty() ? QStringLiteral("对不起，没有今天的日记。")
+                                                   : stored->body);
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
     }
+}
+
+void DiaryTab::EditDiaryTitle() {
+    if (Mode() != DiaryMode::Write) return;
     if (MSF10->Col() != TitleColumn) {
         TitleEditing->Hide();
         return;
     }
-    TitleEditing->PlaceCellEditor(row, TitleColumn);
+    TitleEditing->PlaceCellEditor(rows_->Row(), TitleColumn);
     TitleBox->show();
     TitleBox->raise();
 }

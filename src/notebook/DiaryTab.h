@@ -56,8 +56,10 @@ public:
     void ShowDiaryTab();
     // The click of Option7(index).
     void SwitchDiaryMode(int index);
-    // The click of the grid, and a move of its current cell by the keys.
+    // The choice of a row, by a click or a key move: in browse mode its entry's body.
     void SelectDiaryRow();
+    // The click of a cell: in write mode, the title box over the entry row's title.
+    void EditDiaryTitle();
 
     DiaryMode Mode() const;
 
@@ -85,8 +87,6 @@ private:
     int tab_;
 
     void setUpGrid(const QString& secondHeader, int reserve);
-    // Marks the row, or none for 0, as the program's own move, which chooses nothing.
-    void markRow(int row);
     void enterWriteMode();
     void enterBrowseMode();
     void writePickedDay(int index);
@@ -96,6 +96,6 @@ private:
     // Whether the entry stored under the row's record still holds what the row read of it.
     bool rowShows(int row, const DiaryEntry& stored) const;
 
-    // The user's clicks and key moves in the grid.
+    // The user's clicks and key moves in the grid, and the entry row of write mode.
     RowChooser* rows_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "platform/GridControl.h"
 #include "services/GridWrite.h"
 #include "services/RewriteTableFromGrid.h"
+#include "services/RowChooser.h"
 #include "services/ShowCommandNotice.h"
 
 #include <QRadioButton>
@@ -78,13 +79,8 @@ bool BudgetTab::SaveMonthBudget() {
         MSF2->setTextMatrix(row.row, amountColumn, ValueText(row.values[1]));
 
     // The tab stays in the edit view, where every category must stay selectable: its month totals, the
-    // saved one's row current again over the amounts still listed for it.
+    // saved one's row chosen again over the amounts still listed for it.
     BudgetCategoriesFill();
-    if (const int row = categoryRow(category); row >= 1) {
-        filling_ = true;
-        MSF1->setRow(row);
-        filling_ = false;
-        selectedRow_ = row;
-    }
+    CategoryRows->Choose(categoryRow(category));
     return true;
 }

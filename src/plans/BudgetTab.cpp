@@ -17,6 +17,7 @@
 #include "services/BuildFrame1.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
+#include "services/RowChooser.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -83,6 +84,9 @@ BudgetTab::BudgetTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* vi
     MSF1 = new GridControl(CategoryFrame);
     MSF1->setObjectName(QStringLiteral("MSF1"));
     MSF1->Move(60, 780, 3825, 5715);
+    // A category is chosen by a key move as by a click, so that the subcategories listed are always
+    // those of the category marked.
+    CategoryRows = new RowChooser(*MSF1, [this] { SelectBudgetCategory(); });
 
     panel_ = EditableGridPanel(form, page, view,
                                {.frame = 38,
@@ -111,11 +115,6 @@ BudgetTab::BudgetTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* vi
 
     connect(Option6, &QRadioButton::clicked, this, &BudgetTab::EnterBudgetQueryMode);
     connect(Option2, &QRadioButton::clicked, this, &BudgetTab::EnterBudgetEditMode);
-    connect(MSF1, &GridControl::clicked, this, &BudgetTab::SelectBudgetCategory);
-    // A move of the selected category by the keys selects it, as a click does.
-    connect(MSF1, &GridControl::rowColChanged, this, [this] {
-        if (!filling_ && MSF1->Row() >= 1 && MSF1->Row() != selectedRow_) SelectBudgetCategory();
-    });
     connect(MSF2, &GridControl::clicked, this, &BudgetTab::EditBudgetAmountCell);
     // After the editor has written the text into its cell.
     connect(Text2, &QLineEdit::textChanged, this, &BudgetTab::ApplyBudgetAmountEdit);
@@ -127,8 +126,14 @@ void BudgetTab::showSave(bool shown) const {
 }
 
 QString BudgetTab::currentCategory() const {
-    const int row = MSF1->Row();
-    return row >= 1 && row < MSF1->Rows() ? MSF1->TextMatrix(row, 1) : QString();
+    const int row = CategoryRows->Row();
+    return row >= 1 ? MSF1->TextMatrix(row, 1) : QString();
+}
+
+void BudgetTab::refillCategories(const std::function<void()>& fill) {
+    const QString chosen = currentCategory();
+    fill();
+    CategoryRows->Choose(chosen.isEmpty() ? 0 : categoryRow(chosen));
 }
 
 int BudgetTab::categoryRow(const QString& category) const {
@@ -141,25 +146,24 @@ void BudgetTab::ShowBudgetTab() {
     Option6->setChecked(true);
     showSave(false);
     BudgetTotalsFill(300);
-    BudgetComparisonFill(MSF1->TextMatrix(1, 1));
+    BudgetComparisonFill(currentCategory());
     AmountEditing->Hide();
 }
 
 void BudgetTab::EnterBudgetQueryMode() {
     AmountEditing->Hide();
     showSave(false);
-    BudgetTotalsFill(400);
-    BudgetComparisonFill(MSF1->TextMatrix(1, 1));
+    refillCategories([this] { BudgetTotalsFill(400); });
+    BudgetComparisonFill(currentCategory());
 }
 
 void BudgetTab::EnterBudgetEditMode() {
     showSave(true);
-    BudgetCategoriesFill();
-    BudgetAmountsFill(MSF1->TextMatrix(1, 1));
+    refillCategories([this] { BudgetCategoriesFill(); });
+    BudgetAmountsFill(currentCategory());
 }
 
 void BudgetTab::BudgetTotalsFill(int margin) {
-    filling_ = true;
     SetupGrid(*MSF1, twoColumns(TotalHeader, margin));
     try {
         const std::vector<NamedBudgetSum> totals = MonthBudgetTotals(Database::ofProgramFolder(), MonthKey());
@@ -172,9 +176,6 @@ void BudgetTab::BudgetTotalsFill(int margin) {
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
-    MSF1->setRow(1);
-    selectedRow_ = 1;
-    filling_ = false;
 }
 
 void BudgetTab::BudgetComparisonFill(const QString& category) {
@@ -204,7 +205,6 @@ void BudgetTab::BudgetComparisonFill(const QString& category) {
 }
 
 void BudgetTab::BudgetCategoriesFill() {
-    filling_ = true;
     SetupGrid(*MSF1, twoColumns(TotalHeader, 350));
     try {
         fillNames(*MSF1, MajorCategoryNames(Database::ofProgramFolder(), ExpenseMajorCategoryTable()));
@@ -216,9 +216,6 @@ void BudgetTab::BudgetCategoriesFill() {
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
-    MSF1->setRow(1);
-    selectedRow_ = 1;
-    filling_ = false;
 }
 
 void BudgetTab::BudgetAmountsFill(const QString& category) {
@@ -251,7 +248,6 @@ void BudgetTab::BudgetAmountsFill(const QString& category) {
 
 void BudgetTab::SelectBudgetCategory() {
     AmountEditing->Hide();
-    selectedRow_ = MSF1->Row();
     const QString category = currentCategory();
     if (Option2->isChecked()) {
         BudgetAmountsFill(category);

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,16 +17,18 @@ class PictureBox;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
+class RowChooser;
 class SharedForm;
 class TabbedPage;
 
 // The tab "收支预算" of the page "预算计划": the expense major categories on the left (MSF1) and the
-// subcategories of one of them on the right (MSF2), in one of two modes. Querying this month's budget
-// sets each subcategory's spending against its budget; setting it lists every category with its month
-// total and takes an amount per subcategory, which 保存 stores as the category's budget for the month.
+// subcategories of the one chosen on the right (MSF2), none while none is chosen, in one of two modes.
+// Querying this month's budget sets each subcategory's spending against its budget; setting it lists
+// every category with its month total and takes an amount per subcategory, which 保存 stores as the
+// category's budget for the month.
 //
 // The amounts grid knows the category it was filled for, and the save stores under that category alone,
-// wherever the categories grid's current row has moved since.
+// wherever the categories grid's choice has moved since.
 class BudgetTab : public QObject {
     Q_OBJECT
 public:
@@ -35,10 +38,10 @@ public:
               std::vector<BoundCommandButton> commands, ControlArray<CaptionLabel>& captions);
 
     // The page's and the tab's opening: the query mode selected, 保存 and the editor hidden, the query
-    // view filled.
+    // view filled with no category chosen.
     void ShowBudgetTab();
 
-    // The clicks of the two mode buttons.
+    // The clicks of the two mode buttons; the category chosen stays chosen where the mode lists it.
     void EnterBudgetQueryMode();
     void EnterBudgetEditMode();
 
@@ -51,8 +54,7 @@ public:
     void BudgetCategoriesFill();
     void BudgetAmountsFill(const QString& category);
 
-    // The click of the categories grid, and a move of its current row by the keys: the subcategories of
-    // the category now current, in the mode's layout.
+    // The choice of a category, by a click or a key move: its subcategories, in the mode's layout.
     void SelectBudgetCategory();
     // The click of the subcategories grid: in the edit mode, the editor over an amount cell.
     void EditBudgetAmountCell();
@@ -60,12 +62,13 @@ public:
     void ApplyBudgetAmountEdit();
 
     // 保存: the amounts grid stored as the month's budget of its category, then the categories grid
-    // filled again as the edit mode fills it, with that category's row current.
+    // filled again as the edit mode fills it, with that category's row chosen.
     bool SaveMonthBudget();
 
     QGroupBox* CategoryFrame = nullptr;    // Frame1(37) "项目大类"
     QGroupBox* SubcategoryFrame = nullptr; // Frame1(38) "项目小类"
     GridControl* MSF1 = nullptr;
+    RowChooser* CategoryRows = nullptr;
     GridControl* MSF2 = nullptr;
     QLineEdit* Text2 = nullptr;
     InCellEditor* AmountEditing = nullptr;
@@ -74,15 +77,15 @@ public:
 
 private:
     void showSave(bool shown) const;
-    // The category in MSF1's current row; the empty text for none.
+    // The category chosen in MSF1; the empty text for none.
     QString currentCategory() const;
+    // MSF1 filled by the mode's fill, the category chosen before chosen again where it is listed: its
+    // rows carry no records, so it is found by its name.
+    void refillCategories(const std::function<void()>& fill);
     // The first row of MSF1 showing that category; 0 for none.
     int categoryRow(const QString& category) const;
 
     EditableGridPanel panel_;
     // The category the amounts grid lists the subcategories of; none when it lists none to be saved.
     std::optional<QString> amountsCategory_;
-    // MSF1's row MSF2 was filled for, so that only a move to another row fills it again.
-    int selectedRow_ = 0;
-    bool filling_ = false;
 };

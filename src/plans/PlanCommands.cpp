@@ -10,6 +10,7 @@
 #include "services/DeleteRecordAtGridRow.h"
 #include "services/InCellEditor.h"
 #include "services/RewriteTableFromGrid.h"
+#include "services/RowChooser.h"
 #include "services/TabbedPage.h"
 
 #include <QLineEdit>
@@ -42,7 +43,9 @@ GridSave plansSave(const SchemaTable& plans) {
 void PlanTab::AddPlanRow() {
     Editor->hide();
     panel_.Buttons.SetStates(side_.firstCommand);
-    AddGridInputRow(*Grid, *Editing, PlanNameColumn);
+    AddGridInputRow(*Rows, *Editing, PlanNameColumn);
+    // The details are those of the row 增加 chose, which holds no plan yet.
+    showDetails();
 }
 
 bool PlanTab::DeletePlan() {
@@ -50,11 +53,11 @@ bool PlanTab::DeletePlan() {
     options.editor = Editing;
     // A row 增加 opened and never saved stays where it is.
     options.removeUnsavedRow = false;
-    if (DeleteRecordAtGridRow(*Grid, Database::ofProgramFolder(), options) != GridDeleteOutcome::Deleted)
+    if (DeleteRecordAtGridRow(*Rows, Database::ofProgramFolder(), options) != GridDeleteOutcome::Deleted)
         return false;
     // The totals and the chart lose the plan, the details the plan they showed: no plan is chosen now.
     showFiguresOfTable();
-    clearDetails();
+    showDetails();
     return true;
 }
 
@@ -65,9 +68,9 @@ bool PlanTab::SavePlans() {
         GridSaveOutcome::Kind::Saved)
         return false;
     panel_.Buttons.SetStates(side_.firstCommand + 2);
-    page_.ShowTab(side_.tab);
-    // The grid is read afresh, row 1 current as on every opening; the details show no plan until the user
-    // chooses one, rather than figures a plan held before the save.
-    clearDetails();
+    // The grid is read afresh as on every opening, but the plan the user chose stays chosen, its details
+    // as it is stored now; where none was, none is.
+    Rows->KeepChoiceAcross([this] { page_.ShowTab(side_.tab); });
+    showDetails();
     return true;
 }

@@ -94,9 +94,13 @@ PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, Pictu
                                 .tab = side.tab,
                                 .commands = std::move(commands),
                                 .captions = &captions,
-                                .datePickerCode = side.dateCode});
+                                .datePickerCode = side.dateCode,
+                                // The details follow the plan the user chooses, by a key move as by a
+                                // click; only a click opens a cell for typing or picking.
+                                .chosen = [this] { showDetails(); }});
     ButtonFrame = panel_.Frame;
     Grid = panel_.Grid;
+    Rows = panel_.Rows;
     Editor = panel_.Editor;
     Editing = panel_.Editing;
 
@@ -104,9 +108,6 @@ PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, Pictu
     TotalsRow->setObjectName(QStringLiteral("Msff1(%1)").arg(side.totalsRow));
     TotalsRow->Move(side.gridPlace.x(), side.totalsTop, side.gridPlace.width(), 285);
 
-    // The details follow the plan the user chooses, by a key move as by a click; only a click opens a
-    // cell for typing or picking.
-    new RowChooser(*Grid, [this] { showDetails(Grid->Row()); });
     connect(Grid, &GridControl::clicked, this, &PlanTab::EditPlanCell);
 }
 
@@ -115,6 +116,7 @@ void PlanTab::ShowPlanTab() {
     DetailPicture->setFace(QStringLiteral("tercle.dll"));
     Editor->hide();
     fillGrid();
+    showDetails();
     // Just filled, the rows show the plans as stored.
     std::vector<ListedPlan> plans;
     for (int row = 1; row < Grid->Rows(); ++row)
@@ -141,11 +143,6 @@ void PlanTab::showFiguresOfTable() {
 void PlanTab::showFigures(const std::vector<ListedPlan>& plans) {
     fillTotalsRow(plans);
     drawChart(plans);
-}
-
-void PlanTab::clearDetails() {
-    for (QLabel* value : DetailValues)
-        value->clear();
 }
 
 void PlanTab::fillGrid() {
@@ -192,7 +189,7 @@ void PlanTab::drawChart(const std::vector<ListedPlan>& plans) {
 }
 
 void PlanTab::EditPlanCell() {
-    const int row = Grid->Row();
+    const int row = Rows->Row();
     const int col = Grid->Col();
     if (row < 1 || col < 1) return;
     if (col == PlanStartColumn || col == PlanEndColumn) {
@@ -207,7 +204,13 @@ void PlanTab::EditPlanCell() {
     }
 }
 
-void PlanTab::showDetails(int row) {
+void PlanTab::showDetails() {
+    const int row = Rows->Row();
+    if (row < 1) {
+        for (QLabel* value : DetailValues)
+            value->clear();
+        return;
+    }
     const QString amount = Grid->TextMatrix(row, PlanAmountColumn);
     DetailValues[0]->setText(Grid->TextMatrix(row, PlanNameColumn));
     DetailValues[1]->setText(amount.isEmpty() ? NothingReached : amount);

@@ -17,13 +17,14 @@ class PictureBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class RowChooser;
 class SharedForm;
 class TabbedPage;
 struct PlanSide;
 
 // One plan tab of the page "预算计划", income plans or expense plans: the plans in an editable grid with
 // its totals row, the chart of each plan's planned total beside what it has reached, the details of the
-// clicked plan, and the buttons 增加, 删除, 保存.
+// chosen plan (none while none is chosen), and the buttons 增加, 删除, 保存.
 class PlanTab : public QObject {
     Q_OBJECT
 public:
@@ -34,10 +35,11 @@ public:
 
     const PlanSide& side() const { return side_; }
 
-    // The tab as it opens: the grid, its totals row and the chart rebuilt from the tables.
+    // The tab as it opens: the grid, its totals row and the chart rebuilt from the tables; no plan
+    // chosen, none in the details.
     void ShowPlanTab();
-    // The click of the grid: the picker under a date cell or the box over any other. The clicked plan,
-    // or the one a key move reaches, shows in the detail labels.
+    // The click of a cell: the picker under a date cell or the box over any other. The plan chosen, by
+    // the click before or by a key move, shows in the detail labels.
     void EditPlanCell();
 
     void AddPlanRow();
@@ -45,6 +47,7 @@ public:
     bool SavePlans();
 
     GridControl* Grid = nullptr;
+    RowChooser* Rows = nullptr;
     QLineEdit* Editor = nullptr;
     InCellEditor* Editing = nullptr;
     GridControl* TotalsRow = nullptr;
@@ -72,9 +75,8 @@ private:
     void showFiguresOfTable();
     void fillTotalsRow(const std::vector<ListedPlan>& plans);
     void drawChart(const std::vector<ListedPlan>& plans);
-    void showDetails(int row);
-    // No plan in the detail labels.
-    void clearDetails();
+    // The plan chosen in the detail labels; none when none is chosen.
+    void showDetails();
 
     const PlanSide& side_;
     SharedForm& form_;

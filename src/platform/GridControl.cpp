@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -174,8 +175,8 @@ void GridControl::setCol(int col) {
 void GridControl::Clear() {
     cells_.clear();
     ++rowGeneration_;
-    // The rows show nothing any row was chosen for: as in a new grid, the first data row is current.
-    row_ = Rows() > 1 ? 1 : 0;
+    // The rows show nothing any row was made current for.
+    row_ = 0;
     changed(false);
 }
 
@@ -185,6 +186,11 @@ void GridControl::RemoveItem(int row) {
     ++rowGeneration_;
     rowHeights_.erase(rowHeights_.begin() + row);
     rowTopsValid_ = false;
+    // The row that slides into the current one's place was never made current.
+    if (row == row_)
+        row_ = 0;
+    else if (row < row_)
+        --row_;
     keepCurrentCell();
     changed(true);
 }
@@ -275,9 +281,9 @@ void GridControl::changed(bool sizes) {
 }
 
 void GridControl::keepCurrentCell() {
-    // A grid without a current row keeps none when rows come or go: no row is current that the user or
-    // the program did not make so.
-    row_ = Rows() > 1 && row_ > 0 ? std::min(row_, Rows() - 1) : 0;
+    // No row is current that the user or the program did not make so: a current row cut off leaves none,
+    // never the last row left.
+    if (row_ >= Rows()) row_ = 0;
     col_ = Cols() > 1 ? std::clamp(col_, 1, Cols() - 1) : 0;
 }
 
@@ -285,10 +291,10 @@ void GridControl::moveTo(int row, int col) {
     // Set again, the current cell is still brought into view: the list may have been scrolled away.
     ensureVisible(row, col);
     if (row == row_ && col == col_) return;
-    row_ = row;
+    const int fromRow = std::exchange(row_, row);
     col_ = col;
     changed(false);
-    emit rowColChanged();
+    emit rowColChanged(fromRow);
 }
 
 const std::vector<int>& GridControl::rowTops() const {
@@ -535,13 +541,16 @@ void GridControl::pressAt(const QPoint& position, bool doubleClick, QMouseEvent*
     event->accept();
     if (!clicks_.raisesDown(event, doubleClick)) return;
     pressedOnData_ = false;
+    pressedOnSelector_ = false;
     if (event->button() != Qt::LeftButton) return;
     setFocus(Qt::MouseFocusReason);
     const int row = rowAt(position.y());
     const int col = colAt(position.x());
-    // The selector column picks the row and leaves the column as it was.
     if (row < 1 || col < 0 || Cols() < 2) return;
-    pressedOnData_ = true;
+    // The selector column picks the row and leaves the column as it was: its click is no click on the
+    // cell of that column, which would open that cell.
+    pressedOnData_ = col >= 1;
+    pressedOnSelector_ = col == 0;
     moveTo(row, col >= 1 ? col : std::max(col_, 1));
 }
 
@@ -556,9 +565,15 @@ void GridControl::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void GridControl::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    const bool click = clicks_.completesClick(event, viewport()) && pressedOnData_;
-    if (event->button() == Qt::LeftButton) pressedOnData_ = false;
-    if (click) emit clicked();
+    const bool completed = clicks_.completesClick(event, viewport());
+    const bool onData = completed && pressedOnData_;
+    const bool onSelector = completed && pressedOnSelector_;
+    if (event->button() == Qt::LeftButton) {
+        pressedOnData_ = false;
+        pressedOnSelector_ = false;
+    }
+    if (onData) emit clicked();
+    if (onSelector) emit selectorClicked();
 }
 
 QRect GridControl::CurrentCellPixels() const {

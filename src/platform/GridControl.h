@@ -16,12 +16,14 @@
 // since. Cells are drawn as plain text; a text too wide for its cell is drawn smaller, down to a
 // readable size, and below that with its end cut off and marked by "…", never its start.
 //
-// Row and Col are the current cell, kept within the data rows and columns: the arrow keys move them,
-// and a press on a data cell sets them and a click there raises clicked(). A press on the header row
-// moves nothing and clicks nothing. Row 0 set by the program means no row is current: none is marked,
-// the grid keeps none while rows are added or removed, and the first move down reaches row 1. Clear makes
-// row 1 current again, as in a new grid. The current cell is brought into view whenever it is set, to
-// where it already is too, and when the rows are cut down.
+// Row and Col are the current cell, the row marked as current: the arrow keys move them, and a press on
+// a data cell sets them and a click there raises clicked(). A press on the selector column sets the row
+// alone and its click raises selectorClicked(): it opens no cell. A press on the header row moves nothing
+// and clicks nothing. Row 0 means no row is current, as in a new grid: none is marked, and the first move
+// down reaches row 1. Rows never become current by themselves: the current row stays on the row it was,
+// up when a row above it goes, and none is current once its own row goes, is cut off or emptied by Clear.
+// The current cell is brought into view whenever it is set, to where it already is too, and when the
+// rows are cut down.
 class GridControl : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -76,7 +78,7 @@ public:
     int Col() const { return col_; }
     void setCol(int col);
 
-    // Empties the text of every cell; the rows then show no records, and row 1 is current.
+    // Empties the text of every cell; the rows then show no records, and no row is current.
     void Clear();
     // The header row and the only data row stay.
     void RemoveItem(int row);
@@ -126,9 +128,12 @@ public:
     QRect CurrentCellPixels() const;
 
 signals:
+    // A click on a data cell.
     void clicked();
-    // The current cell moved.
-    void rowColChanged();
+    // A click on the selector column of a data row.
+    void selectorClicked();
+    // The current cell moved, from that row.
+    void rowColChanged(int fromRow);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -144,6 +149,7 @@ protected:
 private:
     QRect twipsGeometry() const;
     void changed(bool sizes);
+    // The current cell within the rows and columns there are now; none current past the last row.
     void keepCurrentCell();
     void moveTo(int row, int col);
     void ensureVisible(int row, int col);
@@ -162,7 +168,7 @@ private:
     std::vector<int> colWidths_;
     std::vector<int> fixedAlignments_;
     RecordColumns recordSource_;
-    int row_ = 1;
+    int row_ = 0;
     int col_ = 1;
     quint64 rowGeneration_ = 0;
     mutable std::vector<int> rowTops_;
@@ -173,4 +179,5 @@ private:
     QRect placedPixels_;
     ClickTracker clicks_;
     bool pressedOnData_ = false;
+    bool pressedOnSelector_ = false;
 };

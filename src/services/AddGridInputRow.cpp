@@ -3,6 +3,7 @@
 #include "platform/GridCells.h"
 #include "platform/GridControl.h"
 #include "services/InCellEditor.h"
+#include "services/RowChooser.h"
 
 #include <algorithm>
 
@@ -24,15 +25,16 @@ void countBlankRowAsNew(int& counter) {
 
 } // namespace
 
-bool AddGridInputRow(GridControl& grid, InCellEditor& editor, int editorColumn) {
+bool AddGridInputRow(RowChooser& rows, InCellEditor& editor, int editorColumn) {
+    GridControl& grid = rows.grid();
     const int last = grid.Rows() - 1;
     // A stored last row has been saved as it is: an empty first cell of it never keeps a new row out.
     const bool add = !grid.TextMatrix(last, 1).isEmpty() || grid.RowRecord(last) != GridCells::NoRecord;
     // The row 增加 opens is the one to fill: the new row, or, where no row is chosen, the last row, which
     // is still to be filled.
     if (add) appendRow(grid);
-    if (add || grid.Row() < 1) grid.setRow(grid.Rows() - 1);
-    editor.PlaceCellEditor(grid.Row(), editorColumn);
+    if (add || rows.Row() < 1) rows.Choose(grid.Rows() - 1);
+    editor.PlaceCellEditor(rows.Row(), editorColumn);
     return add;
 }
 

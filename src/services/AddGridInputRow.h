@@ -4,13 +4,14 @@
 
 class GridControl;
 class InCellEditor;
+class RowChooser;
 
-// 增加 of a grid that its save writes back whole: a row 300 twips high is added at the end, and made the
-// current row, only when column 1 of the last row holds text or that row is a stored record, so that
-// pressing it twice without typing leaves one blank row; where no row is chosen, that last row is made
-// current. Then the editor is laid over (current row, editorColumn) with that cell's text, its visibility
-// as it was. Nothing is stored. Whether a row was added.
-bool AddGridInputRow(GridControl& grid, InCellEditor& editor, int editorColumn);
+// 增加 of a grid that its save writes back whole: a row 300 twips high is added at the end, and chosen,
+// only when column 1 of the last row holds text or that row is a stored record, so that pressing it
+// twice without typing leaves one blank row; where no row is chosen, that last row is chosen. Then the
+// editor is laid over (chosen row, editorColumn) with that cell's text, its visibility as it was. Nothing
+// is stored. Whether a row was added.
+bool AddGridInputRow(RowChooser& rows, InCellEditor& editor, int editorColumn);
 
 // 增加 of a grid whose save stores only the rows typed since it was filled or saved, counting them in
 // newRowCount. The grid is enabled and the editor, if any, hidden whatever follows. The blank row 1 of

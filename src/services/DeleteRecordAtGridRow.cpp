@@ -11,6 +11,7 @@
 #include "platform/MessageService.h"
 #include "services/RecordFingerprint.h"
 #include "services/RemoveDeletedRow.h"
+#include "services/RowChooser.h"
 
 namespace {
 
@@ -23,9 +24,10 @@ void refuse(const QString& message) {
 
 } // namespace
 
-GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, const Database& database,
+GridDeleteOutcome DeleteRecordAtGridRow(RowChooser& rows, const Database& database,
                                         const GridDelete& options) {
-    const int row = grid.Row();
+    GridControl& grid = rows.grid();
+    const int row = rows.Row();
     if (row < 1) return GridDeleteOutcome::NoRow;
     if (!MessageService::AskYesNo(DeleteQuestion)) return GridDeleteOutcome::Declined;
     if (grid.isEnabled()) grid.setFocus();
@@ -33,7 +35,7 @@ GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, const Database& datab
     const QString table = grid.RecordSource().table;
     if (record == GridCells::NoRecord || table.isEmpty()) {
         if (!options.removeUnsavedRow) return GridDeleteOutcome::UnsavedRow;
-        RemoveDeletedRow(grid, row, options.editor);
+        RemoveDeletedRow(rows, row, options.editor);
         return GridDeleteOutcome::UnsavedRow;
     }
     try {
@@ -51,6 +53,6 @@ GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, const Database& datab
         refuse(TellUndone(error.message(), UndoneAction::Delete, QStringLiteral("记录保持原样。")));
         return GridDeleteOutcome::Refused;
     }
-    RemoveDeletedRow(grid, row, options.editor);
+    RemoveDeletedRow(rows, row, options.editor);
     return GridDeleteOutcome::Deleted;
 }

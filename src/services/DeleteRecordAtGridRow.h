@@ -3,9 +3,9 @@
 #include <functional>
 
 class Database;
-class GridControl;
 class InCellEditor;
 class Recordset;
+class RowChooser;
 
 struct GridDelete {
     // The grid's editor, which follows its cell when a row above it goes and is hidden when its own
@@ -20,7 +20,7 @@ struct GridDelete {
 };
 
 enum class GridDeleteOutcome {
-    // The grid had no current row: nothing was asked or done.
+    // No row was chosen: nothing was asked or done.
     NoRow,
     // The question was answered "否".
     Declined,
@@ -31,12 +31,11 @@ enum class GridDeleteOutcome {
     Refused,
 };
 
-// 删除 of the grid's current row: asks "确定要删除当前记录吗？"; on "是" gives the grid the keyboard focus
-// when it is enabled, deletes the record the row carries, only while that record still holds the
-// values the row was filled or saved with, then removes the row, or blanks it when it is the grid's
-// only data row. Either leaves the grid without a current row, so that a second 删除 never deletes the
-// record that slid into its place, nor asks about a blank row; until the user chooses a row 删除 does
-// nothing. A record that has changed or gone since is left alone with a message and the grid stays as
-// it is.
-GridDeleteOutcome DeleteRecordAtGridRow(GridControl& grid, const Database& database,
+// 删除 of the chosen row: asks "确定要删除当前记录吗？"; on "是" gives the grid the keyboard focus when it
+// is enabled, deletes the record the row carries, only while that record still holds the values the row
+// was filled or saved with, then removes the row, or blanks it when it is the grid's only data row
+// (RemoveDeletedRow). Either leaves nothing chosen, so that a second 删除 never deletes the record that
+// slid into its place, nor asks about a blank row; until the user chooses a row 删除 does nothing. A
+// record that has changed or gone since is left alone with a message and the grid stays as it is.
+GridDeleteOutcome DeleteRecordAtGridRow(RowChooser& rows, const Database& database,
                                         const GridDelete& options = {});

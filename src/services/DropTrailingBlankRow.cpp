@@ -6,9 +6,6 @@
 
 void DropTrailingBlankRow(GridControl& grid, InCellEditor* editor) {
     const int rowsBefore = grid.Rows();
-    const bool chosenRowLast = grid.Row() == rowsBefore - 1;
     TrimTrailingEmptyRow(grid);
-    if (grid.Rows() == rowsBefore) return;
-    if (editor != nullptr) editor->RowRemoved(rowsBefore - 1);
-    if (chosenRowLast) grid.setRow(0);
+    if (grid.Rows() < rowsBefore && editor != nullptr) editor->RowRemoved(rowsBefore - 1);
 }

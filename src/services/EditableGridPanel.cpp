@@ -5,6 +5,7 @@
 #include "platform/TextBox.h"
 #include "services/BuildFrame1.h"
 #include "services/GridControlTarget.h"
+#include "services/RowChooser.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
 
@@ -25,6 +26,8 @@ EditableGridPanel::EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget
     Grid->setObjectName(design.grid);
     const QRect& grid = design.gridPlace;
     Grid->Move(grid.x(), grid.y(), grid.width(), grid.height());
+    // Before the page's own handler of a click, which opens the cell of the row chosen.
+    Rows = new RowChooser(*Grid, design.chosen);
 
     Editor = NewTextBox(gridParent);
     Editor->setObjectName(QStringLiteral("Text%1").arg(design.editor));

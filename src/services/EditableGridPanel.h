@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@ class ImageControl;
 class QGroupBox;
 class QLineEdit;
 class QWidget;
+class RowChooser;
 class SharedForm;
 class TabbedPage;
 
@@ -51,12 +53,14 @@ struct EditableGridPanelDesign {
     // The pop-up list's mode and the date picker's code that write into the clicked cell; 0 for none.
     qint16 listMode = 0;
     qint16 datePickerCode = 0;
+    // What the user's choice of a row shows, run before the click that opens a cell (RowChooser).
+    std::function<void()> chosen = {};
 };
 
-// An editable grid in its frame with the text box over its cells and the row of its buttons, built
-// from a design with every registration made: the frame puts back the faces of the buttons the mouse has
-// left, a page or tab switch hides the box, the buttons run their commands through the shared form, and
-// a choice from the pop-up list or a picked date lands in the clicked cell.
+// An editable grid in its frame with the text box over its cells, the chooser of its rows and the row of
+// its buttons, built from a design with every registration made: the frame puts back the faces of the
+// buttons the mouse has left, a page or tab switch hides the box, the buttons run their commands through
+// the shared form, and a choice from the pop-up list or a picked date lands in the clicked cell.
 class EditableGridPanel {
 public:
     EditableGridPanel() = default;
@@ -82,6 +86,7 @@ public:
 
     QGroupBox* Frame = nullptr;
     GridControl* Grid = nullptr;
+    RowChooser* Rows = nullptr;
     QLineEdit* Editor = nullptr;
     InCellEditor* Editing = nullptr;
     CommandButtons Buttons;

@@ -3,8 +3,10 @@
 #include "platform/GridCells.h"
 #include "platform/GridControl.h"
 #include "services/InCellEditor.h"
+#include "services/RowChooser.h"
 
-void RemoveDeletedRow(GridControl& grid, int row, InCellEditor* editor) {
+void RemoveDeletedRow(RowChooser& rows, int row, InCellEditor* editor) {
+    GridControl& grid = rows.grid();
     if (grid.Rows() > 2) {
         grid.RemoveItem(row);
         if (editor != nullptr) editor->RowRemoved(row);
@@ -14,6 +16,5 @@ void RemoveDeletedRow(GridControl& grid, int row, InCellEditor* editor) {
         grid.setRowRecord(row, GridCells::NoRecord);
         if (editor != nullptr) editor->RowEmptied(row);
     }
-    // The row that slides into the deleted one's place, or the blank row left, was never chosen.
-    grid.setRow(0);
+    rows.Clear();
 }

@@ -1,30 +1,55 @@
 #pragma once
 
 #include <QObject>
-#include <QScopedValueRollback>
+#include <QtGlobal>
 #include <functional>
 
 class GridControl;
 
-// The user's choice of a row in a list whose row tells what a command acts on or what a panel shows: a
-// click on a data row, and a move of the highlight by the keys, which chooses the row it reaches as a
-// click does. Each choice runs `choose` once, the grid's current row being the row chosen: a press that
-// moves the highlight chooses at once, and the click it ends in chooses nothing more.
+// The one owner of the row chosen in a list: the row the list marks, whose record the page's boxes or
+// panel show and its commands (删除, 编辑, a save under it) act on. The grid's current row is the chosen
+// row; the program moves it only through here.
+//
+// Nothing is chosen until the user chooses: a click on a data row or its selector column, or a key move
+// that reaches another row, chooses that row and runs `chosen` once; a move across the row, or a click
+// the press before it chose already, chooses nothing more.
+//
+// The program chooses on the user's behalf only where it shows that record already (the record in an
+// entry panel, a report's first row whose details it lists) or where a command the user ran opened the
+// row (增加): Choose and ChooseRecord mark the row and bring it into view, and `chosen` does not run.
+//
+// A fill leaves nothing chosen, as the grid keeps no current row across its emptying; KeepChoiceAcross
+// chooses the record chosen before a refill again, by its record, where the refilled list still shows
+// it. A row that goes takes its choice with it: nothing is chosen until the user chooses again.
 class RowChooser : public QObject {
 public:
     // Lives as long as the grid.
-    RowChooser(GridControl& grid, std::function<void()> choose);
+    explicit RowChooser(GridControl& grid, std::function<void()> chosen = {});
 
-    // While it lives, the program's own moves of the highlight choose nothing.
-    [[nodiscard]] QScopedValueRollback<bool> Quiet() { return QScopedValueRollback<bool>(quiet_, true); }
+    GridControl& grid() const { return grid_; }
+    // 0 when nothing is chosen.
+    int Row() const;
+    // The chosen row's record; none when nothing is chosen or the row shows no stored record.
+    qint64 Record() const;
+
+    // Row 0, or a row the list does not have, chooses nothing.
+    void Choose(int row);
+    // The first row showing the record; nothing for none, or a record the list does not show.
+    void ChooseRecord(qint64 record);
+    // Row 1, where the fill that lists its details has listed anything; nothing in an empty list.
+    void ChooseFirstRow();
+    void Clear() { Choose(0); }
+    // Runs the refill, then chooses again the record chosen before it, where the list still shows it.
+    void KeepChoiceAcross(const std::function<void()>& refill);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     GridControl& grid_;
-    std::function<void()> choose_;
-    bool quiet_ = false;
+    std::function<void()> chosen_;
+    // While the program moves the current row, which chooses nothing.
+    bool choosing_ = false;
     // A move since the last press chose already.
     bool chosenSincePress_ = false;
 };

@@ -263,18 +263,25 @@ TEST(BookkeepingPage, ALongTextPastedIntoABoxIsStoredWhole) {
     EXPECT_TRUE(stored == note);
 }
 
+// The row marked while an entry is typed is the row of the record in the boxes: none for a new entry,
+// never the row shown before beside the blank boxes; the record's own while it is edited.
 TEST(BookkeepingPage, WhileAnEntryIsTypedARowClickIsIgnoredAndLeavingTheTabDropsIt) {
     TestProgramFolder folder;
     income("2024-3-1", "工资", "张三", 7, "银行");
     income("2024-3-2", "奖金", "李四", 9, "银行");
-    for (int command : {10, 11}) {
+    const struct {
+        int command;
+        int marked;
+    } cases[] = {{10, 0}, {11, 1}};
+    for (const auto& [command, marked] : cases) {
         PageUnderTest shown;
         shown.clickCaption(command);
+        EXPECT_EQ(shown.page.Ms1->Row(), marked) << command;
         shown.type(DateBox, "2024-3-9");
         shown.type(AmountBox, "55");
         shown.clickRow(2);
         EXPECT_EQ(shown.page.Income.boxes[AmountBox]->text(), u("55")) << command;
-        EXPECT_EQ(shown.page.Ms1->Row(), 1) << command;
+        EXPECT_EQ(shown.page.Ms1->Row(), marked) << command;
         EXPECT_TRUE(shown.commandOpen(7));
 
         shown.page.ShowTab(2);

@@ -118,6 +118,10 @@ TEST(TransactionReport, ListsEachDayOnceWithBothSumsAndTheFirstDaysEntries) {
     EXPECT_EQ(shown.rows(1), (QStringList{u("工资|公司|￥1,000.00|银行|"), u("利息|银行|￥0.10|银行|"),
                                           u("||￥0.20|银行|没有项目")}));
     EXPECT_EQ(shown.rows(2), QStringList{u("午饭|食堂|￥30.00|银行|")});
+    // The day whose entries are listed is the one marked, and no entry is.
+    EXPECT_EQ(shown.tab().MS3[0]->Row(), 1);
+    EXPECT_EQ(shown.tab().MS3[1]->Row(), 0);
+    EXPECT_EQ(shown.tab().MS3[2]->Row(), 0);
     EXPECT_EQ(shown.tab().MS3[0]->TextMatrix(0, 1), u("时间"));
     EXPECT_EQ(shown.tab().MS3[1]->TextMatrix(0, 2), u("收款人"));
     EXPECT_EQ(shown.tab().MS3[2]->TextMatrix(0, 2), u("付款人"));

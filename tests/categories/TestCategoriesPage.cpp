@@ -39,7 +39,9 @@ TEST(CategoriesPage, GridsAreLaidOutInWholeTwipsHalvesToTheEvenOne) {
     EXPECT_EQ(shown.tree(true).subcategoryGrid->TextMatrix(0, 2), u("快速代码"));
 }
 
-TEST(CategoriesPage, OpensOnTheFirstMajorCategoryAndItsSubcategories) {
+// No major category is chosen at the opening, so none has its subcategories listed; a major category
+// chosen lists them, none of them chosen.
+TEST(CategoriesPage, OpensWithNoCategoryChosenAndListsTheSubcategoriesOfTheOneChosen) {
     TestProgramFolder folder;
     addMajor("收入大类", u("工资's"));
     addMajor("收入大类", u("投资"));
@@ -51,14 +53,26 @@ TEST(CategoriesPage, OpensOnTheFirstMajorCategoryAndItsSubcategories) {
     addSub("收入分类表", "工资's", QString(), u("wb"));
     CategoriesUnderTest shown;
     CategoryTree& tree = shown.tree(false);
-    // The names as stored, the blank last one kept; the subcategories of the first one, those without a
-    // name kept as records are never lost to the trim.
+    // The names as stored, the blank last one kept.
     EXPECT_EQ(shown.column(*tree.majorGrid, 1), (QStringList{u("工资's"), u("投资"), QString()}));
-    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1),
-              (QStringList{u("基本"), QString(), u("奖金"), QString()}));
-    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 2), (QStringList{u("jb"), u("kb"), QString(), u("wb")}));
+    EXPECT_EQ(tree.majorGrid->Row(), 0);
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), QStringList{QString()});
+    EXPECT_EQ(tree.ListedCategory(), QString());
     EXPECT_FALSE(tree.majorEditor->isVisible());
     EXPECT_TRUE(tree.majorGrid->isVisible());
+
+    // The subcategories of the one chosen, those without a name kept as records are never lost to the
+    // trim.
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "chosen" : "chosen again");
+        shown.clickCell(*tree.majorGrid, 1, 1);
+        EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1),
+                  (QStringList{u("基本"), QString(), u("奖金"), QString()}));
+        EXPECT_EQ(shown.column(*tree.subcategoryGrid, 2),
+                  (QStringList{u("jb"), u("kb"), QString(), u("wb")}));
+        EXPECT_EQ(tree.subcategoryGrid->Row(), 0) << "no subcategory is chosen";
+        shown.clickCell(*tree.subcategoryGrid, 3, 1);
+    }
 }
 
 TEST(CategoriesPage, WithoutANamedFirstCategoryBothGridsKeepOneBlankRow) {
@@ -150,6 +164,7 @@ TEST(CategoriesPage, BothTreesAsTheUserSeesThem) {
     addSub("支出分类表", "餐饮", u("早餐"), u("zc"));
     CategoriesUnderTest shown;
     CategoryTree& income = shown.tree(false);
+    shown.clickCell(*income.majorGrid, 1, 1);
     shown.clickCell(*income.subcategoryGrid, 2, 2);
     // The box covers the clicked cell and shows its text.
     EXPECT_EQ(income.subcategoryEditor->text(), u("jj"));

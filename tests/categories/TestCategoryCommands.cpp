@@ -52,14 +52,26 @@ TEST(CategoryCommands, AddTwiceWithoutTypingLeavesOneBlankRowAndOpensTheSave) {
     fillIncomeTree();
     TreeUnderTest shown;
     CategoryTree& tree = shown.tree();
+    shown.clickCell(*tree.majorGrid, 1, 1);
+    ASSERT_EQ(shown.column(*tree.subcategoryGrid, 1), (QStringList{u("基本"), u("奖金"), u("补贴")}));
     shown.press(AddCommand);
     shown.press(AddCommand);
     EXPECT_EQ(tree.majorGrid->Rows(), 5);
     EXPECT_EQ(tree.majorGrid->Row(), 4);
     EXPECT_TRUE(shown.open(SaveCommand));
     EXPECT_FALSE(shown.open(DeleteCommand));
-    // The new row lists nothing of its own: the subcategories stay those of 工资.
-    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), (QStringList{u("基本"), u("奖金"), u("补贴")}));
+    // The subcategories listed are those of the row marked: the new row has none yet, and a subcategory
+    // added now is saved under the name the new row is given.
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), QStringList{QString()});
+    EXPECT_EQ(tree.ListedCategory(), QString());
+    shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 4, 1, "礼金");
+    ScriptedMessages messages;
+    shown.press(SaveCommand);
+    shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 1, "红包");
+    shown.run(3 + SaveCommand);
+    EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
+    EXPECT_TRUE(TableText(u("收入分类表")).contains(u("礼金|红包|")));
+    EXPECT_EQ(TableText(u("收入分类表")).filter(u("工资|")).size(), 3);
 }
 
 TEST(CategoryCommands, SavingTheMajorCategoriesStoresTheNamedRowsAndSetsTheButtonsOfEachSide) {
@@ -112,6 +124,7 @@ TEST(CategoryCommands, DeletingTheThirdSubcategoryDeletesTheThirdOfItsGroup) {
     fillIncomeTree();
     TreeUnderTest shown;
     CategoryTree& tree = shown.tree();
+    shown.clickCell(*tree.majorGrid, 1, 1);
     shown.clickCell(*tree.subcategoryGrid, 3, 1);
     ScriptedMessages messages;
     messages.answerYes();
@@ -134,8 +147,9 @@ TEST(CategoryCommands, DeletingAMajorCategoryLeavesItsSubcategories) {
     EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
     EXPECT_EQ(TableText(u("收入大类")), (QStringList{u("工资"), u("其他")}));
     EXPECT_EQ(TableText(u("收入分类表")).size(), 4);
-    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), QStringList{u("利息")});
-    // The category the list was read for is gone: its subcategories can no longer be saved under it.
+    // No category is chosen now, so none has its subcategories listed.
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), QStringList{QString()});
+    // The category the list was read for is gone: nothing can be saved under it.
     shown.run(3 + SaveCommand);
     ASSERT_EQ(messages.texts().size(), 2);
     EXPECT_NE(messages.texts()[1], u("保存完毕。"));
@@ -147,6 +161,7 @@ TEST(CategoryCommands, TheSubcategorySaveRewritesOnlyTheGroupItWasListedFor) {
     fillIncomeTree();
     TreeUnderTest shown;
     CategoryTree& tree = shown.tree();
+    shown.clickCell(*tree.majorGrid, 1, 1);
     shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 2, 2, "JJ");
     shown.press(3 + AddCommand);
     shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 4, 1, "加班");
@@ -195,6 +210,7 @@ TEST(CategoryCommands, AMoveToAnotherCategoryTakesTheSubcategoryEditorOffTheRefi
         CategoryTree& tree = shown.tree();
 
         // The editor over 基本, then Tab into the major categories and an arrow key to 投资.
+        shown.clickCell(*tree.majorGrid, 1, 1);
         shown.clickCell(*tree.subcategoryGrid, 1, 1);
         ASSERT_TRUE(tree.subcategoryEditor->isVisible());
         ASSERT_EQ(tree.subcategoryEditor->text(), u("基本"));
@@ -316,6 +332,7 @@ TEST(CategoryCommands, ARenamedCategoryTakesTheRecordsFiledUnderItAlongByThePair
         fillTreeWithRecords(c.expense, c.secondSalary);
         TreeUnderTest shown(c.expense);
         CategoryTree& tree = shown.tree();
+        shown.clickCell(*tree.majorGrid, 1, 1);
         if (c.major)
             shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 1, 1, c.renamed);
         else
@@ -403,6 +420,7 @@ TEST(CategoryCommands, TheEditorWritesOnlyIntoTheCellItCovers) {
     fillIncomeTree();
     TreeUnderTest shown;
     CategoryTree& tree = shown.tree();
+    shown.clickCell(*tree.majorGrid, 1, 1);
     shown.clickCell(*tree.subcategoryGrid, 1, 1);
     QTest::keyClick(tree.subcategoryGrid, Qt::Key_Right);
     QTest::keyClick(tree.subcategoryGrid, Qt::Key_Down);
@@ -425,6 +443,8 @@ TEST(CategoryCaptions, EachCaptionRunsTheCommandOfThePictureUnderIt) {
     for (int index : {-1, 26, 31, 33})
         shown.form.Commands.Run(CommandFamily::Image6, index);
     EXPECT_EQ(tree.majorGrid->Rows(), 5);
+    shown.clickCell(*tree.majorGrid, 1, 1);
+    ASSERT_EQ(tree.subcategoryGrid->Rows(), 4);
     shown.form.Commands.RunCaption(CaptionFamily::Label24, 17);
     EXPECT_EQ(tree.subcategoryGrid->Rows(), 5);
 }

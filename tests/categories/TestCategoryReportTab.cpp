@@ -134,6 +134,9 @@ TEST_F(ReportTabTest, OpeningShowsEveryDateAndRefreshKeepsToTheMonthUpToTodayInc
     EXPECT_EQ(rows(tab->MS16),
               (QStringList{u("2026-12-01|公司|1000|现金|"), u("2026-12-14|公司|200.25|现金|"),
                            u("2026-12-15|公司|50|现金|")}));
+    // Each list marks the row whose breakdown the list below it shows; the entries none.
+    EXPECT_EQ((std::vector<int>{tab->MS12->Row(), tab->MS14->Row(), tab->MS16->Row()}),
+              (std::vector<int>{1, 1, 0}));
 
     // The boxes still say this month up to today: the entry of today counts, the one after it not. The
     // picture Image6(12) and its caption Label24(26) each run 刷新.

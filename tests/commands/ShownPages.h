@@ -35,6 +35,18 @@ std::function<std::unique_ptr<ShownPage>()> opened(int navigationIndex, void (Pa
     };
 }
 
+// The page opened, then the first row of the list whose choice the grid under test lists the rows of
+// (a major category, a loan) chosen by a click on its selector column, as the user chooses it.
+inline std::function<std::unique_ptr<ShownPage>()>
+openedWithFirstChosen(std::function<std::unique_ptr<ShownPage>()> open,
+                      std::function<GridControl&(ShownPage&)> chooser) {
+    return [=] {
+        std::unique_ptr<ShownPage> shown = open();
+        ClickGridCell(chooser(*shown), 1, 0);
+        return shown;
+    };
+}
+
 // The caption buttons 增加, 删除 and 保存 of a grid, three pictures in a row with their captions.
 struct GridButtons {
     const char* pictures;

@@ -74,6 +74,17 @@ TEST(RefusedSaves, ARefusedSaveOpensDeleteAsItsFirstStepsDoAndKeepsSaveOpen) {
         opened(2, &CategoriesPage::ShowCategoriesPage, &CategoriesPage::ShowExpenseCategoriesTab);
     const auto borrowing = opened(4, &LoansPage::ShowLoansPage);
     const auto lending = opened(4, &LoansPage::ShowLoansPage, &LoansPage::ShowLendingTab);
+    // The subcategories and repayments saved are those of the major category or the loan chosen.
+    const auto incomeMajorChosen = openedWithFirstChosen(categories, [](ShownPage& s) -> GridControl& {
+        return *pageOf<CategoriesPage>(s).IncomeTree->majorGrid;
+    });
+    const auto expenseMajorChosen = openedWithFirstChosen(expenseTab, [](ShownPage& s) -> GridControl& {
+        return *pageOf<CategoriesPage>(s).ExpenseTree->majorGrid;
+    });
+    const auto borrowedChosen = openedWithFirstChosen(
+        borrowing, [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Borrowing->Loans; });
+    const auto lentChosen = openedWithFirstChosen(
+        lending, [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Lending->Loans; });
     const auto badLoan =
         std::vector<std::pair<int, QString>>{{1, u("2026-2-1")}, {2, u("现金")}, {4, u("abc")}};
     const auto badRepayment = std::vector<std::pair<int, QString>>{
@@ -94,7 +105,7 @@ TEST(RefusedSaves, ARefusedSaveOpensDeleteAsItsFirstStepsDoAndKeepsSaveOpen) {
          true},
         {"income subcategories",
          incomeCategories,
-         categories,
+         incomeMajorChosen,
          [](ShownPage& s) -> GridControl& { return *pageOf<CategoriesPage>(s).IncomeTree->subcategoryGrid; },
          "收入分类表",
          {{1, WithNul}},
@@ -110,7 +121,7 @@ TEST(RefusedSaves, ARefusedSaveOpensDeleteAsItsFirstStepsDoAndKeepsSaveOpen) {
          true},
         {"expense subcategories",
          expenseCategories,
-         expenseTab,
+         expenseMajorChosen,
          [](ShownPage& s) -> GridControl& { return *pageOf<CategoriesPage>(s).ExpenseTree->subcategoryGrid; },
          "支出分类表",
          {{1, WithNul}},
@@ -141,7 +152,7 @@ TEST(RefusedSaves, ARefusedSaveOpensDeleteAsItsFirstStepsDoAndKeepsSaveOpen) {
          badLoan,
          image6(20, 35),
          true},
-        {"repayments made", [] { addLoan("借入表"); }, borrowing,
+        {"repayments made", [] { addLoan("借入表"); }, borrowedChosen,
          [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Borrowing->Repayments; },
          "借入还款表", badRepayment, image6(23, 38), true},
         {"loans lent",
@@ -153,7 +164,7 @@ TEST(RefusedSaves, ARefusedSaveOpensDeleteAsItsFirstStepsDoAndKeepsSaveOpen) {
          image7(0),
          true},
         // The one save whose first steps close 删除 too.
-        {"repayments received", [] { addLoan("借出表"); }, lending,
+        {"repayments received", [] { addLoan("借出表"); }, lentChosen,
          [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Lending->Repayments; }, "借出还款表",
          badRepayment, image7(3), false},
         {"income plans",

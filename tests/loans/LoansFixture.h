@@ -114,6 +114,8 @@ struct LoansUnderTest : PageUnderTest<LoansPage> {
         return picture(button)->isEnabled() && caption(button)->isEnabled();
     }
     void clickLoan(int row, int col) { clickCell(loans(), row, col); }
+    // By its selector column, which opens none of its cells: its repayments are listed.
+    void chooseLoan(int row) { clickLoan(row, 0); }
     void clickRepayment(int row, int col) { clickCell(repayments(), row, col); }
     // A click on the entry of the open pop-up list that reads `name`.
     void choose(const char* name) {

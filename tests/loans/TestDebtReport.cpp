@@ -135,6 +135,7 @@ TEST(DebtReport, OpeningListsEveryLoanBorrowedAndAddsThemUp) {
               (QStringList{u("2026-12-01|现金|爸爸|1000.1|200.5|799.6||王叔|装修"),
                            u("2026-12-05|工商银行|妈妈|499.7|||||"), u("2026-11-20|现金|爸爸|0.2|||||")}));
     EXPECT_EQ(shown.sums(), (QStringList{u("借：1500"), u("还：200.5"), u("余：1299.5")}));
+    EXPECT_EQ(shown.list().Row(), 0) << "no loan is marked that nobody chose";
 
     // Per member what is still owed: 爸爸 799.8 borrowed and 1500 lent, 妈妈 499.7 borrowed and 50
     // over-repaid on a loan lent, the first member nothing.

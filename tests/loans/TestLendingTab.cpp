@@ -76,6 +76,7 @@ TEST(LendingTab, RepaymentsReceivedAreCompleteBeforeAnyIsStored) {
         AddRow(u("借出还款表"), {{"还款账户", u("其他")}, {"还款金额", 1}, {"区别", u("9")}});
     LoansUnderTest shown(Lent);
     ScriptedMessages messages;
+    shown.chooseLoan(1);
 
     // 添加还款 opens no row below a new row that lacks any of its first four cells.
     shown.press(AddRepayment);

@@ -213,6 +213,7 @@ TEST(LoanCommands, ARepaymentSaveStoresTheNewRowsAndCountsTheLoanAgain) {
                                          {"区别1", u("2025-06-01 09:00:00")}});
             LoansUnderTest shown(twin);
             ScriptedMessages messages;
+            shown.chooseLoan(1);
             int row = int(c.stored.size());
             for (const char* amount : c.added) {
                 shown.press(AddRepayment);
@@ -347,6 +348,7 @@ TEST(LoanCommands, ARefusedOrFailedCommandLeavesEveryTableAsItWas) {
             const QStringList before = allTables(twin);
             LoansUnderTest shown(twin);
             ScriptedMessages messages;
+            shown.chooseLoan(1);
             c.act(shown, messages);
             EXPECT_EQ(allTables(twin), before);
             QStringList said = messages.texts();
@@ -408,12 +410,19 @@ TEST(LoanCommands, TheRepaymentCommandsActOnTheLoanTheirGridWasFilledFor) {
         LoansUnderTest shown(twin);
         ScriptedMessages messages;
 
-        // A repayment of the first loan is listed, but nobody chose it: 删除 does nothing.
+        // No loan is chosen, so no repayment is listed: 删除 and 保存 of repayments act on none.
+        EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("")});
         shown.press(DeleteRepayment);
         EXPECT_EQ(readTable(twin.repayments).RecordCount(), 1);
+        shown.chooseLoan(1);
+        ASSERT_EQ(shown.column(shown.repayments(), 3), QStringList{u("100")});
+        shown.press(DeleteRepayment);
+        EXPECT_EQ(readTable(twin.repayments).RecordCount(), 1) << "a repayment listed but never chosen";
 
-        // Filtered, row 1 is the second loan: a repayment saved there is that loan's.
+        // The second loan chosen stays chosen as the filter leaves it in row 1: a repayment saved is its.
+        shown.chooseLoan(2);
         shown.tab->UnpaidOnly->click();
+        ASSERT_EQ(shown.loans().Row(), 1);
         shown.press(AddRepayment);
         shown.enterRepayment(1, "现金", "10");
         shown.press(SaveRepayments);
@@ -615,6 +624,7 @@ TEST(LoanCommands, ACommandOnALoanChangedElsewhereIsRefusedAndChangesNothing) {
             addRepayment(twin, 1, "现金", 100);
             LoansUnderTest shown(twin);
             ScriptedMessages messages;
+            shown.chooseLoan(1);
             c.prepare(shown);
             Connection::of(ProgramFolder::file(DatabaseFileName))
                 .execute(u("update %1 set 备注 = '另一处改的'").arg(twin.loans));
@@ -652,6 +662,7 @@ TEST(LoanCommands, ALoanHoldingWhatOnlyAnotherProgramStoresTakesItsRepayments) {
                 .execute(u("update %1 set 备注 = %2").arg(twin.loans, u(c.note)));
             LoansUnderTest shown(twin);
             ScriptedMessages messages;
+            shown.chooseLoan(1);
             shown.press(AddRepayment);
             shown.enterRepayment(2, "现金", "30");
             shown.press(SaveRepayments);
@@ -680,6 +691,7 @@ TEST(LoanCommands, AfterARepaymentSaveEachRowStandsForTheRecordItWasStoredAs) {
         addRepayment(twin, 1, "现金", 100);
         LoansUnderTest shown(twin);
         ScriptedMessages messages;
+        shown.chooseLoan(1);
         shown.press(AddRepayment);
         shown.enterRepayment(2, "现金", "30");
         shown.press(AddRepayment);
@@ -729,6 +741,7 @@ TEST(LoanCommands, ARepaymentIsStoredWithTheKindsItsFieldsTake) {
         addLoan(twin, 1, "现金", 1000);
         LoansUnderTest shown(twin);
         ScriptedMessages messages;
+        shown.chooseLoan(1);
         shown.press(AddRepayment);
         shown.enterRepayment(1, "现金", "12.5");
         shown.press(SaveRepayments);
@@ -786,6 +799,7 @@ TEST(LoanCommands, AfterEveryRepaymentSaveAndDeleteTheLoansRowShowsWhatTheFileHo
             EXPECT_EQ(rowShown(shown.loans(), 2), loanAsStored(twin, 2));
         };
 
+        shown.chooseLoan(1);
         shown.press(AddRepayment);
         shown.enterRepayment(1, "现金", "1000");
         shown.press(SaveRepayments);
@@ -831,6 +845,7 @@ TEST(LoanCommands, AfterASaveEverySavedRowShowsWhatTheFileHolds) {
         addLoan(twin, 1, "现金", 5000);
         LoansUnderTest shown(twin);
         ScriptedMessages messages;
+        shown.chooseLoan(1);
 
         shown.press(AddRepayment);
         shown.enterRepayment(1, "现金", "4,000");

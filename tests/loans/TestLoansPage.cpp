@@ -45,7 +45,9 @@ TEST(LoansPage, AnEmptyTableShowsBothGridsBlankAndDisabledAtTheirDesignedWidths)
     render(shown.window, QStringLiteral("loans-empty.png"));
 }
 
-TEST(LoansPage, LoansAreListedByTheirFirstKeyWithTheRepaymentsOfTheFirstUnderThem) {
+// No loan is chosen at the opening, so none has its repayments listed; the loan chosen, by a click on
+// any of its cells or its selector column or by a key move, lists its own.
+TEST(LoansPage, LoansAreListedByTheirFirstKeyWithTheRepaymentsOfTheOneChosenUnderThem) {
     TestProgramFolder folder;
     addLoan(3, "现金", 300);
     addLoan(1, "银行", 2000, 600, 1400);
@@ -57,10 +59,15 @@ TEST(LoansPage, LoansAreListedByTheirFirstKeyWithTheRepaymentsOfTheFirstUnderThe
     EXPECT_EQ(shown.column(shown.loans(), 2), (QStringList{u("银行"), u("现金"), u("现金")}));
     EXPECT_EQ(shown.column(shown.loans(), 4), (QStringList{u("2000"), u("100"), u("300")}));
     EXPECT_EQ(shown.column(shown.loans(), 6), (QStringList{u("1400"), u(""), u("")}));
-    EXPECT_EQ(shown.loans().Row(), 1);
-    EXPECT_EQ(shown.column(shown.repayments(), 3), (QStringList{u("100"), u("500")}));
+    EXPECT_EQ(shown.loans().Row(), 0);
+    EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("")});
     EXPECT_TRUE(shown.loans().isEnabled());
+    EXPECT_FALSE(shown.repayments().isEnabled());
+
+    shown.clickLoan(1, 5);
+    EXPECT_EQ(shown.column(shown.repayments(), 3), (QStringList{u("100"), u("500")}));
     EXPECT_TRUE(shown.repayments().isEnabled());
+    EXPECT_EQ(shown.repayments().Row(), 0) << "no repayment is chosen";
 
     // A click on another loan lists its repayments; one without any leaves a blank row.
     shown.clickLoan(3, 5);
@@ -72,28 +79,42 @@ TEST(LoansPage, LoansAreListedByTheirFirstKeyWithTheRepaymentsOfTheFirstUnderThe
     QTest::keyClick(&shown.loans(), Qt::Key_Up);
     EXPECT_EQ(shown.loans().Row(), 1);
     EXPECT_EQ(shown.column(shown.repayments(), 3), (QStringList{u("100"), u("500")}));
+
+    // A click on the selector column chooses the loan and opens none of its cells, not the date picker of
+    // the date column clicked before.
+    shown.clickLoan(2, 1);
+    ASSERT_TRUE(pickerShown(shown));
+    shown.form.Picker.Hide();
+    shown.clickLoan(3, 0);
+    EXPECT_EQ(shown.loans().Row(), 3);
+    EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("50")});
+    EXPECT_FALSE(pickerShown(shown));
+    EXPECT_FALSE(shown.tab->LoanEditor->isVisible());
     shown.page.ShowPage();
     render(shown.window, QStringLiteral("loans-filled.png"));
 }
 
-TEST(LoansPage, AGridWithOneIncompleteRowIsDisabled) {
+// Only the blank row of an empty table closes its grid to clicks: a single stored loan, however
+// incomplete, can be chosen.
+TEST(LoansPage, AGridWithOneStoredLoanTakesClicksHoweverIncomplete) {
     struct Case {
         const char* name;
         QVariant date;
         QVariant amount;
-        bool loansEnabled;
     };
     const Case cases[] = {
-        {"complete", u("2026-1-5"), 300, true},
-        {"no date", QVariant(), 300, false},
-        {"no amount", u("2026-1-5"), QVariant(), false},
+        {"complete", u("2026-1-5"), 300},
+        {"no date", QVariant(), 300},
+        {"no amount", u("2026-1-5"), QVariant()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestProgramFolder folder;
         addLoan(1, "现金", c.amount, {}, {}, c.date);
         LoansUnderTest shown;
-        EXPECT_EQ(shown.loans().isEnabled(), c.loansEnabled);
+        EXPECT_TRUE(shown.loans().isEnabled());
+        shown.chooseLoan(1);
+        EXPECT_EQ(shown.loans().Row(), 1);
         // The loan has no repayment: the repayments grid is closed until its 增加.
         EXPECT_FALSE(shown.repayments().isEnabled());
         shown.press(AddRepayment);
@@ -239,6 +260,7 @@ TEST(LoansPage, APickOrChoiceOpenedForARowASaveHasStoredSinceWritesNothing) {
             const char* choice = c.opens == Opens::Accounts ? "银行" : "妈妈";
             int row = 1;
             if (c.repayment) {
+                shown.clickLoan(1, 5);
                 shown.press(AddRepayment);
                 shown.enterRepayment(row, "现金", "100");
             } else {

@@ -95,6 +95,9 @@ TEST(MemberReport, OpeningShowsTheFirstMembersMonthToDateAndTheEntriesOfEachList
                            u("奖金|测试员|￥50.50|现金|")}));
     EXPECT_EQ(shown.expenseEntries(),
               (QStringList{u("餐饮|张三|￥30.00|现金|"), u("交通|测试员|￥20.25|现金|")}));
+    // The days whose entries are listed are the ones marked, and no entry is.
+    EXPECT_EQ((std::vector<int>{tab.MSF7->Row(), tab.MSF8->Row(), tab.MSF5->Row(), tab.MSF6->Row()}),
+              (std::vector<int>{1, 1, 0, 0}));
     render(shown.members.window, QStringLiteral("member-report.png"));
 }
 

@@ -294,6 +294,24 @@ TEST_F(DiaryTest, ATextThatCannotBeStoredRefusesTheSaveNamingItsBox) {
     }
 }
 
+// A click on the entry row's selector column opens no cell: the title box stays hidden, where a click on
+// the title cell lays it over that cell.
+TEST_F(DiaryTest, AClickOnTheSelectorColumnOpensNoTitleBox) {
+    openOn({2026, 4, 15});
+    ScriptedMessages messages;
+    press(NewEntry);
+    clickDay(9);
+    typeTitle(u("周末"));
+    typeBody(u("晴"));
+    press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    ASSERT_FALSE(diary().TitleBox->isVisible());
+    clickRow(1, 0);
+    EXPECT_FALSE(diary().TitleBox->isVisible());
+    clickRow(1, 2);
+    EXPECT_TRUE(diary().TitleBox->isVisible());
+}
+
 // What the pictures of both modes show: in write mode the title box standing over the entry row's title
 // cell, and only over it; in browse mode the box gone from over the list.
 TEST_F(DiaryTest, RendersTheDiaryInBothModes) {

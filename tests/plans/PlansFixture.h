@@ -25,6 +25,8 @@ struct PlansUnderTest : PageUnderTest<PlansPage> {
 
     void clickOption(QRadioButton* option) { QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, 6)); }
     void setBudgets() { clickOption(budget().Option2); }
+    // A click on the category's name: its subcategories are listed.
+    void chooseCategory(int row) { clickCell(categories(), row, 1); }
     void queryBudgets() { clickOption(budget().Option6); }
     // 保存, as the user clicks its caption.
     void save() { QTest::mouseClick(page.Label17[6], Qt::LeftButton); }

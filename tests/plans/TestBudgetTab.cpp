@@ -98,6 +98,7 @@ TEST(BudgetTab, OpensOnTheQueryViewWithSaveAndEditorHiddenWhateverWasShownBefore
     EXPECT_TRUE(shown.budget().Option6->isChecked());
     EXPECT_FALSE(shown.saveShown());
     shown.setBudgets();
+    shown.chooseCategory(1);
     EXPECT_TRUE(shown.budget().Option2->isChecked());
     EXPECT_TRUE(shown.saveShown());
     shown.typeAmount(1, "5");
@@ -113,12 +114,45 @@ TEST(BudgetTab, OpensOnTheQueryViewWithSaveAndEditorHiddenWhateverWasShownBefore
         EXPECT_EQ(shown.amounts().Cols(), 5) << page;
         EXPECT_EQ(shown.categories().ColWidth(1), 1762) << page;
         shown.setBudgets();
+        shown.chooseCategory(1);
         shown.typeAmount(1, "5");
     }
     shown.queryBudgets();
     EXPECT_FALSE(shown.saveShown());
     EXPECT_EQ(shown.categories().ColWidth(1), 1712);
     EXPECT_EQ(shown.amounts().ColWidth(1), 2149);
+}
+
+// No category is chosen as the tab opens, and none has its subcategories listed; the category the user
+// chooses stays chosen, marked, as either view lists it, its subcategories beside it, and where the
+// view does not list it none is.
+TEST(BudgetTab, TheCategoryChosenStaysChosenAcrossTheViews) {
+    TestProgramFolder folder;
+    FrozenClock clock(InDecember);
+    addHousehold();
+    addCategory("居住", {"房租"});
+    addBudget("2026-12-01", "交通", "公交", 30);
+    addBudget("2026-12-01", "居住", "房租", 900);
+    PlansUnderTest shown;
+    ASSERT_EQ(shown.column(shown.categories(), 1), (QStringList{u("交通"), u("居住")}));
+    EXPECT_EQ(shown.categories().Row(), 0);
+    EXPECT_EQ(shown.column(shown.amounts(), 1), QStringList{QString()});
+
+    shown.chooseCategory(2);
+    shown.setBudgets();
+    ASSERT_EQ(shown.column(shown.categories(), 1), (QStringList{u("餐饮"), u("交通"), u("居住")}));
+    EXPECT_EQ(shown.categories().Row(), 3);
+    EXPECT_EQ(shown.column(shown.amounts(), 1), QStringList{u("房租")});
+    shown.queryBudgets();
+    EXPECT_EQ(shown.categories().Row(), 2);
+    EXPECT_EQ(shown.column(shown.amounts(), 1), QStringList{u("房租")});
+
+    // 餐饮 has no budget this month, and the query view does not list it.
+    shown.setBudgets();
+    shown.chooseCategory(1);
+    shown.queryBudgets();
+    EXPECT_EQ(shown.categories().Row(), 0);
+    EXPECT_EQ(shown.column(shown.amounts(), 1), QStringList{QString()});
 }
 
 // Each month sees its own rows only: a January, a September and an October, with the rows of the
@@ -149,6 +183,7 @@ TEST(BudgetTab, EachViewCountsTheRowsOfTheCurrentMonthOnly) {
         }
         PlansUnderTest shown;
         const std::string when = c.today.toString(Qt::ISODate).toStdString();
+        shown.chooseCategory(1);
         EXPECT_EQ(shown.column(shown.categories(), 1), QStringList{u("餐饮")}) << when;
         EXPECT_EQ(shown.column(shown.categories(), 2), QStringList{u(c.total)}) << when;
         EXPECT_EQ(shown.amounts().TextMatrix(1, 1), u("早餐")) << when;
@@ -177,6 +212,7 @@ TEST(BudgetTab, TheQueryViewSetsEachSubcategoryAgainstItsBudgetByNameAlone) {
     PlansUnderTest shown;
     EXPECT_EQ(shown.column(shown.categories(), 1), (QStringList{u("餐饮"), u("聚会"), u("旧类")}));
     EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u("600.1"), u("50"), u("1")}));
+    shown.chooseCategory(1);
     const GridControl& amounts = shown.amounts();
     EXPECT_EQ(shown.column(amounts, 2), (QStringList{u("120.5"), u("300.3")}));
     EXPECT_EQ(shown.column(amounts, 3), (QStringList{u("500"), u("150.1")}));
@@ -209,6 +245,7 @@ TEST(BudgetTab, TheAmountEditorKeepsOnlyTextOnItsWayToANumber) {
     addHousehold();
     PlansUnderTest shown;
     shown.setBudgets();
+    shown.chooseCategory(1);
     for (const Case& c : cases) {
         shown.typeAmount(2, c.typed);
         EXPECT_EQ(shown.editor().text(), u(c.kept)) << c.typed;
@@ -232,7 +269,9 @@ TEST(BudgetTab, ASaveReplacesTheCategorysMonthAndLeavesEverythingElse) {
     ScriptedMessages messages;
     PlansUnderTest shown;
     shown.setBudgets();
+    shown.chooseCategory(1);
     EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u("7"), u("30")}));
+    shown.chooseCategory(1);
     shown.typeAmount(1, "1,500");
     shown.typeAmount(2, "0.5");
     shown.save();
@@ -267,7 +306,7 @@ TEST(BudgetTab, ASaveAfterAKeyMoveOrTheRefillStoresUnderTheCategoryShown) {
     ScriptedMessages messages;
     PlansUnderTest shown;
     shown.setBudgets();
-    shown.categories().setFocus();
+    shown.chooseCategory(1);
     QTest::keyClick(&shown.categories(), Qt::Key_Down);
     EXPECT_EQ(shown.column(shown.amounts(), 1), (QStringList{u("公交"), u("打车")}));
     shown.typeAmount(2, "25");
@@ -313,6 +352,7 @@ TEST(BudgetTab, ARefusedOrFailedSaveChangesNothingAndCanBeMendedAndSavedAgain) {
         ScriptedMessages messages;
         PlansUnderTest shown;
         shown.setBudgets();
+        shown.chooseCategory(1);
         shown.typeAmount(2, c.typed);
         shown.save();
         ASSERT_EQ(messages.texts().size(), 1);
@@ -346,6 +386,7 @@ TEST(BudgetTab, ATypedAmountIsStoredAsTheNumberItNames) {
         ScriptedMessages messages;
         PlansUnderTest shown;
         shown.setBudgets();
+        shown.chooseCategory(1);
         shown.typeAmount(1, c.typed);
         EXPECT_EQ(shown.amounts().TextMatrix(1, 2), u(c.typed));
         shown.save();
@@ -379,6 +420,7 @@ TEST(BudgetTab, ANameListedTwiceShowsItsBudgetOnceAndUntouchedSavesKeepIt) {
         ScriptedMessages messages;
         PlansUnderTest shown;
         shown.setBudgets();
+        shown.chooseCategory(1);
         render(shown.window, u("budget-edit-listed-twice-%1.png").arg(u(c.first)));
         EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u("1500"), u("20"), QString()}));
         for (int save = 1; save <= 2; ++save) {
@@ -411,6 +453,7 @@ TEST(BudgetTab, ASaveAcrossMidnightStaysInTheMonthItBeganIn) {
         ScriptedMessages messages;
         PlansUnderTest shown;
         shown.setBudgets();
+        shown.chooseCategory(1);
         shown.typeAmount(2, "150");
         {
             const ClockMovesOnAt midnight(folder.databasePath(), c.statement,
@@ -434,6 +477,7 @@ TEST(BudgetTab, WithoutACategoryTheSaveAsksForOneAndWritesNothing) {
     ScriptedMessages messages;
     PlansUnderTest shown;
     shown.setBudgets();
+    shown.chooseCategory(1);
     EXPECT_EQ(shown.categories().Rows(), 2);
     shown.typeAmount(1, "9");
     shown.save();
@@ -459,6 +503,7 @@ TEST(BudgetTab, RendersBothViewsFilledAndEmpty) {
         }
         PlansUnderTest shown;
         const QString name = filled ? u("filled") : u("empty");
+        shown.chooseCategory(1);
         render(shown.window, u("budget-query-%1.png").arg(name));
         // What the pictures show: the month's budget per category and 餐饮's subcategories set against
         // it, or with nothing recorded no category and one blank row under each header.
@@ -473,6 +518,7 @@ TEST(BudgetTab, RendersBothViewsFilledAndEmpty) {
         EXPECT_EQ(shown.column(shown.amounts(), 3), budgets);
         EXPECT_EQ(shown.amounts().TextMatrix(1, 4), filled ? u("56.8") : u("0"));
         shown.setBudgets();
+        shown.chooseCategory(1);
         if (filled) shown.typeAmount(4, "66.6");
         render(shown.window, u("budget-edit-%1.png").arg(name));
         const QStringList monthTotals =
@@ -496,6 +542,7 @@ TEST(BudgetTab, ASaveStoresEveryRowButTheWhollyBlankOnes) {
     ScriptedMessages messages;
     PlansUnderTest shown;
     shown.setBudgets();
+    shown.chooseCategory(1);
     shown.save();
     EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
     EXPECT_TRUE(TableText(u("预算表")).isEmpty());
@@ -520,6 +567,7 @@ TEST(BudgetTab, AfterASaveEachAmountsRowStandsForTheBudgetRowStoredFromIt) {
     ScriptedMessages messages;
     PlansUnderTest shown;
     shown.setBudgets();
+    shown.chooseCategory(1);
     const auto recordsShown = [&] {
         std::vector<qint64> records;
         for (int row = 1; row < shown.amounts().Rows(); ++row)
@@ -582,6 +630,7 @@ TEST(BudgetTab, TheSaveButtonHasItsFacesAndTheyArePutBack) {
     FrozenClock clock(InDecember);
     PlansUnderTest shown;
     shown.setBudgets();
+    shown.chooseCategory(1);
     ImageControl* save = shown.form.Image7[6];
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(shown.budget().CategoryFrame->objectName(), u("Frame1(37)"));

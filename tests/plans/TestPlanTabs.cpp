@@ -438,7 +438,8 @@ TEST_P(EachTwin, DeleteActsOnTheRowsOwnPlan) {
 
 // After a delete the totals row and the chart count the plans the table holds, a plan sharing the
 // deleted one's name showing its name's new total, as the tab opened afresh shows them; the details
-// showed the plan deleted and show none. A save, which reads the grid afresh, leaves no plan in them.
+// showed the plan deleted and show none. A save, which reads the grid afresh, keeps the plan chosen
+// marked, its details as stored now.
 TEST_P(EachTwin, AfterADeleteOrASaveTheTotalsChartAndDetailsReadTheTable) {
     const Twin& twin = GetParam();
     addPlan(twin, "旅游", 800, "2025-3-1", "2025-3-31");
@@ -475,7 +476,8 @@ TEST_P(EachTwin, AfterADeleteOrASaveTheTotalsChartAndDetailsReadTheTable) {
     shown.press(2);
     EXPECT_EQ(messages.texts(), QStringList{Saved});
     EXPECT_EQ(shown.totals().back(), u("总额：￥2,100.00"));
-    EXPECT_EQ(shown.details(), QStringList(4, QString()));
+    EXPECT_EQ(shown.grid().Row(), 1);
+    EXPECT_EQ(shown.details().mid(0, 3), (QStringList{u("旅游"), u("900"), u("300")}));
 }
 
 // The buttons take the hover face under the mouse, and the button frame and the tab view put it back.

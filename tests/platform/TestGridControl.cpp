@@ -140,8 +140,8 @@ TEST(GridControl, ColumnAndRowPositionsFollowTheScrolling) {
     EXPECT_LT(grid.RowPos(1), 0);
 }
 
-// The user scrolled the current row out of view: set again where it is, it comes back into view, and so
-// it does when the rows are cut down for a refill, the longer list's scrolling gone with them.
+// The user scrolled the current row out of view: set again where it is, it comes back into view. Rows
+// cut down for a refill take the current row and the longer list's scrolling with them.
 TEST(GridControl, TheCurrentRowComesIntoViewWhenSetAgainAndWhenTheRowsAreCutDown) {
     ShownGrid shown;
     GridControl& grid = shown.grid;
@@ -158,18 +158,19 @@ TEST(GridControl, TheCurrentRowComesIntoViewWhenSetAgainAndWhenTheRowsAreCutDown
     ASSERT_GT(bar->value(), 0);
     grid.setRows(2);
     fill(grid, 30, 4);
-    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Row(), 0);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(grid.RowPos(1), grid.RowHeight(0));
 }
 
-// A grid left without a current row keeps none while rows are added, removed or cut down and columns
-// change, silently; a row current past the new last one moves up to it. Emptied, the grid has row 1
-// current again, as a new grid has.
-TEST(GridControl, NoCurrentRowStaysNoneUntilTheGridIsEmptied) {
+// No row ever becomes current by itself, silently: a new grid has none, a grid without one keeps none
+// while rows are added, removed or cut down and columns change, and a current row stays on its row as
+// rows above it go, and is gone once its own row is removed, cut off or emptied.
+TEST(GridControl, NoRowBecomesCurrentByItself) {
     GridControl grid;
+    EXPECT_EQ(grid.Row(), 0) << "a new grid";
     fill(grid, 5, 3);
-    grid.setRow(0);
+    EXPECT_EQ(grid.Row(), 0);
     QSignalSpy moves(&grid, &GridControl::rowColChanged);
     const struct {
         const char* what;
@@ -187,17 +188,33 @@ TEST(GridControl, NoCurrentRowStaysNoneUntilTheGridIsEmptied) {
     }
     EXPECT_EQ(moves.count(), 0);
 
-    fill(grid, 5, 3);
-    grid.setRow(4);
-    grid.setRows(3);
-    EXPECT_EQ(grid.Row(), 2);
-    grid.setRow(0);
-    grid.Clear();
-    EXPECT_EQ(grid.Row(), 1);
-    grid.setRow(2);
-    grid.Clear();
-    EXPECT_EQ(grid.Row(), 1);
-    EXPECT_EQ(moves.count(), 3) << "only setRow raises a move";
+    // Row r carries the record 100 + r.
+    const struct {
+        const char* what;
+        int current;
+        std::function<void()> change;
+        // The record of the row current afterwards; 0 for none.
+        qint64 currentRecord;
+    } rowsChange[] = {
+        {"a row above it removed", 3, [&] { grid.RemoveItem(1); }, 103},
+        {"a row below it removed", 3, [&] { grid.RemoveItem(4); }, 103},
+        {"its own row removed", 3, [&] { grid.RemoveItem(3); }, 0},
+        {"its row cut off", 4, [&] { grid.setRows(3); }, 0},
+        {"rows below it cut off", 2, [&] { grid.setRows(3); }, 102},
+        {"the grid emptied", 2, [&] { grid.Clear(); }, 0},
+    };
+    for (const auto& c : rowsChange) {
+        SCOPED_TRACE(c.what);
+        fill(grid, 5, 3);
+        grid.setRow(c.current);
+        QSignalSpy silent(&grid, &GridControl::rowColChanged);
+        c.change();
+        if (c.currentRecord == 0)
+            EXPECT_EQ(grid.Row(), 0);
+        else
+            EXPECT_EQ(grid.RowRecord(grid.Row()), c.currentRecord);
+        EXPECT_EQ(silent.count(), 0);
+    }
 }
 
 TEST(GridControl, ArrowKeysMoveTheCurrentCellWithinTheDataCellsWithoutAClick) {
@@ -252,7 +269,8 @@ TEST(GridControl, OneClickOnADataRowSetsTheCurrentCellAndClicksOnce) {
     const std::vector<Case> cases = {
         {"a data cell", Click, 4, 3, 1, 4, 3},
         {"the header row moves and clicks nothing", Click, 0, 2, 0, 4, 3},
-        {"the selector column picks the row and keeps the column", Click, 6, 0, 1, 6, 3},
+        // and its click is no click on the cell of that column, which would open it
+        {"the selector column picks the row and keeps the column", Click, 6, 0, 0, 6, 3},
         {"a double click is one click", DoubleClick, 2, 1, 1, 2, 1},
         {"the right button", RightClick, 7, 2, 0, 2, 1},
     };
@@ -263,6 +281,7 @@ TEST(GridControl, OneClickOnADataRowSetsTheCurrentCellAndClicksOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QSignalSpy clicks(&grid, &GridControl::clicked);
+        QSignalSpy selectorClicks(&grid, &GridControl::selectorClicked);
         // Through the window, as the platform delivers a real double click.
         const QPoint at = shown.cellCentre(c.row, c.col);
         if (c.press == DoubleClick)
@@ -271,6 +290,7 @@ TEST(GridControl, OneClickOnADataRowSetsTheCurrentCellAndClicksOnce) {
             QTest::mouseClick(grid.windowHandle(), c.press == Click ? Qt::LeftButton : Qt::RightButton, {},
                               at);
         EXPECT_EQ(clicks.count(), c.clicks);
+        EXPECT_EQ(selectorClicks.count(), c.col == 0 && c.press == Click ? 1 : 0);
         EXPECT_EQ(grid.Row(), c.expectedRow);
         EXPECT_EQ(grid.Col(), c.expectedCol);
         // Set before the click is told.

@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
+#include "services/RowChooser.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
@@ -90,6 +91,7 @@ protected:
     const Database* database = nullptr;
     QWidget page;
     GridControl grid{&page};
+    RowChooser rows{grid};
     QLineEdit box{&page};
     InCellEditor editor{grid, box};
 };

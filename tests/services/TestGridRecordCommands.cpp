@@ -61,7 +61,7 @@ protected:
         account("现金", 100, 7);
         account("银行", 2000, 3);
         fill(AccountHeaders, Accounts, {}, 2);
-        AddGridInputRow(grid, editor, 2);
+        AddGridInputRow(rows, editor, 2);
         grid.setTextMatrix(3, 1, u("支付宝"));
         grid.setTextMatrix(3, 2, u(opening));
     }
@@ -69,7 +69,7 @@ protected:
     GridDeleteOutcome deleteRow(int row, const GridDelete& options = {}) {
         grid.setRow(row);
         messages.answerYes();
-        return DeleteRecordAtGridRow(grid, *database, options);
+        return DeleteRecordAtGridRow(rows, *database, options);
     }
     GridSaveOutcome saveGrid(const GridSave& save) {
         return RewriteTableFromGrid(grid, &editor, *database, save);
@@ -83,7 +83,7 @@ TEST_F(GridRecordCommands, AddOpensARowOnlyBelowAFilledFirstCellAndLaysTheEditor
     grid.setRow(1);
     box.show();
 
-    EXPECT_TRUE(AddGridInputRow(grid, editor, 1));
+    EXPECT_TRUE(AddGridInputRow(rows, editor, 1));
     EXPECT_EQ(grid.Rows(), 4);
     EXPECT_EQ(grid.Row(), 3);
     EXPECT_EQ(grid.RowHeight(3), 300);
@@ -97,7 +97,7 @@ TEST_F(GridRecordCommands, AddOpensARowOnlyBelowAFilledFirstCellAndLaysTheEditor
     // user has moved it, and laying the editor over it changes no cell.
     grid.setRow(2);
     box.hide();
-    EXPECT_FALSE(AddGridInputRow(grid, editor, 1));
+    EXPECT_FALSE(AddGridInputRow(rows, editor, 1));
     EXPECT_EQ(grid.Rows(), 4);
     EXPECT_EQ(grid.Row(), 2);
     EXPECT_EQ(editor.row(), 2);
@@ -109,7 +109,7 @@ TEST_F(GridRecordCommands, AddOpensARowOnlyBelowAFilledFirstCellAndLaysTheEditor
     // Where no row is chosen, the blank row is the one it opens: current, under the editor, never the
     // header row.
     grid.setRow(0);
-    EXPECT_FALSE(AddGridInputRow(grid, editor, 1));
+    EXPECT_FALSE(AddGridInputRow(rows, editor, 1));
     EXPECT_EQ(grid.Rows(), 4);
     EXPECT_EQ(grid.Row(), 3);
     EXPECT_EQ(editor.row(), 3);
@@ -199,7 +199,7 @@ TEST_F(GridRecordCommands, DeleteRemovesTheRecordTheRowShowsAndThenTheRow) {
         // The row that took the deleted one's place was never chosen: a second 删除 asks nothing and
         // deletes nothing until a row is chosen again.
         EXPECT_EQ(grid.Row(), 0);
-        EXPECT_EQ(DeleteRecordAtGridRow(grid, *database), GridDeleteOutcome::NoRow);
+        EXPECT_EQ(DeleteRecordAtGridRow(rows, *database), GridDeleteOutcome::NoRow);
         EXPECT_TRUE(messages.texts().isEmpty());
         EXPECT_EQ(TableText(Categories), c.left);
         EXPECT_EQ(column(1), c.left);
@@ -208,7 +208,7 @@ TEST_F(GridRecordCommands, DeleteRemovesTheRecordTheRowShowsAndThenTheRow) {
 
 TEST_F(GridRecordCommands, DeleteOfTheOnlyRowBlanksItAndOfAnUnsavedRowTouchesNoRecord) {
     fillCategories({"工资"});
-    EXPECT_TRUE(AddGridInputRow(grid, editor, 1));
+    EXPECT_TRUE(AddGridInputRow(rows, editor, 1));
     grid.setTextMatrix(2, 1, u("新的"));
 
     EXPECT_EQ(deleteRow(2), GridDeleteOutcome::UnsavedRow);
@@ -223,7 +223,7 @@ TEST_F(GridRecordCommands, DeleteOfTheOnlyRowBlanksItAndOfAnUnsavedRowTouchesNoR
     EXPECT_EQ(messages.texts(), (QStringList{Question, Question}));
     // The blank row left was never chosen: a second 删除 asks nothing.
     EXPECT_EQ(grid.Row(), 0);
-    EXPECT_EQ(DeleteRecordAtGridRow(grid, *database), GridDeleteOutcome::NoRow);
+    EXPECT_EQ(DeleteRecordAtGridRow(rows, *database), GridDeleteOutcome::NoRow);
     EXPECT_EQ(messages.texts(), (QStringList{Question, Question}));
 
     // A grid whose delete leaves a new row in place.
@@ -239,7 +239,7 @@ TEST_F(GridRecordCommands, DeleteAnsweredNoChangesNothing) {
     grid.setRow(2);
     messages.answerNo();
 
-    EXPECT_EQ(DeleteRecordAtGridRow(grid, *database), GridDeleteOutcome::Declined);
+    EXPECT_EQ(DeleteRecordAtGridRow(rows, *database), GridDeleteOutcome::Declined);
     EXPECT_EQ(messages.texts(), QStringList{Question});
     EXPECT_EQ(StoredRows(Categories), before);
     EXPECT_EQ(column(1), (QStringList{u("工资"), u("奖金")}));
@@ -421,9 +421,9 @@ TEST_F(GridRecordCommands, SaveDropsOrKeepsTheTrailingBlankRowAndNeverStoresABla
         TestProgramFolder caseFolder;
         connect();
         fillCategories({"工资", "奖金"});
-        AddGridInputRow(grid, editor, 1);
+        AddGridInputRow(rows, editor, 1);
         grid.setTextMatrix(3, 1, u("利息"));
-        AddGridInputRow(grid, editor, 1);
+        AddGridInputRow(rows, editor, 1);
         grid.setTextMatrix(2, 1, QString());
         box.show();
         GridSave save = CategorySave;
@@ -497,7 +497,7 @@ TEST_F(GridRecordCommands, AWholeRewriteKeepsWhatTheShownRecordsHeldInAColumnOfT
         RunSql(c.rows);
         fill(c.headers, c.source, {}, c.hidden);
         grid.setTextMatrix(1, 1, grid.TextMatrix(1, 1) + u("包"));
-        AddGridInputRow(grid, editor, 1);
+        AddGridInputRow(rows, editor, 1);
         grid.setTextMatrix(3, 1, u("支付宝"));
         if (c.hidden != 0) grid.setTextMatrix(3, 2, u("5"));
 
@@ -588,7 +588,7 @@ TEST_F(GridRecordCommands, ASaveRefusesAGridTheTableHasMovedAwayFrom) {
 
 TEST_F(GridRecordCommands, RowsCarryTheirNewRecordsAfterASave) {
     fillCategories({"工资"});
-    AddGridInputRow(grid, editor, 1);
+    AddGridInputRow(rows, editor, 1);
     grid.setTextMatrix(2, 1, u("奖金"));
     saveGrid(CategorySave);
     grid.setTextMatrix(1, 1, u("薪水"));
@@ -615,9 +615,9 @@ TEST_F(GridRecordCommands, AGroupRewriteTouchesOnlyItsGroup) {
              u("select 项目小类, 快速代码 from 收入分类表 where 项目大类 = ?"), {major});
         ASSERT_EQ(column(1), (QStringList{u("基本"), u("加班")}));
         grid.setTextMatrix(2, 2, QString());
-        AddGridInputRow(grid, editor, 1);
+        AddGridInputRow(rows, editor, 1);
         grid.setTextMatrix(3, 1, u("补贴"));
-        AddGridInputRow(grid, editor, 1);
+        AddGridInputRow(rows, editor, 1);
         const GridSave save{.table = Subcategories,
                             .columns = {{1, u("项目小类")}, {2, u("快速代码")}},
                             .group = {{u("项目大类"), major}},
@@ -709,7 +709,7 @@ TEST_F(GridRecordCommands, AStoredLoanKeepsItsKeysAndRepaidAmountsAndANewOneGets
     // The grid shows older repaid amounts than the table: the stored ones stay.
     grid.setTextMatrix(1, 5, QString());
     grid.setTextMatrix(1, 9, u("买车"));
-    AddGridInputRow(grid, editor, 1);
+    AddGridInputRow(rows, editor, 1);
     grid.setTextMatrix(2, 2, u("银行"));
     grid.setTextMatrix(2, 4, u("500"));
     GridSave save{.table = Loans,
@@ -847,7 +847,7 @@ TEST_F(GridRecordCommands, APageWritersOutcomeIsToldAndShownAsEverySavesIs) {
         connect();
         subcategory(u("工资"), "基本", "jb");
         fill({u("项目小类"), u("快速代码")}, Subcategories);
-        AddGridInputRow(grid, editor, 1);
+        AddGridInputRow(rows, editor, 1);
         grid.setTextMatrix(2, 1, u("加班"));
         grid.setTextMatrix(2, 2, QString());
         const qint64 storedRecord = grid.RowRecord(1);

@@ -18,6 +18,13 @@ inline const NavigationEntry& NavigationEntryOf(int index) {
     throw std::logic_error("no navigation entry of that index");
 }
 
+// A click at the middle of the cell as the grid is scrolled now; column 0 is the row's selector.
+inline void ClickGridCell(GridControl& grid, int row, int column) {
+    const QPoint at(PixelsFromTwips(grid.ColPos(column) + grid.ColWidth(column) / 2),
+                    PixelsFromTwips(grid.RowPos(row) + grid.RowHeight(row) / 2));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+}
+
 // A main page in a window as the main window builds and wires it, at the page box's place, opened by
 // its opener.
 template <class Page> struct PageUnderTest {
@@ -55,11 +62,7 @@ template <class Page> struct PageUnderTest {
             texts << grid.TextMatrix(0, c);
         return texts;
     }
-    static void clickCell(GridControl& grid, int row, int column) {
-        const QPoint at(PixelsFromTwips(grid.ColPos(column) + grid.ColWidth(column) / 2),
-                        PixelsFromTwips(grid.RowPos(row) + grid.RowHeight(row) / 2));
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
-    }
+    static void clickCell(GridControl& grid, int row, int column) { ClickGridCell(grid, row, column); }
 
     QWidget window;
     ProgramForm form;
