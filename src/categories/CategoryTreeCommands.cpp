@@ -76,6 +76,11 @@ void CategoryTree::SaveCategories() {
     GridSave save;
     save.table = side_.majorTable.name;
     save.columns = {{1, side_.majorTable.field(MajorCategoryNameField)}};
+    // Entries, budgets and subcategories name their category by its name alone: a category without one,
+    // or with one another of its side holds, would lose them or merge them with the other's for good.
+    save.required = {{.columns = {1}}};
+    save.nameColumn = 1;
+    save.namedThing = QStringLiteral("类别");
     std::vector<Rename> carried;
     save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
         carried = renamesOf(rows);
@@ -123,6 +128,11 @@ void CategoryTree::SaveSubcategories() {
     GridSave save;
     save.table = table.name;
     save.columns = {{1, table.field(CategoryMinorField)}, {2, table.field(CategoryQuickCodeField)}};
+    // Records name a subcategory by the pair of its major category and its name: within its major it
+    // needs a name no other of them holds.
+    save.required = {{.columns = {1}}};
+    save.nameColumn = 1;
+    save.namedThing = QStringLiteral("小类");
     // A list read while its row had no name yet holds no stored records: the group is the one of the
     // name the row has now.
     save.group = {{table.field(CategoryMajorField), listedName_.isEmpty() ? category : listedName_}};

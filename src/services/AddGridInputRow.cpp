@@ -4,6 +4,7 @@
 #include "platform/GridControl.h"
 #include "services/InCellEditor.h"
 
+#include <QLineEdit>
 #include <algorithm>
 
 namespace {
@@ -25,6 +26,9 @@ void countBlankRowAsNew(int& counter) {
 } // namespace
 
 bool AddGridInputRow(GridControl& grid, InCellEditor& editor, int editorColumn) {
+    // The move to the row may scroll the cell the box covered away, which closes the box.
+    QLineEdit* box = editor.box();
+    const bool shown = box != nullptr && !box->isHidden();
     const int last = grid.Rows() - 1;
     // A stored last row has been saved as it is: an empty first cell of it never keeps a new row out.
     const bool add = !grid.TextMatrix(last, 1).isEmpty() || grid.RowRecord(last) != GridCells::NoRecord;
@@ -33,6 +37,7 @@ bool AddGridInputRow(GridControl& grid, InCellEditor& editor, int editorColumn) 
     if (add) appendRow(grid);
     if (add || grid.Row() < 1) grid.setRow(grid.Rows() - 1);
     editor.PlaceCellEditor(grid.Row(), editorColumn);
+    if (shown) box->show();
     return add;
 }
 

@@ -77,8 +77,9 @@ TEST(AccountCommands, AddClosesOnlyThePictureOfDeleteAndSaveOpensItAgain) {
     EXPECT_EQ(shown.grid().Rows(), 3);
     EXPECT_EQ(accounts().size(), 2);
     messages.clear();
+    // Nothing is left to store, and nothing is said.
     shown.press(Save);
-    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_TRUE(list.buttons[Delete]->isEnabled());
 }
 
@@ -659,13 +660,14 @@ TEST(AccountCommands, ASaveKeepsTheChosenAccountAndNoneWhereNoneWasChosen) {
     EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
     messages.clear();
     EXPECT_EQ(shown.grid().Row(), 1);
-    // The delete leaves no account chosen, and the save after it chooses none.
+    // The delete leaves no account chosen, and the save after it, which finds nothing to store, chooses
+    // none.
     messages.answerYes();
     shown.press(Delete);
     EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
     messages.clear();
     shown.press(Save);
-    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    EXPECT_EQ(messages.texts(), QStringList());
     messages.clear();
     EXPECT_EQ(shown.grid().Row(), 0);
     shown.press(Delete);
@@ -715,13 +717,14 @@ TEST(AccountsPage, ATransferSavedThroughEitherButtonIsStoredOnceAndTheListShowsI
     QTest::mouseClick(transfers.captions[2], Qt::LeftButton);
     EXPECT_EQ(TableText(u("转账表")).size(), 1);
 
-    // The list, shown again, reads the moved totals; a save of it keeps them.
+    // The list, shown again, reads the moved totals; a save of it that renames an account keeps them.
     shown.page.ShowAccountListTab();
     EXPECT_EQ(shown.column(8), (QStringList{u("400"), u("200")}));
+    shown.grid().setTextMatrix(2, 1, u("银行卡"));
     shown.list().SaveAccounts();
     EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
     QStringList accounts = TableText(u("账户表"));
     ASSERT_EQ(accounts.size(), 2);
     EXPECT_TRUE(accounts[0].startsWith(u("现金|500|||-100|"))) << accounts[0].toStdString();
-    EXPECT_TRUE(accounts[1].startsWith(u("银行|100|||100|"))) << accounts[1].toStdString();
+    EXPECT_TRUE(accounts[1].startsWith(u("银行卡|100|||100|"))) << accounts[1].toStdString();
 }

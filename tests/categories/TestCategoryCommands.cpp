@@ -204,12 +204,13 @@ TEST(CategoryCommands, AMoveToAnotherCategoryTakesTheSubcategoryEditorOffTheRefi
         EXPECT_FALSE(tree.subcategoryEditor->isVisible());
         EXPECT_EQ(tree.subcategoryEditing->row(), -1);
 
-        // Text reaching the editor now lands in no cell, and the save stores the list as it was read.
+        // Text reaching the editor now lands in no cell, and the save, finding the list as it was read,
+        // stores nothing and says nothing.
         tree.subcategoryEditor->setText(u("奖金"));
         EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), QStringList{u("利息")});
         ScriptedMessages messages;
         shown.run(3 + SaveCommand);
-        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+        EXPECT_EQ(messages.texts(), QStringList());
         QStringList rows = TableText(side.subcategoryTable.name);
         rows.sort();
         EXPECT_EQ(rows, (QStringList{u("工资|基本|jb"), u("投资|利息|lx")}));
@@ -229,8 +230,9 @@ TEST(CategoryCommands, ARenamedCategoryKeepsItsSubcategoriesUnderTheNewName) {
     shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 1, 1, "薪水");
     ScriptedMessages messages;
     shown.run(SaveCommand);
+    // The subcategories went along with the save of their category: theirs has nothing left to store.
     shown.run(3 + SaveCommand);
-    EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
     QStringList rows = TableText(u("收入分类表"));
     rows.sort();
     EXPECT_EQ(rows,
