@@ -1,6 +1,7 @@
 #include "categories/CategoryTree.h"
 
 #include "data/Database.h"
+#include "data/NameKey.h"
 #include "data/RenameInRecords.h"
 #include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
@@ -8,6 +9,7 @@
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
 #include "services/AddGridInputRow.h"
+#include "services/CheckGridRows.h"
 #include "services/CommandButtons.h"
 #include "services/DeleteRecordAtGridRow.h"
 #include "services/InCellEditor.h"
@@ -15,6 +17,7 @@
 #include "services/SharedForm.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 // The six commands of the tree, over the grid record routines. Each grid keeps the records it shows
 // with its rows, so a delete or a save acts on exactly those records whatever the user did meanwhile.
@@ -22,6 +25,8 @@
 // its entries, budgets and subcategories keep following it.
 
 namespace {
+
+const QString MajorNamedThing = QStringLiteral("类别");
 
 // The names of the saved rows, as their records held them and as they are stored now.
 std::vector<Rename> renamesOf(const std::vector<SavedGridRow>& rows) {
@@ -80,7 +85,7 @@ void CategoryTree::SaveCategories() {
     // or with one another of its side holds, would lose them or merge them with the other's for good.
     save.required = {{.columns = {1}}};
     save.nameColumn = 1;
-    save.namedThing = QStringLiteral("类别");
+    save.namedThing = MajorNamedThing;
     std::vector<Rename> carried;
     save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
         carried = renamesOf(rows);
@@ -124,6 +129,17 @@ void CategoryTree::SaveSubcategories() {
         return;
     }
     setSaveStartStates(3 + SaveCommand);
+    // Stored under a name another major category holds, the subcategories would join that category's
+    // for good, as a rename of the category into it would.
+    for (int row = 1; row < majorGrid->Rows(); ++row) {
+        if (row == listedRow_ || NameKey(majorGrid->TextMatrix(row, 1)) != NameKey(category)) continue;
+        const int later = std::max(row, listedRow_);
+        MessageService::Show(NameHeldRefusal(later, majorGrid->TextMatrix(0, 1),
+                                             majorGrid->TextMatrix(later, 1), std::min(row, listedRow_),
+                                             MajorNamedThing),
+                             QString(), MessageIcon::Warning);
+        return;
+    }
     const SchemaTable& table = side_.subcategoryTable;
     GridSave save;
     save.table = table.name;

@@ -104,9 +104,8 @@ void checkNamesHeldOnce(const GridSnapshot& grid, const GridSave& save,
             heldBy.insert(key, checked.row);
             continue;
         }
-        throw Refusal{QStringLiteral("第%1行的%2%3与第%4行的相同，没有保存；请给其中一个%5改名。")
-                          .arg(QString::number(checked.row), cellText(grid, 0, save.nameColumn),
-                               QuotedForMessage(name), QString::number(*held), save.namedThing)};
+        throw Refusal{
+            NameHeldRefusal(checked.row, cellText(grid, 0, save.nameColumn), name, *held, save.namedThing)};
     }
 }
 
@@ -145,6 +144,12 @@ GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
         return {refusal.message, {}};
     }
     return check;
+}
+
+QString NameHeldRefusal(int row, const QString& header, const QString& name, int heldBy,
+                        const QString& namedThing) {
+    return QStringLiteral("第%1行的%2%3与第%4行的相同，没有保存；请给其中一个%5改名。")
+        .arg(QString::number(row), header, QuotedForMessage(name), QString::number(heldBy), namedThing);
 }
 
 std::vector<FieldKind> SaveFieldKinds(const Database& database, const GridSave& save) {

@@ -418,6 +418,29 @@ TEST(CategoryCommands, ASaveThatWouldLeaveTwoCategoriesAlikeOrANamelessOneIsRefu
         }
 }
 
+// The subcategories are saved under the name their major category's row reads: where another major
+// category holds that name, they would join its subcategories for good.
+TEST(CategoryCommands, SubcategoriesAreNotSavedUnderTheNameOfAnotherMajorCategory) {
+    for (const bool expense : {false, true}) {
+        SCOPED_TRACE(expense ? "expense" : "income");
+        TestProgramFolder folder;
+        fillTreeWithRecords(expense, false);
+        const QString subcategories = expense ? u("支出分类表") : u("收入分类表");
+        const QStringList before = TableText(subcategories);
+        TreeUnderTest shown(expense);
+        CategoryTree& tree = shown.tree();
+        // 投资 chosen, its row retyped to 工资 and left unsaved; a quick code of its 利息 changed.
+        shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 2, 1, "工资");
+        shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 2, "lx2");
+        ScriptedMessages messages;
+        shown.press(3 + SaveCommand);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{u("第2行的项目大类“工资”与第1行的相同，没有保存；请给其中一个类别改名。")});
+        EXPECT_EQ(TableText(subcategories), before);
+        EXPECT_TRUE(shown.open(3 + SaveCommand));
+    }
+}
+
 TEST(CategoryCommands, ARenamedMajorCategoryKeepsItsSubcategoriesThroughTheirNextSave) {
     TestProgramFolder folder;
     fillTreeWithRecords(false, false);
