@@ -1,16 +1,13 @@
 #include "accounts/AccountListTab.h"
 
 #include "data/AccountBooking.h"
-#include "data/AccountNameKey.h"
 #include "data/AccountTotalsFromRecords.h"
 #include "data/Database.h"
 #include "data/NocaseKey.h"
 #include "data/ProgramSchema.h"
-#include "data/RefusalText.h"
 #include "data/RenameInRecords.h"
 #include "data/ValueText.h"
 #include "platform/GridControl.h"
-#include "platform/MessageService.h"
 #include "services/AddGridInputRow.h"
 #include "services/DeleteRecordAtGridRow.h"
 #include "services/InCellEditor.h"
@@ -18,7 +15,6 @@
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
 
-#include <QHash>
 #include <QLineEdit>
 #include <QSet>
 #include <utility>
@@ -88,54 +84,19 @@ void AccountListTab::DeleteAccount() {
     ShowFiguresOfTable();
 }
 
-bool AccountListTab::namesHeldOnce() const {
-    QHash<QString, int> heldBy;
-    for (int row = 1; row < MS18->Rows(); ++row) {
-        const QString name = MS18->TextMatrix(row, 1);
-        if (name.isEmpty()) continue;
-        // Stored as typed, but compared as a list shows it: "现金 " beside "现金" would be two rows alike.
-        const QString key = AccountNameKey(name);
-        if (key.isEmpty()) {
-            MessageService::Show(QStringLiteral("第%1行的账户名称没有填写，没有保存。").arg(row), QString(),
-                                 MessageIcon::Warning);
-            return false;
-        }
-        const auto held = heldBy.constFind(key);
-        if (held == heldBy.cend()) {
-            heldBy.insert(key, row);
-            continue;
-        }
-        MessageService::Show(
-            QStringLiteral("第%1行的账户名称%2与第%3行的相同，没有保存；请给其中一个账户改名。")
-                .arg(QString::number(row), QuotedForMessage(name), QString::number(*held)),
-            QString(), MessageIcon::Warning);
-        return false;
-    }
-    return true;
-}
-
-bool AccountListTab::storedRowsComplete() const {
-    for (int row = 1; row < MS18->Rows(); ++row) {
-        if (MS18->RowRecord(row) == GridCells::NoRecord) continue;
-        if (MS18->TextMatrix(row, 1).isEmpty() && MS18->TextMatrix(row, 2).isEmpty()) {
-            MessageService::Show(QStringLiteral("第%1行的初始金额没有填写，没有保存。").arg(row), QString(),
-                                 MessageIcon::Warning);
-            return false;
-        }
-    }
-    return true;
-}
-
 void AccountListTab::SaveAccounts() {
     editing->Hide();
     setButtonStates(SaveIndex);
-    if (!storedRowsComplete() || !namesHeldOnce()) return;
     const SchemaTable& table = AccountTable();
     GridSave save;
     save.table = table.name;
     save.columns = {{1, table.field(AccountNameField)}, {2, table.field(AccountOpeningField)}};
-    // A nameless account would keep totals of records that name no account of the list any more.
-    save.required = {{.columns = {1, 2}}};
+    // The opening amount is asked for first, a stored account emptied whole included. A nameless
+    // account would keep totals of records that name no account of the list any more, and two accounts
+    // of one name would share records that can't tell which of the two they mean.
+    save.required = {{.columns = {2, 1}}};
+    save.nameColumn = 1;
+    save.namedThing = QStringLiteral("账户");
     save.keys = GridSave::Keys::RowOrdinal;
     save.ordinalField = table.field(AccountOrdinalField);
     save.stampField = table.field(AccountStampField);

@@ -92,14 +92,6 @@ private:
     // account into Picture1(5).
     void drawCharts();
     void setButtonStates(int index);
-    // Refuses a save that would drop a stored account: a row that shows one with neither its name nor
-    // its opening amount would be passed over as blank.
-    bool storedRowsComplete() const;
-    // Refuses a save that would leave two accounts of one name (Latin case, blanks at the ends and
-    // characters that take no room set aside), naming the later row: records name an account by its name
-    // alone, so they can't tell which of the two they mean, and a list would show two rows alike. A name
-    // of blanks alone is no name.
-    bool namesHeldOnce() const;
     QString opening(const QString& typed);
 
     SharedForm& form_;

@@ -1,6 +1,7 @@
 #include "categories/CategoryTree.h"
 
 #include "data/Database.h"
+#include "data/NameKey.h"
 #include "data/RenameInRecords.h"
 #include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
@@ -8,6 +9,7 @@
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
 #include "services/AddGridInputRow.h"
+#include "services/CheckGridRows.h"
 #include "services/CommandButtons.h"
 #include "services/DeleteRecordAtGridRow.h"
 #include "services/InCellEditor.h"
@@ -16,6 +18,7 @@
 #include "services/SharedForm.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 // The six commands of the tree, over the grid record routines. Each grid keeps the records it shows
 // with its rows, so a delete or a save acts on exactly those records whatever the user did meanwhile.
@@ -23,6 +26,8 @@
 // its entries, budgets and subcategories keep following it.
 
 namespace {
+
+const QString MajorNamedThing = QStringLiteral("类别");
 
 // The names of the saved rows, as their records held them and as they are stored now.
 std::vector<Rename> renamesOf(const std::vector<SavedGridRow>& rows) {
@@ -65,6 +70,11 @@ void CategoryTree::SaveCategories() {
     GridSave save;
     save.table = side_.majorTable.name;
     save.columns = {{1, side_.majorTable.field(MajorCategoryNameField)}};
+    // Entries, budgets and subcategories name their category by its name alone: a category without one,
+    // or with one another of its side holds, would lose them or merge them with the other's for good.
+    save.required = {{.columns = {1}}};
+    save.nameColumn = 1;
+    save.namedThing = MajorNamedThing;
     std::vector<Rename> carried;
     save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
         carried = renamesOf(rows);
@@ -107,10 +117,26 @@ void CategoryTree::SaveSubcategories() {
         return;
     }
     setSaveStartStates(3 + SaveCommand);
+    // Stored under a name another major category holds, the subcategories would join that category's
+    // for good, as a rename of the category into it would.
+    for (int row = 1; row < majorGrid->Rows(); ++row) {
+        if (row == listedRow_ || NameKey(majorGrid->TextMatrix(row, 1)) != NameKey(category)) continue;
+        const int later = std::max(row, listedRow_);
+        MessageService::Show(NameHeldRefusal(later, majorGrid->TextMatrix(0, 1),
+                                             majorGrid->TextMatrix(later, 1), std::min(row, listedRow_),
+                                             MajorNamedThing),
+                             QString(), MessageIcon::Warning);
+        return;
+    }
     const SchemaTable& table = side_.subcategoryTable;
     GridSave save;
     save.table = table.name;
     save.columns = {{1, table.field(CategoryMinorField)}, {2, table.field(CategoryQuickCodeField)}};
+    // Records name a subcategory by the pair of its major category and its name: within its major it
+    // needs a name no other of them holds.
+    save.required = {{.columns = {1}}};
+    save.nameColumn = 1;
+    save.namedThing = QStringLiteral("小类");
     // A list read while its row had no name yet holds no stored records: the group is the one of the
     // name the row has now.
     save.group = {{table.field(CategoryMajorField), listedName_.isEmpty() ? category : listedName_}};

@@ -3,6 +3,7 @@
 #include "data/Connection.h"
 #include "data/Database.h"
 #include "data/ProgramSchema.h"
+#include "data/Statement.h"
 #include "data/TransactionScope.h"
 
 const QStringList& InitialisedTables() {
@@ -14,6 +15,15 @@ const QStringList& InitialisedTables() {
         return names;
     }();
     return tables;
+}
+
+bool AnyRowIn(const Database& database, const QStringList& tables) {
+    for (const QString& table : tables) {
+        Statement any(database.connection().handle(),
+                      QStringLiteral("select 1 from %1 limit 1").arg(QuotedName(table)));
+        if (any.step()) return true;
+    }
+    return false;
 }
 
 void EmptyTables(const Database& database, const QStringList& tables) {

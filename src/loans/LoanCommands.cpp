@@ -92,16 +92,11 @@ struct ShownLoan {
 };
 
 // The new repayments stored under the loan, which is written anew with what it has repaid. Nothing is
-// written when there is nothing to store and no repayment was stored before, or when the loan has changed
-// since it was shown.
+// written when there is nothing to store (no row added, or the row added gone with a refill of the list),
+// or when the loan has changed since it was shown.
 GridWrite writeRepayments(const Database& database, const LoanTables& tables, ShownLoan& loan,
                           const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
-    bool storedBefore = false;
-    for (size_t row = 1; row < grid.rows.size(); ++row)
-        storedBefore = storedBefore || grid.rows[row].record != GridCells::NoRecord;
-    // A loan with nothing repaid and nothing to store keeps its figures empty: the user is asked for the
-    // repayment instead.
-    if (rows.empty() && !storedBefore) return {SetRepaymentAccount};
+    if (rows.empty()) return GridWrite::NothingToStore();
 
     std::vector<std::vector<QVariant>> values;
     for (const CheckedGridRow& row : rows)

@@ -141,12 +141,18 @@ void LoanTab::DrawCharts() {
 }
 
 void LoanTab::DisableSaves() {
-    const auto disable = [](const EditableGridPanel& panel, int save) {
-        panel.Buttons.Picture(save)->setEnabled(false);
-        panel.Buttons.Caption(save)->setEnabled(false);
-    };
-    disable(loanPanel_, side_.firstCommand + 2);
-    disable(repaymentPanel_, side_.firstCommand + 5);
+    closeLoansSave();
+    closeRepaymentsSave();
+}
+
+void LoanTab::closeLoansSave() {
+    loanPanel_.Buttons.Picture(side_.firstCommand + 2)->setEnabled(false);
+    loanPanel_.Buttons.Caption(side_.firstCommand + 2)->setEnabled(false);
+}
+
+void LoanTab::closeRepaymentsSave() {
+    repaymentPanel_.Buttons.Picture(side_.firstCommand + 5)->setEnabled(false);
+    repaymentPanel_.Buttons.Caption(side_.firstCommand + 5)->setEnabled(false);
 }
 
 void LoanTab::FillLoans() {
@@ -175,8 +181,10 @@ void LoanTab::fillLoansGrid(const QStringList& headers, bool unpaidOnly) {
             ShowFault(error);
         }
     });
-    // A text still in the box belongs to a cell no longer shown.
+    // A text still in the box belongs to a cell no longer shown, and the rows added or changed are gone
+    // with the refill: there is nothing to save.
     LoanEditing->GridRefilled();
+    closeLoansSave();
     loadRepayments();
 }
 
@@ -184,7 +192,9 @@ void LoanTab::loadRepayments() {
     RepaymentEditing->GridRefilled();
     RepaymentEditor->hide();
     SetupGrid(*Repayments, listLayout(RepaymentHeaders));
+    // The rows 增加 opened go with the refill: there is nothing to save.
     form_.NewRows.NewRepaymentRowCount = 0;
+    closeRepaymentsSave();
     repaymentsLoan_ = GridCells::NoRecord;
     const qint64 loan = LoanRows->Record();
     if (loan != GridCells::NoRecord) {

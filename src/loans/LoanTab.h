@@ -40,7 +40,8 @@ public:
     void FillLoans();
     // The charts of the amounts per member and per outside party, as the table holds them now.
     void DrawCharts();
-    // Both 保存 off, as opening the page leaves them.
+    // Both 保存 off, as opening the page leaves them. An edit of a cell opens its grid's 保存 again, as
+    // 增加 does; a refill of a grid closes its own.
     void DisableSaves();
     // The click of the unpaid-only box: the loans grid filled again with every loan, or with those still
     // owing while the box is ticked; the loan chosen stays chosen where it is still listed.
@@ -83,6 +84,8 @@ private:
     void openDatePicker(GridControl* grid, qint16 code);
     void openList(GridControl* grid, qint16 mode, bool members);
     void openEditor(InCellEditor* editing, QLineEdit* box);
+    void closeLoansSave();
+    void closeRepaymentsSave();
 
     const LoanSide& side_;
     SharedForm& form_;

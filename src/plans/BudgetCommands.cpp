@@ -42,9 +42,12 @@ GridWrite writeMonthBudget(const Database& database, const GridSave& save, const
     std::vector<BudgetLine> lines;
     for (const CheckedGridRow& row : rows)
         lines.push_back({row.values[0], row.values[1]});
+    const QDateTime savedAt = Clock::now();
+    // A category without subcategories and without a budget of the month has nothing to store.
+    if (lines.empty() && MonthBudgetRecords(database, MonthKey(savedAt.date()), category).RecordCount() == 0)
+        return GridWrite::NothingToStore();
     GridWrite written;
     written.readFields = StoredRowFields(save.table, grid);
-    const QDateTime savedAt = Clock::now();
     TransactionScope scope = database.begin();
     const std::vector<qint64> records = StoreMonthBudget(database, savedAt, category, lines);
     Recordset stored = MonthBudgetRecords(database, MonthKey(savedAt.date()), category);

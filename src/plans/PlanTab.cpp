@@ -7,6 +7,7 @@
 #include "data/DateText.h"
 #include "data/FormatNumberText.h"
 #include "data/LeadingNumber.h"
+#include "data/MoneyText.h"
 #include "data/PlanQueries.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
@@ -21,6 +22,7 @@
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/BuildFrame1.h"
+#include "services/GridControlTarget.h"
 #include "services/GridRoutines.h"
 #include "services/InCellEditor.h"
 #include "services/RowChooser.h"
@@ -109,6 +111,11 @@ PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, Pictu
     TotalsRow->Move(side.gridPlace.x(), side.totalsTop, side.gridPlace.width(), 285);
 
     connect(Grid, &GridControl::clicked, this, &PlanTab::EditPlanCell);
+    // What the user types or picks into the chosen plan's row shows in its details at once, never its
+    // figures of before beside the cell changed.
+    connect(GridControlTarget::Of(*Grid), &GridControlTarget::cellEdited, this, [this](int row, int) {
+        if (row == Grid->Row()) showDetails();
+    });
 }
 
 void PlanTab::ShowPlanTab() {
@@ -231,7 +238,12 @@ void PlanTab::showDetails() {
         return;
     }
     DetailValues[2]->setText(reached ? ValueText(*reached) : NothingReached);
-    const double missing = LeadingNumber(DetailValues[1]->text()) - LeadingNumber(DetailValues[2]->text());
+    // The planned amount is read as the save stores it ("1,234.5" is 1234.5, not 1); one that names no
+    // amount, which the save refuses, leaves nothing missing to show.
+    const std::optional<qint64> planned = amount.isEmpty() ? 0 : ParseAmountCents(amount);
+    const std::optional<qint64> done = reached ? AmountCents(*reached) : 0;
+    if (!planned || !done) return;
+    const double missing = CentsToAmount(*planned - *done);
     DetailValues[3]->setText(side_.missingAsMoney ? FormatNumberText(missing, MoneyFormat::Grouped2)
                                                   : ValueText(missing));
 }

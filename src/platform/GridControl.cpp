@@ -346,10 +346,17 @@ void GridControl::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     sizesChanged_ = true;
     syncScrollBars();
+    emit cellsMoved();
+}
+
+void GridControl::moveEvent(QMoveEvent* event) {
+    QAbstractScrollArea::moveEvent(event);
+    emit cellsMoved();
 }
 
 void GridControl::scrollContentsBy(int, int) {
     viewport()->update();
+    emit cellsMoved();
 }
 
 void GridControl::focusInEvent(QFocusEvent* event) {
@@ -446,7 +453,7 @@ void GridControl::paintEvent(QPaintEvent*) {
         }
     };
 
-    const QRect dataArea(fixedWidth, fixedHeight, width - fixedWidth, height - fixedHeight);
+    const QRect dataArea = DataPixels();
     const QRect selectorArea(0, fixedHeight, fixedWidth, height - fixedHeight);
     for (int r = std::max(1, rowAt(fixedHeight)); r >= 1 && r < Rows(); ++r) {
         const int top = PixelsFromTwips(RowHeight(0) + tops[size_t(r)]) - scrollY;
@@ -574,6 +581,26 @@ void GridControl::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (onData) emit clicked();
     if (onSelector) emit selectorClicked();
+}
+
+QRect GridControl::CellPixels(int row, int col) const {
+    if (row < 1 || row >= Rows() || col < 1 || col >= Cols()) return {};
+    const_cast<GridControl*>(this)->syncScrollBars();
+    // The edges as paintEvent draws them.
+    const auto& tops = rowTops();
+    const int scrollX = horizontalScrollBar()->value();
+    const int scrollY = verticalScrollBar()->value();
+    const int left = colLeft(col) - scrollX;
+    const int top = PixelsFromTwips(RowHeight(0) + tops[size_t(row)]) - scrollY;
+    return QRect(left, top, colLeft(col + 1) - scrollX - left,
+                 PixelsFromTwips(RowHeight(0) + tops[size_t(row) + 1]) - scrollY - top);
+}
+
+QRect GridControl::DataPixels() const {
+    const int fixedHeight = PixelsFromTwips(RowHeight(0));
+    const int fixedWidth = PixelsFromTwips(ColWidth(0));
+    return QRect(fixedWidth, fixedHeight, std::max(0, viewport()->width() - fixedWidth),
+                 std::max(0, viewport()->height() - fixedHeight));
 }
 
 QRect GridControl::CurrentCellPixels() const {

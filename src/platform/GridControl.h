@@ -126,6 +126,11 @@ public:
     int RowPos(int row) const;
     // The current cell in the grid's own pixels as it is scrolled now, for what opens under it.
     QRect CurrentCellPixels() const;
+    // A data cell exactly as it is drawn now, in the pixels of the viewport, and the part of the viewport
+    // the data cells show in (below the header row, right of the selector column): what lies over a
+    // cell matches its grid lines whatever the rounding of twips to pixels.
+    QRect CellPixels(int row, int col) const;
+    QRect DataPixels() const;
 
 signals:
     // A click on a data cell.
@@ -134,10 +139,13 @@ signals:
     void selectorClicked();
     // The current cell moved, from that row.
     void rowColChanged(int fromRow);
+    // The cells moved on the screen: the grid scrolled, or it was moved or resized.
+    void cellsMoved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

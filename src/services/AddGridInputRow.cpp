@@ -5,6 +5,7 @@
 #include "services/InCellEditor.h"
 #include "services/RowChooser.h"
 
+#include <QLineEdit>
 #include <algorithm>
 
 namespace {
@@ -27,6 +28,9 @@ void countBlankRowAsNew(int& counter) {
 
 bool AddGridInputRow(RowChooser& rows, InCellEditor& editor, int editorColumn) {
     GridControl& grid = rows.grid();
+    // The move to the row may scroll the cell the box covered away, which closes the box.
+    QLineEdit* box = editor.box();
+    const bool shown = box != nullptr && !box->isHidden();
     const int last = grid.Rows() - 1;
     // A stored last row has been saved as it is: an empty first cell of it never keeps a new row out.
     const bool add = !grid.TextMatrix(last, 1).isEmpty() || grid.RowRecord(last) != GridCells::NoRecord;
@@ -35,6 +39,7 @@ bool AddGridInputRow(RowChooser& rows, InCellEditor& editor, int editorColumn) {
     if (add) appendRow(grid);
     if (add || rows.Row() < 1) rows.Choose(grid.Rows() - 1);
     editor.PlaceCellEditor(rows.Row(), editorColumn);
+    if (shown) box->show();
     return add;
 }
 

@@ -5,6 +5,10 @@
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
 #include "data/MoneyText.h"
+#include "data/NameKey.h"
+#include "data/RefusalText.h"
+
+#include <QHash>
 
 namespace {
 
@@ -68,15 +72,40 @@ bool rowIsBlank(const GridSnapshot& grid, int row, const std::vector<GridColumnF
     return true;
 }
 
+// A name column's cell of blanks alone, or of characters that show nothing, names nothing.
+bool cellIsEmpty(const GridSnapshot& grid, int row, int column, const GridSave& save) {
+    const QString text = cellText(grid, row, column);
+    return column == save.nameColumn ? NameKey(text).isEmpty() : text.isEmpty();
+}
+
 void checkRequiredCells(const GridSnapshot& grid, int row, const GridSave& save,
                         const RequiredCells& required) {
     for (int column : required.columns) {
-        if (!cellText(grid, row, column).isEmpty()) continue;
+        if (!cellIsEmpty(grid, row, column, save)) continue;
         if (!required.refusal.isEmpty()) throw Refusal{required.refusal};
         QString name = cellText(grid, 0, column);
         for (const GridColumnField& field : save.columns)
             if (field.column == column && name.isEmpty()) name = field.field;
         throw Refusal{QStringLiteral("第%1行的%2没有填写，没有保存。").arg(QString::number(row), name)};
+    }
+}
+
+// Two rows of a list never name one thing alike: the records name it by its name alone.
+void checkNamesHeldOnce(const GridSnapshot& grid, const GridSave& save,
+                        const std::vector<CheckedGridRow>& rows) {
+    if (save.nameColumn == 0) return;
+    QHash<QString, int> heldBy;
+    for (const CheckedGridRow& checked : rows) {
+        const QString name = cellText(grid, checked.row, save.nameColumn);
+        const QString key = NameKey(name);
+        if (key.isEmpty()) continue;
+        const auto held = heldBy.constFind(key);
+        if (held == heldBy.cend()) {
+            heldBy.insert(key, checked.row);
+            continue;
+        }
+        throw Refusal{
+            NameHeldRefusal(checked.row, cellText(grid, 0, save.nameColumn), name, *held, save.namedThing)};
     }
 }
 
@@ -88,10 +117,15 @@ GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
     try {
         for (int row = 1; row < int(grid.rows.size()); ++row) {
             const qint64 shown = grid.rows[size_t(row)].record;
-            if (save.rows == GridSave::Rows::NewOnly && shown != GridCells::NoRecord) continue;
-            // A stored record is never skipped as blank: emptied, it must still answer to the required cells.
-            const bool keepsItsRecord = save.rows == GridSave::Rows::InPlace && shown != GridCells::NoRecord;
-            if (!keepsItsRecord && rowIsBlank(grid, row, save.columns)) continue;
+            const bool stored = shown != GridCells::NoRecord;
+            if (save.rows == GridSave::Rows::NewOnly && stored) continue;
+            // A stored record is never left out as blank, which would delete it without a question:
+            // emptied, it must still answer to the required cells, and where none are required it is
+            // refused. Records go by 删除.
+            const bool blank = rowIsBlank(grid, row, save.columns);
+            if (blank && !stored) continue;
+            if (blank && save.required.empty())
+                throw Refusal{QStringLiteral("第%1行已被清空，没有保存；要删除它，请用“删除”。").arg(row)};
             if (!save.required.empty()) checkRequiredCells(grid, row, save, save.required.front());
             CheckedGridRow checked{row, shown, {}};
             for (size_t i = 0; i < save.columns.size(); ++i) {
@@ -105,10 +139,17 @@ GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
         for (size_t further = 1; further < save.required.size(); ++further)
             for (const CheckedGridRow& checked : check.rows)
                 checkRequiredCells(grid, checked.row, save, save.required[further]);
+        checkNamesHeldOnce(grid, save, check.rows);
     } catch (const Refusal& refusal) {
         return {refusal.message, {}};
     }
     return check;
+}
+
+QString NameHeldRefusal(int row, const QString& header, const QString& name, int heldBy,
+                        const QString& namedThing) {
+    return QStringLiteral("第%1行的%2%3与第%4行的相同，没有保存；请给其中一个%5改名。")
+        .arg(QString::number(row), header, QuotedForMessage(name), QString::number(heldBy), namedThing);
 }
 
 std::vector<FieldKind> SaveFieldKinds(const Database& database, const GridSave& save) {

@@ -34,5 +34,9 @@ struct GridRowsCheck {
 GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
                             const std::vector<FieldKind>& kinds);
 
+// The refusal of a row whose name reads as that of an earlier row (NameKey): the save stores nothing.
+QString NameHeldRefusal(int row, const QString& header, const QString& name, int heldBy,
+                        const QString& namedThing);
+
 // The kinds of the save's fields in the database, in the order of its columns. Throws DatabaseError.
 std::vector<FieldKind> SaveFieldKinds(const Database& database, const GridSave& save);

@@ -39,6 +39,14 @@ EditableGridPanel::EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget
     Buttons = CommandButtons(form, Frame, design.commands, design.captions);
     for (const BoundCommandButton& command : design.commands)
         order_.push_back(command.picture);
+    if (!design.commands.empty()) {
+        const int save = design.commands.back().picture;
+        QObject::connect(GridControlTarget::Of(*Grid), &GridControlTarget::cellEdited, Grid,
+                         [picture = Buttons.Picture(save), caption = Buttons.Caption(save)] {
+                             picture->setEnabled(true);
+                             caption->setEnabled(true);
+                         });
+    }
 
     if (design.listMode != 0) form.ListMode.RegisterGrid(design.listMode, GridControlTarget::Of(*Grid));
     if (design.datePickerCode != 0)

@@ -60,7 +60,9 @@ struct EditableGridPanelDesign {
 // An editable grid in its frame with the text box over its cells, the chooser of its rows and the row of
 // its buttons, built from a design with every registration made: the frame puts back the faces of the
 // buttons the mouse has left, a page or tab switch hides the box, the buttons run their commands through
-// the shared form, and a choice from the pop-up list or a picked date lands in the clicked cell.
+// the shared form, and a choice from the pop-up list or a picked date lands in the clicked cell. The last
+// of its buttons is the grid's 保存: a cell the user edits, by typing, picking or choosing, opens it as 增加
+// does, so that a change to a stored row can be saved.
 class EditableGridPanel {
 public:
     EditableGridPanel() = default;

@@ -2,9 +2,8 @@
 
 #include <QString>
 
-GridCellTarget::GridCellTarget(DateGridTarget* grid, QObject* lifetime, int column, OnRowChange onRowChange)
-    : grid_(lifetime != nullptr ? grid : nullptr), lifetime_(lifetime), fixedColumn_(column),
-      onRowChange_(onRowChange) {}
+GridCellTarget::GridCellTarget(DateGridTarget* grid, QObject* lifetime, int column)
+    : grid_(lifetime != nullptr ? grid : nullptr), lifetime_(lifetime), fixedColumn_(column) {}
 
 DateGridTarget* GridCellTarget::grid() const {
     return grid_ != nullptr && !lifetime_.isNull() ? grid_ : nullptr;
@@ -27,13 +26,15 @@ void GridCellTarget::takeCell(int row, int column) {
     shownRecord_ = none ? DateGridTarget::ShownRecord{} : grid_->shownRecord(row_);
 }
 
-bool GridCellTarget::write(const QString& text) {
+bool GridCellTarget::holdsCell() const {
     // A grid registered after its pop-up was opened has no opening cell, so it gets nothing rather than
     // whatever cell happens to be current.
     if (grid() == nullptr || row_ < 0 || column_ < 0) return false;
-    if (onRowChange_ == OnRowChange::Forget &&
-        (grid_->rowGeneration() != rowGeneration_ || grid_->shownRecord(row_) != shownRecord_))
-        return false;
+    return grid_->rowGeneration() == rowGeneration_ && grid_->shownRecord(row_) == shownRecord_;
+}
+
+bool GridCellTarget::write(const QString& text) {
+    if (!holdsCell()) return false;
     grid_->setCellText(row_, column_, text);
     return true;
 }

@@ -18,18 +18,10 @@ class QString;
 class GridCellTarget {
 public:
     static constexpr int ClickedColumn = -1;
-    // What a taken cell becomes once the grid's rows are refilled or one is removed.
-    enum class OnRowChange {
-        // It is forgotten until a cell is taken again.
-        Forget,
-        // It stays: its owner is told of every such change and moves or forgets the cell itself.
-        OwnerFollows,
-    };
 
     GridCellTarget() = default;
     // `column` fixes the column the text goes to; by default it is the clicked cell's.
-    GridCellTarget(DateGridTarget* grid, QObject* lifetime, int column = ClickedColumn,
-                   OnRowChange onRowChange = OnRowChange::Forget);
+    GridCellTarget(DateGridTarget* grid, QObject* lifetime, int column = ClickedColumn);
 
     // Null once the grid is gone.
     DateGridTarget* grid() const;
@@ -39,8 +31,10 @@ public:
     // The cell taken, or -1 while none is.
     int row() const { return row_; }
     int column() const { return column_; }
-    // False when the grid is gone, no cell was taken since it was registered, or the cell taken was
-    // forgotten with a change of the grid's rows or of the record its row shows.
+    // Whether a cell is taken, the grid is there, and neither its rows nor the record of the cell's row
+    // changed since the cell was taken.
+    bool holdsCell() const;
+    // False, writing nothing, where holdsCell() is false.
     bool write(const QString& text);
 
 private:
@@ -48,7 +42,6 @@ private:
     // The grid itself, seen as a QObject: null once the grid is gone.
     QPointer<QObject> lifetime_;
     int fixedColumn_ = ClickedColumn;
-    OnRowChange onRowChange_ = OnRowChange::Forget;
     int row_ = -1;
     int column_ = -1;
     // The grid's row generation and the record the row showed when the cell was taken.

@@ -20,6 +20,7 @@ int GridControlTarget::currentColumn() const {
 void GridControlTarget::setCellText(int row, int column, const QString& text) {
     if (row < 1 || column < 1) return;
     grid_.setTextMatrix(row, column, text);
+    emit cellEdited(row, column);
 }
 
 quint64 GridControlTarget::rowGeneration() const {

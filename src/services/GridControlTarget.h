@@ -21,6 +21,10 @@ public:
     quint64 rowGeneration() const override;
     ShownRecord shownRecord(int row) const override;
 
+signals:
+    // A text the user gave, typed into a cell's editor, picked or chosen from a list, went into the cell.
+    void cellEdited(int row, int column);
+
 private:
     explicit GridControlTarget(GridControl& grid);
     GridControl& grid_;

@@ -63,6 +63,11 @@ struct GridSave {
     // The text shown for a row with a cell its field can't store (a number that names none, a date that
     // names no day), in place of the sentence naming the row and the cell.
     QString badValueMessage{};
+    // The column whose cells name what the list lists (an account, a category), compared by NameKey: a
+    // name of blanks alone is no name to a required cell, and the save refuses a row whose name another
+    // row holds, asking to rename one of the `namedThing` ("账户"). 0 for none.
+    int nameColumn = 0;
+    QString namedThing{};
 
     enum class Keys {
         None,

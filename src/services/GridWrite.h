@@ -21,9 +21,15 @@ struct GridWrite {
     // For each stored row, in the same order, the fingerprint of its record over `readFields`.
     std::vector<quint64> fingerprints{};
     QStringList readFields{};
-    // A save of new rows that found none: nothing was stored, and nothing is to be said.
+    // No row changed a record, and none was new: nothing was written, and nothing is to be said.
     bool foundNothingToStore = false;
     bool refused() const { return !refusal.isEmpty(); }
+
+    static GridWrite NothingToStore() {
+        GridWrite nothing;
+        nothing.foundNothingToStore = true;
+        return nothing;
+    }
 };
 
 // Writes the checked rows of the grid in one transaction, with all that goes with them, and tells what it

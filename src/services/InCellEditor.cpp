@@ -1,18 +1,31 @@
 #include "services/InCellEditor.h"
 
 #include "platform/GridControl.h"
-#include "platform/Twips.h"
 #include "services/GridControlTarget.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 InCellEditor::InCellEditor(GridControl& grid, QLineEdit& box, CellText cellText, QObject* parent)
     : QObject(parent), grid_(&grid), box_(&box), cellText_(std::move(cellText)),
-      // The editor's cell moves with the row changes it is told of (RowRemoved, RowEmptied,
-      // GridRefilled); a row removed below it, as a save's blank last row is, leaves its cell as it was.
-      cell_(GridControlTarget::Of(grid), GridControlTarget::Of(grid), GridCellTarget::ClickedColumn,
-            GridCellTarget::OnRowChange::OwnerFollows) {
+      cell_(GridControlTarget::Of(grid), GridControlTarget::Of(grid)) {
     connect(&box, &QLineEdit::textChanged, this, &InCellEditor::write);
+    connect(&grid, &GridControl::cellsMoved, this, &InCellEditor::follow);
+    grid.viewport()->installEventFilter(this);
+}
+
+bool InCellEditor::eventFilter(QObject*, QEvent* event) {
+    // The grid repaints after every change of its rows: a box over a row refilled or removed without a
+    // word to the editor closes then, rather than show its text over another record until typed into.
+    // Closed once the paint is over, as a widget is not hidden while another paints.
+    if (event->type() == QEvent::Paint && cell_.row() >= 0 && !cell_.holdsCell())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (cell_.row() >= 0 && !cell_.holdsCell()) close();
+            },
+            Qt::QueuedConnection);
+    return false;
 }
 
 GridControl* InCellEditor::grid() const {
@@ -23,19 +36,21 @@ QLineEdit* InCellEditor::box() const {
     return box_;
 }
 
-void InCellEditor::place(int row, int column) {
-    if (grid_.isNull() || box_.isNull()) return;
+QRect InCellEditor::place(int row, int column) const {
     const GridControl& grid = *grid_;
-    PlaceInTwips(box_, grid.Left() + grid.ColPos(column), grid.Top() + grid.RowPos(row),
-                 grid.ColWidth(column), grid.RowHeight(row));
+    const QRect shown = grid.CellPixels(row, column) & grid.DataPixels();
+    QWidget* container = box_->parentWidget();
+    const QPoint origin = container != nullptr ? grid.viewport()->mapTo(container, QPoint(0, 0))
+                                               : grid.viewport()->mapToGlobal(QPoint(0, 0));
+    return shown.translated(origin);
 }
 
 void InCellEditor::PlaceCellEditor(int row, int column) {
     if (grid_.isNull() || box_.isNull()) return;
     // The header row and the selector column are never edited.
     if (row < 1 || row >= grid_->Rows() || column < 1 || column >= grid_->Cols()) return;
-    place(row, column);
     cell_.takeCell(row, column);
+    box_->setGeometry(place(row, column));
     // The box takes the cell's text; the cell keeps it as it is.
     placing_ = true;
     box_->setText(grid_->TextMatrix(row, column));
@@ -46,27 +61,52 @@ void InCellEditor::Hide() {
     if (!box_.isNull()) box_->hide();
 }
 
-void InCellEditor::RowRemoved(int row) {
-    if (cell_.row() < 0) return;
-    if (cell_.row() == row) {
-        Hide();
-        cell_.takeCell(-1, -1);
-    } else if (cell_.row() > row) {
-        cell_.takeCell(cell_.row() - 1, cell_.column());
-        place(cell_.row(), cell_.column());
-    }
-}
-
-void InCellEditor::RowEmptied(int row) {
-    if (cell_.row() == row) GridRefilled();
-}
-
-void InCellEditor::GridRefilled() {
+void InCellEditor::close() {
     Hide();
     cell_.takeCell(-1, -1);
 }
 
+void InCellEditor::follow() {
+    // A grid not shown has no place on the screen yet; it tells its moves again once shown.
+    if (grid_.isNull() || box_.isNull() || cell_.row() < 0 || !grid_->isVisible()) return;
+    if (!cell_.holdsCell()) {
+        close();
+        return;
+    }
+    // The row must show whole: a box cut to part of its height, or lying over the header row, would
+    // be read as another row's. A column may show in part (a wide one, or the last beside the scroll
+    // bar), and the box covers the part that shows.
+    const QRect cell = grid_->CellPixels(cell_.row(), cell_.column());
+    const QRect area = grid_->DataPixels();
+    if (cell.isEmpty() || cell.top() < area.top() || cell.bottom() > area.bottom() ||
+        !cell.intersects(area)) {
+        close();
+        return;
+    }
+    box_->setGeometry(place(cell_.row(), cell_.column()));
+}
+
+void InCellEditor::RowRemoved(int row) {
+    if (cell_.row() < 0) return;
+    if (cell_.row() == row) {
+        close();
+        return;
+    }
+    cell_.takeCell(cell_.row() > row ? cell_.row() - 1 : cell_.row(), cell_.column());
+    if (!grid_.isNull() && !box_.isNull()) box_->setGeometry(place(cell_.row(), cell_.column()));
+}
+
+void InCellEditor::RowEmptied(int row) {
+    if (cell_.row() == row) close();
+}
+
+void InCellEditor::GridRefilled() {
+    close();
+}
+
 void InCellEditor::write(const QString& text) {
     if (placing_ || cell_.row() < 0) return;
-    cell_.write(cellText_ ? cellText_(cell_.column(), text) : text);
+    // A cell that no longer shows what it showed when the box was laid takes nothing, and neither does
+    // any other: the box closes.
+    if (!cell_.write(cellText_ ? cellText_(cell_.column(), text) : text)) close();
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -14,6 +15,14 @@ class QLineEdit;
 // pasted or set by the program, goes into the cell it was laid over, and only there: the keyboard or a
 // command may have moved the grid's current cell since, and the text typed must not land in a cell the
 // user is not looking at. Laying it over a cell writes nothing into the grid.
+//
+// The box belongs to its cell. It lies on the cell's pixels exactly as the grid draws them, never
+// beyond the data cells (over the header row, the selector column, or outside the grid): of a column
+// that shows in part it covers the part that shows. When the grid scrolls, moves or is resized, the box
+// moves with its cell; where the cell's row would no longer show whole, or none of its column would, the
+// box closes, what was typed staying in the cell. Once the grid's rows change under it in a way it was
+// not told of (a refill, a row removed) or its row's record changes, it closes too, and writes nothing
+// more.
 //
 // The box lies in the grid's container, so that the grid's place and the box's share one origin. The
 // page owns both and registers the box with its tab (TabbedPage::RegisterInCellEditor) so that a page
@@ -35,12 +44,12 @@ public:
 
     // Lays the box exactly over the cell (row, column) as the grid is scrolled now, with the cell's
     // text, and makes that the cell it writes into. Neither shows nor hides the box, nor moves the
-    // keyboard focus.
+    // keyboard focus. Of a cell that shows only in part, the box covers the part that shows.
     void PlaceCellEditor(int row, int column);
     void Hide();
 
-    // The grid's row was removed: a box over it is hidden and covers nothing, one over a later row
-    // moves up with its cell.
+    // The grid's row was removed: a box over it is hidden and covers nothing, one over another row
+    // stays with its cell, which a later row's moves up.
     void RowRemoved(int row);
     // The row's cells were emptied where it stands: a box over it is hidden and covers nothing, so that
     // the text it still shows is never written back.
@@ -49,9 +58,18 @@ public:
     // covers nothing, so that its text, that of a cell no longer shown, never lands on another record.
     void GridRefilled();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void write(const QString& text);
-    void place(int row, int column);
+    // Where the box covers the cell: the cell's pixels as the grid draws them, in the box's container, cut
+    // to the grid's data cells.
+    QRect place(int row, int column) const;
+    // After the grid's cells moved on the screen: the box moves with its cell, or closes.
+    void follow();
+    // Hidden, covering nothing.
+    void close();
 
     QPointer<GridControl> grid_;
     QPointer<QLineEdit> box_;

@@ -75,8 +75,12 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, co
         outcome.message = ShowGridSaveRefusal(*refusal, save);
         return outcome;
     }
+    // A save that stored nothing says nothing, whatever its grid: no row was added since the last save,
+    // the row added went with a refill, or the rows hold just what the records hold. Its rows go on
+    // standing for their records.
+    if (written.foundNothingToStore) return outcome;
     ReidentifyGridRows(grid, save, written);
-    if (!written.foundNothingToStore) MessageService::Show(QStringLiteral("保存完毕。"));
+    MessageService::Show(QStringLiteral("保存完毕。"));
     outcome.rows = std::move(written.rows);
     return outcome;
 }

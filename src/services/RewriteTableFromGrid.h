@@ -28,8 +28,9 @@ struct GridSaveOutcome {
 // (CheckGridRows) before anything is written, then written in one transaction, by `writer` or else as
 // the save's mode writes them (WriteGridRows). Any refusal or failure leaves the table as it was and is
 // shown in one sentence (ShowGridSaveRefusal), and "保存完毕。" is shown only once all is committed, and
-// only when something was stored: a save of new rows that finds none says nothing. Afterwards each
-// stored row carries its new record (ReidentifyGridRows). The save reads with record sets of its own, so
+// only when something was stored: a save that finds nothing to store (GridWrite::foundNothingToStore)
+// is Saved with no rows and says nothing. Afterwards each stored row carries its new record
+// (ReidentifyGridRows). The save reads with record sets of its own, so
 // what runs in its transaction may read the table too.
 GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, const Database& database,
                                      const GridSave& save, const GridWriter& writer = {});

@@ -116,7 +116,30 @@ void appendRow(Writing& writing, const Database& database, const GridSave& save,
     written.fingerprints.push_back(RecordFingerprint(records, written.readFields));
 }
 
+// Whether a whole rewrite would write back just what the records hold, in their order and group: it
+// then stores nothing.
+bool rewritesAsStored(const GridSave& save, const std::vector<CheckedGridRow>& rows,
+                      const std::map<qint64, ShownRecord>& shownRecords) {
+    for (const auto& [field, value] : save.groupWrittenAs)
+        for (const auto& [groupField, groupValue] : save.group)
+            if (groupField == field && !sameValue(groupValue, value)) return false;
+    if (rows.size() != shownRecords.size()) return false;
+    auto record = shownRecords.begin();
+    for (const CheckedGridRow& row : rows) {
+        if (row.shown != record->first) return false;
+        for (size_t i = 0; i < row.values.size(); ++i)
+            if (!sameValue(record->second.before[i], row.values[i])) return false;
+        ++record;
+    }
+    return true;
+}
+
 GridWrite finish(Writing& writing, const GridSave& save) {
+    // A save that stores no row writes nothing, nor what goes with its rows; the transaction is undone.
+    if (writing.written.rows.empty()) {
+        writing.written.foundNothingToStore = true;
+        return std::move(writing.written);
+    }
     if (save.alsoInTransaction) save.alsoInTransaction(writing.written.rows);
     writing.scope.commit();
     return std::move(writing.written);
@@ -148,6 +171,7 @@ GridWrite RewriteAllGridRows(const Database& database, const GridSave& save, con
             record.before.push_back(records.Value(column.field));
     }
     if (!rowOf.empty()) return {NotCurrent.arg(save.table)};
+    if (rewritesAsStored(save, rows, shownRecords)) return finish(writing, save);
     const SavedRecords& saved = writing.saved;
     const ExtraColumnValues extra(database.connection(), save.table, saved.condition, saved.values);
     database.connection().execute(
@@ -170,7 +194,6 @@ GridWrite AppendNewGridRows(const Database& database, const GridSave& save, cons
     Writing writing(database, save, grid);
     for (const CheckedGridRow& row : rows)
         appendRow(writing, database, save, row, nullptr);
-    writing.written.foundNothingToStore = rows.empty();
     return finish(writing, save);
 }
 

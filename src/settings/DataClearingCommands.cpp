@@ -27,12 +27,20 @@ const SchemaTable& (*const ClearedTables[])() = {DiaryTable, ScheduleTable, Budg
 } // namespace
 
 bool DataProcessingTab::ClearSelectedData() {
-    if (!MessageService::AskYesNo(QStringLiteral("是否确定删除选定记录"), QuestionTitle, DefaultAnswer::No,
-                                  MessageIcon::None))
-        return false;
     QStringList tables;
     for (size_t i = 0; i < Check3.size(); ++i)
         if (Check3[i]->isChecked()) tables << ClearedTables[i]().name;
+    // Nothing ticked, or nothing in the tables ticked: there is nothing to delete, so nothing is asked
+    // and no deletion is reported.
+    try {
+        if (!AnyRowIn(Database::ofProgramFolder(), tables)) return false;
+    } catch (const DatabaseError& error) {
+        ShowFault(error);
+        return false;
+    }
+    if (!MessageService::AskYesNo(QStringLiteral("是否确定删除选定记录"), QuestionTitle, DefaultAnswer::No,
+                                  MessageIcon::None))
+        return false;
     if (!emptyTables(tables, QStringLiteral("删除没有完成，所有记录保持原样："))) return false;
     ShowCommandNotice(QStringLiteral("删除完毕。"));
     return true;

@@ -77,8 +77,9 @@ TEST(AccountCommands, AddClosesOnlyThePictureOfDeleteAndSaveOpensItAgain) {
     EXPECT_EQ(shown.grid().Rows(), 3);
     EXPECT_EQ(accounts().size(), 2);
     messages.clear();
+    // Nothing is left to store, and nothing is said.
     shown.press(Save);
-    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_TRUE(list.buttons[Delete]->isEnabled());
 }
 
@@ -444,6 +445,21 @@ TEST(AccountCommands, ASaveThatWouldLeaveTwoAccountsOfOneNameOrANamelessOneIsRef
          {{2, 1, "现\u2060金"}},
          nullptr,
          "第2行的账户名称“现\u2060金”与第1行的相同，没有保存；请给其中一个账户改名。"},
+        {"an account added under an earlier one's name composed otherwise",
+         {CashAgreeing, BankAgreeing, u("Café|3|||||")},
+         {},
+         "Cafe\u0301",
+         "第4行的账户名称“Cafe\u0301”与第3行的相同，没有保存；请给其中一个账户改名。"},
+        {"an account added under an earlier one's name with a variation selector after it",
+         {CashAgreeing, BankAgreeing},
+         {},
+         "现金\ufe0f",
+         "第3行的账户名称“现金\ufe0f”与第1行的相同，没有保存；请给其中一个账户改名。"},
+        {"an account added under an earlier one's name with a no-break space for its space",
+         {CashAgreeing, BankAgreeing, u("现 金|3|||||")},
+         {},
+         "现\u00a0金",
+         "第4行的账户名称“现\u00a0金”与第3行的相同，没有保存；请给其中一个账户改名。"},
         // A name is quoted whole, whatever placeholders of a message it holds.
         {"an account added under an earlier one's name that holds %1",
          {CashAgreeing, BankAgreeing, u("A%1|3|||||")},
@@ -659,13 +675,14 @@ TEST(AccountCommands, ASaveKeepsTheChosenAccountAndNoneWhereNoneWasChosen) {
     EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
     messages.clear();
     EXPECT_EQ(shown.grid().Row(), 1);
-    // The delete leaves no account chosen, and the save after it chooses none.
+    // The delete leaves no account chosen, and the save after it, which finds nothing to store, chooses
+    // none.
     messages.answerYes();
     shown.press(Delete);
     EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
     messages.clear();
     shown.press(Save);
-    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    EXPECT_EQ(messages.texts(), QStringList());
     messages.clear();
     EXPECT_EQ(shown.grid().Row(), 0);
     shown.press(Delete);
@@ -715,13 +732,14 @@ TEST(AccountsPage, ATransferSavedThroughEitherButtonIsStoredOnceAndTheListShowsI
     QTest::mouseClick(transfers.captions[2], Qt::LeftButton);
     EXPECT_EQ(TableText(u("转账表")).size(), 1);
 
-    // The list, shown again, reads the moved totals; a save of it keeps them.
+    // The list, shown again, reads the moved totals; a save of it that renames an account keeps them.
     shown.page.ShowAccountListTab();
     EXPECT_EQ(shown.column(8), (QStringList{u("400"), u("200")}));
+    shown.grid().setTextMatrix(2, 1, u("银行卡"));
     shown.list().SaveAccounts();
     EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
     QStringList accounts = TableText(u("账户表"));
     ASSERT_EQ(accounts.size(), 2);
     EXPECT_TRUE(accounts[0].startsWith(u("现金|500|||-100|"))) << accounts[0].toStdString();
-    EXPECT_TRUE(accounts[1].startsWith(u("银行|100|||100|"))) << accounts[1].toStdString();
+    EXPECT_TRUE(accounts[1].startsWith(u("银行卡|100|||100|"))) << accounts[1].toStdString();
 }

@@ -220,12 +220,13 @@ TEST(CategoryCommands, AMoveToAnotherCategoryTakesTheSubcategoryEditorOffTheRefi
         EXPECT_FALSE(tree.subcategoryEditor->isVisible());
         EXPECT_EQ(tree.subcategoryEditing->row(), -1);
 
-        // Text reaching the editor now lands in no cell, and the save stores the list as it was read.
+        // Text reaching the editor now lands in no cell, and the save, finding the list as it was read,
+        // stores nothing and says nothing.
         tree.subcategoryEditor->setText(u("奖金"));
         EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), QStringList{u("利息")});
         ScriptedMessages messages;
         shown.run(3 + SaveCommand);
-        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+        EXPECT_EQ(messages.texts(), QStringList());
         QStringList rows = TableText(side.subcategoryTable.name);
         rows.sort();
         EXPECT_EQ(rows, (QStringList{u("工资|基本|jb"), u("投资|利息|lx")}));
@@ -245,8 +246,9 @@ TEST(CategoryCommands, ARenamedCategoryKeepsItsSubcategoriesUnderTheNewName) {
     shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 1, 1, "薪水");
     ScriptedMessages messages;
     shown.run(SaveCommand);
+    // The subcategories went along with the save of their category: theirs has nothing left to store.
     shown.run(3 + SaveCommand);
-    EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
     QStringList rows = TableText(u("收入分类表"));
     rows.sort();
     EXPECT_EQ(rows,
@@ -362,6 +364,97 @@ TEST(CategoryCommands, ARenamedCategoryTakesTheRecordsFiledUnderItAlongByThePair
         else
             shown.page.ShowCategoriesPage();
         EXPECT_EQ(PrintedNames(*tree.chart), charted);
+    }
+}
+
+// Entries and budgets name their category by its name alone: a save that would leave two major
+// categories of a side, or two subcategories of one major, reading alike, or one without a name, is
+// refused naming the row, and nothing changes; no records merge.
+TEST(CategoryCommands, ASaveThatWouldLeaveTwoCategoriesAlikeOrANamelessOneIsRefused) {
+    struct Case {
+        const char* what;
+        bool major;
+        // A row retyped, or, with row 0, a row added.
+        int row;
+        const char* typed;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"a major category renamed onto another's name", true, 3, "工资",
+         "第3行的项目大类“工资”与第1行的相同，没有保存；请给其中一个类别改名。"},
+        {"a major category added under a held name with a blank at its end", true, 0, "投资 ",
+         "第4行的项目大类“投资 ”与第2行的相同，没有保存；请给其中一个类别改名。"},
+        {"a major category added under a held name composed otherwise", true, 0, "Cafe\u0301",
+         "第5行的项目大类“Cafe\u0301”与第4行的相同，没有保存；请给其中一个类别改名。"},
+        {"a major category added with a name of wide blanks", true, 0, "\u3000\u200b",
+         "第4行的项目大类没有填写，没有保存。"},
+        {"a stored major category's name emptied", true, 2, "", "第2行的项目大类没有填写，没有保存。"},
+        {"a subcategory renamed onto another of its major's", false, 2, "基本",
+         "第2行的项目小类“基本”与第1行的相同，没有保存；请给其中一个小类改名。"},
+        {"a subcategory added under a held name with a variation selector", false, 0, "基本\ufe0f",
+         "第4行的项目小类“基本\ufe0f”与第1行的相同，没有保存；请给其中一个小类改名。"},
+        {"a subcategory added under a held name with a no-break space", false, 0, "奖\u00a0金",
+         "第4行的项目小类“奖\u00a0金”与第3行的相同，没有保存；请给其中一个小类改名。"},
+        {"a stored subcategory's name emptied", false, 1, "", "第1行的项目小类没有填写，没有保存。"},
+    };
+    for (const bool expense : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(expense ? "expense, " : "income, ") + c.what);
+            TestProgramFolder folder;
+            fillTreeWithRecords(expense, false);
+            const QString majors = expense ? u("支出大类") : u("收入大类");
+            const QString subcategories = expense ? u("支出分类表") : u("收入分类表");
+            AddRow(subcategories, {{"项目大类", u("工资")}, {"项目小类", u("奖 金")}});
+            if (QString::fromUtf8(c.what).contains(u("composed"))) AddRow(majors, {{"类目", u("Café")}});
+            const QStringList tables = {majors, subcategories, expense ? u("支出表") : u("收入表"),
+                                        u("预算表")};
+            std::vector<QStringList> before;
+            for (const QString& table : tables)
+                before.push_back(TableText(table));
+            TreeUnderTest shown(expense);
+            CategoryTree& tree = shown.tree();
+            // 工资 chosen: its subcategories 基本, 奖金 and 奖 金 listed.
+            shown.clickCell(*tree.majorGrid, 1, 1);
+            GridControl& grid = c.major ? *tree.majorGrid : *tree.subcategoryGrid;
+            QLineEdit& editor = c.major ? *tree.majorEditor : *tree.subcategoryEditor;
+            int row = c.row;
+            if (row == 0) {
+                shown.press(c.major ? AddCommand : 3 + AddCommand);
+                row = grid.Rows() - 1;
+            }
+            shown.typeIntoCell(grid, editor, row, 1, c.typed);
+            const QStringList typed = shown.column(grid, 1);
+            ScriptedMessages messages;
+            shown.press(c.major ? SaveCommand : 3 + SaveCommand);
+            EXPECT_EQ(messages.texts(), QStringList{u(c.message)});
+            for (qsizetype i = 0; i < tables.size(); ++i)
+                EXPECT_EQ(TableText(tables[i]), before[size_t(i)]) << tables[i].toStdString();
+            // The list stays as typed, for the user to mend and save again.
+            EXPECT_EQ(shown.column(grid, 1), typed);
+            EXPECT_TRUE(shown.open(c.major ? SaveCommand : 3 + SaveCommand));
+        }
+}
+
+// The subcategories are saved under the name their major category's row reads: where another major
+// category holds that name, they would join its subcategories for good.
+TEST(CategoryCommands, SubcategoriesAreNotSavedUnderTheNameOfAnotherMajorCategory) {
+    for (const bool expense : {false, true}) {
+        SCOPED_TRACE(expense ? "expense" : "income");
+        TestProgramFolder folder;
+        fillTreeWithRecords(expense, false);
+        const QString subcategories = expense ? u("支出分类表") : u("收入分类表");
+        const QStringList before = TableText(subcategories);
+        TreeUnderTest shown(expense);
+        CategoryTree& tree = shown.tree();
+        // 投资 chosen, its row retyped to 工资 and left unsaved; a quick code of its 利息 changed.
+        shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 2, 1, "工资");
+        shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 2, "lx2");
+        ScriptedMessages messages;
+        shown.press(3 + SaveCommand);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{u("第2行的项目大类“工资”与第1行的相同，没有保存；请给其中一个类别改名。")});
+        EXPECT_EQ(TableText(subcategories), before);
+        EXPECT_TRUE(shown.open(3 + SaveCommand));
     }
 }
 

@@ -240,10 +240,11 @@ TEST(LoanCommands, ARepaymentSaveStoresTheNewRowsAndCountsTheLoanAgain) {
             EXPECT_EQ(ValueText(added.Value(1)), u("2026-01-05 10:00:01"));
             EXPECT_EQ(added.Value(2).toInt(), added.RecordCount());
             EXPECT_EQ(added.Value(3).toInt(), 1);
-            // The rows now stand for what was stored: a second save stores nothing again.
+            // The rows now stand for what was stored: a second save stores nothing again, and says
+            // nothing.
             shown.press(AddRepayment);
             shown.press(SaveRepayments);
-            EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+            EXPECT_EQ(takeSaid(messages), QStringList());
             EXPECT_EQ(loanTotals("现金").second, -twin.loanSign * c.repaid);
             EXPECT_EQ(shown.repayments().Rows(), int(c.stored.size() + c.added.size()) + 1);
         }
@@ -371,11 +372,10 @@ TEST(LoanCommands, KeysAreGivenOnceAndANewLoanIsAboveEveryStoredOne) {
         addLoan(twin, 2, "现金", 200);
         LoansUnderTest shown(twin);
         ScriptedMessages messages;
-        // 保存 stays closed as the tab opens, whatever is typed, until 增加 opens it.
+        // 保存 is closed as the tab opens; an edit of a stored loan opens it, as 增加 does.
+        ASSERT_FALSE(shown.isOpen(SaveLoans));
         shown.typeLoan(1, 4, "150");
-        shown.press(SaveLoans);
-        EXPECT_EQ(cents(loanField(twin, 1, "借款金额")), 10000);
-        shown.press(AddLoan);
+        EXPECT_TRUE(shown.isOpen(SaveLoans));
         shown.press(SaveLoans);
         EXPECT_EQ(takeSaid(messages), QStringList{Saved});
         EXPECT_EQ(ValueText(loanField(twin, 1, "区别1")), u("2026-01-05 10:00:01"));

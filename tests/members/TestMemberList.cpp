@@ -136,12 +136,14 @@ TEST_F(MemberList, PasswordEditorKeepsPasswordsOutOfTheGrid) {
         bool erased;
         const char* boxAfter;
         const char* savedPassword; // what signs in after 增加 and 保存
+        // Whether that save stores anything, and so says so.
+        bool stores;
     };
     const Step steps[] = {
-        {"click loads an empty box", {}, false, "", "secret"},
-        {"typing sets the new password", {"neu"}, false, "neu", "neu"},
-        {"emptying puts the stored one back", {"temp"}, true, "", "neu"},
-        {"typing again", {"zweites"}, false, "zweites", "zweites"},
+        {"click loads an empty box", {}, false, "", "secret", false},
+        {"typing sets the new password", {"neu"}, false, "neu", "neu", true},
+        {"emptying puts the stored one back", {"temp"}, true, "", "neu", false},
+        {"typing again", {"zweites"}, false, "zweites", "zweites", true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.action);
@@ -162,7 +164,7 @@ TEST_F(MemberList, PasswordEditorKeepsPasswordsOutOfTheGrid) {
         EXPECT_EQ(members.editor().text(), QString());
         members.press(14);
         members.press(16);
-        EXPECT_EQ(messages.texts(), QStringList{Saved});
+        EXPECT_EQ(messages.texts(), step.stores ? QStringList{Saved} : QStringList());
         messages.clear();
         EXPECT_TRUE(signsIn(TestProgramFolder::MemberName, u(step.savedPassword)));
         EXPECT_TRUE(IsPasswordHashText(storedPasswords().value(0)));
@@ -286,9 +288,10 @@ TEST_F(MemberList, EachRowStoresThePasswordHeldForItAndAnUntouchedOneKeepsItsHas
     }
     EXPECT_EQ(members.column(2), QStringList(qsizetype(rows.size() + 1), MemberPasswords::Mask));
 
+    // Saved again, the rows hold just what the members hold: nothing is stored or said.
     members.press(14);
     members.press(16);
-    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_EQ(storedPasswords(), stored);
 }
 
@@ -375,9 +378,10 @@ TEST_F(MemberList, DeletingAMemberLeavesEveryOtherWithTheirOwnPassword) {
         EXPECT_EQ(memberNames(), everyName);
         EXPECT_EQ(members.column(1), everyName);
 
+        // The delete stored the list: the save after it finds nothing to store and says nothing.
         members.press(14);
         members.press(16);
-        EXPECT_EQ(messages.texts(), QStringList{Saved});
+        EXPECT_EQ(messages.texts(), QStringList());
         EXPECT_EQ(memberNames(), everyName);
         for (qsizetype k = 0; k < everyName.size(); ++k) {
             SCOPED_TRACE(everyName[k].toStdString());

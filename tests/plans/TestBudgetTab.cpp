@@ -543,14 +543,15 @@ TEST(BudgetTab, ASaveStoresEveryRowButTheWhollyBlankOnes) {
     PlansUnderTest shown;
     shown.setBudgets();
     shown.chooseCategory(1);
+    // The one blank row of a category without subcategories stores nothing, and the save says nothing.
     shown.save();
-    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_TRUE(TableText(u("预算表")).isEmpty());
     shown.typeAmount(1, "80");
     shown.save();
     shown.clickCell(shown.categories(), 2, 1);
     shown.save();
-    EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。"), u("保存完毕。")}));
+    EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
     EXPECT_EQ(monthBudget(), (QStringList{u("其他||80|1"), u("餐饮|早餐||1")}));
     EXPECT_TRUE(TableText(u("预算表"))[0].startsWith(u("2026-12-14|")));
     EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u("80"), QString()}));
@@ -615,11 +616,11 @@ TEST(BudgetTab, AfterASaveEachAmountsRowStandsForTheBudgetRowStoredFromIt) {
     expectRowsStandForTheirRecords();
     EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|早餐|50|1"), u("餐饮|午餐|25|2"), u("餐饮|晚餐||3")}));
 
-    // A category without subcategories lists one wholly blank row, which stores nothing and stands for
-    // nothing.
+    // A category without subcategories lists one wholly blank row, which stores nothing, says nothing
+    // and stands for nothing.
     shown.clickCell(shown.categories(), 2, 1);
     shown.save();
-    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_EQ(recordsShown(), std::vector<qint64>{GridCells::NoRecord});
 }
 

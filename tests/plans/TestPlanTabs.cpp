@@ -250,6 +250,30 @@ TEST_P(EachTwin, DetailLabelsShowTheClickedPlan) {
     EXPECT_EQ(shown.details(), (QStringList{u("学费"), u("1200"), QString(), QString()}));
 }
 
+// The planned amount typed into the chosen plan's row shows in its details at once, read as the save
+// reads it: thousands separators and a currency sign belong to the number; a text that names no amount
+// leaves nothing missing to show.
+TEST_P(EachTwin, TheDetailsFollowTheAmountTypedAndReadItAsTheSaveDoes) {
+    const Twin& twin = GetParam();
+    addPlan(twin, "奖金", 100, "2025-4-1", "2025-4-30");
+    addEntry(twin.entries, "2025-4-30", 39645.47);
+    PlansUnderTest shown(twin);
+    const struct {
+        const char* typed;
+        const char* missing;
+    } cases[] = {
+        {"1,234.5", twin.expense ? "-38,410.97" : "-38410.97"},
+        {"￥1,234.50", twin.expense ? "-38,410.97" : "-38410.97"},
+        {"50000", twin.expense ? "10,354.53" : "10354.53"},
+        {"abc", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        shown.type(1, 4, c.typed);
+        EXPECT_EQ(shown.details(), (QStringList{u("奖金"), u(c.typed), u("39645.47"), u(c.missing)}));
+    }
+}
+
 // A date cell opens the picker under it, and the day picked lands in that cell.
 TEST_P(EachTwin, ADateCellTakesThePickedDay) {
     const Twin& twin = GetParam();

@@ -53,6 +53,8 @@ protected:
         page.resize(800, 600);
         grid.Move(300, 450, 6000, 3000);
         box.hide();
+        // Shown, the grid lays its cells out as the program's windows do.
+        page.show();
     }
 
     // The database of the program folder of the moment.

@@ -99,6 +99,35 @@ TEST(CheckGridRows, TellsTheRowsToStoreOrTheFirstRowThatCantBeStored) {
     }
 }
 
+// Left out as blank, a stored row emptied would be deleted by a save without a question: it answers to
+// the required cells, or, where none are required, is refused. A save of new rows passes it over.
+TEST(CheckGridRows, AStoredRowEmptiedIsRefusedNeverLeftOut) {
+    const Row emptied{7, {QString(), QString(), QString(), QString()}};
+    const Row filled{0, {u("现金"), u("5"), QString(), QString()}};
+    struct Case {
+        const char* name;
+        GridSave::Rows mode;
+        bool required;
+        QString refusal;
+    };
+    const std::vector<Case> cases = {
+        {"a whole rewrite", GridSave::Rows::All, true, u("第2行的账户没有填写，没有保存。")},
+        {"a save in place", GridSave::Rows::InPlace, true, u("第2行的账户没有填写，没有保存。")},
+        {"a whole rewrite without required cells", GridSave::Rows::All, false,
+         u("第2行已被清空，没有保存；要删除它，请用“删除”。")},
+        {"a save of new rows", GridSave::Rows::NewOnly, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridSave save = transferSave(c.mode);
+        if (!c.required) save.required.clear();
+        const GridRowsCheck check = CheckGridRows(snapshot({filled, emptied}), save, Kinds);
+        EXPECT_EQ(check.refusal, c.refusal);
+        EXPECT_EQ(accepted(check),
+                  c.refusal.isEmpty() ? QStringList{u("1:0:现金|5|NULL|NULL")} : QStringList());
+    }
+}
+
 TEST(CheckGridRows, FurtherRequiredCellsAreAskedForOnlyOnceEveryRowHasTheFirst) {
     const QString NoAccount = u("请设置账户。");
     const QString Incomplete = u("请填写金额和时间。");

@@ -311,6 +311,8 @@ TEST_F(GridRecordCommands, ARecordIsActedOnWhileItStoresWhatWasReadNotWhatReadsT
                           replaced ? (QStringList{Question, Changed}) : QStringList{Question});
                 EXPECT_EQ(TableText(Accounts).size(), replaced ? 2 : 1);
             } else {
+                // Another account's change, so that the save has something to store.
+                grid.setTextMatrix(1, 2, u("150"));
                 EXPECT_EQ(saveGrid(accountSave()).kind,
                           replaced ? GridSaveOutcome::Kind::Refused : GridSaveOutcome::Kind::Saved);
                 EXPECT_EQ(messages.texts().size(), 1);
@@ -420,7 +422,10 @@ TEST_F(GridRecordCommands, SaveDropsOrKeepsTheTrailingBlankRowAndNeverStoresABla
         SCOPED_TRACE(c.name);
         TestProgramFolder caseFolder;
         connect();
-        fillCategories({"工资", "奖金"});
+        // A new row left blank between two filled ones, and the blank row 增加 opened last.
+        fillCategories({"工资"});
+        AddGridInputRow(rows, editor, 1);
+        grid.setTextMatrix(2, 1, u("奖金"));
         AddGridInputRow(rows, editor, 1);
         grid.setTextMatrix(3, 1, u("利息"));
         AddGridInputRow(rows, editor, 1);

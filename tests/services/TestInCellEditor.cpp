@@ -2,6 +2,9 @@
 #include "data/FormatNumberText.h"
 
 #include <QTest>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -121,4 +124,75 @@ TEST_F(InCellEditorTest, AnEditorFollowsTheRowChangesItIsToldOfAndWritesOnceLaid
     editor.PlaceCellEditor(2, 2);
     box.setText(u("d2"));
     EXPECT_EQ(cells(), (QStringList{u("/"), u("/d2")}));
+}
+
+// The box lies on the cell as the grid draws it, whatever the rounding of twips to pixels: the grid
+// lines of the cell's row and column run along its edges, and none crosses it.
+TEST_F(InCellEditorTest, TheBoxLiesOnTheCellsGridLinesWhateverTheRounding) {
+    // Places and sizes that fall between pixels.
+    grid.Move(310, 457, 6007, 3011);
+    grid.setRowHeight(0, 262);
+    grid.setColWidth(0, 203);
+    grid.setColWidth(1, 1111);
+    grid.setColWidth(2, 1003);
+    for (int r = 1; r <= 3; ++r) {
+        grid.setRowHeight(r, 277 + 7 * r);
+        grid.setTextMatrix(r, 1, QString());
+        grid.setTextMatrix(r, 2, QString());
+    }
+    grid.setRow(0);
+    const QColor line(192, 192, 192);
+    const QColor fixedShadow(128, 128, 128);
+    for (const auto& [row, column] : {std::pair{1, 1}, {2, 2}, {3, 1}, {3, 2}}) {
+        SCOPED_TRACE(QStringLiteral("cell %1,%2").arg(row).arg(column).toStdString());
+        editor.PlaceCellEditor(row, column);
+        const QImage drawn = grid.viewport()->grab().toImage();
+        const QRect box = editor.box()->geometry().translated(-grid.viewport()->mapTo(&page, QPoint(0, 0)));
+        const int x = box.left() + 1;
+        const int y = box.top() + 1;
+        EXPECT_EQ(drawn.pixelColor(x, box.bottom()), line) << "its own row's line at its foot";
+        EXPECT_EQ(drawn.pixelColor(x, box.top() - 1), row == 1 ? fixedShadow : line) << "the row above's";
+        EXPECT_NE(drawn.pixelColor(x, box.top()), line);
+        EXPECT_NE(drawn.pixelColor(x, box.bottom() - 1), line);
+        EXPECT_EQ(drawn.pixelColor(box.right(), y), line) << "its own column's line at its right";
+        EXPECT_EQ(drawn.pixelColor(box.left() - 1, y), column == 1 ? fixedShadow : line);
+        EXPECT_NE(drawn.pixelColor(box.left(), y), line);
+        EXPECT_NE(drawn.pixelColor(box.right() - 1, y), line);
+    }
+}
+
+// Rows changed under the box without a word to the editor: the box closes, and what reaches it lands in
+// no cell, since the row under it may now show another record.
+TEST_F(InCellEditorTest, RowsChangedWithoutAWordCloseTheBoxAndTakeNothing) {
+    const struct {
+        const char* what;
+        std::function<void(GridControl&)> change;
+    } cases[] = {
+        {"a row above removed", [](GridControl& g) { g.RemoveItem(1); }},
+        {"the grid refilled", [](GridControl& g) { g.Clear(); }},
+        {"the row's record stored anew", [](GridControl& g) { g.setRowRecord(2, 42, 7); }},
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    // Typed into before the grid repaints, or after.
+    for (const auto& c : cases)
+        for (const bool typedAtOnce : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (typedAtOnce ? ", typed at once" : ", typed after a repaint"));
+            SetupGrid(grid, GridLayout{{u("项目小类"), u("快速代码")}});
+            grid.setRows(4);
+            for (int r = 1; r <= 3; ++r)
+                grid.setTextMatrix(r, 1, QString::number(r));
+            editor.PlaceCellEditor(2, 1);
+            box.show();
+            c.change(grid);
+            const QStringList before = cells();
+            if (!typedAtOnce) {
+                grid.viewport()->repaint();
+                QCoreApplication::processEvents();
+                EXPECT_FALSE(box.isVisible()) << "closed once the grid showed its rows";
+            }
+            box.setText(u("改"));
+            EXPECT_EQ(cells(), before);
+            EXPECT_FALSE(box.isVisible());
+            EXPECT_EQ(editor.row(), -1);
+        }
 }

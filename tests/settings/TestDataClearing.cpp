@@ -5,6 +5,7 @@
 
 #include "data/Connection.h"
 #include "data/DataControl.h"
+#include "data/Database.h"
 #include "data/EmptyTables.h"
 #include "data/ProgramFolder.h"
 #include "data/ProgramSchema.h"
@@ -169,22 +170,29 @@ TEST(DataClearing, NothingTickedOrNoAtTheQuestionChangesNothing) {
         const char* what;
         int command;
         std::vector<int> ticks;
+        // The tables of the boxes ticked hold nothing.
+        bool emptied;
+        // The answer to the question, where it is asked.
+        bool asked;
         bool yes;
         QStringList texts;
     };
+    // With nothing to delete, nothing is asked and no deletion is reported.
     const Case cases[] = {
-        {"nothing ticked", ClearCommand, {}, true, {ClearQuestion, Cleared}},
-        {"no to clearing", ClearCommand, {0, 1, 2, 3, 4}, false, {ClearQuestion}},
-        {"no to initialising", InitialiseCommand, {}, false, {InitialiseQuestion}},
+        {"nothing ticked", ClearCommand, {}, false, false, false, {}},
+        {"the tables ticked already empty", ClearCommand, {0, 3}, true, false, false, {}},
+        {"no to clearing", ClearCommand, {0, 1, 2, 3, 4}, false, true, false, {ClearQuestion}},
+        {"no to initialising", InitialiseCommand, {}, false, true, false, {InitialiseQuestion}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ClearingUnderTest clearing;
         for (int box : c.ticks)
             clearing.tick({box});
+        if (c.emptied) EmptyTables(Database::ofProgramFolder(), {u("日记表"), u("支出计划表")});
         const Tables before = everyTable();
         ScriptedMessages messages;
-        c.yes ? messages.answerYes() : messages.answerNo();
+        if (c.asked) c.yes ? messages.answerYes() : messages.answerNo();
         clearing.press(c.command);
         EXPECT_EQ(messages.texts(), c.texts);
         EXPECT_EQ(changedTables(before), QStringList());

@@ -855,10 +855,12 @@ TEST(MainWindow, TheAccountsPagesButtonsRunTheirCommands) {
     EXPECT_EQ(list.MS18->Rows(), 2);
     messages.clear();
     window.ShowTabByIndex(6);
+    // 保存 by its caption, with a change to store.
+    list.MS18->setTextMatrix(1, 2, QStringLiteral("200"));
     QTest::mouseClick(list.captions[2], Qt::LeftButton);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("保存完毕。")});
     EXPECT_EQ(TableText(QStringLiteral("账户表")),
-              QStringList{QStringLiteral("现金|100|50|||||1|2026-12-14 10:00:00")});
+              QStringList{QStringLiteral("现金|200|50|||||1|2026-12-14 10:00:00")});
 }
 
 // The main window active on its desktop page, which has no control that takes the focus, so that the

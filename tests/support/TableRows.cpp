@@ -33,13 +33,15 @@ void AddRowInFieldOrder(const QString& table, const QVariantList& values) {
 }
 
 QStringList TableText(const QString& table) {
-    QStringList rows;
     // The program's fields, so that a file whose tables carry a column of their own reads the same.
     const SchemaTable* known = FindProgramTable(table);
-    for (Recordset rs =
-             OpenQuery(Database::ofProgramFolder(),
-                       QStringLiteral("select %1 from \"%2\" order by rowid")
-                           .arg(known != nullptr ? known->allFields() : QStringLiteral("*"), table));
+    return TableFields(table, known != nullptr ? known->allFields() : QStringLiteral("*"));
+}
+
+QStringList TableFields(const QString& table, const QString& fields) {
+    QStringList rows;
+    for (Recordset rs = OpenQuery(Database::ofProgramFolder(),
+                                  QStringLiteral("select %1 from \"%2\" order by rowid").arg(fields, table));
          !rs.IsEOF(); rs.MoveNext()) {
         QStringList cells;
         for (int i = 0; i < rs.FieldCount(); ++i)

@@ -15,6 +15,8 @@ void AddRowInFieldOrder(const QString& table, const QVariantList& values);
 // Every row of a table of the test program folder's database in natural order, each as its values'
 // texts joined by "|": the fields the program gives the table, or every column of another table.
 QStringList TableText(const QString& table);
+// The same of the fields named ("账户, 金额").
+QStringList TableFields(const QString& table, const QString& fields);
 
 // The column "备注2" that AddExtraColumns gives a table, on every row in natural order, as the type of
 // its value and its bytes in hexadecimal ("text:41", "blob:00FF", "null:"): exactly what it stores.
