@@ -881,7 +881,7 @@ TEST(BookkeepingPage, AnEntryHoldingWhatOnlyAnotherProgramStoresIsEditedAndDelet
         {"a blob note", "备注", "x'E5A487E6B3A8'", "E5A487E6B3A8"},
         {"a payer that is not UTF-8", "收付款人", "cast(x'E5BCA0FF' as text)", "E5BCA0FF"},
         {"a blob day", "时间", "x'323032342D332D31'", "323032342D332D31"},
-        {"a note holding a NUL character", "备注", "cast(x'E5A40041' as text)", "E5A40041"},
+        {"a note holding a NUL character", "备注", "cast(x'E5A4870041' as text)", "E5A4870041"},
     };
     for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()})
         for (const auto& c : cases) {

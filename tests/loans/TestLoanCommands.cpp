@@ -643,7 +643,7 @@ TEST(LoanCommands, ALoanHoldingWhatOnlyAnotherProgramStoresTakesItsRepayments) {
         {"a blob note", "x'E5A487E6B3A8'", u("blob:E5A487E6B3A8")},
         {"a note that is not UTF-8", "cast(x'E5A4FF' as text)", u("text:E5A4FF")},
         {"a blob note holding a NUL", "x'00FF'", u("blob:00FF")},
-        {"a note holding a NUL", "cast(x'E5A40041' as text)", u("text:E5A40041")},
+        {"a note holding a NUL", "cast(x'E5A4870041' as text)", u("text:E5A4870041")},
     };
     for (const Twin& twin : Twins)
         for (const auto& c : cases) {

@@ -662,7 +662,7 @@ TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNo
         const QStringList names = namesIn(scene.folder.path());
         {
             // A read that waited for a pipe's writer would wait forever.
-            const InterruptedAfter waiting(10);
+            const InterruptedAfter waiting(5);
             scene.restoreFrom(chosen);
             EXPECT_FALSE(waiting.interrupted());
         }
