@@ -1,5 +1,6 @@
 #include "data/AccountBooking.h"
 
+#include "data/AccountTotalsFromRecords.h"
 #include "data/AdjustAccountTotal.h"
 #include "data/Database.h"
 #include "data/MoneyText.h"
@@ -53,8 +54,14 @@ qint64 BookedCents(AccountBooking booking, BookingMove move, const QVariant& sto
 
 void BookAccountAmount(const Database& database, AccountBooking booking, BookingMove move,
                        const QString& account, const QVariant& storedAmount) {
-    AdjustAccountTotal(database, account, AccountBookingRuleOf(booking).total,
-                       BookedCents(booking, move, storedAmount));
+    const AccountTotal total = AccountBookingRuleOf(booking).total;
+    // Every record can be deleted: one whose amount can't be booked leaves the total to be taken from
+    // the records that remain, which it was never part of.
+    if (move == BookingMove::Delete && !AmountCents(AmountValue(storedAmount))) {
+        SetAccountTotalFromRecords(database, account, total);
+        return;
+    }
+    AdjustAccountTotal(database, account, total, BookedCents(booking, move, storedAmount));
 }
 
 void BookAccountEdit(const Database& database, AccountBooking booking, const QString& oldAccount,

@@ -45,7 +45,9 @@ const AccountBookingRule& AccountBookingRuleOf(AccountBooking booking);
 qint64 BookedCents(AccountBooking booking, BookingMove move, const QVariant& storedAmount);
 
 // Books the record's stored amount to the account it names, through AdjustAccountTotal on the
-// database file. Run it inside the transaction that stores or deletes the record.
+// database file. A delete of a record whose amount can't be booked to the cent sets the total from the
+// records instead (SetAccountTotalFromRecords), so that it never fails for that amount. Run it inside
+// the transaction that stores or deletes the record.
 void BookAccountAmount(const Database& database, AccountBooking booking, BookingMove move,
                        const QString& account, const QVariant& storedAmount);
 

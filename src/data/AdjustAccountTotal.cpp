@@ -19,14 +19,18 @@ void RefuseTotalPastRange(const QString& account, AccountTotal total) {
                                  FormatNumberText(CentsToAmount(LargestAmountCents), MoneyFormat::Grouped2)));
 }
 
+Recordset AccountNamed(const Database& database, const QString& account) {
+    const SchemaTable& table = AccountTable();
+    return OpenQuery(database,
+                     QStringLiteral("select %1 from %2 where %3 = ? order by _rowid_")
+                         .arg(table.allFields(), table.name, table.field(AccountNameField)),
+                     {account});
+}
+
 void AdjustAccountTotal(const Database& database, const QString& account, AccountTotal total,
                         qint64 changeCents) {
     const QString field = AccountTotalField(total);
-    const SchemaTable& table = AccountTable();
-    Recordset records = OpenQuery(database,
-                                  QStringLiteral("select %1 from %2 where %3 = ? order by _rowid_")
-                                      .arg(table.allFields(), table.name, table.field(AccountNameField)),
-                                  {account});
+    Recordset records = AccountNamed(database, account);
     if (records.IsEOF()) return;
 
     const qint64 before = RoundToCents(AmountValue(records.Value(field)));

@@ -6,6 +6,12 @@
 
 class Database;
 
+class Recordset;
+
+// The rows of 账户表 of that name in natural order, every field of the account, on a record set of its
+// own that stands on the first of them: the account a change of a total moves. Throws DatabaseError.
+Recordset AccountNamed(const Database& database, const QString& account);
+
 // Moves one running total of the named account of the database file by a signed number of cents, on
 // a record set of its own, so that no caller's record set moves. Names are loose references: with no account
 // of that name nothing changes; with two, the first in natural order. An empty total counts 0. The account's

@@ -154,10 +154,19 @@ bool Connection::othersCommitted() {
 
 std::vector<ColumnInfo> ReadColumns(sqlite3* db, const QString& table) {
     std::vector<ColumnInfo> columns;
-    Statement info(db, QStringLiteral("select name, type from pragma_table_info(?)"));
+    std::vector<size_t> keys;
+    Statement info(db, QStringLiteral("select name, type, pk from pragma_table_info(?)"));
     info.bind(1, table);
-    while (info.step())
+    while (info.step()) {
+        if (info.integer(2) > 0) keys.push_back(columns.size());
         columns.push_back({info.value(0).toString(), FieldKindOfDeclaredType(info.value(1).toString())});
+    }
+    // SQLite makes an index for every primary key but the one that is the rowid itself.
+    if (keys.size() == 1) {
+        Statement index(db, QStringLiteral("select 1 from pragma_index_list(?) where origin = 'pk'"));
+        index.bind(1, table);
+        columns[keys.front()].rowidAlias = !index.step();
+    }
     return columns;
 }
 

@@ -14,10 +14,13 @@ struct sqlite3;
 struct ColumnInfo {
     QString name;
     FieldKind kind;
+    // An INTEGER PRIMARY KEY of its own, which is the rowid under another name: a record's identity,
+    // never a value a record carries.
+    bool rowidAlias = false;
 };
 
-// The table's fields in stored order with their kinds, as the open file declares them; none when the
-// file has no such table.
+// The table's fields in stored order with their kinds, as the open file declares them, the rowid's
+// other name marked; none when the file has no such table.
 std::vector<ColumnInfo> ReadColumns(sqlite3* db, const QString& table);
 
 // The one open connection to a database file. Every data control on a file shares it, so that the

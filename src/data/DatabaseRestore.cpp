@@ -15,6 +15,7 @@
 #include "data/SpecialFileKind.h"
 #include "data/Statement.h"
 #include "data/SyncToDisk.h"
+#include "data/WriteFault.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,16 +91,18 @@ private:
     std::optional<QString> special_;
 };
 
-// Whether the file holds every table of the program's database with the fields it must have, each of
-// the kind the program reads it as.
-bool holdsEveryTable(sqlite3* db) {
+// Whether the file holds every table of the program's database with the fields it must have, and, where
+// asked, each of the kind the program reads it as.
+enum class FieldKinds { Ignored, Checked };
+bool holdsEveryTable(sqlite3* db, FieldKinds kinds) {
     for (const SchemaTable& table : DatabaseTables()) {
         const std::vector<ColumnInfo> columns = ReadColumns(db, table.name);
         for (const SchemaField& field : table.fields) {
             const auto found = std::ranges::find_if(columns, [&field](const ColumnInfo& column) {
                 return column.name.compare(field.name, Qt::CaseInsensitive) == 0;
             });
-            if (found == columns.end() || found->kind != FieldKindOfDeclaredType(field.declaredType))
+            if (found == columns.end()) return false;
+            if (kinds == FieldKinds::Checked && found->kind != FieldKindOfDeclaredType(field.declaredType))
                 return false;
         }
     }
@@ -152,14 +155,34 @@ QString notABackup(const QString& chosen) {
 // half-done, which it rolls back, and the write-ahead log, whose commits it reads.
 const char* const ReadBeside[] = {"-journal", "-wal"};
 
-// What a copy into the folder that stopped says; the file that could not be copied is named.
-QString copyFault(TemporaryCopy::Failure failure, const QString& source, const QString& folder) {
+// What a copy into the folder that stopped says, by the system's error number; the file that could not
+// be copied is named.
+QString copyFault(int error, const QString& source, const QString& folder) {
     const QString into = shown(QDir(folder).absolutePath());
-    if (failure == TemporaryCopy::Failure::NoRoom)
-        return QStringLiteral("磁盘空间已满，或者文件已达到系统允许的大小，文件“%1”无法复制到文件夹“%2”。")
-                   .arg(shown(source), into) +
+    if (IsWantOfRoom(error))
+        return QStringLiteral("%1，文件“%2”无法复制到文件夹“%3”。")
+                   .arg(WriteFaultCause(error), shown(source), into) +
                RecordsKept;
-    return QStringLiteral("复制文件“%1”到文件夹“%2”时出错。").arg(shown(source), into) + RecordsKept;
+    return QStringLiteral("复制文件“%1”到文件夹“%2”时出错：%3。")
+               .arg(shown(source), into, WriteFaultCause(error)) +
+           RecordsKept;
+}
+
+// Whether SQLite, reading the chosen file, finds something to read in the file of that name beside it. A
+// name too long for a folder names no file, and SQLite passes by an empty file there and a journal whose
+// header a commit has cleared. What can't be looked at counts, so that the refusal names it.
+bool sqliteReadsBeside(const QString& path, bool journal) {
+    // Never waits: opening a pipe for reading would wait for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno != ENOENT && errno != ENAMETOOLONG;
+    struct stat info {};
+    bool reads = true;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        unsigned char first = 0;
+        reads = info.st_size > 0 && (!journal || ::pread(fd, &first, 1, 0) != 1 || first != 0);
+    }
+    ::close(fd);
+    return reads;
 }
 
 // Copies a file SQLite reads beside the chosen one to the same place beside the copy, so that SQLite
@@ -174,16 +197,14 @@ std::optional<QString> copyBeside(const QString& chosen, const QString& from, co
             .arg(shown(chosen), shown(from), *side.special());
     if (!side.readable()) return unreadable;
     const int fd = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return copyFault(TemporaryCopy::Failure::Other, from, folder);
+    if (fd < 0) return copyFault(errno, from, folder);
     std::optional<QString> fault;
     const auto write = [&](const char* data, qint64 size) {
         while (size > 0) {
             const ssize_t written = ::write(fd, data, size_t(size));
             if (written < 0 && errno == EINTR) continue;
             if (written < 0) {
-                const bool noRoom = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
-                fault = copyFault(noRoom ? TemporaryCopy::Failure::NoRoom : TemporaryCopy::Failure::Other,
-                                  from, folder);
+                fault = copyFault(errno, from, folder);
                 throw DatabaseError(*fault);
             }
             data += written;
@@ -242,13 +263,9 @@ void DatabaseRestore::copy(const CopyProgress& progress) {
     // SQLite looks for them beside the file the chosen name leads to, through any links.
     const QString sqliteReads = FileBehindLinks(chosen_);
     besideChosen_.clear();
-    for (const char* side : ReadBeside) {
-        struct stat info {};
-        if (::stat(QFile::encodeName(sqliteReads + QLatin1String(side)).constData(), &info) != 0 &&
-            errno == ENOENT)
-            continue;
-        besideChosen_ << side;
-    }
+    for (const char* side : ReadBeside)
+        if (sqliteReadsBeside(sqliteReads + QLatin1String(side), QLatin1String(side) == "-journal"))
+            besideChosen_ << side;
     // What a journal plays back may lie past the pages the header counts, and a log may hold pages of
     // its own: with either beside it the file is copied whole, and the copy cut to what SQLite counts
     // once it has read them.
@@ -270,10 +287,9 @@ void DatabaseRestore::copyInto(std::optional<TemporaryCopy>& copy, const CopySou
         copy->sync();
     } catch (const DatabaseError& error) {
         // The copy is what could not be written, never "qsb.dll" itself, which is untouched.
-        const TemporaryCopy::Failure failure = copy->failure();
+        const int failure = copy->failure();
         copy.reset();
-        if (failure != TemporaryCopy::Failure::None)
-            throw DatabaseError(copyFault(failure, chosen_, folder_));
+        if (failure != 0) throw DatabaseError(copyFault(failure, chosen_, folder_));
         throw DatabaseError(error.message() + RecordsKept);
     }
     try {
@@ -292,9 +308,10 @@ DatabaseRestore::Examined DatabaseRestore::examine(const QString& copyPath) cons
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closing(db, &sqlite3_close);
     try {
         // The first read plays the journal or the log copied beside the copy into it.
-        if (code != SQLITE_OK || !usesRollbackJournal(db) || !holdsEveryTable(db) ||
-            !passesIntegrityCheck(db))
+        if (code != SQLITE_OK || !usesRollbackJournal(db) || !holdsEveryTable(db, FieldKinds::Ignored))
             return {Examined::Damaged, notABackup(chosen_)};
+        // Before the checks of the fields' kinds and of the file's integrity, which fails on an index by a
+        // collation SQLite lacks: the refusal names what the file carries.
         if (QStringList foreign = ForeignSchemaParts(db); !foreign.isEmpty()) {
             // A few name the fault; a file carrying hundreds would fill the screen.
             constexpr qsizetype Named = 5;
@@ -306,6 +323,8 @@ DatabaseRestore::Examined DatabaseRestore::examine(const QString& copyPath) cons
                     QStringLiteral("文件“%1”含有本程序不用的%2，不是本程序的数据库备份，数据没有还原。")
                         .arg(shown(chosen_), foreign.join(QStringLiteral("、")))};
         }
+        if (!holdsEveryTable(db, FieldKinds::Checked) || !passesIntegrityCheck(db))
+            return {Examined::Damaged, notABackup(chosen_)};
         if (MembersWhoSignIn(db) == 0)
             return {Examined::Foreign,
                     QStringLiteral("文件“%1”中没有一个有密码的成员，还原以后谁也无法登录，数据没有还原。"
@@ -329,7 +348,7 @@ void DatabaseRestore::check() {
         struct stat info {};
         if (::stat(path.constData(), &info) != 0 ||
             (info.st_size > copy.databaseLength && ::truncate(path.constData(), copy.databaseLength) != 0))
-            refuse(copyFault(TemporaryCopy::Failure::Other, chosen_, folder_));
+            refuse(copyFault(errno, chosen_, folder_));
         return;
     }
     if (copy.verdict == Examined::Damaged && !besideChosen_.isEmpty()) {

@@ -11,7 +11,8 @@ ExtraColumnValues::ExtraColumnValues(Connection& connection, const QString& tabl
     const SchemaTable* known = FindProgramTable(table);
     if (known == nullptr) return;
     for (const ColumnInfo& column : connection.columnsOf(table))
-        if (known->fieldNamed(column.name) == nullptr) columns_ << QuotedName(column.name);
+        if (known->fieldNamed(column.name) == nullptr && !column.rowidAlias)
+            columns_ << QuotedName(column.name);
     if (columns_.isEmpty()) return;
     Statement read(connection.handle(),
                    QStringLiteral("select _rowid_, %1 from %2%3")

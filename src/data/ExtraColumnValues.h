@@ -10,7 +10,8 @@ class Connection;
 // What records hold in the columns that a file added to one of the program's tables after the
 // program's fields (a restore takes such a file in). The program never reads them as its own; a write
 // that stores a record anew in place of an old one carries them over, exactly as they were stored,
-// so that only the program's fields change.
+// so that only the program's fields change. A key of the file's own that is the rowid under another
+// name is the record's identity, not a value it holds: the new record keeps its own.
 class ExtraColumnValues {
 public:
     // Reads them from the table's records that the condition selects (every record without one); a

@@ -1,5 +1,6 @@
 #include "data/ForeignSchemaParts.h"
 
+#include "data/Connection.h"
 #include "data/ProgramSchema.h"
 #include "data/SqlTokens.h"
 #include "data/Statement.h"
@@ -114,12 +115,6 @@ void addUniqueIndexes(sqlite3* db, const QString& table, QStringList& parts) {
     }
 }
 
-bool hasPrimaryKeyIndex(sqlite3* db, const QString& table) {
-    Statement index(db, QStringLiteral("select 1 from pragma_index_list(?) where origin = 'pk'"));
-    index.bind(1, table);
-    return index.step();
-}
-
 // What the indexes of one of the program's tables compute as a row is written: an expression or a
 // condition, which can fail on a value the program stores, or a collation the program lacks.
 void addIndexParts(sqlite3* db, const SchemaTable& table, QStringList& parts) {
@@ -152,7 +147,9 @@ void addIndexParts(sqlite3* db, const SchemaTable& table, QStringList& parts) {
 // affinity of its declared type, which decide how its values compare, group and add up; a generated
 // column computes its value from what the program writes, which can fail.
 void addColumnConstraints(sqlite3* db, const SchemaTable& table, const QString& sql, QStringList& parts) {
-    const bool rowidAlias = !hasPrimaryKeyIndex(db, table.name);
+    QString rowidAlias;
+    for (const ColumnInfo& column : ReadColumns(db, table.name))
+        if (column.rowidAlias) rowidAlias = column.name;
     if (isStrict(db, table.name)) parts << QStringLiteral("表%1的严格类型（STRICT）").arg(quoted(table.name));
     Statement columns(db, QStringLiteral("select name, \"notnull\", dflt_value, pk, type, hidden "
                                          "from pragma_table_xinfo(?) order by cid"));
@@ -161,8 +158,7 @@ void addColumnConstraints(sqlite3* db, const SchemaTable& table, const QString& 
         const QString column = columns.value(0).toString();
         const bool primaryKey = columns.value(3).toInt() > 0;
         const SchemaField* field = table.fieldNamed(column);
-        if (primaryKey && rowidAlias && field)
-            parts << ofColumns(table.name, {column}, QStringLiteral("主键"));
+        if (field && column == rowidAlias) parts << ofColumns(table.name, {column}, QStringLiteral("主键"));
         if (columns.value(1).toInt() != 0 && !primaryKey)
             parts << ofColumns(table.name, {column}, QStringLiteral("非空约束"));
         if (!columns.value(2).isNull()) parts << ofColumns(table.name, {column}, QStringLiteral("默认值"));
@@ -171,7 +167,9 @@ void addColumnConstraints(sqlite3* db, const SchemaTable& table, const QString& 
         if (!field) continue;
         const QString type = columns.value(4).toString();
         if (affinityOf(type) != affinityOf(field->declaredType))
-            parts << ofColumns(table.name, {column}, QStringLiteral("类型%1").arg(quoted(type)));
+            parts << ofColumns(table.name, {column},
+                               type.trimmed().isEmpty() ? QStringLiteral("类型（没有声明）")
+                                                        : QStringLiteral("类型%1").arg(quoted(type)));
         const QString collation = fileCollation(db, table.name, column);
         if (collation.compare(collationOf(*field), Qt::CaseInsensitive) != 0)
             parts << ofColumns(table.name, {column}, QStringLiteral("排序规则%1").arg(quoted(collation)));

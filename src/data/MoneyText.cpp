@@ -1,6 +1,7 @@
 #include "data/MoneyText.h"
 
 #include "data/DatabaseError.h"
+#include "data/RefusalText.h"
 #include "data/ValueText.h"
 
 #include <QRegularExpression>
@@ -140,7 +141,8 @@ qint64 RoundToCents(double value) {
     if (!std::isfinite(value)) throw DatabaseError(QStringLiteral("金额不是一个有限的数。"));
     const auto cents = AmountCents(value);
     if (!cents)
-        throw DatabaseError(QStringLiteral("金额“%1”超出了能精确到分保存的范围。").arg(ValueText(value)));
+        throw DatabaseError(
+            QStringLiteral("金额%1超出了能精确到分保存的范围。").arg(QuotedForMessage(ValueText(value))));
     return *cents;
 }
 

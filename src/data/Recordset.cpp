@@ -5,8 +5,10 @@
 #include "data/ProgramSchema.h"
 #include "data/ProgramTables.h"
 #include "data/RecordIdPlace.h"
+#include "data/RefusalText.h"
 #include "data/SeenTexts.h"
 #include "data/Statement.h"
+#include "data/StoredBytes.h"
 #include "data/ValueText.h"
 
 #include <QRegularExpression>
@@ -125,8 +127,8 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
                 SeenTexts& seen = seenTexts[size_t(i)];
                 cell.text = seen.find(bytes);
                 if (cell.text >= 0) break;
-                // Only valid texts are ever seen again, so each of these is looked at once.
-                if (!QByteArrayView(bytes.data(), qsizetype(bytes.size())).isValidUtf8()) {
+                // Only texts read as texts are ever seen again, so each of these is looked at once.
+                if (IsTextKeptAsBytes(QByteArrayView(bytes.data(), qsizetype(bytes.size())))) {
                     cell = records.bytesCell({QByteArray(bytes.data(), qsizetype(bytes.size())), false});
                     break;
                 }
@@ -318,7 +320,7 @@ void Recordset::Update() {
         connection.execute(QStringLiteral("update %1 set %2 where %3")
                                .arg(QuotedName(table_), columns.join(QLatin1Char(',')), condition),
                            values);
-        if (connection.changes() != 1) throw DatabaseError(QStringLiteral("这条记录已被修改或删除。"));
+        if (connection.changes() != 1) throw DatabaseError(RecordChangedOrGone);
     }
     for (int i = 0; i < FieldCount(); ++i)
         setCell(size_t(current_) * names_.size() + size_t(i), cellOf(buffer_[i]));
@@ -347,7 +349,7 @@ void Recordset::Delete() {
     QVariantList values;
     const QString condition = unchangedRecordCondition(values);
     connection.execute(QStringLiteral("delete from %1 where %2").arg(QuotedName(table_), condition), values);
-    if (connection.changes() != 1) throw DatabaseError(QStringLiteral("这条记录已被修改或删除。"));
+    if (connection.changes() != 1) throw DatabaseError(RecordChangedOrGone);
     editing_ = false;
     ids_.erase(ids_.begin() + current_);
     eraseCells(size_t(cells), names_.size());

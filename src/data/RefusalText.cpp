@@ -1,5 +1,7 @@
 #include "data/RefusalText.h"
 
+const QString RecordChangedOrGone = QStringLiteral("这条记录已被修改或删除。");
+
 namespace {
 
 constexpr int QuotedLength = 40;

@@ -6,6 +6,9 @@
 // followed by "…": a box holding a whole page of text must not make a message box as large.
 QString QuotedForMessage(const QString& value);
 
+// The reason a command gives for leaving a record alone that was changed or deleted since it was read.
+extern const QString RecordChangedOrGone;
+
 // What an action that failed left undone.
 enum class UndoneAction { Save, Delete };
 

@@ -3,16 +3,25 @@
 #include "data/DatabaseError.h"
 #include "data/TargetRefusal.h"
 #include "data/TemporaryCopy.h"
+#include "data/WriteFault.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <xlsxwriter.h>
 
 namespace {
 
+const QString NotExported = QStringLiteral("数据没有导出。");
+
 QString notExported(const QString& path) {
-    return QStringLiteral("无法写入文件“%1”，数据没有导出。").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("无法写入文件“%1”，").arg(QDir::toNativeSeparators(path)) + NotExported;
+}
+
+// A workbook that could not be written: the cause, where the system named one.
+QString notWritten(const QString& path, int error) {
+    return error != 0 ? FileWriteFault(path, error) + NotExported : notExported(path);
 }
 
 // The workbook written at the temporary name; what went wrong, if anything.
@@ -38,8 +47,10 @@ std::optional<QString> writeWorkbook(const QString& temporary, const QString& ta
             else if (written != LXW_NO_ERROR)
                 failure = notExported(target);
         }
-    // Closing writes the file and frees the workbook, which a failed cell needs as well.
-    if (workbook_close(workbook) != LXW_NO_ERROR && !failure) failure = notExported(target);
+    // Closing writes the file and frees the workbook, which a failed cell needs as well. The library
+    // tells no cause, but the write that stopped it left the system's.
+    errno = 0;
+    if (workbook_close(workbook) != LXW_NO_ERROR && !failure) failure = notWritten(target, errno);
     return failure;
 }
 
@@ -61,8 +72,8 @@ std::optional<QString> WriteSpreadsheetFile(const QString& folder, const QString
         if (std::optional<QString> failure = writeWorkbook(copy.path(), path, cells)) return failure;
         copy.sync();
         copy.putInPlace();
-    } catch (const DatabaseError&) {
-        return notExported(path);
+    } catch (const DatabaseError& error) {
+        return error.message() + NotExported;
     }
     return std::nullopt;
 }

@@ -119,7 +119,7 @@ QVariant Statement::exactValue(int column) const {
     if (type != SQLITE_TEXT && type != SQLITE_BLOB) return value(column);
     const std::string_view bytes = type == SQLITE_BLOB ? blobBytes(column) : textBytes(column);
     const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
-    if (type == SQLITE_TEXT && view.isValidUtf8()) return value(column);
+    if (type == SQLITE_TEXT && !IsTextKeptAsBytes(view)) return value(column);
     return QVariant::fromValue(StoredBytes{view.toByteArray(), type == SQLITE_BLOB});
 }
 

@@ -5,9 +5,10 @@
 #include <QString>
 #include <QVariant>
 
-// A stored value that a QString can't carry byte for byte: a blob, or a text whose bytes are not valid
-// UTF-8, as only another program writes them. It is kept as its bytes, so that a record is compared
-// with, and copied as, exactly what it holds; shown, it reads as its bytes decoded.
+// A stored value that a QString can't carry byte for byte, or that no box or cell writes back: a blob, a
+// text whose bytes are not valid UTF-8, or one holding a NUL character, as only another program writes
+// them. It is kept as its bytes, so that a record is compared with, and copied as, exactly what it holds;
+// shown, it reads as its bytes decoded.
 struct StoredBytes {
     QByteArray bytes;
     bool blob = false;
@@ -18,4 +19,9 @@ struct StoredBytes {
 
 inline bool IsStoredBytes(const QVariant& value) {
     return value.metaType() == QMetaType::fromType<StoredBytes>();
+}
+
+// Whether a stored text is read as StoredBytes.
+inline bool IsTextKeptAsBytes(QByteArrayView bytes) {
+    return !bytes.isValidUtf8() || bytes.contains('\0');
 }

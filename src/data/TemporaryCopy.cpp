@@ -4,6 +4,7 @@
 #include "data/FileBehindLinks.h"
 #include "data/SideFiles.h"
 #include "data/SyncToDisk.h"
+#include "data/WriteFault.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,9 +79,7 @@ TemporaryCopy::TemporaryCopy(const QString& destination, Readers readers)
         fd_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd_ < 0 && errno != EEXIST) break;
     }
-    if (fd_ < 0)
-        throw DatabaseError(
-            QStringLiteral("无法在文件“%1”所在的文件夹中写入。").arg(QDir::toNativeSeparators(destination)));
+    if (fd_ < 0) throw DatabaseError(FolderWriteFault(destination, errno));
     // Held while the file is written, so that a removal of what crashed copies left passes it by.
     ::flock(fd_, LOCK_EX | LOCK_NB);
 }
@@ -94,14 +93,8 @@ TemporaryCopy::~TemporaryCopy() {
 }
 
 void TemporaryCopy::fail(int error) {
-    const QString name = QDir::toNativeSeparators(destination_);
-    if (error == ENOSPC || error == EDQUOT || error == EFBIG) {
-        failure_ = Failure::NoRoom;
-        throw DatabaseError(
-            QStringLiteral("磁盘空间已满，或者文件已达到系统允许的大小，文件“%1”无法写完。").arg(name));
-    }
-    failure_ = Failure::Other;
-    throw DatabaseError(QStringLiteral("写入文件“%1”时出错。").arg(name));
+    error_ = error;
+    throw DatabaseError(FileWriteFault(destination_, error));
 }
 
 void TemporaryCopy::write(const char* data, qint64 size) {

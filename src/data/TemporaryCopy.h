@@ -16,8 +16,8 @@ public:
     // An empty file beside the file `destination` names, or leads to through symbolic links, hidden
     // from a plain listing: ".", that file's name (NamePart), the marker ".suiying-", twelve random
     // lower-case letters and digits, ".tmp". Throws DatabaseError naming the destination when the folder
-    // can't be written, and when the destination is a file that is read-only or that the user may not write:
-    // replacing it would overrule that.
+    // can't be written (FolderWriteFault), and when the destination is a file that is read-only or that
+    // the user may not write: replacing it would overrule that.
     explicit TemporaryCopy(const QString& destination, Readers readers = Readers::Owner);
     ~TemporaryCopy();
     TemporaryCopy(const TemporaryCopy&) = delete;
@@ -26,7 +26,7 @@ public:
     const QString& path() const { return path_; }
     const QString& destination() const { return destination_; }
 
-    // Appends to the file; a failure throws, naming the destination.
+    // Appends to the file; a failure throws, naming the destination and the cause (FileWriteFault).
     void write(const char* data, qint64 size);
     // Writes the content through to the disk and closes the file; nothing more can be written.
     void sync();
@@ -34,10 +34,8 @@ public:
     // it is) and writes the folder's entry to the disk; from then on the file is the destination's and
     // no longer removed. What SQLite left beside the file under its hidden name goes.
     void putInPlace();
-    // What stopped a write or the sync, if one failed: a want of room (a full disk, a quota or a size
-    // limit) or another fault.
-    enum class Failure { None, NoRoom, Other };
-    Failure failure() const { return failure_; }
+    // The system's error number of what stopped a write, the sync or the rename, if one failed; 0 else.
+    int failure() const { return error_; }
 
     // Removes from the folder the files that copies to the destinations the pattern names (the NamePart
     // of their file names, as a regular expression) left when a crash stopped them, with the files SQLite
@@ -70,5 +68,5 @@ private:
     QString path_;
     int fd_ = -1;
     bool placed_ = false;
-    Failure failure_ = Failure::None;
+    int error_ = 0;
 };

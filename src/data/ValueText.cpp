@@ -55,5 +55,5 @@ QString ValueText(const QVariant& value) {
 
 double AmountValue(const QVariant& value) {
     if (value.isNull()) return 0;
-    return IsNumericValue(value) ? value.toDouble() : LeadingNumber(value.toString());
+    return IsNumericValue(value) ? value.toDouble() : LeadingNumber(ValueText(value));
 }

@@ -48,12 +48,13 @@ QString cellName(const GridSnapshot& grid, const GridColumnField& column) {
 }
 
 QVariant storedCell(const GridSnapshot& grid, int row, const GridColumnField& column, FieldKind kind,
-                    const QString& badValueMessage) {
+                    const QString& badValueMessage, bool nulLeftToWriter) {
     const QString text = cellText(grid, row, column.column);
     // Stored, the text would come back cut short at the NUL character in other programs.
-    if (text.contains(QChar(u'\0')))
-        throw Refusal{QStringLiteral("第%1行的%2中有空字符（NUL），没有保存。")
-                          .arg(QString::number(row), cellName(grid, column))};
+    if (text.contains(QChar(u'\0'))) {
+        if (nulLeftToWriter) return text;
+        throw Refusal{NulCellRefusal(grid, row, column)};
+    }
     try {
         return StoredValue(kind, column.field, text);
     } catch (const DatabaseError&) {
@@ -111,8 +112,13 @@ void checkNamesHeldOnce(const GridSnapshot& grid, const GridSave& save,
 
 } // namespace
 
+QString NulCellRefusal(const GridSnapshot& grid, int row, const GridColumnField& column) {
+    return QStringLiteral("第%1行的%2中有空字符（NUL），没有保存。")
+        .arg(QString::number(row), cellName(grid, column));
+}
+
 GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
-                            const std::vector<FieldKind>& kinds) {
+                            const std::vector<FieldKind>& kinds, ShownNulCells shownNulCells) {
     GridRowsCheck check;
     try {
         for (int row = 1; row < int(grid.rows.size()); ++row) {
@@ -128,11 +134,13 @@ GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
                 throw Refusal{QStringLiteral("第%1行已被清空，没有保存；要删除它，请用“删除”。").arg(row)};
             if (!save.required.empty()) checkRequiredCells(grid, row, save, save.required.front());
             CheckedGridRow checked{row, shown, {}};
+            const bool nulLeftToWriter =
+                shownNulCells == ShownNulCells::LeftToWriter && shown != GridCells::NoRecord;
             for (size_t i = 0; i < save.columns.size(); ++i) {
                 const GridColumnField& column = save.columns[i];
-                checked.values.push_back(column.storedAs
-                                             ? column.storedAs(row)
-                                             : storedCell(grid, row, column, kinds[i], save.badValueMessage));
+                checked.values.push_back(column.storedAs ? column.storedAs(row)
+                                                         : storedCell(grid, row, column, kinds[i],
+                                                                      save.badValueMessage, nulLeftToWriter));
             }
             check.rows.push_back(std::move(checked));
         }

@@ -26,13 +26,22 @@ struct GridRowsCheck {
     bool refused() const { return !refusal.isEmpty(); }
 };
 
+// What becomes of a cell holding a NUL character in a row that shows a stored record: it refuses the
+// save, or its text is left to the writer, which keeps what the record stores where the cell still
+// shows that and refuses the save otherwise (RewriteAllGridRows, WriteGridRowsInPlace).
+enum class ShownNulCells { Refused, LeftToWriter };
+
 // The rows of the grid the save is to store, each checked (its required cells, and each cell as its
 // field stores it, or as its column's rule says) in grid order; the first row that can't be stored
 // refuses the whole save. Blank rows, and in a save of new rows those that show a stored record, are left
 // out. `kinds` are the kinds of the save's fields, in the order of its columns. Reads nothing but its
 // arguments; a DatabaseError a column's rule throws goes through.
 GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
-                            const std::vector<FieldKind>& kinds);
+                            const std::vector<FieldKind>& kinds,
+                            ShownNulCells shownNulCells = ShownNulCells::Refused);
+
+// The refusal of a save whose row holds a NUL character in the cell, naming the row and the cell.
+QString NulCellRefusal(const GridSnapshot& grid, int row, const GridColumnField& column);
 
 // The refusal of a row whose name reads as that of an earlier row (NameKey): the save stores nothing.
 QString NameHeldRefusal(int row, const QString& header, const QString& name, int heldBy,

@@ -16,11 +16,6 @@
 namespace {
 
 const QString DeleteQuestion = QStringLiteral("确定要删除当前记录吗？");
-const QString RecordChanged = QStringLiteral("这条记录已被修改或删除，没有删除。");
-
-void refuse(const QString& message) {
-    MessageService::Show(message, QString(), MessageIcon::Warning);
-}
 
 } // namespace
 
@@ -42,15 +37,15 @@ GridDeleteOutcome DeleteRecordAtGridRow(RowChooser& rows, const Database& databa
         TransactionScope scope = database.begin();
         // A record set of its own: what runs in the transaction may read the table too.
         Recordset records = StoredRecord(database, table, record);
-        if (records.RecordCount() != 1 || !RowShowsRecord(grid, row, records)) {
-            refuse(RecordChanged);
-            return GridDeleteOutcome::Refused;
-        }
+        if (records.RecordCount() != 1 || !RowShowsRecord(grid, row, records))
+            throw DatabaseError(RecordChangedOrGone);
         if (options.alsoInTransaction) options.alsoInTransaction(records);
         records.Delete();
         scope.commit();
     } catch (const DatabaseError& error) {
-        refuse(TellUndone(error.message(), UndoneAction::Delete, QStringLiteral("记录保持原样。")));
+        MessageService::Show(
+            TellUndone(error.message(), UndoneAction::Delete, QStringLiteral("记录保持原样。")), QString(),
+            MessageIcon::Warning);
         return GridDeleteOutcome::Refused;
     }
     RemoveDeletedRow(rows, row, options.editor);

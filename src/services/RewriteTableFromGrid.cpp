@@ -45,7 +45,11 @@ std::optional<GridSaveRefusal> checkAndWrite(const GridSnapshot& grid, const Dat
     }
     GridRowsCheck check;
     try {
-        check = CheckGridRows(grid, save, kinds);
+        // The writers of rows that show stored records keep what those store where the cells still
+        // show it.
+        const bool keptByWriter = !writer && save.rows != GridSave::Rows::NewOnly;
+        check = CheckGridRows(grid, save, kinds,
+                              keptByWriter ? ShownNulCells::LeftToWriter : ShownNulCells::Refused);
     } catch (const DatabaseError& error) {
         return GridSaveRefusal{Kind::Fault, error.message()};
     }

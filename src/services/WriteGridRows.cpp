@@ -78,6 +78,27 @@ bool sameValue(const QVariant& stored, const QVariant& written) {
     return ValueText(stored) == ValueText(written);
 }
 
+// The row's values as the record it shows is to take them, the record set standing on that record,
+// checked before anything is written: a cell that still shows what the record stores as bytes (a blob,
+// a text that is not valid UTF-8 or that holds a NUL character) takes those bytes, not the text they read
+// as; a cell holding a NUL character that is not such a value refuses the save.
+std::optional<QString> keepStoredBytes(const GridSave& save, const GridSnapshot& grid,
+                                       const Recordset& records, CheckedGridRow& row) {
+    for (size_t i = 0; i < save.columns.size(); ++i) {
+        // A column whose rule gives its value shows no stored value in its cells.
+        if (save.columns[i].storedAs) continue;
+        QVariant& value = row.values[i];
+        const QVariant stored = records.ExactValue(save.columns[i].field);
+        if (IsStoredBytes(stored) && !value.isNull() && ValueText(stored) == ValueText(value)) {
+            value = stored;
+            continue;
+        }
+        if (value.typeId() == QMetaType::QString && value.toString().contains(QChar(u'\0')))
+            return NulCellRefusal(grid, row.row, save.columns[i]);
+    }
+    return std::nullopt;
+}
+
 // What a stored record held that a whole rewrite carries over to the row that showed it.
 struct ShownRecord {
     // The values of the save's kept fields, in their order.
@@ -157,6 +178,10 @@ GridWrite RewriteAllGridRows(const Database& database, const GridSave& save, con
     std::map<qint64, int> rowOf;
     for (int row = 1; row < int(grid.rows.size()); ++row)
         if (grid.rows[size_t(row)].record != GridCells::NoRecord) rowOf[grid.rows[size_t(row)].record] = row;
+    std::vector<CheckedGridRow> written = rows;
+    std::map<qint64, CheckedGridRow*> writtenOf;
+    for (CheckedGridRow& row : written)
+        if (row.shown != GridCells::NoRecord) writtenOf[row.shown] = &row;
     std::map<qint64, ShownRecord> shownRecords;
     for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
         const auto shown = rowOf.find(records.RecordId());
@@ -164,6 +189,8 @@ GridWrite RewriteAllGridRows(const Database& database, const GridSave& save, con
             !RecordHoldsFingerprint(records, grid.readFields, grid.rows[size_t(shown->second)].fingerprint))
             return {NotCurrent.arg(save.table)};
         rowOf.erase(shown);
+        if (const auto row = writtenOf.find(records.RecordId()); row != writtenOf.end())
+            if (auto refusal = keepStoredBytes(save, grid, records, *row->second)) return {*refusal};
         ShownRecord& record = shownRecords[records.RecordId()];
         for (const QString& field : save.keptFields)
             record.kept.push_back(records.ExactValue(field));
@@ -181,7 +208,7 @@ GridWrite RewriteAllGridRows(const Database& database, const GridSave& save, con
         saved.values);
     records = openRecords(database, saved);
 
-    for (const CheckedGridRow& row : rows) {
+    for (const CheckedGridRow& row : written) {
         const auto shown = shownRecords.find(row.shown);
         appendRow(writing, database, save, row, shown == shownRecords.end() ? nullptr : &shown->second,
                   &extra);
@@ -205,14 +232,16 @@ GridWrite WriteGridRowsInPlace(const Database& database, const GridSave& save, c
     std::unordered_map<qint64, int> positionOf;
     for (records.MoveFirst(); !records.IsEOF(); records.MoveNext())
         positionOf[records.RecordId()] = records.AbsolutePosition();
+    std::vector<CheckedGridRow> written = rows;
     std::vector<std::pair<const CheckedGridRow*, int>> shownRows;
-    for (const CheckedGridRow& row : rows) {
+    for (CheckedGridRow& row : written) {
         if (row.shown == GridCells::NoRecord) continue;
         const auto at = positionOf.find(row.shown);
         if (at == positionOf.end()) return {NotCurrent.arg(save.table)};
         records.setAbsolutePosition(at->second);
         if (!RecordHoldsFingerprint(records, grid.readFields, grid.rows[size_t(row.row)].fingerprint))
             return {NotCurrent.arg(save.table)};
+        if (auto refusal = keepStoredBytes(save, grid, records, row)) return {*refusal};
         shownRows.emplace_back(&row, at->second);
     }
     for (const auto& [row, position] : shownRows) {
@@ -225,13 +254,8 @@ GridWrite WriteGridRowsInPlace(const Database& database, const GridSave& save, c
         }
         // An unchanged record is not written, so it keeps its stamp of change and costs nothing.
         if (!changed) continue;
-        for (size_t i = 0; i < save.columns.size(); ++i) {
-            // A blob, or a text that is not valid UTF-8, that its cell still shows stays as stored,
-            // not as the text it was shown as.
-            const QString& field = save.columns[i].field;
-            if (IsStoredBytes(records.ExactValue(field)) && sameValue(before[i], row->values[i])) continue;
-            records.Fields(field).setValue(row->values[i]);
-        }
+        for (size_t i = 0; i < save.columns.size(); ++i)
+            records.Fields(save.columns[i].field).setValue(row->values[i]);
         if (save.completeRecord) save.completeRecord(records);
         records.Update();
         writing.written.rows.push_back({row->row, records.RecordId(), false, std::move(before), row->values});

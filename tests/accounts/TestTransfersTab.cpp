@@ -152,6 +152,15 @@ TEST(TransfersTab, AnEmptyTableShowsOneBlankRowAndBothChartsEmpty) {
     EXPECT_TRUE(shown.grid().IsRowBlank(1));
     EXPECT_EQ(PrintedNames(*shown.tab->OutflowChart), QStringList{u("账户")});
     EXPECT_EQ(PrintedNames(*shown.tab->InflowChart), QStringList{u("账户")});
+    // Before 增加 the blank row holds nothing to edit or choose.
+    for (int column = 1; column <= 5; ++column) {
+        SCOPED_TRACE(column);
+        shown.clickCell(1, column);
+        EXPECT_FALSE(shown.tab->Text36->isVisible());
+        EXPECT_FALSE(shown.list->isVisible());
+        EXPECT_FALSE(shown.pickerShown());
+        EXPECT_FALSE(shown.isOpen(Delete));
+    }
     // 增加 counts the blank row once, however often it is pressed.
     shown.press(Add);
     shown.press(Add);

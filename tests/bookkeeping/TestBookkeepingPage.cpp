@@ -875,9 +875,9 @@ TEST(BookkeepingPage, AnEditBooksTheChangeFromTheAmountStoredAtTheSave) {
     }
 }
 
-// Another program stored an entry's field as a blob, or as a text that is not UTF-8: the entry is still
-// the one the list read, so 编辑 and 保存 change its amount and leave that field stored as it was, and
-// 删除 then takes it.
+// Another program stored an entry's field as a blob, or as a text that is not UTF-8 or that holds a NUL
+// character, which no box stores: the entry is still the one the list read, so 编辑 and 保存 change its
+// amount and leave that field stored as it was, and 删除 then takes it.
 TEST(BookkeepingPage, AnEntryHoldingWhatOnlyAnotherProgramStoresIsEditedAndDeleted) {
     const struct {
         const char* what;
@@ -888,6 +888,7 @@ TEST(BookkeepingPage, AnEntryHoldingWhatOnlyAnotherProgramStoresIsEditedAndDelet
         {"a blob note", "备注", "x'E5A487E6B3A8'", "E5A487E6B3A8"},
         {"a payer that is not UTF-8", "收付款人", "cast(x'E5BCA0FF' as text)", "E5BCA0FF"},
         {"a blob day", "时间", "x'323032342D332D31'", "323032342D332D31"},
+        {"a note holding a NUL character", "备注", "cast(x'E5A4870041' as text)", "E5A4870041"},
     };
     for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()})
         for (const auto& c : cases) {

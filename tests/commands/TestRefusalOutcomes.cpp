@@ -7,6 +7,8 @@
 #include "data/Database.h"
 #include "data/MoneyText.h"
 #include "data/ProgramFolder.h"
+#include "data/Recordset.h"
+#include "data/ValueText.h"
 #include "loans/LoanTab.h"
 #include "loans/LoansPage.h"
 #include "platform/GridControl.h"
@@ -63,6 +65,8 @@ BookkeepingPage& bookkeeping(ShownPage& shown) {
     return pageOf<BookkeepingPage>(shown);
 }
 
+enum EntryCommand { AddEntry, EditEntry, DeleteEntry, SaveEntry };
+
 // The income tab's 增加 .. 保存 are its captions from 10 on.
 void clickIncomeCommand(ShownPage& shown, int command) {
     QTest::mouseClick(bookkeeping(shown).Label24[10 + command], Qt::LeftButton);
@@ -75,7 +79,6 @@ void clickGridButton(ShownPage& shown, const GridButtons& buttons, GridButton bu
 } // namespace
 
 TEST(RefusalOutcomes, ARefusedSaveOrDeleteTellsOnlyWhatBecameOfItself) {
-    enum EntryCommand { AddEntry, EditEntry, DeleteEntry, SaveEntry };
     const auto incomeTab = opened(1, &BookkeepingPage::ShowBookkeepingPage);
     const auto transfersTab = opened(3, &AccountsPage::ShowAccountsPage, &AccountsPage::ShowTransfersTab);
     const auto borrowingTab = opened(4, &LoansPage::ShowLoansPage);
@@ -126,17 +129,22 @@ TEST(RefusalOutcomes, ARefusedSaveOrDeleteTellsOnlyWhatBecameOfItself) {
          deleteIncome,
          true,
          {u("是否删除当前记录？"), u("“初始金额”的值“abc”不是有效的金额。") + EntryNotDeleted}},
-        {"an entry deleted whose amount can't be held to the cent",
+        // Deleted, it would be taken whatever its amount; changed, the change can't be booked. The amount is
+        // quoted as far as a message box shows it.
+        {"an entry whose amount can't be held to the cent edited",
          [] {
              account("现金", "收入金额", 10);
              income(10);
-             storedElsewhere(u("update 收入表 set 金额 = 1e20"));
+             storedElsewhere(u("update 收入表 set 金额 = 1e300"));
          },
          incomeTab,
-         deleteIncome,
-         true,
-         {u("是否删除当前记录？"),
-          u("金额“100000000000000000000”超出了能精确到分保存的范围。") + EntryNotDeleted}},
+         [](ShownPage& shown) {
+             clickIncomeCommand(shown, EditEntry);
+             bookkeeping(shown).Income.boxes[3]->setText(u("5"));
+             clickIncomeCommand(shown, SaveEntry);
+         },
+         false,
+         {u("金额“1000000000000000052504760255204420248704…”超出了能精确到分保存的范围。") + EntryNotSaved}},
         {"a transfer saved past the largest total",
          [] {
              account("现金", "转账金额", 0);
@@ -209,4 +217,113 @@ TEST(RefusalOutcomes, ARefusedSaveOrDeleteTellsOnlyWhatBecameOfItself) {
         EXPECT_EQ(messages.texts(), c.said);
         EXPECT_EQ(everyTable(), before);
     }
+}
+
+// Another program stored an amount that can't be booked to the cent: the record is deleted all the same,
+// asking only the question, and every account it names takes its total from the records left, with or
+// without a row of its own.
+TEST(RefusalOutcomes, ARecordWhoseAmountCantBeBookedIsStillDeleted) {
+    const auto loanRecord = [] {
+        AddRow(u("借入表"), {{"时间", u("2026-01-05")},
+                             {"账户", u("现金")},
+                             {"借款金额", 500},
+                             {"区别", 1},
+                             {"区别1", u("2026-01-05 10:00:01")}});
+    };
+    const auto repayment = [](int amount) {
+        AddRow(u("借入还款表"), {{"还款日期", u("2026-02-01")},
+                                 {"还款账户", u("现金")},
+                                 {"还款金额", amount},
+                                 {"保存", true},
+                                 {"区别", 1},
+                                 {"区别1", u("2026-01-05 10:00:01")}});
+    };
+    const auto chooseAndDelete = [](GridControl& (*grid)(ShownPage&), GridButtons buttons) {
+        return [=](ShownPage& shown) {
+            PageUnderTest<LoansPage>::clickCell(grid(shown), 1, 1);
+            clickGridButton(shown, buttons, Delete);
+        };
+    };
+    const auto deleteRepayment = [](ShownPage& shown) {
+        LoanTab& tab = *pageOf<LoansPage>(shown).Borrowing;
+        PageUnderTest<LoansPage>::clickCell(*tab.Loans, 1, 5);
+        PageUnderTest<LoansPage>::clickCell(*tab.Repayments, 1, 5);
+        clickGridButton(shown, image6(23, 38), Delete);
+    };
+    struct Case {
+        const char* what;
+        // Stores the records: the one deleted, first of its table, and those it leaves.
+        std::function<void()> records;
+        const char* table;
+        // The table and the field of the amount that can't be booked, which the first record of that
+        // table is given.
+        const char* spoiled;
+        const char* spoiledAmount;
+        // The account's total after the delete.
+        const char* total;
+        const char* left;
+        std::function<std::unique_ptr<ShownPage>()> open;
+        std::function<void(ShownPage&)> command;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"an income entry",
+         [] {
+             income(1);
+             income(10);
+         },
+         "收入表", "收入表", "金额", "收入金额", "10", opened(1, &BookkeepingPage::ShowBookkeepingPage),
+         // The tab opens on its first entry.
+         [](ShownPage& shown) { clickIncomeCommand(shown, DeleteEntry); }, "是否删除当前记录？"},
+        {"a loan", loanRecord, "借入表", "借入表", "借款金额", "借款金额", "",
+         opened(4, &LoansPage::ShowLoansPage),
+         chooseAndDelete([](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Borrowing->Loans; },
+                         image6(20, 35)),
+         "确定要删除当前记录吗？"},
+        {"a repayment",
+         [=] {
+             loanRecord();
+             repayment(1);
+             repayment(30);
+         },
+         "借入还款表", "借入还款表", "还款金额", "还款金额", "-30", opened(4, &LoansPage::ShowLoansPage),
+         deleteRepayment, "确定要删除当前记录吗？"},
+        {"a transfer to the same account",
+         [] {
+             AddRow(u("转账表"), {{"转出账户", u("现金")},
+                                  {"转入账户", u("现金")},
+                                  {"转账金额", 1},
+                                  {"转账时间", u("2026-03-05")},
+                                  {"区别", 1}});
+         },
+         "转账表", "转账表", "转账金额", "转账金额", "",
+         opened(3, &AccountsPage::ShowAccountsPage, &AccountsPage::ShowTransfersTab),
+         chooseAndDelete(
+             [](ShownPage& s) -> GridControl& { return *pageOf<AccountsPage>(s).Transfers->MS20; },
+             image6(16, 31)),
+         "确定要删除当前记录吗？"},
+    };
+    for (const Case& c : cases)
+        for (const char* amount : {"9.2e16", "1e300", "9e999"})
+            for (const bool accountRow : {true, false}) {
+                SCOPED_TRACE(std::string(c.what) + ", " + amount + (accountRow ? "" : ", no account row"));
+                TestProgramFolder folder;
+                if (accountRow) account("现金", c.total, 77);
+                c.records();
+                storedElsewhere(u("update %1 set %2 = %3 where rowid = (select min(rowid) from %1)")
+                                    .arg(u(c.spoiled), u(c.spoiledAmount), u(amount)));
+                const int records = TableText(u(c.table)).size();
+                std::unique_ptr<ShownPage> shown = c.open();
+                ScriptedMessages messages;
+                messages.answerYes();
+                c.command(*shown);
+                EXPECT_EQ(messages.texts(), QStringList{u(c.question)});
+                EXPECT_EQ(TableText(u(c.table)).size(), records - 1);
+                const Recordset total = Recordset::Open(ProgramFolder::file(DatabaseFileName),
+                                                        u("select %1 from 账户表").arg(u(c.total)));
+                ASSERT_EQ(total.RecordCount(), accountRow ? 1 : 0);
+                if (accountRow) {
+                    EXPECT_EQ(ValueText(total.Value(0)), u(c.left));
+                }
+            }
 }

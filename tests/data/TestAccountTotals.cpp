@@ -321,3 +321,22 @@ TEST(AccountTotals, RewriteRecordCarriesTheListedFieldsAndLeavesTheNewRowCurrent
               (QStringList{QStringLiteral("∅|银行|∅|50|∅|∅|∅|∅|∅|2|∅"),
                            QStringLiteral("2026-01-05|现金|∅|2000|500|1500|∅|∅|∅|1|2026-01-05 10:00:00")}));
 }
+
+// Another program stored an account's opening amount as a text that is not UTF-8 and its stamp as a blob
+// holding a NUL: a booking rewrites the row with each of them as it was stored.
+TEST(AccountTotals, ABookingKeepsTheBytesTheAccountsOtherFieldsHold) {
+    TestProgramFolder folder;
+    Connection::of(ProgramFolder::file(DatabaseFileName))
+        .execute(QStringLiteral("insert into 账户表 (账户名称, 初始金额, 收入金额, 区别1) values "
+                                "('现金', cast(x'C328' as text), 10, x'00FF')"));
+    BookAccountAmount(Database::ofProgramFolder(), AccountBooking::IncomeEntry, BookingMove::Store,
+                      QStringLiteral("现金"), 5);
+    Recordset row =
+        Recordset::Open(ProgramFolder::file(DatabaseFileName),
+                        QStringLiteral("select typeof(初始金额) || ':' || hex(初始金额), "
+                                       "typeof(区别1) || ':' || hex(区别1), 收入金额 from 账户表"));
+    ASSERT_EQ(row.RecordCount(), 1);
+    EXPECT_EQ(row.Value(0).toString(), QStringLiteral("text:C328"));
+    EXPECT_EQ(row.Value(1).toString(), QStringLiteral("blob:00FF"));
+    EXPECT_EQ(ValueText(row.Value(2)), QStringLiteral("15"));
+}

@@ -19,6 +19,7 @@
 #include "data/StoredRecord.h"
 #include "data/TransactionScope.h"
 #include "data/TransferQueries.h"
+#include "data/ValueText.h"
 #include "services/OpenDataConnection.h"
 #include "support/PrintQString.h"
 #include "support/TableRows.h"
@@ -109,17 +110,25 @@ TEST(ExtraColumns, ARewrittenRecordKeepsWhatItHeldInAColumnOfTheFilesOwn) {
     }
 }
 
-// A loan is written anew with what it has repaid when a repayment is stored.
+// A loan is written anew with what it has repaid when a repayment is stored. The file's own key is the
+// rowid under another name: the new record is the one with the new key, never back under the old one.
 TEST(ExtraColumns, ALoanWrittenAnewWithItsRepaymentsKeepsTheColumnOfTheFilesOwn) {
     TestProgramFolder folder;
     AddExtraColumns(folder.path());
     runSql(u("insert into 借入表 (时间, 账户, 借款金额, 区别, 区别1, 备注2) values "
-             "('2024-03-01', '现金', 100, 1, '2024-03-01 08:00:00', x'BEEF')"));
+             "('2024-03-01', '现金', 100, 1, '2024-03-01 08:00:00', x'BEEF'), "
+             "('2024-03-02', '银行', 50, 2, '2024-03-02 08:00:00', null)"));
     const Database& database = Database::ofProgramFolder();
     const auto stored = StoreRepayments(database, BorrowingTables(), 1, nullptr,
                                         {{u("2024-03-05"), u("现金"), 40, u("张三"), QVariant()}});
     ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(TableText(u("借入表")), QStringList{u("2024-03-01|现金||100|40|60||||1|2024-03-01 08:00:00")});
-    EXPECT_EQ(ExtraColumnOfRows(u("借入表")), QStringList{u("blob:BEEF")});
+    EXPECT_EQ(TableText(u("借入表")),
+              (QStringList{u("2024-03-02|银行||50||||||2|2024-03-02 08:00:00"),
+                           u("2024-03-01|现金||100|40|60||||1|2024-03-01 08:00:00")}));
+    EXPECT_EQ(ExtraColumnOfRows(u("借入表")), (QStringList{u("null:"), u("blob:BEEF")}));
     EXPECT_EQ(ExtraColumnOfRows(u("借入还款表")), QStringList{u("null:")});
+    const Recordset loan = LoanRecord(database, BorrowingTable(), stored->loan);
+    ASSERT_EQ(loan.RecordCount(), 1);
+    EXPECT_EQ(ValueText(loan.Value(u("已还款"))), u("40"));
+    EXPECT_EQ(stored->loan, 3);
 }

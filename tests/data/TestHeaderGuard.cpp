@@ -1,5 +1,6 @@
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
+#include "data/DatabasePages.h"
 #include "data/HeaderGuard.h"
 #include "services/OpenDataConnection.h"
 #include "support/FileFaults.h"
@@ -212,5 +213,48 @@ TEST(HeaderGuard, ClosingMarksOnlyTheFileThisRunOpenedAsItsOwn) {
             EXPECT_EQ(after, before);
         }
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+    }
+}
+
+// What a header says of a file's size, on headers made by hand: the page-size field, and the page count
+// only where the two change counters written with it agree.
+TEST(DatabasePages, TheHeaderGivesItsPageSizeAndACountOnlyWhereTheCountersAgree) {
+    struct Case {
+        const char* what;
+        unsigned pageSizeField;
+        quint32 count;
+        quint32 changeCounter; // at offset 24; the one at 92 is always 7
+        std::optional<DatabasePages> pages;
+    };
+    const auto pages = [](qint64 size, std::optional<qint64> count) {
+        return std::optional<DatabasePages>(DatabasePages{size, count});
+    };
+    const Case cases[] = {
+        {"4096-byte pages", 4096, 12, 7, pages(4096, 12)},
+        {"the smallest pages", 512, 3, 7, pages(512, 3)},
+        {"32768-byte pages", 32768, 2, 7, pages(32768, 2)},
+        {"the field 1, which stands for 65536", 1, 5, 7, pages(65536, 5)},
+        {"a count a writer that kept no counters left", 4096, 12, 6, pages(4096, std::nullopt)},
+        {"a count of nothing", 4096, 0, 7, pages(4096, std::nullopt)},
+        {"a size that is no power of two", 1000, 12, 7, std::nullopt},
+        {"a size below the smallest", 256, 12, 7, std::nullopt},
+        {"no size", 0, 12, 7, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        unsigned char header[DatabaseHeaderLength] = {};
+        const auto put = [&header](int offset, quint32 value, int bytes) {
+            for (int i = bytes - 1; i >= 0; --i, value >>= 8)
+                header[offset + i] = static_cast<unsigned char>(value & 0xff);
+        };
+        put(16, c.pageSizeField, 2);
+        put(24, c.changeCounter, 4);
+        put(28, c.count, 4);
+        put(92, 7, 4);
+        const std::optional<DatabasePages> read = DatabasePagesOf(header);
+        ASSERT_EQ(read.has_value(), c.pages.has_value());
+        if (!read) continue;
+        EXPECT_EQ(read->pageSize, c.pages->pageSize);
+        EXPECT_EQ(read->count, c.pages->count);
     }
 }

@@ -1,5 +1,7 @@
 #include "data/Connection.h"
 #include "data/MoneyText.h"
+#include "data/ProgramSchema.h"
+#include "data/ProgramTables.h"
 #include "loans/LoansFixture.h"
 #include "services/RecordFingerprint.h"
 #include "support/ChartTexts.h"
@@ -639,17 +641,19 @@ TEST(LoanCommands, ACommandOnALoanChangedElsewhereIsRefusedAndChangesNothing) {
     }
 }
 
-// A loan whose note another program stored as a blob, or as a text that is not UTF-8, is still the loan
-// the grid shows: a repayment saved and one deleted each write it anew with what it has repaid, its
-// note kept byte for byte.
+// A loan whose note another program stored as a blob, or as a text that is not UTF-8 or that holds a NUL
+// character, is still the loan the grid shows: a repayment saved and one deleted each write it anew with
+// what it has repaid, and a save of another of its cells changes that cell; its note kept byte for byte.
 TEST(LoanCommands, ALoanHoldingWhatOnlyAnotherProgramStoresTakesItsRepayments) {
     const struct {
         const char* what;
         const char* note; // as SQL
-        QString hex;
+        QString hex;      // its type and bytes
     } cases[] = {
-        {"a blob note", "x'E5A487E6B3A8'", u("E5A487E6B3A8")},
-        {"a note that is not UTF-8", "cast(x'E5A4FF' as text)", u("E5A4FF")},
+        {"a blob note", "x'E5A487E6B3A8'", u("blob:E5A487E6B3A8")},
+        {"a note that is not UTF-8", "cast(x'E5A4FF' as text)", u("text:E5A4FF")},
+        {"a blob note holding a NUL", "x'00FF'", u("blob:00FF")},
+        {"a note holding a NUL", "cast(x'E5A4870041' as text)", u("text:E5A4870041")},
     };
     for (const Twin& twin : Twins)
         for (const auto& c : cases) {
@@ -666,16 +670,24 @@ TEST(LoanCommands, ALoanHoldingWhatOnlyAnotherProgramStoresTakesItsRepayments) {
             shown.press(AddRepayment);
             shown.enterRepayment(2, "现金", "30");
             shown.press(SaveRepayments);
+            const char* const note = "typeof(备注) || ':' || hex(备注)";
             EXPECT_EQ(takeSaid(messages), QStringList{Saved});
             EXPECT_EQ(ValueText(loanField(twin, 1, "已还款")), u("130"));
-            EXPECT_EQ(loanField(twin, 1, "hex(备注)").toString(), c.hex);
+            EXPECT_EQ(loanField(twin, 1, note).toString(), c.hex);
 
             shown.clickRepayment(1, 5);
             messages.answerYes();
             shown.press(DeleteRepayment);
             EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
             EXPECT_EQ(ValueText(loanField(twin, 1, "已还款")), u("30"));
-            EXPECT_EQ(loanField(twin, 1, "hex(备注)").toString(), c.hex);
+            EXPECT_EQ(loanField(twin, 1, note).toString(), c.hex);
+
+            shown.typeLoan(1, 4, "600");
+            shown.press(AddLoan);
+            shown.press(SaveLoans);
+            EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+            EXPECT_EQ(ValueText(loanField(twin, 1, "借款金额")), u("600"));
+            EXPECT_EQ(loanField(twin, 1, note).toString(), c.hex);
             expectLedgerAgrees(twin);
         }
 }
@@ -763,7 +775,9 @@ namespace {
 
 // The loan with that ordinal as its row shows it: its nine fields as text, in the table's order.
 QStringList loanAsStored(const Twin& twin, int ordinal) {
-    Recordset loan = readTable(u("select * from %1 where 区别 = ?").arg(twin.loans), {ordinal});
+    Recordset loan =
+        readTable(u("select %1 from %2 where 区别 = ?").arg(ProgramTable(twin.loans).allFields(), twin.loans),
+                  {ordinal});
     if (loan.RecordCount() != 1) return {u("no loan %1").arg(ordinal)};
     QStringList fields;
     for (int field = 0; field < 9; ++field)
@@ -851,7 +865,8 @@ TEST(LoanCommands, AfterASaveEverySavedRowShowsWhatTheFileHolds) {
         shown.enterRepayment(1, "现金", "4,000");
         shown.press(SaveRepayments);
         EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-        Recordset repayment = readTable(u("select * from %1").arg(twin.repayments));
+        Recordset repayment =
+            readTable(u("select %1 from %2").arg(ProgramTable(twin.repayments).allFields(), twin.repayments));
         ASSERT_EQ(repayment.RecordCount(), 1);
         QStringList stored;
         for (int field = 0; field < 5; ++field)

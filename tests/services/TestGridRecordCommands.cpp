@@ -3,6 +3,7 @@
 #include "data/AdjustAccountTotal.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
+#include "data/ProgramSchema.h"
 #include "services/AddGridInputRow.h"
 #include "services/DeleteRecordAtGridRow.h"
 #include "services/RewriteTableFromGrid.h"
@@ -18,7 +19,7 @@ const QString Transfers = QStringLiteral("转账表");
 const QString Loans = QStringLiteral("借入表");
 const QString Question = QStringLiteral("确定要删除当前记录吗？");
 const QString Saved = QStringLiteral("保存完毕。");
-const QString Changed = QStringLiteral("这条记录已被修改或删除，没有删除。");
+const QString Changed = QStringLiteral("这条记录已被修改或删除。\n没有删除，记录保持原样。");
 
 void category(const char* name) {
     AddRow(Categories, {{"类目", u(name)}});
@@ -285,11 +286,16 @@ TEST_F(GridRecordCommands, ARecordIsActedOnWhileItStoresWhatWasReadNotWhatReadsT
         const char* what;
         const char* stored;     // 账户名称 and 初始金额, as SQL
         const char* replacedBy; // the same, reading as before
+        // The name as a save keeps it: its type and its bytes.
+        const char* kept;
     } cases[] = {
-        {"a blob name", "x'42616E6B', 2000", "'Bank', 2000"},
-        {"a name that is not UTF-8", "cast(x'42616E6BFF' as text), 2000",
-         "cast(x'42616E6BFE' as text), 2000"},
-        {"an amount with more digits than it shows", "'Bank', 0.1000000000000001", "'Bank', 0.1"},
+        {"a blob name", "x'42616E6B', 2000", "'Bank', 2000", "blob:42616E6B"},
+        {"a name that is not UTF-8", "cast(x'42616E6BFF' as text), 2000", "cast(x'42616E6BFE' as text), 2000",
+         "text:42616E6BFF"},
+        {"a blob name holding a NUL", "x'00FF', 2000", "cast(x'00FF' as text), 2000", "blob:00FF"},
+        {"a name holding a NUL", "cast(x'410042' as text), 2000", "x'410042', 2000", "text:410042"},
+        {"an amount with more digits than it shows", "'Bank', 0.1000000000000001", "'Bank', 0.1",
+         "text:42616E6B"},
     };
     enum class Step { Delete, Save, DeleteReplaced, SaveReplaced };
     for (const auto& c : cases)
@@ -316,6 +322,15 @@ TEST_F(GridRecordCommands, ARecordIsActedOnWhileItStoresWhatWasReadNotWhatReadsT
                 EXPECT_EQ(saveGrid(accountSave()).kind,
                           replaced ? GridSaveOutcome::Kind::Refused : GridSaveOutcome::Kind::Saved);
                 EXPECT_EQ(messages.texts().size(), 1);
+                if (!replaced) {
+                    EXPECT_EQ(messages.texts(), QStringList{Saved});
+                    // The grid's second row, numbered 2 by the save.
+                    const Recordset name = Recordset::Open(
+                        ProgramFolder::file(DatabaseFileName),
+                        u("select typeof(账户名称) || ':' || hex(账户名称) from 账户表 where 区别 = 2"));
+                    ASSERT_EQ(name.RecordCount(), 1);
+                    EXPECT_EQ(name.Value(0).toString(), u(c.kept));
+                }
             }
             messages.clear();
             if (replaced) {
@@ -710,7 +725,7 @@ TEST_F(GridRecordCommands, AStoredLoanKeepsItsKeysAndRepaidAmountsAndANewOneGets
                    {"区别1", u("2024-01-05 08:00:00")}});
     fill({u("时间"), u("账户"), u("借款人"), u("借款金额"), u("已还款"), u("剩余金额"), u("预计还款期"),
           u("放款人"), u("备注")},
-         u("select * from 借入表 order by 区别 "), {}, 2);
+         u("select %1 from 借入表 order by 区别 ").arg(BorrowingTable().allFields()), {}, 2);
     // The grid shows older repaid amounts than the table: the stored ones stay.
     grid.setTextMatrix(1, 5, QString());
     grid.setTextMatrix(1, 9, u("买车"));

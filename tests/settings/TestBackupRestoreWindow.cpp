@@ -351,29 +351,68 @@ TEST(BackupRestoreWindow, ARestoreLeavesNoJournalBesideTheRestoredFile) {
 }
 
 // Zeros written after the last page are no part of the database: the restored file holds its pages only,
-// also where a write-ahead log beside the file adds pages of its own.
+// also where a write-ahead log beside the file adds pages of its own, and the padding is never copied
+// into the program folder, where a journal beside the file holds nothing to roll back.
 TEST(BackupRestoreWindow, ARestoreCopiesOnlyThePagesOfAFilePaddedWithZeros) {
-    for (const bool log : {false, true}) {
-        SCOPED_TRACE(log ? "with a log" : "alone");
+    enum class Beside { Nothing, Log, EmptyJournal };
+    const struct {
+        const char* what;
+        Beside beside;
+    } cases[] = {{"alone", Beside::Nothing},
+                 {"with a log", Beside::Log},
+                 {"with an empty journal", Beside::EmptyJournal}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         Scene scene(BackupRestoreWindow::Panel::Restore);
         BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
         std::optional<OtherProgram> writer;
-        if (log) {
+        if (c.beside == Beside::Log) {
             // Held open, so that its commits stay in the log beside the file.
             writer.emplace(scene.backup,
                            "pragma journal_mode = wal; pragma wal_autocheckpoint = 0; "
                            "insert into 收入表 (时间, 项目, 金额) values ('2026-12-02', '奖金', 100);");
             ASSERT_TRUE(writer->ready());
         }
+        if (c.beside == Beside::EmptyJournal) WriteFileBytes(scene.backup + u("-journal"), {});
         const QByteArray pages = FileBytes(scene.backup);
         WriteFileBytes(scene.backup, pages + QByteArray(4 << 20, '\0'));
-        scene.restoreFrom(scene.backup);
+        {
+            // A log is read with the whole file it belongs to.
+            std::optional<FileSizeLimit> limit;
+            if (c.beside != Beside::Log) limit.emplace(pages.size() + (1 << 20));
+            scene.restoreFrom(scene.backup);
+        }
         ASSERT_EQ(scene.messages.texts().last(), RestoreDone);
-        EXPECT_EQ(TableText(u("收入表")).size(), log ? 2 : 1);
+        EXPECT_EQ(TableText(u("收入表")).size(), c.beside == Beside::Log ? 2 : 1);
         const qint64 size = QFileInfo(scene.folder.databasePath()).size();
         EXPECT_EQ(size % 4096, 0);
         EXPECT_LT(size, pages.size() + 4 * 4096);
     }
+}
+
+// A backup named as long as a folder takes, or nearly so, comes back: no file beside it can have a
+// name longer still, so none is looked for.
+TEST(BackupRestoreWindow, ABackupWithTheLongestNamesComesBack) {
+    for (const int bytes : {247, 248, 255})
+        for (const bool wide : {false, true}) {
+            SCOPED_TRACE(std::to_string(bytes) + (wide ? " bytes of three-byte characters" : " bytes"));
+            Scene scene(BackupRestoreWindow::Panel::Backup);
+            const int stem = bytes - 4;
+            const QString name = (wide ? QString(stem / 3, QChar(u'账')) + QString(stem % 3, QLatin1Char('x'))
+                                       : QString(stem, QLatin1Char('b'))) +
+                                 u(".dat");
+            ASSERT_EQ(QFile::encodeName(name).size(), bytes);
+            const QString backup = scene.elsewhere.filePath(name);
+            scene.backUpTo(backup);
+            ASSERT_EQ(scene.messages.texts().last(), BackupDone);
+            income("奖金");
+            scene.window->ShowPanel(BackupRestoreWindow::Panel::Restore);
+            scene.restoreFrom(backup);
+            EXPECT_EQ(scene.messages.texts().last(), RestoreDone);
+            EXPECT_EQ(TableText(u("收入表")).size(), 1);
+            EXPECT_EQ(namesIn(scene.elsewhere.path()), QStringList{name});
+            EXPECT_EQ(namesIn(scene.folder.path()), (QStringList{u("qsb.dll"), u("systempoint.dll")}));
+        }
 }
 
 // What another tool added that the program's statements may leave empty stays in the restored file, and
@@ -382,9 +421,12 @@ TEST(BackupRestoreWindow, ARestoreKeepsTablesAndColumnsTheProgramLeavesEmpty) {
     Scene scene(BackupRestoreWindow::Panel::Restore);
     BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
     // The expenses get a key of their own, which fills itself as the rowid does.
+    // Their items are declared as another tool would, of the same affinity and collation.
     QStringList expenseFields;
     for (const SchemaField& field : ExpenseTable().fields)
-        expenseFields << u("\"%1\" %2").arg(field.name, field.declaredType);
+        expenseFields << u("\"%1\" %2")
+                             .arg(field.name, field.name == u("项目") ? u("VARCHAR(20) COLLATE NOCASE")
+                                                                      : field.declaredType);
     execute(scene.backup,
             u("alter table 收入表 add column 经手人 TEXT; alter table 收入表 add column [check] TEXT; "
               "create table 便签 (编号 INTEGER PRIMARY KEY, 内容 TEXT NOT NULL CHECK (内容 <> ''), "
@@ -525,6 +567,29 @@ TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNo
         {"a backup whose account names tell Latin case apart",
          backupChangedBy(remade(IncomeTable(), {}, {}, {{u("账户"), u("TEXT")}})),
          "表“收入表”中“账户”的排序规则“BINARY”"},
+        {"a backup whose amounts are short texts",
+         backupChangedBy(remade(IncomeTable(), {}, {}, {{u("金额"), u("VARCHAR(20)")}})),
+         "表“收入表”中“金额”的类型“VARCHAR(20)”"},
+        {"a backup whose amounts have no type",
+         backupChangedBy(remade(IncomeTable(), {}, {}, {{u("金额"), QString()}})),
+         "表“收入表”中“金额”的类型（没有声明）"},
+        {"a backup whose ordinals are numeric",
+         backupChangedBy(remade(IncomeTable(), {}, {}, {{u("区别1"), u("NUMERIC")}})),
+         "表“收入表”中“区别1”的类型“NUMERIC”"},
+        {"a backup whose items are indexed by a collation the program lacks",
+         [](const Scene& scene) {
+             BackUpDatabaseFile(scene.folder.path(), scene.backup, {});
+             sqlite3* db = nullptr;
+             sqlite3_open(scene.backup.toUtf8().constData(), &db);
+             sqlite3_create_collation(db, "拼音", SQLITE_UTF8, nullptr,
+                                      [](void*, int, const void*, int, const void*) { return 0; });
+             EXPECT_EQ(sqlite3_exec(db, "create index 项目拼音 on 收入表 (项目 collate 拼音)", nullptr, nullptr,
+                                    nullptr),
+                       SQLITE_OK);
+             sqlite3_close(db);
+             return scene.backup;
+         },
+         "表“收入表”的索引“项目拼音”的排序规则“拼音”"},
         {"a backup whose amounts are declared money but kept as text",
          backupChangedBy(remade(IncomeTable(), {}, {}, {{u("金额"), u("MONEY TEXT")}})),
          "表“收入表”中“金额”的类型“MONEY TEXT”"},
@@ -595,7 +660,12 @@ TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNo
         const QString chosen = c.make(scene);
         const QByteArray before = FileBytes(scene.folder.databasePath());
         const QStringList names = namesIn(scene.folder.path());
-        scene.restoreFrom(chosen);
+        {
+            // A read that waited for a pipe's writer would wait forever.
+            const InterruptedAfter waiting(5);
+            scene.restoreFrom(chosen);
+            EXPECT_FALSE(waiting.interrupted());
+        }
 
         const auto& boxes = scene.messages.shown();
         ASSERT_EQ(boxes.size(), 3u);

@@ -128,6 +128,19 @@ QMap<QString, QByteArray> folderContents(const QString& folder) {
     return contents;
 }
 
+// What the last box said of the target: a warning naming it and saying `says`; its text.
+QString toldOf(const ScriptedMessages& messages, const QString& target, const char* says) {
+    if (messages.shown().empty()) {
+        ADD_FAILURE() << "nothing was said";
+        return {};
+    }
+    const ScriptedMessages::Shown& told = messages.shown().back();
+    EXPECT_EQ(told.icon, MessageIcon::Warning);
+    EXPECT_TRUE(told.text.contains(target)) << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains(u(says))) << told.text.toStdString();
+    return told.text;
+}
+
 // A backup onto the target through the backup window, or an export of this month's income through the
 // export frame.
 void backUpOrExport(bool backup, const TestProgramFolder& folder, ScriptedMessages& messages,
@@ -469,6 +482,11 @@ TEST(ProgramOwnFiles, ABackupOrAnExportOntoOneOfThemIsRefusedAndChangesNothing) 
              return elsewhere + u("/家庭.dat");
          },
          "文件夹"},
+        {"a name ending in a slash, where nothing lies",
+         [](const TestProgramFolder&, const QString& elsewhere) -> QString {
+             return elsewhere + u("/备份.dat/");
+         },
+         "是文件夹的名字"},
     };
     for (const Case& c : cases)
         for (const bool backup : {true, false}) {
@@ -484,16 +502,11 @@ TEST(ProgramOwnFiles, ABackupOrAnExportOntoOneOfThemIsRefusedAndChangesNothing) 
             ScriptedMessages messages;
             backUpOrExport(backup, folder, messages, target);
 
-            ASSERT_FALSE(messages.shown().empty());
-            const ScriptedMessages::Shown& told = messages.shown().back();
-            EXPECT_EQ(told.icon, MessageIcon::Warning);
-            EXPECT_TRUE(told.text.contains(target)) << told.text.toStdString();
-            EXPECT_TRUE(told.text.contains(u(c.says))) << told.text.toStdString();
-            EXPECT_TRUE(told.text.contains(u("没有改动"))) << told.text.toStdString();
+            const QString told = toldOf(messages, target, c.says);
+            EXPECT_TRUE(told.contains(u("没有改动"))) << told.toStdString();
             // The refusal says the target leads to the program's file exactly when it is a link.
-            if (told.text.contains(u("本程序自己的文件"))) {
-                EXPECT_EQ(told.text.contains(u("链接到")), QFileInfo(target).isSymLink())
-                    << told.text.toStdString();
+            if (told.contains(u("本程序自己的文件"))) {
+                EXPECT_EQ(told.contains(u("链接到")), QFileInfo(target).isSymLink()) << told.toStdString();
             }
             EXPECT_EQ(folderContents(folder.path()), programFiles);
             EXPECT_EQ(folderContents(elsewhere.path()), otherFiles);
@@ -529,5 +542,45 @@ TEST(ProgramOwnFiles, ABackupOrAnExportToTheLongestNameAFolderTakesIsWritten) {
                 EXPECT_TRUE(ReadFirstSheet(target).has_value());
             }
             EXPECT_EQ(folderEntries(elsewhere.path()), QStringList{name});
+        }
+}
+
+// A backup or an export that the system stops says why, as the system told it, naming the file, and
+// leaves nothing behind: a name longer than a folder takes, a folder that may not be written, a disk
+// without room.
+TEST(ProgramOwnFiles, ABackupOrAnExportThatCantBeWrittenNamesTheCause) {
+    enum class Fault { LongName, ReadOnlyFolder, FullDisk };
+    const struct {
+        const char* what;
+        Fault fault;
+        const char* says;
+    } cases[] = {
+        {"a name of 256 bytes", Fault::LongName, "文件名太长"},
+        {"a folder that may not be written", Fault::ReadOnlyFolder, "没有写入的权限"},
+        {"a disk without room", Fault::FullDisk, "磁盘空间已满"},
+    };
+    for (const auto& c : cases)
+        for (const bool backup : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (backup ? ", backup" : ", export"));
+            TestProgramFolder folder;
+            addEntries();
+            QTemporaryDir elsewhere;
+            const QString name =
+                c.fault == Fault::LongName ? QString(84, QChar(u'账')) + u("xxxx") : u("家庭.dat");
+            const QString target = elsewhere.filePath(name);
+            ScriptedMessages messages;
+            {
+                std::optional<PermissionsEnforced> enforced;
+                std::optional<WriteProtected> readOnly;
+                std::optional<FileSizeLimit> full;
+                if (c.fault == Fault::ReadOnlyFolder) {
+                    enforced.emplace();
+                    readOnly.emplace(elsewhere.path());
+                }
+                if (c.fault == Fault::FullDisk) full.emplace(2048);
+                backUpOrExport(backup, folder, messages, target);
+            }
+            toldOf(messages, target, c.says);
+            EXPECT_TRUE(folderEntries(elsewhere.path()).isEmpty());
         }
 }

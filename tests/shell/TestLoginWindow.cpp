@@ -42,6 +42,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -730,6 +731,24 @@ TEST(LoginWindow, AStartOverAnUnusableDatabaseFileSaysSoOnceAndEveryWindowStillO
     }
 }
 
+namespace {
+
+// The same records in a file of 65536-byte pages, the largest SQLite makes.
+QByteArray inLargestPages(const QByteArray& records) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("大页.db"));
+    WriteFileBytes(path, records);
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "pragma page_size = 65536; vacuum;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const QByteArray bytes = FileBytes(path);
+    EXPECT_EQ(bytes.mid(16, 2), QByteArray::fromHex("0001"));
+    return bytes;
+}
+
+} // namespace
+
 TEST(LoginWindow, AStartPutsBackTheOldFileACrashedRestoreLeftAndThenClearsWhatItLeft) {
     // The second names a restore gives the old file; the first sorts before the second.
     const QString early = QStringLiteral(".qsb.dll.suiying-old-0a1b2c3d4e5f");
@@ -750,7 +769,7 @@ TEST(LoginWindow, AStartPutsBackTheOldFileACrashedRestoreLeftAndThenClearsWhatIt
     const QStringList healthy =
         usersOwn + QStringList{QStringLiteral("qsb.dll"), QStringLiteral("systempoint.dll")};
     const QStringList notPutBack = usersOwn + copies + QStringList{QStringLiteral("systempoint.dll")};
-    enum class Old { Whole, WithoutTheEntry, CutInAPage, CutAtAPageBoundary };
+    enum class Old { Whole, WithoutTheEntry, CutInAPage, CutAtAPageBoundary, WholeInTheLargestPages };
     struct OldFile {
         const QString& name;
         Old content;
@@ -784,6 +803,12 @@ TEST(LoginWindow, AStartPutsBackTheOldFileACrashedRestoreLeftAndThenClearsWhatIt
          {putBack(early)},
          healthy},
         {"the copy in place, the old file not yet removed", true, {{early, Old::Whole, 1}}, {}, healthy},
+        // The header writes that page size as 1.
+        {"moved aside, its pages of 65536 bytes",
+         false,
+         {{early, Old::WholeInTheLargestPages, 1}},
+         {putBack(early)},
+         healthy},
         // Of two, the newer holds the records the user had last.
         {"two old files, the newer first by name",
          false,
@@ -848,7 +873,8 @@ TEST(LoginWindow, AStartPutsBackTheOldFileACrashedRestoreLeftAndThenClearsWhatIt
         }
         for (const OldFile& old : c.oldFiles) {
             const QByteArray content[] = {records, withoutTheEntry, records.left(records.size() / 2 + 100),
-                                          records.left(records.size() / pageSize / 2 * pageSize)};
+                                          records.left(records.size() / pageSize / 2 * pageSize),
+                                          inLargestPages(records)};
             WriteFileBytes(beside(old.name), content[int(old.content)]);
             QFile file(beside(old.name));
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));

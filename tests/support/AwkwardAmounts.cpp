@@ -3,6 +3,8 @@
 #include "data/Connection.h"
 #include "data/MoneyText.h"
 #include "data/ProgramFolder.h"
+#include "data/ProgramSchema.h"
+#include "data/ProgramTables.h"
 #include "data/Statement.h"
 #include "data/ValueText.h"
 
@@ -139,7 +141,8 @@ void RaiseAmountsPastWholeCents() {
                                    .arg(QuotedName(name), QuotedName(field)),
                                {largest});
         for (int doubling = 0; doubling < 9; ++doubling)
-            connection.execute(QStringLiteral("insert into %1 select * from %1").arg(QuotedName(name)));
+            connection.execute(QStringLiteral("insert into %1 (%2) select %2 from %1")
+                                   .arg(QuotedName(name), ProgramTable(name).allFields()));
     }
     connection.execute(QStringLiteral("commit"));
 }

@@ -1,8 +1,10 @@
 #include "support/FileFaults.h"
 
 #include <QFile>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 ConfigFolderAt::ConfigFolderAt(const QString& folder) : previous_(qgetenv("XDG_CONFIG_HOME")) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
@@ -40,6 +42,30 @@ FileSizeLimit::~FileSizeLimit() {
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = rlim_t(before_);
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+namespace {
+volatile std::sig_atomic_t alarmRang = 0;
+} // namespace
+
+InterruptedAfter::InterruptedAfter(unsigned seconds) {
+    alarmRang = 0;
+    struct sigaction ring {};
+    ring.sa_handler = [](int) { alarmRang = 1; };
+    sigemptyset(&ring.sa_mask);
+    // Without SA_RESTART: the waiting call returns with EINTR instead of waiting on.
+    ring.sa_flags = 0;
+    EXPECT_EQ(::sigaction(SIGALRM, &ring, &before_), 0);
+    ::alarm(seconds);
+}
+
+InterruptedAfter::~InterruptedAfter() {
+    ::alarm(0);
+    ::sigaction(SIGALRM, &before_, nullptr);
+}
+
+bool InterruptedAfter::interrupted() const {
+    return alarmRang != 0;
 }
 
 void HeldFile::release() {

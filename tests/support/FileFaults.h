@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <csignal>
 #include <optional>
 
 // The user's configuration folder moved to the given place for the life of the object.
@@ -47,6 +48,21 @@ public:
 
 private:
     unsigned long long before_ = 0;
+};
+
+// For the life of the object, a system call that waits longer than the given seconds (an open or a read
+// of a pipe no program writes to) is interrupted and fails, so that a test of something that must never
+// wait fails at once instead of hanging its whole test program; interrupted() tells whether it had to.
+class InterruptedAfter {
+public:
+    explicit InterruptedAfter(unsigned seconds);
+    ~InterruptedAfter();
+    InterruptedAfter(const InterruptedAfter&) = delete;
+    InterruptedAfter& operator=(const InterruptedAfter&) = delete;
+    bool interrupted() const;
+
+private:
+    struct sigaction before_ {};
 };
 
 // A database file whose first page is garbage but for the magic text it begins with, so that it looks

@@ -26,27 +26,68 @@ const QTemporaryDir& templateFolder() {
     return folder;
 }
 
-void addExtraColumn(const QString& file, const std::vector<SchemaTable>& tables) {
+// The texts of the first column of every row the statement gives.
+QStringList firstColumn(sqlite3* db, const QString& sql) {
+    QStringList texts;
+    sqlite3_exec(
+        db, sql.toUtf8().constData(),
+        [](void* texts, int, char** values, char**) {
+            static_cast<QStringList*>(texts)->append(QString::fromUtf8(values[0] ? values[0] : ""));
+            return 0;
+        },
+        &texts, nullptr);
+    return texts;
+}
+
+void execute(sqlite3* db, const QString& sql) {
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "") << " " << sql.toStdString();
+    sqlite3_free(error);
+}
+
+bool hasColumn(sqlite3* db, const QString& table, const QString& column) {
+    return !firstColumn(db, QStringLiteral("select name from pragma_table_info('%1') where name = '%2'")
+                                .arg(table, column))
+                .isEmpty();
+}
+
+// Makes the table again with the key "编号" first, an INTEGER PRIMARY KEY, which is the rowid under
+// another name: the records keep their rowids, and the table its indexes.
+void addRowidAlias(sqlite3* db, const QString& table) {
+    const QStringList made = firstColumn(
+        db, QStringLiteral("select sql from sqlite_master where type = 'table' and name = '%1'").arg(table));
+    ASSERT_EQ(made.size(), 1) << table.toStdString();
+    const QStringList indexes = firstColumn(
+        db, QStringLiteral("select sql from sqlite_master where type = 'index' and tbl_name = '%1' and sql "
+                           "is not null")
+                .arg(table));
+    const QStringList columns = firstColumn(
+        db,
+        QStringLiteral("select '\"' || name || '\"' from pragma_table_info('%1') order by cid").arg(table));
+    const qsizetype open = made[0].indexOf(QLatin1Char('('));
+    const QString remade =
+        made[0].left(open + 1) + QStringLiteral("编号 INTEGER PRIMARY KEY, ") + made[0].mid(open + 1);
+    execute(db,
+            QStringLiteral("begin; alter table \"%1\" rename to \"%1旧\"; %2; "
+                           "insert into \"%1\" (%3, 编号) select %3, _rowid_ from \"%1旧\"; "
+                           "drop table \"%1旧\"; %4; commit;")
+                .arg(table, remade, columns.join(QLatin1Char(',')),
+                     indexes.isEmpty() ? QStringLiteral("select 1") : indexes.join(QStringLiteral("; "))));
+}
+
+void addExtraColumns(const QString& file, const std::vector<SchemaTable>& tables) {
     sqlite3* db = nullptr;
     const int opened =
         sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     EXPECT_EQ(opened, SQLITE_OK) << file.toStdString();
+    // A folder of the extra-columns layout has them already.
     for (const SchemaTable& table : tables) {
-        // A folder of the extra-columns layout has it already.
-        const QByteArray has = QStringLiteral("select 1 from pragma_table_info('%1') where name = '备注2'")
-                                   .arg(table.name)
-                                   .toUtf8();
-        bool present = false;
-        sqlite3_exec(
-            db, has.constData(),
-            [](void* found, int, char**, char**) { return *static_cast<bool*>(found) = true, 0; }, &present,
-            nullptr);
-        if (present) continue;
-        const QByteArray sql = QStringLiteral("alter table \"%1\" add column 备注2 text collate nocase")
-                                   .arg(table.name)
-                                   .toUtf8();
-        EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(db) << " " << table.name.toStdString();
+        if (!hasColumn(db, table.name, QStringLiteral("备注2")))
+            execute(
+                db,
+                QStringLiteral("alter table \"%1\" add column 备注2 text collate nocase").arg(table.name));
+        if (!hasColumn(db, table.name, QStringLiteral("编号"))) addRowidAlias(db, table.name);
     }
     sqlite3_close(db);
 }
@@ -106,8 +147,8 @@ void AddExtraColumns(const QString& folder) {
     // A connection open on a file keeps the fields it read; the next use reads the new ones.
     Connection::closeAll();
     const QDir files(folder);
-    addExtraColumn(files.filePath(DatabaseFileName), DatabaseTables());
-    addExtraColumn(files.filePath(CurrentUserFileName), CurrentUserTables());
+    addExtraColumns(files.filePath(DatabaseFileName), DatabaseTables());
+    addExtraColumns(files.filePath(CurrentUserFileName), CurrentUserTables());
 }
 
 FrozenClock::FrozenClock(const QDateTime& now) {

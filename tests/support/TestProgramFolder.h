@@ -5,8 +5,9 @@
 #include <QTemporaryDir>
 
 // How the tables of a test program folder are laid out: as the program makes them, or each of the
-// program's tables with one more nullable column at its end, as a file that another program changed
-// and a restore took in.
+// program's tables with columns of another program's, as a file that another program changed and a
+// restore took in: a nullable column at its end, and a key of its own first, which is the rowid under
+// another name.
 enum class TableLayout { Program, ExtraColumns };
 
 // A temporary program folder holding freshly prepared database files (first member "测试员" with the
@@ -35,8 +36,9 @@ private:
 // variable SUIYING_TEST_TABLES is "extra-columns", so that the same tests run on both layouts.
 TableLayout TestTableLayout();
 
-// Adds the nullable text column "备注2" at the end of every table of the program in the folder's two
-// database files, where it is not there yet.
+// Gives every table of the program in the folder's two database files, where it has not got them yet,
+// the nullable text column "备注2" at its end and the key "编号" first, an INTEGER PRIMARY KEY: the
+// table is made again with it, its records keeping their rowids.
 void AddExtraColumns(const QString& folder);
 
 // Freezes the program's clock for the life of the object.
