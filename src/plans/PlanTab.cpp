@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <cmath>
 
 namespace {
 
@@ -227,7 +228,9 @@ void PlanTab::showDetails(int row) {
         return;
     }
     DetailValues[2]->setText(reached ? ValueText(*reached) : NothingReached);
-    const double missing = LeadingNumber(DetailValues[1]->text()) - LeadingNumber(DetailValues[2]->text());
-    DetailValues[3]->setText(side_.missingAsMoney ? FormatNumberText(missing, MoneyFormat::Grouped2)
-                                                  : ValueText(missing));
+    const double missing =
+        FigureTextValue(DetailValues[1]->text()) - FigureTextValue(DetailValues[2]->text());
+    DetailValues[3]->setText(side_.missingAsMoney && std::isfinite(missing)
+                                 ? FormatNumberText(missing, MoneyFormat::Grouped2)
+                                 : ValueText(missing));
 }
