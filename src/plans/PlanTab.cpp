@@ -153,6 +153,7 @@ void PlanTab::fillGrid() {
     try {
         Recordset plans = PlanRecords(Database::ofProgramFolder(), side_.plans);
         FillGridFromRecordset(*Grid, plans);
+        ListAmountColumnAsCents(*Grid, 4);
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
