@@ -18,11 +18,78 @@ enum class Side { Below, Above };
 // How far a value moves along its side of its point at a time, in pixels.
 constexpr double ShiftStep = 2;
 
+// Which pixels of the box something covers, each rectangle marked on every pixel it reaches into, so
+// that a text is checked against a line of thousands of days in the time its own size takes.
+class Cells {
+public:
+    Cells(int width, int height)
+        : width_(width), height_(height), marked_(size_t(width) * size_t(height), 0) {}
+
+    void clear() { std::fill(marked_.begin(), marked_.end(), 0); }
+    void mark(const QRectF& area) {
+        visit(area, [](uint8_t& cell) {
+            cell = 1;
+            return false;
+        });
+    }
+    bool any(const QRectF& area) const {
+        return const_cast<Cells*>(this)->visit(area, [](uint8_t& cell) { return cell != 0; });
+    }
+    int count(const QRectF& area) const {
+        int marked = 0;
+        const_cast<Cells*>(this)->visit(area, [&](uint8_t& cell) {
+            marked += cell;
+            return false;
+        });
+        return marked;
+    }
+
+private:
+    // Calls `stop` on the pixels the area reaches into until it says so; whether it did.
+    template <typename Stop> bool visit(const QRectF& area, Stop stop) {
+        const int left = std::max(0, int(std::floor(area.left())));
+        const int right = std::min(width_, int(std::ceil(area.right())));
+        const int top = std::max(0, int(std::floor(area.top())));
+        const int bottom = std::min(height_, int(std::ceil(area.bottom())));
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (stop(marked_[size_t(y) * size_t(width_) + size_t(x)])) return true;
+        return false;
+    }
+
+    int width_;
+    int height_;
+    std::vector<uint8_t> marked_;
+};
+
+// The line in pixels, whatever the values' size: each point, its ring, and the pixels the segments
+// and the rings colour.
+struct LineInPixels {
+    std::vector<QPointF> points;
+    std::vector<QRectF> rings;
+    Cells line;
+
+    LineInPixels(const ChartCanvas& box, const LineValuesInput& input) : line(box.width(), box.height()) {
+        const QTransform toPixels = box.toPixels();
+        for (size_t i = 0; i < input.points.size(); ++i) {
+            points.push_back(toPixels.map(input.points[i]));
+            rings.push_back(RingArea(box, input.points[i], input.ringRadius));
+            line.mark(rings.back());
+            if (i > 0)
+                for (const QRectF& piece : box.paintedAreas(
+                         {Drawn::Kind::Line, input.points[i - 1], input.points[i], {}, false, {}, {}, 1}))
+                    line.mark(piece);
+        }
+    }
+};
+
 // The chart in pixels, with what a value may not touch.
 class Placement {
 public:
-    Placement(const ChartCanvas& box, const LineValuesInput& input, const QFont& font)
-        : box_(box), input_(input) {
+    Placement(const ChartCanvas& box, const LineValuesInput& input, const LineInPixels& line,
+              const QFont& font)
+        : box_(box), pixels_(line.points), rings_(line.rings), line_(line.line),
+          values_(box.width(), box.height()) {
         const QTransform toPixels = box.toPixels();
         const auto edge = ChartCanvas::PixelEdge;
         const double reach = ChartCanvas::ThickPenReach;
@@ -39,34 +106,9 @@ public:
         const QFontMetricsF metrics(font, &box);
         gap_ = TextGap(metrics);
         ascent_ = ChartCanvas::TextAscent(font);
-        const int n = int(input.points.size());
-        for (int i = 0; i < n; ++i) {
-            pixels_.push_back(toPixels.map(input.points[size_t(i)]));
-            rings_.push_back(RingArea(box, input.points[size_t(i)], input.ringRadius));
-            if (i > 0) {
-                segments_.push_back(box.paintedAreas({Drawn::Kind::Line,
-                                                      input.points[size_t(i - 1)],
-                                                      input.points[size_t(i)],
-                                                      {},
-                                                      false,
-                                                      {},
-                                                      {},
-                                                      1}));
-                QRectF around;
-                for (const QRectF& piece : segments_.back())
-                    around = around.united(piece);
-                aroundSegments_.push_back(around);
-            }
-            // The text's strokes about a baseline at row 0.
-            strokes_.push_back(box.inkOf(font, input.texts.value(i), QPointF(0, -ascent_)));
-            widest_ = std::max(widest_, strokes_.back().width() + rings_.back().width());
-        }
-        // The points in pixels from left to right, to find what stands near a place.
-        order_.resize(size_t(n));
-        for (int i = 0; i < n; ++i)
-            order_[size_t(i)] = i;
-        std::sort(order_.begin(), order_.end(),
-                  [&](int a, int b) { return pixels_[size_t(a)].x() < pixels_[size_t(b)].x(); });
+        // The text's strokes about a baseline at row 0.
+        for (size_t i = 0; i < input.points.size(); ++i)
+            strokes_.push_back(box.inkOf(font, input.texts.value(qsizetype(i)), QPointF(0, -ascent_)));
     }
 
     // Places the values chosen, each preferring the side `prefer` gives it by its count among them;
@@ -74,14 +116,14 @@ public:
     // With `leftmost`, each takes of the clear places on a side the one that ends furthest left, which
     // leaves the most room to the values after it.
     template <typename Prefer> bool place(const std::vector<bool>& shown, Prefer prefer, bool leftmost) {
-        placed_.assign(shown.size(), std::nullopt);
+        start(shown);
         int count = 0;
         for (int i = 0; i < int(shown.size()); ++i) {
             if (!shown[size_t(i)]) continue;
             const Side side = prefer(count++);
             const auto ink = firstClear(i, side, leftmost);
             if (!ink) return false;
-            placed_[size_t(i)] = *ink;
+            keep(i, *ink);
         }
         return true;
     }
@@ -90,7 +132,7 @@ public:
     // nearest clear place on its point's side of the axis, however far, else where it runs into the
     // fewest pieces of the line, rings and values.
     void placeRegardless(const std::vector<bool>& shown) {
-        placed_.assign(shown.size(), std::nullopt);
+        start(shown);
         for (int i = 0; i < int(shown.size()); ++i) {
             if (!shown[size_t(i)]) continue;
             const QPointF at = pixels_[size_t(i)];
@@ -104,6 +146,7 @@ public:
                         placed_[size_t(i)] = ink;
                     }
                 }
+            if (placed_[size_t(i)]) keep(i, *placed_[size_t(i)]);
         }
     }
 
@@ -131,8 +174,12 @@ private:
         const bool overAxis = pixels_[size_t(i)].y() <= axis_;
         const double top = overAxis ? top_ : axisBottom_;
         const double bottom = overAxis ? axisTop_ : bottom_;
-        x = std::max(left_, std::min(x, right_ - strokes.width()));
-        if (x < left_) return std::nullopt;
+        // Half a pixel in from the axis and the border, where a rounding of the place back from the
+        // box's scale would otherwise take the text's edge into their pixels.
+        const double left = left_ + 0.5;
+        const double right = right_ - 0.5;
+        x = std::max(left, std::min(x, right - strokes.width()));
+        if (x < left) return std::nullopt;
         baseline = std::max(baseline, std::ceil(top - strokes.top()));
         baseline = std::min(baseline, std::floor(bottom - strokes.bottom()));
         if (baseline + strokes.top() < top || baseline + strokes.bottom() > bottom) return std::nullopt;
@@ -193,69 +240,37 @@ private:
         return std::nullopt;
     }
 
-    // Whether the ink keeps clear of the line, the rings and the values placed, looking only at what
-    // stands near it.
+    void start(const std::vector<bool>& shown) {
+        placed_.assign(shown.size(), std::nullopt);
+        values_.clear();
+    }
+
+    // The value stands there: the others keep TextGap from it across, and a row of pixels up and down.
+    void keep(int i, const QRectF& ink) {
+        placed_[size_t(i)] = ink;
+        values_.mark(ink.adjusted(-gap_, -1, gap_, 1));
+    }
+
+    // Whether the ink keeps clear of the line, the rings and the values placed.
+    // A pixel round the ink stays clear of the line, so that no stroke of the text touches it.
     bool clear(const QRectF& ink) const {
-        const QRectF withMargin = ink.adjusted(-1, -1, 1, 1);
-        const double reach = widest_ + gap_ + 2;
-        const auto from = std::lower_bound(order_.begin(), order_.end(), ink.left() - reach,
-                                           [&](int k, double x) { return pixels_[size_t(k)].x() < x; });
-        const auto to = std::upper_bound(order_.begin(), order_.end(), ink.right() + reach,
-                                         [&](double x, int k) { return x < pixels_[size_t(k)].x(); });
-        for (auto it = from; it != to; ++it) {
-            const int k = *it;
-            if (rings_[size_t(k)].intersects(withMargin)) return false;
-            for (int s : {k - 1, k})
-                if (s >= 0 && s < int(segments_.size()) && crosses(size_t(s), withMargin)) return false;
-            if (placed_[size_t(k)] && placed_[size_t(k)]->adjusted(-gap_, -1, gap_, 1).intersects(ink))
-                return false;
-        }
-        // A segment long enough to pass over the place without a point near it.
-        if (from != order_.begin() && to != order_.end()) {
-            const int before = *(from - 1);
-            const int after = *to;
-            const int s = std::min(before, after);
-            if (std::abs(before - after) == 1 && crosses(size_t(s), withMargin)) return false;
-        } else if (from == to) {
-            for (size_t s = 0; s < segments_.size(); ++s)
-                if (crosses(s, withMargin)) return false;
-        }
-        return true;
+        return !line_.any(ink.adjusted(-1, -1, 1, 1)) && !values_.any(ink);
     }
 
-    // How many pieces of the line, rings and values placed the ink runs into.
+    // How many pixels of the line, the rings and the values placed the ink runs into.
     int meets(const QRectF& ink) const {
-        const QRectF withMargin = ink.adjusted(-1, -1, 1, 1);
-        int met = 0;
-        for (size_t k = 0; k < rings_.size(); ++k) {
-            met += rings_[k].intersects(withMargin) ? 1 : 0;
-            met += placed_[k] && placed_[k]->adjusted(-gap_, -1, gap_, 1).intersects(ink) ? 1 : 0;
-        }
-        for (const auto& segment : segments_)
-            met += int(std::count_if(segment.begin(), segment.end(),
-                                     [&](const QRectF& piece) { return piece.intersects(withMargin); }));
-        return met;
-    }
-
-    bool crosses(size_t segment, const QRectF& area) const {
-        if (!aroundSegments_[segment].intersects(area)) return false;
-        return std::any_of(segments_[segment].begin(), segments_[segment].end(),
-                           [&](const QRectF& piece) { return piece.intersects(area); });
+        return line_.count(ink.adjusted(-1, -1, 1, 1)) + values_.count(ink);
     }
 
     const ChartCanvas& box_;
-    const LineValuesInput& input_;
+    const std::vector<QPointF>& pixels_;
+    const std::vector<QRectF>& rings_;
+    const Cells& line_;
+    Cells values_;
     double left_ = 0, right_ = 0, top_ = 0, bottom_ = 0, axis_ = 0, axisTop_ = 0, axisBottom_ = 0;
     double gap_ = 0;
     double ascent_ = 0;
-    double widest_ = 0;
-    std::vector<QPointF> pixels_;
-    std::vector<QRectF> rings_;
-    // Each segment as the box paints it, piece by piece, and the rectangle round it.
-    std::vector<std::vector<QRectF>> segments_;
-    std::vector<QRectF> aroundSegments_;
     std::vector<QRectF> strokes_;
-    std::vector<int> order_;
     std::vector<std::optional<QRectF>> placed_;
 };
 
@@ -283,6 +298,7 @@ LineValues PlaceLineValues(const ChartCanvas& box, const LineValuesInput& input,
                 return true;
         return false;
     };
+    const LineInPixels line(box, input);
     // The box's size, or where even the values always printed find no clear places at it, the largest
     // smaller one down to 7 points at which they do.
     QFont font = box.font();
@@ -294,10 +310,10 @@ LineValues PlaceLineValues(const ChartCanvas& box, const LineValuesInput& input,
     font.setPointSizeF(LargestFittingPoints(own, smallest, [&](double points) {
         QFont sized = font;
         sized.setPointSizeF(points);
-        Placement placement(box, input, sized);
+        Placement placement(box, input, line, sized);
         return placeAll(placement, keptOnly);
     }));
-    Placement placement(box, input, font);
+    Placement placement(box, input, line, font);
     const EvenChoice choice =
         ChooseEvenly(n, kept, [&](const EvenChoice& chosen) { return placeAll(placement, chosen.shown); });
     if (!choice.fits) placement.placeRegardless(choice.shown);
