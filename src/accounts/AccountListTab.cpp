@@ -220,6 +220,8 @@ void AccountListTab::fillList() {
         const quint64 changes = Database::ofProgramFolder().changeCount(AccountTable().name);
         Recordset records = AccountRecords(Database::ofProgramFolder());
         FillGridFromRecordset(*MS18, records, {.hiddenFields = 2});
+        for (int column = 2; column <= 7; ++column)
+            ListAmountColumnAsCents(*MS18, column);
         TrimTrailingEmptyRow(*MS18);
         // Each row is known by its record and by the name and opening amount it was read with, as
         // they are stored.

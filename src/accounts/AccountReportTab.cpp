@@ -226,7 +226,7 @@ void AccountReportTab::fillReport(const AccountReportScope& scope, double chartT
         FitTotalsRow(*totalsRow);
         AmountLabel->setText(figures.total.isEmpty()
                                  ? QStringLiteral("0.00元")
-                                 : figures.total.text(MoneyFormat::Yuan2) + QStringLiteral("元"));
+                                 : figures.total.text(MoneyFormat::Yuan2, QStringLiteral("元")));
 
         FormatMoneyColumn(*MS21, AmountColumn, MoneyFormat::Yuan2);
         DailyTotalsLineChart(*LineChart, figures.days, chartTop);

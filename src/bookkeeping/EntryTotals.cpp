@@ -28,7 +28,7 @@ QStringList EntryTotalsTexts(const EntrySide& side, Recordset& records) {
     texts << QStringLiteral("成员总数：%1").arg(distinct[1].count());
     // No amount at all leaves the sum without a value, and its cell empty: "元" alone would read as
     // a figure gone missing.
-    texts << (sum.isEmpty() ? QString() : sum.text(QStringLiteral("￥#,###.0")) + QStringLiteral("元"));
+    texts << (sum.isEmpty() ? QString() : sum.text(QStringLiteral("￥#,###.0"), QStringLiteral("元")));
     texts << QStringLiteral("账户总数：%1").arg(distinct[2].count());
     texts << QString();
     return texts;

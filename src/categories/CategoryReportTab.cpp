@@ -103,6 +103,7 @@ bool CategoryReportTab::fill(GridControl& grid, const std::function<Recordset()>
     try {
         Recordset records = read();
         FillGridFromRecordset(grid, records);
+        ListAmountColumnAsCents(grid, &grid == MS16 ? 3 : 2);
         TrimTrailingEmptyRow(grid);
         return true;
     } catch (const DatabaseError& error) {

@@ -26,7 +26,8 @@ ScaledChartFrameParameters FrameOf(const BarChartScale& scale, const BarChartLay
             .zeroLabelPoint = scale.isSigned ? layout.signedZeroLabelPoint : layout.zeroLabelPoint,
             .gridAtWholeValues = false,
             .axesOverBorders = false,
-            .xAxisWidth = scale.isSigned ? 1 : layout.xAxisWidth};
+            .xAxisWidth = scale.isSigned ? 1 : layout.xAxisWidth,
+            .squareBelow = scale.isSigned};
 }
 
 } // namespace
@@ -58,23 +59,7 @@ void BarChartWithoutScale(ChartCanvas& box, const BarChartLayout& layout, bool n
 void OpenBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout) {
     // The grid lines take the pen as they find it, and a box may come from a chart with a wider one.
     box.setDrawWidth(1);
-    const auto frame = FrameOf(scale, layout);
-    const double m = scale.unit;
-    const double r = m / 5;
-    // The labels under the axis take the one size of the labels above it.
-    std::vector<ScaleLabel> below;
-    if (scale.isSigned)
-        for (int k = 1; k <= 5; ++k) {
-            const double y = -k * r;
-            below.push_back(NumberScaleLabel({frame.labelX * m, y + frame.labelLift * m}, std::floor(y)));
-        }
-    const FittedScale fitted = OpenScaledChartFrame(box, m, frame, below);
-    const bool dotted = true;
-    for (int k = 1; k <= int(below.size()); ++k) {
-        const double y = -k * r;
-        box.Line({0, y}, {Plot * m, y}, std::nullopt, dotted);
-        PrintScaleLabel(box, fitted.labels[size_t(k - 1)], fitted.font);
-    }
+    OpenScaledChartFrame(box, scale.unit, FrameOf(scale, layout));
 }
 
 void BarChartStem(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout, double x) {
@@ -89,13 +74,6 @@ void BarChartStem(ChartCanvas& box, const BarChartScale& scale, const BarChartLa
 
 void CloseBarChartFrame(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout) {
     CloseScaledChartFrame(box, scale.unit, FrameOf(scale, layout));
-    if (!scale.isSigned) return;
-    const double m = scale.unit;
-    box.setDrawWidth(2);
-    box.Line({0, 0}, {0, -Plot * m});
-    box.Line({0, -Plot * m}, {Plot * m, -Plot * m});
-    box.setDrawWidth(1);
-    box.Line({Plot * m, -Plot * m}, {Plot * m, 0});
 }
 
 void PrintBarChartNames(ChartCanvas& box, const BarChartScale& scale, const BarChartLayout& layout,

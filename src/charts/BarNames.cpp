@@ -1,5 +1,6 @@
 #include "charts/BarNames.h"
 
+#include "charts/TextsApart.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FittedText.h"
 
@@ -37,13 +38,15 @@ struct PixelRow {
     double x(double user) const { return toPixels.map(QPointF(user, 0)).x(); }
     double y(double user) const { return toPixels.map(QPointF(0, user)).y(); }
     double middle(int i) const { return firstMiddle + i * pitch; }
-    // The room of name i when each name has that of `bars` bars.
-    std::pair<double, double> room(int i, int bars) const {
-        const double half = bars * std::fabs(pitch) / 2;
-        return {std::max(middle(i) - half, left), std::min(middle(i) + half, right)};
+    // The room of name i when it has that of `before` bars on its left and `after` on its right, less
+    // the gap it keeps from the names beside it.
+    std::pair<double, double> room(int i, int before, int after, double gap) const {
+        const double bar = std::fabs(pitch) / 2;
+        return {std::max(middle(i) - before * bar, left) + gap / 2,
+                std::min(middle(i) + after * bar, right) - gap / 2};
     }
-    double width(int i, int bars) const {
-        const auto [from, to] = room(i, bars);
+    double width(int i, int before, int after, double gap) const {
+        const auto [from, to] = room(i, before, after, gap);
         return to - from;
     }
 };
@@ -104,9 +107,27 @@ QFont sized(QFont font, double points) {
     return font;
 }
 
+// Where a name of that width starts, centred on its bar as far as its room allows.
+double startIn(const PixelRow& row, int i, double width, std::pair<double, double> room) {
+    return std::max(room.first, std::min(row.middle(i) - width / 2, room.second - width));
+}
+
+// Whether every name fits whole the room of its bar, each centred on it, apart from the names beside
+// it by TextGap.
 bool allFit(const PixelRow& row, const QStringList& names, int n, const QFontMetricsF& metrics) {
-    for (int i = 0; i < n; ++i)
-        if (metrics.horizontalAdvance(names.value(i)) > row.width(i, 1)) return false;
+    const double gap = TextGap(metrics);
+    std::optional<std::pair<double, double>> previous;
+    for (int i = 0; i < n; ++i) {
+        if (names.value(i).isEmpty()) continue;
+        const double width = metrics.horizontalAdvance(names.value(i));
+        const auto room = row.room(i, 1, 1, 0);
+        if (width > room.second - room.first) return false;
+        const double start = startIn(row, i, width, room);
+        // A scale turned over runs the names from right to left.
+        if (previous && std::max(start - previous->second, previous->first - start - width) < gap)
+            return false;
+        previous = {start, start + width};
+    }
     return true;
 }
 
@@ -127,17 +148,20 @@ double narrowest(const QString& name, const QFontMetricsF& metrics) {
     return std::min(whole, metrics.horizontalAdvance(name.left(ends.front()) + Ellipsis));
 }
 
-// The fewest bars each name printed needs the room of, every stride-th name printed, for every one
-// printed to keep at least its first character before "…"; none where not even one name fits the row.
-std::optional<int> strideFor(const PixelRow& row, const QStringList& names, int n,
-                             const QFontMetricsF& metrics, int lines) {
-    for (int stride = 1; stride <= n; ++stride) {
-        bool fits = true;
-        for (int i = 0; i < n && fits; i += stride)
-            fits = narrowest(names.value(i), metrics) <= row.width(i, lines * stride);
-        if (fits) return stride;
-    }
-    return std::nullopt;
+// The names printed: every stride-th, the fewest bars each needs the room of for every one printed to
+// keep at least its first character before "…"; not fitting where not even one name fits the row.
+EvenChoice namesPrinted(const PixelRow& row, const QStringList& names, int n, const QFontMetricsF& metrics,
+                        int lines) {
+    const double gap = TextGap(metrics);
+    return ChooseEvenly(n, {}, [&](const EvenChoice& choice) {
+        for (int i = 0; i < n; ++i) {
+            if (!choice.shown[size_t(i)]) continue;
+            const auto [before, after] = choice.reach(i);
+            if (narrowest(names.value(i), metrics) > row.width(i, lines * before, lines * after, gap))
+                return false;
+        }
+        return true;
+    });
 }
 
 // The leading characters of the name that fit the room before "…". The longest cut that fits is
@@ -194,24 +218,31 @@ BarNames FitBarNames(const ChartCanvas& box, const BarNameRow& row, const QStrin
     const NameLines lines(box, pixels, font, characters);
 
     int lineCount = 1;
-    std::optional<int> stride = 1;
+    EvenChoice printed{std::vector<bool>(size_t(std::max(n, 0)), true)};
     if (!fitsWhole(font)) {
         lineCount = lines.fitUnder(2) ? 2 : 1;
         // A line the box cuts off would name no bar.
-        stride = lines.fitUnder(1) ? strideFor(pixels, names, n, metrics, lineCount) : std::nullopt;
+        if (lines.fitUnder(1))
+            printed = namesPrinted(pixels, names, n, metrics, lineCount);
+        else
+            printed.fits = false;
     }
 
     BarNames fitted{font, {}, lineCount == 2};
+    // Whole names keep apart by how they stand in their rooms; names that take more than the room
+    // of their bar leave the gap inside their rooms.
+    const double gap = fitsWhole(font) ? 0 : TextGap(metrics);
+    int count = 0;
     for (int i = 0; i < n; ++i) {
-        if (!stride || i % *stride != 0) {
+        if (!printed.fits || !printed.shown[size_t(i)]) {
             fitted.names.push_back({{}, {}, false});
             continue;
         }
-        const int line = (i / *stride) % lineCount;
-        const auto [left, right] = pixels.room(i, lineCount * *stride);
+        const int line = count++ % lineCount;
+        const auto [before, after] = printed.reach(i);
+        const auto [left, right] = pixels.room(i, lineCount * before, lineCount * after, gap);
         const QString text = shortened(names.value(i), metrics, right - left);
-        const double width = metrics.horizontalAdvance(text);
-        const double x = std::max(left, std::min(pixels.middle(i) - width / 2, right - width));
+        const double x = startIn(pixels, i, metrics.horizontalAdvance(text), {left, right});
         const double top = lines.topOf(line, lineCount);
         // Where the names keep the row's own top, they stand exactly there.
         const double y = top == pixels.designedTop ? row.top : box.toUser(QPointF(0, top)).y();

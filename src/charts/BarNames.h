@@ -42,11 +42,13 @@ struct BarNames {
 // Fits n names (a missing one blank) under their bars. Each name has the room of its bar and half the
 // gap on either side, and the box's height under the line above, whose pixel under it the names'
 // strokes keep clear of: a thick line reaches into it, and so do the bars' fills. They share the largest
-// size, in quarter points from the box's font down to 7, at which every name fits its room; where they don't
-// at 7 points, every second name goes on a line below where the box has the room, so that each has
-// the room of two bars, and only a name that still doesn't fit is shortened, keeping as many leading
-// characters as fit before "…". Where even the first character and "…" don't fit, only every second
-// (third, …) name is printed, evenly from the first, each with the room of as many bars.
+// size, in quarter points from the box's font down to 7, at which every name fits its room, centred on
+// its bar, and keeps TextGap from the names beside it, so that two names never read as one; where they
+// don't at 7 points, every second name goes on a line below where the box has the room, so that each
+// has the room of two bars less the gap, and only a name that still doesn't fit is shortened, keeping
+// as many leading characters as fit before "…". Where even the first character and "…" don't fit,
+// only every second (third, …) name is printed, evenly from the first (ChooseEvenly), each with the
+// room of as many bars.
 BarNames FitBarNames(const ChartCanvas& box, const BarNameRow& row, const QStringList& names, int n);
 
 // Prints name i (counting from 0) as fitted, on a ground of the box's background where it would stand

@@ -1,5 +1,6 @@
 #include "charts/DailyTotalsLineChart.h"
 
+#include "charts/LineValues.h"
 #include "charts/ScaledChartFrame.h"
 #include "platform/ChartCanvas.h"
 
@@ -17,53 +18,34 @@ constexpr double DayLabelDrop = 0.05;
 // caller asked for.
 constexpr double BareFrameMaximum = 10;
 
-ScaledChartFrameParameters LineChartFrame(double topFactor) {
+// With days below 0 beside days above it, a second square under the axis, as the bar charts have.
+ScaledChartFrameParameters LineChartFrame(double topFactor, bool squareBelow = false) {
     return {.leftEdge = -0.2,
             .topEdge = topFactor,
             .rightEdge = 1.3,
-            .bottomEdge = -0.2,
+            .bottomEdge = squareBelow ? -1.4 : -0.2,
             .lift = 0,
             .gridLength = 1.2,
             .labelX = -0.2,
             .labelLift = 0,
-            .zeroLabelPoint = {-0.1, 0}};
+            .zeroLabelPoint = {-0.1, 0},
+            .squareBelow = squareBelow};
 }
 
-// Where a day's value is printed: at its point, but moved as little as it must to end inside the
-// plot, clear of the pixels its borders and axes colour, so that no edge of the box cuts a digit off
-// and no axis runs through one. The axes are 2 pixels wide, the borders 1, which the plot's edges
-// allow for on either side.
-QPointF ValueTopLeft(const ChartCanvas& box, QPointF point, const QString& text, double m) {
+// Where the day labels stand: at `designed`, or lower where a ring reaches down to them, as far as the
+// box has room.
+double DayLabelTop(const ChartCanvas& box, const LineValuesInput& values, double designed) {
     const QTransform toPixels = box.toPixels();
-    const QPointF at = toPixels.map(point);
-    const QPointF origin = toPixels.map(QPointF(0, 0));
-    const QPointF corner = toPixels.map(QPointF(1.2 * m, 1.2 * m));
-    const double reach = ChartCanvas::ThickPenReach;
-    const auto edge = ChartCanvas::PixelEdge;
-    const double left = edge(std::min(origin.x(), corner.x()) + reach);
-    const double right = edge(std::max(origin.x(), corner.x()) - reach);
-    const double top = edge(std::min(origin.y(), corner.y()) + reach);
-    const double axisTop = edge(origin.y() - reach);
-    const double axisBottom = edge(origin.y() + reach);
-
-    const double ascent = ChartCanvas::TextAscent(box.font());
-    // The text's strokes about a baseline at row 0.
-    const QRectF strokes = box.inkOf(box.font(), text, QPointF(0, -ascent));
-    double x = at.x();
-    if (x + strokes.width() > right) x = right - strokes.width();
-    if (x < left) x = left;
-    const double naturalBaseline = edge(at.y() + ascent);
-    double baseline = naturalBaseline;
-    // The value of a point on or above the x axis stays over it, clear of the days named under it; a
-    // value under the axis stays under it.
-    if (at.y() <= origin.y())
-        baseline = std::min(baseline, axisTop - strokes.bottom());
-    else
-        baseline = std::max(baseline, axisBottom - strokes.top());
-    baseline = std::min(baseline, std::floor(box.height() - strokes.bottom()));
-    baseline = std::max(baseline, top - strokes.top());
-    if (x == at.x() && baseline == naturalBaseline) return point;
-    return box.toUser(QPointF(x, baseline - ascent));
+    const double top = toPixels.map(QPointF(0, designed)).y();
+    const QRectF ink =
+        box.inkOf(box.font(), DailyTotalsDayLabel(QStringLiteral("2000-12-31")), QPointF(0, top));
+    double ringsEnd = -1e300;
+    for (const QPointF& point : values.points)
+        ringsEnd = std::max(ringsEnd, RingArea(box, point, values.ringRadius).bottom());
+    const double lower =
+        std::min(std::ceil(ringsEnd + 1 - ink.top()), std::floor(box.height() - ink.bottom()));
+    if (lower <= 0) return designed;
+    return box.toUser(QPointF(0, top + lower)).y();
 }
 
 void BareFrame(ChartCanvas& box) {
@@ -89,7 +71,11 @@ void DailyTotalsLineChart(ChartCanvas& box, const DailyTotals& series, double to
         BareFrame(box);
         return;
     }
-    const double m = *largest;
+    // A day below 0 beside days above it hangs in a square under the axis, both squares scaled to the
+    // larger size, so that every point stands inside the box.
+    const double smallest = *std::min_element(totals.begin(), totals.end());
+    const bool squareBelow = *largest > 0 && smallest < 0;
+    const double m = squareBelow ? std::max(*largest, -smallest) : *largest;
     const int n = int(totals.size());
     const double h = m / n / 2;
     const auto x = [h](int i) { return 1.5 * h + 2 * h * (i - 1); };
@@ -98,19 +84,25 @@ void DailyTotalsLineChart(ChartCanvas& box, const DailyTotals& series, double to
     // A length: a chart turned over by a negative largest total has rings as round as its magnitude.
     const double radius = CircleRadius * std::fabs(m);
 
-    const ScaledChartFrameParameters frame = LineChartFrame(topFactor);
+    const ScaledChartFrameParameters frame = LineChartFrame(topFactor, squareBelow);
     OpenScaledChartFrame(box, m, frame);
-    // Every day's value is printed at its point, however close the points stand: over many days the
-    // values run into one another, and a value left out would read as a day without one.
+    LineValuesInput values{
+        {}, radius, {}, QRectF(QPointF(0, squareBelow ? -1.2 * m : 0), QPointF(1.2 * m, 1.2 * m))};
+    for (int i = 1; i <= n; ++i) {
+        values.points.emplace_back(x(i), v(i));
+        values.texts << ChartCanvas::NumberText(v(i));
+    }
+    const LineValues printed = PlaceLineValues(box, values, totals);
     const auto point = [&](int i) {
-        const QPointF at(x(i), v(i));
-        box.Circle(at, radius, LineColour);
-        const QString value = ChartCanvas::NumberText(v(i));
-        box.Print(ValueTopLeft(box, at, value, m), value);
+        box.Circle(values.points[size_t(i - 1)], radius, LineColour);
+        if (const auto& at = printed.topLefts[size_t(i - 1)])
+            box.Print(*at, values.texts[i - 1], printed.font);
     };
-    const auto dayLabel = [&](int i) {
-        box.Print({x(i) - h / 2, -DayLabelDrop * m}, DailyTotalsDayLabel(day(i)));
-    };
+    // The days are named under the x axis, or under the square below it, and under the rings of the
+    // points on the axis.
+    const double dayTop =
+        DayLabelTop(box, values, squareBelow ? -(1.2 + DayLabelDrop) * m : -DayLabelDrop * m);
+    const auto dayLabel = [&](int i) { box.Print({x(i) - h / 2, dayTop}, DailyTotalsDayLabel(day(i))); };
     point(1);
     dayLabel(1);
     for (int i = 1; i < n; ++i) {

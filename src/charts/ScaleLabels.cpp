@@ -64,8 +64,10 @@ std::optional<QFont> largestFit(const ChartCanvas& box, const std::vector<ScaleL
     return std::nullopt;
 }
 
-long long roundedIn(double value, const ScaleUnit& unit, int decimals) {
-    return std::llround(value / unit.divisor * std::pow(10.0, decimals));
+// The value in the unit as a whole number of its last decimal, half away from zero. Held as a double:
+// past some 10^18 a 64-bit count would overflow and read as another number.
+double roundedIn(double value, const ScaleUnit& unit, int decimals) {
+    return std::round(value / unit.divisor * std::pow(10.0, decimals));
 }
 
 // The fewest decimals at which labels of different values read different numbers in the unit.
@@ -98,6 +100,17 @@ std::vector<ScaleLabel> inUnit(const std::vector<ScaleLabel>& labels, const Scal
     return written;
 }
 
+// Sets the box's scale anew with its left edge so far left that the axis at axisX stands at the pixel
+// column axisPixels; the other edges stay.
+void widenLeftMargin(ChartCanvas& box, double axisX, double axisPixels) {
+    const QPointF topLeft = box.toUser(QPointF(0, 0));
+    const QPointF bottomRight = box.toUser(QPointF(box.width(), box.height()));
+    const double share = axisPixels / box.width();
+    // The axis lies share of the way from the new left edge to the right edge.
+    const double left = (axisX - share * bottomRight.x()) / (1 - share);
+    box.Scale(left, topLeft.y(), bottomRight.x(), bottomRight.y());
+}
+
 double widestOverflow(const ChartCanvas& box, const std::vector<ScaleLabel>& labels, const QFont& font,
                       double axisX) {
     const QFontMetricsF metrics(font, &box);
@@ -119,7 +132,7 @@ const std::vector<ScaleUnit>& LargerScaleUnits() {
 }
 
 double RoundedInScaleUnit(double value, const ScaleUnit& unit, int decimals) {
-    return double(roundedIn(value, unit, decimals)) / std::pow(10.0, decimals);
+    return roundedIn(value, unit, decimals) / std::pow(10.0, decimals);
 }
 
 QString InScaleUnit(double value, const ScaleUnit& unit, int decimals) {
@@ -135,7 +148,7 @@ double ScaleLabelRoom(const ChartCanvas& box, double x, double axisX) {
     return axisEdge(box, axisX) - toPixels.map(QPointF(x, 0)).x();
 }
 
-FittedScale FitScaleLabels(const ChartCanvas& box, const std::vector<ScaleLabel>& placed, double axisX) {
+FittedScale FitScaleLabels(ChartCanvas& box, const std::vector<ScaleLabel>& placed, double axisX) {
     const std::vector<ScaleLabel> labels = insideTheBox(box, placed);
     if (const auto font = largestFit(box, labels, axisX)) return {*font, labels};
     QFont smallest = box.ownFont();
@@ -148,16 +161,28 @@ FittedScale FitScaleLabels(const ChartCanvas& box, const std::vector<ScaleLabel>
             widestOverflow(box, narrowest.labels, smallest, axisX))
             narrowest.labels = std::move(written);
     }
-    // Too wide in every unit: a label that runs into the axis moves left, as far as the box's edge, so
-    // that it keeps its digits and stays clear of the axis wherever the box has the room.
+    // Too wide in every unit: the scale takes more of the box left of the axis, as much as its widest
+    // label needs, so that no label loses a digit and none runs into the axis, as long as half the box
+    // stays for the chart. Past that (amounts of some 10^30 and more) the labels start at the box's
+    // edge and run on into the axis.
     const QFontMetricsF metrics(smallest, &box);
+    double widest = 0;
+    for (const ScaleLabel& label : narrowest.labels)
+        widest =
+            std::max(widest, metrics.horizontalAdvance(label.value > 0 ? label.text.trimmed() : label.text));
+    // A column to spare, so that a label ending there by rounding never touches the axis.
+    const double axisAt = std::ceil(widest) + 2 * AxisReach + 1;
+    if (axisAt > box.toPixels().map(QPointF(axisX, 0)).x() && axisAt <= box.width() / 2.0)
+        widenLeftMargin(box, axisX, axisAt);
     const QTransform toPixels = box.toPixels();
     for (ScaleLabel& label : narrowest.labels) {
         if (fits(box, label, smallest, axisX, true)) continue;
         const QString text = label.value > 0 ? label.text.trimmed() : label.text;
-        const double end = axisEdge(box, axisX);
-        const double start = std::max(0.0, end - metrics.horizontalAdvance(text));
-        if (start < toPixels.map(label.topLeft).x()) label.topLeft.setX(box.toUser(QPointF(start, 0)).x());
+        // On a whole column short of the axis, so that no rounding takes its end into it.
+        const double start =
+            std::max(0.0, std::ceil(axisEdge(box, axisX) - metrics.horizontalAdvance(text)) - 1);
+        if (start < toPixels.map(label.topLeft).x() || toPixels.map(label.topLeft).x() < 0)
+            label.topLeft.setX(box.toUser(QPointF(start, 0)).x());
     }
     return narrowest;
 }

@@ -49,10 +49,11 @@ struct FittedScale {
 // written in 万 (ten thousands) or, still too wide, in 亿 (hundred millions) or 万亿 (trillions), with
 // the fewest decimals that keep labels of different values apart, and sized the same way. A label
 // never loses a digit, so that a scale always reads in order: a scale too wide in every unit is
-// printed at 7 points in the narrowest, each label that still runs into the axis moved left as far
-// as it must, but not past the box's edge. The box's scale must be set; the labels come back where
-// they are to be printed.
-FittedScale FitScaleLabels(const ChartCanvas& box, const std::vector<ScaleLabel>& labels, double axisX = 0);
+// printed at 7 points in the narrowest, and the box's scale is set anew with its left edge moved out
+// as far as the widest label needs, where that leaves half the box to the chart; each label that
+// would run into the axis moves left, as far as the box's edge. The box's scale must be set and nothing drawn
+// under it yet; the labels come back where they are to be printed.
+FittedScale FitScaleLabels(ChartCanvas& box, const std::vector<ScaleLabel>& labels, double axisX = 0);
 
 // Prints a fitted label in the scale's font, without the blank before a positive number where that
 // blank alone would run it into the axis.

@@ -26,11 +26,28 @@ std::vector<ScaleLabel> ScaledChartLabels(double m, const ScaledChartFrameParame
     return labels;
 }
 
+namespace {
+
+// Where grid line k of the square under the axis stands, and the value its label reads.
+std::pair<double, double> lineBelow(double m, int k, const ScaledChartFrameParameters& frame) {
+    const double exact = -k * m / 5;
+    if (frame.gridAtWholeValues) return {-std::floor(-exact), -std::floor(-exact)};
+    return {exact, std::floor(exact)};
+}
+
+} // namespace
+
 FittedScale OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame,
                                  const std::vector<ScaleLabel>& furtherLabels) {
     box.Scale(frame.leftEdge * m, frame.topEdge * m, frame.rightEdge * m, frame.bottomEdge * m);
     std::vector<ScaleLabel> all = ScaledChartLabels(m, frame);
     const size_t own = all.size();
+    if (frame.squareBelow)
+        for (int k = 1; k <= 5; ++k) {
+            const auto [at, value] = lineBelow(m, k, frame);
+            all.push_back(NumberScaleLabel({frame.labelX * m, at + frame.labelLift * m}, value));
+        }
+    const size_t ownBelow = all.size();
     all.insert(all.end(), furtherLabels.begin(), furtherLabels.end());
     const FittedScale fitted = FitScaleLabels(box, all);
     const std::vector<ScaleLabel> labels(fitted.labels.begin(), fitted.labels.begin() + qsizetype(own));
@@ -52,7 +69,12 @@ FittedScale OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFr
         PrintScaleLabel(box, labels[size_t(k - 1)], font);
     }
     PrintScaleLabel(box, labels.back(), font);
-    return {font, std::vector<ScaleLabel>(fitted.labels.begin() + qsizetype(own), fitted.labels.end())};
+    for (size_t k = 1; k <= ownBelow - own; ++k) {
+        box.Line({0, lineBelow(m, int(k), frame).first}, {plot, lineBelow(m, int(k), frame).first},
+                 std::nullopt, dotted);
+        PrintScaleLabel(box, fitted.labels[own + k - 1], font);
+    }
+    return {font, std::vector<ScaleLabel>(fitted.labels.begin() + qsizetype(ownBelow), fitted.labels.end())};
 }
 
 void CloseScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFrameParameters& frame) {
@@ -73,6 +95,13 @@ void CloseScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFramePar
         box.setDrawWidth(frame.xAxisWidth);
         box.Line({0, 0}, {plot, 0});
         borders();
+    }
+    if (frame.squareBelow) {
+        box.setDrawWidth(2);
+        box.Line({0, 0}, {0, -plot});
+        box.Line({0, -plot}, {plot, -plot});
+        box.setDrawWidth(1);
+        box.Line({plot, -plot}, {plot, 0});
     }
     box.setDrawWidth(1);
 }

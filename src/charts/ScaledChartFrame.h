@@ -34,6 +34,10 @@ struct ScaledChartFrameParameters {
     bool axesOverBorders = true;
     // The x axis's pen width when the y axis goes first.
     int xAxisWidth = 1;
+    // A second square under the x axis, for values below 0: its grid lines at the fifths of m under the
+    // axis with their labels, the y axis down through it at width 2, its bottom border at width 2 and
+    // its right border at width 1.
+    bool squareBelow = false;
 };
 
 // The m of a chart scaled to its largest value. None without values, or when the largest is 0 or

@@ -3,7 +3,11 @@
 #include "data/DatabaseError.h"
 #include "data/LeadingNumber.h"
 #include "data/MoneyText.h"
+#include "data/NumericValue.h"
+#include "data/ValueText.h"
 
+#include <cmath>
+#include <limits>
 #include <sqlite3.h>
 
 namespace {
@@ -34,6 +38,13 @@ void amountCents(sqlite3_context* context, int, sqlite3_value** arguments) {
         sqlite3_result_double(context, value * 100);
 }
 
+// Whether the value is the text of a sum that can't be counted.
+bool isUncounted(sqlite3_value* value) {
+    if (sqlite3_value_type(value) != SQLITE_TEXT) return false;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QString::fromUtf8(text, sqlite3_value_bytes(value)) == UncountedFigureText;
+}
+
 // What centsum() has added so far. SQLite hands it over zeroed: nothing added, exact.
 struct CentsSumState {
     qint64 cents;
@@ -54,6 +65,8 @@ void centsSumStep(sqlite3_context* context, int, sqlite3_value** arguments) {
     const int type = sqlite3_value_type(value);
     if (type == SQLITE_NULL) return;
     state->any = true;
+    // Sums of sums: one that can't be counted leaves the whole so.
+    const long double uncounted = std::numeric_limits<long double>::quiet_NaN();
     qint64 sum = 0;
     if (!state->pastWholeCents && type == SQLITE_INTEGER &&
         !__builtin_add_overflow(state->cents, sqlite3_value_int64(value), &sum)) {
@@ -65,7 +78,19 @@ void centsSumStep(sqlite3_context* context, int, sqlite3_value** arguments) {
         state->beyond = static_cast<long double>(state->cents);
     }
     state->beyond += type == SQLITE_INTEGER ? static_cast<long double>(sqlite3_value_int64(value))
+                     : isUncounted(value)   ? uncounted
                                             : static_cast<long double>(sqlite3_value_double(value));
+}
+
+// SQLite gives no value for a floating-point result that is no number, which would read as a sum of
+// nothing: such a sum gives the text a figure that can't be counted reads.
+void resultOfSum(sqlite3_context* context, double sum) {
+    if (std::isnan(sum)) {
+        const QByteArray text = UncountedFigureText.toUtf8();
+        sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    } else {
+        sqlite3_result_double(context, sum);
+    }
 }
 
 void centsSumFinal(sqlite3_context* context) {
@@ -73,9 +98,21 @@ void centsSumFinal(sqlite3_context* context) {
     if (state == nullptr || !state->any)
         sqlite3_result_null(context);
     else if (state->pastWholeCents)
-        sqlite3_result_double(context, static_cast<double>(state->beyond));
+        resultOfSum(context, static_cast<double>(state->beyond));
     else
         sqlite3_result_int64(context, state->cents);
+}
+
+// yuan(cents): a sum of cents in yuan, a floating-point number; no value stays none, and a sum that
+// can't be counted stays so, where dividing its text would read 0.
+void centsInYuan(sqlite3_context* context, int, sqlite3_value** arguments) {
+    sqlite3_value* cents = arguments[0];
+    if (sqlite3_value_type(cents) == SQLITE_NULL)
+        sqlite3_result_null(context);
+    else if (isUncounted(cents))
+        sqlite3_result_value(context, cents);
+    else
+        resultOfSum(context, sqlite3_value_double(cents) / 100);
 }
 
 void refuseFunction(int code) {
@@ -92,6 +129,15 @@ void AddAmountCentsFunction(sqlite3* db) {
         sqlite3_create_function_v2(db, "cents", 1, flags, nullptr, amountCents, nullptr, nullptr, nullptr));
     refuseFunction(sqlite3_create_function_v2(db, "centsum", 1, flags, nullptr, nullptr, centsSumStep,
                                               centsSumFinal, nullptr));
+    refuseFunction(
+        sqlite3_create_function_v2(db, "yuan", 1, flags, nullptr, centsInYuan, nullptr, nullptr, nullptr));
+}
+
+std::optional<double> SumValue(const QVariant& sum) {
+    if (sum.isNull()) return std::nullopt;
+    if (IsNumericValue(sum)) return sum.toDouble();
+    if (sum.toString() == UncountedFigureText) return std::numeric_limits<double>::quiet_NaN();
+    return LeadingNumber(sum.toString());
 }
 
 QString AmountCentsSql(const QString& field) {
@@ -102,6 +148,10 @@ QString CentsSumSql(const QString& cents) {
     return QStringLiteral("centsum(%1)").arg(cents);
 }
 
+QString CentsInYuanSql(const QString& cents) {
+    return QStringLiteral("yuan(%1)").arg(cents);
+}
+
 QString AmountSumSql(const QString& field) {
-    return QStringLiteral("%1 / 100.0").arg(CentsSumSql(AmountCentsSql(field)));
+    return CentsInYuanSql(CentsSumSql(AmountCentsSql(field)));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 struct sqlite3;
 
@@ -13,7 +15,10 @@ struct sqlite3;
 // floating-point number, so that a sum still says roughly what is there. centsum(cents) adds them up:
 // exactly, as a whole number, while the sum stays within 64-bit whole numbers; past that, or once a
 // floating-point count joins in, as a floating-point number of cents, so that a sum too large for
-// whole cents is still a figure and never an error. Without any value it gives no value.
+// whole cents is still a figure and never an error. Without any value it gives no value. A sum that is
+// no number (+∞ and -∞ among the amounts) gives the text UncountedFigureText, since SQLite would give
+// no value for it, and a sum of sums with that text among them gives it too. yuan(cents) gives a sum
+// in yuan, keeping that text.
 
 // Makes cents() and centsum() known on the connection; throws DatabaseError when SQLite refuses them.
 void AddAmountCentsFunction(sqlite3* db);
@@ -25,7 +30,14 @@ QString AmountCentsSql(const QString& field);
 // Read it with AmountSum::OfCents.
 QString CentsSumSql(const QString& cents);
 
+// SQL for a sum of cents in yuan: yuan(cents).
+QString CentsInYuanSql(const QString& cents);
+
 // SQL for the sum of the field's amounts in yuan, added up as cents so that it is exact to the cent
-// wherever a double can tell the cents apart: "centsum(cents(field)) / 100.0", no value when no amount
+// wherever a double can tell the cents apart: "yuan(centsum(cents(field)))", no value when no amount
 // is there.
 QString AmountSumSql(const QString& field);
+
+// A sum in yuan as AmountSumSql gives it: none without a value, not a number for a sum that can't be
+// counted, else its number.
+std::optional<double> SumValue(const QVariant& sum);

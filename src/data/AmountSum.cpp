@@ -1,5 +1,6 @@
 #include "data/AmountSum.h"
 
+#include "data/AmountCentsSql.h"
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
 #include "data/NumericValue.h"
@@ -38,7 +39,7 @@ AmountSum AmountSum::OfCents(const QVariant& cents) {
     if (whole)
         sum.addCents(cents.toLongLong());
     else
-        sum.addBeyond(IsNumericValue(cents) ? cents.toDouble() / 100 : AmountValue(cents) / 100);
+        sum.addBeyond(*SumValue(cents) / 100);
     return sum;
 }
 
@@ -114,8 +115,10 @@ QString AmountSum::plainText() const {
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
-QString AmountSum::text(const QString& pattern) const {
-    if (exact_) return FormatNumberText(decimalOfCents(cents_), pattern);
-    if (!std::isfinite(inexact_)) return ValueText(inexact_);
-    return FormatNumberText(inexact_, pattern);
+QString AmountSum::text(const QString& pattern, const QString& unit) const {
+    if (exact_) return FormatNumberText(decimalOfCents(cents_), pattern) + unit;
+    // A sum that can't be counted reads so, without a unit.
+    if (std::isnan(inexact_)) return ValueText(inexact_);
+    if (!std::isfinite(inexact_)) return ValueText(inexact_) + unit;
+    return FormatNumberText(inexact_, pattern) + unit;
 }

@@ -10,7 +10,8 @@
 // total shown to the tenth would round down. An amount off the cent counts rounded to it, as every
 // stored amount is. An amount no count of cents can hold (beyond 2^46 yuan, or no finite number), or a
 // sum past what 64-bit whole cents hold, leaves nothing exact to keep, and the sum goes on in doubles
-// from there: it is still a figure, never an error.
+// from there: it is still a figure, never an error; +∞ and -∞ together make a sum that can't be counted,
+// and reads so.
 class AmountSum {
 public:
     // What the database added up with CentsSumSql: whole cents, or past them a floating-point number of
@@ -30,8 +31,9 @@ public:
     // In whole cents, while the sum is held exactly.
     std::optional<qint64> cents() const;
     // Laid out by a digit pattern (FormatNumberText): to the cent while the sum is held exactly, else as
-    // the number it is. A sum beyond every finite number reads as ValueText writes it ("inf").
-    QString text(const QString& pattern) const;
+    // the number it is, followed by the unit. A sum beyond every finite number reads as ValueText
+    // writes it ("inf"), and one that is no number (+∞ and -∞ added) as UncountedFigureText, alone.
+    QString text(const QString& pattern, const QString& unit = {}) const;
     // As ValueText writes a number: plain decimal without separators or trailing zeros ("1234.5", "300").
     QString plainText() const;
 

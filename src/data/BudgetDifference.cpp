@@ -1,6 +1,5 @@
 #include "data/BudgetDifference.h"
 
-#include "data/LeadingNumber.h"
 #include "data/MoneyText.h"
 #include "data/ValueText.h"
 
@@ -17,5 +16,5 @@ QString plainDifference(double spending, double budget) {
 } // namespace
 
 QString BudgetDifference(const QString& spending, const QString& budget) {
-    return plainDifference(LeadingNumber(spending), LeadingNumber(budget));
+    return plainDifference(FigureTextValue(spending), FigureTextValue(budget));
 }

@@ -22,7 +22,7 @@ QString reachedSql(const SchemaTable& entries) {
 
 std::optional<double> sumOf(Statement& statement) {
     std::optional<double> sum;
-    if (statement.step() && statement.type(0) != Statement::Type::Null) sum = statement.real(0);
+    if (statement.step()) sum = SumValue(statement.value(0));
     statement.reset();
     return sum;
 }

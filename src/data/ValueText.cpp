@@ -6,6 +6,7 @@
 #include "data/StoredBytes.h"
 
 #include <cmath>
+#include <limits>
 
 QString ValueText(const QVariant& value) {
     if (value.isNull()) return QString();
@@ -14,6 +15,7 @@ QString ValueText(const QVariant& value) {
     case QMetaType::Double:
     case QMetaType::Float: {
         const double number = value.toDouble();
+        if (std::isnan(number)) return UncountedFigureText;
         if (!std::isfinite(number)) return QString::number(number);
         // Most stored amounts are whole cents, written from the cents with every digit: from 10^13
         // yuan on, fifteen significant digits would drop the last cent, and a save of the text shown
@@ -51,6 +53,14 @@ QString ValueText(const QVariant& value) {
     default:
         return value.toString();
     }
+}
+
+double FigureTextValue(const QString& text) {
+    const QString figure = text.trimmed();
+    if (figure == UncountedFigureText) return std::numeric_limits<double>::quiet_NaN();
+    if (figure == QLatin1String("inf")) return std::numeric_limits<double>::infinity();
+    if (figure == QLatin1String("-inf")) return -std::numeric_limits<double>::infinity();
+    return LeadingNumber(text);
 }
 
 double AmountValue(const QVariant& value) {

@@ -38,6 +38,11 @@ template <typename Draw> void fill(double d, double s, Draw draw) {
 }
 
 void Bar3DChartFrame(ChartCanvas& box, const Geometry& g) {
+    // Fitted first: labels too wide for the margin widen it, which moves everything drawn after.
+    std::vector<ScaleLabel> labels{{{-0.05 * g.p, 0}, QStringLiteral("0")}};
+    for (int i = 1; i <= 4; ++i)
+        labels.push_back(NumberScaleLabel({-0.14 * g.p, i * g.p / 4 + g.d}, std::floor(i * g.p / 4)));
+    const FittedScale fitted = FitScaleLabels(box, labels);
     fill(g.d, g.s, [&](double k) {
         box.LineBy({k, k}, {0, g.p}, LeftWall);
         box.LineBy({k, k}, {g.p, 0}, Floor);
@@ -49,10 +54,6 @@ void Bar3DChartFrame(ChartCanvas& box, const Geometry& g) {
     box.LineBy({g.d, g.d}, {g.p, 0});
     box.LineOnBy({0, g.p});
     box.LineBy({g.p, 0}, {g.d, g.d});
-    std::vector<ScaleLabel> labels{{{-0.05 * g.p, 0}, QStringLiteral("0")}};
-    for (int i = 1; i <= 4; ++i)
-        labels.push_back(NumberScaleLabel({-0.14 * g.p, i * g.p / 4 + g.d}, std::floor(i * g.p / 4)));
-    const FittedScale fitted = FitScaleLabels(box, labels);
     PrintScaleLabel(box, fitted.labels[0], fitted.font);
     for (int i = 1; i <= 4; ++i) {
         const double y = i * g.p / 4;
@@ -74,6 +75,11 @@ void barFaces(ChartCanvas& box, const Geometry& g, double x, double b, double v,
         box.LineBy({x + b + k, k}, {0, v}, colours.side);
         box.LineOnBy({-b, 0}, colours.top);
     });
+}
+
+// Between the left wall and the back edge of the right: no sign covers the wall or the axis.
+FlagStretch flagStretch(const Geometry& g) {
+    return {g.d, g.d + g.p};
 }
 
 QString amountText(double value, Bar3DStyle style) {
@@ -150,7 +156,7 @@ void Bar3DChart(ChartCanvas& box, const Bar3DSeries& series, Bar3DStyle style) {
         spots.push_back({i - 1, sx, std::max(series.values[i - 1], 0.0), g->w, sx, g->w, g->w,
                          series.values[i - 1], amounts[i - 1]});
     }
-    const ValueFlags flags = FitValueFlags(box, spots, g->w, g->p / 18);
+    const ValueFlags flags = FitValueFlags(box, spots, g->w, g->p / 18, flagStretch(*g));
     const BarNames labels = FitBarLabels(box, *g, series.labels, n);
     for (int i = n; i >= 1; --i) {
         const double x = (2 * i - 1) * g->w;
@@ -194,7 +200,7 @@ void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::ve
                              pass == 0 ? 0 : g->w, value,
                              (pass == 0 ? incomeAmounts : expenseAmounts)[i - 1]});
         }
-    const ValueFlags flags = FitValueFlags(box, spots, g->w, g->p / 18);
+    const ValueFlags flags = FitValueFlags(box, spots, g->w, g->p / 18, flagStretch(*g));
     const BarNames names = FitBarLabels(box, *g, labels, n);
     for (int i = n; i >= 1; --i) {
         const double x = (2 * i - 1) * g->w;

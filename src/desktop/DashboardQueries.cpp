@@ -7,7 +7,6 @@
 #include "data/LoanOwingSql.h"
 #include "data/ProgramSchema.h"
 #include "data/Statement.h"
-#include "data/ValueText.h"
 
 namespace {
 
@@ -16,9 +15,8 @@ std::optional<double> total(const Database& database, const QString& sql,
     Statement statement(database.connection().handle(), sql);
     statement.bindAll(parameters);
     if (!statement.step()) return std::nullopt;
-    const QVariant sum = statement.value(0);
-    if (sum.isNull() || sum.toString().isEmpty()) return std::nullopt;
-    return AmountValue(sum);
+    // A sum that can't be counted reads as no number, which the page names, never as 0.
+    return SumValue(statement.value(0));
 }
 
 QString allOf(const SchemaTable& entries) {
@@ -44,6 +42,6 @@ std::optional<double> EntryTotal(const Database& database, const SchemaTable& en
 }
 
 std::optional<double> LoanOwingTotal(const Database& database, const SchemaTable& loans) {
-    return total(database, QStringLiteral("select %1 / 100.0 as 总金额 from %2")
-                               .arg(CentsSumSql(LoanOwingCentsSql(loans)), loans.name));
+    return total(database, QStringLiteral("select %1 as 总金额 from %2")
+                               .arg(CentsInYuanSql(CentsSumSql(LoanOwingCentsSql(loans))), loans.name));
 }

@@ -1,6 +1,7 @@
 #include "desktop/ValueFlags.h"
 
 #include "charts/ScaleLabels.h"
+#include "charts/TextsApart.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FittedText.h"
 #include "platform/ProgramFonts.h"
@@ -36,13 +37,20 @@ QString inUnit(double value, const ScaleUnit& unit, int decimals) {
     return number + unit.suffix;
 }
 
-// The columns of pixels a sign may take with the room of `stride` slots, its outline inside the box.
-std::pair<double, double> roomOf(const ChartCanvas& box, const ValueFlagSpot& spot, int stride) {
+// The columns of pixels a sign may take with the room of `before` slots on its left and `after` on its
+// right, inside the stretch between the chart's walls, clear of their lines, and inside the box.
+std::pair<double, double> roomOf(const ChartCanvas& box, const ValueFlagSpot& spot, std::pair<int, int> reach,
+                                 const FlagStretch& stretch) {
     const QTransform toPixels = box.toPixels();
-    const double a = toPixels.map(QPointF(spot.anchor - stride * spot.leftReach, 0)).x();
-    const double b = toPixels.map(QPointF(spot.anchor + stride * spot.rightReach, 0)).x();
-    return {std::max(std::ceil(std::min(a, b)), 0.0),
-            std::min(std::floor(std::max(a, b)), box.width() - 1.0)};
+    const auto x = [&](double user) { return toPixels.map(QPointF(user, 0)).x(); };
+    const double a = x(spot.anchor - reach.first * spot.leftReach);
+    const double b = x(spot.anchor + reach.second * spot.rightReach);
+    const double wallA = x(stretch.left);
+    const double wallB = x(stretch.right);
+    const double from = std::max({std::ceil(std::min(a, b)), std::floor(std::min(wallA, wallB)) + 1, 0.0});
+    const double to =
+        std::min({std::floor(std::max(a, b)), std::ceil(std::max(wallA, wallB)) - 1, box.width() - 1.0});
+    return {from, to};
 }
 
 // How wide a sign is for its text.
@@ -73,18 +81,19 @@ std::optional<QString> fittingText(const QFontMetricsF& metrics, const ValueFlag
     return std::nullopt;
 }
 
-// The text of every flag shown when every stride-th slot has its flags, the amounts that don't fit as
-// written all in the unit; none where one doesn't fit.
+// The text of every flag of the slots chosen, the amounts that don't fit as written all in the unit;
+// none where one doesn't fit.
 std::optional<std::vector<QString>> textsFor(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots,
-                                             const QFont& font, int stride, const ScaleUnit* unit) {
+                                             const QFont& font, const EvenChoice& chosen,
+                                             const FlagStretch& stretch, const ScaleUnit* unit) {
     const QFontMetricsF metrics(font, &box);
     std::vector<QString> texts;
     for (const ValueFlagSpot& spot : spots) {
-        if (spot.slot % stride != 0) {
+        if (!chosen.shown[size_t(spot.slot)]) {
             texts.emplace_back();
             continue;
         }
-        const auto [left, right] = roomOf(box, spot, stride);
+        const auto [left, right] = roomOf(box, spot, chosen.reach(spot.slot), stretch);
         const auto text = fittingText(metrics, spot, right - left, unit);
         if (!text) return std::nullopt;
         texts.push_back(*text);
@@ -92,8 +101,38 @@ std::optional<std::vector<QString>> textsFor(const ChartCanvas& box, const std::
     return texts;
 }
 
+// As written, or else in one larger unit, the smallest in which the amounts too wide for their signs
+// fit.
+std::optional<std::vector<QString>> textsInSomeUnit(const ChartCanvas& box,
+                                                    const std::vector<ValueFlagSpot>& spots,
+                                                    const QFont& font, const EvenChoice& chosen,
+                                                    const FlagStretch& stretch) {
+    auto texts = textsFor(box, spots, font, chosen, stretch, nullptr);
+    for (const ScaleUnit& unit : LargerScaleUnits())
+        if (!texts) texts = textsFor(box, spots, font, chosen, stretch, &unit);
+    return texts;
+}
+
+// The text of an amount that fits no room as written nor in any unit: its leading characters before
+// "…", at least its first digit, so that it never reads as another amount.
+QString cutToRoom(const QFontMetricsF& metrics, const ValueFlagSpot& spot, double room) {
+    const ScaleUnit& largest = LargerScaleUnits().back();
+    const QString text = readsClose(spot.value, largest, 0) ? inUnit(spot.value, largest, 0) : spot.amount;
+    const double textRoom = room - 2 * TextInset;
+    if (metrics.horizontalAdvance(text) <= textRoom) return text;
+    const QString ellipsis = QStringLiteral("…");
+    qsizetype kept = 1;
+    while (kept < text.size() && !text.at(kept - 1).isDigit())
+        ++kept;
+    // Cut no shorter than it is.
+    if (kept + 1 >= text.size()) return text;
+    while (kept + 1 < text.size() && metrics.horizontalAdvance(text.left(kept + 1) + ellipsis) <= textRoom)
+        ++kept;
+    return text.left(kept) + ellipsis;
+}
+
 ValueFlag placed(const ChartCanvas& box, const ValueFlagSpot& spot, const QString& text, const QFont& font,
-                 int stride, double w, double signHeight) {
+                 std::pair<double, double> room, double w, double signHeight) {
     const QTransform toPixels = box.toPixels();
     const auto x = [&](double user) { return toPixels.map(QPointF(user, 0)).x(); };
     const auto y = [&](double user) { return toPixels.map(QPointF(0, user)).y(); };
@@ -101,7 +140,7 @@ ValueFlag placed(const ChartCanvas& box, const ValueFlagSpot& spot, const QStrin
     const double naturalWidth =
         std::round(std::fabs(x(spot.stickX + spot.signWidth / 2) - x(spot.stickX - spot.signWidth / 2)));
     const double signWidth = std::max(naturalWidth, signWidthFor(metrics, text));
-    const auto [roomLeft, roomRight] = roomOf(box, spot, stride);
+    const auto [roomLeft, roomRight] = room;
     const double left =
         std::max(roomLeft, std::min(std::round(x(spot.stickX) - signWidth / 2), roomRight - signWidth));
 
@@ -123,30 +162,57 @@ ValueFlag placed(const ChartCanvas& box, const ValueFlagSpot& spot, const QStrin
 } // namespace
 
 ValueFlags FitValueFlags(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots, double w,
-                         double signHeight) {
+                         double signHeight, const FlagStretch& stretch) {
+    int slotCount = 0;
+    std::vector<double> values;
+    for (const ValueFlagSpot& spot : spots) {
+        slotCount = std::max(slotCount, spot.slot + 1);
+        values.push_back(spot.value);
+    }
+    const EvenChoice every{std::vector<bool>(size_t(slotCount), true)};
     const double own = PointSizeOf(box.font(), &box);
     const double smallest = std::min(own, SmallestChartPoints);
-    const double points = LargestFittingPoints(
-        own, smallest, [&](double p) { return textsFor(box, spots, flagFont(p), 1, nullptr).has_value(); });
+    const double points = LargestFittingPoints(own, smallest, [&](double p) {
+        return textsFor(box, spots, flagFont(p), every, stretch, nullptr).has_value();
+    });
     ValueFlags fitted{flagFont(points), {}};
-    int slotCount = 0;
-    for (const ValueFlagSpot& spot : spots)
-        slotCount = std::max(slotCount, spot.slot + 1);
-    // As written; or in one larger unit, the smallest in which the amounts too wide for their signs
-    // fit; or failing that with flags on every second, third, … slot only.
+    // The slots of the largest and the smallest bar always keep their flags.
+    std::vector<int> kept;
+    for (int i : LargestAndSmallest(values))
+        kept.push_back(spots[size_t(i)].slot);
     std::optional<std::vector<QString>> texts;
-    int stride = 1;
-    for (;; ++stride) {
-        texts = textsFor(box, spots, fitted.font, stride, nullptr);
-        for (const ScaleUnit& unit : LargerScaleUnits())
-            if (!texts) texts = textsFor(box, spots, fitted.font, stride, &unit);
-        if (texts || stride >= slotCount) break;
+    const EvenChoice chosen = ChooseEvenly(slotCount, kept, [&](const EvenChoice& choice) {
+        texts = textsInSomeUnit(box, spots, fitted.font, choice, stretch);
+        return texts.has_value();
+    });
+    if (chosen.fits) {
+        for (size_t i = 0; i < spots.size(); ++i) {
+            const ValueFlagSpot& spot = spots[i];
+            if (chosen.shown[size_t(spot.slot)])
+                fitted.flags.push_back(placed(box, spot, (*texts)[i], fitted.font,
+                                              roomOf(box, spot, chosen.reach(spot.slot), stretch), w,
+                                              signHeight));
+            else
+                fitted.flags.emplace_back();
+        }
+        return fitted;
     }
-    for (size_t i = 0; i < spots.size(); ++i)
-        if (texts && spots[i].slot % stride == 0)
-            fitted.flags.push_back(placed(box, spots[i], (*texts)[i], fitted.font, stride, w, signHeight));
-        else
+    // Not even the flags of the largest and the smallest bar fit apart: each keeps the room up to half
+    // way to the other, its amount as written, in a unit, or cut.
+    const QFontMetricsF metrics(fitted.font, &box);
+    for (const ValueFlagSpot& spot : spots) {
+        if (!chosen.shown[size_t(spot.slot)]) {
             fitted.flags.emplace_back();
+            continue;
+        }
+        const auto room = roomOf(box, spot, chosen.reach(spot.slot), stretch);
+        std::optional<QString> text = fittingText(metrics, spot, room.second - room.first, nullptr);
+        for (const ScaleUnit& unit : LargerScaleUnits())
+            if (!text) text = fittingText(metrics, spot, room.second - room.first, &unit);
+        fitted.flags.push_back(placed(box, spot,
+                                      text.value_or(cutToRoom(metrics, spot, room.second - room.first)),
+                                      fitted.font, room, w, signHeight));
+    }
     return fitted;
 }
 

@@ -39,15 +39,23 @@ struct ValueFlags {
     std::vector<ValueFlag> flags;
 };
 
+// The stretch of the x axis between a chart's walls, in user units, which no sign may reach into.
+struct FlagStretch {
+    double left;
+    double right;
+};
+
 // Fits the flags of one chart whose sticks end w/2 above their bars and whose signs are signHeight
 // high: one font for all, the largest from the box's size down to 7 points at which every amount fits
 // its sign widened as far as its room; where they don't at 7 points, an amount that still doesn't
 // fit is written in 万, 亿 or 万亿 with as many decimals as fit, as a scale too wide for its labels is,
 // as long as it reads within 5% of itself; where even that doesn't fit, only the flags of every second
-// (third, …) slot are drawn, evenly from the first, each with the room of as many slots. A sign grows to hold
-// its text, which stands clear of its outline.
+// (third, …) slot are drawn, evenly from the first, each with the room of as many slots, and always
+// those of the slots of the largest and the smallest bar (ChooseEvenly). Where not even those fit, an
+// amount too long for the whole room keeps its leading characters before "…". A sign grows to hold
+// its text, which stands clear of its outline, and keeps inside the stretch.
 ValueFlags FitValueFlags(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots, double w,
-                         double signHeight);
+                         double signHeight, const FlagStretch& stretch);
 
 // The stick from w/8 to w/2 above the bar, the yellow sign outlined in black, and its amount.
 void DrawValueFlag(ChartCanvas& box, const ValueFlagSpot& spot, const ValueFlag& flag, const QFont& font,

@@ -155,6 +155,8 @@ void DebtReportTab::fillReport(const LoanSide& side, const std::optional<ReportP
         Recordset records = DebtReportRecords(database, loans, period);
         // The two keys at the end are the loan's own; the list shows the nine fields before them.
         FillGridFromRecordset(*MS27, records, {.hiddenFields = 2});
+        for (int column : {AmountColumn, RepaidColumn, RemainderColumn})
+            ListAmountColumnAsCents(*MS27, column);
         TrimTrailingEmptyRow(*MS27);
         // Added up from the loans as stored, in cents, so that a loan without a remainder is counted as
         // owing its whole amount where its cell stays blank.

@@ -177,6 +177,8 @@ void LoanTab::fillLoansGrid(const QStringList& headers, bool unpaidOnly) {
             Recordset loans = LoanRecords(Database::ofProgramFolder(), side_.tables.loans, unpaidOnly);
             // The two keys at the end are the loan's own; the grid shows the nine fields before them.
             FillGridFromRecordset(*Loans, loans, {.hiddenFields = 2});
+            for (int column : {4, 5, 6})
+                ListAmountColumnAsCents(*Loans, column);
         } catch (const DatabaseError& error) {
             ShowFault(error);
         }
@@ -205,6 +207,7 @@ void LoanTab::loadRepayments() {
                                                         LoanLinkOf(record, side_.tables.loans));
                 // The loan's keys, the saved flag and the repayment's own ordinal are not shown.
                 FillGridFromRecordset(*Repayments, repayments, {.hiddenFields = 4});
+                ListAmountColumnAsCents(*Repayments, 3);
                 repaymentsLoan_ = loan;
                 // 删除 acts only on a row the user clicks, and a grid closed at the tab's opening takes
                 // no click: its stored repayments could never be deleted.

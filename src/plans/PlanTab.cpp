@@ -32,6 +32,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <cmath>
 
 namespace {
 
@@ -157,6 +158,7 @@ void PlanTab::fillGrid() {
     try {
         Recordset plans = PlanRecords(Database::ofProgramFolder(), side_.plans);
         FillGridFromRecordset(*Grid, plans);
+        ListAmountColumnAsCents(*Grid, 4);
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
@@ -239,11 +241,13 @@ void PlanTab::showDetails() {
     }
     DetailValues[2]->setText(reached ? ValueText(*reached) : NothingReached);
     // The planned amount is read as the save stores it ("1,234.5" is 1234.5, not 1); one that names no
-    // amount, which the save refuses, leaves nothing missing to show.
+    // amount, which the save refuses, leaves nothing missing to show. A sum past whole cents (or one
+    // that can't be counted) is taken as the figure it is.
     const std::optional<qint64> planned = amount.isEmpty() ? 0 : ParseAmountCents(amount);
+    if (!planned) return;
     const std::optional<qint64> done = reached ? AmountCents(*reached) : 0;
-    if (!planned || !done) return;
-    const double missing = CentsToAmount(*planned - *done);
-    DetailValues[3]->setText(side_.missingAsMoney ? FormatNumberText(missing, MoneyFormat::Grouped2)
-                                                  : ValueText(missing));
+    const double missing = done ? CentsToAmount(*planned - *done) : CentsToAmount(*planned) - *reached;
+    DetailValues[3]->setText(side_.missingAsMoney && std::isfinite(missing)
+                                 ? FormatNumberText(missing, MoneyFormat::Grouped2)
+                                 : ValueText(missing));
 }

@@ -35,23 +35,32 @@ void CaptionLabel::setBackgroundColour(const QColor& colour) {
     setAutoFillBackground(true);
 }
 
+bool CaptionLabel::wrapsLines() const {
+    // A caption only one line high shows no second line: a figure wrapped there would lose its end
+    // unseen and read as another number.
+    return wordWrap() && contentsRect().height() >= 2 * QFontInfo(font()).pixelSize();
+}
+
+FittedText CaptionLabel::shownText() const {
+    QString shown = text();
+    shown.remove(QLatin1Char('\r'));
+    // A line that may not wrap is drawn smaller where it is too wide, or cut at its end with "…": a
+    // figure cut off unseen at the label's edge would read as another number.
+    if (!wrapsLines() && !shown.contains(QLatin1Char('\n')))
+        return FitTextToWidth(shown, font(), contentsRect().width(), this);
+    return {shown, font()};
+}
+
 void CaptionLabel::paintEvent(QPaintEvent*) {
     if (text().isEmpty()) return;
     const QRect area = contentsRect();
 
-    QString shown = text();
-    shown.remove(QLatin1Char('\r'));
-    QFont shownFont = font();
-    // A line that may not wrap is drawn smaller where it is too wide, or cut at its end with "…": a
-    // figure cut off unseen at the label's edge would read as another number.
-    if (!wordWrap() && !shown.contains(QLatin1Char('\n'))) {
-        const FittedText fitted = FitTextToWidth(shown, shownFont, area.width(), this);
-        shown = fitted.text;
-        shownFont = fitted.font;
-    }
+    const FittedText fitted = shownText();
+    QString shown = fitted.text;
+    const QFont& shownFont = fitted.font;
     shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(wrapsLines() ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     QTextLayout layout(shown, shownFont);
     const qreal em = QFontInfo(shownFont).pixelSize();
     // The ideographs' em box lies 0.88 em above and 0.12 em below the baseline; resting it on the line

@@ -1,5 +1,6 @@
 #include "platform/ChartCanvas.h"
 
+#include "data/ValueText.h"
 #include "platform/Twips.h"
 
 #include <QEvent>
@@ -37,8 +38,21 @@ std::vector<QRectF> ChartCanvas::paintedAreas(const Drawn& item) const {
                       QPointF(PixelEdge(around.right()), PixelEdge(around.bottom())));
     };
     switch (item.kind) {
-    case Drawn::Kind::Line:
-        return {stroke(a, b)};
+    case Drawn::Kind::Line: {
+        if (a.x() == b.x() || a.y() == b.y()) return {stroke(a, b)};
+        // A slanting line, piece by piece, each at most a pixel long either way: the rectangle round
+        // the whole line would take in the room on either side of it, where a text can stand clear
+        // of it. Each piece reaches half a pixel further for the rows or columns it touches.
+        const int pieces = int(std::ceil(std::max(std::fabs(b.x() - a.x()), std::fabs(b.y() - a.y()))));
+        std::vector<QRectF> areas;
+        for (int k = 0; k < pieces; ++k) {
+            const QPointF from = a + (b - a) * (double(k) / pieces);
+            const QPointF to = a + (b - a) * (double(k + 1) / pieces);
+            areas.push_back(
+                QRectF(from, to).normalized().adjusted(-reach - 0.5, -reach - 0.5, reach + 0.5, reach + 0.5));
+        }
+        return areas;
+    }
     case Drawn::Kind::Box: {
         const QRectF outline = QRectF(a, b).normalized();
         return {stroke(outline.topLeft(), outline.topRight()),
@@ -204,7 +218,9 @@ void ChartCanvas::Print(QPointF topLeft, const QString& text, std::optional<QFon
 }
 
 QString ChartCanvas::NumberText(double number) {
-    return (number < 0 ? QString() : QStringLiteral(" ")) + QString::number(number, 'g', 15);
+    // Every digit down to the cent and never an exponent: fifteen significant digits would print a day
+    // of 30,000,000,000,000.01 as 30000000000000, and from 10^15 on "7.2e+15".
+    return (number < 0 ? QString() : QStringLiteral(" ")) + ValueText(number);
 }
 
 void ChartCanvas::paintEvent(QPaintEvent*) {

@@ -58,7 +58,8 @@ public:
     // Text with its top-left corner at the point, always upright on the screen, in the box's font
     // unless given one.
     void Print(QPointF topLeft, const QString& text, std::optional<QFont> font = std::nullopt);
-    // A number is written with a blank in front of it, in the place of a sign.
+    // A number is written with a blank in front of it, in the place of a sign, in plain decimals with
+    // every digit it holds down to the cent.
     static QString NumberText(double number);
 
     const std::vector<Drawn>& drawn() const { return drawn_; }
@@ -73,8 +74,9 @@ public:
     // so a text placed by that top alone could still touch a line over it.
     QRectF inkOf(const QFont& font, const QString& text, QPointF topLeft) const;
     // The pixels an item of the record colours: a line's or an outline's strokes on the whole rows or
-    // columns the box paints them on (a slanting line within the rectangle round it), a filled box,
-    // the square round a circle, a text's strokes.
+    // columns the box paints them on (a slanting line as a chain of small rectangles along it, each
+    // round a piece of at most a pixel either way), a filled box, the square round a circle, a text's
+    // strokes.
     std::vector<QRectF> paintedAreas(const Drawn& item) const;
     // The whole row or column of pixels a coordinate falls in as the box paints lines and boxes.
     static double PixelEdge(double coordinate) { return std::floor(coordinate + 0.5); }

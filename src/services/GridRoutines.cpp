@@ -1,7 +1,9 @@
 #include "services/GridRoutines.h"
 
+#include "data/AmountSum.h"
 #include "data/DataControl.h"
 #include "data/FormatNumberText.h"
+#include "data/MoneyText.h"
 #include "data/Recordset.h"
 #include "platform/GridControl.h"
 #include "services/FitTotalsRow.h"
@@ -120,6 +122,15 @@ void FormatMoneyColumn(GridControl& grid, int column, const QString& pattern) {
     for (int r = 1; r < grid.Rows(); ++r) {
         const QString text = grid.TextMatrix(r, column);
         if (!text.isEmpty()) grid.setTextMatrix(r, column, layout.formatText(text));
+    }
+}
+
+void ListAmountColumnAsCents(GridControl& grid, int column) {
+    for (int r = 1; r < grid.Rows(); ++r) {
+        const QString text = grid.TextMatrix(r, column);
+        if (!IsPlainNumberText(text)) continue;
+        if (const auto cents = ParseAmountCents(text))
+            grid.setTextMatrix(r, column, AmountSum::OfCents(*cents).plainText());
     }
 }
 

@@ -59,6 +59,11 @@ void TrimTrailingEmptyRow(GridControl& grid, int keepRows = 1);
 // laid out before among them, keep their text, so that running it again changes nothing.
 void FormatMoneyColumn(GridControl& grid, int column, const QString& pattern);
 
+// Lists each amount of the column as the cent every total counts it as, in plain decimals ("0.005"
+// reads "0.01"), so that a total equals the sum of the amounts listed beside it; empty cells, other
+// texts and amounts past whole cents keep their text.
+void ListAmountColumnAsCents(GridControl& grid, int column);
+
 // Lays the totals grid under the list, in the list's columns, as one fixed row: "总计:" in column 1
 // and the texts from column 2 on, each given the room it needs (FitTotalsRow).
 void TotalsRow(const GridControl& list, GridControl& totals, const GridLayout& listLayout,

@@ -644,7 +644,7 @@ TEST(AccountReport, FiguresPastWholeCentsAreShownAndTheReportFillsWhole) {
             SCOPED_TRACE(queried ? "a period queried" : "on opening");
             if (queried) shown.query("现金", "2026-12-01", "2026-12-31");
             EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u("|")).toStdString();
-            EXPECT_EQ(shown.grid().Rows() - 1, c.copies + 1);
+            EXPECT_EQ(shown.grid().Rows() - 1, c.entryCount());
             ExpectFigure(shown.totals().at(3), c.sum);
             ExpectFigure(shown.summary().at(2), c.sum);
             EXPECT_FALSE(shown.tab().LineChart->drawn().empty());

@@ -1061,7 +1061,7 @@ TEST(BookkeepingPage, FiguresPastWholeCentsAreShownAndThePageFillsWhole) {
         ExpectFigure(shown.page.Label24[46]->text(), c.sum);
         ExpectFigure(shown.page.Label24[48]->text(), c.sum);
         ExpectFigure(shown.totals().at(4), c.sum);
-        EXPECT_EQ(shown.totals().at(1), QStringLiteral("%1天(次)记录").arg(c.copies + 1));
+        EXPECT_EQ(shown.totals().at(1), QStringLiteral("%1天(次)记录").arg(c.entryCount()));
         EXPECT_FALSE(shown.page.Income.chart->drawn().empty());
         render(shown.page, QStringLiteral("bookkeeping-page-past-cents-%1.png").arg(&c - PastCentsCases));
     }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFontMetricsF>
 #include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -78,7 +79,26 @@ struct WantDrawn {
     static WantDrawn print(QPointF at, const QString& text) {
         return {Drawn::Kind::Text, at, at, QColor(), 1, false, text};
     }
+    // A text printed beside a point rather than at it, such as a line chart's value.
+    static WantDrawn printBeside(QPointF point, const QString& text) {
+        WantDrawn want = print(point, text);
+        want.beside = true;
+        return want;
+    }
+    bool beside = false;
 };
+
+// The text's strokes stand off the point, within two lines' height of it: near enough to read as
+// the point's.
+inline void ExpectBeside(const ChartCanvas& box, const Drawn& text, QPointF point) {
+    const QRectF ink = box.inkOf(text.font, text.text, box.toPixels().map(text.from));
+    const QPointF at = box.toPixels().map(point);
+    EXPECT_FALSE(ink.contains(at)) << text.text.toStdString() << " over its point";
+    const double dx = std::max({ink.left() - at.x(), 0.0, at.x() - ink.right()});
+    const double dy = std::max({ink.top() - at.y(), 0.0, at.y() - ink.bottom()});
+    EXPECT_LE(std::hypot(dx, dy), 2 * QFontMetricsF(text.font, &box).height())
+        << text.text.toStdString() << " far from its point";
+}
 
 // Compares a drawing item by item with what it should be; coordinates may differ by rounding
 // relative to the size of the scale.
@@ -91,8 +111,12 @@ inline void ExpectDrawing(const ChartCanvas& box, const std::vector<Drawn>& draw
         const WantDrawn& w = want[i];
         SCOPED_TRACE(::testing::Message() << "item " << i);
         ASSERT_EQ(int(got.kind), int(w.kind));
-        EXPECT_NEAR(got.from.x(), w.from.x(), near);
-        EXPECT_NEAR(got.from.y(), w.from.y(), near);
+        if (w.kind == Drawn::Kind::Text && w.beside) {
+            ExpectBeside(box, got, w.from);
+        } else {
+            EXPECT_NEAR(got.from.x(), w.from.x(), near);
+            EXPECT_NEAR(got.from.y(), w.from.y(), near);
+        }
         if (w.kind == Drawn::Kind::Text) {
             EXPECT_EQ(got.text.toStdString(), w.text.toStdString());
             EXPECT_EQ(got.colour, box.foregroundColour());

@@ -92,7 +92,7 @@ TEST_F(CategoryChart, DrawsOneCappedBarPerBigCategoryOnTheScaledFrame) {
     drawIncome();
 
     EXPECT_TRUE(log.statements().contains(QStringLiteral(
-        "select 项目大类,centsum(cents(金额)) / 100.0 as 总金额 from 收入表 group by 项目大类")));
+        "select 项目大类,yuan(centsum(cents(金额))) as 总金额 from 收入表 group by 项目大类")));
 
     // m = 5000: the scale (-1500, 7000)-(6500, -1000), the raised baseline and the grid at 250 above
     // the values 1000 .. 5000, the labels as high; bars of w = 2500 / 3 with their caps 250 high.
@@ -156,7 +156,7 @@ TEST_P(Openers, ReadTheirTableAndPlaceTheValueLabels) {
         box, [&] { return CategoryTotalsSeries(*database, entriesOf(c.twin)); }, c.twin, c.labelLift);
 
     EXPECT_TRUE(log.statements().contains(
-        QStringLiteral("select 项目大类,centsum(cents(金额)) / 100.0 as 总金额 from %1 group by 项目大类")
+        QStringLiteral("select 项目大类,yuan(centsum(cents(金额))) as 总金额 from %1 group by 项目大类")
             .arg(c.table)));
     const auto labels = printed();
     ASSERT_GE(labels.size(), 6u);
@@ -279,7 +279,7 @@ TEST_P(NoCategoryTotals, ShowsTheEmptyFrameCaptionedCategory) {
     drawIncome();
     expectEmptyFrame();
     EXPECT_TRUE(log.statements().contains(QStringLiteral(
-        "select 项目大类,centsum(cents(金额)) / 100.0 as 总金额 from 收入表 group by 项目大类")));
+        "select 项目大类,yuan(centsum(cents(金额))) as 总金额 from 收入表 group by 项目大类")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, NoCategoryTotals,

@@ -102,6 +102,11 @@ std::vector<double> fortyBalances() {
     return balances;
 }
 
+const std::vector<double> TenOrdinaryDays = {6485.27, 6631.48, 1589.76, 1118.51, 9999.99,
+                                             1000,    4321.5,  7777.77, 2468.13, 5309.08};
+const std::vector<double> MillionsAndBillions = {3000000,      2000000,   1000000,  1000000000,
+                                                 999999999.99, 640000000, 73000000, 5};
+
 // Days of March 2024, one for each total, as the account report reads them.
 DailyTotals days(std::vector<double> totals) {
     DailyTotals series;
@@ -503,6 +508,81 @@ const std::vector<TextsCase> Cases = {
      {},
      1.2,
      TensOfMillions},
+    // Signed scales of hundreds of trillions: the y axis once ran through "-120万亿" … "-200万亿", and
+    // past 10^15 the labels read "-1.8e+15".
+    {"SignedLoansOfTwoHundredTrillion",
+     {249, 185},
+     9,
+     [](ChartCanvas& box) {
+         LoanTotalsChart(
+             box,
+             [] {
+                 return BarSeries{values({2e14, -2e14, 1.5e14}), LongNames.first(3)};
+             },
+             Borrowers);
+     },
+     2e14,
+     LongNames.first(3)},
+    {"SignedLoansOfNineQuadrillion",
+     {249, 185},
+     9,
+     [](ChartCanvas& box) {
+         LoanTotalsChart(
+             box,
+             [] {
+                 return BarSeries{values({9e15, -9e15, 3e15}), LongNames.first(3)};
+             },
+             Borrowers);
+     },
+     9e15,
+     LongNames.first(3)},
+    {"MemberDebtsOfTwoHundredTrillion",
+     {255, 375},
+     7.5,
+     [](ChartCanvas& box) {
+         MemberDebtChart(box, [] { return paired(MemberNames, {2e14, 0}, {0, -2e14}); });
+     },
+     2e14,
+     MemberNames},
+    // Ten ordinary days: their values once ran into one another and lay over the line.
+    {"TenOrdinaryDays",
+     {251, 289},
+     9,
+     [](ChartCanvas& box) { DailyTotalsLineChart(box, days(TenOrdinaryDays), DailyTotalsTabTop); },
+     9999.99,
+     {},
+     1.2,
+     TenOrdinaryDays},
+    {"EightDaysOfMillionsAndBillions",
+     {251, 289},
+     9,
+     [](ChartCanvas& box) { DailyTotalsLineChart(box, days(MillionsAndBillions), DailyTotalsQueryTop); },
+     1000000000,
+     {},
+     1.2,
+     MillionsAndBillions},
+    // A day below 0 once put its point under the box and the line through its value and the day named.
+    {"ANegativeDay",
+     {251, 289},
+     9,
+     [](ChartCanvas& box) {
+         DailyTotalsLineChart(box, days({1200, -30000.5, 800, 45000}), DailyTotalsQueryTop);
+     },
+     45000,
+     {},
+     1.2,
+     {1200, -30000.5, 800, 45000}},
+    // Every digit down to the cent, never in exponent form.
+    {"DaysOfTensOfTrillions",
+     {251, 289},
+     9,
+     [](ChartCanvas& box) {
+         DailyTotalsLineChart(box, days({30000000000000.01, 12345678901234.56}), DailyTotalsTabTop);
+     },
+     30000000000000.01,
+     {},
+     1.2,
+     {30000000000000.01, 12345678901234.56}},
 };
 
 class ChartTexts : public ::testing::TestWithParam<TextsCase> {
@@ -575,12 +655,19 @@ TEST_P(ChartTexts, NamesShareOneSizeAndKeepOutOfEachOthersWayKeepingTheirFirstCh
     c.draw(box);
     const auto texts = textsLeftOf(box, axis(), false);
     if (c.names.isEmpty()) {
-        // The line chart names no bars; every value it prints at its point is printed whole.
+        // The line chart names no bars. The values it prints read their days' totals whole; where not
+        // all fit apart, the first, the last, the largest and the smallest are among them.
         QStringList printed;
         for (const Drawn& text : texts)
-            printed << text.text;
+            if (!text.text.endsWith(u("日"))) printed << text.text;
+        QStringList whole;
         for (double value : c.pointValues)
-            EXPECT_TRUE(printed.contains(ChartCanvas::NumberText(value))) << value;
+            whole << ChartCanvas::NumberText(value);
+        for (const QString& text : printed)
+            EXPECT_TRUE(whole.contains(text)) << text.toStdString();
+        const auto [smallest, largest] = std::minmax_element(c.pointValues.begin(), c.pointValues.end());
+        for (double kept : {c.pointValues.front(), c.pointValues.back(), *largest, *smallest})
+            EXPECT_TRUE(printed.contains(ChartCanvas::NumberText(kept))) << kept;
         return;
     }
     // The names are the texts under the axis, printed bar after bar, under the lowest solid line across
@@ -613,23 +700,7 @@ TEST_P(ChartTexts, EveryTextReadsWholeClearOfTheFrameTheBarsAndTheOtherTexts) {
     const TextsCase& c = GetParam();
     EmptyChartFrame(box, u("账户"), 0);
     c.draw(box);
-    TextAllowances allowances;
-    if (!c.pointValues.empty()) {
-        // The line chart prints every day's value at its point, on its red line and ring, however
-        // close the points stand.
-        const QColor lineColour(255, 0, 0);
-        allowances.mayCross = [lineColour](const Drawn& item) {
-            return item.dotted || item.colour == lineColour;
-        };
-        const auto isValue = [&](const Drawn& text) {
-            return text.text.trimmed().toDouble() != 0 || text.text.trimmed() == QStringLiteral("0");
-        };
-        allowances.mayOverlap = [&](const Drawn& a, const Drawn& b) {
-            return box.toPixels().map(a.from).x() > axis() && box.toPixels().map(b.from).x() > axis() &&
-                   isValue(a) && isValue(b);
-        };
-    }
-    ExpectChartTextsReadable(box, allowances);
+    ExpectChartTextsReadable(box);
     render(box, QStringLiteral("chart-readable-%1.png").arg(QString::fromUtf8(c.name)));
 }
 

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/EntryQueries.h"
+#include "support/ChartTexts.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
@@ -49,11 +50,14 @@ protected:
         return DrawnWhere(
             box, [](const Drawn& item) { return item.kind == Drawn::Kind::Line && item.colour == Red; });
     }
-    // The texts after the frame's six: each point's value and the two day labels.
+    // The texts right of the y axis, where the scale labels are not: each point's value and the two
+    // day labels.
     std::vector<std::string> pointTexts() const {
-        const auto texts = PrintedTexts(box);
-        return texts.size() > 6 ? std::vector<std::string>(texts.begin() + 6, texts.end())
-                                : std::vector<std::string>{};
+        const double axis = box.toPixels().map(QPointF(0, 0)).x();
+        std::vector<std::string> texts;
+        for (const auto& text : DrawnOfKind(box, Drawn::Kind::Text))
+            if (box.toPixels().map(text.from).x() > axis) texts.push_back(text.text.toStdString());
+        return texts;
     }
 
     TestProgramFolder folder;
@@ -62,6 +66,53 @@ protected:
     StatementLog log{folder.databasePath()};
     ChartCanvas box;
 };
+
+// The values printed: each its day's, beside its day's point, every one of every stride-th day from the
+// first but for those nearer than the stride to one always printed (the first, the last, the largest
+// and the smallest), which are all there; every text of the chart readable, clear of the line.
+void ExpectValuesEvenlyApart(const ChartCanvas& box, const std::vector<double>& totals) {
+    const auto circles = DrawnOfKind(box, Drawn::Kind::Circle);
+    ASSERT_EQ(circles.size(), totals.size());
+    std::vector<int> printed;
+    for (const auto& text : DrawnOfKind(box, Drawn::Kind::Text)) {
+        if (text.text.endsWith(u("日")) ||
+            box.toPixels().map(text.from).x() < box.toPixels().map(QPointF()).x())
+            continue;
+        // The nearest point of a day of that value: days of one value stand apart.
+        int day = -1;
+        const QPointF at = box.toPixels().map(text.from);
+        for (size_t i = 0; i < totals.size(); ++i)
+            if (ChartCanvas::NumberText(totals[i]) == text.text &&
+                (day < 0 || QLineF(at, box.toPixels().map(circles[i].from)).length() <
+                                QLineF(at, box.toPixels().map(circles[size_t(day)].from)).length()))
+                day = int(i);
+        ASSERT_GE(day, 0) << text.text.toStdString() << " is no day's value";
+        ExpectBeside(box, text, circles[size_t(day)].from);
+        printed.push_back(day);
+    }
+    const int n = int(totals.size());
+    const std::vector<int> kept{0, n - 1,
+                                int(std::max_element(totals.begin(), totals.end()) - totals.begin()),
+                                int(std::min_element(totals.begin(), totals.end()) - totals.begin())};
+    for (int k : kept)
+        EXPECT_NE(std::find(printed.begin(), printed.end(), k), printed.end()) << "day " << k;
+    // The stride: the distance from the first to the next printed that is not kept.
+    std::sort(printed.begin(), printed.end());
+    int stride = n;
+    for (int i : printed)
+        if (i > 0 && std::find(kept.begin(), kept.end(), i) == kept.end()) stride = std::min(stride, i);
+    for (int i = 0; i < n; ++i) {
+        const bool isKept = std::find(kept.begin(), kept.end(), i) != kept.end();
+        bool nearKept = false;
+        for (int k : kept)
+            nearKept = nearKept || (k != i && std::abs(k - i) < stride);
+        const bool shown = std::find(printed.begin(), printed.end(), i) != printed.end();
+        if (!isKept) {
+            EXPECT_EQ(shown, i % stride == 0 && !nearKept) << "day " << i << " of every " << stride;
+        }
+    }
+    ExpectChartTextsReadable(box);
+}
 
 // The frame's grid with its labels at x, and the zero label.
 std::vector<W> Grid(std::initializer_list<double> lines, double length, double labelX, double zeroX) {
@@ -91,7 +142,7 @@ TEST_F(LineChart, OneDayIsOnePointNamedTwice) {
     // m = 500, h = 250.
     std::vector<W> want = Grid({100, 200, 300, 400, 500}, 600, -100, -50);
     want.push_back(W::circle({375, 500}, 12.5, Red));
-    want.push_back(W::print({375, 500}, QStringLiteral(" 500")));
+    want.push_back(W::printBeside({375, 500}, QStringLiteral(" 500")));
     want.push_back(W::print({250, -25}, u("03-05日")));
     want.push_back(W::print({250, -25}, u("03-05日")));
     AppendClosing(want, 600);
@@ -110,11 +161,11 @@ TEST_F(LineChart, TwoDaysAreJoinedByOneRedSegment) {
     // m = 300, h = 75; the segment lies under the circle at its end.
     std::vector<W> want = Grid({60, 120, 180, 240, 300}, 360, -60, -30);
     want.push_back(W::circle({112.5, 100}, 7.5, Red));
-    want.push_back(W::print({112.5, 100}, QStringLiteral(" 100")));
+    want.push_back(W::printBeside({112.5, 100}, QStringLiteral(" 100")));
     want.push_back(W::print({75, -15}, u("03-05日")));
     want.push_back(W::colouredLine({112.5, 100}, {262.5, 300}, Red));
     want.push_back(W::circle({262.5, 300}, 7.5, Red));
-    want.push_back(W::print({262.5, 300}, QStringLiteral(" 300")));
+    want.push_back(W::printBeside({262.5, 300}, QStringLiteral(" 300")));
     want.push_back(W::print({225, -15}, u("03-20日")));
     AppendClosing(want, 360);
     ExpectDrawing(box, want, 300);
@@ -156,36 +207,55 @@ TEST_F(LineChart, DaysAreEvenlySpacedUnderAGridOfWholeValues) {
 struct PointCase {
     const char* name;
     std::vector<double> totals;
-    // Of the middle point.
-    double y;
+    // The size both squares are scaled to, and whether a second square hangs under the axis.
+    double m;
+    bool squareBelow;
     const char* value;
 };
 
 class PointsBesidePositiveDays : public LineChart, public ::testing::WithParamInterface<PointCase> {};
 
-// A day of 0 stands on the axis and a negative day under it, beyond the box's bottom edge when it is
-// lower than a fifth of the largest total; the scale stays that of the largest.
-TEST_P(PointsBesidePositiveDays, StandAtTheirValues) {
+// A day of 0 stands on the axis. A negative day once stood under it, beyond the box's bottom edge,
+// the line through its value and the day named there: it hangs in a square under the axis, both
+// squares scaled to the larger of the largest total and the lowest one's size, the days named under
+// it, every point inside the box.
+TEST_P(PointsBesidePositiveDays, StandAtTheirValuesInsideTheBox) {
     const PointCase& c = GetParam();
     DailyTotals series{{u("2024-03-01"), u("2024-03-02"), u("2024-03-03")}, c.totals};
     DailyTotalsLineChart(box, series, DailyTotalsQueryTop);
+    render(box, QStringLiteral("daily-totals-beside-%1.png").arg(QString::fromUtf8(c.name)));
 
     ASSERT_EQ(circles().size(), 3u);
-    const double h = 200.0 / 3 / 2;
+    const double h = c.m / 3 / 2;
     EXPECT_NEAR(circles()[1].from.x(), 3.5 * h, 1e-9);
-    EXPECT_EQ(circles()[1].from.y(), c.y);
-    EXPECT_EQ(circles()[1].to.x() - circles()[1].from.x(), 5);
+    EXPECT_EQ(circles()[1].from.y(), c.totals[1]);
+    EXPECT_DOUBLE_EQ(circles()[1].to.x() - circles()[1].from.x(), 0.025 * c.m);
     ASSERT_EQ(segments().size(), 2u);
-    EXPECT_EQ(segments()[0].to.y(), c.y);
-    EXPECT_EQ(segments()[1].from.y(), c.y);
+    EXPECT_EQ(segments()[0].to.y(), c.totals[1]);
+    EXPECT_EQ(segments()[1].from.y(), c.totals[1]);
     EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 100", "03-01日", c.value, " 200", "03-03日"}));
-    EXPECT_EQ(box.toPixels().map(QPointF(-40, 260)), QPointF(0, 0));
+    EXPECT_EQ(box.toPixels().map(QPointF(-0.2 * c.m, 1.3 * c.m)), QPointF(0, 0));
+    EXPECT_EQ(box.toPixels().map(QPointF(1.3 * c.m, (c.squareBelow ? -1.4 : -0.2) * c.m)), QPointF(251, 289));
+    const QRectF inside(0, 0, box.width(), box.height());
+    for (const auto& circle : circles())
+        EXPECT_TRUE(inside.contains(box.toPixels().map(circle.from)));
+    // The square under the axis has its grid and labels down to -m, its axis and its bottom border.
+    const auto labelsBelow = DrawnWhere(box, [&](const Drawn& item) {
+        return item.kind == Drawn::Kind::Text && item.text.startsWith(QLatin1Char('-')) && item.from.x() < 0;
+    });
+    EXPECT_EQ(labelsBelow.size(), c.squareBelow ? 5u : 0u);
+    const auto bottomBorder = DrawnWhere(box, [&](const Drawn& item) {
+        return item.kind == Drawn::Kind::Line && item.from == QPointF(0, -1.2 * c.m) &&
+               item.to == QPointF(1.2 * c.m, -1.2 * c.m);
+    });
+    EXPECT_EQ(bottomBorder.size(), c.squareBelow ? 1u : 0u);
+    ExpectChartTextsReadable(box);
 }
 
 INSTANTIATE_TEST_SUITE_P(Totals, PointsBesidePositiveDays,
-                         ::testing::Values(PointCase{"Zero", {100, 0, 200}, 0, " 0"},
-                                           PointCase{"Negative", {100, -30, 200}, -30, "-30"},
-                                           PointCase{"UnderTheBox", {100, -500, 200}, -500, "-500"}),
+                         ::testing::Values(PointCase{"Zero", {100, 0, 200}, 200, false, " 0"},
+                                           PointCase{"Negative", {100, -30, 200}, 200, true, "-30"},
+                                           PointCase{"Deeper", {100, -500, 200}, 500, true, "-500"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // m = -100 (the later total is the larger): the picture of the magnitudes, rising from the axes under
@@ -251,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, NoScale,
                                                     {{"2024-03-05", -5}, {"2024-03-06", 0}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LineChart, ManyDaysCrowdTogetherAndOnlyTheEndsAreNamed) {
+TEST_F(LineChart, ManyDaysCrowdTogetherAndOnlyTheEndsAreNamedAndTheirValuesPrinted) {
     DailyTotals series;
     for (int i = 1; i <= 90; ++i) {
         series.days << QStringLiteral("2024-%1-%2")
@@ -278,33 +348,27 @@ TEST_F(LineChart, ManyDaysCrowdTogetherAndOnlyTheEndsAreNamed) {
     EXPECT_EQ(dayLabels[1].text, u("03-30日"));
     EXPECT_NEAR(dayLabels[1].from.x(), 280 - h, 1e-9);
 
-    // Every day's value is printed at its point, crowded as they are.
-    const auto values = DrawnWhere(box, [&](const Drawn& item) {
-        return item.kind == Drawn::Kind::Text && !item.text.endsWith(u("日")) && item.from.x() > 0 &&
-               item.from.y() > 0;
-    });
-    ASSERT_EQ(values.size(), 90u);
-    for (size_t i = 0; i < values.size(); ++i) {
-        EXPECT_EQ(values[i].from, circles()[i].from) << i;
-        EXPECT_EQ(values[i].text, QStringLiteral(" %1").arg(series.totals[i])) << i;
-    }
+    // So crowded that not even the first's, the last's, the largest's and the smallest's values find
+    // room beside their points: they alone are printed, each at the nearest place clear of the line.
+    QStringList printed;
+    for (const auto& text : DrawnOfKind(box, Drawn::Kind::Text))
+        if (!text.text.endsWith(u("日")) &&
+            box.toPixels().map(text.from).x() > box.toPixels().map(QPointF()).x())
+            printed << text.text;
+    printed.sort();
+    EXPECT_EQ(printed, QStringList({u(" 100"), u(" 130"), u(" 280"), u(" 280")}));
+    ExpectChartTextsReadable(box);
 }
 
-// Six days of millions: the values overlap in a box this narrow, and each is printed all the same,
-// the last day's among them.
-TEST_F(LineChart, EveryDaysValueIsPrintedWhereTheValuesOverlap) {
+// Six days of millions in a box this narrow: values that would run into one another stand above and
+// below their points, or are left out evenly.
+TEST_F(LineChart, ValuesThatWouldRunIntoEachOtherStandApartOrAreLeftOutEvenly) {
     const DailyTotals series{{u("2024-03-01"), u("2024-03-02"), u("2024-03-05"), u("2024-03-09"),
                               u("2024-03-15"), u("2024-03-20")},
                              {1850000.25, 1120000.5, 3354992.63, 829535.68, 1200000, 2660000.75}};
     DailyTotalsLineChart(box, series, DailyTotalsTabTop);
     render(box, QStringLiteral("daily-totals-millions.png"));
-    EXPECT_EQ(pointTexts(), (std::vector<std::string>{" 1850000.25", "03-01日", " 1120000.5", " 3354992.63",
-                                                      " 829535.68", " 1200000", " 2660000.75", "03-20日"}));
-    // They do overlap: the first value reaches past the second point.
-    const QTransform toPixels = box.toPixels();
-    EXPECT_GT(toPixels.map(circles()[0].from).x() +
-                  QFontMetricsF(box.font()).horizontalAdvance(u(" 1850000.25")),
-              toPixels.map(circles()[1].from).x());
+    ExpectValuesEvenlyApart(box, series.totals);
 }
 
 TEST(DailyTotalsDayLabel, IsTheMonthAndDayOfTheStoredDate) {

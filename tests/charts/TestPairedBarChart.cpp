@@ -118,7 +118,7 @@ TEST_F(IncomeExpenseChart, TheSeriesHasOneSlotPerDistinctName) {
     EXPECT_EQ(series.first, (std::vector<double>{30, 70, 100.3}));
     EXPECT_EQ(series.second, (std::vector<double>{0, 0, 20}));
     EXPECT_TRUE(log.statements().contains(
-        u("select centsum(cents(金额)) / 100.0 as 总金额 from 支出表 where 账户 = ?")));
+        u("select yuan(centsum(cents(金额))) as 总金额 from 支出表 where 账户 = ?")));
 
     draw();
     auto texts = PrintedTexts(box);
@@ -171,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
         NothingCase{"NoEntries",
                     {"现金", "银行"},
                     {},
-                    u("select centsum(cents(金额)) / 100.0 as 总金额 from 支出表 where 账户 = ?")},
+                    u("select yuan(centsum(cents(金额))) as 总金额 from 支出表 where 账户 = ?")},
         NothingCase{"EveryAmountZeroOrNull",
                     {"现金"},
                     {{"现金", 0}, {"现金", QVariant()}},
-                    u("select centsum(cents(金额)) / 100.0 as 总金额 from 支出表 where 账户 = ?")}),
+                    u("select yuan(centsum(cents(金额))) as 总金额 from 支出表 where 账户 = ?")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every sum negative: the same formulas with M, the larger of the two largest sums, below 0, so the

@@ -68,7 +68,7 @@ TEST_F(FlowChart, OneSourceAccountIsOneBlueBar) {
     transfer("现金", "银行", 200);
     TransferFlowChart(box, [&] { return TransferFlowSeries(*database, OutflowTransfers()); });
     EXPECT_TRUE(log.statements().contains(
-        u("select 转出账户,centsum(cents(转账金额)) / 100.0 as 总金额 from 转账表 group by 转出账户")));
+        u("select 转出账户,yuan(centsum(cents(转账金额))) as 总金额 from 转账表 group by 转出账户")));
 
     // m = 500, w = 250.
     std::vector<W> want;
@@ -95,7 +95,7 @@ TEST_F(FlowChart, OneSourceAccountIsOneBlueBar) {
     // The same transfers reach one destination.
     TransferFlowChart(box, [&] { return TransferFlowSeries(*database, InflowTransfers()); });
     EXPECT_TRUE(log.statements().contains(
-        u("select 转入账户,centsum(cents(转账金额)) / 100.0 as 总金额 from 转账表 group by  转入账户")));
+        u("select 转入账户,yuan(centsum(cents(转账金额))) as 总金额 from 转账表 group by  转入账户")));
     EXPECT_EQ(names(), std::vector<std::string>{"银行"});
     ASSERT_EQ(bars().size(), 1u);
     EXPECT_EQ(bars()[0].to, QPointF(500, 500));

@@ -84,7 +84,7 @@ TEST(EntryQueries, CategoryTotalsGroupEachTableByBigCategory) {
     EXPECT_EQ(totals.names, QStringList({u(""), u("餐饮")}));
     EXPECT_EQ(totals.totals, (std::vector<double>{4, 20}));
     EXPECT_TRUE(log.statements().contains(
-        u("select 项目大类,centsum(cents(金额)) / 100.0 as 总金额 from 支出表 group by 项目大类")));
+        u("select 项目大类,yuan(centsum(cents(金额))) as 总金额 from 支出表 group by 项目大类")));
 }
 
 // The desktop's charts: the year's months, the big categories by name, the members' sums.

@@ -122,6 +122,9 @@ TEST(ReportSql, ASumOfCentsIsExactWhileWholeCentsHoldItAndAFigurePastThem) {
         {"one cent past", {most, qlonglong(1)}, 9223372036854775808.0},
         {"past and back", {most, most, -most}, double(most)},
         {"a floating-point count", {qlonglong(1), 1e302}, 1e302},
+        // SQLite gives no value for a floating-point result that is no number.
+        {"beyond every number either way", {INFINITY, -INFINITY}, u("无法计算")},
+        {"a sum of sums, one that can't be counted", {qlonglong(5), u("无法计算")}, u("无法计算")},
         {"no value", {QVariant()}, QVariant()},
         {"nothing", {}, QVariant()},
     };
@@ -143,6 +146,20 @@ TEST(ReportSql, ASumOfCentsIsExactWhileWholeCentsHoldItAndAFigurePastThem) {
         else
             EXPECT_EQ(got, c.sum);
         EXPECT_EQ(AmountSum::OfCents(got).isEmpty(), c.sum.isNull());
+        // In yuan, as the pages' figures read it.
+        Statement yuan(connection.handle(),
+                       QStringLiteral("select %1 from (%2)").arg(CentsInYuanSql(CentsSumSql(u("c"))), rows));
+        yuan.bindAll(c.cents);
+        ASSERT_TRUE(yuan.step());
+        const std::optional<double> inYuan = SumValue(yuan.value(0));
+        EXPECT_EQ(inYuan.has_value(), !c.sum.isNull());
+        if (c.sum.typeId() == QMetaType::QString) {
+            EXPECT_EQ(AmountSum::OfCents(got).plainText(), c.sum.toString());
+            EXPECT_EQ(AmountSum::OfCents(got).text(MoneyFormat::Grouped2, u("元")), c.sum.toString());
+            EXPECT_TRUE(inYuan && std::isnan(*inYuan));
+        } else if (inYuan) {
+            EXPECT_NEAR(*inYuan, c.sum.toDouble() / 100, std::fabs(c.sum.toDouble()) * 1e-15);
+        }
     }
     EXPECT_EQ(AmountSum::OfCents(qlonglong(most)).text(MoneyFormat::Grouped2),
               u("92,233,720,368,547,758.07"));
@@ -153,4 +170,39 @@ TEST(ReportSql, ASumOfCentsIsExactWhileWholeCentsHoldItAndAFigurePastThem) {
     passing.add(AmountSum::OfCents(qlonglong(1)));
     EXPECT_FALSE(passing.cents().has_value());
     EXPECT_NEAR(passing.value(), 92233720368547758.08, 1e3);
+}
+
+// A difference of sums is exact in cents while they hold it (5 - 7 cents is -2 cents, never a double's
+// -0.0199…), and past whole cents it is a figure of the sign and size of the difference.
+TEST(ReportSql, ADifferenceOfSumsKeepsItsSignPastWholeCents) {
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    AmountSum past = AmountSum::OfCents(qlonglong(most));
+    past.add(AmountSum::OfCents(qlonglong(5)));
+    const struct {
+        const char* what;
+        AmountSum from;
+        AmountSum less;
+        std::optional<qint64> cents;
+        double value;
+    } cases[] = {
+        {"five less seven cents", AmountSum::OfCents(qlonglong(5)), AmountSum::OfCents(qlonglong(7)), -2,
+         -0.02},
+        {"the lowest whole cents less five", AmountSum::OfCents(qlonglong(-most)),
+         AmountSum::OfCents(qlonglong(5)), std::nullopt, -92233720368547758.12},
+        {"five cents less the lowest", AmountSum::OfCents(qlonglong(5)), AmountSum::OfCents(qlonglong(-most)),
+         std::nullopt, 92233720368547758.12},
+        {"five cents less a floating count", AmountSum::OfCents(qlonglong(5)),
+         AmountSum::OfCents(QVariant(1e20)), std::nullopt, -1e18},
+        {"a sum past whole cents less a larger", past, AmountSum::OfCents(QVariant(2e19)), std::nullopt,
+         -107766279631452241.53},
+        {"nothing less seven cents", AmountSum(), AmountSum::OfCents(qlonglong(7)), -7, -0.07},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AmountSum difference = c.from.minus(c.less);
+        EXPECT_EQ(difference.cents(), c.cents);
+        EXPECT_NEAR(difference.value(), c.value, std::fabs(c.value) * 1e-12);
+        EXPECT_EQ(difference.plainText().startsWith(QLatin1Char('-')), c.value < 0)
+            << difference.plainText().toStdString();
+    }
 }

@@ -31,6 +31,8 @@ struct FlagInPixels {
     double signLeft, signRight;
     double textLeft, textRight;
     QRectF sign;
+    // The pixels the amount's strokes colour.
+    QRectF ink;
 };
 
 // The flags in the order they were drawn: each sign's black outline is followed by its amount.
@@ -47,7 +49,8 @@ inline std::vector<FlagInPixels> FlagsInPixels(const ChartCanvas& box) {
         const QRectF signPixels = QRectF(toPixels.map(sign.from), toPixels.map(sign.to)).normalized();
         const double textLeft = toPixels.map(text.from).x();
         flags.push_back({text.text, text.font, signPixels.left(), signPixels.right(), textLeft,
-                         textLeft + QFontMetricsF(text.font).horizontalAdvance(text.text), signPixels});
+                         textLeft + QFontMetricsF(text.font).horizontalAdvance(text.text), signPixels,
+                         box.inkOf(text.font, text.text, toPixels.map(text.from))});
     }
     return flags;
 }

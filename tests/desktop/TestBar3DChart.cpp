@@ -7,6 +7,7 @@
 #include "support/TestProgramFolder.h"
 
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -156,15 +157,28 @@ std::optional<FlagReading> FlagReads(QString text) {
 }
 
 // The values of the slots that keep their flags where only every stride-th slot has them, evenly from
-// the first: the fewest slots left out that leave as many flags as the chart drew.
+// the first, the slots of the largest and the smallest bar always among them and those of the evenly
+// chosen nearer to them than the stride left out: the fewest left out that leave as many flags as the
+// chart drew.
 std::vector<double> FlaggedValues(const std::vector<double>& valuesFromLeft, size_t perSlot,
                                   size_t flagCount) {
     const size_t slotCount = valuesFromLeft.size() / perSlot;
+    const auto slotOf = [&](auto found) { return size_t(found - valuesFromLeft.begin()) / perSlot; };
+    const size_t kept[] = {slotOf(std::max_element(valuesFromLeft.begin(), valuesFromLeft.end())),
+                           slotOf(std::min_element(valuesFromLeft.begin(), valuesFromLeft.end()))};
     for (size_t stride = 1; stride <= std::max<size_t>(slotCount, 1); ++stride) {
         std::vector<double> flagged;
-        for (size_t slot = 0; slot < slotCount; slot += stride)
-            flagged.insert(flagged.end(), valuesFromLeft.begin() + long(slot * perSlot),
-                           valuesFromLeft.begin() + long((slot + 1) * perSlot));
+        for (size_t slot = 0; slot < slotCount; ++slot) {
+            bool isKept = false;
+            bool nearKept = false;
+            for (size_t k : kept) {
+                isKept = isKept || k == slot;
+                nearKept = nearKept || (k > slot ? k - slot : slot - k) < stride;
+            }
+            if (isKept || (slot % stride == 0 && !nearKept))
+                flagged.insert(flagged.end(), valuesFromLeft.begin() + long(slot * perSlot),
+                               valuesFromLeft.begin() + long((slot + 1) * perSlot));
+        }
         if (flagged.size() == flagCount) return flagged;
     }
     return valuesFromLeft;
@@ -358,4 +372,154 @@ TEST_F(DesktopChartBoxTest, NamesFitUnderTheirBarsAndTheScaleReadsInOrder) {
                                 box.font().pointSizeF());
         ExpectChartTextsReadable(box);
     }
+}
+
+namespace {
+
+// The twelve months of the demonstration data's income this year.
+const std::vector<double> DemoIncome = {128892.65, 114977.11, 101230.94, 131740.19, 155089.77, 90186.22,
+                                        151869.69, 105550.81, 65039.63,  121097.11, 114829.29, 42005.23};
+
+// A box of the desktop's font at that size.
+void GiveBoxFont(ChartCanvas& box, double points) {
+    QFont font = box.font();
+    font.setPointSizeF(points);
+    box.setFont(font);
+}
+
+Bar3DSeries months(const std::vector<double>& values) {
+    Bar3DSeries series;
+    for (size_t i = 0; i < values.size(); ++i)
+        series.labels << QStringLiteral("%1月").arg(i + 1);
+    series.values = values;
+    return series;
+}
+
+} // namespace
+
+// A first sign once widened over the y axis and the yellow wall, and thinned flags stood on every
+// second month from the first, leaving the tallest bar without one. Every sign stands between the
+// wall and the back edge, inside the box, its digits on it, in the desktop's box and in lower ones;
+// the largest and the smallest bar keep their flags.
+TEST(ValueFlagPlaces, StandBetweenTheWallsWithTheirDigitsOnTheirSignsTheLargestAndSmallestAmongThem) {
+    struct Case {
+        const char* what;
+        QSize size;
+        std::vector<double> values;
+    };
+    std::vector<double> forty;
+    for (int i = 0; i < 40; ++i)
+        forty.push_back(500 + 97 * ((i * 13) % 40));
+    const Case cases[] = {
+        {"a year of income", {411, 351}, DemoIncome},
+        {"a year of income in a low box", {411, 150}, DemoIncome},
+        {"a year of income in the lowest box", {411, 120}, DemoIncome},
+        {"the widest first", {411, 351}, {123456789, 5, 7, 9, 11, 13, 15}},
+        {"the largest second", {411, 351}, {90000, 99999, 90000, 90000, 90000, 90000, 90000, 90000, 5}},
+        {"forty accounts", {411, 351}, forty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChartCanvas box;
+        box.resize(c.size);
+        GiveBoxFont(box, 7.5);
+        Bar3DChart(box, months(c.values), Bar3DStyle::ChartButton);
+        render(box, QStringLiteral("flag-places-%1.png").arg(QString::fromUtf8(c.what).replace(' ', '-')));
+        const double largest = *std::max_element(c.values.begin(), c.values.end());
+        const double smallest = *std::min_element(c.values.begin(), c.values.end());
+        // The wall stands from x = 0 to the depth d = w / 4, the back edge at d + p.
+        const double w = largest / 2 / double(c.values.size());
+        const double wall = box.toPixels().map(QPointF(w / 4, 0)).x();
+        const double backEdge = box.toPixels().map(QPointF(w / 4 + 1.1 * largest, 0)).x();
+        const auto flags = FlagsInPixels(box);
+        ASSERT_FALSE(flags.empty());
+        bool largestFlagged = false;
+        bool smallestFlagged = false;
+        for (const FlagInPixels& flag : flags) {
+            SCOPED_TRACE(flag.amount.toStdString());
+            // The columns the wall's and the back edge's lines are painted on stay clear.
+            EXPECT_GE(flag.sign.left(), ChartCanvas::PixelEdge(wall + 0.5) - 1e-6) << "over the wall";
+            EXPECT_LE(flag.sign.right(), ChartCanvas::PixelEdge(backEdge - 0.5) - 1 + 1e-6)
+                << "over the back edge";
+            EXPECT_TRUE(QRectF(0, 0, box.width(), box.height()).contains(flag.sign));
+            EXPECT_TRUE(flag.sign.adjusted(1, 1, -1, -1).contains(flag.ink)) << "digits off the sign";
+            // Where not even these two fit apart, an amount keeps its leading digits before "…".
+            if (flag.amount.endsWith(QStringLiteral("…"))) {
+                const QString digits = flag.amount.chopped(1).remove(QStringLiteral("￥"));
+                ASSERT_FALSE(digits.isEmpty());
+                largestFlagged =
+                    largestFlagged || QString::number(std::round(largest), 'f', 0).startsWith(digits);
+                smallestFlagged =
+                    smallestFlagged || QString::number(std::round(smallest), 'f', 0).startsWith(digits);
+                continue;
+            }
+            const auto reads = FlagReads(flag.amount);
+            ASSERT_TRUE(reads.has_value()) << flag.amount.toStdString();
+            largestFlagged = largestFlagged || std::fabs(reads->value - largest) <= 0.05 * largest;
+            smallestFlagged =
+                smallestFlagged || std::fabs(reads->value - smallest) <= std::max(0.5, 0.05 * smallest);
+        }
+        EXPECT_TRUE(largestFlagged);
+        EXPECT_TRUE(smallestFlagged);
+        ExpectChartTextsReadable(box);
+    }
+}
+
+// Flags in 万 or 亿 read the fewest digits their amounts need: months near 30,800, where "3.1万" does
+// not fit, each keep a flag "3万", and no flag keeps a trailing zero ("3.2000万").
+TEST(ValueFlagTexts, InALargerUnitKeepNoTrailingZero) {
+    struct Case {
+        const char* what;
+        std::vector<double> values;
+        const char* every;
+    };
+    const Case cases[] = {
+        {"months near 30,800",
+         {30800, 30849, 30790, 31000, 30500, 30700, 30800, 30850, 30600, 30800, 30900, 30750},
+         "3万"},
+        {"round hundreds of millions",
+         {320000000, 300000000, 120000000, 100000000, 250000000, 200000000, 310000000, 150000000, 180000000},
+         nullptr},
+    };
+    const QRegularExpression trailingZero(QStringLiteral("\\.(\\d*0)?(万|亿)$"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChartCanvas box;
+        box.resize(411, 351);
+        GiveBoxFont(box, 7.5);
+        Bar3DChart(box, months(c.values), Bar3DStyle::ChartButton);
+        const auto flags = FlagsInPixels(box);
+        EXPECT_EQ(flags.size(), c.values.size());
+        bool anyInAUnit = false;
+        for (const FlagInPixels& flag : flags) {
+            anyInAUnit = anyInAUnit || !ScaleLabelUnit(flag.amount).isEmpty();
+            EXPECT_FALSE(trailingZero.match(flag.amount).hasMatch()) << flag.amount.toStdString();
+            if (c.every) {
+                EXPECT_EQ(flag.amount, QString::fromUtf8(c.every));
+            }
+        }
+        EXPECT_TRUE(anyInAUnit);
+    }
+}
+
+// An amount past what even 万亿 writes in its room keeps its leading digits before "…", never an
+// exponent, and the largest and the smallest bar keep their flags.
+TEST(ValueFlagTexts, AnAmountPastEveryUnitKeepsItsLeadingDigits) {
+    ChartCanvas box;
+    box.resize(411, 351);
+    GiveBoxFont(box, 7.5);
+    Bar3DChart(box, months({1e300, 5, 7}), Bar3DStyle::ChartButton);
+    render(box, QStringLiteral("flag-places-1e300.png"));
+    QStringList amounts;
+    for (const FlagInPixels& flag : FlagsInPixels(box)) {
+        amounts << flag.amount;
+        EXPECT_TRUE(flag.sign.adjusted(1, 1, -1, -1).contains(flag.ink)) << flag.amount.toStdString();
+        EXPECT_FALSE(flag.amount.contains(QLatin1Char('e'))) << flag.amount.toStdString();
+    }
+    ASSERT_EQ(amounts.size(), 2);
+    EXPECT_TRUE(amounts.contains(QStringLiteral("￥5")));
+    const QString huge = amounts.filter(QStringLiteral("…")).value(0);
+    EXPECT_TRUE(huge.startsWith(QStringLiteral("1000"))) << huge.toStdString();
+    const auto flags = FlagsInPixels(box);
+    EXPECT_FALSE(flags[0].sign.intersects(flags[1].sign));
 }

@@ -1,3 +1,4 @@
+#include "data/Connection.h"
 #include "data/Database.h"
 #include "desktop/DashboardTotals.h"
 #include "support/TableRows.h"
@@ -32,6 +33,25 @@ TEST(DashboardTotals, EmptyTablesShowTheEmptyTextOfEachStyle) {
         EXPECT_EQ(startUp.at(label), QStringLiteral("0")) << label;
         EXPECT_EQ(page.at(label), QStringLiteral("0.00")) << label;
     }
+}
+
+// SQLite gives no value for a sum of amounts beyond every number either way, which once showed a
+// plausible 0.00 without a word: such a total shows nothing and is named in the page's message.
+TEST(DashboardTotals, ATotalThatCantBeCountedIsNamedNotShownAsZero) {
+    TestProgramFolder folder;
+    // As another program writes them.
+    Connection::of(folder.databasePath())
+        .execute(QStringLiteral(
+            "insert into 收入表 (时间, 金额) values ('2024-03-01', 9e999), ('2024-03-02', -9e999)"));
+    income("2024-2-2", 50);
+    const DashboardTotals shown =
+        FillDashboardTotals(Database::ofProgramFolder(), TotalsStyle::Page, QDate(2024, 3, 15));
+    EXPECT_EQ(shown.captions.at(1), QString());
+    EXPECT_EQ(shown.captions.at(10), QString());
+    EXPECT_EQ(shown.captions.at(8), QStringLiteral("50.00"));
+    EXPECT_TRUE(shown.problem.contains(QStringLiteral("“本月收入”"))) << shown.problem.toStdString();
+    EXPECT_TRUE(shown.problem.contains(QStringLiteral("“收入总额”"))) << shown.problem.toStdString();
+    EXPECT_FALSE(shown.problem.contains(QStringLiteral("没有保存")));
 }
 
 TEST(DashboardTotals, MonthsFollowTodayAcrossTheYear) {

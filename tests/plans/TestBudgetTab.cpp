@@ -82,8 +82,18 @@ TEST(BudgetDifference, IsTheSpendingLessTheBudgetInPlainNumberText) {
         const char* difference;
     };
     const Case cases[] = {
-        {"120.5", "500", "-379.5"}, {"300.3", "100.1", "200.2"}, {"88.8", "88.8", "0"},  {"", "", "0"},
-        {"120.5", "", "120.5"},     {"", "100", "-100"},         {"0.1", "0.3", "-0.2"},
+        {"120.5", "500", "-379.5"},
+        {"300.3", "100.1", "200.2"},
+        {"88.8", "88.8", "0"},
+        {"", "", "0"},
+        {"120.5", "", "120.5"},
+        {"", "100", "-100"},
+        {"0.1", "0.3", "-0.2"},
+        // A budget beyond every number once left a difference of "0".
+        {"120.5", "inf", "-inf"},
+        {"", "-inf", "inf"},
+        {"inf", "inf", "无法计算"},
+        {"无法计算", "100", "无法计算"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BudgetDifference(u(c.spending), u(c.budget)), u(c.difference))

@@ -2,6 +2,8 @@
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -60,4 +62,29 @@ TEST(CaptionLabel, ACentredCaptionStandsInTheMiddleOfItsButton) {
     ASSERT_GT(count, 0);
     EXPECT_LE(std::abs(ink.left() - (caption.width() - 1 - ink.right())), 2);
     EXPECT_LE(std::abs(ink.top() - (caption.height() - 1 - ink.bottom())), 2);
+}
+
+// A figure twice as wide as a caption one line high once wrapped onto a second line the caption cut
+// off, and read as another number. It ends inside the caption: shrunk whole, or its start before "…".
+TEST(CaptionLabel, AOneLineFigureTwiceItsWidthEndsInsideTheCaption) {
+    const QFont font = ProgramFont(QStringLiteral("宋体"), 9);
+    const QString figure = QStringLiteral("12,345,678,901,234.56");
+    for (const bool wraps : {true, false}) {
+        SCOPED_TRACE(wraps ? "wrapping" : "single line");
+        CaptionLabel caption(0, nullptr);
+        caption.setFont(font);
+        caption.setWordWrap(wraps);
+        caption.setText(figure);
+        caption.resize(int(QFontMetricsF(font).horizontalAdvance(figure) / 2),
+                       QFontInfo(font).pixelSize() + 2);
+        const FittedText shown = caption.shownText();
+        EXPECT_LE(QFontMetricsF(shown.font).horizontalAdvance(shown.text), caption.contentsRect().width());
+        if (shown.text == figure) {
+            EXPECT_LT(shown.font.pointSizeF(), font.pointSizeF());
+        } else {
+            ASSERT_TRUE(shown.text.endsWith(QStringLiteral("…"))) << shown.text.toStdString();
+            EXPECT_TRUE(figure.startsWith(shown.text.chopped(1))) << shown.text.toStdString();
+        }
+        EXPECT_GE(shown.font.pointSizeF(), 7);
+    }
 }

@@ -88,3 +88,23 @@ TEST(ChartCanvasText, StandsWithTheTopOfItsCharactersAtItsPoint) {
 }
 
 } // namespace
+
+// A chart's number once kept fifteen significant digits: a day of 30,000,000,000,000.01 read
+// "30000000000000", and from 10^15 on a scale read "7.2e+15". Every digit down to the cent, in plain
+// decimals, a blank in the place of a plus sign.
+TEST(ChartCanvasNumberText, KeepsEveryDigitDownToTheCentWithoutAnExponent) {
+    const std::pair<double, const char*> cases[] = {
+        {30000000000000.01, " 30000000000000.01"},
+        {12345678901234.56, " 12345678901234.56"},
+        {-30000.5, "-30000.5"},
+        {6485.27, " 6485.27"},
+        {0, " 0"},
+        {7.2e15, " 7200000000000000"},
+        {-1.8e15, "-1800000000000000"},
+    };
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(ChartCanvas::NumberText(number).toStdString(), text) << number;
+    const QString huge = ChartCanvas::NumberText(1e300);
+    EXPECT_EQ(huge.size(), 302);
+    EXPECT_FALSE(huge.contains(QLatin1Char('e')));
+}

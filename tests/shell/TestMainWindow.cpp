@@ -38,11 +38,13 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -1231,6 +1233,22 @@ TEST(TrayIcon, TextsAreCutToTheirFieldsInWholeCharacters) {
 
 #include "TestMainWindow.moc"
 
+namespace {
+
+// Opens every page, and every tab of it, as a click on its caption does, and looks at each.
+void VisitEveryPageAndTab(MainWindow& window, const std::function<void(const QString& where)>& look) {
+    for (int page = 0; page <= 8; ++page) {
+        QTest::mouseClick(window.NavigationCaption[page], Qt::LeftButton);
+        look(u("page %1").arg(page));
+        for (const TabEntry& tab : NavigationTables::tabsOf(page)) {
+            window.ShowTabByIndex(tab.index);
+            look(u("tab %1").arg(tab.index));
+        }
+    }
+}
+
+} // namespace
+
 // A file whose sums run past what whole cents count, with an amount far beyond what the program stores
 // and one beyond every number: the start before sign-in and every page and tab read it without a word
 // about saving and without a fault of the database.
@@ -1258,12 +1276,36 @@ TEST(MainWindow, EveryPageReadsSumsPastWholeCentsWithoutAWordAboutSaving) {
         messages.clear();
     };
     expectNothingSaid(u("the start"));
-    for (int page = 0; page <= 8; ++page) {
-        QTest::mouseClick(window.NavigationCaption[page], Qt::LeftButton);
-        expectNothingSaid(u("page %1").arg(page));
-        for (const TabEntry& tab : NavigationTables::tabsOf(page)) {
-            window.ShowTabByIndex(tab.index);
-            expectNothingSaid(u("tab %1").arg(tab.index));
+    VisitEveryPageAndTab(window, expectNothingSaid);
+}
+
+// Amounts between two cents were listed raw ("0.005") on 借入管理, 债权报表 and 分类报表 while their totals
+// counted them as the cent they are shown as elsewhere: every list on every page and tab shows such an
+// amount as that cent, never with a third decimal.
+TEST(MainWindow, EveryListShowsAnAmountBetweenTwoCentsAsTheCentItCountsAs) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+    AddHalfCentRecords();
+    ScriptedMessages messages;
+    Window w;
+    MainWindow& window = *w.window;
+    window.show();
+    const QRegularExpression pastTheCent(QStringLiteral("^-?[0-9]*\\.[0-9]{3,}$"));
+    int amountsSeen = 0;
+    const auto expectCents = [&](const QString& where) {
+        for (const GridControl* grid : window.findChildren<GridControl*>()) {
+            if (!grid->isVisibleTo(&window)) continue;
+            for (int row = 1; row < grid->Rows(); ++row)
+                for (int column = 1; column < grid->Cols(); ++column) {
+                    const QString text = grid->TextMatrix(row, column);
+                    amountsSeen += text.contains(QLatin1Char('.')) ? 1 : 0;
+                    EXPECT_FALSE(pastTheCent.match(text).hasMatch())
+                        << where.toStdString() << " " << grid->objectName().toStdString() << " row " << row
+                        << " column " << column << ": " << text.toStdString();
+                }
         }
-    }
+    };
+    VisitEveryPageAndTab(window, expectCents);
+    EXPECT_GT(amountsSeen, 0);
 }

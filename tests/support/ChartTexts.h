@@ -101,23 +101,12 @@ inline double PrintedPoints(const QFont& font) {
     return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96;
 }
 
-// What a chart's texts may share their place with.
-struct TextAllowances {
-    // What a text may cross: the dotted grid lines and guides, and where a chart says so, its series.
-    std::function<bool(const ChartCanvas::Drawn&)> mayCross = [](const ChartCanvas::Drawn& item) {
-        return item.dotted;
-    };
-    // Texts that may run into each other, such as the values of a line chart that prints every one.
-    std::function<bool(const ChartCanvas::Drawn&, const ChartCanvas::Drawn&)> mayOverlap =
-        [](const ChartCanvas::Drawn&, const ChartCanvas::Drawn&) { return false; };
-};
-
 // Every text the box printed reads as it was printed: the pixels its strokes colour lie inside the
 // box, at 7 points or more; it stands on one ground, the box's own or a filled box drawn under it that
 // holds it whole (such as a value flag's sign), crossed by no line, outline or ring drawn over that
-// ground and covered by nothing drawn after it; and it runs into no other text. A text printed twice
-// at one place counts once.
-inline void ExpectChartTextsReadable(const ChartCanvas& box, const TextAllowances& allowances = {}) {
+// ground and covered by nothing drawn after it but a dotted grid line or guide; and it runs into no
+// other text. A text printed twice at one place counts once.
+inline void ExpectChartTextsReadable(const ChartCanvas& box) {
     using Kind = ChartCanvas::Drawn::Kind;
     const auto& drawn = box.drawn();
     const QRectF whole(0, 0, box.width(), box.height());
@@ -147,7 +136,7 @@ inline void ExpectChartTextsReadable(const ChartCanvas& box, const TextAllowance
             }
         for (size_t i = from; i < drawn.size(); ++i) {
             const auto& item = drawn[i];
-            if (i == t || item.kind == Kind::Text || allowances.mayCross(item)) continue;
+            if (i == t || item.kind == Kind::Text || item.dotted) continue;
             if (item.kind == Kind::FilledBox && i < t) continue;
             EXPECT_FALSE(touches(item, ink))
                 << (item.kind == Kind::FilledBox ? "covered by a fill in " : "crossed by a line in ")
@@ -159,18 +148,23 @@ inline void ExpectChartTextsReadable(const ChartCanvas& box, const TextAllowance
             const auto& other = drawn[i];
             if (other.kind != Kind::Text || other.text.trimmed().isEmpty()) continue;
             if (other.text == text.text && other.from == text.from) continue;
-            if (allowances.mayOverlap(other, text)) continue;
             EXPECT_FALSE(PrintedLine(box, other).intersects(ink))
                 << "runs into \"" << other.text.toStdString() << "\"";
         }
     }
 }
 
+// Half a character of the font: the least room between two names beside each other.
+inline double NameGap(const QFont& font) {
+    return QFontMetricsF(font).horizontalAdvance(QStringLiteral("字")) / 2;
+}
+
 // The names under n bars whose middles stand at firstMiddle + i * pitch pixels (i from 0), the y axis
 // at axisPixels, the row ending at rightPixels and hanging under a line at lineAbovePixels (the x
 // axis or a bottom border): one size of at least 7 points; on one line, each
-// within its bar and half the gap either side, or on two lines only at 7 points, each within the room
-// of two bars; where even then a name can't keep its first character before "…" apart from the others,
+// within its bar and half the gap either side and half a character apart from the names beside it,
+// or on two lines only at 7 points, each within the room of two bars less half a character either
+// side; where even then a name can't keep its first character before "…" apart from the others,
 // only every second (third, …) name, evenly from the first, each with the room of as many bars; never
 // left of the axis nor under the box; none running into another; and each whole or, at 7 points, the
 // leading characters that fit before "…", at least its first, never a bare "…" nor one character
@@ -197,18 +191,24 @@ inline void ExpectNamesFitTheirBars(const ChartCanvas& box, const std::vector<Ch
     ASSERT_LE(tops.size(), 2u);
     const int lines = int(tops.size());
     const QFontMetricsF metrics(names.front().font, &box);
-    // The room of name i when each name has that of `bars` bars.
-    const auto room = [&](int i, int bars) {
+    bool anyShortened = false;
+    for (size_t j = 0; j < names.size(); ++j)
+        anyShortened = anyShortened || names[j].text != wholes.value(qsizetype(j) * stride);
+    // Names crowded onto two lines, shortened or left out keep the gap inside their rooms.
+    const bool crowded = lines == 2 || stride > 1 || anyShortened;
+    // The room of name i when each name has that of `bars` bars, less the gap where it is crowded.
+    const auto room = [&](int i, int bars, double gap) {
         const double middle = firstMiddle + double(i) * pitch;
-        return std::pair{std::max(middle - bars * std::fabs(pitch) / 2, axisPixels),
-                         std::min(middle + bars * std::fabs(pitch) / 2, rightPixels)};
+        return std::pair{std::max(middle - bars * std::fabs(pitch) / 2, axisPixels) + gap / 2,
+                         std::min(middle + bars * std::fabs(pitch) / 2, rightPixels) - gap / 2};
     };
+    const double gap = NameGap(names.front().font);
+    const double crowdedGap = crowded ? gap : 0;
     // The narrowest a name can be printed: whole, or its first character before "…".
     const auto narrowest = [&](const QString& whole) {
         return std::min(metrics.horizontalAdvance(whole),
                         metrics.horizontalAdvance(whole.left(1) + ellipsis));
     };
-    bool anyShortened = false;
     for (size_t j = 0; j < names.size(); ++j) {
         const auto& name = names[j];
         const int i = int(j) * stride;
@@ -219,9 +219,8 @@ inline void ExpectNamesFitTheirBars(const ChartCanvas& box, const std::vector<Ch
         ASSERT_FALSE(name.text.isEmpty());
         EXPECT_NE(name.text, ellipsis);
         EXPECT_EQ(name.text.front(), whole.front());
-        const auto [left, right] = room(i, lines * stride);
+        const auto [left, right] = room(i, lines * stride, crowdedGap);
         if (name.text != whole) {
-            anyShortened = true;
             ASSERT_TRUE(name.text.endsWith(ellipsis)) << "shortened without \"…\"";
             const QString kept = name.text.chopped(1);
             EXPECT_GE(kept.size(), 1);
@@ -236,9 +235,16 @@ inline void ExpectNamesFitTheirBars(const ChartCanvas& box, const std::vector<Ch
         EXPECT_LE(line.bottom(), box.height() + 1e-6) << "cut by the box";
         // Rounding may leave two names that merely touch a hair's breadth over each other.
         const QRectF inner = line.adjusted(0.01, 0.01, -0.01, -0.01);
-        for (size_t k = 0; k < j; ++k)
+        for (size_t k = 0; k < j; ++k) {
             EXPECT_FALSE(inner.intersects(PrintedLine(box, names[k])))
                 << "runs into " << names[k].text.toStdString();
+            // Two names on one line never read as one.
+            const QRectF other = PrintedLine(box, names[k]);
+            if (other.top() == line.top()) {
+                EXPECT_GE(std::max(line.left() - other.right(), other.left() - line.right()), gap - 1e-6)
+                    << "reads as one with " << names[k].text.toStdString();
+            }
+        }
     }
     if (lines == 2 || anyShortened || stride > 1) {
         EXPECT_EQ(size, 7);
@@ -247,7 +253,7 @@ inline void ExpectNamesFitTheirBars(const ChartCanvas& box, const std::vector<Ch
         // A smaller stride would leave some name no room for its first character.
         bool anyWithoutRoom = false;
         for (int i = 0; i < n; i += stride - 1) {
-            const auto [left, right] = room(i, lines * (stride - 1));
+            const auto [left, right] = room(i, lines * (stride - 1), gap);
             anyWithoutRoom = anyWithoutRoom || (!wholes[qsizetype(i)].isEmpty() &&
                                                 narrowest(wholes[qsizetype(i)]) > right - left);
         }
@@ -268,9 +274,18 @@ inline void ExpectNamesFitTheirBars(const ChartCanvas& box, const std::vector<Ch
         larger.setPointSizeF(size + 0.25);
         const QFontMetricsF largerMetrics(larger, &box);
         bool anyTooWide = false;
+        std::optional<QRectF> previous;
         for (int i = 0; i < n; ++i) {
-            const auto [left, right] = room(i, 1);
-            anyTooWide = anyTooWide || largerMetrics.horizontalAdvance(wholes[qsizetype(i)]) > right - left;
+            if (wholes[qsizetype(i)].isEmpty()) continue;
+            const auto [left, right] = room(i, 1, 0);
+            const double width = largerMetrics.horizontalAdvance(wholes[qsizetype(i)]);
+            const double start =
+                std::max(left, std::min(firstMiddle + double(i) * pitch - width / 2, right - width));
+            const QRectF at(start, 0, width, 1);
+            anyTooWide = anyTooWide || width > right - left ||
+                         (previous && std::max(at.left() - previous->right(), previous->left() - at.right()) <
+                                          NameGap(larger));
+            previous = at;
         }
         const QRectF largerInk = box.inkOf(larger, wholes.join(QString()), QPointF(0, firstTop));
         EXPECT_TRUE(anyTooWide || largerInk.bottom() > box.height()) << "the names could be larger";

@@ -14,14 +14,20 @@ struct PastCentsCase {
     // The amount as SQL gives it.
     const char* amount;
     int copies;
-    // What every figure of the entries reads.
+    // What every figure of the entries reads; not a number for a sum that can't be counted.
     double sum;
+    // One more entry on the tenth, of another amount.
+    const char* another = nullptr;
+
+    int entryCount() const { return copies + 1 + (another != nullptr ? 1 : 0); }
 };
 
 inline const PastCentsCase PastCentsCases[] = {
     {"a sum past whole cents", "70368744177664", 1400, 1400 * 70368744177664.0 + 10},
     {"1e300", "1e300", 1, 1e300},
     {"an infinite amount", "9e999", 1, INFINITY},
+    // SQLite gives no value for their sum, which once read as 0.00, or "nan元" where the page added them.
+    {"amounts beyond every number either way", "9e999", 1, NAN, "-9e999"},
 };
 
 // The case's income entries, to 现金, by 妈妈.
@@ -34,6 +40,11 @@ inline void AddPastCentsEntries(const QString& databasePath, const PastCentsCase
                    "select '2026-12-10', '奖金', '妈妈', %1, '现金' from n")
                      .arg(u(c.amount)),
                  {c.copies});
+    if (c.another != nullptr)
+        file.execute(
+            u("insert into 收入表 (时间, 项目, 收付款人, 金额, 账户) values ('2026-12-10', '奖金', '妈妈', "
+              "%1, '现金')")
+                .arg(u(c.another)));
 }
 
 // The number a figure shows, whatever its separators, currency sign, unit and caption.
@@ -45,9 +56,14 @@ inline double FigureValue(QString text) {
     return value;
 }
 
-// The figure reads the sum, as near as a double holds it.
+// The figure reads the sum, as near as a double holds it; a sum that can't be counted says so, with no
+// unit after it.
 inline void ExpectFigure(const QString& text, double expected) {
     SCOPED_TRACE(text.toStdString());
+    if (std::isnan(expected)) {
+        EXPECT_TRUE(text.endsWith(u("无法计算"))) << text.toStdString();
+        return;
+    }
     if (std::isinf(expected))
         EXPECT_EQ(FigureValue(text), expected);
     else
