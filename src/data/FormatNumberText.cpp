@@ -2,6 +2,7 @@
 
 #include "data/MinusSign.h"
 #include "data/NumericValue.h"
+#include "data/ValueText.h"
 
 #include <QLocale>
 #include <QVarLengthArray>
@@ -73,7 +74,6 @@ int significantDigits(QStringView number) {
 // 0.44999999999999996), which fifteen digits round away. A fixed number of decimals would not do:
 // from 2^23 yuan on, nine of them read the double of 9,999,999.95 as 9,999,999.949999999.
 QString decimalOf(double value) {
-    if (!std::isfinite(value)) return QStringLiteral("0");
     const QString shortest = QString::number(value, 'f', QLocale::FloatingPointShortest);
     if (significantDigits(shortest) <= 15) return shortest;
     if (std::fabs(value) <= LargestHeldYuan) {
@@ -132,7 +132,11 @@ QString NumberPattern::format(const QVariant& value) const {
         const bool negative = digits.startsWith(QLatin1Char('-'));
         return layOut(QStringView(digits).mid(negative ? 1 : 0), negative);
     }
-    const QString digits = decimalOf(value.toDouble());
+    const double number = value.toDouble();
+    // A sum past every number, or one that can't be counted, is no amount to lay out: written as "0" it
+    // would read as a figure that was counted.
+    if (!std::isfinite(number)) return ValueText(number);
+    const QString digits = decimalOf(number);
     const bool negative = digits.startsWith(QLatin1Char('-'));
     return layOut(QStringView(digits).mid(negative ? 1 : 0), negative);
 }

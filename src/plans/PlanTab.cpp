@@ -247,7 +247,6 @@ void PlanTab::showDetails() {
     if (!planned) return;
     const std::optional<qint64> done = reached ? AmountCents(*reached) : 0;
     const double missing = done ? CentsToAmount(*planned - *done) : CentsToAmount(*planned) - *reached;
-    DetailValues[3]->setText(side_.missingAsMoney && std::isfinite(missing)
-                                 ? FormatNumberText(missing, MoneyFormat::Grouped2)
-                                 : ValueText(missing));
+    DetailValues[3]->setText(side_.missingAsMoney ? FormatNumberText(missing, MoneyFormat::Grouped2)
+                                                  : ValueText(missing));
 }

@@ -246,6 +246,10 @@ TEST(ValueConversions, FormatNumberTextLaysOutNumbersAndLeavesOtherTexts) {
         {QStringLiteral("--1"), MoneyFormat::Yuan2, QStringLiteral("--1")},
         {QStringLiteral(""), MoneyFormat::Yuan2, QStringLiteral("")},
         {QStringLiteral("inf"), MoneyFormat::Yuan2, QStringLiteral("inf")},
+        // A figure no number can hold reads as what it is, never as a 0 that looks counted.
+        {std::numeric_limits<double>::infinity(), MoneyFormat::Yuan2, QStringLiteral("inf")},
+        {-std::numeric_limits<double>::infinity(), MoneyFormat::Grouped2, QStringLiteral("-inf")},
+        {std::numeric_limits<double>::quiet_NaN(), MoneyFormat::Yuan2, UncountedFigureText},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatNumberText(c.value, c.pattern), c.text)
