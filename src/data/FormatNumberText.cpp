@@ -177,23 +177,23 @@ QString NumberPattern::layOut(QStringView digits, bool negative) const {
     while (fractionKept.size() > fixedFractionPlaces_ && fractionKept.endsWith(QLatin1Char('0')))
         fractionKept.chop(1);
 
-    QString text;
-    text.reserve(prefix_.size() + integerKept.size() * 4 / 3 + fixedIntegerPlaces_ + fractionKept.size() +
-                 suffix_.size() + 3);
+    // Put together in room of its own and made a QString once: a long list lays out an amount on every
+    // row, and a QString grown a character at a time cost a call for each.
+    QVarLengthArray<QChar, 64> text;
     if (negative && !zero) text.append(QLatin1Char('-'));
-    text.append(prefix_);
+    text.append(prefix_.constData(), prefix_.size());
     const int padding = std::max(0, fixedIntegerPlaces_ - int(integerKept.size()));
     const int shown = padding + int(integerKept.size());
     for (int i = 0; i < shown; ++i) {
         if (grouping_ && i > 0 && (shown - i) % 3 == 0) text.append(QLatin1Char(','));
-        text.append(i < padding ? QLatin1Char('0') : integerKept[i - padding]);
+        text.append(i < padding ? QChar(QLatin1Char('0')) : integerKept[i - padding]);
     }
     if (point_) {
         text.append(QLatin1Char('.'));
-        text.append(fractionKept);
+        text.append(fractionKept.data(), fractionKept.size());
     }
-    text.append(suffix_);
-    return text;
+    text.append(suffix_.constData(), suffix_.size());
+    return QString(text.constData(), text.size());
 }
 
 QString FormatNumberText(const QVariant& value, const QString& pattern) {

@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
+#include "data/NumericValue.h"
 #include "data/ProgramSchema.h"
 #include "data/ProgramTables.h"
 #include "data/RecordIdPlace.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
 namespace {
@@ -251,6 +251,27 @@ QString Recordset::Text(int index) const {
         break;
     }
     return ValueText(variantOf(cell));
+}
+
+std::optional<double> Recordset::Number(int index) const {
+    const int cells = currentCells();
+    if (editing_ || index < 0 || index >= FieldCount()) {
+        const QVariant value = Value(index);
+        if (!IsNumericValue(value)) return std::nullopt;
+        return value.toDouble();
+    }
+    const Cell cell = cellAt(size_t(cells + index));
+    switch (cell.kind) {
+    case Cell::Kind::Integer:
+        return double(cell.integer);
+    case Cell::Kind::Real:
+        return cell.real;
+    case Cell::Kind::Null:
+    case Cell::Kind::Text:
+    case Cell::Kind::Bytes:
+        break;
+    }
+    return std::nullopt;
 }
 
 void Recordset::refuseChange() const {

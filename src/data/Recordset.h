@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Recordset;
@@ -59,6 +60,9 @@ public:
     // The value as ValueText writes it, a text without a QVariant around it: long lists show every
     // cell.
     QString Text(int index) const;
+    // The number the field holds, without a QVariant around it, for adding up many rows; none when it
+    // holds no number (no value, a text or a blob).
+    std::optional<double> Number(int index) const;
     // The text the field holds as the record set keeps it, for as long as it keeps its rows; a text
     // read on many rows is kept once, so that the same text often comes back at the same place. None
     // when the field holds no text, or while the row is being changed.

@@ -69,8 +69,8 @@ const CommandButtonRow<DiaryTab> DiaryCommands[] = {
 // What a row shows of an entry, as its record's fingerprint over the date and the title as stored.
 quint64 shownValues(const DiaryEntry& entry) {
     FingerprintOfValues fingerprint;
-    fingerprint.addValue(entry.storedDate);
-    fingerprint.addValue(entry.storedTitle);
+    fingerprint.addValue(entry.storedDate, entry.date);
+    fingerprint.addValue(entry.storedTitle, entry.title);
     return fingerprint.result();
 }
 

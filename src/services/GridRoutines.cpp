@@ -3,6 +3,7 @@
 #include "data/DataControl.h"
 #include "data/FormatNumberText.h"
 #include "data/Recordset.h"
+#include "data/ValueText.h"
 #include "platform/GridControl.h"
 #include "services/FitTotalsRow.h"
 #include "services/RecordFingerprint.h"
@@ -94,8 +95,9 @@ void FillGridFromRecordset(GridControl& grid, Recordset& records, const GridFill
                 if (!text.isEmpty()) grid.setTextMatrixFrom(i, j + firstColumn, kept, index);
                 continue;
             }
-            fingerprint.addValue(records.ExactValue(j));
-            const QString text = records.Text(j);
+            const QVariant exact = records.ExactValue(j);
+            const QString text = ValueText(exact);
+            fingerprint.addValue(exact, text);
             if (!text.isEmpty()) grid.setTextMatrix(i, j + firstColumn, text);
         }
         if (options.positionColumn) grid.setTextMatrix(i, 1, QString::number(records.AbsolutePosition()));
