@@ -11,6 +11,8 @@
 #include "data/TransactionScope.h"
 #include "data/ValueText.h"
 
+#include <algorithm>
+
 namespace {
 
 QString diaryField(int place) {
@@ -21,27 +23,45 @@ QString diaryTable() {
     return QuotedName(DiaryTable().name);
 }
 
-// One field's values over the rows of a list, each as Statement::exactValue gives it. A diary repeats
-// its days and titles on many entries: each text is checked and decoded once, and every row that holds
-// it shares it.
-class SharedFieldValues {
+// The dates and titles of a list as it reads them, each as Statement::exactValue gives it and as the
+// text it reads as. A diary repeats its days and titles on many entries: each text is checked and
+// decoded once, kept in the list's store, and every row that holds it shares it.
+class ListedTexts {
 public:
-    QVariant exactValue(const Statement& list, int column) {
-        if (list.type(column) != Statement::Type::Text) return list.exactValue(column);
-        const std::string_view bytes = list.textBytes(column);
-        if (const qsizetype index = seen_.find(bytes); index >= 0) return kept_[size_t(index)];
-        QVariant value = list.exactValue(column);
-        // Only texts that decode as they are stored are shared, so a text kept as its bytes never is.
-        if (!IsStoredBytes(value)) {
-            seen_.keep(bytes, qsizetype(kept_.size()));
-            kept_.push_back(value);
+    explicit ListedTexts(std::vector<QString>& texts) : texts_(texts) {}
+
+    struct Read {
+        QVariant exact;
+        QString text;
+        qsizetype place = -1;
+    };
+
+    Read read(const Statement& list, int column) {
+        if (list.type(column) != Statement::Type::Text) {
+            QVariant exact = list.exactValue(column);
+            QString text = ValueText(exact);
+            return {std::move(exact), std::move(text)};
         }
-        return value;
+        const std::string_view bytes = list.textBytes(column);
+        if (const qsizetype place = seen_.find(bytes); place >= 0)
+            return {exact_[size_t(place)], texts_[size_t(place)], place};
+        QVariant exact = list.exactValue(column);
+        // Only texts that decode as they are stored are kept, so a text kept as its bytes never is.
+        if (IsStoredBytes(exact)) {
+            QString text = ValueText(exact);
+            return {std::move(exact), std::move(text)};
+        }
+        const qsizetype place = qsizetype(texts_.size());
+        seen_.keep(bytes, place);
+        texts_.push_back(exact.toString());
+        exact_.push_back(exact);
+        return {std::move(exact), texts_.back(), place};
     }
 
 private:
+    std::vector<QString>& texts_;
+    std::vector<QVariant> exact_;
     SeenTexts seen_;
-    std::vector<QVariant> kept_;
 };
 
 DiaryEntry diaryEntry(qint64 id, QVariant storedDate, QVariant storedTitle) {
@@ -52,16 +72,29 @@ DiaryEntry diaryEntry(qint64 id, QVariant storedDate, QVariant storedTitle) {
 
 } // namespace
 
-std::vector<DiaryEntry> ListDiaryEntries(const Database& database) {
+DiaryList ListDiaryEntries(const Database& database) {
     Statement list(database.connection().handle(),
                    QStringLiteral("select _rowid_, %1, %2 from %3 order by _rowid_")
                        .arg(diaryField(DiaryDateField), diaryField(DiaryTitleField), diaryTable()));
-    std::vector<DiaryEntry> entries;
-    SharedFieldValues dates;
-    SharedFieldValues titles;
-    while (list.step())
-        entries.push_back(diaryEntry(list.integer(0), dates.exactValue(list, 1), titles.exactValue(list, 2)));
-    return entries;
+    DiaryList listed;
+    // The largest record is a close guess of the count: growing the lists instead would move them
+    // several times over.
+    Statement last(database.connection().handle(),
+                   QStringLiteral("select max(_rowid_) from %1").arg(diaryTable()));
+    const qint64 guess = last.step() ? std::clamp<qint64>(last.integer(0), 0, qint64(1) << 20) : 0;
+    listed.entries.reserve(size_t(guess));
+    listed.places.reserve(size_t(guess));
+    auto texts = std::make_shared<std::vector<QString>>();
+    ListedTexts read(*texts);
+    while (list.step()) {
+        ListedTexts::Read date = read.read(list, 1);
+        ListedTexts::Read title = read.read(list, 2);
+        listed.places.push_back({date.place, title.place});
+        listed.entries.push_back({list.integer(0), std::move(date.text), std::move(title.text),
+                                  std::move(date.exact), std::move(title.exact)});
+    }
+    listed.texts = std::move(texts);
+    return listed;
 }
 
 std::optional<DiaryEntryWithBody> ReadDiaryEntry(const Database& database, qint64 id) {
