@@ -142,10 +142,6 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
     return records;
 }
 
-bool Recordset::IsEOF() const {
-    return current_ >= int(ids_.size());
-}
-
 void Recordset::MoveFirst() {
     CancelUpdate();
     current_ = 0;
@@ -192,9 +188,8 @@ Field Recordset::Fields(const QString& name) {
     return Field(this, indexOf(name));
 }
 
-int Recordset::currentCells() const {
-    if (IsEOF() || currentDeleted_) throw DatabaseError(QStringLiteral("没有当前记录。"));
-    return current_ * FieldCount();
+void Recordset::refuseNoCurrentRecord() const {
+    throw DatabaseError(QStringLiteral("没有当前记录。"));
 }
 
 QVariant Recordset::Value(int index) const {
@@ -226,13 +221,6 @@ const QString* Recordset::KeptText(int index) const {
     if (editing_ || index < 0 || index >= FieldCount()) return nullptr;
     const size_t at = size_t(cells + index);
     return cellKinds_[at] == Cell::Kind::Text ? &textAt(cellValues_[at].text) : nullptr;
-}
-
-qsizetype Recordset::KeptTextIndex(int index) const {
-    const int cells = currentCells();
-    if (editing_ || index < 0 || index >= FieldCount()) return -1;
-    const size_t at = size_t(cells + index);
-    return cellKinds_[at] == Cell::Kind::Text ? cellValues_[at].text : -1;
 }
 
 QString Recordset::Text(int index) const {
