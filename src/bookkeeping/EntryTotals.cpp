@@ -19,8 +19,11 @@ QStringList EntryTotalsTexts(const EntrySide& side, Recordset& records) {
         distinct[0].add(records, item);
         distinct[1].add(records, payer);
         distinct[2].add(records, account);
-        const QVariant value = records.Value(amount);
-        if (!value.isNull()) sum.add(AmountValue(value));
+        // Numbers, as nearly every stored amount is, are added without a QVariant around them.
+        if (const std::optional<double> number = records.Number(amount))
+            sum.add(*number);
+        else if (const QVariant value = records.Value(amount); !value.isNull())
+            sum.add(AmountValue(value));
     }
     QStringList texts;
     texts << QStringLiteral("%1天(次)记录").arg(records.RecordCount());

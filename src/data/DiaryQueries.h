@@ -3,7 +3,9 @@
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,8 +28,17 @@ struct DiaryEntryWithBody {
     QString body;
 };
 
+// The entries of a list, and where the date and the title of each are kept among `texts` (-1 where
+// they are not): a diary repeats its days and titles on many entries, and a list shows each of them
+// from where it is kept, without a copy of its own.
+struct DiaryList {
+    std::vector<DiaryEntry> entries;
+    std::vector<std::array<qsizetype, 2>> places;
+    std::shared_ptr<const std::vector<QString>> texts;
+};
+
 // Every entry of 日记表 in natural order. Throws DatabaseError.
-std::vector<DiaryEntry> ListDiaryEntries(const Database& database);
+DiaryList ListDiaryEntries(const Database& database);
 
 // The entry of that record; none once it has gone. Throws DatabaseError.
 std::optional<DiaryEntryWithBody> ReadDiaryEntry(const Database& database, qint64 id);

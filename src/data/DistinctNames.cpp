@@ -20,10 +20,12 @@ QString caseless(const QString& text) {
 } // namespace
 
 void DistinctNames::add(const Recordset& records, int field) {
-    if (const QString* kept = records.KeptText(field)) {
-        if (!counted_.contains(kept)) {
-            counted_.insert(kept);
-            texts_.insert(caseless(*kept));
+    if (const qsizetype index = records.KeptTextIndex(field); index >= 0) {
+        const size_t place = size_t(index);
+        if (place >= counted_.size()) counted_.resize(std::max(place + 1, counted_.size() * 2));
+        if (!counted_[place]) {
+            counted_[place] = true;
+            texts_.insert(caseless(*records.KeptText(field)));
         }
         return;
     }

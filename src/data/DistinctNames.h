@@ -2,10 +2,11 @@
 
 #include <QSet>
 #include <QString>
+#include <vector>
 
 class Recordset;
 
-// The distinct values a field of a record set holds over the rows given to it, told apart as the
+// The distinct values a field of one record set holds over the rows given to it, told apart as the
 // tables' text fields tell names apart: without regard to the case of Latin letters, as SQLite's NOCASE
 // does, and nothing else. A row without a value counts as one more.
 class DistinctNames {
@@ -16,8 +17,9 @@ public:
 
 private:
     QSet<QString> texts_;
-    // The texts the record set keeps that were counted already: most rows repeat a few names, and
-    // telling one apart by where it is kept costs less than folding and hashing it again.
-    QSet<const QString*> counted_;
+    // The texts the record set keeps that were counted already, by their place among its kept texts:
+    // most rows repeat a few names, and a look at their place costs far less than folding and hashing
+    // them again, or hashing where they are kept.
+    std::vector<bool> counted_;
     bool none_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -158,13 +159,13 @@ QString NumberPattern::layOut(QStringView digits, bool negative) const {
     // The kept digits, integer and fraction together, rounded half away from zero on the first
     // dropped digit.
     // One place in front for a carry out of the first digit.
-    QVarLengthArray<QChar, 40> kept;
-    kept.append(QLatin1Char('0'));
-    kept.append(integerPart.data(), integerPart.size());
     const QStringView fractionShown = fractionPart.left(places_);
-    kept.append(fractionShown.data(), fractionShown.size());
-    for (qsizetype i = fractionShown.size(); i < places_; ++i)
-        kept.append(QLatin1Char('0'));
+    QVarLengthArray<QChar, 40> kept(1 + integerPart.size() + places_);
+    QChar* keptEnd = kept.data();
+    *keptEnd++ = QLatin1Char('0');
+    keptEnd = std::copy(integerPart.begin(), integerPart.end(), keptEnd);
+    keptEnd = std::copy(fractionShown.begin(), fractionShown.end(), keptEnd);
+    std::fill(keptEnd, kept.end(), QLatin1Char('0'));
     if (fractionPart.size() > places_ && fractionPart[places_] >= QLatin1Char('5')) {
         qsizetype i = kept.size() - 1;
         for (; kept[i] == QLatin1Char('9'); --i)
@@ -181,22 +182,27 @@ QString NumberPattern::layOut(QStringView digits, bool negative) const {
     while (fractionKept.size() > fixedFractionPlaces_ && fractionKept.endsWith(QLatin1Char('0')))
         fractionKept.chop(1);
 
-    QString text;
-    text.reserve(prefix_.size() + integerKept.size() * 4 / 3 + fixedIntegerPlaces_ + fractionKept.size() +
-                 suffix_.size() + 3);
-    if (negative && !zero) text.append(QLatin1Char('-'));
-    text.append(prefix_);
+    // Written straight into a text of the length it comes to: a long list lays out an amount on every
+    // row, and a text grown a character at a time cost a call for each.
+    const bool minus = negative && !zero;
     const int padding = std::max(0, fixedIntegerPlaces_ - int(integerKept.size()));
     const int shown = padding + int(integerKept.size());
+    const int separators = grouping_ && shown > 0 ? (shown - 1) / 3 : 0;
+    QString text((minus ? 1 : 0) + prefix_.size() + shown + separators +
+                     (point_ ? 1 + fractionKept.size() : 0) + suffix_.size(),
+                 Qt::Uninitialized);
+    QChar* out = text.data();
+    if (minus) *out++ = QLatin1Char('-');
+    out = std::copy(prefix_.begin(), prefix_.end(), out);
     for (int i = 0; i < shown; ++i) {
-        if (grouping_ && i > 0 && (shown - i) % 3 == 0) text.append(QLatin1Char(','));
-        text.append(i < padding ? QLatin1Char('0') : integerKept[i - padding]);
+        if (grouping_ && i > 0 && (shown - i) % 3 == 0) *out++ = QLatin1Char(',');
+        *out++ = i < padding ? QChar(QLatin1Char('0')) : integerKept[i - padding];
     }
     if (point_) {
-        text.append(QLatin1Char('.'));
-        text.append(fractionKept);
+        *out++ = QLatin1Char('.');
+        out = std::copy(fractionKept.begin(), fractionKept.end(), out);
     }
-    text.append(suffix_);
+    std::copy(suffix_.begin(), suffix_.end(), out);
     return text;
 }
 

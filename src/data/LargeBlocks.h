@@ -7,6 +7,7 @@
 // asked for in pages of 2 MB where the system has them. A list of that size fills a hundred megabytes
 // or more of fresh memory each time it is read, and in ordinary pages of 4 KB the first touch of each
 // page costs a fault of its own; those faults were a fifth of the time of reading a large table.
+// A block given back is kept, up to a few hundred megabytes, for the next large array to reuse.
 void* AllocateLargeBlock(std::size_t bytes);
 // `bytes` as it was asked for.
 void FreeLargeBlock(void* block, std::size_t bytes);

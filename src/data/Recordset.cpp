@@ -2,6 +2,7 @@
 
 #include "data/Connection.h"
 #include "data/DatabaseError.h"
+#include "data/NumericValue.h"
 #include "data/ProgramSchema.h"
 #include "data/ProgramTables.h"
 #include "data/RecordIdPlace.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
 namespace {
@@ -144,10 +144,6 @@ Recordset Recordset::Open(const QString& databasePath, const QString& recordSour
     return records;
 }
 
-bool Recordset::IsEOF() const {
-    return current_ >= int(ids_.size());
-}
-
 void Recordset::MoveFirst() {
     CancelUpdate();
     current_ = 0;
@@ -194,9 +190,8 @@ Field Recordset::Fields(const QString& name) {
     return Field(this, indexOf(name));
 }
 
-int Recordset::currentCells() const {
-    if (IsEOF() || currentDeleted_) throw DatabaseError(QStringLiteral("没有当前记录。"));
-    return current_ * FieldCount();
+void Recordset::refuseNoCurrentRecord() const {
+    throw DatabaseError(QStringLiteral("没有当前记录。"));
 }
 
 QVariant Recordset::Value(int index) const {
@@ -230,13 +225,6 @@ const QString* Recordset::KeptText(int index) const {
     return cellKinds_[at] == Cell::Kind::Text ? &textAt(cellValues_[at].text) : nullptr;
 }
 
-qsizetype Recordset::KeptTextIndex(int index) const {
-    const int cells = currentCells();
-    if (editing_ || index < 0 || index >= FieldCount()) return -1;
-    const size_t at = size_t(cells + index);
-    return cellKinds_[at] == Cell::Kind::Text ? cellValues_[at].text : -1;
-}
-
 QString Recordset::Text(int index) const {
     const int cells = currentCells();
     if (editing_ || index < 0 || index >= FieldCount()) return ValueText(Value(index));
@@ -253,6 +241,27 @@ QString Recordset::Text(int index) const {
         break;
     }
     return ValueText(variantOf(cell));
+}
+
+std::optional<double> Recordset::Number(int index) const {
+    const int cells = currentCells();
+    if (editing_ || index < 0 || index >= FieldCount()) {
+        const QVariant value = Value(index);
+        if (!IsNumericValue(value)) return std::nullopt;
+        return value.toDouble();
+    }
+    const Cell cell = cellAt(size_t(cells + index));
+    switch (cell.kind) {
+    case Cell::Kind::Integer:
+        return double(cell.integer);
+    case Cell::Kind::Real:
+        return cell.real;
+    case Cell::Kind::Null:
+    case Cell::Kind::Text:
+    case Cell::Kind::Bytes:
+        break;
+    }
+    return std::nullopt;
 }
 
 void Recordset::refuseChange() const {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Recordset;
@@ -38,7 +39,7 @@ public:
 
     // Counts a row added by AddNew before Update.
     int RecordCount() const { return int(ids_.size()); }
-    bool IsEOF() const;
+    bool IsEOF() const { return current_ >= int(ids_.size()); }
     void MoveFirst();
     void MoveNext();
     // Counting from 1.
@@ -59,12 +60,21 @@ public:
     // The value as ValueText writes it, a text without a QVariant around it: long lists show every
     // cell.
     QString Text(int index) const;
+    // The number the field holds, without a QVariant around it, for adding up many rows; none when it
+    // holds no number (no value, a text or a blob).
+    std::optional<double> Number(int index) const;
     // The text the field holds as the record set keeps it, for as long as it keeps its rows; a text
     // read on many rows is kept once, so that the same text often comes back at the same place. None
     // when the field holds no text, or while the row is being changed.
     const QString* KeptText(int index) const;
-    // Where KeptText is in Texts(), or -1 when it gives none.
-    qsizetype KeptTextIndex(int index) const;
+    // Where KeptText is in Texts(), or -1 when it gives none. Here, so that a fill of many rows, which
+    // asks it of every cell, costs no call.
+    qsizetype KeptTextIndex(int index) const {
+        const int cells = currentCells();
+        if (editing_ || index < 0 || index >= FieldCount()) return -1;
+        const size_t at = size_t(cells + index);
+        return cellKinds_[at] == Cell::Kind::Text ? cellValues_[at].text : -1;
+    }
     // Every text the set keeps, in a store that lives as long as whoever shares it and is only ever
     // added to, so that a grid can show the set's texts without a copy of its own.
     std::shared_ptr<const std::vector<QString>> Texts() const { return texts_; }
@@ -103,7 +113,11 @@ private:
     friend class Field;
     void setValue(int index, const QVariant& value);
     // The first cell of the current row.
-    int currentCells() const;
+    int currentCells() const {
+        if (IsEOF() || currentDeleted_) refuseNoCurrentRecord();
+        return current_ * FieldCount();
+    }
+    [[noreturn]] void refuseNoCurrentRecord() const;
     int indexOf(const QString& name) const;
     [[noreturn]] void refuseChange() const;
     // Selects the current row's record only while it still holds every value this row read: SQLite

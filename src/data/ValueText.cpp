@@ -6,6 +6,7 @@
 #include "data/StoredBytes.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 QString ValueText(const QVariant& value) {
@@ -23,15 +24,23 @@ QString ValueText(const QVariant& value) {
         if (std::fabs(number) * 100 <= double(LargestAmountCents)) {
             const double cents = std::round(number * 100);
             if (cents / 100 == number) {
+                // Written from the last character back into room of its own: a long list writes one
+                // amount per row, and building the text piece by piece cost several allocations each.
                 const qint64 whole = qint64(std::fabs(cents));
-                QString text = QString::number(whole / 100);
-                if (cents < 0) text.prepend(QLatin1Char('-'));
+                char16_t text[24];
+                char16_t* start = std::end(text);
                 if (const int fraction = int(whole % 100); fraction != 0) {
-                    text += QLatin1Char('.');
-                    text += QLatin1Char(char('0' + fraction / 10));
-                    if (fraction % 10 != 0) text += QLatin1Char(char('0' + fraction % 10));
+                    if (fraction % 10 != 0) *--start = char16_t(u'0' + fraction % 10);
+                    *--start = char16_t(u'0' + fraction / 10);
+                    *--start = u'.';
                 }
-                return text;
+                qint64 yuan = whole / 100;
+                do {
+                    *--start = char16_t(u'0' + yuan % 10);
+                    yuan /= 10;
+                } while (yuan != 0);
+                if (cents < 0) *--start = u'-';
+                return QString(reinterpret_cast<const QChar*>(start), std::end(text) - start);
             }
         }
         // Fifteen significant digits, as the stored double can carry, written without an exponent; an

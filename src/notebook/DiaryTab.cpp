@@ -69,8 +69,8 @@ const CommandButtonRow<DiaryTab> DiaryCommands[] = {
 // What a row shows of an entry, as its record's fingerprint over the date and the title as stored.
 quint64 shownValues(const DiaryEntry& entry) {
     FingerprintOfValues fingerprint;
-    fingerprint.addValue(entry.storedDate);
-    fingerprint.addValue(entry.storedTitle);
+    fingerprint.addValue(entry.storedDate, entry.date);
+    fingerprint.addValue(entry.storedTitle, entry.title);
     return fingerprint.result();
 }
 
@@ -216,17 +216,39 @@ void DiaryTab::enterBrowseMode() {
     enableButton(SaveEntryCommand, false);
     setUpGrid(QStringLiteral("日记内容"), 350);
     try {
-        const std::vector<DiaryEntry> entries = ListDiaryEntries(Database::ofProgramFolder());
+        const DiaryList listed = ListDiaryEntries(Database::ofProgramFolder());
+        const std::vector<DiaryEntry>& entries = listed.entries;
         const SchemaTable& diary = DiaryTable();
         MSF10->setRecordSource(
             {diary.name, DateColumn, 2, {diary.field(DiaryDateField), diary.field(DiaryTitleField)}});
         // Every row at once: a long diary would otherwise grow the grid a row at a time.
         if (entries.size() > 1) MSF10->setRows(int(entries.size()) + 1);
+        // A text the list keeps is shown from where it is kept, and its part of a row's fingerprint is
+        // taken once for every row that shows it. 0 is a hash not taken yet.
+        std::vector<quint64> keptHashes(listed.texts->size(), 0);
+        const auto show = [&](int row, int column, qsizetype place, const QString& text) {
+            if (place >= 0 && !text.isEmpty())
+                MSF10->setTextMatrixFrom(row, column, listed.texts, place);
+            else
+                MSF10->setTextMatrix(row, column, text);
+        };
         for (size_t i = 0; i < entries.size(); ++i) {
             const int row = int(i) + 1;
-            MSF10->setTextMatrix(row, DateColumn, entries[i].date);
-            MSF10->setTextMatrix(row, TitleColumn, entries[i].title);
-            carryEntry(row, entries[i]);
+            const std::array<qsizetype, 2>& places = listed.places[i];
+            show(row, DateColumn, places[0], entries[i].date);
+            show(row, TitleColumn, places[1], entries[i].title);
+            if (places[0] < 0 || places[1] < 0) {
+                carryEntry(row, entries[i]);
+                continue;
+            }
+            // As shownValues takes them: a kept text is a text that decodes as it is stored.
+            FingerprintOfValues fingerprint;
+            for (const qsizetype place : places) {
+                quint64& hash = keptHashes[size_t(place)];
+                if (hash == 0) hash = FingerprintOfValues::hashOf((*listed.texts)[size_t(place)]);
+                fingerprint.addHashOf(hash);
+            }
+            MSF10->setRowRecord(row, entries[i].id, fingerprint.result());
         }
     } catch (const DatabaseError& error) {
         ShowFault(error);

@@ -5,11 +5,14 @@
 #include "data/FormatNumberText.h"
 #include "data/MoneyText.h"
 #include "data/Recordset.h"
+#include "data/ValueText.h"
 #include "platform/GridControl.h"
 #include "services/FitTotalsRow.h"
 #include "services/RecordFingerprint.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -36,6 +39,24 @@ void layOutTotalsColumns(const GridControl& list, GridControl& totals, const Gri
     for (int j = 1; j <= columns; ++j)
         totals.setFixedAlignment(j, GridControl::CenterCenter);
     totals.setWidth(list.Width());
+}
+
+// The row's number written into `text`, in the room it already has: a list of a million rows numbers
+// every row, and a new text for each cost an allocation. A text the grid kept of an earlier row is
+// shared with it, and the write leaves that one as it was.
+void writePosition(QString& text, int position) {
+    if (position < 0) {
+        text = QString::number(position);
+        return;
+    }
+    char16_t digits[12];
+    char16_t* start = std::end(digits);
+    do {
+        *--start = char16_t(u'0' + position % 10);
+        position /= 10;
+    } while (position != 0);
+    text.resize(std::end(digits) - start);
+    std::copy(start, std::end(digits), reinterpret_cast<char16_t*>(text.data()));
 }
 
 } // namespace
@@ -84,6 +105,7 @@ void FillGridFromRecordset(GridControl& grid, Recordset& records, const GridFill
     const auto kept = records.Texts();
     // A kept text is met on many rows; its hash is taken once. 0 is a hash not taken yet.
     std::vector<quint64> keptHashes(kept->size(), 0);
+    QString position;
     for (int i = 1; i <= count; ++i) {
         // The fingerprint stands for the values the row shows, as they are stored.
         FingerprintOfValues fingerprint;
@@ -96,11 +118,15 @@ void FillGridFromRecordset(GridControl& grid, Recordset& records, const GridFill
                 if (!text.isEmpty()) grid.setTextMatrixFrom(i, j + firstColumn, kept, index);
                 continue;
             }
-            fingerprint.addValue(records.ExactValue(j));
-            const QString text = records.Text(j);
+            const QVariant exact = records.ExactValue(j);
+            const QString text = ValueText(exact);
+            fingerprint.addValue(exact, text);
             if (!text.isEmpty()) grid.setTextMatrix(i, j + firstColumn, text);
         }
-        if (options.positionColumn) grid.setTextMatrix(i, 1, QString::number(records.AbsolutePosition()));
+        if (options.positionColumn) {
+            writePosition(position, records.AbsolutePosition());
+            grid.setTextMatrix(i, 1, position);
+        }
         if (records.IsUpdatable())
             grid.setRowRecord(i, records.RecordId(), readFields.isEmpty() ? 0 : fingerprint.result());
         records.MoveNext();

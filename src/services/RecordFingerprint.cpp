@@ -39,6 +39,10 @@ void FingerprintOfValues::add(QStringView text) {
 }
 
 void FingerprintOfValues::addValue(const QVariant& exact) {
+    addValue(exact, IsStoredBytes(exact) ? QString() : ValueText(exact));
+}
+
+void FingerprintOfValues::addValue(const QVariant& exact, QStringView shown) {
     if (IsStoredBytes(exact)) {
         const StoredBytes stored = exact.value<StoredBytes>();
         // Apart from every text, and a blob apart from a text of the same bytes.
@@ -46,7 +50,7 @@ void FingerprintOfValues::addValue(const QVariant& exact) {
             (stored.blob ? 0x5bd1e9955bd1e995ull : 0xc2b2ae3d27d4eb4full));
         return;
     }
-    add(ValueText(exact));
+    add(shown);
     // A floating-point number that is no whole number counts every bit, beyond the digits its text
     // shows.
     if (exact.typeId() == QMetaType::Double) {

@@ -17,6 +17,9 @@ public:
     void add(QStringView text);
     // A value as Recordset::ExactValue gives it.
     void addValue(const QVariant& exact);
+    // The same, for a caller that has the value's ValueText at hand already: a long list shows it, and
+    // writing a number out is most of what its fingerprint would cost.
+    void addValue(const QVariant& exact, QStringView shown);
     // What add() takes of a text, for a caller that meets one text on many rows and keeps it.
     static quint64 hashOf(QStringView text);
     void addHashOf(quint64 textHash) { mix(textHash); }

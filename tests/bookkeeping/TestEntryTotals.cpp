@@ -1,6 +1,7 @@
 #include "BookkeepingFixture.h"
 #include "bookkeeping/EntrySide.h"
 #include "bookkeeping/EntryTotals.h"
+#include "data/Connection.h"
 #include "support/PrintQString.h"
 #include "support/TableRows.h"
 
@@ -10,12 +11,21 @@ namespace {
 
 QStringList totalsOf(const std::vector<std::array<QVariant, 4>>& rows) {
     TestProgramFolder folder;
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
+        // An amount given as text is one the program would refuse: stored as another program stores it.
+        const bool text = row[2].typeId() == QMetaType::QString;
         AddRow(QStringLiteral("收入表"), {{"时间", u("2024-3-1")},
                                           {"项目", row[0]},
                                           {"收付款人", row[1]},
-                                          {"金额", row[2]},
+                                          {"金额", text ? QVariant() : row[2]},
                                           {"账户", row[3]}});
+        if (text)
+            Connection::of(folder.databasePath())
+                .execute(
+                    QStringLiteral("update 收入表 set 金额 = ? where _rowid_ = (select max(_rowid_) from "
+                                   "收入表)"),
+                    {row[2]});
+    }
     Recordset entries = OpenQuery(Database::ofProgramFolder(), QStringLiteral("收入表"));
     return EntryTotalsTexts(IncomeSide(), entries);
 }
@@ -43,6 +53,10 @@ TEST(EntryTotals, CountsNamesAsTheTableTellsThemApartAndSumsToTheCent) {
         {"Latin letters without their case, no value a group of its own",
          {{u("Gift"), u("Tom"), 0.1, u("A")}, {u("gift"), u("TOM"), 0.2, u("a")}, {none, none, none, none}},
          {u("3天(次)记录"), u("收入项数：2"), u("成员总数：2"), u("￥.3元"), u("账户总数：2"), QString()}},
+        {"whole numbers, and a text another program stored counts its leading number",
+         {{u("工资"), u("张三"), qlonglong(1000), u("现金")}, {u("工资"), u("张三"), u("12.5元"), u("现金")}},
+         {u("2天(次)记录"), u("收入项数：1"), u("成员总数：1"), u("￥1,012.5元"), u("账户总数：1"),
+          QString()}},
         {"other letters keep their case",
          {{u("Ä"), u("张三"), 1000, u("现金")}, {u("ä"), u("张三"), 2500.55, u("现金")}},
          {u("2天(次)记录"), u("收入项数：2"), u("成员总数：1"), u("￥3,500.6元"), u("账户总数：1"),

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <vector>
 
 // Arrays on either side of the size from which blocks come in large pages, grown a value at a time
 // (each growth a new block, the old one given back at the size it was taken), then shrunk to fit; the
@@ -23,5 +24,24 @@ TEST(LargeBlocks, ArraysKeepTheirValuesAcrossGrowthAndShrinking) {
         const LargeVector<char16_t> filled(count * 3, u'长');
         EXPECT_EQ(filled.front(), u'长');
         EXPECT_EQ(filled.back(), u'长');
+    }
+}
+
+// Blocks given back are given out again: arrays alive together, each of a size some given-back block
+// holds or nearly holds, each keep their own values whole.
+TEST(LargeBlocks, BlocksGivenBackServeArraysAliveTogetherEachWhole) {
+    constexpr size_t MB = size_t(1) << 20;
+    for (const size_t bytes : {40 * MB, 80 * MB, 48 * MB, 34 * MB})
+        LargeVector<char>(bytes, 'x');
+    std::vector<LargeVector<std::uint64_t>> arrays;
+    for (const size_t bytes : {36 * MB, 70 * MB, 45 * MB, 33 * MB, 90 * MB})
+        arrays.emplace_back(bytes / sizeof(std::uint64_t));
+    for (size_t a = 0; a < arrays.size(); ++a)
+        for (size_t i = 0; i < arrays[a].size(); ++i)
+            arrays[a][i] = a << 40 | i;
+    for (size_t a = 0; a < arrays.size(); ++a) {
+        SCOPED_TRACE(a);
+        for (size_t i = 0; i < arrays[a].size(); ++i)
+            ASSERT_EQ(arrays[a][i], a << 40 | i) << i;
     }
 }

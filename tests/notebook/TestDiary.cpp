@@ -194,6 +194,9 @@ TEST_F(DiaryTest, AnEntryIsRecognisedByWhatItStoresNotByTheTextItReadsAs) {
         {"a title that is not UTF-8", "'2026-4-2', cast(x'E699FF' as text)",
          "'2026-4-2', cast(x'E699FE' as text)"},
         {"a blob date", "x'323032362D342D32', '晚'", "'2026-4-2', '晚'"},
+        // The first entry's date and title as text, read just before: a blob of the same bytes is still
+        // a blob.
+        {"a blob of the bytes another entry holds as text", "'2026-4-1', x'E697A9'", "'2026-4-1', '早'"},
     };
     for (const auto& c : cases)
         for (const bool replaced : {false, true}) {
