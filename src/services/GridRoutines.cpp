@@ -154,7 +154,11 @@ void FormatMoneyColumn(GridControl& grid, int column, const QString& pattern) {
 void ListAmountColumnAsCents(GridControl& grid, int column) {
     for (int r = 1; r < grid.Rows(); ++r) {
         const QString text = grid.TextMatrix(r, column);
-        if (!IsPlainNumberText(text)) continue;
+        // Nearly every amount is stored in whole cents and already reads as its cent: a long list is
+        // only looked through, not written again.
+        const QStringView number = QStringView(text).trimmed();
+        const qsizetype point = number.indexOf(QLatin1Char('.'));
+        if (point < 0 || number.size() - point - 1 <= 2 || !IsPlainNumberText(number)) continue;
         if (const auto cents = ParseAmountCents(text))
             grid.setTextMatrix(r, column, AmountSum::OfCents(*cents).plainText());
     }
