@@ -314,8 +314,16 @@ LineValues PlaceLineValues(const ChartCanvas& box, const LineValuesInput& input,
         return placeAll(placement, keptOnly);
     }));
     Placement placement(box, input, line, font);
-    const EvenChoice choice =
-        ChooseEvenly(n, kept, [&](const EvenChoice& chosen) { return placeAll(placement, chosen.shown); });
+    // Strides past half the days choose the same values, which the placement takes no differently: a
+    // choice that failed just now fails again without a try, rather than be placed over and over on a
+    // chart of many days.
+    std::vector<bool> failed;
+    const EvenChoice choice = ChooseEvenly(n, kept, [&](const EvenChoice& chosen) {
+        if (chosen.shown == failed) return false;
+        if (placeAll(placement, chosen.shown)) return true;
+        failed = chosen.shown;
+        return false;
+    });
     if (!choice.fits) placement.placeRegardless(choice.shown);
     return {font, placement.topLefts()};
 }
