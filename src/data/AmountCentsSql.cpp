@@ -136,8 +136,7 @@ void AddAmountCentsFunction(sqlite3* db) {
 std::optional<double> SumValue(const QVariant& sum) {
     if (sum.isNull()) return std::nullopt;
     if (IsNumericValue(sum)) return sum.toDouble();
-    if (sum.toString() == UncountedFigureText) return std::numeric_limits<double>::quiet_NaN();
-    return LeadingNumber(sum.toString());
+    return FigureTextValue(sum.toString());
 }
 
 QString AmountCentsSql(const QString& field) {

@@ -32,7 +32,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <cmath>
 
 namespace {
 
@@ -115,7 +114,7 @@ PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, Pictu
     // What the user types or picks into the chosen plan's row shows in its details at once, never its
     // figures of before beside the cell changed.
     connect(GridControlTarget::Of(*Grid), &GridControlTarget::cellEdited, this, [this](int row, int) {
-        if (row == Grid->Row()) showDetails();
+        if (row == Rows->Row()) showDetails();
     });
 }
 

@@ -134,8 +134,7 @@ GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
                 throw Refusal{QStringLiteral("第%1行已被清空，没有保存；要删除它，请用“删除”。").arg(row)};
             if (!save.required.empty()) checkRequiredCells(grid, row, save, save.required.front());
             CheckedGridRow checked{row, shown, {}};
-            const bool nulLeftToWriter =
-                shownNulCells == ShownNulCells::LeftToWriter && shown != GridCells::NoRecord;
+            const bool nulLeftToWriter = shownNulCells == ShownNulCells::LeftToWriter && stored;
             for (size_t i = 0; i < save.columns.size(); ++i) {
                 const GridColumnField& column = save.columns[i];
                 checked.values.push_back(column.storedAs ? column.storedAs(row)
