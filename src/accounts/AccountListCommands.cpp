@@ -10,7 +10,7 @@
 #include "platform/GridControl.h"
 #include "services/AddGridInputRow.h"
 #include "services/DeleteRecordAtGridRow.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/RewriteTableFromGrid.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
@@ -61,6 +61,28 @@ void followRecords(const std::vector<SavedGridRow>& rows) {
             TakeAccountTotalsFromRecords(Database::ofProgramFolder(), row.record);
 }
 
+GridSave accountsSave() {
+    const SchemaTable& table = AccountTable();
+    GridSave save;
+    save.table = table.name;
+    save.columns = {{1, table.field(AccountNameField)}, {2, table.field(AccountOpeningField)}};
+    // The opening amount is asked for first, a stored account emptied whole included. A nameless
+    // account would keep totals of records that name no account of the list any more, and two accounts
+    // of one name would share records that can't tell which of the two they mean.
+    save.required = {{.columns = {2, 1}}};
+    save.nameColumn = 1;
+    save.namedThing = QStringLiteral("账户");
+    save.keys = GridSave::Keys::RowOrdinal;
+    save.ordinalField = table.field(AccountOrdinalField);
+    save.stampField = table.field(AccountStampField);
+    // The running totals are never typed: a stored account keeps those of its record, which other
+    // commands may have moved since the list was read; an account added or renamed takes them from the
+    // records that name it.
+    for (int place = AccountIncomeField; place <= AccountLoanField; ++place)
+        save.keptFields << table.field(place);
+    return save;
+}
+
 } // namespace
 
 void AccountListTab::setButtonStates(int index) {
@@ -84,33 +106,20 @@ void AccountListTab::DeleteAccount() {
     ShowFiguresOfTable();
 }
 
-void AccountListTab::SaveAccounts() {
-    editing->Hide();
+bool AccountListTab::accountsWouldStore() const {
+    return GridSaveWouldStore(*MS18, Database::ofProgramFolder(), accountsSave());
+}
+
+bool AccountListTab::SaveAccounts() {
     setButtonStates(SaveIndex);
-    const SchemaTable& table = AccountTable();
-    GridSave save;
-    save.table = table.name;
-    save.columns = {{1, table.field(AccountNameField)}, {2, table.field(AccountOpeningField)}};
-    // The opening amount is asked for first, a stored account emptied whole included. A nameless
-    // account would keep totals of records that name no account of the list any more, and two accounts
-    // of one name would share records that can't tell which of the two they mean.
-    save.required = {{.columns = {2, 1}}};
-    save.nameColumn = 1;
-    save.namedThing = QStringLiteral("账户");
-    save.keys = GridSave::Keys::RowOrdinal;
-    save.ordinalField = table.field(AccountOrdinalField);
-    save.stampField = table.field(AccountStampField);
-    // The running totals are never typed: a stored account keeps those of its record, which other
-    // commands may have moved since the list was read; an account added or renamed takes them from the
-    // records that name it.
-    for (int place = AccountIncomeField; place <= AccountLoanField; ++place)
-        save.keptFields << table.field(place);
+    GridSave save = accountsSave();
     save.alsoInTransaction = [](const std::vector<SavedGridRow>& rows) { followRecords(rows); };
     if (RewriteTableFromGrid(*MS18, editing, Database::ofProgramFolder(), save).kind !=
         GridSaveOutcome::Kind::Saved)
-        return;
+        return false;
     // Every row is stored now, and an account added or renamed has taken its running totals from the
     // records: the list shows them as stored, with the balances, the totals and the charts they make. The
     // account the user had chosen stays chosen, and where none was, none is.
     rows->KeepChoiceAcross([this] { LoadAccountList(); });
+    return true;
 }

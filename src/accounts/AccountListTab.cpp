@@ -22,7 +22,7 @@
 #include "services/EditableGridPanel.h"
 #include "services/FitTotalsRow.h"
 #include "services/GridRoutines.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/RecordFingerprint.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
@@ -120,7 +120,10 @@ AccountListTab::AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* v
          .cellText = [this](int column,
                             const QString& text) { return column == OpeningColumn ? opening(text) : text; },
          .commands = BindCommandRows(*this, CommandRows()),
-         .captions = &Label24});
+         .captions = &Label24,
+         .save = 15,
+         .typedCaption = QStringLiteral("账户管理"),
+         .wouldStore = [this] { return accountsWouldStore(); }});
     listFrame = panel_.Frame;
     MS18 = panel_.Grid;
     rows = panel_.Rows;
@@ -177,11 +180,11 @@ QString AccountListTab::opening(const QString& typed) {
 }
 
 void AccountListTab::LoadAccountList() {
-    // No box may stay over a cell whose row now shows another account.
-    editing->Hide();
     legend->setFace(QStringLiteral("income.dll"));
     setupTotalsRow();
     SetupGrid(*MS18, AccountListLayout());
+    // No box may stay over a cell whose row now shows another account.
+    editing->Filled();
     chartBalances_.clear();
     chartNames_.clear();
     fillList();
@@ -196,7 +199,8 @@ bool AccountListTab::ReloadIfTableChanged() {
     } catch (const DatabaseError&) {
         // Read again below, which says what stands in the way.
     }
-    if (now && filledFrom_ && *now == *filledFrom_) return false;
+    // What was typed and not saved goes with the switch the user let go on.
+    if (now && filledFrom_ && *now == *filledFrom_ && !editing->ShowsTypedInput()) return false;
     rows->KeepChoiceAcross([this] { LoadAccountList(); });
     return true;
 }
@@ -300,10 +304,8 @@ void AccountListTab::drawCharts() {
 
 void AccountListTab::EditAccountCell() {
     const int column = MS18->Col();
-    if (column == 1 || column == OpeningColumn) {
-        editing->PlaceCellEditor(MS18->Row(), column);
-        Text24->show();
-    } else {
-        Text24->hide();
-    }
+    if (column == 1 || column == OpeningColumn)
+        editing->OpenEditor();
+    else
+        editing->Close();
 }

@@ -17,7 +17,7 @@ class CaptionLabel;
 class ChartCanvas;
 class GridControl;
 class ImageControl;
-class InCellEditor;
+class GridEditing;
 class PictureBox;
 class QGroupBox;
 class QLineEdit;
@@ -39,8 +39,9 @@ public:
     // lists and the charts; no account chosen.
     void LoadAccountList();
     // Reads the list again, as LoadAccountList, when a write has changed 账户表 since the fill (another
-    // command's, or another program's), so that a delete or a save never acts on rows changed since; the
-    // account chosen stays chosen where the list still shows it. Whether it did.
+    // command's, or another program's), so that a delete or a save never acts on rows changed since, or
+    // when the list shows typing the user let a switch drop; the account chosen stays chosen where the
+    // list still shows it. Whether it did.
     bool ReloadIfTableChanged();
 
     // The balance column, the totals row and the charts as the accounts stand in 账户表 now, read
@@ -52,7 +53,7 @@ public:
 
     void AddAccountRow();
     void DeleteAccount();
-    void SaveAccounts();
+    bool SaveAccounts();
     // Their buttons, with the states the commands set.
     static std::span<const CommandButtonRow<AccountListTab>> CommandRows();
 
@@ -70,7 +71,7 @@ public:
     RowChooser* rows = nullptr;
     GridControl* totalsRow = nullptr; // Msff1(3)
     QLineEdit* Text24 = nullptr;
-    InCellEditor* editing = nullptr;
+    GridEditing* editing = nullptr;
     // 增加, 删除 and 保存: Image6 13 to 15 with Label24 28 to 30.
     std::array<ImageControl*, 3> buttons{};
     std::array<CaptionLabel*, 3> captions{};
@@ -93,6 +94,8 @@ private:
     void drawCharts();
     void setButtonStates(int index);
     QString opening(const QString& typed);
+    // Whether 保存 would store anything now (GridSaveWouldStore).
+    bool accountsWouldStore() const;
 
     SharedForm& form_;
     EditableGridPanel panel_;

@@ -9,7 +9,7 @@
 #include "platform/GridControl.h"
 #include "services/AddGridInputRow.h"
 #include "services/DeleteRecordAtGridRow.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/RewriteTableFromGrid.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
@@ -68,7 +68,7 @@ void TransfersTab::showDeleteState() {
 void TransfersTab::AddTransferRow() {
     // 删除 closes until the user chooses a stored transfer again, the row chosen before included.
     panel_.Buttons.SetStates(AddCommand);
-    AddGridInputRow(*MS20, form_.NewRows.NewRowCount, {1, 2, 3, 4}, Text36Editing);
+    AddGridInputRow(*Text36Editing, {1, 2, 3, 4});
 }
 
 void TransfersTab::DeleteTransfer() {
@@ -79,21 +79,20 @@ void TransfersTab::DeleteTransfer() {
     options.alsoInTransaction = [](Recordset& transfer) { bookTransfer(transfer, BookingMove::Delete); };
     if (DeleteRecordAtGridRow(*rows, Database::ofProgramFolder(), options) == GridDeleteOutcome::Deleted) {
         // With no stored transfer left and no row opened, nothing is left to click until 增加.
-        if (form_.NewRows.NewRowCount == 0 && !listsStoredTransfers()) MS20->setEnabled(false);
+        if (!listsStoredTransfers() && !Text36Editing->ShowsTypedInput()) MS20->setEnabled(false);
         // The charts no longer count the transfer deleted.
         drawChart();
     }
     showDeleteState();
 }
 
-void TransfersTab::SaveNewTransfers() {
-    Text36Editing->Hide();
+bool TransfersTab::TransfersWouldStore() const {
+    return GridSaveWouldStore(*MS20, Database::ofProgramFolder(), NewTransfersSave());
+}
+
+bool TransfersTab::SaveNewTransfers() {
     panel_.Buttons.SetStatesKeepingOwn(SaveCommand);
     showDeleteState();
-    if (form_.NewRows.NewRowCount == 0) {
-        setButtonStates(SaveCommand);
-        return;
-    }
     GridSave save = NewTransfersSave();
     std::vector<std::pair<int, QString>> storedAmounts;
     save.alsoInTransaction = [&storedAmounts](const std::vector<SavedGridRow>& rows) {
@@ -108,15 +107,16 @@ void TransfersTab::SaveNewTransfers() {
                                        ValueText(transfer.Value(TransferTable().field(TransferAmountField))));
         }
     };
-    // Every new row is checked before any is stored, so a refused save stores none of them and the count
-    // still names exactly the rows a later save is to store; 保存 stays open for that save.
+    // Every new row is checked before any is stored, so a refused save stores none of them and a later
+    // save stores exactly the rows it refused; 保存 stays open for that save. A save of no new row finds
+    // nothing to store and says nothing.
     const GridSaveOutcome outcome =
         RewriteTableFromGrid(*MS20, Text36Editing, Database::ofProgramFolder(), save);
     if (outcome.kind != GridSaveOutcome::Kind::Saved) {
         showDeleteState();
-        return;
+        return false;
     }
-    form_.NewRows.NewRowCount = 0;
     setButtonStates(SaveCommand);
-    showSaved(storedAmounts);
+    if (!outcome.rows.empty()) showSaved(storedAmounts);
+    return true;
 }

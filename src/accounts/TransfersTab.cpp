@@ -18,7 +18,7 @@
 #include "services/BuildFrame1.h"
 #include "services/EditableGridPanel.h"
 #include "services/GridRoutines.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/PopupChoiceList.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
@@ -131,6 +131,9 @@ TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
          .cellText = {},
          .commands = BindCommandRows(*this, CommandRows()),
          .captions = &Label24,
+         .save = 18,
+         .typedCaption = QStringLiteral("账户转账"),
+         .wouldStore = [this] { return TransfersWouldStore(); },
          .listMode = TransferListMode,
          .datePickerCode = TransferDateTarget,
          // A click or a key move chooses a transfer for 删除; only a click opens a cell for typing or
@@ -151,11 +154,9 @@ void TransfersTab::ShowTransfersTab() {
     MS20->setEnabled(false);
     buttons[2]->setEnabled(false);
     captions[2]->setEnabled(false);
-    form_.NewRows.NewRowCount = 0;
-    form_.NewRows.NewRepaymentRowCount = 0;
-    Text36->hide();
 
     SetupGrid(*MS20, TransferGridLayout(MS20->Width()));
+    Text36Editing->Filled();
     try {
         Recordset transfers = TransferRecords(Database::ofProgramFolder());
         // The two stamps at the end are the save's own; the rows the fill adds keep the grid's height.
@@ -203,17 +204,6 @@ void TransfersTab::EditTransferCell() {
     // its cells take no edit that a save would report stored and leave out.
     const bool added = rows->Record() == GridCells::NoRecord;
     const int col = added ? MS20->Col() : 0;
-    form_.ListMode.Set(TransferListMode);
-
-    if (col == AmountColumn || col == 5) {
-        Text36Editing->PlaceCellEditor(MS20->Row(), col);
-        Text36->show();
-        Text36->raise();
-    } else {
-        Text36->hide();
-    }
-
-    PopupChoiceList* list = form_.List1;
     if (col == 1 || col == 2) {
         QStringList names;
         try {
@@ -222,14 +212,13 @@ void TransfersTab::EditTransferCell() {
         } catch (const DatabaseError& error) {
             ShowFault(error);
         }
-        list->OpenUnder(TransferListMode, names, MS20, MS20->CurrentCellPixels());
-        list->raise();
+        Text36Editing->OpenList(TransferListMode, names);
+    } else if (col == DateColumn) {
+        Text36Editing->OpenDatePicker(TransferDateTarget);
+    } else if (col == AmountColumn || col == 5) {
+        // An open date picker stays for its day, which goes into the date cell that opened it.
+        Text36Editing->OpenEditor(GridEditing::Popups::Keep);
     } else {
-        list->HidePopupList();
-    }
-
-    if (col == DateColumn) {
-        form_.DatePickerTarget.Set(TransferDateTarget);
-        form_.Picker.ShowUnder(MS20, MS20->CurrentCellPixels());
+        Text36Editing->Close();
     }
 }

@@ -15,7 +15,7 @@ class CaptionLabel;
 class ChartCanvas;
 class GridControl;
 class ImageControl;
-class InCellEditor;
+class GridEditing;
 class PictureBox;
 class QGroupBox;
 class QLabel;
@@ -40,14 +40,16 @@ public:
     TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view, ControlArray<CaptionLabel>& Label24);
 
     // The fill of the tab on opening: the grid laid out afresh and filled from 转账表, disabled, with
-    // 保存 off and nothing counted as new; and both charts.
+    // 保存 off; and both charts.
     void ShowTransfersTab();
     // The click of MS20: the account list, the date picker or the text box over the clicked cell.
     void EditTransferCell();
 
     void AddTransferRow();
     void DeleteTransfer();
-    void SaveNewTransfers();
+    bool SaveNewTransfers();
+    // Whether 保存 would store anything now (GridSaveWouldStore).
+    bool TransfersWouldStore() const;
     // Their buttons, with the states the commands set.
     static std::span<const CommandButtonRow<TransfersTab>> CommandRows();
 
@@ -60,7 +62,7 @@ public:
     GridControl* MS20 = nullptr;
     RowChooser* rows = nullptr;
     QLineEdit* Text36 = nullptr;
-    InCellEditor* Text36Editing = nullptr;
+    GridEditing* Text36Editing = nullptr;
     // 增加, 删除 and 保存: Image6(16) to (18) with Label24(31) to (33).
     std::array<ImageControl*, 3> buttons{};
     std::array<CaptionLabel*, 3> captions{};

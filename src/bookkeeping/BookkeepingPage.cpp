@@ -121,6 +121,8 @@ BookkeepingPage::BookkeepingPage(const NavigationEntry& entry, SharedForm& form,
     OpenDataConnection(Adodc2);
     Income.Build(tabView(IncomeTabIndex), *this, EntryCommands);
     Expense.Build(tabView(ExpenseTabIndex), *this, EntryCommands);
+    RegisterTypedInput(IncomeTabIndex, Income, this);
+    RegisterTypedInput(ExpenseTabIndex, Expense, this);
     Chooser.Build(form.CategoryChooserPanel);
     Report = new TransactionReportTab(form, tabView(ReportTabIndex), BindCommandRow(ReportCommands[0], *this),
                                       Label24);

@@ -14,6 +14,8 @@ struct EntrySide {
     const SchemaTable& majorCategoryTable;
     const SchemaTable& subcategoryTable;
     AccountBooking booking;
+    // What a question about an entry typed and not saved calls the panel: its tab's name.
+    QString typedCaption;
     // The header of the payer column and the caption of its box.
     QString payerCaption;
     // The frame of the month figures and the caption of the chart frame.

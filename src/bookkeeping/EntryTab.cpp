@@ -142,8 +142,11 @@ void EntryTab::buildPanel(PictureBox* view) {
         QObject::connect(text, &QLineEdit::textChanged, text, [this, box](const QString& typed) {
             // Only an entry being added or edited takes what a box is given; in the browse state the
             // boxes show the record and nothing written into them can reach it.
-            if (!fillingBoxes_ && Editor.State.mode() != EntryCommandState::Mode::Browse)
+            if (!fillingBoxes_ && Editor.State.mode() != EntryCommandState::Mode::Browse) {
                 Editor.setBox(box, typed);
+                typed_ = true;
+                typingDropped_ = false;
+            }
             // Every change of the item box, the program's own included, narrows the chooser's list.
             if (box == ItemBox) shared_.chooser.QuickCodeLookup(this->side(), typed);
         });
@@ -246,6 +249,8 @@ void EntryTab::showFigures(const GridLayout& layout) {
 }
 
 void EntryTab::ShowPanel() {
+    // Back to browsing, the boxes hold no entry being typed.
+    if (Editor.State.mode() == EntryCommandState::Mode::Browse) typed_ = typingDropped_ = false;
     const EntryCommandState::Enabled on = Editor.State.enabled();
     const EntrySide& side = this->side();
     const bool commands[4] = {on.add, on.edit, on.remove, on.save};
@@ -284,6 +289,7 @@ void EntryTab::ClearPickerFlags() {
 
 void EntryTab::Add() {
     Editor.Add();
+    typed_ = typingDropped_ = false;
     ShowPanel();
     // The boxes are blank for the new entry: the row shown before is no longer marked beside them.
     KeepRow();
@@ -359,4 +365,12 @@ void EntryTab::SelectRow() {
         return;
     }
     KeepRow();
+}
+
+bool EntryTab::HoldsTypedInput() const {
+    return typed_ && !typingDropped_ && Editor.State.mode() != EntryCommandState::Mode::Browse;
+}
+
+bool EntryTab::SaveTypedInput() {
+    return shared_.form.Commands.Run(CommandFamily::Image5, side().firstCommand + 3);
 }

@@ -5,6 +5,7 @@
 #include "platform/ControlArray.h"
 #include "services/CommandButtonRow.h"
 #include "services/CommandButtons.h"
+#include "services/TypedInput.h"
 
 #include <array>
 #include <span>
@@ -36,7 +37,10 @@ struct EntryTabShared {
 // its boxes, and the controls it builds into its tab view. Everything one side does to its own controls
 // is done here; the page holds one tab per side and hands the one a command or a picker acts on to
 // whatever acts on it, so nothing finds a side's boxes by asking which side it is.
-class EntryTab {
+//
+// An entry being added or edited holds typed input once the user has typed or picked something into its
+// boxes (what 增加 or 编辑 fills in itself does not count): a move that would drop it asks first.
+class EntryTab : public TypedInput {
 public:
     // `bound` is the side's own control over its table; the other reads and the account totals go to
     // the program folder's database.
@@ -83,6 +87,12 @@ public:
     // The click of a row of the list, or a move of its highlight by the keys.
     void SelectRow();
 
+    bool HoldsTypedInput() const override;
+    // 保存, run as its button runs it.
+    bool SaveTypedInput() override;
+    void DropTypedInput() override { typingDropped_ = true; }
+    QString TypedInputCaption() const override { return side().typedCaption; }
+
     EntryEditor Editor;
 
     // The entry panel Picture1(20) or (22) with its six boxes, Text6 .. Text11 or Text12 .. Text17.
@@ -117,6 +127,10 @@ private:
     std::array<CaptionLabel*, 3> monthValues_{};
     // While the panel writes the editor's boxes into its own, so that they don't come back as typed.
     bool fillingBoxes_ = false;
+    // The user typed or picked into a box since the entry was begun, and since then did not let a move
+    // drop it.
+    bool typed_ = false;
+    bool typingDropped_ = false;
     // The user's clicks and key moves in the list, and the row of the record in the boxes.
     RowChooser* rows_ = nullptr;
 };

@@ -102,7 +102,7 @@ TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view,
     SetupGrid(*MS3[DayList], DayListLayout);
     TotalsRow(*MS3[DayList], *Totals, DayListLayout, {});
     showDay(QString(), false);
-    dayChoice_ = new RowChooser(*MS3[DayList], [this] { ShowDayDetails(DayList); });
+    dayChoice_ = new RowChooser(*MS3[DayList], [this] { ShowDayDetails(DayList); }, RowChooser::ClickOnChosen::ReadsAgain);
     for (int index : {IncomeEntries, ExpenseEntries})
         connect(MS3[index], &GridControl::clicked, this, [this, index] { ShowDayDetails(index); });
 }

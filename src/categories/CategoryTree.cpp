@@ -8,6 +8,7 @@
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FaultReport.h"
+#include "platform/GridCells.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
@@ -16,7 +17,7 @@
 #include "services/BuildFrame1.h"
 #include "services/EditableGridPanel.h"
 #include "services/GridRoutines.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
@@ -99,7 +100,7 @@ GridLayout SubcategoryGridLayout() {
 
 CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
                            ControlArray<CaptionLabel>& Label24)
-    : QObject(view), side_(side), form_(form) {
+    : QObject(view), side_(side), form_(form), listedMajor_(GridCells::NoRecord) {
     const auto framePlace = [&side](int i) {
         const auto& place = side.framePlaces[size_t(i)];
         return QRect(place[0], place[1], place[2], FrameHeight);
@@ -118,7 +119,7 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
     // Each grid stands at the foot of its frame, under the row of its buttons.
     const auto gridPanel = [&](int frame, const QString& caption, const QString& grid,
                                const std::array<int, 2>& size, int editor, size_t firstCommand,
-                               std::function<void()> chosen) {
+                               std::function<bool()> wouldStore, std::function<void()> chosen) {
         return EditableGridPanelDesign{
             .frame = side.frames[size_t(frame)],
             .caption = caption,
@@ -132,18 +133,24 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
             .cellText = {},
             .commands = BindCommandRows(*this, CommandRows(side).subspan(firstCommand, 3)),
             .captions = &Label24,
+            .save = side.firstCommand + int(firstCommand) + SaveCommand,
+            .typedCaption = caption,
+            .wouldStore = std::move(wouldStore),
             .chosen = std::move(chosen),
         };
     };
     // A major category chosen, by a click or a key move, lists its subcategories, so that the
     // subcategories shown are always those of the row they will be saved under.
-    majorPanel_ =
-        EditableGridPanel(form, page, view,
-                          gridPanel(1, QStringLiteral("项目大类"), side.majorGrid, side.majorGridSize,
-                                    side.majorEditor, 0, [this] { listChosenSubcategories(); }));
-    subcategoryPanel_ = EditableGridPanel(form, page, view,
-                                          gridPanel(2, QStringLiteral("项目小类"), side.subcategoryGrid,
-                                                    side.subcategoryGridSize, side.subcategoryEditor, 3, {}));
+    majorPanel_ = EditableGridPanel(
+        form, page, view,
+        gridPanel(
+            1, QStringLiteral("项目大类"), side.majorGrid, side.majorGridSize, side.majorEditor, 0,
+            [this] { return majorsWouldStore(); }, [this] { listChosenSubcategories(); }));
+    subcategoryPanel_ = EditableGridPanel(
+        form, page, view,
+        gridPanel(
+            2, QStringLiteral("项目小类"), side.subcategoryGrid, side.subcategoryGridSize, side.subcategoryEditor,
+            3, [this] { return subcategoriesWouldStore(); }, {}));
     frames[1] = majorPanel_.Frame;
     frames[2] = subcategoryPanel_.Frame;
     majorGrid = majorPanel_.Grid;
@@ -154,6 +161,8 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
     subcategoryEditor = subcategoryPanel_.Editor;
     majorEditing = majorPanel_.Editing;
     subcategoryEditing = subcategoryPanel_.Editing;
+    // Another major category chosen lists its subcategories in place of those typed under this one.
+    majorRows->AddDependent(*subcategoryEditing);
     for (size_t i = 0; i < 3; ++i) {
         buttons[i] = majorPanel_.Picture(i);
         captions[i] = majorPanel_.Caption(i);
@@ -183,6 +192,7 @@ void CategoryTree::LoadCategoryTree() {
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
+    majorEditing->Filled();
     listChosenSubcategories();
 }
 
@@ -198,19 +208,28 @@ void CategoryTree::DrawChart(double labelLift) {
 }
 
 void CategoryTree::followChosenCategory() {
-    if (majorRows->Row() != listedRow_) listChosenSubcategories();
+    const qint64 chosen = majorRows->Record();
+    const bool listed = chosen == GridCells::NoRecord ? listedForNewRow_ && majorRows->Row() >= 1
+                                                      : chosen == listedMajor_ && !listedForNewRow_;
+    if (!listed) listChosenSubcategories();
 }
 
 void CategoryTree::listChosenSubcategories() {
-    const int row = majorRows->Row();
+    SetupGrid(*subcategoryGrid, SubcategoryGridLayout());
     // The editor may stand over a subcategory of the category listed before, a click or the keyboard
     // having moved the major grid's row: its text must not land on the category listed now.
-    subcategoryEditing->GridRefilled();
-    SetupGrid(*subcategoryGrid, SubcategoryGridLayout());
-    listedRow_ = row;
-    listedName_ = row >= 1 ? majorGrid->TextMatrix(row, 1) : QString();
-    if (listedName_.isEmpty()) return;
+    subcategoryEditing->Filled();
+    listedMajor_ = majorRows->Record();
+    listedForNewRow_ = majorRows->Row() >= 1 && listedMajor_ == GridCells::NoRecord;
+    listedName_.clear();
+    if (listedMajor_ == GridCells::NoRecord) return;
     try {
+        // Listed under the name the category is stored with: a name typed over its row and not saved
+        // files nothing.
+        const std::optional<QString> stored =
+            StoredMajorCategoryName(Database::ofProgramFolder(), side_.majorTable, listedMajor_);
+        if (!stored || stored->isEmpty()) return;
+        listedName_ = *stored;
         Recordset subcategories =
             SubcategoryRecords(Database::ofProgramFolder(), side_.subcategoryTable, listedName_);
         FillGridFromRecordset(*subcategoryGrid, subcategories);
@@ -221,15 +240,13 @@ void CategoryTree::listChosenSubcategories() {
 }
 
 void CategoryTree::SelectCategory() {
-    subcategoryEditor->hide();
-    majorEditor->show();
-    majorEditing->PlaceCellEditor(majorRows->Row(), 1);
+    subcategoryEditing->Close();
+    majorEditing->OpenEditor();
 }
 
 void CategoryTree::EditSubcategoryCell() {
-    majorEditor->hide();
-    subcategoryEditor->show();
-    subcategoryEditing->PlaceCellEditor(subcategoryRows->Row(), subcategoryGrid->Col());
+    majorEditing->Close();
+    subcategoryEditing->OpenEditor();
 }
 
 std::span<const CommandButtonRow<CategoryTree>> CategoryTree::CommandRows(const CategoryTreeSide& side) {
@@ -238,6 +255,3 @@ std::span<const CommandButtonRow<CategoryTree>> CategoryTree::CommandRows(const 
     return &side == &ExpenseTreeSide() ? expense : income;
 }
 
-QString CategoryTree::ListedCategory() const {
-    return listedRow_ > 0 ? majorGrid->TextMatrix(listedRow_, 1) : QString();
-}

@@ -14,7 +14,7 @@ class CaptionLabel;
 class ChartCanvas;
 class GridControl;
 class ImageControl;
-class InCellEditor;
+class GridEditing;
 class PictureBox;
 class QGroupBox;
 class QLineEdit;
@@ -52,14 +52,14 @@ public:
 
     void AddCategoryRow();
     void DeleteCategory();
-    void SaveCategories();
+    bool SaveCategories();
     void AddSubcategoryRow();
     void DeleteSubcategory();
-    void SaveSubcategories();
+    bool SaveSubcategories();
 
-    // The name of the major category whose subcategories the subcategory grid lists, the chosen one, as
-    // its row reads now; empty when the grid lists none.
-    QString ListedCategory() const;
+    // The name of the major category whose subcategories the subcategory grid lists, as its record holds
+    // it (never a name typed over its row and not saved); empty when the grid lists none.
+    QString ListedCategory() const { return listedName_; }
 
     GridControl* majorGrid = nullptr;       // MS8, MS10
     GridControl* subcategoryGrid = nullptr; // MS9, MS11
@@ -67,8 +67,8 @@ public:
     RowChooser* subcategoryRows = nullptr;
     QLineEdit* majorEditor = nullptr;       // Text20, Text22
     QLineEdit* subcategoryEditor = nullptr; // Text21, Text23
-    InCellEditor* majorEditing = nullptr;
-    InCellEditor* subcategoryEditing = nullptr;
+    GridEditing* majorEditing = nullptr;
+    GridEditing* subcategoryEditing = nullptr;
     ChartCanvas* chart = nullptr; // Picture1(16), Picture1(18)
     std::array<QGroupBox*, 3> frames{};
     // The pictures and captions of the six buttons, in the order of their commands.
@@ -82,18 +82,24 @@ private:
     void setButtonStates(int command);
     // What a save's first steps do to them, whatever follows; its own 保存 stays as it is.
     void setSaveStartStates(int command);
-    // Lists the subcategories of the major category chosen now, none when none is.
+    // Lists the subcategories of the major category chosen now, under the name its record holds: none
+    // when none is chosen, or the row chosen holds no stored category yet.
     void listChosenSubcategories();
     // The same after a command that may have changed the choice, unless they are listed already.
     void followChosenCategory();
+    // Whether 保存 of a grid would store anything now (GridSaveWouldStore).
+    bool majorsWouldStore() const;
+    bool subcategoriesWouldStore() const;
 
     const CategoryTreeSide& side_;
     SharedForm& form_;
     EditableGridPanel majorPanel_;
     EditableGridPanel subcategoryPanel_;
-    // The row of the major grid whose subcategories the subcategory grid lists, 0 for none; and the
-    // name they were read under, which their records still carry.
-    int listedRow_ = 0;
+    // The stored major category whose subcategories the subcategory grid lists, and the name its record
+    // held when they were read, which their records carry. Where the grid was listed for a row that holds
+    // no stored category yet (one 增加 opened), there is no record and the row is that chosen one.
+    qint64 listedMajor_;
+    bool listedForNewRow_ = false;
     QString listedName_;
     // How far above the bars' feet the chart last printed its values.
     double chartLabelLift_ = 0;

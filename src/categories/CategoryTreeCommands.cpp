@@ -1,10 +1,12 @@
 #include "categories/CategoryTree.h"
 
 #include "data/Database.h"
+#include "data/CategoryQueries.h"
 #include "data/NameKey.h"
 #include "data/RenameInRecords.h"
 #include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
+#include "platform/GridCells.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
@@ -12,10 +14,12 @@
 #include "services/CheckGridRows.h"
 #include "services/CommandButtons.h"
 #include "services/DeleteRecordAtGridRow.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/RewriteTableFromGrid.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
+#include "data/DatabaseError.h"
+#include "platform/FaultReport.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -38,6 +42,35 @@ std::vector<Rename> renamesOf(const std::vector<SavedGridRow>& rows) {
     return renames.carried();
 }
 
+// The save of the major categories, without what goes with it.
+GridSave majorsSave(const CategoryTreeSide& side) {
+    GridSave save;
+    save.table = side.majorTable.name;
+    save.columns = {{1, side.majorTable.field(MajorCategoryNameField)}};
+    // Entries, budgets and subcategories name their category by its name alone: a category without one,
+    // or with one another of its side holds, would lose them or merge them with the other's for good.
+    save.required = {{.columns = {1}}};
+    save.nameColumn = 1;
+    save.namedThing = MajorNamedThing;
+    return save;
+}
+
+// The save of the subcategories listed under the major category stored as `major`.
+GridSave subcategoriesSave(const CategoryTreeSide& side, const QString& major) {
+    const SchemaTable& table = side.subcategoryTable;
+    GridSave save;
+    save.table = table.name;
+    save.columns = {{1, table.field(CategoryMinorField)}, {2, table.field(CategoryQuickCodeField)}};
+    // Records name a subcategory by the pair of its major category and its name: within its major it
+    // needs a name no other of them holds.
+    save.required = {{.columns = {1}}};
+    save.nameColumn = 1;
+    save.namedThing = QStringLiteral("小类");
+    save.group = {{table.field(CategoryMajorField), major}};
+    save.dropTrailingBlankRow = false;
+    return save;
+}
+
 } // namespace
 
 void CategoryTree::setButtonStates(int command) {
@@ -54,7 +87,7 @@ void CategoryTree::AddCategoryRow() {
     setButtonStates(AddCommand);
     AddGridInputRow(*majorRows, *majorEditing, 1);
     // The row 增加 chose is a new name still to be typed: it lists no subcategories, and those typed
-    // next are saved under the name it is given.
+    // next are saved once the category is.
     followChosenCategory();
 }
 
@@ -65,16 +98,13 @@ void CategoryTree::DeleteCategory() {
     followChosenCategory();
 }
 
-void CategoryTree::SaveCategories() {
+bool CategoryTree::majorsWouldStore() const {
+    return GridSaveWouldStore(*majorGrid, Database::ofProgramFolder(), majorsSave(side_));
+}
+
+bool CategoryTree::SaveCategories() {
     setSaveStartStates(SaveCommand);
-    GridSave save;
-    save.table = side_.majorTable.name;
-    save.columns = {{1, side_.majorTable.field(MajorCategoryNameField)}};
-    // Entries, budgets and subcategories name their category by its name alone: a category without one,
-    // or with one another of its side holds, would lose them or merge them with the other's for good.
-    save.required = {{.columns = {1}}};
-    save.nameColumn = 1;
-    save.namedThing = MajorNamedThing;
+    GridSave save = majorsSave(side_);
     std::vector<Rename> carried;
     save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
         carried = renamesOf(rows);
@@ -84,22 +114,37 @@ void CategoryTree::SaveCategories() {
         for (const CategoryFiling& filing : side_.filings)
             CarryRenames(Database::ofProgramFolder(), {filing.table, filing.majorField}, carried);
     };
+    // The row the subcategories are listed for, which the rewrite stores as a record anew.
+    const int listedRow = listedForNewRow_ ? majorRows->Row() : majorGrid->RowOfRecord(listedMajor_);
     const GridSaveOutcome outcome =
         RewriteTableFromGrid(*majorGrid, majorEditing, Database::ofProgramFolder(), save);
-    // The subcategories listed went along with their category: their group is now under its new name.
-    if (outcome.kind == GridSaveOutcome::Kind::Saved)
-        for (const Rename& rename : carried)
-            if (rename.from.compare(listedName_, Qt::CaseInsensitive) == 0) listedName_ = rename.to;
-    if (outcome.kind == GridSaveOutcome::Kind::Saved) setButtonStates(SaveCommand);
+    if (outcome.kind == GridSaveOutcome::Kind::Refused) return false;
+    // The subcategories listed went along with their category, renamed or stored for the first time:
+    // they are those of the record their row now stands for, under the name it is stored with.
+    if (outcome.kind == GridSaveOutcome::Kind::Saved && listedRow >= 1 && listedRow < majorGrid->Rows() &&
+        majorGrid->RowRecord(listedRow) != GridCells::NoRecord) {
+        try {
+            const std::optional<QString> stored = StoredMajorCategoryName(
+                Database::ofProgramFolder(), side_.majorTable, majorGrid->RowRecord(listedRow));
+            if (stored) {
+                listedMajor_ = majorGrid->RowRecord(listedRow);
+                listedForNewRow_ = false;
+                listedName_ = *stored;
+            }
+        } catch (const DatabaseError& error) {
+            ShowFault(error);
+        }
+    }
+    setButtonStates(SaveCommand);
     // A blank last row the save left out takes its choice with it, and its subcategories go unlisted.
     followChosenCategory();
     // The entries of a renamed category are summed under its new name.
-    if (outcome.kind == GridSaveOutcome::Kind::Saved && !carried.empty()) DrawChart(chartLabelLift_);
+    if (!carried.empty()) DrawChart(chartLabelLift_);
+    return true;
 }
 
 void CategoryTree::AddSubcategoryRow() {
     setButtonStates(3 + AddCommand);
-    subcategoryEditor->hide();
     AddGridInputRow(*subcategoryRows, *subcategoryEditing, 1);
 }
 
@@ -107,44 +152,29 @@ void CategoryTree::DeleteSubcategory() {
     DeleteRecordAtGridRow(*subcategoryRows, Database::ofProgramFolder(), {.editor = subcategoryEditing});
 }
 
-void CategoryTree::SaveSubcategories() {
-    subcategoryEditor->hide();
-    // The rows are those of the category they were listed for, under the name its row holds now: a
-    // category renamed and saved keeps its subcategories.
-    const QString category = ListedCategory();
-    if (category.isEmpty()) {
+bool CategoryTree::subcategoriesWouldStore() const {
+    // Rows typed under a category not yet stored: its 保存 refuses them and says why.
+    if (listedName_.isEmpty()) return listedForNewRow_;
+    return GridSaveWouldStore(*subcategoryGrid, Database::ofProgramFolder(), subcategoriesSave(side_, listedName_));
+}
+
+bool CategoryTree::SaveSubcategories() {
+    subcategoryEditing->Close();
+    // The rows belong to the category as it is stored: a name typed over its row and not saved yet files
+    // nothing, and once saved, the rename has carried them along already.
+    if (listedForNewRow_) {
+        MessageService::Show(QStringLiteral("请先保存项目大类，再保存它的项目小类。"));
+        return false;
+    }
+    if (listedName_.isEmpty()) {
         MessageService::Show(QStringLiteral("请先在项目大类中点选一个类别，再保存它的项目小类。"));
-        return;
+        return false;
     }
     setSaveStartStates(3 + SaveCommand);
-    // Stored under a name another major category holds, the subcategories would join that category's
-    // for good, as a rename of the category into it would.
-    for (int row = 1; row < majorGrid->Rows(); ++row) {
-        if (row == listedRow_ || NameKey(majorGrid->TextMatrix(row, 1)) != NameKey(category)) continue;
-        const int later = std::max(row, listedRow_);
-        MessageService::Show(NameHeldRefusal(later, majorGrid->TextMatrix(0, 1),
-                                             majorGrid->TextMatrix(later, 1), std::min(row, listedRow_),
-                                             MajorNamedThing),
-                             QString(), MessageIcon::Warning);
-        return;
-    }
-    const SchemaTable& table = side_.subcategoryTable;
-    GridSave save;
-    save.table = table.name;
-    save.columns = {{1, table.field(CategoryMinorField)}, {2, table.field(CategoryQuickCodeField)}};
-    // Records name a subcategory by the pair of its major category and its name: within its major it
-    // needs a name no other of them holds.
-    save.required = {{.columns = {1}}};
-    save.nameColumn = 1;
-    save.namedThing = QStringLiteral("小类");
-    // A list read while its row had no name yet holds no stored records: the group is the one of the
-    // name the row has now.
-    save.group = {{table.field(CategoryMajorField), listedName_.isEmpty() ? category : listedName_}};
-    save.groupWrittenAs = {{table.field(CategoryMajorField), category}};
-    save.dropTrailingBlankRow = false;
-    // The records filed under a renamed subcategory follow it, by the pair of their major category (the
-    // one the list was read under, or the one it is now stored under) and the subcategory.
-    const QVariantList majors{save.group.front().second, category};
+    GridSave save = subcategoriesSave(side_, listedName_);
+    // The records filed under a renamed subcategory follow it, by the pair of their major category and
+    // the subcategory.
+    const QVariantList majors{listedName_};
     save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
         const std::vector<Rename> carried = renamesOf(rows);
         for (const CategoryFiling& filing : side_.filings)
@@ -153,7 +183,7 @@ void CategoryTree::SaveSubcategories() {
     };
     const GridSaveOutcome outcome =
         RewriteTableFromGrid(*subcategoryGrid, subcategoryEditing, Database::ofProgramFolder(), save);
-    if (outcome.kind != GridSaveOutcome::Kind::Saved) return;
-    listedName_ = category;
+    if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
     setButtonStates(3 + SaveCommand);
+    return true;
 }

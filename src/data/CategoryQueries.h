@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 class Database;
 
@@ -20,6 +21,11 @@ Recordset MajorCategoryRecords(const Database& database, const SchemaTable& majo
 
 // The same names as texts, a record without a name giving the empty text.
 QStringList MajorCategoryNames(const Database& database, const SchemaTable& majors);
+
+// The name the major category record with that identity holds, the empty text for one without a name;
+// none when the table holds no such record.
+std::optional<QString> StoredMajorCategoryName(const Database& database, const SchemaTable& majors,
+                                               qint64 record);
 
 // The subcategories (项目小类) of one major category with their quick codes (快速代码), in natural order.
 Recordset SubcategoryRecords(const Database& database, const SchemaTable& categories, const QString& major);

@@ -15,7 +15,7 @@
 #include "services/AddGridInputRow.h"
 #include "services/DeleteRecordAtGridRow.h"
 #include "services/GridWrite.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/RecordFingerprint.h"
 #include "services/RewriteTableFromGrid.h"
 #include "services/RowChooser.h"
@@ -139,7 +139,7 @@ void bookLoanEdit(AccountBooking booking, const SavedGridRow& row) {
 
 void LoanTab::AddLoanRow() {
     loanPanel_.Buttons.SetStates(side_.firstCommand);
-    AddGridInputRow(*Loans, form_.NewRows.NewRowCount, {LoanAccountColumn});
+    AddGridInputRow(*LoanEditing, {LoanAccountColumn});
 }
 
 void LoanTab::AddRepaymentRow() {
@@ -154,7 +154,7 @@ void LoanTab::AddRepaymentRow() {
             return;
         }
     }
-    AddGridInputRow(*Repayments, form_.NewRows.NewRepaymentRowCount, side_.repaymentAddColumns);
+    AddGridInputRow(*RepaymentEditing, side_.repaymentAddColumns);
 }
 
 bool LoanTab::DeleteLoan() {
@@ -197,7 +197,6 @@ bool LoanTab::SaveLoans() {
         return false;
     for (const auto& [row, loan] : stored)
         if (loan.RecordCount() == 1) ShowRecordInGridRow(*Loans, row, loan);
-    form_.NewRows.NewRowCount = 0;
     loanPanel_.Buttons.SetStates(side_.firstCommand + 2);
     // The charts count the loans as stored.
     DrawCharts();
@@ -225,14 +224,19 @@ bool LoanTab::DeleteRepayment() {
     const GridDeleteOutcome outcome =
         DeleteRecordAtGridRow(*RepaymentRows, Database::ofProgramFolder(), options);
     if (outcome != GridDeleteOutcome::Deleted || !rewrittenLoan) return false;
-    // The loan's row goes on standing for it, now stored anew with what it repaid, and shows that.
-    ShowRecordInGridRow(*Loans, loanRow, *rewrittenLoan);
+    showRepaidLoan(loanRow, *rewrittenLoan);
     repaymentsLoan_ = rewrittenLoan->RecordId();
     return true;
 }
 
+void LoanTab::showRepaidLoan(int row, const Recordset& loan) {
+    // The loan's row goes on standing for it, now stored anew with what it repaid, and shows that; a note
+    // typed into the row and not yet saved stays, for the loans' 保存 to store.
+    ShowRecordInGridRow(*Loans, row, loan, {LoanRepaidColumn, LoanRemainderColumn});
+}
+
 bool LoanTab::SaveRepayments() {
-    RepaymentEditing->Hide();
+    RepaymentEditing->Close();
     repaymentPanel_.Buttons.SetStatesKeepingOwn(side_.firstCommand + 5);
     const int loanRow = repaymentsLoanRow();
     // Only a stored loan's row stands for the loan the repayments were filled for.
@@ -248,10 +252,9 @@ bool LoanTab::SaveRepayments() {
                                  return writeRepayments(database, side_.tables, loan, grid, rows);
                              });
     if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
-    // The loan's row goes on standing for it, now stored anew with what it repaid, and shows that; each
-    // repayment stored shows what the file holds, not the text as typed.
+    // Each repayment stored shows what the file holds, not the text as typed.
     if (loan.stored)
-        ShowRecordInGridRow(*Loans, loanRow, *loan.stored);
+        showRepaidLoan(loanRow, *loan.stored);
     else
         Loans->setRowRecord(loanRow, loan.record, loan.fingerprint);
     if (loan.repayments)
@@ -259,7 +262,22 @@ bool LoanTab::SaveRepayments() {
             if (loan.repayments->MoveToRecord(row.record))
                 ShowRecordInGridRow(*Repayments, row.row, *loan.repayments);
     repaymentsLoan_ = loan.record;
-    form_.NewRows.NewRepaymentRowCount = 0;
     repaymentPanel_.Buttons.SetStates(side_.firstCommand + 5);
     return true;
+}
+
+bool LoanTab::loansWouldStore() const {
+    return GridSaveWouldStore(*Loans, Database::ofProgramFolder(), loansSave(side_.tables.loans));
+}
+
+bool LoanTab::repaymentsWouldStore() const {
+    const int loanRow = repaymentsLoanRow();
+    // Rows under no loan shown: the save says what stands in the way.
+    if (loanRow < 1) return true;
+    const Database& database = Database::ofProgramFolder();
+    ShownLoan loan{repaymentsLoan_, Loans->RecordSource().readFields, Loans->RowFingerprint(loanRow)};
+    return GridSaveWouldStore(*Repayments, database, repaymentsSave(side_),
+                              [&](const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
+                                  return writeRepayments(database, side_.tables, loan, grid, rows);
+                              });
 }

@@ -35,6 +35,9 @@ struct LoanSide {
     QString repaymentsGrid;
     QRect repaymentsGridPlace;
     int repaymentEditor;
+    // What a question about unsaved typing calls each grid.
+    QString loansCaption;
+    QString repaymentsCaption;
     // The loans grid's headers as the tab opens, and as the unpaid-only box fills it.
     QStringList loanHeaders;
     QStringList filteredLoanHeaders;

@@ -16,7 +16,7 @@
 #include "services/BuildFrame1.h"
 #include "services/GridControlTarget.h"
 #include "services/GridRoutines.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/PopupChoiceList.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
@@ -78,6 +78,9 @@ LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, Pictu
                                     .cellText = {},
                                     .commands = loanCommands,
                                     .captions = &captions,
+                                    .save = side.firstCommand + 2,
+                                    .typedCaption = side.loansCaption,
+                                    .wouldStore = [this] { return loansWouldStore(); },
                                     .listMode = side.loanAccountList,
                                     .datePickerCode = side.loanDateCode,
                                     // A loan chosen, by a click or a key move, lists its repayments.
@@ -99,12 +102,17 @@ LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, Pictu
                                          .cellText = {},
                                          .commands = repaymentCommands,
                                          .captions = &captions,
+                                         .save = side.firstCommand + 5,
+                                         .typedCaption = side.repaymentsCaption,
+                                         .wouldStore = [this] { return repaymentsWouldStore(); },
                                          .listMode = side.repaymentAccountList,
                                          .datePickerCode = side.repaymentDateCode});
     Repayments = repaymentPanel_.Grid;
     RepaymentRows = repaymentPanel_.Rows;
     RepaymentEditor = repaymentPanel_.Editor;
     RepaymentEditing = repaymentPanel_.Editing;
+    // Another loan chosen lists its repayments in place of those typed under this one.
+    LoanRows->AddDependent(*RepaymentEditing);
     // The members' lists write into their own column of the current row.
     form.ListMode.RegisterGrid(side.loanMemberList, GridControlTarget::Of(*Loans), int(LoanMemberColumn));
     if (side.repaymentPayerList != 0)
@@ -141,23 +149,11 @@ void LoanTab::DrawCharts() {
 }
 
 void LoanTab::DisableSaves() {
-    closeLoansSave();
-    closeRepaymentsSave();
-}
-
-void LoanTab::closeLoansSave() {
-    loanPanel_.Buttons.Picture(side_.firstCommand + 2)->setEnabled(false);
-    loanPanel_.Buttons.Caption(side_.firstCommand + 2)->setEnabled(false);
-}
-
-void LoanTab::closeRepaymentsSave() {
-    repaymentPanel_.Buttons.Picture(side_.firstCommand + 5)->setEnabled(false);
-    repaymentPanel_.Buttons.Caption(side_.firstCommand + 5)->setEnabled(false);
+    loanPanel_.EnableSave(false);
+    repaymentPanel_.EnableSave(false);
 }
 
 void LoanTab::FillLoans() {
-    form_.NewRows.NewRowCount = 0;
-    form_.NewRows.NewRepaymentRowCount = 0;
     LoanRows->Clear();
     fillLoansGrid(side_.loanHeaders, false);
     DisableEmptyGrid(*Loans, 4);
@@ -165,8 +161,11 @@ void LoanTab::FillLoans() {
 }
 
 void LoanTab::FilterUnpaid() {
-    // The rows 增加 opened go with the refill.
-    form_.NewRows.NewRowCount = 0;
+    // The loans and their repayments are listed afresh: what was typed into either would go.
+    if (!SettleTypedInputs({LoanEditing, RepaymentEditing})) {
+        UnpaidOnly->setChecked(!UnpaidOnly->isChecked());
+        return;
+    }
     fillLoansGrid(side_.filteredLoanHeaders, UnpaidOnly->isChecked());
 }
 
@@ -185,18 +184,16 @@ void LoanTab::fillLoansGrid(const QStringList& headers, bool unpaidOnly) {
     });
     // A text still in the box belongs to a cell no longer shown, and the rows added or changed are gone
     // with the refill: there is nothing to save.
-    LoanEditing->GridRefilled();
-    closeLoansSave();
+    LoanEditing->Filled();
+    loanPanel_.EnableSave(false);
     loadRepayments();
 }
 
 void LoanTab::loadRepayments() {
-    RepaymentEditing->GridRefilled();
-    RepaymentEditor->hide();
     SetupGrid(*Repayments, listLayout(RepaymentHeaders));
     // The rows 增加 opened go with the refill: there is nothing to save.
-    form_.NewRows.NewRepaymentRowCount = 0;
-    closeRepaymentsSave();
+    RepaymentEditing->Filled();
+    repaymentPanel_.EnableSave(false);
     repaymentsLoan_ = GridCells::NoRecord;
     const qint64 loan = LoanRows->Record();
     if (loan != GridCells::NoRecord) {
@@ -223,13 +220,7 @@ int LoanTab::repaymentsLoanRow() const {
     return Loans->RowOfRecord(repaymentsLoan_);
 }
 
-void LoanTab::openDatePicker(GridControl* grid, qint16 code) {
-    form_.DatePickerTarget.Set(code);
-    form_.Picker.ShowUnder(grid, grid->CurrentCellPixels());
-    form_.List1->HidePopupList();
-}
-
-void LoanTab::openList(GridControl* grid, qint16 mode, bool members) {
+QStringList LoanTab::listNames(bool members) const {
     QStringList names;
     try {
         if (members) {
@@ -241,46 +232,31 @@ void LoanTab::openList(GridControl* grid, qint16 mode, bool members) {
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
-    form_.ListMode.Set(mode);
-    form_.List1->OpenUnder(mode, names, grid, grid->CurrentCellPixels());
-    form_.List1->raise();
-    form_.Picker.Hide();
-}
-
-void LoanTab::openEditor(InCellEditor* editing, QLineEdit* box) {
-    GridControl* grid = editing->grid();
-    editing->PlaceCellEditor(grid->Row(), grid->Col());
-    box->show();
-    box->raise();
-    if (side_.textColumnHidesPopups) {
-        form_.Picker.Hide();
-        form_.List1->HidePopupList();
-    }
+    return names;
 }
 
 void LoanTab::EditLoanCell() {
-    RepaymentEditor->hide();
+    RepaymentEditing->Close();
     switch (Loans->Col()) {
     case LoanDateColumn:
     case LoanDueColumn:
-        LoanEditor->hide();
-        openDatePicker(Loans, side_.loanDateCode);
+        LoanEditing->OpenDatePicker(side_.loanDateCode);
         break;
     case LoanAccountColumn:
-        LoanEditor->hide();
-        openList(Loans, side_.loanAccountList, false);
+        LoanEditing->OpenList(side_.loanAccountList, listNames(false));
         break;
     case LoanMemberColumn:
-        LoanEditor->hide();
-        openList(Loans, side_.loanMemberList, true);
+        LoanEditing->OpenList(side_.loanMemberList, listNames(true));
         break;
     case LoanRepaidColumn:
     case LoanRemainderColumn:
         // What was repaid and what is still owed follow from the repayments alone.
-        LoanEditor->hide();
+        LoanEditing->Close();
         break;
     default:
-        openEditor(LoanEditing, LoanEditor);
+        LoanEditing->OpenEditor(side_.textColumnHidesPopups ? GridEditing::Popups::Close
+                                                            : GridEditing::Popups::Keep);
+        if (side_.textColumnHidesPopups) RepaymentEditing->Close();
         break;
     }
 }
@@ -288,25 +264,22 @@ void LoanTab::EditLoanCell() {
 void LoanTab::EditRepaymentCell() {
     // A stored repayment has booked its amount: it is deleted, never changed in the grid.
     if (RepaymentRows->Record() != GridCells::NoRecord) {
-        RepaymentEditor->hide();
-        LoanEditor->hide();
-        form_.List1->HidePopupList();
-        form_.Picker.Hide();
+        RepaymentEditing->Close();
+        LoanEditing->Close();
         return;
     }
     const int col = Repayments->Col();
     if (col == RepaymentDateColumn) {
-        RepaymentEditor->hide();
-        LoanEditor->hide();
-        openDatePicker(Repayments, side_.repaymentDateCode);
+        LoanEditing->Close();
+        RepaymentEditing->OpenDatePicker(side_.repaymentDateCode);
     } else if (col == RepaymentAccountColumn) {
-        RepaymentEditor->hide();
-        openList(Repayments, side_.repaymentAccountList, false);
+        RepaymentEditing->OpenList(side_.repaymentAccountList, listNames(false));
     } else if (col == RepaymentPayerColumn && side_.repaymentPayerList != 0) {
-        RepaymentEditor->hide();
-        LoanEditor->hide();
-        openList(Repayments, side_.repaymentPayerList, true);
+        LoanEditing->Close();
+        RepaymentEditing->OpenList(side_.repaymentPayerList, listNames(true));
     } else {
-        openEditor(RepaymentEditing, RepaymentEditor);
+        RepaymentEditing->OpenEditor(side_.textColumnHidesPopups ? GridEditing::Popups::Close
+                                                                 : GridEditing::Popups::Keep);
+        if (side_.textColumnHidesPopups) LoanEditing->Close();
     }
 }

@@ -11,11 +11,12 @@
 
 class ChartCanvas;
 class GridControl;
-class InCellEditor;
+class GridEditing;
 class PictureBox;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
+class Recordset;
 class RowChooser;
 class SharedForm;
 class TabbedPage;
@@ -35,8 +36,7 @@ public:
             std::vector<BoundCommandButton> commands, ControlArray<CaptionLabel>& captions);
 
     // The fill of the tab as it opens: both grids laid out afresh, every loan listed whatever the box shows,
-    // no loan chosen and so no repayments under it, a grid holding nothing disabled, and nothing counted
-    // as new.
+    // no loan chosen and so no repayments under it, and a grid holding nothing disabled.
     void FillLoans();
     // The charts of the amounts per member and per outside party, as the table holds them now.
     void DrawCharts();
@@ -44,7 +44,8 @@ public:
     // 增加 does; a refill of a grid closes its own.
     void DisableSaves();
     // The click of the unpaid-only box: the loans grid filled again with every loan, or with those still
-    // owing while the box is ticked; the loan chosen stays chosen where it is still listed.
+    // owing while the box is ticked; the loan chosen stays chosen where it is still listed. What either
+    // grid holds typed is asked about first; called off, the box goes back as it was.
     void FilterUnpaid();
     // The click of a loan's cell: what edits it. The choice of the loan, before, lists its repayments.
     void EditLoanCell();
@@ -66,26 +67,29 @@ public:
     GridControl* Loans = nullptr;
     RowChooser* LoanRows = nullptr;
     QLineEdit* LoanEditor = nullptr;
-    InCellEditor* LoanEditing = nullptr;
+    GridEditing* LoanEditing = nullptr;
     GridControl* Repayments = nullptr;
     RowChooser* RepaymentRows = nullptr;
     QLineEdit* RepaymentEditor = nullptr;
-    InCellEditor* RepaymentEditing = nullptr;
+    GridEditing* RepaymentEditing = nullptr;
 
 private:
     // The loans grid filled from the table, the repayments under the loan chosen now.
     void fillLoansGrid(const QStringList& headers, bool unpaidOnly);
     // The repayments grid laid out afresh and filled with the repayments of the loan chosen: empty for
-    // none, or a row that shows no stored loan. Its box is hidden, no row counts as new and none is
-    // chosen; a grid that lists stored repayments takes clicks, so that each can be chosen and deleted.
+    // none, or a row that shows no stored loan. Nothing stays open over it and none is chosen; a grid that
+    // lists stored repayments takes clicks, so that each can be chosen and deleted.
     void loadRepayments();
     // The loans grid's row that shows the loan the repayments grid was filled for; 0 when none does.
     int repaymentsLoanRow() const;
-    void openDatePicker(GridControl* grid, qint16 code);
-    void openList(GridControl* grid, qint16 mode, bool members);
-    void openEditor(InCellEditor* editing, QLineEdit* box);
-    void closeLoansSave();
-    void closeRepaymentsSave();
+    // What the members' or the accounts' list offers.
+    QStringList listNames(bool members) const;
+    // Whether 保存 of either grid would store anything now (GridSaveWouldStore).
+    bool loansWouldStore() const;
+    bool repaymentsWouldStore() const;
+    // The loan's row shows what its record holds after a repayment changed it: what it repaid and what it
+    // still owes; the cells the user typed into keep what was typed.
+    void showRepaidLoan(int row, const Recordset& loan);
 
     const LoanSide& side_;
     SharedForm& form_;

@@ -33,7 +33,7 @@ void refuse(const QString& text) {
 } // namespace
 
 void MemberListTab::AddMemberRow() {
-    Text31->hide();
+    Editing->Close();
     Text31->setEchoMode(QLineEdit::Normal);
     List.Buttons.SetStates(MemberAddCommand);
     AddGridInputRow(*Rows, *Editing, MemberNameColumn);
@@ -41,7 +41,7 @@ void MemberListTab::AddMemberRow() {
 }
 
 bool MemberListTab::DeleteMember() {
-    Text31->hide();
+    Editing->Close();
     const int row = Rows->Row();
     const qint64 record = Rows->Record();
     if (record != GridCells::NoRecord) {
@@ -69,7 +69,7 @@ bool MemberListTab::DeleteMember() {
 }
 
 bool MemberListTab::SaveMembers() {
-    Text31->hide();
+    Editing->Close();
     List.Buttons.SetStatesKeepingOwn(MemberSaveCommand);
     bool anyComplete = false;
     for (int row = 1; row < MSF4->Rows(); ++row) {
@@ -91,6 +91,19 @@ bool MemberListTab::SaveMembers() {
         return false;
     }
 
+    const GridSaveOutcome outcome =
+        RewriteTableFromGrid(*MSF4, Editing, Database::ofProgramFolder(), membersSave());
+    Passwords.FitRows(MSF4->Rows());
+    if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
+    for (const SavedGridRow& row : outcome.rows)
+        Passwords.Saved(row.row, row.values[SavedPassword].toString());
+    List.Buttons.SetStates(MemberSaveCommand);
+    // A member added, renamed or left out by the save is charted as stored.
+    MemberTotalsChart();
+    return true;
+}
+
+GridSave MemberListTab::membersSave() const {
     const SchemaTable& table = MemberTable();
     GridSave save;
     save.table = table.name;
@@ -103,13 +116,11 @@ bool MemberListTab::SaveMembers() {
                     {MemberNoteColumn, table.field(MemberNoteField)}};
     save.rows = GridSave::Rows::All;
     save.required = {{.columns = {MemberNameColumn}}};
-    const GridSaveOutcome outcome = RewriteTableFromGrid(*MSF4, Editing, Database::ofProgramFolder(), save);
-    Passwords.FitRows(MSF4->Rows());
-    if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
-    for (const SavedGridRow& row : outcome.rows)
-        Passwords.Saved(row.row, row.values[SavedPassword].toString());
-    List.Buttons.SetStates(MemberSaveCommand);
-    // A member added, renamed or left out by the save is charted as stored.
-    MemberTotalsChart();
-    return true;
+    return save;
+}
+
+bool MemberListTab::MembersWouldStore() const {
+    // A password typed is stored by any save; hashing it to find that out would cost the user a wait.
+    if (Passwords.AnyTyped()) return true;
+    return GridSaveWouldStore(*MSF4, Database::ofProgramFolder(), membersSave());
 }

@@ -72,7 +72,10 @@ MemberListTab::MemberListTab(SharedForm& form, TabbedPage& page, int tab, Pictur
          .tab = tab,
          .cellText = [this](int column, const QString& text) { return ApplyMemberEdit(column, text); },
          .commands = std::move(commands),
-         .captions = &captions});
+         .captions = &captions,
+         .save = MemberSaveCommand,
+         .typedCaption = QStringLiteral("家庭成员"),
+         .wouldStore = [this] { return MembersWouldStore(); }});
     MSF4 = List.Grid;
     Rows = List.Rows;
     Text31 = List.Editor;
@@ -82,22 +85,19 @@ MemberListTab::MemberListTab(SharedForm& form, TabbedPage& page, int tab, Pictur
 
 void MemberListTab::ShowMemberListTab() {
     Legend->setFace(QStringLiteral("income.dll"));
-    Text31->hide();
     MemberListFill();
     MemberTotalsChart();
 }
 
 void MemberListTab::CloseSave() {
-    for (QWidget* control : {static_cast<QWidget*>(List.Buttons.Picture(MemberSaveCommand)),
-                             static_cast<QWidget*>(List.Buttons.Caption(MemberSaveCommand))})
-        if (control != nullptr) control->setEnabled(false);
+    List.EnableSave(false);
 }
 
 void MemberListTab::MemberListFill() {
     SetupGrid(*MSF4, MemberGridLayout);
     // A box still over a cell belongs to a row no longer shown, and what was typed for a row is gone
     // with it.
-    Editing->GridRefilled();
+    Editing->Filled();
     Passwords.Load({});
     const SchemaTable& members = MemberTable();
     try {
@@ -160,17 +160,15 @@ void MemberListTab::EditMemberCell() {
     const int row = Rows->Row();
     const int col = MSF4->Col();
     if (row < 1 || col < 1) return;
-    Text31->show();
-    Text31->raise();
-    Editing->PlaceCellEditor(row, col);
     const bool password = col == MemberPasswordColumn;
+    Text31->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    Editing->OpenEditor();
     // The box over a password starts empty: the mask it was loaded with is no password, and emptying
     // it is no change of the row's password.
     if (password) {
         const QSignalBlocker quiet(Text31);
         Text31->clear();
     }
-    Text31->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 QString MemberListTab::ApplyMemberEdit(int column, const QString& text) {

@@ -4,6 +4,7 @@
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
 #include "services/EditableGridPanel.h"
+#include "services/GridSave.h"
 
 #include <QObject>
 #include <QStringList>
@@ -39,11 +40,13 @@ public:
     void AddMemberRow();
     bool DeleteMember();
     bool SaveMembers();
+    // Whether 保存 would store anything now (GridSaveWouldStore).
+    bool MembersWouldStore() const;
 
     GridControl* MSF4 = nullptr;
     RowChooser* Rows = nullptr;
     QLineEdit* Text31 = nullptr;
-    InCellEditor* Editing = nullptr;
+    GridEditing* Editing = nullptr;
     EditableGridPanel List;
     QGroupBox* ChartFrame = nullptr;
     ChartCanvas* Chart = nullptr;
@@ -52,6 +55,8 @@ public:
     MemberPasswords Passwords;
 
 private:
+    // The save of the list, the passwords as the rows hold them.
+    GridSave membersSave() const;
     void MemberListFill();
     // The chart of the members the rows show, as the fill or a save leaves them.
     void MemberTotalsChart();

@@ -1,5 +1,7 @@
 #include "members/MemberPasswords.h"
 
+#include <algorithm>
+
 #include "data/PasswordHash.h"
 
 const QString MemberPasswords::Mask = QStringLiteral("******");
@@ -43,6 +45,10 @@ bool MemberPasswords::HasPassword(int row) const {
 
 QString MemberPasswords::CellText(int row) const {
     return HasPassword(row) ? Mask : QString();
+}
+
+bool MemberPasswords::AnyTyped() const {
+    return std::any_of(rows_.begin(), rows_.end(), [](const Held& held) { return !held.typed.isEmpty(); });
 }
 
 QString MemberPasswords::StoredForm(int row) const {

@@ -62,8 +62,7 @@ void MembersPage::ShowMemberReportTab() {
 }
 
 void MembersPage::ShowMemberListTab() {
-    ShowPage(MemberListTabPlace);
-    List->CloseSave();
+    if (ShowPage(MemberListTabPlace)) List->CloseSave();
 }
 
 void MembersPage::AddMemberRow() {

@@ -6,7 +6,8 @@
 #include "data/RefusalText.h"
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
+#include "services/SharedForm.h"
 #include "services/RemoveDeletedRow.h"
 #include "services/RowChooser.h"
 #include "services/ShowCommandNotice.h"
@@ -31,12 +32,15 @@ QString typedBody(const QTextEdit& body) {
 
 } // namespace
 
-void DiaryTab::StartNewDiaryEntry() {
+bool DiaryTab::StartNewDiaryEntry() {
+    if (!SettleTypedInput(*this)) return false;
+    entryDropped_ = false;
     // Emptied while it still covers the entry row's title, so that it writes nothing anywhere else.
     TitleBox->clear();
     Buttons.SetStates(NewEntryCommand);
     Text3->clear();
     setUpGrid(QStringLiteral("日记内容"), 300);
+    return true;
 }
 
 bool DiaryTab::DeleteDiaryEntry() {
@@ -73,7 +77,7 @@ bool DiaryTab::DeleteDiaryEntry() {
 }
 
 bool DiaryTab::SaveDiaryEntry() {
-    TitleEditing->Hide();
+    TitleEditing->Close();
     const QString date = MSF10->TextMatrix(1, 1);
     const QString title = MSF10->TextMatrix(1, 2);
     // A refused save keeps 保存 open and the body as typed, so the entry can be mended and saved.
@@ -95,4 +99,20 @@ bool DiaryTab::SaveDiaryEntry() {
     Buttons.SetStates(SaveEntryCommand);
     ShowCommandNotice(QStringLiteral("保存完毕。"));
     return true;
+}
+
+bool DiaryTab::HoldsTypedInput() const {
+    // 保存 is open only for an entry 新日志 started and no save has stored: what 新日志 wrote itself (the
+    // date) is nothing typed.
+    const ImageControl* save = Buttons.Picture(SaveEntryCommand);
+    if (entryDropped_ || save == nullptr || !save->isEnabled()) return false;
+    return !MSF10->TextMatrix(1, 2).isEmpty() || !typedBody(*Text3).isEmpty();
+}
+
+bool DiaryTab::SaveTypedInput() {
+    return form_.Commands.Run(CommandFamily::Image7, SaveEntryCommand);
+}
+
+void DiaryTab::CloseTyping() {
+    TitleEditing->Close();
 }

@@ -15,7 +15,7 @@
 #include "platform/Twips.h"
 #include "services/CommandButtonRow.h"
 #include "services/GridRoutines.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/PopupChoiceList.h"
 #include "services/RecordFingerprint.h"
 #include "services/RowChooser.h"
@@ -102,8 +102,15 @@ DiaryTab::DiaryTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view
     for (int index = 0; index < 2; ++index)
         connect(Option7[size_t(index)], &QRadioButton::toggled, this, [this, index](bool selected) {
             // Only a change of mode sets the tab up: a click on the mode already selected must not
-            // throw away what is being written.
-            if (selected) SwitchDiaryMode(index);
+            // throw away what is being written. Leaving write mode drops the entry being written: it
+            // is asked about first, and called off, write mode stays.
+            if (!selected) return;
+            if (index == 1 && !SettleTypedInput(*this)) {
+                const QSignalBlocker quiet(Option7[0]);
+                Option7[0]->setChecked(true);
+                return;
+            }
+            SwitchDiaryMode(index);
         });
 
     MSF10 = new GridControl(view);
@@ -118,8 +125,8 @@ DiaryTab::DiaryTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view
     TitleBox->setObjectName(QStringLiteral("Text35(0)"));
     TitleBox->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     TitleBox->hide();
-    TitleEditing = new InCellEditor(*MSF10, *TitleBox, {}, this);
-    page.RegisterInCellEditor(tab, TitleBox);
+    TitleEditing = new GridEditing(form, *MSF10, *TitleBox, {}, this);
+    page.RegisterTypedInput(tab, *this, this);
 
     BodyBox = new PictureBox(14, view);
     BodyBox->setObjectName(QStringLiteral("Picture1(14)"));
@@ -187,7 +194,7 @@ void DiaryTab::ShowDiaryTab() {
     // In browse mode the rows the box could stand over are gone, and no entry is chosen; in write mode
     // row 1 is still the entry.
     if (Mode() == DiaryMode::Browse) {
-        TitleEditing->GridRefilled();
+        TitleEditing->Filled();
         rows_->Clear();
     }
     FormatBar->SetDefaults();
@@ -201,7 +208,8 @@ void DiaryTab::SwitchDiaryMode(int index) {
 }
 
 void DiaryTab::enterWriteMode() {
-    TitleEditing->Hide();
+    TitleEditing->Close();
+    entryDropped_ = false;
     enableButton(DeleteEntryCommand, false);
     enableButton(NewEntryCommand, true);
     enableButton(SaveEntryCommand, false);
@@ -210,7 +218,7 @@ void DiaryTab::enterWriteMode() {
 }
 
 void DiaryTab::enterBrowseMode() {
-    TitleEditing->GridRefilled();
+    TitleEditing->Filled();
     enableButton(NewEntryCommand, false);
     enableButton(DeleteEntryCommand, true);
     enableButton(SaveEntryCommand, false);
@@ -268,7 +276,7 @@ bool DiaryTab::rowShows(int row, const DiaryEntry& stored) const {
 
 void DiaryTab::SelectDiaryRow() {
     if (Mode() != DiaryMode::Browse) return;
-    TitleEditing->Hide();
+    TitleEditing->Close();
     const qint64 id = rows_->Record();
     if (id == GridCells::NoRecord) return;
     try {
@@ -289,12 +297,10 @@ void DiaryTab::SelectDiaryRow() {
 void DiaryTab::EditDiaryTitle() {
     if (Mode() != DiaryMode::Write) return;
     if (MSF10->Col() != TitleColumn) {
-        TitleEditing->Hide();
+        TitleEditing->Close();
         return;
     }
-    TitleEditing->PlaceCellEditor(rows_->Row(), TitleColumn);
-    TitleBox->show();
-    TitleBox->raise();
+    TitleEditing->OpenEditor();
 }
 
 void DiaryTab::writePickedDay(int index) {

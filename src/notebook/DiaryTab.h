@@ -4,6 +4,7 @@
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
 #include "services/CommandButtons.h"
+#include "services/TypedInput.h"
 
 #include <QObject>
 #include <QString>
@@ -11,7 +12,7 @@
 
 class DiaryFormatBar;
 class GridControl;
-class InCellEditor;
+class GridEditing;
 class MonthCalendar;
 class PictureBox;
 class QGroupBox;
@@ -34,7 +35,10 @@ enum class DiaryMode { Write, Browse };
 // In browse mode a row is marked only while the body shows its entry: none after the set-up or a delete.
 // A delete takes the entry's row out of the grid (blanks it when it is the only one) and empties the
 // body, so that the tab shows nothing of an entry the table no longer holds.
-class DiaryTab : public QObject {
+//
+// An entry being written (新日志, then a title or a body typed) is asked about before anything drops it:
+// a page or tab switch, the switch to browse mode, another 新日志.
+class DiaryTab : public QObject, public TypedInput {
     Q_OBJECT
 public:
     // The buttons' indexes in the Image7 family and its captions.
@@ -64,9 +68,15 @@ public:
     DiaryMode Mode() const;
 
     // The commands of the buttons 17, 18, 19.
-    void StartNewDiaryEntry();
+    bool StartNewDiaryEntry();
     bool DeleteDiaryEntry();
     bool SaveDiaryEntry();
+
+    bool HoldsTypedInput() const override;
+    bool SaveTypedInput() override;
+    void DropTypedInput() override { entryDropped_ = true; }
+    QString TypedInputCaption() const override { return QStringLiteral("记事本"); }
+    void CloseTyping() override;
 
     QGroupBox* Frame = nullptr; // the caption "日记" around the tab
     MonthCalendar* Calendar = nullptr;
@@ -74,7 +84,7 @@ public:
     GridControl* MSF10 = nullptr;
     // Text35(0), laid over column 2 of MSF10; every change of its text goes into the cell it covers.
     QLineEdit* TitleBox = nullptr;
-    InCellEditor* TitleEditing = nullptr;
+    GridEditing* TitleEditing = nullptr;
     PictureBox* BodyBox = nullptr; // Picture1(14)
     QTextEdit* Text3 = nullptr;
     DiaryFormatBar* FormatBar = nullptr;
@@ -98,4 +108,6 @@ private:
 
     // The user's clicks and key moves in the grid, and the entry row of write mode.
     RowChooser* rows_ = nullptr;
+    // The user let a move drop the entry being written, and typed nothing into it since.
+    bool entryDropped_ = false;
 };

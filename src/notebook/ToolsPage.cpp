@@ -18,7 +18,7 @@ ToolsPage::ToolsPage(const NavigationEntry& entry, SharedForm& form, QWidget* pa
 }
 
 void ToolsPage::ShowToolsPage() {
-    ShowPage();
+    if (!ShowPage()) return;
     // Every opening starts a new entry dated today under today's month, whatever was being written.
     Diary->OpenOnToday();
     window()->setWindowTitle(Diary->Calendar->layout().WindowCaption());

@@ -10,6 +10,7 @@
 #include "data/ValueText.h"
 #include "platform/GridControl.h"
 #include "services/GridWrite.h"
+#include "services/GridEditing.h"
 #include "services/RewriteTableFromGrid.h"
 #include "services/RowChooser.h"
 #include "services/ShowCommandNotice.h"
@@ -59,7 +60,7 @@ GridWrite writeMonthBudget(const Database& database, const GridSave& save, const
 } // namespace
 
 bool BudgetTab::SaveMonthBudget() {
-    AmountEditing->Hide();
+    AmountEditing->Close();
     // The query view's columns are no amounts to store.
     if (!Option2->isChecked()) return false;
     if (!amountsCategory_) {
@@ -86,4 +87,16 @@ bool BudgetTab::SaveMonthBudget() {
     BudgetCategoriesFill();
     CategoryRows->Choose(categoryRow(category));
     return true;
+}
+
+bool BudgetTab::AmountsWouldStore() const {
+    // Only the edit view lists amounts to store; the mode buttons may have moved already.
+    if (!amountsCategory_) return false;
+    const QString category = *amountsCategory_;
+    const Database& database = Database::ofProgramFolder();
+    const GridSave save = budgetSave();
+    return GridSaveWouldStore(*MSF2, database, save,
+                              [&](const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
+                                  return writeMonthBudget(database, save, category, grid, rows);
+                              });
 }

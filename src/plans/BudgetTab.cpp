@@ -16,7 +16,7 @@
 #include "platform/Twips.h"
 #include "services/BuildFrame1.h"
 #include "services/GridRoutines.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/RowChooser.h"
 
 #include <QGroupBox>
@@ -103,12 +103,17 @@ BudgetTab::BudgetTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* vi
                                         return column != AmountColumn || IsEditedNumberText(text) ? text
                                                                                                   : QString();
                                     },
-                                .commands = std::move(commands),
-                                .captions = &captions});
+                                .commands = commands,
+                                .captions = &captions,
+                                .save = commands.empty() ? -1 : commands.front().picture,
+                                .typedCaption = QStringLiteral("本月预算"),
+                                .wouldStore = [this] { return AmountsWouldStore(); }});
     SubcategoryFrame = panel_.Frame;
     MSF2 = panel_.Grid;
     Text2 = panel_.Editor;
     AmountEditing = panel_.Editing;
+    // Another category chosen lists its subcategories in place of the amounts typed for this one.
+    CategoryRows->AddDependent(*AmountEditing);
 
     Option6 = buildOption(SubcategoryFrame, "Option6", "查询本月预算", {240, 330, 1605, 315});
     Option2 = buildOption(SubcategoryFrame, "Option2", "制定本月预算", {2130, 300, 1455, 375});
@@ -147,11 +152,13 @@ void BudgetTab::ShowBudgetTab() {
     showSave(false);
     BudgetTotalsFill(300);
     BudgetComparisonFill(currentCategory());
-    AmountEditing->Hide();
 }
 
 void BudgetTab::EnterBudgetQueryMode() {
-    AmountEditing->Hide();
+    if (!SettleTypedInput(*AmountEditing)) {
+        Option2->setChecked(true);
+        return;
+    }
     showSave(false);
     refillCategories([this] { BudgetTotalsFill(400); });
     BudgetComparisonFill(currentCategory());
@@ -179,7 +186,7 @@ void BudgetTab::BudgetTotalsFill(int margin) {
 }
 
 void BudgetTab::BudgetComparisonFill(const QString& category) {
-    AmountEditing->GridRefilled();
+    AmountEditing->Filled();
     amountsCategory_.reset();
     SetupGrid(*MSF2, {.headers = {SubcategoryHeader, QStringLiteral("支出总额"), AmountHeader,
                                   QStringLiteral("预算差额")},
@@ -219,7 +226,7 @@ void BudgetTab::BudgetCategoriesFill() {
 }
 
 void BudgetTab::BudgetAmountsFill(const QString& category) {
-    AmountEditing->GridRefilled();
+    AmountEditing->Filled();
     amountsCategory_.reset();
     SetupGrid(*MSF2, {.headers = {SubcategoryHeader, AmountHeader},
                       .selectorWidth = 200,
@@ -247,7 +254,6 @@ void BudgetTab::BudgetAmountsFill(const QString& category) {
 }
 
 void BudgetTab::SelectBudgetCategory() {
-    AmountEditing->Hide();
     const QString category = currentCategory();
     if (Option2->isChecked()) {
         BudgetAmountsFill(category);
@@ -259,12 +265,10 @@ void BudgetTab::SelectBudgetCategory() {
 void BudgetTab::EditBudgetAmountCell() {
     if (!Option2->isChecked()) return;
     if (MSF2->Col() != AmountColumn || MSF2->Row() < 1) {
-        AmountEditing->Hide();
+        AmountEditing->Close();
         return;
     }
-    AmountEditing->PlaceCellEditor(MSF2->Row(), AmountColumn);
-    Text2->show();
-    Text2->raise();
+    AmountEditing->OpenEditor();
 }
 
 void BudgetTab::ApplyBudgetAmountEdit() {

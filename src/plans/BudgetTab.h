@@ -12,7 +12,7 @@
 #include <vector>
 
 class GridControl;
-class InCellEditor;
+class GridEditing;
 class PictureBox;
 class QGroupBox;
 class QLineEdit;
@@ -41,7 +41,9 @@ public:
     // view filled with no category chosen.
     void ShowBudgetTab();
 
-    // The clicks of the two mode buttons; the category chosen stays chosen where the mode lists it.
+    // The clicks of the two mode buttons; the category chosen stays chosen where the mode lists it. The
+    // amounts typed in the edit view are asked about before the query view replaces them; called off, the
+    // edit view stays.
     void EnterBudgetQueryMode();
     void EnterBudgetEditMode();
 
@@ -64,6 +66,8 @@ public:
     // 保存: the amounts grid stored as the month's budget of its category, then the categories grid
     // filled again as the edit mode fills it, with that category's row chosen.
     bool SaveMonthBudget();
+    // Whether 保存 would store anything now (GridSaveWouldStore).
+    bool AmountsWouldStore() const;
 
     QGroupBox* CategoryFrame = nullptr;    // Frame1(37) "项目大类"
     QGroupBox* SubcategoryFrame = nullptr; // Frame1(38) "项目小类"
@@ -71,7 +75,7 @@ public:
     RowChooser* CategoryRows = nullptr;
     GridControl* MSF2 = nullptr;
     QLineEdit* Text2 = nullptr;
-    InCellEditor* AmountEditing = nullptr;
+    GridEditing* AmountEditing = nullptr;
     QRadioButton* Option6 = nullptr; // "查询本月预算"
     QRadioButton* Option2 = nullptr; // "制定本月预算"
 

@@ -8,7 +8,7 @@
 #include "platform/GridControl.h"
 #include "services/AddGridInputRow.h"
 #include "services/DeleteRecordAtGridRow.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/RewriteTableFromGrid.h"
 #include "services/RowChooser.h"
 #include "services/TabbedPage.h"
@@ -41,7 +41,7 @@ GridSave plansSave(const SchemaTable& plans) {
 } // namespace
 
 void PlanTab::AddPlanRow() {
-    Editor->hide();
+    Editing->Close();
     panel_.Buttons.SetStates(side_.firstCommand);
     AddGridInputRow(*Rows, *Editing, PlanNameColumn);
     // The details are those of the row 增加 chose, which holds no plan yet.
@@ -73,4 +73,8 @@ bool PlanTab::SavePlans() {
     Rows->KeepChoiceAcross([this] { page_.ShowTab(side_.tab); });
     showDetails();
     return true;
+}
+
+bool PlanTab::PlansWouldStore() const {
+    return GridSaveWouldStore(*Grid, Database::ofProgramFolder(), plansSave(side_.plans));
 }

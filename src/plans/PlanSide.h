@@ -15,6 +15,8 @@ struct PlanSide {
     // The entries a plan is reached by.
     const SchemaTable& entries;
     int tab;
+    // What a question about unsaved typing calls the grid: the tab's name.
+    QString caption;
     // The plan grid MSF3 / MSFlexgrid32 and its text box TextN, in the tab view.
     QString grid;
     QRect gridPlace;

@@ -24,7 +24,7 @@
 #include "services/BuildFrame1.h"
 #include "services/GridControlTarget.h"
 #include "services/GridRoutines.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
@@ -96,6 +96,9 @@ PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, Pictu
                                 .tab = side.tab,
                                 .commands = std::move(commands),
                                 .captions = &captions,
+                                .save = side.firstCommand + 2,
+                                .typedCaption = side.caption,
+                                .wouldStore = [this] { return PlansWouldStore(); },
                                 .datePickerCode = side.dateCode,
                                 // The details follow the plan the user chooses, by a key move as by a
                                 // click; only a click opens a cell for typing or picking.
@@ -121,7 +124,6 @@ PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, Pictu
 void PlanTab::ShowPlanTab() {
     Legend->setFace(QStringLiteral("iplane.dll"));
     DetailPicture->setFace(QStringLiteral("tercle.dll"));
-    Editor->hide();
     fillGrid();
     showDetails();
     // Just filled, the rows show the plans as stored.
@@ -163,7 +165,7 @@ void PlanTab::fillGrid() {
     }
     TrimTrailingEmptyRow(*Grid);
     // A text still in the box belongs to a cell no longer shown.
-    Editing->GridRefilled();
+    Editing->Filled();
 }
 
 void PlanTab::fillTotalsRow(const std::vector<ListedPlan>& plans) {
@@ -200,16 +202,10 @@ void PlanTab::EditPlanCell() {
     const int row = Rows->Row();
     const int col = Grid->Col();
     if (row < 1 || col < 1) return;
-    if (col == PlanStartColumn || col == PlanEndColumn) {
-        form_.DatePickerTarget.Set(side_.dateCode);
-        form_.Picker.ShowUnder(Grid, Grid->CurrentCellPixels());
-        Editor->hide();
-    } else {
-        Editing->PlaceCellEditor(row, col);
-        Editor->show();
-        Editor->raise();
-        form_.Picker.Hide();
-    }
+    if (col == PlanStartColumn || col == PlanEndColumn)
+        Editing->OpenDatePicker(side_.dateCode);
+    else
+        Editing->OpenEditor();
 }
 
 void PlanTab::showDetails() {

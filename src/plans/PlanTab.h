@@ -12,7 +12,7 @@
 class ChartCanvas;
 class GridControl;
 class ImageControl;
-class InCellEditor;
+class GridEditing;
 class PictureBox;
 class QGroupBox;
 class QLabel;
@@ -45,11 +45,13 @@ public:
     void AddPlanRow();
     bool DeletePlan();
     bool SavePlans();
+    // Whether 保存 would store anything now (GridSaveWouldStore).
+    bool PlansWouldStore() const;
 
     GridControl* Grid = nullptr;
     RowChooser* Rows = nullptr;
     QLineEdit* Editor = nullptr;
-    InCellEditor* Editing = nullptr;
+    GridEditing* Editing = nullptr;
     GridControl* TotalsRow = nullptr;
     QGroupBox* ButtonFrame = nullptr;
     ImageControl* DetailPicture = nullptr;

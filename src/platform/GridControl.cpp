@@ -96,6 +96,7 @@ void GridControl::setRows(int rows) {
     // A list cut down, as every refill starts, shows its current row again, not the place the longer
     // list was scrolled to.
     if (fewer) ensureVisible(row_, col_);
+    if (fewer) emit rowsRenewed();
 }
 
 void GridControl::setCols(int cols) {
@@ -172,12 +173,17 @@ void GridControl::setCol(int col) {
     moveTo(row_, col);
 }
 
+void GridControl::ShowRow(int row) {
+    if (row >= 1 && row < Rows()) ensureVisible(row, 0);
+}
+
 void GridControl::Clear() {
     cells_.clear();
     ++rowGeneration_;
     // The rows show nothing any row was made current for.
     row_ = 0;
     changed(false);
+    emit rowsRenewed();
 }
 
 void GridControl::RemoveItem(int row) {
@@ -193,6 +199,7 @@ void GridControl::RemoveItem(int row) {
         --row_;
     keepCurrentCell();
     changed(true);
+    emit rowsRenewed();
 }
 
 qint64 GridControl::RowRecord(int row) const {
@@ -259,17 +266,13 @@ void GridControl::setHeight(int twips) {
 int GridControl::ColPos(int col) const {
     if (col <= 0) return 0;
     const_cast<GridControl*>(this)->syncScrollBars();
-    int twips = 0;
-    for (int c = 0; c < col && c < Cols(); ++c)
-        twips += colWidths_[size_t(c)];
-    return twips - TwipsFromPixels(horizontalScrollBar()->value());
+    return TwipsFromPixels(colLeft(std::min(col, Cols())) - horizontalScrollBar()->value());
 }
 
 int GridControl::RowPos(int row) const {
     if (row <= 0) return 0;
     const_cast<GridControl*>(this)->syncScrollBars();
-    const auto& tops = rowTops();
-    return RowHeight(0) + tops[size_t(std::min(row, Rows()))] - TwipsFromPixels(verticalScrollBar()->value());
+    return TwipsFromPixels(rowTop(std::min(row, Rows())) - verticalScrollBar()->value());
 }
 
 void GridControl::changed(bool sizes) {
@@ -315,12 +318,16 @@ int GridControl::colLeft(int col) const {
     return PixelsFromTwips(twips);
 }
 
+int GridControl::rowTop(int row) const {
+    return PixelsFromTwips(RowHeight(0) + rowTops()[size_t(row)]);
+}
+
 void GridControl::syncScrollBars() {
     if (!sizesChanged_) return;
     sizesChanged_ = false;
     const int fixedHeight = PixelsFromTwips(RowHeight(0));
     const int fixedWidth = PixelsFromTwips(ColWidth(0));
-    const int contentHeight = PixelsFromTwips(RowHeight(0) + rowTops().back()) - fixedHeight;
+    const int contentHeight = rowTop(Rows()) - fixedHeight;
     const int contentWidth = colLeft(Cols()) - fixedWidth;
     const int shownHeight = std::max(0, viewport()->height() - fixedHeight);
     const int shownWidth = std::max(0, viewport()->width() - fixedWidth);
@@ -374,9 +381,8 @@ void GridControl::ensureVisible(int row, int col) {
     const int fixedHeight = PixelsFromTwips(RowHeight(0));
     const int fixedWidth = PixelsFromTwips(ColWidth(0));
     if (row >= 1) {
-        const auto& tops = rowTops();
-        const int top = PixelsFromTwips(RowHeight(0) + tops[size_t(row)]) - fixedHeight;
-        const int bottom = PixelsFromTwips(RowHeight(0) + tops[size_t(row) + 1]) - fixedHeight;
+        const int top = rowTop(row) - fixedHeight;
+        const int bottom = rowTop(row + 1) - fixedHeight;
         const int shown = viewport()->height() - fixedHeight;
         QScrollBar* bar = verticalScrollBar();
         if (top < bar->value())
@@ -399,9 +405,8 @@ void GridControl::ensureVisible(int row, int col) {
 int GridControl::rowAt(int y) const {
     const int fixedHeight = PixelsFromTwips(RowHeight(0));
     if (y < fixedHeight) return y >= 0 ? 0 : -1;
-    const auto& tops = rowTops();
     const int offset = verticalScrollBar()->value();
-    const auto bottomOf = [&](int r) { return PixelsFromTwips(RowHeight(0) + tops[size_t(r) + 1]) - offset; };
+    const auto bottomOf = [&](int r) { return rowTop(r + 1) - offset; };
     // The first data row whose bottom lies below y.
     int low = 1;
     int high = Rows();
@@ -438,7 +443,6 @@ void GridControl::paintEvent(QPaintEvent*) {
     const int fixedWidth = PixelsFromTwips(ColWidth(0));
     const int scrollX = horizontalScrollBar()->value();
     const int scrollY = verticalScrollBar()->value();
-    const auto& tops = rowTops();
     std::vector<int> lefts(size_t(Cols()) + 1);
     for (int c = 0; c <= Cols(); ++c)
         lefts[size_t(c)] = colLeft(c);
@@ -456,8 +460,8 @@ void GridControl::paintEvent(QPaintEvent*) {
     const QRect dataArea = DataPixels();
     const QRect selectorArea(0, fixedHeight, fixedWidth, height - fixedHeight);
     for (int r = std::max(1, rowAt(fixedHeight)); r >= 1 && r < Rows(); ++r) {
-        const int top = PixelsFromTwips(RowHeight(0) + tops[size_t(r)]) - scrollY;
-        const int bottom = PixelsFromTwips(RowHeight(0) + tops[size_t(r) + 1]) - scrollY;
+        const int top = rowTop(r) - scrollY;
+        const int bottom = rowTop(r + 1) - scrollY;
         if (top >= height) break;
         if (bottom <= top) continue;
         painter.setClipRect(dataArea);
@@ -484,8 +488,8 @@ void GridControl::paintEvent(QPaintEvent*) {
     if (hasFocus() && row_ >= 1 && col_ >= 1) {
         const int left = std::max(lefts[size_t(col_)] - scrollX, fixedWidth);
         const int right = lefts[size_t(col_) + 1] - scrollX;
-        const int top = std::max(PixelsFromTwips(RowHeight(0) + tops[size_t(row_)]) - scrollY, fixedHeight);
-        const int bottom = PixelsFromTwips(RowHeight(0) + tops[size_t(row_) + 1]) - scrollY;
+        const int top = std::max(rowTop(row_) - scrollY, fixedHeight);
+        const int bottom = rowTop(row_ + 1) - scrollY;
         if (right > left && bottom > top) {
             painter.setClipping(false);
             QPen pen(Qt::black);
@@ -587,13 +591,11 @@ QRect GridControl::CellPixels(int row, int col) const {
     if (row < 1 || row >= Rows() || col < 1 || col >= Cols()) return {};
     const_cast<GridControl*>(this)->syncScrollBars();
     // The edges as paintEvent draws them.
-    const auto& tops = rowTops();
     const int scrollX = horizontalScrollBar()->value();
     const int scrollY = verticalScrollBar()->value();
     const int left = colLeft(col) - scrollX;
-    const int top = PixelsFromTwips(RowHeight(0) + tops[size_t(row)]) - scrollY;
-    return QRect(left, top, colLeft(col + 1) - scrollX - left,
-                 PixelsFromTwips(RowHeight(0) + tops[size_t(row) + 1]) - scrollY - top);
+    const int top = rowTop(row) - scrollY;
+    return QRect(left, top, colLeft(col + 1) - scrollX - left, rowTop(row + 1) - scrollY - top);
 }
 
 QRect GridControl::DataPixels() const {
@@ -603,7 +605,9 @@ QRect GridControl::DataPixels() const {
                  std::max(0, viewport()->height() - fixedHeight));
 }
 
-QRect GridControl::CurrentCellPixels() const {
-    return {PixelsFromTwips(ColPos(col_)), PixelsFromTwips(RowPos(row_)), PixelsFromTwips(ColWidth(col_)),
-            PixelsFromTwips(RowHeight(row_))};
+QRect GridControl::ShownCellPixels(int row, int col) const {
+    const QRect cell = CellPixels(row, col);
+    const QRect area = DataPixels();
+    if (cell.isEmpty() || cell.top() < area.top() || cell.bottom() > area.bottom()) return {};
+    return cell & area;
 }

@@ -78,6 +78,8 @@ public:
     int Col() const { return col_; }
     void setCol(int col);
 
+    // Scrolls the row into view, whole, without making it current.
+    void ShowRow(int row);
     // Empties the text of every cell; the rows then show no records, and no row is current.
     void Clear();
     // The header row and the only data row stay.
@@ -120,17 +122,25 @@ public:
     void setHeight(int twips);
     void Move(int left, int top, int width, int height);
 
-    // Where a column or row starts inside the grid as it is scrolled now, twips; for laying an editor
-    // or a pop-up over a cell.
+    // Where a column or row starts inside the grid as it is scrolled now, twips: the edges CellPixels
+    // gives, read in twips.
     int ColPos(int col) const;
     int RowPos(int row) const;
-    // The current cell in the grid's own pixels as it is scrolled now, for what opens under it.
-    QRect CurrentCellPixels() const;
     // A data cell exactly as it is drawn now, in the pixels of the viewport, and the part of the viewport
     // the data cells show in (below the header row, right of the selector column): what lies over a
-    // cell matches its grid lines whatever the rounding of twips to pixels.
+    // cell matches its grid lines whatever the rounding of twips to pixels. Every edge of a cell, drawn
+    // or asked for, is worked out in one place.
     QRect CellPixels(int row, int col) const;
     QRect DataPixels() const;
+    // The part of the cell that shows, for what lies over it or opens under it: empty where its row does
+    // not show whole (a box cut to part of a row, or lying over the header row, would be read as another
+    // row's) or none of its column shows. A column may show in part (a wide one, or the last beside the
+    // scroll bar).
+    QRect ShownCellPixels(int row, int col) const;
+    // The data row under a point of the viewport; 0 over the header row, -1 below the last row.
+    int RowAt(const QPoint& point) const { return rowAt(point.y()); }
+    // The column under it; 0 over the selector column, -1 past the last column.
+    int ColAt(const QPoint& point) const { return colAt(point.x()); }
 
 signals:
     // A click on a data cell.
@@ -141,6 +151,8 @@ signals:
     void rowColChanged(int fromRow);
     // The cells moved on the screen: the grid scrolled, or it was moved or resized.
     void cellsMoved();
+    // RowGeneration moved on: the rows may now show other records, or none.
+    void rowsRenewed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -166,7 +178,10 @@ private:
     // Pixel offsets of the data rows from the top of the first, and one past the last: rebuilt only
     // when a height or the row count changed, so that filling many rows stays linear.
     const std::vector<int>& rowTops() const;
+    // The edges of the cells in the unscrolled content, pixels: the left of column `col` and the top of
+    // row `row` (the header row's bottom for row 1; the last row's bottom for Rows()).
     int colLeft(int col) const;
+    int rowTop(int row) const;
     int rowAt(int y) const;
     int colAt(int x) const;
     void pressAt(const QPoint& position, bool doubleClick, QMouseEvent* event);

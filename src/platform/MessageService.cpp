@@ -31,6 +31,10 @@ bool MessageService::AskOkCancel(const QString& text, const QString& title) {
     return backend().askOkCancel(titleOrDefault(title), text);
 }
 
+Answer MessageService::AskYesNoCancel(const QString& text, const QString& title) {
+    return backend().askYesNoCancel(titleOrDefault(title), text);
+}
+
 QString MessageService::ChooseOpenFile(const QString& title, const QString& folder, const QString& filter) {
     return backend().chooseOpenFile(titleOrDefault(title), folder, filter);
 }

@@ -9,6 +9,8 @@
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 // Which button of a question Enter and Space press before the user picks one.
 enum class DefaultAnswer { Yes, No };
+// The buttons of a question that may also be called off.
+enum class Answer { Yes, No, Cancel };
 
 class MessageBackend {
 public:
@@ -18,6 +20,8 @@ public:
                           MessageIcon icon) = 0;
     // True for "确定"; "取消", Esc and the close box give false.
     virtual bool askOkCancel(const QString& title, const QString& text) = 0;
+    // "是", "否" or "取消"; Esc and the close box call it off.
+    virtual Answer askYesNoCancel(const QString& title, const QString& text) = 0;
     // The chosen path, or the empty text when the user cancels.
     virtual QString chooseOpenFile(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual QString chooseSaveFile(const QString& title, const QString& suggestedPath,
@@ -37,6 +41,8 @@ bool AskYesNo(const QString& text, const QString& title = QString(),
               DefaultAnswer defaultAnswer = DefaultAnswer::Yes, MessageIcon icon = MessageIcon::Question);
 // An OK/Cancel question; true for "确定".
 bool AskOkCancel(const QString& text, const QString& title = QString());
+// A question with "是", "否" and "取消", "是" pressed by Enter.
+Answer AskYesNoCancel(const QString& text, const QString& title = QString());
 QString ChooseOpenFile(const QString& title, const QString& folder, const QString& filter);
 QString ChooseSaveFile(const QString& title, const QString& suggestedPath, const QString& filter);
 // The system's colour dialog, opened on `initial`; none when the user cancels.

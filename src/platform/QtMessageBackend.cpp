@@ -62,6 +62,18 @@ bool QtMessageBackend::askOkCancel(const QString& title, const QString& text) {
     return box.clickedButton() == ok;
 }
 
+Answer QtMessageBackend::askYesNoCancel(const QString& title, const QString& text) {
+    PlainMessageBox box(QMessageBox::Question, title, text);
+    QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes) return Answer::Yes;
+    return box.clickedButton() == no ? Answer::No : Answer::Cancel;
+}
+
 QString QtMessageBackend::chooseOpenFile(const QString& title, const QString& folder, const QString& filter) {
     return QFileDialog::getOpenFileName(MessageBoxOwner::BoxParent(), title, folder, filter);
 }

@@ -2,10 +2,9 @@
 
 #include "platform/GridCells.h"
 #include "platform/GridControl.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/RowChooser.h"
 
-#include <QLineEdit>
 #include <algorithm>
 
 namespace {
@@ -17,52 +16,47 @@ void appendRow(GridControl& grid) {
     grid.setRowHeight(grid.Rows() - 1, InputRowHeight);
 }
 
-// The blank row 1 of an otherwise empty grid counted as the new row: a result of exactly 2 goes back
-// to 1, so that the blank row 1 stays the one new row however often 增加 is pressed.
-void countBlankRowAsNew(int& counter) {
-    ++counter;
-    if (counter == 2) counter = 1;
-}
-
 } // namespace
 
-bool AddGridInputRow(RowChooser& rows, InCellEditor& editor, int editorColumn) {
+bool AddGridInputRow(RowChooser& rows, GridEditing& editing, int editorColumn) {
     GridControl& grid = rows.grid();
-    // The move to the row may scroll the cell the box covered away, which closes the box.
-    QLineEdit* box = editor.box();
-    const bool shown = box != nullptr && !box->isHidden();
     const int last = grid.Rows() - 1;
     // A stored last row has been saved as it is: an empty first cell of it never keeps a new row out.
     const bool add = !grid.TextMatrix(last, 1).isEmpty() || grid.RowRecord(last) != GridCells::NoRecord;
     // The row 增加 opens is the one to fill: the new row, or, where no row is chosen, the last row, which
-    // is still to be filled.
-    if (add) appendRow(grid);
-    if (add || rows.Row() < 1) rows.Choose(grid.Rows() - 1);
-    editor.PlaceCellEditor(rows.Row(), editorColumn);
-    if (shown) box->show();
+    // is still to be filled. Chosen, it lists nothing under it: what a grid typed under the row chosen
+    // before would go, and is asked about first.
+    const bool choose = add || rows.Row() < 1;
+    if (choose && !rows.SettleDependents()) return false;
+    if (add) {
+        appendRow(grid);
+        editing.RowAdded();
+    }
+    if (choose) rows.Choose(grid.Rows() - 1);
+    editing.PlaceEditor(rows.Row(), editorColumn);
     return add;
 }
 
-bool AddGridInputRow(GridControl& grid, int& newRowCount, const std::vector<int>& requiredColumns,
-                     InCellEditor* editorToHide) {
+bool AddGridInputRow(GridEditing& editing, const std::vector<int>& requiredColumns) {
+    GridControl& grid = *editing.grid();
     grid.setEnabled(true);
-    if (editorToHide != nullptr) editorToHide->Hide();
+    editing.Close();
+    const int last = grid.Rows() - 1;
+    bool add = true;
     if (grid.Rows() <= 2) {
         // A stored record is never the new row, whatever its first cell shows.
-        if (grid.TextMatrix(1, 1).isEmpty() && grid.RowRecord(1) == GridCells::NoRecord) {
-            countBlankRowAsNew(newRowCount);
-            return false;
-        }
+        add = !grid.TextMatrix(1, 1).isEmpty() || grid.RowRecord(1) != GridCells::NoRecord;
     } else {
-        const int last = grid.Rows() - 1;
         // A stored last row has been saved as it is: what it lacks never keeps a new row out.
-        const bool complete = grid.RowRecord(last) != GridCells::NoRecord ||
-                              std::all_of(requiredColumns.begin(), requiredColumns.end(), [&](int column) {
-                                  return !grid.TextMatrix(last, column).isEmpty();
-                              });
-        if (!complete) return false;
+        add = grid.RowRecord(last) != GridCells::NoRecord ||
+              std::all_of(requiredColumns.begin(), requiredColumns.end(),
+                          [&](int column) { return !grid.TextMatrix(last, column).isEmpty(); });
     }
-    appendRow(grid);
-    ++newRowCount;
-    return true;
+    if (add) {
+        appendRow(grid);
+        editing.RowAdded();
+    }
+    // The user types into the last row next, whether added now or still to be filled: it is shown.
+    grid.ShowRow(grid.Rows() - 1);
+    return add;
 }

@@ -2,23 +2,21 @@
 
 #include <vector>
 
-class GridControl;
-class InCellEditor;
+class GridEditing;
 class RowChooser;
 
 // 增加 of a grid that its save writes back whole: a row 300 twips high is added at the end, and chosen,
 // only when column 1 of the last row holds text or that row is a stored record, so that pressing it
-// twice without typing leaves one blank row; where no row is chosen, that last row is chosen. Then the
-// editor is laid over (chosen row, editorColumn) with that cell's text, its visibility as it was. Nothing
-// is stored. Whether a row was added.
-bool AddGridInputRow(RowChooser& rows, InCellEditor& editor, int editorColumn);
+// twice without typing leaves one blank row; where no row is chosen, that last row is chosen. What the
+// grids depending on the chosen row hold typed is asked about before another row is chosen; called off,
+// nothing changes. Then the editor is laid over (chosen row, editorColumn) with that cell's text, its
+// visibility as it was. Nothing is stored. Whether a row was added.
+bool AddGridInputRow(RowChooser& rows, GridEditing& editing, int editorColumn);
 
-// 增加 of a grid whose save stores only the rows typed since it was filled or saved, counting them in
-// newRowCount. The grid is enabled and the editor, if any, hidden whatever follows. The blank row 1 of
-// an otherwise empty grid, showing no record, is the new row: it is counted once however often this is
-// pressed. Below a row 1 that is filled or shows a record, whose column 1 may be empty, a row is added
-// at once; below more rows only when every required column of the last row holds text, or when that row is a
-// stored record. An added row is 300 twips high and counted; the current cell stays where it is. Whether a
-// row was added.
-bool AddGridInputRow(GridControl& grid, int& newRowCount, const std::vector<int>& requiredColumns,
-                     InCellEditor* editorToHide = nullptr);
+// 增加 of a grid whose save stores only the rows typed since it was filled or saved. The grid is enabled
+// and whatever is open over its cells closed. The blank row 1 of an otherwise empty grid, showing no
+// record, is the new row however often this is pressed. Below a row 1 that is filled or shows a record,
+// whose column 1 may be empty, a row is added at once; below more rows only when every required column of
+// the last row holds text, or when that row is a stored record. An added row is 300 twips high; the
+// current cell stays where it is, and the row to type into is brought into view. Whether a row was added.
+bool AddGridInputRow(GridEditing& editing, const std::vector<int>& requiredColumns);

@@ -34,19 +34,22 @@ void CommandRegistry::runClickStep() {
     if (clickStep_) RunGuarded(clickStep_);
 }
 
-void CommandRegistry::Run(CommandFamily family, int index) {
+bool CommandRegistry::Run(CommandFamily family, int index) {
     if (family != CommandFamily::Image1) runClickStep();
     const Family& registered = this->family(family);
     const auto found = registered.handlers.find(index);
-    if (found == registered.handlers.end()) return;
+    if (found == registered.handlers.end()) return false;
     // A copy: the handler may rebuild the page that registered it, and with it this entry.
     const Handler handler = found->second;
     const Step first = registered.first;
     const Step last = registered.last;
+    bool ranToEnd = false;
     RunGuarded([&] {
         if (first) first();
-        if (handler() && last) last();
+        ranToEnd = handler();
+        if (ranToEnd && last) last();
     });
+    return ranToEnd;
 }
 
 std::optional<CommandAddress> CommandRegistry::commandOfCaption(CaptionFamily family, int caption) const {

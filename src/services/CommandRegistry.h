@@ -30,9 +30,9 @@ public:
 
     // The click step (but for Image1), the family's first step, the handler and, when it ran to its end, the
     // family's last step. An index nothing registered does nothing. Whatever the steps let out is shown as a
-    // fault.
-    void Run(CommandFamily family, int index);
-    void Run(CommandAddress command) { Run(command.family, command.index); }
+    // fault. Whether the handler ran to its end.
+    bool Run(CommandFamily family, int index);
+    bool Run(CommandAddress command) { return Run(command.family, command.index); }
     // The click step, then the command of the picture the caption lies on; a caption of a box or a figure
     // runs nothing more.
     void RunCaption(CaptionFamily family, int caption);

@@ -40,18 +40,33 @@ bool DatePicker::Holds(const QWindow* window) const {
 }
 
 void DatePicker::ShowUnder(QWidget* anchor) {
+    anchor_.Release();
     Load();
     PlacePopupUnder(window_.data(), anchor);
     show();
 }
 
-void DatePicker::ShowUnder(QWidget* grid, const QRect& cell) {
+void DatePicker::ShowUnder(QWidget* anchor, const QRect& place) {
+    anchor_.Release();
     Load();
-    PlacePopupUnder(window_.data(), grid, cell);
+    PlacePopupUnder(window_.data(), anchor, place);
     show();
 }
 
+void DatePicker::ShowUnderCell(GridControl& grid, int row, int column) {
+    Load();
+    anchor_.Take(
+        grid, row, column,
+        [this](QWidget* viewport, const QRect& cell) {
+            if (!window_.isNull()) PlacePopupUnder(window_.data(), viewport, cell);
+        },
+        [this] { Unload(); });
+    // A cell that does not show whole takes no date.
+    if (anchor_.grid() != nullptr) show();
+}
+
 void DatePicker::Hide() {
+    anchor_.Release();
     if (!window_.isNull()) window_->hide();
 }
 
@@ -73,6 +88,7 @@ void DatePicker::show() {
 }
 
 void DatePicker::release() {
+    anchor_.Release();
     DatePickerDialog* window = window_.data();
     window_ = nullptr;
     window->disconnect();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "services/CellAnchor.h"
 #include "services/DatePickerDialog.h"
 
 #include <QPointer>
 #include <QRect>
 
 class DatePickerTargets;
+class GridControl;
 class PickerOpenFlagSet;
 class QWidget;
 class QWindow;
@@ -40,8 +42,13 @@ public:
     // Loads the window unless it is loaded, places it under the anchor and shows it. The owner keeps the
     // activation and the keyboard focus: the picker is worked with the mouse.
     void ShowUnder(QWidget* anchor);
-    // The same under a grid cell, given in the grid's own coordinates.
-    void ShowUnder(QWidget* grid, const QRect& cell);
+    // The same under a rectangle of the anchor, given in the anchor's own coordinates.
+    void ShowUnder(QWidget* anchor, const QRect& place);
+    // The same under a cell of a grid. The picker stays under its cell as the grid scrolls, and unloads
+    // once the cell's row no longer shows whole or the grid's rows change under it.
+    void ShowUnderCell(GridControl& grid, int row, int column);
+    // The grid whose cell the picker stands under while shown; null otherwise.
+    GridControl* CellGrid() const { return anchor_.grid(); }
     void Hide();
     // The pop-up list a showing of the picker hides. The picker never takes the focus, so the list keeps
     // it and would stay open beside the picker, as no click elsewhere would have closed it.
@@ -60,4 +67,5 @@ private:
     QPointer<QWidget> owner_;
     QPointer<DatePickerDialog> window_;
     QPointer<QWidget> popupList_;
+    CellAnchor anchor_;
 };

@@ -3,14 +3,14 @@
 #include <functional>
 
 class Database;
-class InCellEditor;
+class GridEditing;
 class Recordset;
 class RowChooser;
 
 struct GridDelete {
     // The grid's editor, which follows its cell when a row above it goes and is hidden when its own
     // row goes.
-    InCellEditor* editor = nullptr;
+    GridEditing* editor = nullptr;
     // A row that shows no stored record (added and not saved) is taken out of the grid, or left.
     bool removeUnsavedRow = true;
     // Runs in the delete's transaction with the record set on the record about to go, for what goes

@@ -2,9 +2,9 @@
 
 #include "platform/GridControl.h"
 #include "services/GridRoutines.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 
-void DropTrailingBlankRow(GridControl& grid, InCellEditor* editor) {
+void DropTrailingBlankRow(GridControl& grid, GridEditing* editor) {
     const int rowsBefore = grid.Rows();
     TrimTrailingEmptyRow(grid);
     if (grid.Rows() < rowsBefore && editor != nullptr) editor->RowRemoved(rowsBefore - 1);

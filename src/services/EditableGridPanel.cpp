@@ -11,6 +11,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <algorithm>
 
 EditableGridPanel::EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget* view,
                                      const EditableGridPanelDesign& design) {
@@ -32,25 +33,40 @@ EditableGridPanel::EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget
     Editor = NewTextBox(gridParent);
     Editor->setObjectName(QStringLiteral("Text%1").arg(design.editor));
     Editor->setFont(ProgramFont(QStringLiteral("宋体"), 9));
-    Editor->hide();
-    page.RegisterInCellEditor(design.tab, Editor);
-    Editing = new InCellEditor(*Grid, *Editor, design.cellText, gridParent);
+    Editing = new GridEditing(form, *Grid, *Editor, design.cellText, gridParent);
+    page.RegisterTypedInput(design.tab, *Editing, Editing);
 
     Buttons = CommandButtons(form, Frame, design.commands, design.captions);
     for (const BoundCommandButton& command : design.commands)
         order_.push_back(command.picture);
-    if (!design.commands.empty()) {
-        const int save = design.commands.back().picture;
+    const auto save = std::find_if(design.commands.begin(), design.commands.end(),
+                                   [&design](const BoundCommandButton& command) {
+                                       return command.picture == design.save;
+                                   });
+    if (save != design.commands.end()) {
+        save_ = save->picture;
+        // The panel is copied into its page: the connection holds the controls, not the panel.
         QObject::connect(GridControlTarget::Of(*Grid), &GridControlTarget::cellEdited, Grid,
-                         [picture = Buttons.Picture(save), caption = Buttons.Caption(save)] {
+                         [picture = Buttons.Picture(save_), caption = Buttons.Caption(save_)] {
                              picture->setEnabled(true);
                              caption->setEnabled(true);
                          });
+        Editing->SetSave({.wouldStore = design.wouldStore,
+                          .save = [&form, family = save->family, picture = save->picture] {
+                              return form.Commands.Run(family, picture);
+                          },
+                          .caption = design.typedCaption});
     }
 
     if (design.listMode != 0) form.ListMode.RegisterGrid(design.listMode, GridControlTarget::Of(*Grid));
     if (design.datePickerCode != 0)
         form.DatePickerTarget.RegisterGrid(design.datePickerCode, GridControlTarget::Of(*Grid));
+}
+
+void EditableGridPanel::EnableSave(bool enabled) const {
+    if (save_ < 0) return;
+    Buttons.Picture(save_)->setEnabled(enabled);
+    Buttons.Caption(save_)->setEnabled(enabled);
 }
 
 ImageControl* EditableGridPanel::Picture(std::size_t position) const {

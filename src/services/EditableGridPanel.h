@@ -2,7 +2,7 @@
 
 #include "platform/ControlArray.h"
 #include "services/CommandButtons.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/LeaveReset.h"
 
 #include <QRect>
@@ -41,7 +41,8 @@ struct EditableGridPanelDesign {
     // The grid and its box lie on the view beside the frame, which then holds only the buttons; the
     // grid's place is then within the view.
     bool gridOnView = false;
-    // The text box laid over its cells, TextN, and the tab of the page whose switch hides it.
+    // The text box laid over its cells, TextN, and the tab of the page whose switch closes it and asks
+    // about what the grid holds typed.
     int editor;
     int tab;
     // What a cell takes for the box's text; without it, the text as typed.
@@ -50,6 +51,12 @@ struct EditableGridPanelDesign {
     // `captions` too, the page's Label24, when it is given.
     std::vector<BoundCommandButton> commands = {};
     ControlArray<CaptionLabel>* captions = nullptr;
+    // The picture index of its 保存 among the commands; -1 for a grid without one.
+    int save = -1;
+    // What the question about unsaved typing names the grid ("项目小类"), and what the grid's 保存 would
+    // store now (GridSaveWouldStore over the save's own GridSave); "是" runs the 保存 itself.
+    QString typedCaption = {};
+    std::function<bool()> wouldStore = {};
     // The pop-up list's mode and the date picker's code that write into the clicked cell; 0 for none.
     qint16 listMode = 0;
     qint16 datePickerCode = 0;
@@ -57,12 +64,13 @@ struct EditableGridPanelDesign {
     std::function<void()> chosen = {};
 };
 
-// An editable grid in its frame with the text box over its cells, the chooser of its rows and the row of
-// its buttons, built from a design with every registration made: the frame puts back the faces of the
-// buttons the mouse has left, a page or tab switch hides the box, the buttons run their commands through
-// the shared form, and a choice from the pop-up list or a picked date lands in the clicked cell. The last
-// of its buttons is the grid's 保存: a cell the user edits, by typing, picking or choosing, opens it as 增加
-// does, so that a change to a stored row can be saved.
+// An editable grid in its frame with the owner of its editing (the box over its cells, the pop-ups over
+// them, what it holds typed), the chooser of its rows and the row of its buttons, built from a design with
+// every registration made: the frame puts back the faces of the buttons the mouse has left, a page or tab
+// switch closes what is open over the grid and asks about what it holds typed, the buttons run their
+// commands through the shared form, and a choice from the pop-up list or a picked date lands in the
+// clicked cell. A cell the user edits, by typing, picking or choosing, opens the grid's 保存 as 增加 does,
+// so that a change to a stored row can be saved.
 class EditableGridPanel {
 public:
     EditableGridPanel() = default;
@@ -86,13 +94,17 @@ public:
         return captions;
     }
 
+    // Opens or closes the grid's 保存, its picture and its caption together.
+    void EnableSave(bool enabled) const;
+
     QGroupBox* Frame = nullptr;
     GridControl* Grid = nullptr;
     RowChooser* Rows = nullptr;
     QLineEdit* Editor = nullptr;
-    InCellEditor* Editing = nullptr;
+    GridEditing* Editing = nullptr;
     CommandButtons Buttons;
 
 private:
     std::vector<int> order_;
+    int save_ = -1;
 };

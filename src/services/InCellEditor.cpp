@@ -12,9 +12,16 @@ InCellEditor::InCellEditor(GridControl& grid, QLineEdit& box, CellText cellText,
     connect(&box, &QLineEdit::textChanged, this, &InCellEditor::write);
     connect(&grid, &GridControl::cellsMoved, this, &InCellEditor::follow);
     grid.viewport()->installEventFilter(this);
+    box.installEventFilter(this);
 }
 
-bool InCellEditor::eventFilter(QObject*, QEvent* event) {
+bool InCellEditor::eventFilter(QObject* watched, QEvent* event) {
+    // A box that closes while the user types in it hands the keyboard back to its grid: Qt would give it
+    // to whichever control comes next, where a key typed would tick a box or start a command unseen.
+    if (watched == box_ && event->type() == QEvent::Hide) {
+        if (box_->hasFocus() && !grid_.isNull() && grid_->isVisible()) grid_->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     // The grid repaints after every change of its rows: a box over a row refilled or removed without a
     // word to the editor closes then, rather than show its text over another record until typed into.
     // Closed once the paint is over, as a widget is not hidden while another paints.
@@ -73,13 +80,7 @@ void InCellEditor::follow() {
         close();
         return;
     }
-    // The row must show whole: a box cut to part of its height, or lying over the header row, would
-    // be read as another row's. A column may show in part (a wide one, or the last beside the scroll
-    // bar), and the box covers the part that shows.
-    const QRect cell = grid_->CellPixels(cell_.row(), cell_.column());
-    const QRect area = grid_->DataPixels();
-    if (cell.isEmpty() || cell.top() < area.top() || cell.bottom() > area.bottom() ||
-        !cell.intersects(area)) {
+    if (grid_->ShownCellPixels(cell_.row(), cell_.column()).isEmpty()) {
         close();
         return;
     }

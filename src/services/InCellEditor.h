@@ -24,9 +24,9 @@ class QLineEdit;
 // not told of (a refill, a row removed) or its row's record changes, it closes too, and writes nothing
 // more.
 //
-// The box lies in the grid's container, so that the grid's place and the box's share one origin. The
-// page owns both and registers the box with its tab (TabbedPage::RegisterInCellEditor) so that a page
-// or tab switch hides it; once either is gone the editor does nothing.
+// The box lies in the grid's container, so that the grid's place and the box's share one origin. A box
+// that closes while it holds the keyboard hands it back to the grid. The owner of the grid's editing
+// (GridEditing) shows and hides it; once the grid or the box is gone the editor does nothing.
 class InCellEditor : public QObject {
     Q_OBJECT
 public:

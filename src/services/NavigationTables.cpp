@@ -18,15 +18,15 @@ constexpr HoverReset ToolsPage{true, true, false, Arrow::Zero, true};
 constexpr HoverReset Diary{true, true, false, Arrow::Keep, true};
 constexpr HoverReset DataSecurity{true, true, true, Arrow::Keep, false};
 
-// What the tab handlers hide. The entry tabs close the category chooser but leave an open pop-up list;
-// the diary tab hides the list and leaves its title editor as it is; the schedule tab hides the list,
-// which otherwise would float over it with the diary's fonts; the report tabs hide nothing.
+// What the tab handlers hide besides what is open over a grid's cells, which every switch closes. The
+// entry tabs close the category chooser but leave an open pop-up list; the diary tab and the schedule tab
+// hide the list, which otherwise would float over the schedule with the diary's fonts; the other tabs
+// hide nothing more.
 constexpr TabSwitchHides None{};
-constexpr TabSwitchHides List{true, false, false};
-constexpr TabSwitchHides Chooser{false, true, false};
-constexpr TabSwitchHides Editors{false, false, true};
+constexpr TabSwitchHides List{true, false};
+constexpr TabSwitchHides Chooser{false, true};
 // The member list tab switches its whole page.
-constexpr TabSwitchHides AsPageSwitch{true, true, true};
+constexpr TabSwitchHides AsPageSwitch{true, true};
 
 // What a tab view puts back: the caption buttons of its array (those whose pressed face needs a
 // hovered index marked Held) and the arrows of its report bar.
@@ -77,18 +77,18 @@ const std::vector<TabEntry>& tabs() {
         {1, 1, 0, 13260, 450, "Label21", {13710, 720, 270, 990}, "收入记账", {"Frame56", 9}, Indexes, Chooser, NoReset},
         {1, 2, 1, 13260, 2130, "Label22", {13710, 2460, 345, 1005}, "支出记账", {"Frame56", 10}, Indexes, Chooser, NoReset},
         {1, 3, 2, 13260, 3840, "Label23", {13710, 4080, 285, 1005}, "流水报表", {"Picture1", 44}, TransactionReport, None, Buttons5Arrows8},
-        {2, 1, 3, 13200, 420, "Label31", {13650, 660, 255, 1095}, "收入分类", {"Picture1", 31}, IndexesAndFlag, Editors, Buttons6Held},
-        {2, 2, 4, 13230, 2160, "Label32", {13650, 2430, 285, 975}, "支出分类", {"Picture1", 19}, IndexesAndFlag, Editors, Buttons6Held},
+        {2, 1, 3, 13200, 420, "Label31", {13650, 660, 255, 1095}, "收入分类", {"Picture1", 31}, IndexesAndFlag, None, Buttons6Held},
+        {2, 2, 4, 13230, 2160, "Label32", {13650, 2430, 285, 975}, "支出分类", {"Picture1", 19}, IndexesAndFlag, None, Buttons6Held},
         {2, 3, 5, 13230, 3840, "Label33", {13680, 4110, 225, 1005}, "分类报表", {"Picture1", 32}, Report, None, Buttons6Held},
         {3, 1, 6, 13200, 450, "Label34", {13650, 660, 345, 1125}, "账户管理", {"Picture1", 33}, IndexesAndFlag, None, Buttons6Held},
-        {3, 2, 7, 13200, 2130, "Label36", {13650, 2340, 255, 1065}, "账户转账", {"Picture1", 34}, IndexesAndFlag, Editors, Buttons6Held},
+        {3, 2, 7, 13200, 2130, "Label36", {13650, 2340, 255, 1065}, "账户转账", {"Picture1", 34}, IndexesAndFlag, None, Buttons6Held},
         {3, 3, 8, 13200, 3840, "Label37", {13650, 4080, 345, 1035}, "账户报表", {"Picture1", 35}, Report, None, NoReset},
-        {4, 1, 9, 13230, 420, "Label39", {13680, 660, 285, 1035}, "借入管理", {"Picture1", 36}, IndexesAndFlag, Editors, Buttons6Held},
-        {4, 2, 10, 13230, 2130, "Label40", {13680, 2370, 345, 1065}, "借出管理", {"Picture1", 37}, IndexesAndFlag, Editors, Buttons7},
+        {4, 1, 9, 13230, 420, "Label39", {13680, 660, 285, 1035}, "借入管理", {"Picture1", 36}, IndexesAndFlag, None, Buttons6Held},
+        {4, 2, 10, 13230, 2130, "Label40", {13680, 2370, 345, 1065}, "借出管理", {"Picture1", 37}, IndexesAndFlag, None, Buttons7},
         {4, 3, 11, 13230, 3780, "Label41", {13710, 4020, 315, 1035}, "债权报表", {"Picture1", 38}, DebtReport, None, Buttons6},
-        {5, 1, 12, 13170, 450, "Labe42", {13650, 630, 345, 1035}, "收支预算", {"Picture1", 39}, IndexesAndFlag, Editors, Buttons7},
-        {5, 2, 13, 13200, 2100, "Labe43", {13650, 2370, 315, 945}, "收入计划", {"Picture1", 40}, IndexesAndFlag, Editors, Buttons7},
-        {5, 3, 14, 13200, 3810, "Labe44", {13650, 4050, 345, 1065}, "支出计划", {"Picture1", 41}, IndexesAndFlag, Editors, Buttons7},
+        {5, 1, 12, 13170, 450, "Labe42", {13650, 630, 345, 1035}, "收支预算", {"Picture1", 39}, IndexesAndFlag, None, Buttons7},
+        {5, 2, 13, 13200, 2100, "Labe43", {13650, 2370, 315, 945}, "收入计划", {"Picture1", 40}, IndexesAndFlag, None, Buttons7},
+        {5, 3, 14, 13200, 3810, "Labe44", {13650, 4050, 345, 1065}, "支出计划", {"Picture1", 41}, IndexesAndFlag, None, Buttons7},
         {6, 1, 15, 13260, 1140, "Label46", {13710, 1410, 225, 1065}, "家庭成员", {"Picture1", 42}, IndexesAndFlag, AsPageSwitch, Buttons7},
         {6, 2, 16, 13260, 2850, "Label47(0)", {13710, 3090, 255, 1035}, "人员报表", {"Picture1", 43}, Report, None, Buttons7Arrows2},
         {7, 1, 18, 13230, 1140, "Label50", {13680, 1530, 285, 765}, "记事本", {"Frame48", 0}, Diary, List, Buttons7Held},

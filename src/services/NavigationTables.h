@@ -40,8 +40,6 @@ struct TabViewName {
 struct TabSwitchHides {
     bool popupList = false;    // List1
     bool chooserPanel = false; // Picture1(17), the category chooser panel
-    // The in-cell editors registered for this tab's grids.
-    bool inCellEditors = false;
 };
 
 // One tab of a page's strip: its picture Image3(index), its position k on the strip (1 to 3), its

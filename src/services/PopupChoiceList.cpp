@@ -1,5 +1,6 @@
 #include "services/PopupChoiceList.h"
 
+#include "platform/GridControl.h"
 #include "services/ListModeTargets.h"
 #include "services/PickerOpenFlagSet.h"
 #include "services/PlacePopupUnder.h"
@@ -28,24 +29,41 @@ void PopupChoiceList::ToggleFromButton(int flag, const std::function<void()>& op
 }
 
 void PopupChoiceList::OpenUnder(qint16 mode, const QStringList& entries, QWidget* box) {
-    OpenUnder(mode, entries, box, box != nullptr ? box->rect() : QRect());
+    openFor(mode);
+    Fill(entries);
+    if (box == nullptr) return;
+    placeUnder(box, box->rect(), box->width());
+    showWithFocus();
 }
 
-void PopupChoiceList::OpenUnder(qint16 mode, const QStringList& entries, QWidget* grid, const QRect& cell) {
-    mode_.Set(mode);
+void PopupChoiceList::OpenUnderCell(qint16 mode, const QStringList& entries, GridControl& grid, int row,
+                                    int column) {
+    openFor(mode);
     Fill(entries);
-    if (grid == nullptr) return;
     // A narrow column would cut its names short: the list is as wide as its widest name needs.
-    placeUnder(grid, cell, std::max(cell.width(), entriesWidth()));
+    const int width = std::max(grid.ShownCellPixels(row, column).width(), entriesWidth());
+    anchor_.Take(
+        grid, row, column,
+        [this, width](QWidget* viewport, const QRect& cell) { placeUnder(viewport, cell, width); },
+        [this] { HidePopupList(); });
+    // A cell that does not show whole takes no list.
+    if (anchor_.grid() == nullptr) return;
+    returnFocus_ = &grid;
     showWithFocus();
 }
 
 void PopupChoiceList::ShowHeldUnder(qint16 mode, QWidget* box, Width width) {
-    mode_.Set(mode);
+    openFor(mode);
     if (box == nullptr) return;
     placeUnder(box, box->rect(),
                width == Width::OfBox ? box->width() : std::max(box->width(), entriesWidth()));
     showWithFocus();
+}
+
+void PopupChoiceList::openFor(qint16 mode) {
+    anchor_.Release();
+    returnFocus_ = nullptr;
+    mode_.Set(mode);
 }
 
 int PopupChoiceList::entriesWidth() const {
@@ -84,6 +102,15 @@ void PopupChoiceList::ApplyPopupChoice(int row) {
 
 void PopupChoiceList::HidePopupList() {
     hide();
+}
+
+void PopupChoiceList::hideEvent(QHideEvent* event) {
+    QListWidget::hideEvent(event);
+    anchor_.Release();
+    // Qt would hand the keyboard to whichever control comes next, where a key typed would land unseen.
+    if (hasFocus() && !returnFocus_.isNull() && returnFocus_->isVisible())
+        returnFocus_->setFocus(Qt::OtherFocusReason);
+    returnFocus_ = nullptr;
 }
 
 void PopupChoiceList::focusOutEvent(QFocusEvent* event) {

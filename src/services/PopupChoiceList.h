@@ -1,10 +1,14 @@
 #pragma once
 
+#include "services/CellAnchor.h"
+
 #include <QListWidget>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <functional>
 
+class GridControl;
 class ListModeTargets;
 class PickerOpenFlagSet;
 
@@ -30,12 +34,14 @@ public:
     void ToggleFromButton(int flag, const std::function<void()>& open);
 
     // Sets the mode, empties the list, adds the entries and shows it under the box, as wide as the box,
-    // with the keyboard focus.
+    // with the keyboard focus. Without a box the list is filled and left hidden.
     void OpenUnder(qint16 mode, const QStringList& entries, QWidget* box);
-    // The same under a cell of a grid, the cell given in the grid's own coordinates; as wide as the cell,
-    // or as its widest entry needs.
-    // Without a box or grid the list is filled and left hidden.
-    void OpenUnder(qint16 mode, const QStringList& entries, QWidget* grid, const QRect& cell);
+    // The same under a cell of a grid, as wide as the cell or as its widest entry needs. The list stays
+    // under its cell as the grid scrolls, and closes once the cell's row no longer shows whole or the
+    // grid's rows change under it; closing, it hands the keyboard back to the grid.
+    void OpenUnderCell(qint16 mode, const QStringList& entries, GridControl& grid, int row, int column);
+    // The grid whose cell the list stands under while open; null otherwise.
+    GridControl* CellGrid() const { return anchor_.grid(); }
     // Sets the mode and shows the entries the list holds under the box, as wide as the box or, when
     // told, as its widest entry needs (never narrower than the box), so that no name is cut short.
     enum class Width { OfBox, OfEntries };
@@ -51,10 +57,13 @@ public:
 protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // At its own height again, and as wide as told, under the cell given in the anchor's coordinates.
     void placeUnder(QWidget* anchor, const QRect& cell, int width);
+    // Shown with the mode set, anchored nowhere.
+    void openFor(qint16 mode);
     void showWithFocus();
     // The width that shows every entry whole, a scroll bar beside them.
     int entriesWidth() const;
@@ -64,4 +73,7 @@ private:
     // The height the list was built with, taken at its first opening: a placement may cut it to the room
     // the window has, and the next opening gives it back.
     int designedHeight_ = 0;
+    // The cell of a grid the list stands under, and the grid that takes the keyboard back.
+    CellAnchor anchor_;
+    QPointer<QWidget> returnFocus_;
 };

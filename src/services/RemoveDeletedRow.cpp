@@ -2,10 +2,10 @@
 
 #include "platform/GridCells.h"
 #include "platform/GridControl.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/RowChooser.h"
 
-void RemoveDeletedRow(RowChooser& rows, int row, InCellEditor* editor) {
+void RemoveDeletedRow(RowChooser& rows, int row, GridEditing* editor) {
     GridControl& grid = rows.grid();
     if (grid.Rows() > 2) {
         grid.RemoveItem(row);

@@ -3,12 +3,13 @@
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/FieldKind.h"
+#include "data/TransactionScope.h"
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
 #include "services/CheckGridRows.h"
 #include "services/DropTrailingBlankRow.h"
 #include "services/GridSaveRefusal.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "services/ReidentifyGridRows.h"
 #include "services/WriteGridRows.h"
 
@@ -65,13 +66,13 @@ std::optional<GridSaveRefusal> checkAndWrite(const GridSnapshot& grid, const Dat
 
 } // namespace
 
-GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, const Database& database,
+GridSaveOutcome RewriteTableFromGrid(GridControl& grid, GridEditing* editing, const Database& database,
                                      const GridSave& save, const GridWriter& writer) {
-    if (editor != nullptr) editor->Hide();
+    if (editing != nullptr) editing->Close();
     for (const auto& [field, value] : save.group)
         if (IsEmptyValue(value)) return {GridSaveOutcome::Kind::NoGroup};
     GridSaveOutcome outcome{GridSaveOutcome::Kind::Saved};
-    if (save.dropTrailingBlankRow) DropTrailingBlankRow(grid, editor);
+    if (save.dropTrailingBlankRow) DropTrailingBlankRow(grid, editing);
 
     GridWrite written;
     if (const auto refusal = checkAndWrite(SnapshotOfGrid(grid), database, save, writer, written)) {
@@ -79,6 +80,8 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, co
         outcome.message = ShowGridSaveRefusal(*refusal, save);
         return outcome;
     }
+    // Stored or not, the rows now hold what the file holds.
+    if (editing != nullptr) editing->Stored();
     // A save that stored nothing says nothing, whatever its grid: no row was added since the last save,
     // the row added went with a refill, or the rows hold just what the records hold. Its rows go on
     // standing for their records.
@@ -87,4 +90,22 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, InCellEditor* editor, co
     MessageService::Show(QStringLiteral("保存完毕。"));
     outcome.rows = std::move(written.rows);
     return outcome;
+}
+
+bool GridSaveWouldStore(const GridControl& grid, const Database& database, const GridSave& save,
+                        const GridWriter& writer) {
+    // A save without its group stores nothing and says nothing.
+    for (const auto& [field, value] : save.group)
+        if (IsEmptyValue(value)) return false;
+    // What goes with stored rows runs only once there are rows to store: it tells nothing more.
+    GridSave trial = save;
+    trial.alsoInTransaction = {};
+    try {
+        const TransactionScope undone = database.begin();
+        GridWrite written;
+        if (checkAndWrite(SnapshotOfGrid(grid), database, trial, writer, written)) return true;
+        return !written.foundNothingToStore;
+    } catch (const DatabaseError&) {
+        return true;
+    }
 }

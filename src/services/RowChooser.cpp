@@ -4,18 +4,26 @@
 #include "platform/GridControl.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <utility>
 
-RowChooser::RowChooser(GridControl& grid, std::function<void()> chosen)
+RowChooser::RowChooser(GridControl& grid, std::function<void()> chosen, ClickOnChosen clickOnChosen)
     : QObject(&grid), grid_(grid), chosen_(std::move(chosen)) {
     // Installed after the grid's own filter of its viewport, it sees a press before the grid does.
     grid.viewport()->installEventFilter(this);
     connect(&grid, &GridControl::rowColChanged, this, [this](int fromRow) {
         if (choosing_ || grid_.Row() < 1 || grid_.Row() == fromRow) return;
+        // A key move that would drop what a dependent grid holds typed is asked about first.
+        if (dependentsHoldInput() && !SettleDependents()) {
+            const QScopedValueRollback<bool> own(choosing_, true);
+            grid_.setRow(fromRow);
+            return;
+        }
         chosenSincePress_ = true;
         if (chosen_) chosen_();
     });
+    if (clickOnChosen == ClickOnChosen::ReadsNothing) return;
     const auto click = [this] {
         if (std::exchange(chosenSincePress_, false) || grid_.Row() < 1) return;
         if (chosen_) chosen_();
@@ -54,9 +62,36 @@ void RowChooser::KeepChoiceAcross(const std::function<void()>& refill) {
     ChooseRecord(record);
 }
 
-bool RowChooser::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_.viewport() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
-        chosenSincePress_ = false;
+bool RowChooser::dependentsHoldInput() const {
+    for (const TypedInput* dependent : dependents_)
+        if (dependent->HoldsTypedInput()) return true;
     return false;
+}
+
+bool RowChooser::SettleDependents() const {
+    return SettleTypedInputs(dependents_);
+}
+
+void RowChooser::chooseAsUser(int row, int column) {
+    if (row < 1 || row >= grid_.Rows()) return;
+    grid_.setFocus(Qt::MouseFocusReason);
+    if (column >= 1) grid_.setCol(column);
+    grid_.setRow(row);
+}
+
+bool RowChooser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != grid_.viewport() ||
+        (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick))
+        return false;
+    chosenSincePress_ = false;
+    const auto* press = static_cast<QMouseEvent*>(event);
+    const QPoint at = press->position().toPoint();
+    const int row = grid_.RowAt(at);
+    if (press->button() != Qt::LeftButton || !grid_.isEnabled() || row < 1 || row == Row() ||
+        !dependentsHoldInput())
+        return false;
+    // The press never reaches the grid while the user is asked: the question would come between the
+    // press and its release. Once the user lets the move go on, the row is chosen as the press would have.
+    if (SettleDependents()) chooseAsUser(row, grid_.ColAt(at));
+    return true;
 }

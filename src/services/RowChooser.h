@@ -1,8 +1,11 @@
 #pragma once
 
+#include "services/TypedInput.h"
+
 #include <QObject>
 #include <QtGlobal>
 #include <functional>
+#include <vector>
 
 class GridControl;
 
@@ -11,8 +14,14 @@ class GridControl;
 // row; the program moves it only through here.
 //
 // Nothing is chosen until the user chooses: a click on a data row or its selector column, or a key move
-// that reaches another row, chooses that row and runs `chosen` once; a move across the row, or a click
-// the press before it chose already, chooses nothing more.
+// that reaches another row, chooses that row and runs `chosen` once; a move across the row chooses nothing
+// more, and neither does a click on the row chosen already, so that what depends on the row is never read
+// again over what the user typed there. A report's list, where nothing is typed, reads its breakdown
+// again on such a click, as a click on any of its rows does (ClickOnChosen::ReadsAgain).
+//
+// Where a grid depends on the chosen row (the subcategories of a major category, the repayments of a
+// loan) and holds typed input, choosing another row would drop it: the user is asked first
+// (SettleTypedInput), and a move called off leaves the row chosen as it was.
 //
 // The program chooses on the user's behalf only where it shows that record already (the record in an
 // entry panel, a report's first row whose details it lists) or where a command the user ran opened the
@@ -23,8 +32,10 @@ class GridControl;
 // it. A row that goes takes its choice with it: nothing is chosen until the user chooses again.
 class RowChooser : public QObject {
 public:
+    enum class ClickOnChosen { ReadsNothing, ReadsAgain };
     // Lives as long as the grid.
-    explicit RowChooser(GridControl& grid, std::function<void()> chosen = {});
+    explicit RowChooser(GridControl& grid, std::function<void()> chosen = {},
+                        ClickOnChosen clickOnChosen = ClickOnChosen::ReadsNothing);
 
     GridControl& grid() const { return grid_; }
     // 0 when nothing is chosen.
@@ -41,6 +52,10 @@ public:
     void Clear() { Choose(0); }
     // Runs the refill, then chooses again the record chosen before it, where the list still shows it.
     void KeepChoiceAcross(const std::function<void()>& refill);
+    // A grid whose rows follow the chosen row, asked about before the user chooses another.
+    void AddDependent(TypedInput& dependent) { dependents_.push_back(&dependent); }
+    // Asks about what the dependents hold typed, as choosing another row would drop it.
+    bool SettleDependents() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,4 +67,9 @@ private:
     bool choosing_ = false;
     // A move since the last press chose already.
     bool chosenSincePress_ = false;
+    // The user chooses that row, as a press on it would have.
+    void chooseAsUser(int row, int column);
+    bool dependentsHoldInput() const;
+
+    std::vector<TypedInput*> dependents_;
 };

@@ -41,4 +41,6 @@ SharedForm::~SharedForm() {
 void SharedForm::HideSharedPopups() {
     List1->hide();
     CategoryChooserPanel->hide();
+    // The picker stays above the window wherever it is: left open, it would stand over another page.
+    Picker.Unload();
 }

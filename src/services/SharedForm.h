@@ -19,14 +19,6 @@
 class PopupChoiceList;
 class QWidget;
 
-// The rows 增加 appended at the end of the grid being edited that no save has stored yet: NewRowCount
-// for the transfers and the loans grids, NewRepaymentRowCount for the repayments grids. Every opener
-// that fills one of those grids sets both to 0, so a row dropped by the fill is never counted.
-struct NewRowCounters {
-    int NewRowCount = 0;
-    int NewRepaymentRowCount = 0;
-};
-
 // What the pages of the main window share: the controls a shared service finds by their index, the state
 // two pages read and write, and what a page switch must reach. The main window owns it and hands it to
 // every page it builds; a page keeps everything else to itself.
@@ -42,7 +34,8 @@ public:
     SharedForm(const SharedForm&) = delete;
     SharedForm& operator=(const SharedForm&) = delete;
 
-    // Hides the pop-up list List1 and the category chooser panel Picture1(17), as every page switch does.
+    // Hides the pop-up list List1 and the category chooser panel Picture1(17), and unloads the date picker,
+    // as every page switch does.
     void HideSharedPopups();
 
     // The arrow pictures and pickers, the tab pictures, the caption buttons of the three families and the
@@ -53,7 +46,6 @@ public:
     HoverState Hover;
     // The flags of the tab positions 1 to 3; entry 0 is unused.
     std::array<int, 4> SubTabSelected{};
-    NewRowCounters NewRows;
 
     // What a choice in the pop-up list fills; the pages register the boxes and grids of their modes here.
     ListModeTargets ListMode;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class GridControl;
 class Recordset;
 
@@ -7,4 +9,6 @@ class Recordset;
 // field the rows were filled with, by name, in its column (an empty value an empty cell), and the row
 // carries the record with the fingerprint of those values. For a command that has rewritten a record the
 // row shows, so that the row shows what the file now holds and later commands find that record as it is.
-void ShowRecordInGridRow(GridControl& grid, int row, const Recordset& record);
+// Given `columns`, only those are written: the command changed only their fields, and the other cells keep
+// what they show, what the user typed there included.
+void ShowRecordInGridRow(GridControl& grid, int row, const Recordset& record, const std::vector<int>& columns = {});

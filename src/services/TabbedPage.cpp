@@ -46,11 +46,12 @@ TabbedPage::TabbedPage(const NavigationEntry& entry, SharedForm& form, QWidget* 
     }
 }
 
-void TabbedPage::ShowPage(const QRect& place) {
+bool TabbedPage::ShowPage(const QRect& place) {
+    if (!SettleTypedInput()) return false;
     ResetToFirstTab();
     emit opening(navigationIndex_);
     form_.HideSharedPopups();
-    HideInCellEditors();
+    CloseTyping();
     pageReset_.applyTo(form_.Hover);
     form_.SubTabSelected = {0, 0, 0, 0};
     pageOpening_ = true;
@@ -60,20 +61,24 @@ void TabbedPage::ShowPage(const QRect& place) {
     emit shown(index());
     PlaceInTwips(this, place.x(), place.y(), place.width(), place.height());
     ShowTabView(1);
+    return true;
 }
 
-void TabbedPage::ShowTab(int k) {
+bool TabbedPage::ShowTab(int k) {
     const auto tab =
         std::find_if(tabs_.begin(), tabs_.end(), [k](const TabEntry& entry) { return entry.k == k; });
-    if (tab == tabs_.end()) return;
+    if (tab == tabs_.end()) return false;
+    if (!SettleTypedInput()) return false;
     tab->reset.applyTo(form_.Hover);
     SelectTab(k);
-    // Each tab hides what its own handler hides and no more.
+    // Each tab hides what its own handler hides; what is open over a grid's cells closes on every tab
+    // switch, as nothing may stay over a grid refilled or hidden under it.
     if (tab->hides.popupList) form_.List1->hide();
     if (tab->hides.chooserPanel) form_.CategoryChooserPanel->hide();
-    if (tab->hides.inCellEditors) HideInCellEditors(k);
+    CloseTyping();
     FillTab(k);
     ShowTabView(k);
+    return true;
 }
 
 ImageControl* TabbedPage::tabPicture(int k) const {
@@ -132,19 +137,29 @@ void TabbedPage::ShowTabView(int k) {
     }
 }
 
-void TabbedPage::RegisterInCellEditor(int k, QWidget* editor) {
-    if (editor == nullptr || !views_.count(k)) return;
-    editors_[k].emplace_back(editor);
+void TabbedPage::RegisterTypedInput(int k, TypedInput& input, QObject* lifetime) {
+    if (!views_.count(k)) return;
+    inputs_[k].push_back({&input, lifetime});
 }
 
-void TabbedPage::HideInCellEditors() {
-    for (const auto& [k, editors] : editors_)
-        HideInCellEditors(k);
+std::vector<TypedInput*> TabbedPage::typedInputs() const {
+    std::vector<TypedInput*> inputs;
+    for (const auto& [k, registered] : inputs_)
+        for (const RegisteredInput& input : registered)
+            if (!input.lifetime.isNull()) inputs.push_back(input.input);
+    return inputs;
 }
 
-void TabbedPage::HideInCellEditors(int k) {
-    const auto found = editors_.find(k);
-    if (found == editors_.end()) return;
-    for (const QPointer<QWidget>& editor : found->second)
-        if (!editor.isNull()) editor->hide();
+bool TabbedPage::SettleTypedInput() {
+    return SettleTypedInputs(typedInputs());
+}
+
+void TabbedPage::CloseTyping() {
+    for (TypedInput* input : typedInputs())
+        input->CloseTyping();
+}
+
+void TabbedPage::DropTypedInput() {
+    for (TypedInput* input : typedInputs())
+        input->DropTypedInput();
 }

@@ -5,6 +5,7 @@
 #include "platform/ImageControl.h"
 #include "platform/PictureBox.h"
 #include "services/NavigationTables.h"
+#include "services/TypedInput.h"
 
 #include <QPointer>
 #include <QRect>
@@ -32,11 +33,14 @@ public:
     CaptionLabel* tabCaption(int k) const;
     PictureBox* tabView(int k) const;
 
-    // The page switch: the page opened on its first tab, its box at `place`. The shared pop-ups and the
-    // page's in-cell editors are hidden and the hover state reset before the tab is filled.
-    void ShowPage(const QRect& place = PageBoxPlace);
-    // The tab switch to tab k: what that tab's own handler hides is hidden before it is filled.
-    void ShowTab(int k);
+    // The page switch: the page opened on its first tab, its box at `place`. What the page holds typed is
+    // settled first (SettleTypedInput); called off, nothing changes. The shared pop-ups and what is open
+    // for typing on the page are closed and the hover state reset before the tab is filled. Whether the
+    // page was opened.
+    bool ShowPage(const QRect& place = PageBoxPlace);
+    // The tab switch to tab k, settling what the page holds typed first: what that tab's own handler
+    // hides is hidden before it is filled. Whether the tab was opened.
+    bool ShowTab(int k);
 
     // "frame.dll" on the page, the strip back on its first tab.
     void ResetToFirstTab();
@@ -46,14 +50,19 @@ public:
     // pictures.
     void SelectTab(int k);
 
-    // The text box laid over one cell at a time of a grid on tab k. Opening the page hides it, and so does
-    // opening tab k where that tab's handler hides its editors, so that no editor is left standing over a
-    // grid refilled under it. An editor that has been destroyed is skipped.
-    void RegisterInCellEditor(int k, QWidget* editor);
-    // Every in-cell editor of the page, as a page switch hides them.
-    void HideInCellEditors();
-    // Those of tab k only.
-    void HideInCellEditors(int k);
+    // What a grid or a panel of tab k holds typed, for as long as `lifetime` lives. A page or tab switch,
+    // which refills the tabs, asks about it first; opening the page closes what is open for typing over
+    // it, and so does every tab switch, so that no box or pop-up is left standing over a grid refilled
+    // under it or over another page.
+    void RegisterTypedInput(int k, TypedInput& input, QObject* lifetime);
+    // Asks about what the page's grids and panels hold typed (SettleTypedInputs); false when the user
+    // called the move off.
+    bool SettleTypedInput();
+    // Closes what is open for typing on every tab of the page, as a page switch does.
+    void CloseTyping();
+    // What the page's grids and panels hold typed stands for records no longer there (a restore replaced
+    // them): it is dropped unasked, and goes with the next fill.
+    void DropTypedInput();
 
 signals:
     // A click on a tab picture or its caption, with the tab's Image3 index.
@@ -82,6 +91,12 @@ private:
     std::map<int, ImageControl*> pictures_;
     std::map<int, CaptionLabel*> captions_;
     std::map<int, PictureBox*> views_;
-    std::map<int, std::vector<QPointer<QWidget>>> editors_;
+    struct RegisteredInput {
+        TypedInput* input;
+        QPointer<QObject> lifetime;
+    };
+    // Those whose lifetime has ended are skipped.
+    std::vector<TypedInput*> typedInputs() const;
+    std::map<int, std::vector<RegisteredInput>> inputs_;
     bool pageOpening_ = false;
 };

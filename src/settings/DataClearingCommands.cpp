@@ -62,8 +62,5 @@ bool DataProcessingTab::emptyTables(const QStringList& tables, const QString& fa
         ShowFault(error, failure);
         return false;
     }
-    // A grid still holding rows added before the tables were emptied must not have them booked as new
-    // by a later save.
-    form_.NewRows = {};
     return true;
 }

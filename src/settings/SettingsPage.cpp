@@ -61,7 +61,7 @@ SettingsPage::~SettingsPage() {
 }
 
 void SettingsPage::ShowSettingsPage() {
-    ShowPage();
+    if (!ShowPage()) return;
     // The skins tab has nothing to offer, so the page shows two tabs; nothing shows the third again.
     tabPicture(SkinsTabIndex)->hide();
     tabCaption(SkinsTabIndex)->hide();
@@ -115,11 +115,7 @@ void SettingsPage::showBackupRestoreWindow(BackupRestoreWindow::Panel panel) {
     if (backupWindow_.isNull()) {
         // No owner: the main window stays usable behind it.
         backupWindow_ = new BackupRestoreWindow(ProgramFolder::path());
-        connect(backupWindow_, &BackupRestoreWindow::restored, this, [this] {
-            // No row a grid added before the restore belongs to the records now in place.
-            form().NewRows = {};
-            emit databaseRestored();
-        });
+        connect(backupWindow_, &BackupRestoreWindow::restored, this, [this] { emit databaseRestored(); });
     }
     backupWindow_->ShowPanel(panel);
 }

@@ -198,7 +198,15 @@ TabbedPage* MainWindow::page(int navigationIndex) const {
     return found == pages_.end() ? nullptr : found->second;
 }
 
+bool MainWindow::SettleOpenPage() {
+    TabbedPage* open = page(openPage_);
+    return open == nullptr || open->SettleTypedInput();
+}
+
 void MainWindow::ShowMainPageByIndex(int index) {
+    // Leaving a page drops what its grids and panels hold typed: the user is asked first. The page
+    // opened again asks for itself, as it refills its tabs.
+    if (index != openPage_ && index >= 0 && index <= 8 && !SettleOpenPage()) return;
     switch (index) {
     case 0:
         ShowDesktopPage();
@@ -235,6 +243,7 @@ void MainWindow::ShowMainPageByIndex(int index) {
 
 void MainWindow::ShowTabByIndex(int index) {
     if (index == 15) {
+        if (openPage_ != 6 && !SettleOpenPage()) return;
         ShowMemberListTab();
         return;
     }
@@ -263,8 +272,10 @@ void MainWindow::ShowMemberListTab() {
 }
 
 void MainWindow::ShowRestoredRecords() {
-    // No row added to a grid of the replaced records may be saved into the restored ones.
-    Form.NewRows = {};
+    // Nothing typed into a grid of the replaced records may be saved into the restored ones: it goes with
+    // them, and the pages show the restored records.
+    for (const auto& [index, shown] : pages_)
+        shown->DropTypedInput();
     // The settings page shows no records while the backup and restore window is open.
     if (openPage_ != 8) ShowMainPageByIndex(openPage_);
 }
@@ -295,6 +306,7 @@ void MainWindow::RunTitleButton(int index) {
         setWindowState(windowState() | Qt::WindowMinimized);
         break;
     case 3:
+        if (!SettleOpenPage()) break;
         try {
             SetDatabaseHeaderClosed();
         } catch (const DatabaseError& error) {
@@ -351,6 +363,12 @@ void MainWindow::MinimizeToTray() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closed by the window system as by the title bar's button: what the open page holds typed is asked
+    // about first, and called off, the program goes on.
+    if (!unloaded_ && !SettleOpenPage()) {
+        event->ignore();
+        return;
+    }
     UnloadMainWindow();
     event->accept();
 }

@@ -60,6 +60,9 @@ public:
     void DragOrRestoreMainWindow(int xTwips, int yTwips);
     void OpenContactWebPage();
 
+    // Asks about what the open page's grids and panels hold typed (TabbedPage::SettleTypedInput); false
+    // when the user called the move off.
+    bool SettleOpenPage();
     TabbedPage* page(int navigationIndex) const;
 
     // Built before the pages, which register their controls with it as they are built; it builds the pop-ups

@@ -176,11 +176,22 @@ TEST(AccountList, TheListIsReadAgainOnItsTabOnlyAfterTheTableChanged) {
     TestProgramFolder folder;
     addThreeAccounts();
     AccountsUnderTest shown;
-    shown.typeIntoCell(1, 1, "零钱");
-    // Nothing changed in the table: the tab keeps what was typed.
+    // Nothing typed and nothing changed in the table: the tab keeps its list as it shows it.
+    shown.grid().setTextMatrix(1, 3, u("kept"));
     shown.page.ShowTransfersTab();
     shown.page.ShowAccountListTab();
-    EXPECT_EQ(shown.grid().TextMatrix(1, 1), u("零钱"));
+    EXPECT_EQ(shown.grid().TextMatrix(1, 3), u("kept"));
+
+    // A name typed and not saved is asked about; let go, it goes, though the table did not change.
+    shown.typeIntoCell(1, 1, "零钱");
+    {
+        ScriptedMessages messages;
+        messages.answerNo();
+        shown.page.ShowTransfersTab();
+        EXPECT_EQ(messages.texts(), QStringList{u("“账户管理”中输入的内容还没有保存，是否保存？")});
+    }
+    shown.page.ShowAccountListTab();
+    EXPECT_EQ(shown.column(1), (QStringList{u("现金"), u("银行"), u("信用卡")}));
 
     // A transfer saved on the next tab moves 现金 to the end of the table.
     shown.page.ShowTransfersTab();
@@ -210,7 +221,10 @@ TEST(AccountList, AnotherProgramsChangeIsReadOnTheTabAndRedrawsNothingBeforeIt) 
     EXPECT_EQ(shown.grid().TextMatrix(1, 1), u("零钱"));
     EXPECT_EQ(shown.grid().TextMatrix(1, 2), u("100"));
 
+    ScriptedMessages messages;
+    messages.answerNo();
     shown.page.ShowTransfersTab();
+    EXPECT_EQ(messages.texts().size(), 1);
     shown.page.ShowAccountListTab();
     EXPECT_EQ(shown.column(1), (QStringList{u("现金"), u("银行"), u("信用卡")}));
     EXPECT_EQ(shown.column(2), (QStringList{u("300"), u("0"), QString()}));
@@ -309,7 +323,11 @@ TEST(AccountList, AfterADeleteOrASaveTheFiguresAndChartsReadTheTable) {
         const QStringList after = accountFigures(shown);
         render(*shown.page.tabView(1),
                QStringLiteral("account-list-after-%1.png").arg(c.name).replace(' ', '-'));
+        // The name typed beside the delete is still typed: reopening the page asks about it first.
+        const bool typedLeft = c.message.startsWith(u("确定"));
+        if (typedLeft) messages.answerNo();
         shown.page.ShowAccountsPage();
+        EXPECT_EQ(messages.texts().size(), typedLeft ? 2 : 1);
         EXPECT_EQ(accountFigures(shown), after);
     }
 }

@@ -165,7 +165,6 @@ TEST(TransfersTab, AnEmptyTableShowsOneBlankRowAndBothChartsEmpty) {
     shown.press(Add);
     shown.press(Add);
     EXPECT_EQ(shown.grid().Rows(), 2);
-    EXPECT_EQ(shown.form.NewRows.NewRowCount, 1);
 }
 
 TEST(TransfersTab, TheGridListsEveryTransferWithItsAmountAsMoneyWhetherOrNotItHasADate) {
@@ -195,20 +194,17 @@ TEST(TransfersTab, TheGridListsEveryTransferWithItsAmountAsMoneyWhetherOrNotItHa
     EXPECT_FALSE(shown.isOpen(Save));
     EXPECT_FALSE(shown.isOpen(Delete));
     EXPECT_FALSE(shown.tab->Text36->isVisible());
-    EXPECT_EQ(shown.form.NewRows.NewRowCount, 0);
     // The charts name the accounts money left and reached, in the order the database groups them.
     EXPECT_EQ(PrintedNames(*shown.tab->OutflowChart), (QStringList{u("现金"), u("银行")}));
     EXPECT_EQ(PrintedNames(*shown.tab->InflowChart), (QStringList{u("信用卡"), u("现金"), u("银行")}));
 
-    // Rows added and not saved are gone when the tab opens again, and the count with them.
-    shown.form.NewRows.NewRepaymentRowCount = 3;
+    // Rows added and not saved are gone when the tab opens again.
     shown.press(Add);
     shown.chooseAccount(4, 1, "现金");
-    EXPECT_EQ(shown.form.NewRows.NewRowCount, 1);
+    EXPECT_TRUE(shown.tab->Text36Editing->ShowsTypedInput());
     shown.open();
     EXPECT_EQ(grid.Rows(), 4);
-    EXPECT_EQ(shown.form.NewRows.NewRowCount, 0);
-    EXPECT_EQ(shown.form.NewRows.NewRepaymentRowCount, 0);
+    EXPECT_FALSE(shown.tab->Text36Editing->ShowsTypedInput());
     EXPECT_FALSE(shown.isOpen(Save));
     EXPECT_FALSE(shown.isOpen(Delete));
 }
@@ -288,7 +284,7 @@ TEST(TransfersTab, ATransferMovesTheAmountItStoresOutOfOneAccountAndIntoTheOther
         EXPECT_TRUE(second.Value(u("收入金额")).isNull());
         EXPECT_FALSE(shown.isOpen(Save));
         EXPECT_TRUE(shown.isOpen(Delete));
-        EXPECT_EQ(shown.form.NewRows.NewRowCount, 0);
+        EXPECT_FALSE(shown.tab->Text36Editing->ShowsTypedInput());
     }
 }
 
@@ -321,7 +317,6 @@ TEST(TransfersTab, ARefusedSaveStoresNothingAndTheNextSaveStoresEachRowOnce) {
         shown.enter(2, "银行", "现金", "30");
         shown.grid().setTextMatrix(2, c.column, u(c.text));
         const QString kept = shown.grid().TextMatrix(2, c.column);
-        EXPECT_EQ(shown.form.NewRows.NewRowCount, 2);
 
         ScriptedMessages messages;
         shown.press(Save);
@@ -329,7 +324,7 @@ TEST(TransfersTab, ARefusedSaveStoresNothingAndTheNextSaveStoresEachRowOnce) {
         messages.clear();
         EXPECT_TRUE(TableText(Transfers).isEmpty());
         EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(0.0, 0.0));
-        EXPECT_EQ(shown.form.NewRows.NewRowCount, 2);
+        EXPECT_TRUE(shown.tab->Text36Editing->ShowsTypedInput());
         // 保存 stays open for the save once the row is mended.
         EXPECT_TRUE(shown.isOpen(Save));
         EXPECT_EQ(shown.grid().TextMatrix(2, c.column), kept);
@@ -457,7 +452,6 @@ TEST(TransfersTab, DeletingAStoredTransferMovesItsAmountBackAndAnUnsavedRowStays
     shown.tab->DeleteTransfer();
     EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
     EXPECT_EQ(shown.rowTexts(1), (QStringList{u("现金"), u(""), u("5"), u(""), u("")}));
-    EXPECT_EQ(shown.form.NewRows.NewRowCount, 1);
     EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(0.0, 0.0));
 }
 
@@ -539,8 +533,7 @@ TEST(TransfersTab, ASaveThatStoresNothingSaysNothing) {
         std::function<void(TransfersUnderTest&)> before;
     } cases[] = {
         {"only the blank row 增加 opened", [](TransfersUnderTest& shown) { shown.press(Add); }},
-        {"a count of new rows another grid left, over stored transfers only",
-         [](TransfersUnderTest& shown) { shown.form.NewRows.NewRowCount = 1; }},
+        {"a save over stored transfers only", [](TransfersUnderTest&) {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -556,7 +549,6 @@ TEST(TransfersTab, ASaveThatStoresNothingSaysNothing) {
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u("|")).toStdString();
         EXPECT_EQ(TableText(Transfers), before);
         EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(-10.0, 10.0));
-        EXPECT_EQ(shown.form.NewRows.NewRowCount, 0);
     }
 }
 

@@ -265,7 +265,7 @@ TEST(BookkeepingPage, ALongTextPastedIntoABoxIsStoredWhole) {
 
 // The row marked while an entry is typed is the row of the record in the boxes: none for a new entry,
 // never the row shown before beside the blank boxes; the record's own while it is edited.
-TEST(BookkeepingPage, WhileAnEntryIsTypedARowClickIsIgnoredAndLeavingTheTabDropsIt) {
+TEST(BookkeepingPage, WhileAnEntryIsTypedARowClickIsIgnoredAndLeavingTheTabAsksThenDropsIt) {
     TestProgramFolder folder;
     income("2024-3-1", "工资", "张三", 7, "银行");
     income("2024-3-2", "奖金", "李四", 9, "银行");
@@ -284,8 +284,12 @@ TEST(BookkeepingPage, WhileAnEntryIsTypedARowClickIsIgnoredAndLeavingTheTabDrops
         EXPECT_EQ(shown.page.Ms1->Row(), marked) << command;
         EXPECT_TRUE(shown.commandOpen(7));
 
+        // Asked once, and answered "否".
+        ScriptedMessages messages;
+        messages.answerNo();
         shown.page.ShowTab(2);
         shown.page.ShowIncomeEntryTab();
+        EXPECT_EQ(messages.texts(), QStringList{u("“收入记账”中输入的内容还没有保存，是否保存？")});
         EXPECT_EQ(shown.page.Income.boxes[AmountBox]->text(), u("7")) << command;
         EXPECT_FALSE(shown.commandOpen(7));
         EXPECT_EQ(TableText(QStringLiteral("收入表")).size(), 2);

@@ -63,16 +63,19 @@ TEST(CategoriesPage, OpensWithNoCategoryChosenAndListsTheSubcategoriesOfTheOneCh
 
     // The subcategories of the one chosen, those without a name kept as records are never lost to the
     // trim.
-    for (int pass = 0; pass < 2; ++pass) {
-        SCOPED_TRACE(pass == 0 ? "chosen" : "chosen again");
-        shown.clickCell(*tree.majorGrid, 1, 1);
-        EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1),
-                  (QStringList{u("基本"), QString(), u("奖金"), QString()}));
-        EXPECT_EQ(shown.column(*tree.subcategoryGrid, 2),
-                  (QStringList{u("jb"), u("kb"), QString(), u("wb")}));
-        EXPECT_EQ(tree.subcategoryGrid->Row(), 0) << "no subcategory is chosen";
-        shown.clickCell(*tree.subcategoryGrid, 3, 1);
-    }
+    shown.clickCell(*tree.majorGrid, 1, 1);
+    const QStringList names = {u("基本"), QString(), u("奖金"), QString()};
+    const QStringList codes = {u("jb"), u("kb"), QString(), u("wb")};
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), names);
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 2), codes);
+    EXPECT_EQ(tree.subcategoryGrid->Row(), 0) << "no subcategory is chosen";
+    // A click on the category chosen already lists nothing anew: what the subcategories show, and the one
+    // chosen among them, stay.
+    shown.clickCell(*tree.subcategoryGrid, 3, 1);
+    tree.subcategoryEditor->setText(u("奖金2"));
+    shown.clickCell(*tree.majorGrid, 1, 1);
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), (QStringList{u("基本"), QString(), u("奖金2"), QString()}));
+    EXPECT_EQ(tree.subcategoryGrid->Row(), 3);
 }
 
 TEST(CategoriesPage, WithoutANamedFirstCategoryBothGridsKeepOneBlankRow) {

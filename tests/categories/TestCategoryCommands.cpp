@@ -435,26 +435,50 @@ TEST(CategoryCommands, ASaveThatWouldLeaveTwoCategoriesAlikeOrANamelessOneIsRefu
         }
 }
 
-// The subcategories are saved under the name their major category's row reads: where another major
-// category holds that name, they would join its subcategories for good.
-TEST(CategoryCommands, SubcategoriesAreNotSavedUnderTheNameOfAnotherMajorCategory) {
+// The subcategories belong to their major category as it is stored: a name typed over its row and not
+// saved files nothing, whatever it is (another major's name, a look-alike of one, a new name), and the
+// subcategories, the majors and the records stay where they were filed.
+TEST(CategoryCommands, SubcategoriesAreSavedUnderTheStoredNameNeverANameTypedOverItsRow) {
+    // Another major's name, look-alikes of one (a blank at its end, a zero-width space, a Latin case pair),
+    // and a name no major holds.
+    const char* typedNames[] = {"工资", "工资 ", "\u200b工资", "bonus", "投资用品"};
     for (const bool expense : {false, true}) {
-        SCOPED_TRACE(expense ? "expense" : "income");
-        TestProgramFolder folder;
-        fillTreeWithRecords(expense, false);
-        const QString subcategories = expense ? u("支出分类表") : u("收入分类表");
-        const QStringList before = TableText(subcategories);
-        TreeUnderTest shown(expense);
-        CategoryTree& tree = shown.tree();
-        // 投资 chosen, its row retyped to 工资 and left unsaved; a quick code of its 利息 changed.
-        shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 2, 1, "工资");
-        shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 2, "lx2");
-        ScriptedMessages messages;
-        shown.press(3 + SaveCommand);
-        EXPECT_EQ(messages.texts(),
-                  QStringList{u("第2行的项目大类“工资”与第1行的相同，没有保存；请给其中一个类别改名。")});
-        EXPECT_EQ(TableText(subcategories), before);
-        EXPECT_TRUE(shown.open(3 + SaveCommand));
+        for (const char* typedName : typedNames) {
+            SCOPED_TRACE(std::string(expense ? "expense, " : "income, ") + typedName);
+            TestProgramFolder folder;
+            fillTreeWithRecords(expense, false);
+            const QString majors = expense ? u("支出大类") : u("收入大类");
+            AddRow(majors, {{"类目", u("Bonus")}});
+            const QString subcategories = expense ? u("支出分类表") : u("收入分类表");
+            const QString entries = expense ? u("支出表") : u("收入表");
+            const QStringList majorsBefore = TableText(majors);
+            const QStringList entriesBefore = filedUnder(entries, "项目");
+            TreeUnderTest shown(expense);
+            CategoryTree& tree = shown.tree();
+            // 投资 chosen, its row retyped and left unsaved; a quick code of its 利息 changed.
+            shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 2, 1, typedName);
+            shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 2, "lx2");
+            EXPECT_EQ(tree.ListedCategory(), u("投资"));
+            ScriptedMessages messages;
+            shown.press(3 + SaveCommand);
+            EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+            EXPECT_EQ(TableText(majors), majorsBefore);
+            EXPECT_EQ(filedUnder(entries, "项目"), entriesBefore);
+            QStringList filed = filedUnder(subcategories, "项目小类");
+            filed.sort();
+            EXPECT_EQ(filed, (QStringList{u("工资|基本"), u("工资|奖金"), u("投资|利息"), u("投资|基本")}));
+            EXPECT_EQ(TableText(subcategories).filter(u("lx2")), QStringList{u("投资|利息|lx2")});
+            messages.clear();
+
+            // Leaving the page and coming back, the category lists its subcategories as stored; the name
+            // typed and not saved is asked about, and dropped.
+            messages.answerNo();
+            shown.page.ShowCategoriesPage();
+            EXPECT_EQ(messages.texts(), QStringList{u("“项目大类”中输入的内容还没有保存，是否保存？")});
+            if (expense) shown.page.ShowExpenseCategoriesTab();
+            shown.clickCell(*tree.majorGrid, 2, 1);
+            EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), (QStringList{u("利息"), u("基本")}));
+        }
     }
 }
 

@@ -19,7 +19,7 @@
 #include "platform/GridControl.h"
 #include "platform/Twips.h"
 #include "services/GridRoutines.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
@@ -42,7 +42,7 @@ namespace {
 const QString Saved = QStringLiteral("保存完毕。");
 
 using Opener = std::function<std::unique_ptr<ShownPage>()>;
-using EditorOf = std::function<InCellEditor&(ShownPage&)>;
+using EditorOf = std::function<GridEditing&(ShownPage&)>;
 
 // One editable grid with its editor, and the column whose cells the test types into.
 struct EditorPair {
@@ -63,51 +63,51 @@ std::vector<EditorPair> everyEditorPair() {
     const auto plans = opened(5, &PlansPage::ShowBudgetPlanPage);
     return {
         {"账户管理 MS18", opened(3, &AccountsPage::ShowAccountsPage),
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<AccountsPage>(s).List->editing; }, 1},
+         [](ShownPage& s) -> GridEditing& { return *pageOf<AccountsPage>(s).List->editing; }, 1},
         {"转账 MS20", opened(3, &AccountsPage::ShowAccountsPage, &AccountsPage::ShowTransfersTab),
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<AccountsPage>(s).Transfers->Text36Editing; }, 5},
+         [](ShownPage& s) -> GridEditing& { return *pageOf<AccountsPage>(s).Transfers->Text36Editing; }, 5},
         {"收入分类 项目大类", categories,
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<CategoriesPage>(s).IncomeTree->majorEditing; },
+         [](ShownPage& s) -> GridEditing& { return *pageOf<CategoriesPage>(s).IncomeTree->majorEditing; },
          1},
         {"收入分类 项目小类", categories,
-         [](ShownPage& s) -> InCellEditor& {
+         [](ShownPage& s) -> GridEditing& {
              return *pageOf<CategoriesPage>(s).IncomeTree->subcategoryEditing;
          },
          2},
         {"支出分类 项目大类", expenseCategories,
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<CategoriesPage>(s).ExpenseTree->majorEditing; },
+         [](ShownPage& s) -> GridEditing& { return *pageOf<CategoriesPage>(s).ExpenseTree->majorEditing; },
          1},
         {"支出分类 项目小类", expenseCategories,
-         [](ShownPage& s) -> InCellEditor& {
+         [](ShownPage& s) -> GridEditing& {
              return *pageOf<CategoriesPage>(s).ExpenseTree->subcategoryEditing;
          },
          1},
         {"借入管理 借款", borrowing,
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<LoansPage>(s).Borrowing->LoanEditing; },
+         [](ShownPage& s) -> GridEditing& { return *pageOf<LoansPage>(s).Borrowing->LoanEditing; },
          LoanAmountColumn},
         {"借入管理 还款", borrowing,
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<LoansPage>(s).Borrowing->RepaymentEditing; },
+         [](ShownPage& s) -> GridEditing& { return *pageOf<LoansPage>(s).Borrowing->RepaymentEditing; },
          RepaymentAmountColumn},
         {"借出管理 借款", lending,
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<LoansPage>(s).Lending->LoanEditing; },
+         [](ShownPage& s) -> GridEditing& { return *pageOf<LoansPage>(s).Lending->LoanEditing; },
          LoanNoteColumn},
         {"借出管理 还款", lending,
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<LoansPage>(s).Lending->RepaymentEditing; },
+         [](ShownPage& s) -> GridEditing& { return *pageOf<LoansPage>(s).Lending->RepaymentEditing; },
          RepaymentNoteColumn},
         {"收入计划", opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowIncomePlanTab),
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<PlansPage>(s).IncomePlans->Editing; },
+         [](ShownPage& s) -> GridEditing& { return *pageOf<PlansPage>(s).IncomePlans->Editing; },
          PlanAmountColumn},
         {"支出计划", opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowExpensePlanTab),
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<PlansPage>(s).ExpensePlans->Editing; },
+         [](ShownPage& s) -> GridEditing& { return *pageOf<PlansPage>(s).ExpensePlans->Editing; },
          PlanNameColumn},
         {"收支预算", plans,
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<PlansPage>(s).Budget->AmountEditing; }, 2,
+         [](ShownPage& s) -> GridEditing& { return *pageOf<PlansPage>(s).Budget->AmountEditing; }, 2,
          [](ShownPage& s) { pageOf<PlansPage>(s).Budget->EnterBudgetEditMode(); }},
         {"成员管理", opened(6, &MembersPage::ShowMembersPage),
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<MembersPage>(s).List->Editing; },
+         [](ShownPage& s) -> GridEditing& { return *pageOf<MembersPage>(s).List->Editing; },
          MemberNoteColumn},
         {"日记", opened(7, &ToolsPage::ShowToolsPage, &ToolsPage::ShowDiaryTab),
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<ToolsPage>(s).Diary->TitleEditing; }, 2},
+         [](ShownPage& s) -> GridEditing& { return *pageOf<ToolsPage>(s).Diary->TitleEditing; }, 2},
     };
 }
 
@@ -207,7 +207,7 @@ TEST(GridEditors, EveryEditorStaysOverItsCellOrClosesWhateverMovesTheGrid) {
             TestProgramFolder folder;
             std::unique_ptr<ShownPage> shown = pair.open();
             if (pair.prepare) pair.prepare(*shown);
-            InCellEditor& editor = pair.editor(*shown);
+            GridEditing& editor = pair.editor(*shown);
             GridControl& grid = *editor.grid();
             QLineEdit& box = *editor.box();
             // A list long enough to scroll, its rows marked, the current cell in column 1 so that the
@@ -218,9 +218,8 @@ TEST(GridEditors, EveryEditorStaysOverItsCellOrClosesWhateverMovesTheGrid) {
                 grid.setTextMatrix(row, pair.column, QString::number(row));
             grid.setRow(1);
             grid.setCol(1);
-            editor.PlaceCellEditor(3, pair.column);
             box.show();
-            box.raise();
+            editor.PlaceEditor(3, pair.column);
             ASSERT_EQ(grid.verticalScrollBar()->value(), 0);
             ASSERT_EQ(editor.row(), 3);
 
@@ -315,7 +314,7 @@ TEST(GridEditors, AnEditOfAStoredRowOpensSaveAndTheSaveStoresJustThatEdit) {
         {"借入管理 借款金额",
          [] { addLoan("借入表", 33598.42); },
          opened(4, &LoansPage::ShowLoansPage),
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<LoansPage>(s).Borrowing->LoanEditing; },
+         [](ShownPage& s) -> GridEditing& { return *pageOf<LoansPage>(s).Borrowing->LoanEditing; },
          1,
          LoanAmountColumn,
          "30000",
@@ -326,7 +325,7 @@ TEST(GridEditors, AnEditOfAStoredRowOpensSaveAndTheSaveStoresJustThatEdit) {
         {"借出管理 借款金额",
          [] { addLoan("借出表", 33598.42); },
          opened(4, &LoansPage::ShowLoansPage, &LoansPage::ShowLendingTab),
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<LoansPage>(s).Lending->LoanEditing; },
+         [](ShownPage& s) -> GridEditing& { return *pageOf<LoansPage>(s).Lending->LoanEditing; },
          1,
          LoanAmountColumn,
          "30000",
@@ -337,7 +336,7 @@ TEST(GridEditors, AnEditOfAStoredRowOpensSaveAndTheSaveStoresJustThatEdit) {
         {"收入计划 计划金额",
          [] { addPlan("收入计划表"); },
          opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowIncomePlanTab),
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<PlansPage>(s).IncomePlans->Editing; },
+         [](ShownPage& s) -> GridEditing& { return *pageOf<PlansPage>(s).IncomePlans->Editing; },
          1,
          PlanAmountColumn,
          "1,500",
@@ -348,7 +347,7 @@ TEST(GridEditors, AnEditOfAStoredRowOpensSaveAndTheSaveStoresJustThatEdit) {
         {"支出计划 计划名称",
          [] { addPlan("支出计划表"); },
          opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowExpensePlanTab),
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<PlansPage>(s).ExpensePlans->Editing; },
+         [](ShownPage& s) -> GridEditing& { return *pageOf<PlansPage>(s).ExpensePlans->Editing; },
          1,
          PlanNameColumn,
          "装修",
@@ -361,7 +360,7 @@ TEST(GridEditors, AnEditOfAStoredRowOpensSaveAndTheSaveStoresJustThatEdit) {
          openedWithFirstChosen(
              opened(2, &CategoriesPage::ShowCategoriesPage),
              [](ShownPage& s) -> GridControl& { return *pageOf<CategoriesPage>(s).IncomeTree->majorGrid; }),
-         [](ShownPage& s) -> InCellEditor& {
+         [](ShownPage& s) -> GridEditing& {
              return *pageOf<CategoriesPage>(s).IncomeTree->subcategoryEditing;
          },
          1,
@@ -376,7 +375,7 @@ TEST(GridEditors, AnEditOfAStoredRowOpensSaveAndTheSaveStoresJustThatEdit) {
          openedWithFirstChosen(
              opened(2, &CategoriesPage::ShowCategoriesPage, &CategoriesPage::ShowExpenseCategoriesTab),
              [](ShownPage& s) -> GridControl& { return *pageOf<CategoriesPage>(s).ExpenseTree->majorGrid; }),
-         [](ShownPage& s) -> InCellEditor& {
+         [](ShownPage& s) -> GridEditing& {
              return *pageOf<CategoriesPage>(s).ExpenseTree->subcategoryEditing;
          },
          1,
@@ -389,7 +388,7 @@ TEST(GridEditors, AnEditOfAStoredRowOpensSaveAndTheSaveStoresJustThatEdit) {
         {"支出分类 项目大类",
          categories("支出大类", "支出分类表"),
          opened(2, &CategoriesPage::ShowCategoriesPage, &CategoriesPage::ShowExpenseCategoriesTab),
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<CategoriesPage>(s).ExpenseTree->majorEditing; },
+         [](ShownPage& s) -> GridEditing& { return *pageOf<CategoriesPage>(s).ExpenseTree->majorEditing; },
          2,
          1,
          "饮食",
@@ -400,7 +399,7 @@ TEST(GridEditors, AnEditOfAStoredRowOpensSaveAndTheSaveStoresJustThatEdit) {
         {"成员管理 备注",
          {},
          opened(6, &MembersPage::ShowMembersPage),
-         [](ShownPage& s) -> InCellEditor& { return *pageOf<MembersPage>(s).List->Editing; },
+         [](ShownPage& s) -> GridEditing& { return *pageOf<MembersPage>(s).List->Editing; },
          1,
          MemberNoteColumn,
          "管家",
@@ -416,7 +415,7 @@ TEST(GridEditors, AnEditOfAStoredRowOpensSaveAndTheSaveStoresJustThatEdit) {
         AddRow(u("账户表"), {{"账户名称", u("现金")}, {"初始金额", 100}});
         if (c.records) c.records();
         std::unique_ptr<ShownPage> shown = c.open();
-        InCellEditor& editor = c.editor(*shown);
+        GridEditing& editor = c.editor(*shown);
         // 保存 closed, as the tab's opening or a completed save leaves it.
         pictureOf(*shown, c.buttons, Save)->setEnabled(false);
         captionOf(*shown, c.buttons, Save)->setEnabled(false);
@@ -452,7 +451,11 @@ TEST(GridEditors, ASaveThatFindsNothingToStoreSaysNothing) {
             clickCell(*tab.Loans, 1, LoanOutsiderColumn);
             QTest::mouseClick(pictureOf(s, image6(23, 38), Add), Qt::LeftButton);
             tab.Repayments->setTextMatrix(tab.Repayments->Rows() - 1, RepaymentDateColumn, u("2026-3-1"));
+            // The date typed is asked about before another loan lists its repayments, and let go.
+            ScriptedMessages asked;
+            asked.answerNo();
             clickCell(*tab.Loans, otherLoan, LoanOutsiderColumn);
+            EXPECT_EQ(asked.texts(), QStringList{u("“借入还款”中输入的内容还没有保存，是否保存？")});
             // The row 增加 opened went with the refill, and 保存 closed with it.
             EXPECT_FALSE(isOpen(s, image6(23, 38), Save));
         };

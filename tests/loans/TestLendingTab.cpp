@@ -31,8 +31,8 @@ TEST(LendingTab, OpensWithEveryLoanLentItsColumnsTurnedAndBothSavesClosed) {
     shown.page.ShowLendingTab();
     EXPECT_FALSE(shown.isOpen(SaveLoans));
     EXPECT_FALSE(shown.isOpen(SaveRepayments));
-    EXPECT_EQ(shown.form.NewRows.NewRowCount, 0);
-    EXPECT_EQ(shown.form.NewRows.NewRepaymentRowCount, 0);
+    EXPECT_FALSE(shown.tab->LoanEditing->ShowsTypedInput());
+    EXPECT_FALSE(shown.tab->RepaymentEditing->ShowsTypedInput());
 
     // The unpaid-only box keeps the lending headers.
     shown.tab->UnpaidOnly->click();

@@ -122,7 +122,6 @@ TEST(LoansPage, AGridWithOneStoredLoanTakesClicksHoweverIncomplete) {
         // A row that shows a stored loan is never the blank new row, whatever it lacks.
         shown.press(AddLoan);
         EXPECT_EQ(shown.loans().Rows(), 3);
-        EXPECT_EQ(shown.form.NewRows.NewRowCount, 1);
     }
 }
 
@@ -134,7 +133,6 @@ TEST(LoansPage, TheCountedAddOpensOneNewRowAtATime) {
     shown.press(AddLoan);
     EXPECT_TRUE(loans.isEnabled());
     EXPECT_EQ(loans.Rows(), 2);
-    EXPECT_EQ(shown.form.NewRows.NewRowCount, 1);
     EXPECT_TRUE(shown.isOpen(SaveLoans));
     EXPECT_FALSE(shown.isOpen(DeleteLoan));
     // A date in row 1 is enough for a second row; a last row without an account gets none after it.
@@ -142,10 +140,8 @@ TEST(LoansPage, TheCountedAddOpensOneNewRowAtATime) {
     PickFirstDay(shown.form.Picker);
     shown.press(AddLoan);
     EXPECT_EQ(loans.Rows(), 3);
-    EXPECT_EQ(shown.form.NewRows.NewRowCount, 2);
     shown.press(AddLoan);
     EXPECT_EQ(loans.Rows(), 3);
-    EXPECT_EQ(shown.form.NewRows.NewRowCount, 2);
 }
 
 TEST(LoansPage, EachColumnOpensItsOwnEditorOnEitherTab) {
@@ -208,14 +204,15 @@ TEST(LoansPage, EachColumnOpensItsOwnEditorOnEitherTab) {
     }
 }
 
-TEST(LoansPage, APickForAGridRefilledSinceWritesNothing) {
+TEST(LoansPage, APickerOverAGridRefilledSinceClosesAndWritesNothing) {
     TestProgramFolder folder;
     addLoan(1, "现金", 300);
     LoansUnderTest shown;
     shown.clickLoan(1, 7);
     ASSERT_TRUE(pickerShown(shown));
     shown.tab->UnpaidOnly->click();
-    PickFirstDay(shown.form.Picker);
+    EXPECT_FALSE(pickerShown(shown));
+    EXPECT_FALSE(shown.form.DatePickerTarget.WritePickedDate(u("2024-3-5")));
     EXPECT_EQ(shown.loans().TextMatrix(1, 7), u(""));
 }
 
@@ -274,8 +271,8 @@ TEST(LoansPage, APickOrChoiceOpenedForARowASaveHasStoredSinceWritesNothing) {
             const QStringList tableSaved = TableText(table);
 
             if (c.opens == Opens::Picker) {
-                ASSERT_TRUE(pickerShown(shown));
-                PickLastDay(shown.form.Picker);
+                // The save closes what stood open over its grid: no day is picked for a row it stored.
+                EXPECT_FALSE(pickerShown(shown));
             } else {
                 // The click on 保存 ends the list; a choice that reaches its mode all the same goes nowhere.
                 EXPECT_FALSE(shown.form.List1->isVisible());
@@ -333,7 +330,7 @@ TEST(LoansPage, TheUnpaidOnlyBoxListsTheLoansStillOwing) {
     shown.tab->UnpaidOnly->click();
     EXPECT_EQ(shown.column(shown.loans(), 4), (QStringList{u("500"), u("200"), u("100")}));
     EXPECT_EQ(shown.loans().TextMatrix(0, 3), u("进款人"));
-    EXPECT_EQ(shown.form.NewRows.NewRowCount, 0);
+    EXPECT_FALSE(shown.tab->LoanEditing->ShowsTypedInput());
     // The repayments follow the loan now in row 1.
     shown.clickLoan(2, 5);
     EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("50")});

@@ -516,12 +516,15 @@ TEST_F(MemberList, ChartWithoutAnyEntriesShowsTheEmptyFrame) {
     render(members.window, QStringLiteral("member-list-one-member.png"));
 }
 
-TEST_F(MemberList, TheTabsOwnSwitchDropsUnsavedRowsAndClosesSave) {
+TEST_F(MemberList, TheTabsOwnSwitchAsksThenDropsUnsavedRowsAndClosesSave) {
     MembersUnderTest members;
     members.press(14);
     members.type(2, 1, QStringLiteral("unsaved"));
     EXPECT_TRUE(members.isOpen(16));
+    ScriptedMessages messages;
+    messages.answerNo();
     members.page.ShowMemberListTab();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("“家庭成员”中输入的内容还没有保存，是否保存？")});
     EXPECT_EQ(members.column(1), QStringList{TestProgramFolder::MemberName});
     EXPECT_FALSE(members.isOpen(16));
     EXPECT_FALSE(members.editor().isVisible());

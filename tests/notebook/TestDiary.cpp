@@ -282,6 +282,9 @@ TEST_F(DiaryTest, ATextThatCannotBeStoredRefusesTheSaveNamingItsBox) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedMessages messages;
+        // The entry the case before left typed and refused is asked about, and let go.
+        const bool entryLeft = &c != &cases[0];
+        if (entryLeft) messages.answerNo();
         press(NewEntry);
         clickDay(9);
         clickRow(1, 2);
@@ -289,7 +292,9 @@ TEST_F(DiaryTest, ATextThatCannotBeStoredRefusesTheSaveNamingItsBox) {
         QApplication::clipboard()->setText(c.body);
         diary().Text3->paste();
         press(Save);
-        EXPECT_EQ(messages.texts(), QStringList{c.told});
+        QStringList told{c.told};
+        if (entryLeft) told.prepend(u("“记事本”中输入的内容还没有保存，是否保存？"));
+        EXPECT_EQ(messages.texts(), told);
         EXPECT_TRUE(isOpen(Save));
         EXPECT_FALSE(isOpen(Delete));
         EXPECT_EQ(body(), c.body);
@@ -468,14 +473,18 @@ TEST_F(DiaryTest, TheFontListShowsEveryNameWholeAndTheScheduleTabHidesIt) {
 
 // The tab's own switch keeps the mode and the body but empties the entry row; opening the page starts a
 // new entry dated today.
-TEST_F(DiaryTest, TheTabSwitchKeepsTheBodyAndThePageOpeningStartsAfresh) {
+TEST_F(DiaryTest, TheTabSwitchAsksThenKeepsTheBodyAndThePageOpeningStartsAfresh) {
     ToolsUnderTest& tools = openOn({2026, 4, 15});
     press(NewEntry);
     clickDay(9);
     typeTitle(u("标题"));
     typeBody(u("正文"));
+    // The entry typed is asked about once, and let go.
+    ScriptedMessages messages;
+    messages.answerNo();
     tools.page.ShowScheduleTab();
     tools.page.ShowDiaryTab();
+    EXPECT_EQ(messages.texts(), QStringList{u("“记事本”中输入的内容还没有保存，是否保存？")});
     EXPECT_TRUE(diary().Option7[0]->isChecked());
     EXPECT_EQ(ToolsUnderTest::headers(grid()), (QStringList{u("日记日期"), u("日记标题")}));
     EXPECT_EQ(ToolsUnderTest::rows(grid()), QStringList{u("|")});

@@ -113,7 +113,10 @@ TEST(BudgetTab, OpensOnTheQueryViewWithSaveAndEditorHiddenWhateverWasShownBefore
     EXPECT_TRUE(shown.saveShown());
     shown.typeAmount(1, "5");
     EXPECT_TRUE(shown.editor().isVisible());
+    // Each switch, and the query view at the end, drops an amount typed: each asks first.
+    ScriptedMessages messages;
     for (bool page : {false, true}) {
+        messages.answerNo();
         if (page)
             shown.page.ShowBudgetPlanPage();
         else
@@ -127,7 +130,10 @@ TEST(BudgetTab, OpensOnTheQueryViewWithSaveAndEditorHiddenWhateverWasShownBefore
         shown.chooseCategory(1);
         shown.typeAmount(1, "5");
     }
+    messages.answerNo();
     shown.queryBudgets();
+    EXPECT_EQ(messages.texts(),
+              QStringList(3, QStringLiteral("“本月预算”中输入的内容还没有保存，是否保存？")));
     EXPECT_FALSE(shown.saveShown());
     EXPECT_EQ(shown.categories().ColWidth(1), 1712);
     EXPECT_EQ(shown.amounts().ColWidth(1), 2149);
@@ -262,8 +268,11 @@ TEST(BudgetTab, TheAmountEditorKeepsOnlyTextOnItsWayToANumber) {
         EXPECT_EQ(shown.amounts().TextMatrix(2, 2), u(c.kept)) << c.typed;
         EXPECT_EQ(shown.amounts().TextMatrix(1, 2), QString()) << c.typed;
     }
-    // The query view takes no typing.
+    // The query view takes no typing; the amount typed is let go on the way to it.
+    ScriptedMessages messages;
+    messages.answerNo();
     shown.queryBudgets();
+    EXPECT_EQ(messages.texts().size(), 1);
     shown.clickCell(shown.amounts(), 1, 2);
     EXPECT_FALSE(shown.editor().isVisible());
 }

@@ -8,7 +8,8 @@
 #include "platform/GridControl.h"
 #include "platform/Twips.h"
 #include "services/GridRoutines.h"
-#include "services/InCellEditor.h"
+#include "services/GridEditing.h"
+#include "services/SharedForm.h"
 #include "services/RowChooser.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedMessages.h"
@@ -95,5 +96,6 @@ protected:
     GridControl grid{&page};
     RowChooser rows{grid};
     QLineEdit box{&page};
-    InCellEditor editor{grid, box};
+    SharedForm form{&page};
+    GridEditing editor{form, grid, box};
 };

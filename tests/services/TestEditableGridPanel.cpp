@@ -8,6 +8,7 @@
 #include "services/TabbedPage.h"
 #include "support/PrintQString.h"
 #include "support/ProgramForm.h"
+#include "support/ScriptedMessages.h"
 #include "support/TestProgramFolder.h"
 
 #include <QGroupBox>
@@ -84,6 +85,8 @@ protected:
                             const QString& text) { return column == 3 ? QStringLiteral("￥") + text : text; },
              .commands = BindCommandRows<GridOwner>(owner, Rows),
              .captions = &Label24,
+             .save = 18,
+             .typedCaption = QStringLiteral("账户转账"),
              .listMode = ListMode,
              .datePickerCode = DateCode});
         SetupGrid(*panel.Grid, GridLayout{{u("转出账户"), u("转入账户"), u("转账金额"), u("转账时间")}});
@@ -150,17 +153,26 @@ TEST_F(EditableGridPanelTest, TheListChoiceAndThePickedDateLandInTheClickedCell)
     EXPECT_EQ(panel.Grid->TextMatrix(1, 1), QString());
 }
 
-TEST_F(EditableGridPanelTest, TheEditorCoversItsCellWritesThroughItsCellTextAndAPageSwitchHidesIt) {
-    panel.Editing->PlaceCellEditor(2, 3);
+TEST_F(EditableGridPanelTest, TheEditorCoversItsCellWritesThroughItsCellTextAndAPageSwitchAsksThenHidesIt) {
+    panel.EnableSave(false);
     panel.Editor->show();
+    panel.Editing->PlaceEditor(2, 3);
     GridControl& grid = *panel.Grid;
     // Laid in the frame, where the grid lies, so that the cell's place in twips is the box's.
     EXPECT_EQ(panel.Editor->pos(), QPoint(PixelsFromTwips(grid.Left() + grid.ColPos(3)),
                                           PixelsFromTwips(grid.Top() + grid.RowPos(2))));
     panel.Editor->setText(u("66"));
     EXPECT_EQ(grid.TextMatrix(2, 3), u("￥66"));
+    // The edit opens the grid's own 保存, the button the design names, not the last one built.
+    EXPECT_TRUE(panel.Picture(1)->isEnabled());
+    EXPECT_TRUE(panel.Caption(1)->isEnabled());
 
-    page.ShowPage();
+    // What was typed is asked about, and "是" runs 保存 as its button does.
+    ScriptedMessages messages;
+    messages.answerYes();
+    EXPECT_TRUE(page.ShowPage());
+    EXPECT_EQ(messages.texts(), QStringList{u("“账户转账”中输入的内容还没有保存，是否保存？")});
+    EXPECT_EQ(owner.saves, 1);
     EXPECT_TRUE(panel.Editor->isHidden());
 }
 

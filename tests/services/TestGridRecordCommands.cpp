@@ -118,13 +118,11 @@ TEST_F(GridRecordCommands, AddOpensARowOnlyBelowAFilledFirstCellAndLaysTheEditor
     EXPECT_EQ(box.text(), QString());
 }
 
-TEST_F(GridRecordCommands, CountedAddCountsTheBlankFirstRowOnceAndAppendsOnlyBelowACompleteRow) {
+TEST_F(GridRecordCommands, AddOfNewRowsKeepsOneBlankFirstRowAndAppendsOnlyBelowACompleteRow) {
     struct Case {
         const char* name;
         std::vector<QStringList> rows;
-        int countBefore;
         bool added;
-        int countAfter;
         // The record row 1 shows.
         qint64 rowOneRecord = GridCells::NoRecord;
     };
@@ -133,19 +131,17 @@ TEST_F(GridRecordCommands, CountedAddCountsTheBlankFirstRowOnceAndAppendsOnlyBel
     const QStringList sourceOnly = {u("现金"), QString(), QString(), QString()};
     const QStringList lacksSource = {QString(), u("银行"), u("100"), u("2024-3-1")};
     const std::vector<Case> cases = {
-        {"empty grid, first press", {{}}, 0, false, 1},
-        {"empty grid, pressed again", {{}}, 1, false, 1},
-        // Only a count of exactly 2 falls back: rows counted before beside the blank one stay counted.
-        {"empty grid, two rows counted before", {{}}, 2, false, 3},
-        {"empty grid, three rows counted before", {{}}, 3, false, 4},
-        {"one row with its first cell only", {sourceOnly}, 1, true, 2},
-        {"one stored record with an empty first cell", {lacksSource}, 0, true, 1, 12},
-        {"last row lacks a required cell", {complete, lacksDate}, 1, false, 1},
-        {"last row complete", {complete, complete}, 0, true, 1},
+        {"empty grid", {{}}, false},
+        {"one row with its first cell only", {sourceOnly}, true},
+        {"one stored record with an empty first cell", {lacksSource}, true, 12},
+        {"last row lacks a required cell", {complete, lacksDate}, false},
+        {"last row complete", {complete, complete}, true},
+        {"a long list, its last row complete", std::vector<QStringList>(40, complete), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetupGrid(grid, GridLayout{{u("转出账户"), u("转入账户"), u("转账金额"), u("转账时间"), u("备注")}});
+        editor.Filled();
         grid.setRows(int(c.rows.size()) + 1);
         for (int r = 0; r < int(c.rows.size()); ++r)
             for (int k = 0; k < c.rows[r].size(); ++k)
@@ -155,18 +151,19 @@ TEST_F(GridRecordCommands, CountedAddCountsTheBlankFirstRowOnceAndAppendsOnlyBel
         grid.setCol(2);
         grid.setEnabled(false);
         box.show();
-        int count = c.countBefore;
+        editor.PlaceEditor(1, 2);
 
-        EXPECT_EQ(AddGridInputRow(grid, count, {1, 2, 3, 4}, &editor), c.added);
-        EXPECT_EQ(count, c.countAfter);
+        EXPECT_EQ(AddGridInputRow(editor, {1, 2, 3, 4}), c.added);
         EXPECT_EQ(grid.Rows(), int(c.rows.size()) + 1 + (c.added ? 1 : 0));
         if (c.added) {
             EXPECT_EQ(grid.RowHeight(grid.Rows() - 1), 300);
         }
         EXPECT_TRUE(grid.isEnabled());
         EXPECT_FALSE(box.isVisibleTo(&page));
+        // The current cell stays, and the row to type into shows whole.
         EXPECT_EQ(grid.Row(), 1);
         EXPECT_EQ(grid.Col(), 2);
+        EXPECT_FALSE(grid.ShownCellPixels(grid.Rows() - 1, 1).isEmpty());
     }
 }
 
@@ -407,7 +404,7 @@ TEST_F(GridRecordCommands, WhatGoesWithADeleteShareItsTransaction) {
 TEST_F(GridRecordCommands, DeleteKeepsTheEditorOnItsOwnCell) {
     fillCategories({"工资", "奖金", "利息"});
     box.show();
-    editor.PlaceCellEditor(3, 1);
+    editor.PlaceEditor(3, 1);
     const GridDelete options{.editor = &editor};
 
     deleteRow(2, options);
@@ -669,11 +666,10 @@ TEST_F(GridRecordCommands, ASaveOfNewRowsAppendsThemAndLeavesTheStoredOnes) {
     AddRow(Transfers, {{"转出账户", u("现金")}, {"转入账户", u("银行")}, {"转账金额", 80}, {"区别", 1}});
     fill({u("转出账户"), u("转入账户"), u("转账金额"), u("转账时间"), u("备注")}, Transfers, {}, 2);
     grid.setTextMatrix(1, 3, u("9999")); // a stored transfer is never rewritten
-    int count = 0;
-    AddGridInputRow(grid, count, {1, 2, 3, 4});
+    AddGridInputRow(editor, {1, 2, 3, 4});
     for (int c = 1; c <= 4; ++c)
         grid.setTextMatrix(2, c, QStringList{u("银行"), u("现金"), u("￥1,200.5"), u("2024-3-5")}[c - 1]);
-    AddGridInputRow(grid, count, {1, 2, 3, 4});
+    AddGridInputRow(editor, {1, 2, 3, 4});
     GridSave save{.table = Transfers,
                   .rows = GridSave::Rows::NewOnly,
                   .required = {{{1, 2, 3, 4}, u("转账信息不完整,无法保存。")}},

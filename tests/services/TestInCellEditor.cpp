@@ -28,6 +28,9 @@ protected:
             texts << grid.TextMatrix(r, 1) + u("/") + grid.TextMatrix(r, 2);
         return texts;
     }
+
+    // The box over one cell, without the owner that opens and closes it.
+    InCellEditor editor{grid, box};
 };
 
 } // namespace

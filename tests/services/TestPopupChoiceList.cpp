@@ -1,4 +1,5 @@
 #include "platform/Twips.h"
+#include "platform/GridControl.h"
 #include "services/GridStandIn.h"
 #include "services/ListModeTargets.h"
 #include "services/PickerFlags.h"
@@ -156,7 +157,7 @@ TEST(PopupChoiceList, AChoiceFillsTheTargetOfItsModeAloneClosesTheListAndClearsE
         } else {
             GridStandIn* grid = stand.grid(GridOfMode.at(c.mode).grid);
             grid->setCurrentCell(2, 1);
-            stand.list->OpenUnder(c.mode, stand.Members, grid->viewport(), grid->currentCellPlace());
+            stand.list->OpenUnder(c.mode, stand.Members, grid->viewport());
         }
         ASSERT_TRUE(stand.list->isVisible());
         stand.clickEntry(1);
@@ -288,11 +289,15 @@ TEST(PopupChoiceList, OpensUnderItsBoxOrCellThroughEveryContainer) {
     constexpr int AsWideAsItsEntries = -1;
     const QString longName = QStringLiteral("DejaVu Sans Mono Bold Oblique Condensed");
     QLineEdit* payer = stand.box("Text8");
-    GridStandIn* grid = stand.grid("MS23");
-    grid->setColumnWidth(3, 97);
-    grid->setRowHeight(2, 23);
-    grid->setCurrentCell(2, 3);
-    const QRect cell = grid->currentCellPlace();
+    // A grid of the program's own, as the pages open the list under its cells.
+    auto* grid = new GridControl(stand.panel);
+    grid->Move(300, 2100, 9000, 2400);
+    grid->setRows(4);
+    grid->setCols(5);
+    grid->setColWidth(3, TwipsFromPixels(97));
+    grid->setRowHeight(2, TwipsFromPixels(23));
+    grid->show();
+    const QRect cell = grid->CellPixels(2, 3);
 
     struct Case {
         const char* name;
@@ -314,8 +319,7 @@ TEST(PopupChoiceList, OpensUnderItsBoxOrCellThroughEveryContainer) {
              stand.list->ShowHeldUnder(1, payer, PopupChoiceList::Width::OfEntries);
          },
          QPoint(PixelsFromTwips(underPayer.x()), PixelsFromTwips(underPayer.y())), AsWideAsItsEntries},
-        {"grid cell", [&] { stand.list->OpenUnder(14, stand.Members, grid->viewport(), cell); }, underGrid,
-         97},
+        {"grid cell", [&] { stand.list->OpenUnderCell(14, stand.Members, *grid, 2, 3); }, underGrid, 97},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -369,7 +373,7 @@ TEST(PopupChoiceList, NeverRunsPastTheWindowsBottomEdgeAndKeepsItsHeightWhereItF
         SCOPED_TRACE(c.name);
         stand.list->hide();
         anchor->setGeometry(200, c.top, 120, c.height);
-        stand.list->OpenUnder(3, accounts, anchor, anchor->rect());
+        stand.list->OpenUnder(3, accounts, anchor);
         EXPECT_EQ(stand.list->geometry(), QRect(200, c.listTop, 120, c.listHeight));
         EXPECT_TRUE(stand.window.rect().contains(stand.list->geometry()));
         // What it doesn't show is a scroll away, the last entry whole.
@@ -396,7 +400,7 @@ TEST(PopupChoiceList, EveryFillShowsItsEntriesFromTheFirst) {
          [&] {
              GridStandIn* grid = stand.grid("MS20");
              grid->setCurrentCell(1, 1);
-             stand.list->OpenUnder(5, accounts, grid->viewport(), grid->currentCellPlace());
+             stand.list->OpenUnder(5, accounts, grid->viewport());
          }},
         {"filled and shown as it is held",
          [&] {
@@ -421,7 +425,7 @@ TEST(PopupChoiceList, AGridChoiceGoesToTheCellThatOpenedTheList) {
     stand.activate();
     GridStandIn* grid = stand.grid("MS20");
     grid->setCurrentCell(3, 2);
-    stand.list->OpenUnder(5, stand.Accounts, grid->viewport(), grid->currentCellPlace());
+    stand.list->OpenUnder(5, stand.Accounts, grid->viewport());
     grid->setCurrentCell(0, 0);
     stand.list->ApplyPopupChoice(1);
     EXPECT_EQ(stand.filled(), (std::map<QString, QString>{{QStringLiteral("MS20 3,2"), Text("工商银行")}}));

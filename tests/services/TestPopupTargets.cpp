@@ -1,5 +1,4 @@
 #include "platform/GridControl.h"
-#include "services/AddGridInputRow.h"
 #include "services/DatePickerTargets.h"
 #include "services/GridControlTarget.h"
 #include "services/GridRoutines.h"
@@ -131,12 +130,7 @@ TYPED_TEST(PopupTargetRules, AGridsPickLandsOnlyWhileTheRowsAboveAndAtItsCellSta
     };
     const std::vector<Case> cases = {
         {"nothing changed", [](GridControl&) {}, true},
-        {"a row appended by 增加",
-         [](GridControl& grid) {
-             int newRows = 0;
-             ASSERT_TRUE(AddGridInputRow(grid, newRows, {}));
-         },
-         true},
+        {"a row appended by 增加", [](GridControl& grid) { grid.setRows(grid.Rows() + 1); }, true},
         {"another cell written", [](GridControl& grid) { grid.setTextMatrix(1, 1, QStringLiteral("改")); },
          true},
         {"the row saved as a record", [](GridControl& grid) { grid.setRowRecord(2, 7); }, false},

@@ -47,9 +47,10 @@ struct ChoosingList {
 
 } // namespace
 
-// Every user choice, by the mouse or the keys, chooses once; a move that stays on the row chooses
-// nothing, and neither does what the program chooses for the user.
-TEST(RowChooser, EachClickAndKeyMoveOntoARowChoosesItOnce) {
+// Every user choice of another row, by the mouse or the keys, chooses once; a click or a move that stays on
+// the row chosen chooses nothing (what the row shows is not read again over what was typed there), and
+// neither does what the program chooses for the user.
+TEST(RowChooser, EachClickAndKeyMoveOntoAnotherRowChoosesItOnce) {
     enum Action { Click, DoubleClick, RightClick, Key, ProgramChoice };
     struct Case {
         const char* what;
@@ -60,15 +61,15 @@ TEST(RowChooser, EachClickAndKeyMoveOntoARowChoosesItOnce) {
     };
     const Case cases[] = {
         {"a click onto another row", Click, 4, 1, {4}},
-        {"a click on the row chosen", Click, 4, 1, {4}},
-        {"a click into another cell of the row", Click, 4, 2, {4}},
+        {"a click on the row chosen", Click, 4, 1, {}},
+        {"a click into another cell of the row", Click, 4, 2, {}},
         {"a double click", DoubleClick, 6, 1, {6}},
         {"a key move down", Key, 7, 1, {7}},
-        {"a click on the row the keys chose", Click, 7, 1, {7}},
+        {"a click on the row the keys chose", Click, 7, 1, {}},
         {"a key move across the row", Key, 7, 2, {}, Qt::Key_Right},
         {"a key move back across it", Key, 7, 1, {}, Qt::Key_Left},
         {"a click on the selector column of another row", Click, 3, 0, {3}},
-        {"a click on the selector column of the row chosen", Click, 3, 0, {3}},
+        {"a click on the selector column of the row chosen", Click, 3, 0, {}},
         {"the right button", RightClick, 2, 1, {}},
         {"the header row", Click, 0, 1, {}},
         {"the program's choice", ProgramChoice, 9, 1, {}},

@@ -5,6 +5,8 @@
 #include "services/SharedForm.h"
 #include "services/TabSwitchCases.h"
 #include "services/TabbedPage.h"
+#include "support/ScriptedMessages.h"
+#include "support/TypedBox.h"
 #include "support/TestProgramFolder.h"
 
 #include <QLineEdit>
@@ -29,8 +31,8 @@ protected:
     }
 };
 
-// Every page with tabs, built over one shared form with its pop-ups as the shell builds them; an in-cell
-// editor registered for every tab.
+// Every page with tabs, built over one shared form with its pop-ups as the shell builds them; a box over a
+// grid registered for every tab.
 class Pages {
 public:
     Pages() {
@@ -41,9 +43,10 @@ public:
             page->hide();
             pages[entry.index] = page;
             for (const TabEntry& tab : page->tabs()) {
-                auto* editor = new QLineEdit(page->tabView(tab.k));
-                page->RegisterInCellEditor(tab.k, editor);
-                editors[tab.index] = editor;
+                auto typed = std::make_unique<TypedBox>(page->tabView(tab.k));
+                page->RegisterTypedInput(tab.k, *typed, typed->box);
+                editors[tab.index] = typed->box;
+                inputs[tab.index] = std::move(typed);
             }
         }
     }
@@ -68,6 +71,7 @@ public:
     SharedForm form{&window};
     std::map<int, RecordingPage*> pages;
     std::map<int, QLineEdit*> editors;
+    std::map<int, std::unique_ptr<TypedBox>> inputs;
 };
 
 } // namespace
@@ -119,7 +123,7 @@ TEST(TabbedPage, APageSwitchHidesThePopupsAndItsOwnEditorsBeforeItFillsItsFirstT
     }
 }
 
-TEST(TabbedPage, ATabSwitchHidesWhatItsHandlerHidesAndNoMoreBeforeItFillsTheTab) {
+TEST(TabbedPage, ATabSwitchHidesWhatItsHandlerHidesAndClosesWhatIsOpenOverThePageBeforeItFillsTheTab) {
     Pages all;
     ASSERT_EQ(TabSwitchCases().size(), NavigationTables::tabs().size());
     for (const TabSwitchCase& c : TabSwitchCases()) {
@@ -159,4 +163,63 @@ TEST(TabbedPage, EachSharedFormKeepsItsOwnPickerStateAndSwitchState) {
     EXPECT_EQ(first.form.SubTabSelected, (std::array<int, 4>{0, 1, 0, 0}));
     EXPECT_EQ(first.form.DatePickerTarget.Code(), 19);
     EXPECT_EQ(first.form.PickerOpenFlags.Get(3), 1);
+}
+
+TEST(TabbedPage, ASwitchAsksAboutWhatThePageHoldsTypedAndGoesOnAsTheUserAnswers) {
+    const QString asked = QStringLiteral("“项目小类”中输入的内容还没有保存，是否保存？");
+    struct Case {
+        const char* what;
+        bool holds;
+        std::vector<Answer> answers;
+        bool saveStores;
+        bool switched;
+        int saves;
+    };
+    const std::vector<Case> cases = {
+        {"nothing typed", false, {}, true, true, 0},
+        {"是, and the save stores it", true, {Answer::Yes}, true, true, 1},
+        {"是, and the save refuses it", true, {Answer::Yes}, false, false, 1},
+        {"否", true, {Answer::No}, true, true, 0},
+        {"取消", true, {Answer::Cancel}, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        for (const bool tabSwitch : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (tabSwitch ? ", tab switch" : ", page switch"));
+            Pages all;
+            RecordingPage* page = all.pages.at(4);
+            page->ShowPage();
+            TypedBox& typed = *all.inputs.at(9);
+            typed.holds = c.holds;
+            typed.saveStores = c.saveStores;
+            page->filled.clear();
+            ScriptedMessages messages;
+            for (Answer answer : c.answers)
+                messages.answer(answer);
+
+            const bool switched = tabSwitch ? page->ShowTab(2) : page->ShowPage();
+
+            EXPECT_EQ(messages.texts(), c.answers.empty() ? QStringList() : QStringList{asked});
+            EXPECT_EQ(switched, c.switched);
+            EXPECT_EQ(page->filled.isEmpty(), !c.switched);
+            EXPECT_EQ(typed.saves, c.saves);
+        }
+    }
+}
+
+TEST(TabbedPage, ASwitchCalledOffAtTheLastQuestionDropsNothingAnsweredNoBefore) {
+    Pages all;
+    RecordingPage* page = all.pages.at(4);
+    page->ShowPage();
+    TypedBox& first = *all.inputs.at(9);
+    TypedBox& second = *all.inputs.at(10);
+    first.holds = second.holds = true;
+    page->filled.clear();
+    ScriptedMessages messages;
+    messages.answerNo();
+    messages.answerCancel();
+    EXPECT_FALSE(page->ShowTab(2));
+    EXPECT_EQ(messages.texts().size(), 2);
+    EXPECT_TRUE(page->filled.isEmpty());
+    EXPECT_TRUE(first.holds) << "still typed, and asked about at the next move";
+    EXPECT_TRUE(second.holds);
 }

@@ -778,15 +778,18 @@ TEST(BackupRestoreWindow, ARestoreShowsTheRestoredEntriesOnTheOpenPage) {
         return texts;
     };
     ASSERT_EQ(items(), (QStringList{u("工资"), u("奖金")}));
-    main->Form.NewRows = {2, 1};
+    // An entry typed over the records about to be replaced.
+    main->Bookkeeping->Income.Add();
+    main->Bookkeeping->Income.boxes[1]->setText(u("奖金"));
+    ASSERT_TRUE(main->Bookkeeping->Income.HoldsTypedInput());
 
     scene.window->ShowPanel(BackupRestoreWindow::Panel::Restore);
     scene.restoreFrom(scene.backup);
     EXPECT_EQ(scene.messages.texts(),
               (QStringList{BackupQuestion, Filter, BackupDone, RestoreQuestion, Filter, RestoreDone}));
     EXPECT_EQ(items(), QStringList{u("工资")});
-    EXPECT_EQ(main->Form.NewRows.NewRowCount, 0);
-    EXPECT_EQ(main->Form.NewRows.NewRepaymentRowCount, 0);
+    // It went with them, unasked: it can't be saved into the restored records.
+    EXPECT_FALSE(main->Bookkeeping->Income.HoldsTypedInput());
     EXPECT_TRUE(main->Bookkeeping->isVisibleTo(main));
     delete main.data();
 }

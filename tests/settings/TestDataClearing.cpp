@@ -120,10 +120,9 @@ void expectAskedThenTold(const ScriptedMessages& messages, const QString& questi
 
 } // namespace
 
-TEST(DataClearing, ClearingEmptiesTheTickedTablesOnlyAndForgetsTheNewRows) {
+TEST(DataClearing, ClearingEmptiesTheTickedTablesOnly) {
     ClearingUnderTest clearing;
     clearing.tick({0, 2});
-    clearing.settings.form.NewRows = {.NewRowCount = 2, .NewRepaymentRowCount = 3};
     const Tables before = everyTable();
     ScriptedMessages messages;
     messages.answerYes();
@@ -133,8 +132,6 @@ TEST(DataClearing, ClearingEmptiesTheTickedTablesOnlyAndForgetsTheNewRows) {
     EXPECT_EQ(changedTables(before), QStringList({u("日记表"), u("预算表")}));
     EXPECT_EQ(emptyTables(), QStringList({u("日记表"), u("预算表")}));
     EXPECT_EQ(clearing.ticked(), QStringList({u("日记记录"), u("支出预算")}));
-    EXPECT_EQ(clearing.settings.form.NewRows.NewRowCount, 0);
-    EXPECT_EQ(clearing.settings.form.NewRows.NewRepaymentRowCount, 0);
 }
 
 TEST(DataClearing, EachBoxEmptiesItsOwnTableAndNoOther) {
@@ -201,7 +198,6 @@ TEST(DataClearing, NothingTickedOrNoAtTheQuestionChangesNothing) {
 
 TEST(DataClearing, InitialisingKeepsTheMembersWhoStillSignIn) {
     ClearingUnderTest clearing;
-    clearing.settings.form.NewRows = {.NewRowCount = 1, .NewRepaymentRowCount = 1};
     const Tables before = everyTable();
     ScriptedMessages messages;
     messages.answerYes();
@@ -215,8 +211,6 @@ TEST(DataClearing, InitialisingKeepsTheMembersWhoStillSignIn) {
         kept << name;
     }
     EXPECT_EQ(kept, QStringList({u("成员表"), u("登录表")}));
-    EXPECT_EQ(clearing.settings.form.NewRows.NewRowCount, 0);
-    EXPECT_EQ(clearing.settings.form.NewRows.NewRepaymentRowCount, 0);
 
     DataControl adodc1;
     const SignIn::LoginCheck check =
@@ -247,7 +241,6 @@ TEST(DataClearing, AFailurePartOfTheWayLeavesEveryTableAsItWas) {
         ClearingUnderTest clearing;
         for (int box : c.ticks)
             clearing.tick({box});
-        clearing.settings.form.NewRows = {.NewRowCount = 2, .NewRepaymentRowCount = 0};
         failOnDeleteFrom(c.failingTable);
         const Tables before = everyTable();
         ScriptedMessages messages;
@@ -259,7 +252,6 @@ TEST(DataClearing, AFailurePartOfTheWayLeavesEveryTableAsItWas) {
         EXPECT_TRUE(messages.shown()[1].text.startsWith(c.failure)) << qPrintable(messages.shown()[1].text);
         EXPECT_EQ(messages.shown()[1].icon, MessageIcon::Warning);
         EXPECT_EQ(changedTables(before), QStringList());
-        EXPECT_EQ(clearing.settings.form.NewRows.NewRowCount, 2);
     }
 }
 

@@ -138,11 +138,8 @@ TEST(SettingsTabs, TheActionLabelsMarkTheirChoiceAndOpenOrCloseTheBackupWindow) 
     EXPECT_EQ(window->parentWidget(), nullptr);
     EXPECT_FALSE(window->isModal());
     QSignalSpy restored(&page, &SettingsPage::databaseRestored);
-    shown.settings.form.NewRows = {.NewRowCount = 2, .NewRepaymentRowCount = 1};
     emit window->restored();
     EXPECT_EQ(restored.count(), 1);
-    EXPECT_EQ(shown.settings.form.NewRows.NewRowCount, 0);
-    EXPECT_EQ(shown.settings.form.NewRows.NewRepaymentRowCount, 0);
 
     QTest::mouseClick(page.Label53, Qt::LeftButton);
     EXPECT_EQ(marking(page), QStringList({u("plain"), u("marked"), u("plain")}));

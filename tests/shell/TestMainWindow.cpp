@@ -28,6 +28,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
+#include "support/TypedBox.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -45,6 +46,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -395,16 +397,17 @@ TEST(MainWindow, SwitchesClearTheHoverStateAsEachHandlerDoes) {
     }
 }
 
-// An in-cell editor registered for every tab, and the shared pop-up list and chooser panel, all open when
+// A box over a grid registered for every tab, and the shared pop-up list and chooser panel, all open when
 // a switch begins.
 class OpenPopups {
 public:
     explicit OpenPopups(MainWindow& window) : window_(window) {
         for (const TabEntry& tab : NavigationTables::tabs()) {
             TabbedPage* page = window.page(tab.page);
-            auto* editor = new QLineEdit(page->tabView(tab.k));
-            page->RegisterInCellEditor(tab.k, editor);
-            editors_[tab.index] = editor;
+            auto typed = std::make_unique<TypedBox>(page->tabView(tab.k));
+            page->RegisterTypedInput(tab.k, *typed, typed->box);
+            editors_[tab.index] = typed->box;
+            inputs_.push_back(std::move(typed));
         }
     }
     void open() {
@@ -426,6 +429,7 @@ public:
 private:
     MainWindow& window_;
     std::map<int, QLineEdit*> editors_;
+    std::vector<std::unique_ptr<TypedBox>> inputs_;
 };
 
 // That the popups are hidden before a tab is filled is the tabbed page's own test; here the main window's
@@ -495,7 +499,7 @@ TEST(MainWindow, APageSwitchHidesThePopupsAndItsOwnEditorsTheDesktopNothing) {
     EXPECT_EQ(popups.hiddenEditors(), QList<int>());
 }
 
-TEST(MainWindow, ATabSwitchHidesWhatItsHandlerHidesAndNoMore) {
+TEST(MainWindow, ATabSwitchHidesWhatItsHandlerHidesAndClosesWhatIsOpenOverThePage) {
     TestProgramFolder folder;
     Window w;
     MainWindow& window = *w.window;
@@ -1123,9 +1127,7 @@ protected:
     // The cell of the row 增加 opened, in the window's pixels.
     QRect newRowCell(int col) {
         GridControl& g = grid();
-        const int row = g.Rows() - 1;
-        const QRect cell(PixelsFromTwips(g.ColPos(col)), PixelsFromTwips(g.RowPos(row)),
-                         PixelsFromTwips(g.ColWidth(col)), PixelsFromTwips(g.RowHeight(row)));
+        const QRect cell = g.CellPixels(g.Rows() - 1, col);
         return QRect(g.viewport()->mapTo(&window(), cell.topLeft()), cell.size());
     }
     void openUnderNewRow(int col) {

@@ -8,6 +8,18 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
+const char* caption(Answer answer) {
+    switch (answer) {
+    case Answer::Yes:
+        return "是";
+    case Answer::No:
+        return "否";
+    case Answer::Cancel:
+        break;
+    }
+    return "取消";
+}
+
 } // namespace
 
 ScriptedMessages::ScriptedMessages() : previous_(MessageService::Backend()) {
@@ -18,8 +30,8 @@ ScriptedMessages::~ScriptedMessages() {
     MessageService::SetBackend(previous_);
     for (size_t i = read_; i < shown_.size(); ++i)
         ADD_FAILURE() << "a box the test never looked at: " << utf8(shown_[i].text);
-    for (bool answer : answers_)
-        ADD_FAILURE() << "a scripted answer nobody asked for: " << (answer ? "是" : "否");
+    for (Answer answer : answers_)
+        ADD_FAILURE() << "a scripted answer nobody asked for: " << caption(answer);
     for (const QString& file : files_)
         ADD_FAILURE() << "a scripted file nobody chose: " << utf8(file);
     if (!colours_.empty()) ADD_FAILURE() << colours_.size() << " scripted colours nobody chose";
@@ -51,20 +63,25 @@ void ScriptedMessages::showMessage(const QString& title, const QString& text, Me
 bool ScriptedMessages::askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer,
                                 MessageIcon icon) {
     shown_.push_back({Kind::Question, title, text, icon, defaultAnswer});
-    return nextAnswer(text);
+    return nextAnswer(text) == Answer::Yes;
 }
 
 bool ScriptedMessages::askOkCancel(const QString& title, const QString& text) {
     shown_.push_back({Kind::OkCancel, title, text});
+    return nextAnswer(text) == Answer::Yes;
+}
+
+Answer ScriptedMessages::askYesNoCancel(const QString& title, const QString& text) {
+    shown_.push_back({Kind::YesNoCancel, title, text, MessageIcon::Question});
     return nextAnswer(text);
 }
 
-bool ScriptedMessages::nextAnswer(const QString& text) {
+Answer ScriptedMessages::nextAnswer(const QString& text) {
     if (answers_.empty()) {
         ADD_FAILURE() << "an unscripted question: " << utf8(text);
-        return false;
+        return Answer::Cancel;
     }
-    const bool answer = answers_.front();
+    const Answer answer = answers_.front();
     answers_.pop_front();
     return answer;
 }
@@ -113,6 +130,11 @@ bool UnscriptedMessages::askYesNo(const QString&, const QString& text, DefaultAn
 bool UnscriptedMessages::askOkCancel(const QString&, const QString& text) {
     ADD_FAILURE() << "a question in a test that scripted none: " << utf8(text);
     return false;
+}
+
+Answer UnscriptedMessages::askYesNoCancel(const QString&, const QString& text) {
+    ADD_FAILURE() << "a question in a test that scripted none: " << utf8(text);
+    return Answer::Cancel;
 }
 
 QString UnscriptedMessages::chooseOpenFile(const QString& title, const QString&, const QString&) {

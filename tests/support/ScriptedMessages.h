@@ -13,7 +13,7 @@
 // ends.
 class ScriptedMessages : public MessageBackend {
 public:
-    enum class Kind { Message, Question, OkCancel, OpenFile, SaveFile, Colour };
+    enum class Kind { Message, Question, OkCancel, YesNoCancel, OpenFile, SaveFile, Colour };
     struct Shown {
         Kind kind;
         QString title;
@@ -30,11 +30,13 @@ public:
     ScriptedMessages(const ScriptedMessages&) = delete;
     ScriptedMessages& operator=(const ScriptedMessages&) = delete;
 
-    void answerYes() { answers_.push_back(true); }
-    void answerNo() { answers_.push_back(false); }
-    // "确定" and "取消" of an OK/Cancel question come from the same script as "是" and "否".
-    void answerOk() { answers_.push_back(true); }
-    void answerCancel() { answers_.push_back(false); }
+    void answerYes() { answers_.push_back(Answer::Yes); }
+    void answerNo() { answers_.push_back(Answer::No); }
+    // "确定" and "取消" of an OK/Cancel question come from the same script as "是" and "否"; "取消" also
+    // calls off a question that has it beside "是" and "否".
+    void answerOk() { answers_.push_back(Answer::Yes); }
+    void answerCancel() { answers_.push_back(Answer::Cancel); }
+    void answer(Answer answer) { answers_.push_back(answer); }
     void answerFile(const QString& path) { files_.push_back(path); }
     void answerColour(const QColor& colour) { colours_.push_back(colour); }
     void cancelColour() { colours_.push_back(std::nullopt); }
@@ -50,6 +52,7 @@ public:
     bool askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer,
                   MessageIcon icon) override;
     bool askOkCancel(const QString& title, const QString& text) override;
+    Answer askYesNoCancel(const QString& title, const QString& text) override;
     QString chooseOpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& suggestedPath,
                            const QString& filter) override;
@@ -57,9 +60,9 @@ public:
 
 private:
     QString nextFile(const QString& title);
-    bool nextAnswer(const QString& text);
+    Answer nextAnswer(const QString& text);
     MessageBackend* previous_;
-    std::deque<bool> answers_;
+    std::deque<Answer> answers_;
     std::deque<QString> files_;
     std::deque<std::optional<QColor>> colours_;
     std::vector<Shown> shown_;
@@ -74,6 +77,7 @@ public:
     bool askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer,
                   MessageIcon icon) override;
     bool askOkCancel(const QString& title, const QString& text) override;
+    Answer askYesNoCancel(const QString& title, const QString& text) override;
     QString chooseOpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& suggestedPath,
                            const QString& filter) override;

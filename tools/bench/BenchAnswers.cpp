@@ -23,6 +23,10 @@ bool BenchAnswers::askOkCancel(const QString&, const QString&) {
     return yes_;
 }
 
+Answer BenchAnswers::askYesNoCancel(const QString&, const QString&) {
+    return yes_ ? Answer::Yes : Answer::No;
+}
+
 QString BenchAnswers::chooseOpenFile(const QString&, const QString&, const QString&) {
     return {};
 }

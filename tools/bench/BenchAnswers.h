@@ -20,6 +20,7 @@ public:
     bool askYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer,
                   MessageIcon icon) override;
     bool askOkCancel(const QString& title, const QString& text) override;
+    Answer askYesNoCancel(const QString& title, const QString& text) override;
     QString chooseOpenFile(const QString& title, const QString& folder, const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& suggestedPath,
                            const QString& filter) override;
