@@ -275,6 +275,15 @@ TEST(RefusalOutcomes, ARecordWhoseAmountCantBeBookedIsStillDeleted) {
          "收入表", "收入表", "金额", "收入金额", "10", opened(1, &BookkeepingPage::ShowBookkeepingPage),
          // The tab opens on its first entry.
          [](ShownPage& shown) { clickIncomeCommand(shown, DeleteEntry); }, "是否删除当前记录？"},
+        // No figure to the cent is the total of the entries left: the total keeps the one it has.
+        {"an income entry beside entries that add up past the range",
+         [] {
+             income(1);
+             income(Largest);
+             income(Largest);
+         },
+         "收入表", "收入表", "金额", "收入金额", "77", opened(1, &BookkeepingPage::ShowBookkeepingPage),
+         [](ShownPage& shown) { clickIncomeCommand(shown, DeleteEntry); }, "是否删除当前记录？"},
         {"a loan", loanRecord, "借入表", "借入表", "借款金额", "借款金额", "",
          opened(4, &LoansPage::ShowLoansPage),
          chooseAndDelete([](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Borrowing->Loans; },

@@ -277,7 +277,9 @@ TEST_F(GridRecordCommands, DeleteOfARecordChangedOrReplacedSinceTheGridWasFilled
 // Values only another program stores are compared as the type and the bytes they were read as: a row
 // whose record still holds its value is deleted and saved, and one whose record came to hold another
 // value that merely reads the same (a text for a blob of its bytes, other bytes that decode alike, a
-// number differing past the digits shown) is neither.
+// number differing past the digits shown) is neither. A cell showing such a value keeps its bytes only
+// while it shows them: retyped, it stores what was typed, and typed text that keeps a NUL character
+// refuses the save.
 TEST_F(GridRecordCommands, ARecordIsActedOnWhileItStoresWhatWasReadNotWhatReadsTheSame) {
     const struct {
         const char* what;
@@ -294,9 +296,9 @@ TEST_F(GridRecordCommands, ARecordIsActedOnWhileItStoresWhatWasReadNotWhatReadsT
         {"an amount with more digits than it shows", "'Bank', 0.1000000000000001", "'Bank', 0.1",
          "text:42616E6B"},
     };
-    enum class Step { Delete, Save, DeleteReplaced, SaveReplaced };
+    enum class Step { Delete, Save, DeleteReplaced, SaveReplaced, Retype };
     for (const auto& c : cases)
-        for (Step step : {Step::Delete, Step::Save, Step::DeleteReplaced, Step::SaveReplaced}) {
+        for (Step step : {Step::Delete, Step::Save, Step::DeleteReplaced, Step::SaveReplaced, Step::Retype}) {
             SCOPED_TRACE(std::string(c.what) + ", step " + std::to_string(int(step)));
             TestProgramFolder caseFolder;
             connect();
@@ -308,7 +310,28 @@ TEST_F(GridRecordCommands, ARecordIsActedOnWhileItStoresWhatWasReadNotWhatReadsT
                 RunSql(
                     u("update 账户表 set (账户名称, 初始金额) = (%1) where 区别 = 2").arg(u(c.replacedBy)));
             const QStringList before = StoredRows(Accounts);
-            if (step == Step::Delete || step == Step::DeleteReplaced) {
+            // The name of the grid's second row, numbered 2 by a save, as its type and its bytes.
+            const auto storedName = [] {
+                const Recordset name = Recordset::Open(
+                    ProgramFolder::file(DatabaseFileName),
+                    u("select typeof(账户名称) || ':' || hex(账户名称) from 账户表 where 区别 = 2"));
+                return name.RecordCount() == 1 ? name.Value(0).toString() : QString();
+            };
+            bool refused = replaced;
+            if (step == Step::Retype) {
+                // The name as shown with a letter typed after it.
+                const QString typed = grid.TextMatrix(2, 1) + u("C");
+                grid.setTextMatrix(2, 1, typed);
+                refused = typed.contains(QChar(u'\0'));
+                EXPECT_EQ(saveGrid(accountSave()).kind,
+                          refused ? GridSaveOutcome::Kind::Refused : GridSaveOutcome::Kind::Saved);
+                EXPECT_EQ(messages.texts(),
+                          QStringList{refused ? u("第2行的账户名称中有空字符（NUL），没有保存。") : Saved});
+                if (!refused) {
+                    EXPECT_EQ(storedName(),
+                              u("text:") + QString::fromLatin1(typed.toUtf8().toHex().toUpper()));
+                }
+            } else if (step == Step::Delete || step == Step::DeleteReplaced) {
                 EXPECT_EQ(deleteRow(2), replaced ? GridDeleteOutcome::Refused : GridDeleteOutcome::Deleted);
                 EXPECT_EQ(messages.texts(),
                           replaced ? (QStringList{Question, Changed}) : QStringList{Question});
@@ -321,16 +344,11 @@ TEST_F(GridRecordCommands, ARecordIsActedOnWhileItStoresWhatWasReadNotWhatReadsT
                 EXPECT_EQ(messages.texts().size(), 1);
                 if (!replaced) {
                     EXPECT_EQ(messages.texts(), QStringList{Saved});
-                    // The grid's second row, numbered 2 by the save.
-                    const Recordset name = Recordset::Open(
-                        ProgramFolder::file(DatabaseFileName),
-                        u("select typeof(账户名称) || ':' || hex(账户名称) from 账户表 where 区别 = 2"));
-                    ASSERT_EQ(name.RecordCount(), 1);
-                    EXPECT_EQ(name.Value(0).toString(), u(c.kept));
+                    EXPECT_EQ(storedName(), u(c.kept));
                 }
             }
             messages.clear();
-            if (replaced) {
+            if (refused) {
                 EXPECT_EQ(StoredRows(Accounts), before);
             }
         }

@@ -352,15 +352,17 @@ TEST(BackupRestoreWindow, ARestoreLeavesNoJournalBesideTheRestoredFile) {
 
 // Zeros written after the last page are no part of the database: the restored file holds its pages only,
 // also where a write-ahead log beside the file adds pages of its own, and the padding is never copied
-// into the program folder, where a journal beside the file holds nothing to roll back.
+// into the program folder, where a journal beside the file holds nothing to roll back (empty, or its
+// header cleared by a commit).
 TEST(BackupRestoreWindow, ARestoreCopiesOnlyThePagesOfAFilePaddedWithZeros) {
-    enum class Beside { Nothing, Log, EmptyJournal };
+    enum class Beside { Nothing, Log, EmptyJournal, ClearedJournal };
     const struct {
         const char* what;
         Beside beside;
     } cases[] = {{"alone", Beside::Nothing},
                  {"with a log", Beside::Log},
-                 {"with an empty journal", Beside::EmptyJournal}};
+                 {"with an empty journal", Beside::EmptyJournal},
+                 {"with a journal a commit cleared", Beside::ClearedJournal}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Scene scene(BackupRestoreWindow::Panel::Restore);
@@ -374,6 +376,8 @@ TEST(BackupRestoreWindow, ARestoreCopiesOnlyThePagesOfAFilePaddedWithZeros) {
             ASSERT_TRUE(writer->ready());
         }
         if (c.beside == Beside::EmptyJournal) WriteFileBytes(scene.backup + u("-journal"), {});
+        if (c.beside == Beside::ClearedJournal)
+            WriteFileBytes(scene.backup + u("-journal"), QByteArray(4096, '\0'));
         const QByteArray pages = FileBytes(scene.backup);
         WriteFileBytes(scene.backup, pages + QByteArray(4 << 20, '\0'));
         {
@@ -513,6 +517,9 @@ TEST(BackupRestoreWindow, ARestoreOfAnythingButAWholeBackupIsRefusedAndChangesNo
          "不是本程序的数据库备份"},
         {"a backup whose amounts are of another kind",
          backupChangedBy(remade(IncomeTable(), {}, {}, {{u("金额"), u("TEXT")}})), "不是本程序的数据库备份"},
+        // Of the affinity money has, but no amount: the program would read and write them as text.
+        {"a backup whose amounts are declared numeric",
+         backupChangedBy(remade(IncomeTable(), {}, {}, {{u("金额"), u("NUMERIC")}})), "不是本程序的数据库备份"},
         {"a backup whose members have no password", backupChangedBy(u("update 成员表 set 用户密码 = null")),
          "没有一个有密码的成员"},
         {"a backup whose members have no name", backupChangedBy(u("update 成员表 set 用户名 = ''")),
@@ -742,8 +749,12 @@ TEST(BackupRestoreWindow, ACopyThatFailsPartWayLeavesNoPartialFile) {
     }
     const auto& boxes = scene.messages.shown();
     ASSERT_EQ(boxes.size(), 6u);
-    for (size_t fault : {2u, 5u})
+    for (size_t fault : {2u, 5u}) {
         EXPECT_EQ(boxes[fault].icon, MessageIcon::Warning);
+        // The want of room leads, as in every write fault: it is what the user can mend.
+        EXPECT_TRUE(boxes[fault].text.startsWith(u("磁盘空间已满，或者文件已达到系统允许的大小，")))
+            << boxes[fault].text.toStdString();
+    }
     EXPECT_TRUE(boxes[2].text.contains(u("无法写完"))) << boxes[2].text.toStdString();
     // "qsb.dll" itself was never written: the restore says it was not done.
     EXPECT_TRUE(boxes[5].text.contains(u("数据没有还原，原来的记录保持原样"))) << boxes[5].text.toStdString();
