@@ -3,11 +3,16 @@
 #include "data/AmountCentsSql.h"
 #include "data/Connection.h"
 #include "data/Database.h"
+#include "data/MoneyText.h"
 #include "data/MonthKey.h"
+#include "data/NocaseKey.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
 #include "data/TransactionScope.h"
+#include "data/ValueText.h"
+
+#include <QHash>
 
 namespace {
 
@@ -31,7 +36,7 @@ BudgetSums sumsBy(const Database& database, const SchemaTable& table, int name, 
     for (sums.MoveFirst(); !sums.IsEOF(); sums.MoveNext()) {
         const QVariant cents = sums.Value(1);
         if (!sums.Value(0).isNull() && !cents.isNull())
-            found[BudgetNameKey(sums.Value(0).toString())] = AmountSum::OfCents(cents);
+            found[NocaseKey(sums.Value(0).toString())] = AmountSum::OfCents(cents);
     }
     return found;
 }
@@ -48,14 +53,75 @@ QVariant categoryValue(const QString& category) {
     return category.isEmpty() ? QVariant() : QVariant(category);
 }
 
-} // namespace
-
-QString BudgetNameKey(const QString& name) {
-    QString key = name;
-    for (QChar& c : key)
-        if (c.unicode() < 128) c = c.toLower();
-    return key;
+// A stored amount counted as the month's sums count it: no value adds nothing.
+void addAmount(AmountSum& sum, const QVariant& amount) {
+    if (!amount.isNull()) sum.add(AmountValue(amount));
 }
+
+bool sameBudget(const AmountSum& a, const AmountSum& b) {
+    if (a.isEmpty() || b.isEmpty()) return a.isEmpty() == b.isEmpty();
+    const auto aCents = a.cents();
+    const auto bCents = b.cents();
+    return aCents && bCents && *aCents == *bCents;
+}
+
+// One subcategory the lines list, with what they give it and what the month holds for it.
+struct ListedSubcategory {
+    size_t firstLine;
+    AmountSum listed;
+    // Its rows of the month, in the order they were stored.
+    std::vector<qint64> records;
+    AmountSum stored;
+};
+
+// The row's day and stamp are those of the save that writes it.
+void stampRow(Recordset& rows, const QDateTime& savedAt) {
+    const SchemaTable& budget = BudgetTable();
+    rows.Fields(budget.field(BudgetStampField)).setValue(savedAt);
+    rows.Fields(budget.field(BudgetDateField)).setValue(savedAt.date());
+}
+
+// A sum past whole cents goes to the field as the number it is, which refuses it as too large.
+QVariant amountOf(const AmountSum& sum) {
+    if (sum.isEmpty()) return {};
+    const auto cents = sum.cents();
+    return cents ? CentsToAmount(*cents) : sum.value();
+}
+
+// The subcategory's rows brought to what the lines give it; whether a row was written.
+bool storeSubcategory(Recordset& rows, const QDateTime& savedAt, const QVariant& category,
+                      const QVariant& name, ListedSubcategory& subcategory) {
+    const SchemaTable& budget = BudgetTable();
+    const QString amountField = budget.field(BudgetAmountField);
+    if (sameBudget(subcategory.listed, subcategory.stored)) return false;
+    if (subcategory.records.empty()) {
+        rows.AddNew();
+        rows.Fields(budget.field(BudgetMajorCategoryField)).setValue(category);
+        rows.Fields(budget.field(BudgetSubcategoryField)).setValue(name);
+        rows.Fields(amountField).setValue(amountOf(subcategory.listed));
+        rows.Fields(budget.field(BudgetOrdinalField)).setValue(qlonglong(rows.RecordCount()));
+        stampRow(rows, savedAt);
+        rows.Update();
+        subcategory.records.push_back(rows.RecordId());
+        return true;
+    }
+    // The first row holds the budget, and the others nothing, so that the sum is the amount listed.
+    bool written = false;
+    for (size_t i = 0; i < subcategory.records.size(); ++i) {
+        const AmountSum held = i == 0 ? subcategory.listed : AmountSum();
+        rows.MoveToRecord(subcategory.records[i]);
+        AmountSum holds;
+        addAmount(holds, rows.Value(amountField));
+        if (sameBudget(holds, held)) continue;
+        rows.Fields(amountField).setValue(amountOf(held));
+        stampRow(rows, savedAt);
+        rows.Update();
+        written = true;
+    }
+    return written;
+}
+
+} // namespace
 
 std::vector<NamedBudgetSum> MonthBudgetTotals(const Database& database, const QString& month) {
     const SchemaTable& budget = BudgetTable();
@@ -103,29 +169,43 @@ BudgetSums MonthSpendingByItem(const Database& database, const QString& month) {
                   inMonth(ExpenseTable(), EntryDateField), {month});
 }
 
-std::vector<qint64> StoreMonthBudget(const Database& database, const QDateTime& savedAt,
-                                     const QString& category, const std::vector<BudgetLine>& lines) {
+StoredMonthBudget StoreMonthBudget(const Database& database, const QDateTime& savedAt,
+                                   const QString& category, const std::vector<BudgetLine>& lines) {
     const SchemaTable& budget = BudgetTable();
-    const QString group = monthCategoryRows();
-    const QVariantList groupValues{MonthKey(savedAt.date()), categoryValue(category)};
     TransactionScope scope = database.begin();
-    database.connection().execute(
-        QStringLiteral("delete from %1 where %2").arg(QuotedName(budget.name), group), groupValues);
-    // Emptied by the delete: the new rows are added to it.
     Recordset rows = MonthBudgetRecords(database, MonthKey(savedAt.date()), category);
-    std::vector<qint64> stored;
-    for (const BudgetLine& line : lines) {
-        rows.AddNew();
-        rows.Fields(budget.field(BudgetMajorCategoryField)).setValue(groupValues[1]);
-        rows.Fields(budget.field(BudgetSubcategoryField)).setValue(line.subcategory);
-        if (!line.amount.isNull()) rows.Fields(budget.field(BudgetAmountField)).setValue(line.amount);
-        rows.Fields(budget.field(BudgetOrdinalField)).setValue(qlonglong(rows.RecordCount()));
-        rows.Fields(budget.field(BudgetStampField)).setValue(savedAt);
-        rows.Fields(budget.field(BudgetDateField)).setValue(savedAt.date());
-        rows.Update();
-        stored.push_back(rows.RecordId());
+
+    std::vector<ListedSubcategory> listed;
+    QHash<QString, size_t> byName;
+    for (size_t line = 0; line < lines.size(); ++line) {
+        const QString name = NocaseKey(ValueText(lines[line].subcategory));
+        auto found = byName.constFind(name);
+        if (found == byName.cend()) {
+            found = byName.insert(name, listed.size());
+            listed.push_back({line, {}, {}, {}});
+        }
+        addAmount(listed[*found].listed, lines[line].amount);
     }
-    scope.commit();
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+        const auto found =
+            byName.constFind(NocaseKey(ValueText(rows.Value(budget.field(BudgetSubcategoryField)))));
+        if (found == byName.cend()) continue;
+        listed[*found].records.push_back(rows.RecordId());
+        addAmount(listed[*found].stored, rows.Value(budget.field(BudgetAmountField)));
+    }
+
+    StoredMonthBudget stored;
+    stored.lines.resize(lines.size());
+    for (ListedSubcategory& subcategory : listed) {
+        const bool written = storeSubcategory(rows, savedAt, categoryValue(category),
+                                              lines[subcategory.firstLine].subcategory, subcategory);
+        stored.written = stored.written || written;
+        StoredBudgetLine& line = stored.lines[subcategory.firstLine];
+        if (!subcategory.records.empty()) line.record = subcategory.records.front();
+        line.budget = written ? subcategory.listed : subcategory.stored;
+    }
+    // Nothing written, nothing to keep: the transaction ends with the file as it was.
+    if (stored.written) scope.commit();
     return stored;
 }
 

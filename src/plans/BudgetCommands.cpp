@@ -4,6 +4,7 @@
 #include "data/Clock.h"
 #include "data/Database.h"
 #include "data/MonthKey.h"
+#include "data/NocaseKey.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
 #include "data/TransactionScope.h"
@@ -16,10 +17,12 @@
 #include "services/ShowCommandNotice.h"
 
 #include <QRadioButton>
+#include <map>
 
 // 保存 of the month budget. The amounts grid is read and checked whole before anything is written, and
-// the category's rows of the month are replaced in one transaction: a refusal or a failure leaves the
-// table as it was.
+// the category's rows of the month for the subcategories it lists are brought to its amounts in one
+// transaction: a refusal or a failure leaves the table as it was, and amounts that are what the rows
+// hold write nothing and say nothing.
 
 namespace {
 
@@ -37,22 +40,32 @@ GridSave budgetSave() {
     return save;
 }
 
-// The rows stored as the category's budget of the month of the save, each then standing for its row.
+// The subcategories the grid lists stored as the category's budget of the month of the save. Each
+// subcategory's first row then stands for the row holding its budget, and shows that budget as a listing
+// of the category does; a row without a subcategory stands for none, as a listing leaves it.
 GridWrite writeMonthBudget(const Database& database, const GridSave& save, const QString& category,
                            const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
     std::vector<BudgetLine> lines;
     for (const CheckedGridRow& row : rows)
         lines.push_back({row.values[0], row.values[1]});
     const QDateTime savedAt = Clock::now();
-    // A category without subcategories and without a budget of the month has nothing to store.
-    if (lines.empty() && MonthBudgetRecords(database, MonthKey(savedAt.date()), category).RecordCount() == 0)
-        return GridWrite::NothingToStore();
+    TransactionScope scope = database.begin();
+    const StoredMonthBudget stored = StoreMonthBudget(database, savedAt, category, lines);
+    if (!stored.written) return GridWrite::NothingToStore();
     GridWrite written;
     written.readFields = StoredRowFields(save.table, grid);
-    TransactionScope scope = database.begin();
-    const std::vector<qint64> records = StoreMonthBudget(database, savedAt, category, lines);
-    Recordset stored = MonthBudgetRecords(database, MonthKey(savedAt.date()), category);
-    AddStoredRows(written, rows, records, stored);
+    std::vector<CheckedGridRow> shown;
+    std::vector<qint64> records;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const StoredBudgetLine& line = stored.lines[i];
+        if (!line.record || ValueText(rows[i].values[0]).isEmpty()) continue;
+        CheckedGridRow row = rows[i];
+        row.values[1] = line.budget.isEmpty() ? QVariant() : QVariant(line.budget.plainText());
+        shown.push_back(std::move(row));
+        records.push_back(*line.record);
+    }
+    Recordset held = MonthBudgetRecords(database, MonthKey(savedAt.date()), category);
+    AddStoredRows(written, shown, records, held);
     scope.commit();
     return written;
 }
@@ -76,11 +89,19 @@ bool BudgetTab::SaveMonthBudget() {
                                  return writeMonthBudget(database, save, category, grid, rows);
                              });
     if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
-    // Each row stored shows its amount as the table holds it, to the cent, as a fill of the category
-    // shows it.
+    // Each subcategory stored shows its budget as the table holds it, to the cent, on its first row, as a
+    // fill of the category shows it; a later row of the same name shows none, or a further save would
+    // add what it shows again.
     const int amountColumn = save.columns[1].column;
-    for (const SavedGridRow& row : outcome.rows)
+    std::map<QString, int> firstRows;
+    for (const SavedGridRow& row : outcome.rows) {
         MSF2->setTextMatrix(row.row, amountColumn, ValueText(row.values[1]));
+        firstRows.emplace(NocaseKey(ValueText(row.values[0])), row.row);
+    }
+    for (int row = 1; row < MSF2->Rows(); ++row) {
+        const auto first = firstRows.find(NocaseKey(MSF2->TextMatrix(row, 1)));
+        if (first != firstRows.end() && first->second < row) MSF2->setTextMatrix(row, amountColumn, {});
+    }
 
     // The tab stays in the edit view, where every category must stay selectable: its month totals, the
     // saved one's row chosen again over the amounts still listed for it.

@@ -7,6 +7,7 @@
 #include "data/DatabaseError.h"
 #include "data/EditedNumberText.h"
 #include "data/MonthKey.h"
+#include "data/NocaseKey.h"
 #include "data/ProgramSchema.h"
 #include "data/ValueText.h"
 #include "platform/FaultReport.h"
@@ -54,7 +55,7 @@ void fillNames(GridControl& grid, const QStringList& names) {
 // The sum found for the name, as plain number text; the empty text for none.
 QString sumText(const BudgetSums& sums, const QString& name) {
     if (name.isEmpty()) return {};
-    const auto found = sums.find(BudgetNameKey(name));
+    const auto found = sums.find(NocaseKey(name));
     return found == sums.end() ? QString() : found->second.plainText();
 }
 
@@ -237,12 +238,12 @@ void BudgetTab::BudgetAmountsFill(const QString& category) {
         if (!category.isEmpty()) fillNames(*MSF2, subcategoryNames(category));
         TrimTrailingEmptyRow(*MSF2);
         const BudgetSums amounts = MonthBudgetOfCategory(Database::ofProgramFolder(), MonthKey(), category);
-        // A name listed twice has one sum, and the save stores every row: shown on each row, a save of
-        // untouched figures would store it once per row and double it. Its first row alone shows it.
+        // A name listed twice has one sum, and the save adds up the amounts of its rows: shown on each
+        // row, a save of untouched figures would double it. Its first row alone shows it.
         std::set<QString> shown;
         for (int row = 1; row < MSF2->Rows(); ++row) {
             const QString name = MSF2->TextMatrix(row, 1);
-            if (name.isEmpty() || !shown.insert(BudgetNameKey(name)).second) continue;
+            if (name.isEmpty() || !shown.insert(NocaseKey(name)).second) continue;
             MSF2->setTextMatrix(row, AmountColumn, sumText(amounts, name));
         }
     } catch (const DatabaseError& error) {

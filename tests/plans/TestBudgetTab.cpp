@@ -42,6 +42,43 @@ void addHousehold() {
     addCategory("交通", {"公交", "打车"});
 }
 
+// Every budget row as the file holds it, its record first: rowid, 日期, 项目大类, 项目小类, 预算金额, 区别1
+// and 区别2.
+QStringList budgetRecords() {
+    return TableFields(u("预算表"), u("_rowid_, 日期, 项目大类, 项目小类, 预算金额, 区别1, 区别2"));
+}
+
+// A row as an earlier save of this month left it, on the month's first morning.
+void addSavedBudget(const char* major, const char* subcategory, QVariant amount, int ordinal) {
+    AddRow(u("预算表"), {{"日期", u("2026-12-01")},
+                         {"项目大类", u(major)},
+                         {"项目小类", u(subcategory)},
+                         {"预算金额", amount},
+                         {"区别1", ordinal},
+                         {"区别2", u("2026-12-01 08:00:00")}});
+}
+
+// While it lives, every write to 预算表 fails, as on a file that can't be written: a save that stores
+// nothing never meets it.
+class BudgetWritesFail {
+public:
+    explicit BudgetWritesFail(const QString& database) : file_(Connection::of(database)) {
+        for (const char* write : {"insert", "update", "delete"})
+            file_.execute(u("create trigger refused_%1 before %1 on 预算表 begin "
+                            "select raise(abort, '预算表不能写入'); end")
+                              .arg(u(write)));
+    }
+    ~BudgetWritesFail() {
+        for (const char* write : {"insert", "update", "delete"})
+            file_.execute(u("drop trigger refused_%1").arg(u(write)));
+    }
+    BudgetWritesFail(const BudgetWritesFail&) = delete;
+    BudgetWritesFail& operator=(const BudgetWritesFail&) = delete;
+
+private:
+    Connection& file_;
+};
+
 // The test clock moves on to `next` as the program runs its first statement that begins with `start`,
 // as the real one would when midnight falls in the middle of a command.
 class ClockMovesOnAt {
@@ -277,7 +314,7 @@ TEST(BudgetTab, TheAmountEditorKeepsOnlyTextOnItsWayToANumber) {
     EXPECT_FALSE(shown.editor().isVisible());
 }
 
-TEST(BudgetTab, ASaveReplacesTheCategorysMonthAndLeavesEverythingElse) {
+TEST(BudgetTab, ASaveStoresTheCategorysMonthAndLeavesEverythingElse) {
     TestProgramFolder folder;
     FrozenClock clock(InDecember);
     addHousehold();
@@ -296,13 +333,14 @@ TEST(BudgetTab, ASaveReplacesTheCategorysMonthAndLeavesEverythingElse) {
     shown.save();
     EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
     messages.clear();
-    // The second save of the same category replaces the first one's rows.
+    // The second save of the same category changes the first one's rows: an amount emptied is stored
+    // as empty, its row kept.
     shown.clickCell(shown.categories(), 1, 1);
     EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u("1500"), u("0.5")}));
     shown.typeAmount(2, "");
     shown.save();
     EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
-    EXPECT_EQ(monthBudget(), (QStringList{u("交通|公交|30|"), u("餐饮|早餐|1500|1"), u("餐饮|午餐||2")}));
+    EXPECT_EQ(monthBudget(), (QStringList{u("交通|公交|30|"), u("餐饮|早餐|1500|"), u("餐饮|午餐||2")}));
     EXPECT_EQ(otherMonths(), before);
     // The refill shows this month's totals of every category, last month's 100 not among them.
     EXPECT_EQ(shown.column(shown.categories(), 1), (QStringList{u("餐饮"), u("交通")}));
@@ -313,6 +351,165 @@ TEST(BudgetTab, ASaveReplacesTheCategorysMonthAndLeavesEverythingElse) {
     shown.queryBudgets();
     EXPECT_EQ(shown.column(shown.categories(), 1), (QStringList{u("餐饮"), u("交通")}));
     EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u("1500"), u("30")}));
+}
+
+// A budget row of the month whose subcategory the grid does not list (one deleted from its category, or
+// any of a category without subcategories) is no row of the grid: every save keeps it exactly, one that
+// stores nothing and one that stores an amount typed beside it.
+TEST(BudgetTab, ASaveKeepsTheRowsItsGridDoesNotList) {
+    struct Case {
+        const char* name;
+        int category;      // in the edit view: 1 购物, 2 居住
+        const char* typed; // into the first row's amount; null for nothing
+        // The record the save changes, and what it then holds; 0 for none.
+        int changed;
+        const char* changedTo;
+        const char* added;
+    };
+    const Case cases[] = {
+        {"a deleted subcategory, nothing typed", 1, nullptr, 0, nullptr, nullptr},
+        {"a deleted subcategory beside an amount changed", 1, "350", 1,
+         "1|2026-12-14|购物|服装|350|1|2026-12-14 09:30:00", nullptr},
+        {"no subcategory listed, nothing typed", 2, nullptr, 0, nullptr, nullptr},
+        {"no subcategory listed, an amount typed", 2, "50", 0, nullptr,
+         "6|2026-12-14|居住||50|3|2026-12-14 09:30:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder folder;
+        FrozenClock clock(InDecember);
+        addCategory("购物", {"服装", "日用品"});
+        addCategory("居住", {"房租"});
+        addSavedBudget("购物", "服装", 300, 1);
+        addSavedBudget("购物", "日用品", 647.31, 2);
+        addSavedBudget("居住", "房租", 2634.55, 1);
+        addSavedBudget("居住", "物业", 120, 2);
+        addSavedBudget("餐饮", "早餐", 40, 1);
+        Connection::of(folder.databasePath())
+            .execute(u("delete from 支出分类表 where 项目小类 in ('日用品', '房租')"));
+        QStringList expected = budgetRecords();
+        if (c.changed) expected[c.changed - 1] = u(c.changedTo);
+        if (c.added) expected << u(c.added);
+        ScriptedMessages messages;
+        PlansUnderTest shown;
+        shown.setBudgets();
+        shown.chooseCategory(c.category);
+        EXPECT_EQ(shown.column(shown.amounts(), 1),
+                  c.category == 1 ? QStringList{u("服装")} : QStringList{QString()});
+        if (c.typed) shown.typeAmount(1, c.typed);
+        shown.save();
+        EXPECT_EQ(messages.texts(), c.typed ? QStringList{u("保存完毕。")} : QStringList());
+        EXPECT_EQ(budgetRecords(), expected);
+        const QStringList totals = c.category == 1 && c.typed ? QStringList{u("997.31"), u("2754.55")}
+                                   : c.typed                  ? QStringList{u("947.31"), u("2804.55")}
+                                                              : QStringList{u("947.31"), u("2754.55")};
+        EXPECT_EQ(shown.column(shown.categories(), 2), totals);
+    }
+}
+
+// A save whose amounts are what the month's rows hold writes nothing and says nothing: with nothing
+// typed, saved a second time, or with values typed back however they are written. Every row keeps its
+// record, its day and its stamps.
+TEST(BudgetTab, ASaveThatChangesNothingWritesNothingAndSaysNothing) {
+    using Typed = std::vector<std::pair<int, const char*>>;
+    struct Case {
+        const char* name;
+        // Typed and saved before, and typed before the save that stores nothing.
+        Typed savedFirst;
+        Typed typed;
+    };
+    const Case cases[] = {
+        {"nothing typed", {}, {}},
+        {"every value typed back", {}, {{1, "￥40.00"}, {2, "647.31"}, {3, ""}, {5, "12.35"}}},
+        {"a value changed and typed back", {}, {{2, "5"}, {2, "647.31"}}},
+        {"saved a second time", {{4, "20"}, {1, "45"}}, {}},
+        {"saved again with its values typed back", {{4, "20"}}, {{4, "20.00"}, {1, "40"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder folder;
+        FrozenClock clock(InDecember);
+        addCategory("餐饮", {"早餐", "午餐", "晚餐", "夜宵", "Coffee"});
+        addSavedBudget("餐饮", "早餐", 40, 1);
+        addSavedBudget("餐饮", "午餐", 647.31, 2);
+        addSavedBudget("餐饮", "晚餐", QVariant(), 3);
+        // Between two cents, as a file written elsewhere may hold it: shown, and counted, as 12.35.
+        Connection::of(folder.databasePath())
+            .execute(u("insert into 预算表 (日期, 项目大类, 项目小类, 预算金额, 区别1, 区别2) "
+                       "values ('2026-12-01', '餐饮', 'coffee', 12.345, 4, '2026-12-01 08:00:00')"));
+        ScriptedMessages messages;
+        PlansUnderTest shown;
+        shown.setBudgets();
+        shown.chooseCategory(1);
+        EXPECT_EQ(shown.column(shown.amounts(), 2),
+                  (QStringList{u("40"), u("647.31"), QString(), QString(), u("12.35")}));
+        for (const auto& [row, text] : c.savedFirst)
+            shown.typeAmount(row, text);
+        if (!c.savedFirst.empty()) {
+            shown.save();
+            ASSERT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+            messages.clear();
+        }
+        const QStringList before = budgetRecords();
+        const QStringList totals = shown.column(shown.categories(), 2);
+        const BudgetWritesFail unwritable(folder.databasePath());
+        for (const auto& [row, text] : c.typed)
+            shown.typeAmount(row, text);
+        shown.save();
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(budgetRecords(), before);
+        EXPECT_EQ(shown.column(shown.categories(), 2), totals);
+        EXPECT_TRUE(shown.saveShown());
+    }
+}
+
+// A save changes the row of each subcategory whose amount changed, where it stands: the row keeps its
+// record and its ordinal, and takes the save's day and stamp. A subcategory without a row gets one once it
+// has an amount; an amount emptied is stored as empty, its row kept. Every other row stays as it was.
+TEST(BudgetTab, ASaveChangesOnlyTheRowsWhoseAmountsChanged) {
+    struct Step {
+        QTime at;
+        int row;
+        const char* typed;
+        // The record the save changes, or 0 for a row added, and what it then holds.
+        int record;
+        const char* holds;
+        const char* total;
+    };
+    const Step steps[] = {
+        {QTime(10, 0), 2, "75", 2, "2|2026-12-14|餐饮|午餐|75|2|2026-12-14 10:00:00", "115"},
+        {QTime(10, 5), 3, "20", 0, "4|2026-12-14|餐饮|晚餐|20|3|2026-12-14 10:05:00", "135"},
+        {QTime(10, 10), 1, "", 1, "1|2026-12-14|餐饮|早餐||1|2026-12-14 10:10:00", "95"},
+        {QTime(10, 15), 2, "0", 2, "2|2026-12-14|餐饮|午餐|0|2|2026-12-14 10:15:00", "20"},
+    };
+    TestProgramFolder folder;
+    FrozenClock clock(InDecember);
+    addCategory("餐饮", {"早餐", "午餐", "晚餐", "夜宵"});
+    addCategory("交通", {"公交"});
+    addSavedBudget("餐饮", "早餐", 40, 1);
+    addSavedBudget("餐饮", "午餐", 60, 2);
+    addSavedBudget("交通", "公交", 30, 1);
+    QStringList expected = budgetRecords();
+    ScriptedMessages messages;
+    PlansUnderTest shown;
+    shown.setBudgets();
+    shown.chooseCategory(1);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.holds);
+        Clock::setNow(QDateTime(InDecember.date(), step.at));
+        shown.typeAmount(step.row, step.typed);
+        shown.save();
+        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+        messages.clear();
+        if (step.record)
+            expected[step.record - 1] = u(step.holds);
+        else
+            expected << u(step.holds);
+        EXPECT_EQ(budgetRecords(), expected);
+        EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u(step.total), u("30")}));
+    }
+    shown.clickCell(shown.categories(), 1, 1);
+    EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{QString(), u("0"), u("20"), QString()}));
 }
 
 // Wherever the categories grid's current row has gone, the amounts are stored under the category they
@@ -337,12 +534,12 @@ TEST(BudgetTab, ASaveAfterAKeyMoveOrTheRefillStoresUnderTheCategoryShown) {
     shown.typeAmount(1, "5");
     shown.save();
     EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
-    EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|早餐|40|"), u("交通|公交|5|1"), u("交通|打车|25|2")}));
+    EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|早餐|40|"), u("交通|打车|25|1"), u("交通|公交|5|2")}));
     EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u("40"), u("30")}));
 }
 
-// A save refused before it writes, or failing once it has deleted the month's rows, leaves the month's
-// budget as it was; mended, the same amounts save.
+// A save refused before it writes, or failing at its first write or after it, leaves the month's budget
+// as it was; mended, the same amounts save.
 TEST(BudgetTab, ARefusedOrFailedSaveChangesNothingAndCanBeMendedAndSavedAgain) {
     struct Case {
         const char* name;
@@ -351,19 +548,20 @@ TEST(BudgetTab, ARefusedOrFailedSaveChangesNothingAndCanBeMendedAndSavedAgain) {
         const char* failingWrite;
         const char* said;
     };
+    // The save changes 午餐's row, then adds 晚餐's.
     const Case cases[] = {
         {"a bad amount", "1,50", nullptr, "第2行"},
-        {"the first row written", "150", "before insert on 预算表", "没有保存"},
-        {"the second row written", "150", "before insert on 预算表 when new.区别1 = 2", "没有保存"},
+        {"the first row written", "150", "before update on 预算表", "没有保存"},
+        {"the second row written", "150", "before insert on 预算表", "没有保存"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestProgramFolder folder;
         FrozenClock clock(InDecember);
-        addHousehold();
-        addBudget("2026-12-01", "餐饮", "早餐", 40);
-        addBudget("2026-12-01", "餐饮", "午餐", 60);
-        const QStringList before = monthBudget();
+        addCategory("餐饮", {"早餐", "午餐", "晚餐"});
+        addSavedBudget("餐饮", "早餐", 40, 1);
+        addSavedBudget("餐饮", "午餐", 60, 2);
+        const QStringList before = budgetRecords();
         Connection& file = Connection::of(folder.databasePath());
         if (c.failingWrite)
             file.execute(u("create trigger injected %1 begin select raise(abort, '磁盘出错'); end")
@@ -373,19 +571,21 @@ TEST(BudgetTab, ARefusedOrFailedSaveChangesNothingAndCanBeMendedAndSavedAgain) {
         shown.setBudgets();
         shown.chooseCategory(1);
         shown.typeAmount(2, c.typed);
+        shown.typeAmount(3, "20");
         shown.save();
         ASSERT_EQ(messages.texts().size(), 1);
         EXPECT_TRUE(messages.texts()[0].contains(u(c.said))) << messages.texts()[0].toStdString();
         EXPECT_NE(messages.texts()[0], u("保存完毕。"));
         messages.clear();
-        EXPECT_EQ(monthBudget(), before);
+        EXPECT_EQ(budgetRecords(), before);
         EXPECT_TRUE(shown.saveShown());
         EXPECT_TRUE(shown.page.Label17[6]->isEnabled());
         if (c.failingWrite) file.execute(u("drop trigger injected"));
         shown.typeAmount(2, "150");
         shown.save();
         EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
-        EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|早餐|40|1"), u("餐饮|午餐|150|2")}));
+        EXPECT_EQ(monthBudget(),
+                  (QStringList{u("餐饮|早餐|40|1"), u("餐饮|午餐|150|2"), u("餐饮|晚餐|20|3")}));
     }
 }
 
@@ -410,7 +610,7 @@ TEST(BudgetTab, ATypedAmountIsStoredAsTheNumberItNames) {
         EXPECT_EQ(shown.amounts().TextMatrix(1, 2), u(c.typed));
         shown.save();
         EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
-        EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|早餐|%1|1").arg(u(c.stored)), u("餐饮|午餐||2")}));
+        EXPECT_EQ(monthBudget(), QStringList{u("餐饮|早餐|%1|1").arg(u(c.stored))});
         EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u(c.stored), QString()}));
         // The row shows the amount stored, as the category listed afresh shows it.
         EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u(c.stored), QString()}));
@@ -420,8 +620,8 @@ TEST(BudgetTab, ATypedAmountIsStoredAsTheNumberItNames) {
 }
 
 // A subcategory listed twice under one category, by the same name or by names differing only in the
-// case of latin letters, has one budget: its first row shows it and the later one nothing, so saves of
-// figures nobody touched keep the sum as it was.
+// case of latin letters, has one budget: its first row shows it and the later one nothing. Saves of
+// figures nobody touched store nothing; an amount typed on the later row is added to it once.
 TEST(BudgetTab, ANameListedTwiceShowsItsBudgetOnceAndUntouchedSavesKeepIt) {
     struct Case {
         const char* first;
@@ -436,6 +636,7 @@ TEST(BudgetTab, ANameListedTwiceShowsItsBudgetOnceAndUntouchedSavesKeepIt) {
         addCategory("餐饮", {c.first, "午餐", c.again});
         addBudget("2026-12-01", "餐饮", c.budgeted, 1500);
         addBudget("2026-12-01", "餐饮", "午餐", 20);
+        const QStringList before = budgetRecords();
         ScriptedMessages messages;
         PlansUnderTest shown;
         shown.setBudgets();
@@ -445,35 +646,86 @@ TEST(BudgetTab, ANameListedTwiceShowsItsBudgetOnceAndUntouchedSavesKeepIt) {
         for (int save = 1; save <= 2; ++save) {
             shown.save();
             EXPECT_EQ(shown.column(shown.categories(), 2), QStringList{u("1520")}) << save;
-            // Filled afresh from what the save stored.
+            // Filled afresh from the table.
             shown.clickCell(shown.categories(), 1, 1);
             EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u("1500"), u("20"), QString()})) << save;
         }
-        EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
-        EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|%1|1500|1").arg(u(c.first)), u("餐饮|午餐|20|2"),
-                                              u("餐饮|%1||3").arg(u(c.again))}));
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(budgetRecords(), before);
+
+        shown.typeAmount(3, "100");
+        shown.save();
+        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+        messages.clear();
+        EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|%1|1600|").arg(u(c.budgeted)), u("餐饮|午餐|20|")}));
+        // The grid shows what a listing of the category shows, and saved again it stores nothing more.
+        EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u("1600"), u("20"), QString()}));
+        shown.save();
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(shown.column(shown.categories(), 2), QStringList{u("1620")});
     }
 }
 
-// A save begun in the last second of a month replaces and writes that month's budget, though midnight
-// passes while it works: as it runs its first statement, or as it deletes the month's rows.
+// A subcategory's budget held in two rows of the month (as a file written elsewhere may hold it) is
+// their sum; a new amount goes into the first row and the other is emptied, kept as a row.
+TEST(BudgetTab, ABudgetHeldInTwoRowsChangesAsOne) {
+    TestProgramFolder folder;
+    FrozenClock clock(InDecember);
+    addCategory("餐饮", {"早餐", "午餐"});
+    addSavedBudget("餐饮", "早餐", 1000, 1);
+    addSavedBudget("餐饮", "早餐", 500, 2);
+    addSavedBudget("餐饮", "午餐", 20, 3);
+    const QStringList before = budgetRecords();
+    ScriptedMessages messages;
+    PlansUnderTest shown;
+    shown.setBudgets();
+    shown.chooseCategory(1);
+    EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u("1500"), u("20")}));
+    shown.typeAmount(1, "1,500.00");
+    shown.save();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(budgetRecords(), before);
+
+    shown.typeAmount(1, "1200");
+    shown.save();
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    EXPECT_EQ(budgetRecords(), (QStringList{u("1|2026-12-14|餐饮|早餐|1200|1|2026-12-14 09:30:00"),
+                                            u("2|2026-12-14|餐饮|早餐||2|2026-12-14 09:30:00"), before[2]}));
+    EXPECT_EQ(shown.column(shown.categories(), 2), QStringList{u("1220")});
+    shown.clickCell(shown.categories(), 1, 1);
+    EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u("1200"), u("20")}));
+
+    // Changed again, the budget changes its first row alone: the other holds nothing already.
+    Clock::setNow(QDateTime(InDecember.date(), QTime(11, 0)));
+    shown.typeAmount(1, "1300");
+    shown.save();
+    EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
+    EXPECT_EQ(budgetRecords(), (QStringList{u("1|2026-12-14|餐饮|早餐|1300|1|2026-12-14 11:00:00"),
+                                            u("2|2026-12-14|餐饮|早餐||2|2026-12-14 09:30:00"), before[2]}));
+}
+
+// A save begun in the last second of a month writes that month's budget, though midnight passes while
+// it works: as it runs its first statement, as it changes a row or as it adds one. The rows it writes
+// carry the day and the moment it began; the row it leaves keeps its own.
 TEST(BudgetTab, ASaveAcrossMidnightStaysInTheMonthItBeganIn) {
     const struct {
         const char* when;
         // The start of the statement the clock moves on at; empty for the save's first.
         const char* statement;
-    } cases[] = {{"at the first statement", ""}, {"at the delete", "delete"}};
+    } cases[] = {{"at the first statement", ""}, {"at the update", "update"}, {"at the insert", "insert"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
         TestProgramFolder folder;
         FrozenClock clock(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
-        addHousehold();
-        addBudget("2026-12-01", "餐饮", "早餐", 40);
+        addCategory("餐饮", {"早餐", "午餐", "晚餐"});
+        addSavedBudget("餐饮", "早餐", 40, 1);
+        addSavedBudget("餐饮", "午餐", 60, 2);
         ScriptedMessages messages;
         PlansUnderTest shown;
         shown.setBudgets();
         shown.chooseCategory(1);
         shown.typeAmount(2, "150");
+        shown.typeAmount(3, "20");
         {
             const ClockMovesOnAt midnight(folder.databasePath(), c.statement,
                                           QDateTime(QDate(2027, 1, 1), QTime(0, 0)));
@@ -481,12 +733,9 @@ TEST(BudgetTab, ASaveAcrossMidnightStaysInTheMonthItBeganIn) {
             ASSERT_TRUE(midnight.moved());
         }
         EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
-        EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|早餐|40|1"), u("餐饮|午餐|150|2")}));
-        EXPECT_EQ(otherMonths(), QStringList());
-        for (const QString& row : TableText(u("预算表"))) {
-            EXPECT_TRUE(row.startsWith(u("2026-12-31|"))) << row.toStdString();
-            EXPECT_TRUE(row.endsWith(u("|2026-12-31 23:59:59"))) << row.toStdString();
-        }
+        EXPECT_EQ(budgetRecords(), (QStringList{u("1|2026-12-01|餐饮|早餐|40|1|2026-12-01 08:00:00"),
+                                                u("2|2026-12-31|餐饮|午餐|150|2|2026-12-31 23:59:59"),
+                                                u("3|2026-12-31|餐饮|晚餐|20|3|2026-12-31 23:59:59")}));
     }
 }
 
@@ -551,9 +800,9 @@ TEST(BudgetTab, RendersBothViewsFilledAndEmpty) {
     }
 }
 
-// A wholly blank row is left out; an amount without a subcategory, and a subcategory without an amount,
-// are stored as they stand.
-TEST(BudgetTab, ASaveStoresEveryRowButTheWhollyBlankOnes) {
+// A wholly blank row is left out, and so is a subcategory with neither an amount nor a budget row; an
+// amount without a subcategory is stored as it stands.
+TEST(BudgetTab, ASaveStoresTheAmountsTypedAndNothingForBlankRows) {
     TestProgramFolder folder;
     FrozenClock clock(InDecember);
     addCategory("其他", {});
@@ -568,17 +817,20 @@ TEST(BudgetTab, ASaveStoresEveryRowButTheWhollyBlankOnes) {
     EXPECT_TRUE(TableText(u("预算表")).isEmpty());
     shown.typeAmount(1, "80");
     shown.save();
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    shown.save();
     shown.clickCell(shown.categories(), 2, 1);
     shown.save();
-    EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
-    EXPECT_EQ(monthBudget(), (QStringList{u("其他||80|1"), u("餐饮|早餐||1")}));
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    EXPECT_EQ(monthBudget(), QStringList{u("其他||80|1")});
     EXPECT_TRUE(TableText(u("预算表"))[0].startsWith(u("2026-12-14|")));
     EXPECT_EQ(shown.column(shown.categories(), 2), (QStringList{u("80"), QString()}));
 }
 
-// After a save each amounts row stands for the budget row stored from it, and a wholly blank row for
-// none; a refused save leaves them standing for what they stood for.
-TEST(BudgetTab, AfterASaveEachAmountsRowStandsForTheBudgetRowStoredFromIt) {
+// After a save each amounts row whose subcategory has a budget row of the month stands for the row that
+// holds its budget, whether this save changed it or not; the others stand for none. A refused save, or
+// one that stores nothing, leaves them standing for what they stood for.
+TEST(BudgetTab, AfterASaveEachAmountsRowStandsForTheBudgetRowThatHoldsItsBudget) {
     TestProgramFolder folder;
     FrozenClock clock(InDecember);
     addCategory("餐饮", {"早餐", "午餐", "晚餐"});
@@ -596,9 +848,9 @@ TEST(BudgetTab, AfterASaveEachAmountsRowStandsForTheBudgetRowStoredFromIt) {
     };
     // Each row's record holds the row's subcategory and amount under the category, and the row the
     // fingerprint of what was stored.
-    const auto expectRowsStandForTheirRecords = [&] {
+    const auto expectRowsStandForTheirRecords = [&](int rowsWithRecords) {
         std::set<qint64> distinct;
-        for (int row = 1; row < shown.amounts().Rows(); ++row) {
+        for (int row = 1; row <= rowsWithRecords; ++row) {
             SCOPED_TRACE(row);
             const qint64 record = shown.amounts().RowRecord(row);
             distinct.insert(record);
@@ -611,14 +863,16 @@ TEST(BudgetTab, AfterASaveEachAmountsRowStandsForTheBudgetRowStoredFromIt) {
             EXPECT_TRUE(RowShowsRecord(shown.amounts(), row, stored));
             EXPECT_NE(shown.amounts().RowFingerprint(row), 0u);
         }
-        EXPECT_EQ(distinct.size(), size_t(shown.amounts().Rows() - 1));
+        EXPECT_EQ(distinct.size(), size_t(rowsWithRecords));
+        for (int row = rowsWithRecords + 1; row < shown.amounts().Rows(); ++row)
+            EXPECT_EQ(shown.amounts().RowRecord(row), GridCells::NoRecord) << row;
     };
 
     shown.typeAmount(2, "25");
     shown.save();
     EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
     messages.clear();
-    expectRowsStandForTheirRecords();
+    expectRowsStandForTheirRecords(2);
 
     const std::vector<qint64> afterFirst = recordsShown();
     shown.typeAmount(1, "1,50");
@@ -627,13 +881,17 @@ TEST(BudgetTab, AfterASaveEachAmountsRowStandsForTheBudgetRowStoredFromIt) {
     messages.clear();
     EXPECT_EQ(recordsShown(), afterFirst);
 
-    // Saved again without a refill: the rows follow the rows that replaced the first save's.
+    // Saved again without a refill: 早餐 keeps its record, changed where it stands.
     shown.typeAmount(1, "50");
     shown.save();
     EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
     messages.clear();
-    expectRowsStandForTheirRecords();
-    EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|早餐|50|1"), u("餐饮|午餐|25|2"), u("餐饮|晚餐||3")}));
+    expectRowsStandForTheirRecords(2);
+    EXPECT_EQ(recordsShown(), afterFirst);
+    EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|早餐|50|"), u("餐饮|午餐|25|2")}));
+    shown.save();
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(recordsShown(), afterFirst);
 
     // A category without subcategories lists one wholly blank row, which stores nothing, says nothing
     // and stands for nothing.

@@ -14,6 +14,7 @@
 #include "data/MemberDebtSeries.h"
 #include "data/MemberTotalsSeries.h"
 #include "data/MoneyText.h"
+#include "data/NocaseKey.h"
 #include "data/PlanQueries.h"
 #include "data/ProgramSchema.h"
 #include "data/Statement.h"
@@ -224,8 +225,7 @@ std::vector<Figure> everyFigure() {
         // 计划/预算
         {"预算", [&] { return MonthBudgetTotals(database, HalfCentMonth).at(0).sum; },
          listedCents("预算表", "预算金额")},
-        {"预算的支出",
-         [&] { return MonthSpendingByItem(database, HalfCentMonth).at(BudgetNameKey(u("早餐"))); },
+        {"预算的支出", [&] { return MonthSpendingByItem(database, HalfCentMonth).at(NocaseKey(u("早餐"))); },
          listedCents("支出表", "金额", "项目 = '早餐'")},
         {"计划金额",
          [&] { return yuan(PlanSums(database, IncomePlanTable(), IncomeTable()).Planned(u("存钱"))); },
