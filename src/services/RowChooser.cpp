@@ -3,23 +3,21 @@
 #include "platform/GridCells.h"
 #include "platform/GridControl.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <utility>
 
 RowChooser::RowChooser(GridControl& grid, std::function<void()> chosen, ClickOnChosen clickOnChosen)
     : QObject(&grid), grid_(grid), chosen_(std::move(chosen)) {
-    // Installed after the grid's own filter of its viewport, it sees a press before the grid does.
+    // Installed after the grid's own filter of its viewport, it sees a press before the grid does; and a
+    // key before the grid moves its row.
     grid.viewport()->installEventFilter(this);
+    grid.installEventFilter(this);
     connect(&grid, &GridControl::rowColChanged, this, [this](int fromRow) {
         if (choosing_ || grid_.Row() < 1 || grid_.Row() == fromRow) return;
-        // A key move that would drop what a dependent grid holds typed is asked about first.
-        if (dependentsHoldInput() && !SettleDependents()) {
-            const QScopedValueRollback<bool> own(choosing_, true);
-            grid_.setRow(fromRow);
-            return;
-        }
         chosenSincePress_ = true;
         if (chosen_) chosen_();
     });
@@ -80,6 +78,8 @@ void RowChooser::chooseAsUser(int row, int column) {
 }
 
 bool RowChooser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &grid_ && event->type() == QEvent::KeyPress)
+        return keyFirstSettles(*static_cast<QKeyEvent*>(event));
     if (watched != grid_.viewport() ||
         (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick))
         return false;
@@ -93,5 +93,26 @@ bool RowChooser::eventFilter(QObject* watched, QEvent* event) {
     // The press never reaches the grid while the user is asked: the question would come between the
     // press and its release. Once the user lets the move go on, the row is chosen as the press would have.
     if (SettleDependents()) chooseAsUser(row, grid_.ColAt(at));
+    return true;
+}
+
+bool RowChooser::keyFirstSettles(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        break;
+    default:
+        return false;
+    }
+    if (!dependentsHoldInput()) return false;
+    // The key never reaches the grid while the user is asked; once the move may go on it does, from the
+    // row chosen then (a save may have listed the rows anew).
+    if (!SettleDependents()) return true;
+    QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+    QCoreApplication::sendEvent(&grid_, &again);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class GridControl;
+class QKeyEvent;
 
 // The one owner of the row chosen in a list: the row the list marks, whose record the page's boxes or
 // panel show and its commands (删除, 编辑, a save under it) act on. The grid's current row is the chosen
@@ -67,6 +68,9 @@ private:
     bool choosing_ = false;
     // A move since the last press chose already.
     bool chosenSincePress_ = false;
+    // A key that moves the row, asked about first where a dependent holds typed input: whether the
+    // filter took the key.
+    bool keyFirstSettles(const QKeyEvent& key);
     // The user chooses that row, as a press on it would have.
     void chooseAsUser(int row, int column);
     bool dependentsHoldInput() const;

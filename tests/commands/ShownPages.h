@@ -2,6 +2,7 @@
 
 #include "platform/CaptionLabel.h"
 #include "platform/ImageControl.h"
+#include "services/TabbedPage.h"
 #include "support/PageUnderTest.h"
 
 #include <QWidget>
@@ -12,11 +13,15 @@
 struct ShownPage {
     virtual ~ShownPage() = default;
     virtual QWidget& window() = 0;
+    virtual TabbedPage& page() = 0;
+    virtual ProgramForm& form() = 0;
 };
 
 template <class Page> struct Shown : ShownPage {
     Shown(int navigationIndex, void (Page::*open)()) : shown(navigationIndex, open) {}
     QWidget& window() override { return shown.window; }
+    TabbedPage& page() override { return shown.page; }
+    ProgramForm& form() override { return shown.form; }
     PageUnderTest<Page> shown;
 };
 

@@ -1,0 +1,506 @@
+#include "ShownPages.h"
+#include "accounts/AccountListTab.h"
+#include "accounts/AccountsPage.h"
+#include "accounts/TransfersTab.h"
+#include "bookkeeping/BookkeepingPage.h"
+#include "bookkeeping/EntrySide.h"
+#include "categories/CategoriesPage.h"
+#include "categories/CategoryTree.h"
+#include "loans/LoanSide.h"
+#include "loans/LoanTab.h"
+#include "loans/LoansPage.h"
+#include "members/MemberColumns.h"
+#include "members/MemberListTab.h"
+#include "members/MembersPage.h"
+#include "notebook/DiaryTab.h"
+#include "notebook/ToolsPage.h"
+#include "plans/BudgetTab.h"
+#include "plans/PlanSide.h"
+#include "plans/PlanTab.h"
+#include "plans/PlansPage.h"
+#include "platform/GridControl.h"
+#include "services/GridEditing.h"
+#include "services/PopupChoiceList.h"
+#include "services/RowChooser.h"
+#include "support/PickFirstDay.h"
+#include "support/PrintQString.h"
+#include "support/ScriptedMessages.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+// What the user typed or picked into a grid or a panel and did not save: a move that would drop it asks
+// first, "是" saves it as 保存 does, "否" lets the move drop it, "取消" calls the move off. A click on the
+// row chosen already drops nothing.
+
+namespace {
+
+const QString Saved = QStringLiteral("保存完毕。");
+
+QString asked(const char* caption) {
+    return QStringLiteral("“%1”中输入的内容还没有保存，是否保存？").arg(u(caption));
+}
+
+using Opener = std::function<std::unique_ptr<ShownPage>()>;
+
+void clickCell(GridControl& grid, int row, int column) {
+    ClickGridCell(grid, row, column);
+}
+
+// Typed over the cell after a click on it, as an input method gives the text.
+void typeInto(GridEditing& editing, int row, int column, const char* text) {
+    clickCell(*editing.grid(), row, column);
+    ASSERT_TRUE(editing.box()->isVisible()) << text;
+    editing.box()->selectAll();
+    editing.box()->insert(u(text));
+}
+
+// A click on the entry of the open pop-up list that reads `name`.
+void choose(ShownPage& shown, const char* name) {
+    PopupChoiceList* list = shown.form().List1;
+    ASSERT_TRUE(list->isVisible()) << name;
+    const QList<QListWidgetItem*> found = list->findItems(u(name), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+}
+
+void addAccount(const char* name, double opening) {
+    AddRow(u("账户表"), {{"账户名称", u(name)}, {"初始金额", opening}});
+}
+
+void addLoan(const char* table, int ordinal, const char* note) {
+    AddRow(u(table), {{"时间", u("2026-1-5")},
+                      {"账户", u("现金")},
+                      {"借款金额", 100 * ordinal},
+                      {"备注", u(note)},
+                      {"区别", ordinal},
+                      {"区别1", QStringLiteral("2026-01-05 10:00:0%1").arg(ordinal)}});
+}
+
+void addCategories(const char* majors, const char* subcategories) {
+    for (const char* major : {"工资", "投资"})
+        AddRow(u(majors), {{"类目", u(major)}});
+    AddRow(u(subcategories), {{"项目大类", u("工资")}, {"项目小类", u("基本")}, {"快速代码", u("jb")}});
+    AddRow(u(subcategories), {{"项目大类", u("投资")}, {"项目小类", u("利息")}, {"快速代码", u("lx")}});
+}
+
+void addPlan(const char* table) {
+    AddRow(u(table), {{"计划名称", u("旅行")},
+                      {"开始时间", u("2026-1-1")},
+                      {"结束时间", u("2026-12-31")},
+                      {"计划金额", 1000},
+                      {"区别1", 1}});
+}
+
+// The expense tree the budget lists, with this month's budget of 公交地铁.
+void addBudgetCategories() {
+    addCategories("支出大类", "支出分类表");
+    AddRow(u("支出分类表"), {{"项目大类", u("工资")}, {"项目小类", u("公交地铁")}});
+    AddRow(u("预算表"),
+           {{"日期", u("2026-3-1")}, {"项目大类", u("工资")}, {"项目小类", u("公交地铁")}, {"预算金额", 50}});
+}
+
+LoanTab& borrowing(ShownPage& s) {
+    return *pageOf<LoansPage>(s).Borrowing;
+}
+
+// One grid or panel, with what the user types into it and what a save of it stores.
+struct TypedPlace {
+    const char* what;
+    std::function<void()> records;
+    Opener open;
+    // What asks about it.
+    std::function<TypedInput&(ShownPage&)> input;
+    const char* caption;
+    std::function<void(ShownPage&)> type;
+    // Another tab of the page, and the grid's own.
+    int otherTab;
+    int ownTab;
+    const char* table;
+    const char* fields;
+    QStringList stored;
+    // Its save says so once it has stored; the entry panels store without a word.
+    bool saveSaysSaved = true;
+};
+
+std::vector<TypedPlace> everyTypedPlace() {
+    return {
+        {"账户管理",
+         [] { addAccount("现金", 100); },
+         opened(3, &AccountsPage::ShowAccountsPage),
+         [](ShownPage& s) -> TypedInput& { return *pageOf<AccountsPage>(s).List->editing; },
+         "账户管理",
+         [](ShownPage& s) { typeInto(*pageOf<AccountsPage>(s).List->editing, 1, 1, "零钱"); },
+         2,
+         1,
+         "账户表",
+         "账户名称, 初始金额",
+         {u("零钱|100")}},
+        {"账户转账",
+         [] {
+             addAccount("现金", 100);
+             addAccount("银行", 0);
+         },
+         opened(3, &AccountsPage::ShowAccountsPage, &AccountsPage::ShowTransfersTab),
+         [](ShownPage& s) -> TypedInput& { return *pageOf<AccountsPage>(s).Transfers->Text36Editing; },
+         "账户转账",
+         [](ShownPage& s) {
+             TransfersTab& tab = *pageOf<AccountsPage>(s).Transfers;
+             tab.AddTransferRow();
+             clickCell(*tab.MS20, 1, 1);
+             choose(s, "现金");
+             clickCell(*tab.MS20, 1, 2);
+             choose(s, "银行");
+             typeInto(*tab.Text36Editing, 1, 3, "30");
+             clickCell(*tab.MS20, 1, 4);
+             PickFirstDay(s.form().Picker);
+         },
+         1,
+         2,
+         "转账表",
+         "转出账户, 转入账户, 转账金额",
+         {u("现金|银行|30")}},
+        {"借入管理 借款",
+         [] { addLoan("借入表", 1, "旧"); },
+         opened(4, &LoansPage::ShowLoansPage),
+         [](ShownPage& s) -> TypedInput& { return *borrowing(s).LoanEditing; },
+         "借入记录",
+         [](ShownPage& s) { typeInto(*borrowing(s).LoanEditing, 1, LoanNoteColumn, "ab"); },
+         2,
+         1,
+         "借入表",
+         "借款金额, 备注",
+         {u("100|ab")}},
+        {"借入管理 还款",
+         [] {
+             addLoan("借入表", 1, "旧");
+             addAccount("现金", 0);
+         },
+         opened(4, &LoansPage::ShowLoansPage),
+         [](ShownPage& s) -> TypedInput& { return *borrowing(s).RepaymentEditing; },
+         "借入还款",
+         [](ShownPage& s) {
+             LoanTab& tab = borrowing(s);
+             clickCell(*tab.Loans, 1, LoanAmountColumn);
+             tab.AddRepaymentRow();
+             clickCell(*tab.Repayments, 1, RepaymentDateColumn);
+             PickFirstDay(s.form().Picker);
+             clickCell(*tab.Repayments, 1, RepaymentAccountColumn);
+             choose(s, "现金");
+             typeInto(*tab.RepaymentEditing, 1, RepaymentAmountColumn, "500");
+         },
+         2,
+         1,
+         "借入还款表",
+         "还款账户, 还款金额",
+         {u("现金|500")}},
+        {"借出管理 借款",
+         [] { addLoan("借出表", 1, "旧"); },
+         opened(4, &LoansPage::ShowLoansPage, &LoansPage::ShowLendingTab),
+         [](ShownPage& s) -> TypedInput& { return *pageOf<LoansPage>(s).Lending->LoanEditing; },
+         "借出记录",
+         [](ShownPage& s) { typeInto(*pageOf<LoansPage>(s).Lending->LoanEditing, 1, LoanNoteColumn, "cd"); },
+         1,
+         2,
+         "借出表",
+         "借款金额, 备注",
+         {u("100|cd")}},
+        {"收入分类 项目大类",
+         [] { addCategories("收入大类", "收入分类表"); },
+         opened(2, &CategoriesPage::ShowCategoriesPage),
+         [](ShownPage& s) -> TypedInput& { return *pageOf<CategoriesPage>(s).IncomeTree->majorEditing; },
+         "项目大类",
+         [](ShownPage& s) { typeInto(*pageOf<CategoriesPage>(s).IncomeTree->majorEditing, 2, 1, "理财"); },
+         2,
+         1,
+         "收入大类",
+         "类目",
+         {u("工资"), u("理财")}},
+        {"支出分类 项目小类",
+         [] { addCategories("支出大类", "支出分类表"); },
+         opened(2, &CategoriesPage::ShowCategoriesPage, &CategoriesPage::ShowExpenseCategoriesTab),
+         [](ShownPage& s) -> TypedInput& {
+             return *pageOf<CategoriesPage>(s).ExpenseTree->subcategoryEditing;
+         },
+         "项目小类",
+         [](ShownPage& s) {
+             CategoryTree& tree = *pageOf<CategoriesPage>(s).ExpenseTree;
+             clickCell(*tree.majorGrid, 1, 1);
+             typeInto(*tree.subcategoryEditing, 1, 2, "jb2");
+         },
+         1,
+         2,
+         "支出分类表",
+         "项目大类, 项目小类, 快速代码",
+         {u("投资|利息|lx"), u("工资|基本|jb2")}},
+        {"收入计划",
+         [] { addPlan("收入计划表"); },
+         opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowIncomePlanTab),
+         [](ShownPage& s) -> TypedInput& { return *pageOf<PlansPage>(s).IncomePlans->Editing; },
+         "收入计划",
+         [](ShownPage& s) {
+             typeInto(*pageOf<PlansPage>(s).IncomePlans->Editing, 1, PlanAmountColumn, "1,500");
+         },
+         3,
+         2,
+         "收入计划表",
+         "计划名称, 计划金额",
+         {u("旅行|1500")}},
+        {"收支预算",
+         addBudgetCategories,
+         opened(5, &PlansPage::ShowBudgetPlanPage),
+         [](ShownPage& s) -> TypedInput& { return *pageOf<PlansPage>(s).Budget->AmountEditing; },
+         "本月预算",
+         [](ShownPage& s) {
+             BudgetTab& tab = *pageOf<PlansPage>(s).Budget;
+             QTest::mouseClick(tab.Option2, Qt::LeftButton, {}, QPoint(6, 6));
+             clickCell(*tab.MSF1, 1, 1);
+             typeInto(*tab.AmountEditing, 2, 2, "30");
+         },
+         2,
+         1,
+         "预算表",
+         "项目小类, 预算金额",
+         {u("公交地铁|30")}},
+        {"成员管理",
+         {},
+         opened(6, &MembersPage::ShowMembersPage),
+         [](ShownPage& s) -> TypedInput& { return *pageOf<MembersPage>(s).List->Editing; },
+         "家庭成员",
+         [](ShownPage& s) { typeInto(*pageOf<MembersPage>(s).List->Editing, 1, MemberNoteColumn, "管家"); },
+         2,
+         1,
+         "成员表",
+         "用户名, 备注",
+         {TestProgramFolder::MemberName + u("|管家")}},
+        {"收入记账",
+         {},
+         opened(1, &BookkeepingPage::ShowBookkeepingPage),
+         [](ShownPage& s) -> TypedInput& { return pageOf<BookkeepingPage>(s).Income; },
+         "收入记账",
+         [](ShownPage& s) {
+             EntryTab& tab = pageOf<BookkeepingPage>(s).Income;
+             tab.Add();
+             tab.boxes[DateBox]->setText(u("2026-3-1"));
+             tab.boxes[AmountBox]->setText(u("12"));
+             tab.boxes[AccountBox]->setText(u("现金"));
+         },
+         2,
+         1,
+         "收入表",
+         "金额, 账户",
+         {u("12|现金")},
+         false},
+        {"记事本",
+         {},
+         opened(7, &ToolsPage::ShowToolsPage),
+         [](ShownPage& s) -> TypedInput& { return *pageOf<ToolsPage>(s).Diary; },
+         "记事本",
+         [](ShownPage& s) {
+             DiaryTab& diary = *pageOf<ToolsPage>(s).Diary;
+             diary.StartNewDiaryEntry();
+             // As a click on the calendar's day writes it.
+             diary.MSF10->setTextMatrix(1, 1, u("2026-3-1"));
+             clickCell(*diary.MSF10, 1, 2);
+             diary.TitleBox->setText(u("周末"));
+         },
+         2,
+         1,
+         "日记表",
+         "标题",
+         {u("周末")}},
+    };
+}
+
+} // namespace
+
+TEST(TypedInput, EverySwitchAsksAboutWhatAGridOrAPanelHoldsTypedAndGoesOnAsAnswered) {
+    const struct {
+        Answer answer;
+        bool switched;
+        bool stored;
+    } answers[] = {{Answer::Yes, true, true}, {Answer::No, true, false}, {Answer::Cancel, false, false}};
+    for (const TypedPlace& place : everyTypedPlace()) {
+        for (const auto& [answer, switched, stored] : answers) {
+            for (const bool pageSwitch : {false, true}) {
+                SCOPED_TRACE(std::string(place.what) + (pageSwitch ? ", page switch, " : ", tab switch, ") +
+                             std::to_string(int(answer)));
+                TestProgramFolder folder;
+                FrozenClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+                if (place.records) place.records();
+                std::unique_ptr<ShownPage> shown = place.open();
+                const QStringList before = TableFields(u(place.table), u(place.fields));
+                place.type(*shown);
+                TypedInput& input = place.input(*shown);
+                ASSERT_TRUE(input.HoldsTypedInput());
+
+                ScriptedMessages messages;
+                messages.answer(answer);
+                TabbedPage& page = shown->page();
+                const bool went = pageSwitch ? page.ShowPage() : page.ShowTab(place.otherTab);
+                EXPECT_EQ(went, switched);
+                QStringList said{asked(place.caption)};
+                if (stored && place.saveSaysSaved) said << Saved;
+                EXPECT_EQ(messages.texts(), said);
+                EXPECT_EQ(TableFields(u(place.table), u(place.fields)), stored ? place.stored : before);
+                // Called off, what was typed is there to save; let go, it is asked about no more.
+                EXPECT_EQ(input.HoldsTypedInput(), !switched);
+                if (switched) {
+                    page.ShowTab(place.ownTab);
+                    EXPECT_FALSE(input.HoldsTypedInput());
+                }
+            }
+        }
+    }
+}
+
+// What 增加 opens without anything typed into it, empty boxes or a new blank row, is nothing typed: nothing
+// is asked.
+TEST(TypedInput, WhatAddFillsInItselfIsNothingTyped) {
+    TestProgramFolder folder;
+    std::unique_ptr<ShownPage> shown = opened(1, &BookkeepingPage::ShowBookkeepingPage)();
+    EntryTab& tab = pageOf<BookkeepingPage>(*shown).Income;
+    tab.Add();
+    EXPECT_FALSE(tab.HoldsTypedInput());
+    EXPECT_TRUE(shown->page().ShowTab(2));
+
+    std::unique_ptr<ShownPage> accounts = opened(3, &AccountsPage::ShowAccountsPage)();
+    pageOf<AccountsPage>(*accounts).List->AddAccountRow();
+    EXPECT_FALSE(pageOf<AccountsPage>(*accounts).List->editing->HoldsTypedInput());
+    EXPECT_TRUE(accounts->page().ShowTab(2));
+}
+
+namespace {
+
+// A grid whose rows follow the row chosen in another list, as everyTypedPlace() types into it under that
+// list's row 1, and that list.
+struct Following {
+    const char* place;
+    std::function<GridControl&(ShownPage&)> master;
+    int masterColumn;
+    // Another row of the list, and what the grid lists under it.
+    std::function<void()> moreRecords;
+    std::function<QStringList(ShownPage&)> listedUnderRow2;
+    QStringList row2Lists;
+};
+
+const TypedPlace& placeNamed(const char* what) {
+    static const std::vector<TypedPlace> places = everyTypedPlace();
+    for (const TypedPlace& place : places)
+        if (std::string(place.what) == what) return place;
+    throw std::logic_error(what);
+}
+
+std::vector<Following> everyFollowingGrid() {
+    return {
+        {"借入管理 还款",
+         [](ShownPage& s) -> GridControl& { return *borrowing(s).Loans; },
+         LoanAmountColumn,
+         [] { addLoan("借入表", 2, "二"); },
+         [](ShownPage& s) { return PageUnderTest<LoansPage>::column(*borrowing(s).Repayments, 3); },
+         {QString()}},
+        {"支出分类 项目小类",
+         [](ShownPage& s) -> GridControl& { return *pageOf<CategoriesPage>(s).ExpenseTree->majorGrid; },
+         1,
+         {},
+         [](ShownPage& s) {
+             return PageUnderTest<CategoriesPage>::column(
+                 *pageOf<CategoriesPage>(s).ExpenseTree->subcategoryGrid, 1);
+         },
+         {u("利息")}},
+        {"收支预算",
+         [](ShownPage& s) -> GridControl& { return *pageOf<PlansPage>(s).Budget->MSF1; },
+         1,
+         {},
+         [](ShownPage& s) { return PageUnderTest<PlansPage>::column(*pageOf<PlansPage>(s).Budget->MSF2, 1); },
+         {u("利息")}},
+    };
+}
+
+} // namespace
+
+// A click on the row chosen already, or anywhere in it, lists nothing anew: what was typed under it stays,
+// with 保存 open to store it, and nothing is asked.
+TEST(TypedInput, AClickOnTheRowChosenRefillsNothing) {
+    for (const Following& following : everyFollowingGrid()) {
+        const TypedPlace& place = placeNamed(following.place);
+        SCOPED_TRACE(place.what);
+        TestProgramFolder folder;
+        FrozenClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+        place.records();
+        std::unique_ptr<ShownPage> shown = place.open();
+        place.type(*shown);
+        GridControl& master = following.master(*shown);
+        const QStringList before = TableFields(u(place.table), u(place.fields));
+        for (int column : {following.masterColumn, 0}) {
+            clickCell(master, 1, column);
+            EXPECT_TRUE(place.input(*shown).HoldsTypedInput()) << column;
+        }
+        // What was typed is there still, and a save stores it.
+        EXPECT_EQ(TableFields(u(place.table), u(place.fields)), before);
+        ScriptedMessages messages;
+        messages.answer(Answer::Yes);
+        EXPECT_TRUE(shown->page().ShowTab(place.otherTab));
+        EXPECT_EQ(messages.texts(), (QStringList{asked(place.caption), Saved}));
+        EXPECT_EQ(TableFields(u(place.table), u(place.fields)), place.stored);
+    }
+}
+
+// Choosing another row, by a click or a key, would list that row's in place of what was typed under the
+// row chosen: it asks first.
+TEST(TypedInput, ChoosingAnotherRowAsksAboutTheGridThatFollowsTheChoice) {
+    const struct {
+        Answer answer;
+        bool moved;
+        bool stored;
+    } answers[] = {{Answer::Yes, true, true}, {Answer::No, true, false}, {Answer::Cancel, false, false}};
+    for (const Following& following : everyFollowingGrid()) {
+        const TypedPlace& place = placeNamed(following.place);
+        for (const auto& [answer, moved, stored] : answers) {
+            for (const bool byKey : {false, true}) {
+                SCOPED_TRACE(std::string(place.what) + (byKey ? ", key, " : ", click, ") +
+                             std::to_string(int(answer)));
+                TestProgramFolder folder;
+                FrozenClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+                place.records();
+                if (following.moreRecords) following.moreRecords();
+                std::unique_ptr<ShownPage> shown = place.open();
+                place.type(*shown);
+                GridControl& master = following.master(*shown);
+                const QStringList before = TableFields(u(place.table), u(place.fields));
+
+                ScriptedMessages messages;
+                messages.answer(answer);
+                if (byKey) {
+                    master.setFocus();
+                    QTest::keyClick(&master, Qt::Key_Down);
+                } else {
+                    clickCell(master, 2, following.masterColumn);
+                }
+                QStringList said{asked(place.caption)};
+                if (stored && place.saveSaysSaved) said << Saved;
+                EXPECT_EQ(messages.texts(), said);
+                EXPECT_EQ(TableFields(u(place.table), u(place.fields)), stored ? place.stored : before);
+                EXPECT_EQ(master.Row(), moved ? 2 : 1);
+                if (moved) {
+                    EXPECT_EQ(following.listedUnderRow2(*shown), following.row2Lists);
+                    EXPECT_FALSE(place.input(*shown).HoldsTypedInput());
+                } else {
+                    EXPECT_TRUE(place.input(*shown).HoldsTypedInput());
+                }
+            }
+        }
+    }
+}
