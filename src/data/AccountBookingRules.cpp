@@ -1,7 +1,9 @@
 #include "data/AccountBookingRules.h"
 
+#include "data/DatabaseError.h"
 #include "data/MoneyText.h"
 #include "data/ProgramSchema.h"
+#include "data/RefusalText.h"
 #include "data/ValueText.h"
 
 namespace {
@@ -50,5 +52,11 @@ bool IsBookableAmount(const QVariant& storedAmount) {
 
 qint64 BookedCents(AccountBooking booking, BookingMove move, const QVariant& storedAmount) {
     const int sign = AccountBookingRuleOf(booking).storeSign * (move == BookingMove::Store ? 1 : -1);
-    return sign * RoundToCents(AmountValue(storedAmount));
+    const std::optional<qint64> cents = AmountCents(AmountValue(storedAmount));
+    // What a save stores is checked before it is booked: only an amount another program stored gets
+    // here, and the user never typed it, so it is not quoted as if they had.
+    if (!cents)
+        throw DatabaseError(QStringLiteral("记录中原有的金额超出了能精确到分保存的范围，无法记入账户金额。") +
+                            UnbookableRecordRemedy);
+    return sign * *cents;
 }
