@@ -1,6 +1,6 @@
 #include "accounts/AccountListTab.h"
 
-#include "data/AccountBooking.h"
+#include "data/AccountBookingRules.h"
 #include "data/AccountTotalsFromRecords.h"
 #include "data/Database.h"
 #include "data/NocaseKey.h"

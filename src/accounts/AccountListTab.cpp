@@ -7,9 +7,9 @@
 #include "data/AccountQueries.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
-#include "data/LeadingNumber.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
+#include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FaultReport.h"
@@ -263,8 +263,9 @@ void AccountListTab::writeFigures(const std::vector<ListedAccount>& accounts) {
     chartBalances_.assign(accounts.size(), std::nullopt);
     chartNames_ = QStringList(qsizetype(accounts.size()), QString());
     for (size_t i = 0; i < accounts.size(); ++i) {
-        if (totals.balances[i] > 0) {
-            chartBalances_[i] = LeadingNumber(totals.balanceTexts[int(i)]);
+        // A balance that can't be counted is not one at 0 or below: the chart is handed it, and says so.
+        if (!(totals.balances[i] <= 0)) {
+            chartBalances_[i] = FigureTextValue(totals.balanceTexts[int(i)]);
             chartNames_[int(i)] = accounts[i].texts.value(0);
         }
         if (const int row = MS18->RowOfRecord(accounts[i].record); row > 0)

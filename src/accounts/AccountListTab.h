@@ -58,7 +58,8 @@ public:
     static std::span<const CommandButtonRow<AccountListTab>> CommandRows();
 
     // The lists the balance chart is drawn from, one entry per record of 账户表: the balance and name
-    // of each row whose balance is above 0, the others empty. Both are empty while the table is.
+    // of each row whose balance is above 0 or can't be counted, the others empty. Both are empty while
+    // the table is.
     const std::vector<std::optional<double>>& chartBalances() const { return chartBalances_; }
     const QStringList& chartNames() const { return chartNames_; }
 

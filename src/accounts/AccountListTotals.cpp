@@ -2,7 +2,6 @@
 
 #include "data/AmountSum.h"
 #include "data/FormatNumberText.h"
-#include "data/LeadingNumber.h"
 #include "data/ValueText.h"
 
 AccountListTotals ComputeAccountListTotals(const std::vector<QStringList>& rows) {
@@ -11,7 +10,7 @@ AccountListTotals ComputeAccountListTotals(const std::vector<QStringList>& rows)
     std::array<AmountSum, 7> sums;
     for (const QStringList& row : rows) {
         const auto amount = [&row](int column) {
-            return column < row.size() ? LeadingNumber(row[column]) : 0.0;
+            return column < row.size() ? FigureTextValue(row[column]) : 0.0;
         };
         AmountSum balance;
         for (int column = 2; column <= 7; ++column) {
@@ -21,7 +20,7 @@ AccountListTotals ComputeAccountListTotals(const std::vector<QStringList>& rows)
         const QString text = ValueText(balance.value());
         totals.balances.push_back(balance.value());
         totals.balanceTexts << text;
-        sums[6].add(LeadingNumber(text));
+        sums[6].add(FigureTextValue(text));
     }
     for (size_t i = 0; i < sums.size(); ++i)
         totals.sums[i] = sums[i].value();

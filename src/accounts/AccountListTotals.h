@@ -5,8 +5,10 @@
 #include <array>
 #include <vector>
 
-// The figures of the account list, read from its cells as they show: each cell counts the number its
-// text begins with, so an empty cell, or one laid out with "￥" in front, counts 0.
+// The figures of the account list, read from its cells as they show, as every figure's text is read
+// (FigureTextValue): an amount beyond every number ("inf", "-inf") counts as what it stands for, and
+// makes the balance and the sums it joins endless or uncountable, never a sum that left it out; an
+// empty cell, or one laid out with "￥" in front, counts 0.
 struct AccountListTotals {
     // Row 1 first: 初始金额 + 收入金额 − 支出金额 + 转账金额 + 还款金额 + 借款金额, left to right.
     std::vector<double> balances;

@@ -20,6 +20,19 @@ SaveOutcome refused(const QString& message) {
     return {SaveOutcome::Kind::Refused, message};
 }
 
+// Why an edit of a record whose stored amount no account total can take is refused: only another
+// program stores one, and the user never typed it, so it is never quoted as if typed. What was typed in
+// its place is, and 删除, which takes such a record whatever its amount.
+QString unbookableEditRefusal(const QString& typedAmount, bool amountChanged) {
+    const QString reason =
+        amountChanged
+            ? QStringLiteral(
+                  "这一笔原有的金额超出了能精确到分保存的范围，无法从账户金额中减去，金额改为%1无法记账。")
+                  .arg(QuotedForMessage(typedAmount))
+            : QStringLiteral("这一笔的金额超出了能精确到分保存的范围，无法照原样保存。");
+    return reason + UnbookableRecordRemedy;
+}
+
 } // namespace
 
 EntryEditor::EntryEditor(const EntrySide& side, DataControl& bound) : side_(side), bound_(bound) {}
@@ -124,6 +137,14 @@ SaveOutcome EntryEditor::store() {
         oldAmount = records.Value(EntryBoxFields[AmountBox]);
         oldAccount = ValueText(records.Value(EntryBoxFields[AccountBox]));
         oldItem = ValueText(records.Value(EntryBoxFields[ItemBox]));
+    }
+    // The old amount comes off the account it stays on, which can't be done for an amount beyond the
+    // cents; moved to another account, that account's total is taken from its records instead. Kept as
+    // it is, the amount can't be stored again either.
+    if (!adding && !IsBookableAmount(oldAmount)) {
+        const bool amountChanged = boxes_[AmountBox] != ValueText(oldAmount);
+        if (!amountChanged || boxes_[AccountBox] == oldAccount)
+            throw DatabaseError(unbookableEditRefusal(boxes_[AmountBox], amountChanged));
     }
     // A blob, or a text that is not valid UTF-8, that its box still shows stays as stored, not as the
     // text it was shown as.

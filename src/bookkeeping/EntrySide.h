@@ -1,7 +1,7 @@
 #pragma once
 
 #include "charts/RecentAmounts.h"
-#include "data/AccountBooking.h"
+#include "data/AccountBookingRules.h"
 #include "data/ProgramSchema.h"
 
 #include <QString>

@@ -102,9 +102,8 @@ TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view,
     SetupGrid(*MS3[DayList], DayListLayout);
     TotalsRow(*MS3[DayList], *Totals, DayListLayout, {});
     showDay(QString(), false);
-    dayChoice_ = new RowChooser(*MS3[DayList], [this] { ShowDayDetails(DayList); }, RowChooser::ClickOnChosen::ReadsAgain);
-    for (int index : {IncomeEntries, ExpenseEntries})
-        connect(MS3[index], &GridControl::clicked, this, [this, index] { ShowDayDetails(index); });
+    dayChoice_ =
+        new RowChooser(*MS3[DayList], [this] { ShowDayDetails(); }, RowChooser::ClickOnChosen::ReadsAgain);
 }
 
 void TransactionReportTab::ShowTransactionReportTab() {
@@ -151,8 +150,7 @@ bool TransactionReportTab::build(const ReportPeriod& period) {
     return true;
 }
 
-void TransactionReportTab::ShowDayDetails(int index) {
-    if (index != DayList) return;
+void TransactionReportTab::ShowDayDetails() {
     const GridControl& days = *MS3[DayList];
     showDay(days.TextMatrix(days.Row(), 1), false);
 }
@@ -163,9 +161,13 @@ void TransactionReportTab::showDay(const QString& day, bool asMoney) {
     if (day.isEmpty()) return;
     fill(*MS3[IncomeEntries], ReportIncomeTable, day);
     fill(*MS3[ExpenseEntries], ReportExpenseTable, day);
-    if (!asMoney) return;
-    for (int list : {IncomeEntries, ExpenseEntries})
-        FormatMoneyColumn(*MS3[list], 3, MoneyFormat::Yuan2);
+    // An amount stored between two cents shows the cent the day's sums count it as, either way.
+    for (int list : {IncomeEntries, ExpenseEntries}) {
+        if (asMoney)
+            FormatMoneyColumn(*MS3[list], 3, MoneyFormat::Yuan2);
+        else
+            ListAmountColumnAsCents(*MS3[list], 3);
+    }
 }
 
 // Every entry of the day stays listed, whatever cells it leaves empty.

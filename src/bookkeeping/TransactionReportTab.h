@@ -35,10 +35,10 @@ public:
     // 刷新: the report over the dates in the boxes. A box that names no day is refused with a message and
     // the report stays as it was; false then, or when the database could not be read.
     bool RefreshTransactionReport();
-    // The click of MS3(index), or a move of the day list's highlight by the keys: a day of the day list
-    // shows its entries in the two detail lists, their amounts as stored. A click in a detail list
-    // changes nothing.
-    void ShowDayDetails(int index);
+    // A day chosen in the day list, by a click or by the keys, shows its entries in the two detail
+    // lists, their amounts as stored but each at the cent every figure counts it as. A click in a detail
+    // list changes nothing.
+    void ShowDayDetails();
 
     QGroupBox* DateRangeBar = nullptr;      // Frame1(0)
     QLineEdit* FromDateBox = nullptr;       // Text18(0)
@@ -57,7 +57,8 @@ private:
     // Reads the days first, so that a failed read leaves the report as it was. False when it failed, the
     // user told.
     bool build(const ReportPeriod& period);
-    // The entries of the day in the detail lists, laid out as money or as stored; no day empties them.
+    // The entries of the day in the detail lists, laid out as money or as stored at the cent; no day
+    // empties them.
     void showDay(const QString& day, bool asMoney);
     void fill(GridControl& grid, const QString& table, const QString& day);
 

@@ -1,7 +1,10 @@
 #include "charts/AccountBalanceChart.h"
 
 #include "charts/EmptyChartFrame.h"
+#include "data/ValueText.h"
 #include "platform/ChartCanvas.h"
+
+#include <cmath>
 
 namespace {
 
@@ -23,6 +26,13 @@ void AccountBalanceChart(ChartCanvas& box, const AccountBalanceLists& lists) {
         series.values.push_back(*lists.balances[i]);
         series.names << (qsizetype(i) < lists.names.size() ? lists.names[qsizetype(i)] : QString());
     }
+    // No bar stands for a balance beyond every number, and no scale holds it beside the others: the
+    // frame says so, rather than look like a list without accounts.
+    for (const double balance : series.values)
+        if (!std::isfinite(balance)) {
+            EmptyChartFrame(box, UncountedFigureText, AccountBalanceBars.layout.emptyCaptionOffset);
+            return;
+        }
     BarChart(box, series, AccountBalanceBars);
 }
 

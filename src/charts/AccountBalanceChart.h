@@ -32,7 +32,8 @@ struct AccountBalanceLists {
 };
 
 // Clears the box and draws a bar per account, but only when every account has its balance in the
-// lists: no accounts, or one whose entry stayed empty, show the empty frame captioned "账户".
+// lists: no accounts, or one whose entry stayed empty, show the empty frame captioned "账户"; a balance
+// beyond every number, or one that can't be counted, the empty frame captioned UncountedFigureText.
 void AccountBalanceChart(ChartCanvas& box, const AccountBalanceLists& lists);
 // The same, given how many records the account table holds as read again just now: a table without
 // records shows the empty frame whatever the lists hold.

@@ -6,6 +6,7 @@
 #include "charts/GradientStepTable.h"
 #include "charts/RecentAmountsSeries.h"
 #include "charts/ScaleLabels.h"
+#include "data/ValueText.h"
 #include "platform/ChartCanvas.h"
 
 #include <QColor>
@@ -48,6 +49,12 @@ void RecentAmountsChart(ChartCanvas& box, const RecentAmounts& series, const Rec
     box.Cls();
     if (m == 0) {
         EmptyChartFrame(box, EmptyCaption, 0);
+        return;
+    }
+    // No scale holds a largest amount beyond every number, nor one below every number: the frame says
+    // the chart can't be drawn, instead of a blank box.
+    if (!std::isfinite(m)) {
+        EmptyChartFrame(box, UncountedFigureText, 0);
         return;
     }
     const double w = m / n / 2;

@@ -1,6 +1,6 @@
 #include "charts/RecentAmountsSeries.h"
 
-#include "data/LeadingNumber.h"
+#include "data/ValueText.h"
 #include "platform/GridControl.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ RecentAmounts RecentAmountsSeries(const QStringList& dates, const QStringList& a
     const qsizetype rows = std::min(dates.size(), amounts.size());
     if (rows == 0 || (rows == 1 && dates.front().isEmpty())) return series;
     for (qsizetype row = std::max<qsizetype>(0, rows - MostBars); row < rows; ++row) {
-        series.amounts.push_back(LeadingNumber(amounts[row]));
+        series.amounts.push_back(FigureTextValue(amounts[row]));
         series.labels << (dates[row].isEmpty() ? twin.emptyDateLabel : dates[row].right(5));
     }
     return series;

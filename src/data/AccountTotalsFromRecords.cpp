@@ -1,6 +1,6 @@
 #include "data/AccountTotalsFromRecords.h"
 
-#include "data/AccountBooking.h"
+#include "data/AccountBookingRules.h"
 #include "data/AdjustAccountTotal.h"
 #include "data/Connection.h"
 #include "data/Database.h"
@@ -39,7 +39,7 @@ Booked bookedByRecords(Connection& connection, const QString& account, AccountTo
         records.bind(1, account);
         while (records.step()) {
             const QVariant amount = records.value(0);
-            if (unbookable == Unbookable::BooksNothing && !AmountCents(AmountValue(amount))) continue;
+            if (unbookable == Unbookable::BooksNothing && !IsBookableAmount(amount)) continue;
             const qint64 sum =
                 booked.cents.value_or(0) + BookedCents(rule.booking, BookingMove::Store, amount);
             if (std::llabs(sum) > LargestAmountCents) return {std::nullopt, true};

@@ -46,7 +46,7 @@ QVariant storedAmount(const QString& field, const QVariant& value) {
     // Never a rounded or zeroed stand-in: an amount that can't be held to the cent is not stored at all.
     if (!cents)
         throw DatabaseError(
-            QStringLiteral("“%1”的金额%2太大，超出了能精确到分保存的范围（最大 %3）。")
+            QStringLiteral("“%1”的值%2太大，超出了能精确到分保存的范围（最大 %3）。")
                 .arg(field, QuotedForMessage(shown),
                      FormatNumberText(CentsToAmount(LargestAmountCents), MoneyFormat::Grouped2)));
     return CentsToAmount(*cents);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/AccountBooking.h"
+#include "data/AccountBookingRules.h"
 #include "data/ProgramSchema.h"
 
 // What tells money borrowed from money lent in the tables: the loans, their repayments, and what

@@ -3,12 +3,14 @@
 #include "data/DatabaseError.h"
 
 #include <QRegularExpression>
+#include <atomic>
 #include <sodium.h>
 
 namespace {
 
 const QString Marker = QStringLiteral("$argon2id$");
 PasswordHashCost hashCost = PasswordHashCost::Interactive;
+std::atomic<quint64> hashRuns = 0;
 
 void initialise() {
     static const bool ready = sodium_init() >= 0;
@@ -29,6 +31,10 @@ bool hasBoundedCosts(const QString& hash) {
            memoryKiB <= crypto_pwhash_MEMLIMIT_MODERATE / 1024;
 }
 
+QString storedText(const QVariant& stored) {
+    return stored.isNull() ? QString() : stored.toString();
+}
+
 } // namespace
 
 void SetPasswordHashCost(PasswordHashCost cost) {
@@ -40,6 +46,7 @@ QString MakePasswordHashText(const QString& typed) {
     const bool least = hashCost == PasswordHashCost::Least;
     const QByteArray password = typed.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
+    ++hashRuns;
     if (crypto_pwhash_str(hash, password.constData(), password.size(),
                           least ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           least ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
@@ -52,12 +59,22 @@ bool IsPasswordHashText(const QString& stored) {
 }
 
 bool PasswordMatches(const QString& typed, const QVariant& stored) {
-    const QString value = stored.isNull() ? QString() : stored.toString();
+    const QString value = storedText(stored);
     if (value.isEmpty()) return false;
     if (!IsPasswordHashText(value)) return value == typed;
     if (!hasBoundedCosts(value)) return false;
     initialise();
     const QByteArray hash = value.toLatin1();
     const QByteArray password = typed.toUtf8();
+    ++hashRuns;
     return crypto_pwhash_str_verify(hash.constData(), password.constData(), password.size()) == 0;
+}
+
+QString HashOfMatchedPassword(const QString& typed, const QVariant& stored) {
+    const QString value = storedText(stored);
+    return IsPasswordHashText(value) ? value : MakePasswordHashText(typed);
+}
+
+quint64 PasswordHashRuns() {
+    return hashRuns;
 }

@@ -13,6 +13,13 @@ QString MakePasswordHashText(const QString& typed);
 bool PasswordMatches(const QString& typed, const QVariant& stored);
 // Whether a stored value is already a hash, rather than a plain password from an older file.
 bool IsPasswordHashText(const QString& stored);
+// The hash that stands for a password PasswordMatches has just found in the stored value: that hash
+// itself, so that a sign-in runs the costly hash once; only a plain password from an older file is
+// hashed afresh.
+QString HashOfMatchedPassword(const QString& typed, const QVariant& stored);
+
+// How many hashes this process has made or verified: what a sign-in waits on.
+quint64 PasswordHashRuns();
 
 // The costs of the hashes made from now on. The program always makes them with libsodium's
 // interactive costs; tests choose its least costs so that their many sign-ins stay quick.

@@ -2,6 +2,8 @@
 
 const QString RecordChangedOrGone = QStringLiteral("这条记录已被修改或删除。");
 
+const QString UnbookableRecordRemedy = QStringLiteral("这样的记录可以用“删除”删去。");
+
 namespace {
 
 constexpr int QuotedLength = 40;

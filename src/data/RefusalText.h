@@ -9,6 +9,10 @@ QString QuotedForMessage(const QString& value);
 // The reason a command gives for leaving a record alone that was changed or deleted since it was read.
 extern const QString RecordChangedOrGone;
 
+// What takes a record whose stored amount no account total can take (beyond the cents amounts are held
+// in, or no finite number: only another program stores one): a delete takes it whatever its amount.
+extern const QString UnbookableRecordRemedy;
+
 // What an action that failed left undone.
 enum class UndoneAction { Save, Delete };
 

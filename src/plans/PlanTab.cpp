@@ -6,7 +6,6 @@
 #include "data/DatabaseError.h"
 #include "data/DateText.h"
 #include "data/FormatNumberText.h"
-#include "data/LeadingNumber.h"
 #include "data/MoneyText.h"
 #include "data/PlanQueries.h"
 #include "data/Recordset.h"
@@ -32,6 +31,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <cmath>
 
 namespace {
 
@@ -171,7 +171,7 @@ void PlanTab::fillGrid() {
 void PlanTab::fillTotalsRow(const std::vector<ListedPlan>& plans) {
     AmountSum sum;
     for (const ListedPlan& plan : plans)
-        sum.add(LeadingNumber(plan.amount));
+        sum.add(FigureTextValue(plan.amount));
     ::TotalsRow(*Grid, *TotalsRow, PlanGridLayout,
                 {QStringLiteral("计划总数：%1").arg(plans.size()), QString(),
                  QStringLiteral("总额：") + sum.text(MoneyFormat::Yuan2)});
@@ -237,11 +237,20 @@ void PlanTab::showDetails() {
     DetailValues[2]->setText(reached ? ValueText(*reached) : NothingReached);
     // The planned amount is read as the save stores it ("1,234.5" is 1234.5, not 1); one that names no
     // amount, which the save refuses, leaves nothing missing to show. A sum past whole cents (or one
-    // that can't be counted) is taken as the figure it is.
+    // that can't be counted) is taken as the figure it is, and so is a plan stored beyond every number,
+    // which the list writes as "inf" or "-inf".
     const std::optional<qint64> planned = amount.isEmpty() ? 0 : ParseAmountCents(amount);
-    if (!planned) return;
     const std::optional<qint64> done = reached ? AmountCents(*reached) : 0;
-    const double missing = done ? CentsToAmount(*planned - *done) : CentsToAmount(*planned) - *reached;
+    double missing = 0;
+    if (planned && done) {
+        missing = CentsToAmount(*planned - *done);
+    } else if (planned) {
+        missing = CentsToAmount(*planned) - *reached;
+    } else {
+        const double beyond = FigureTextValue(amount);
+        if (std::isfinite(beyond)) return;
+        missing = beyond - reached.value_or(0);
+    }
     DetailValues[3]->setText(side_.missingAsMoney ? FormatNumberText(missing, MoneyFormat::Grouped2)
                                                   : ValueText(missing));
 }

@@ -180,7 +180,8 @@ void LoginWindow::TryLogin() {
         for (const QString& message : check.messages)
             MessageService::Show(message);
         if (check.outcome != SignIn::LoginOutcome::SignedIn) return;
-        notices = SignIn::RecordSignIn(Adodc1, userName, password, Check1->isChecked());
+        notices =
+            SignIn::RecordSignIn(Adodc1, userName, password, check.matchedPassword, Check1->isChecked());
     } catch (const DatabaseError& error) {
         ShowFault(error, QStringLiteral("无法登录："));
         return;

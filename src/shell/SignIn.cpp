@@ -98,11 +98,11 @@ RememberedLogin ReadRememberedLogin(DataControl& adodc1) {
 }
 
 LoginCheck CheckLogin(DataControl& adodc1, const QString& userName, const QString& password) {
-    if (password.isEmpty()) return {LoginOutcome::EmptyPassword, {EmptyPasswordMessage}};
+    if (password.isEmpty()) return {LoginOutcome::EmptyPassword, {EmptyPasswordMessage}, {}};
     OpenDataConnection(adodc1);
     requireFields(adodc1, MemberTable().name, {nameField(), passwordField()});
     Recordset rows = MemberPasswordRecords(Database::ofProgramFolder(), userName);
-    if (rows.RecordCount() == 0) return {LoginOutcome::UnknownUser, {UnknownUserMessage}};
+    if (rows.RecordCount() == 0) return {LoginOutcome::UnknownUser, {UnknownUserMessage}, {}};
     LoginCheck check;
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
         const QVariant stored = rows.Value(0);
@@ -110,6 +110,7 @@ LoginCheck CheckLogin(DataControl& adodc1, const QString& userName, const QStrin
         if (ValueText(stored).isEmpty()) continue;
         if (PasswordMatches(password, stored)) {
             check.outcome = LoginOutcome::SignedIn;
+            check.matchedPassword = stored;
             return check;
         }
         check.messages << WrongPasswordMessage;
@@ -118,10 +119,10 @@ LoginCheck CheckLogin(DataControl& adodc1, const QString& userName, const QStrin
 }
 
 QStringList RecordSignIn(DataControl& adodc1, const QString& userName, const QString& password,
-                         bool remember) {
+                         const QVariant& matchedPassword, bool remember) {
     QStringList notices;
     // The stored forms are made before the first write, so that failing to make one changes no file.
-    const QString hash = MakePasswordHashText(password);
+    const QString hash = HashOfMatchedPassword(password, matchedPassword);
     QString protectedPassword;
     if (remember) {
         try {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class DataControl;
 
@@ -37,16 +38,19 @@ struct LoginCheck {
     LoginOutcome outcome = LoginOutcome::NoMatch;
     // The boxes to show, in order.
     QStringList messages;
+    // Signed in: the member's stored password the typed one matched.
+    QVariant matchedPassword;
 };
 // Checks the typed name and password against the members of that name, one after the other.
 LoginCheck CheckLogin(DataControl& adodc1, const QString& userName, const QString& password);
 
 // What a successful sign-in stores: the remembered login kept or forgotten, and the current-user row
-// (only where the file already holds one); all or nothing in each file. Only a failure of the database
-// file throws: a remembered password that can't be protected (then no login is remembered) and a
-// current-user file that can't be written keep nobody out, and come back as the messages to show once
-// the member is in.
+// (only where the file already holds one) with the hash of the password, which is the matched stored
+// password itself wherever that is a hash (HashOfMatchedPassword); all or nothing in each file. Only a
+// failure of the database file throws: a remembered password that can't be protected (then no login is
+// remembered) and a current-user file that can't be written keep nobody out, and come back as the
+// messages to show once the member is in.
 [[nodiscard]] QStringList RecordSignIn(DataControl& adodc1, const QString& userName, const QString& password,
-                                       bool remember);
+                                       const QVariant& matchedPassword, bool remember);
 
 } // namespace SignIn

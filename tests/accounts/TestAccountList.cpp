@@ -142,6 +142,66 @@ TEST(AccountList, EveryTotalShowsWholeWhenTheFiguresRunIntoMillions) {
     }
 }
 
+// Totals another program stored beyond every number (1e999 reads as +∞) count as what they stand for:
+// the balance and every sum they join read inf, -inf or 无法计算, as the desktop's figures do, never a
+// figure that left them out; the balance chart says it can't be drawn instead of looking empty.
+TEST(AccountList, AFigureBeyondEveryNumberReadsAsWhatItStandsFor) {
+    struct Case {
+        const char* what;
+        const char* sql;
+        QStringList balances;
+        // 收入金额, 支出金额 and 账户余额 of the totals row.
+        QStringList totals;
+        QString chartCaption;
+    };
+    const Case cases[] = {
+        {"an endless income",
+         "update 账户表 set 收入金额 = 1e999 where 账户名称 = '现金';",
+         {u("inf"), u("-20.5"), u("0")},
+         {u("inf"), u("￥220.5"), u("inf")},
+         u("账户")},
+        {"an endless income of every account above 0",
+         "update 账户表 set 收入金额 = 1e999 where 账户名称 = '现金'; delete from 账户表 where 账户名称 <> "
+         "'现金';",
+         {u("inf")},
+         {u("inf"), u("￥200.0"), u("inf")},
+         u("无法计算")},
+        {"an endless expense",
+         "update 账户表 set 支出金额 = 1e999 where 账户名称 = '现金';",
+         {u("-inf"), u("-20.5"), u("0")},
+         {u("￥500.0"), u("inf"), u("-inf")},
+         u("账户")},
+        {"endless income and expense of one account",
+         "update 账户表 set 收入金额 = 1e999, 支出金额 = 1e999 where 账户名称 = '现金'; "
+         "delete from 账户表 where 账户名称 <> '现金';",
+         {u("无法计算")},
+         {u("inf"), u("inf"), u("无法计算")},
+         u("无法计算")},
+        {"endless incomes either way",
+         "update 账户表 set 收入金额 = 1e999 where 账户名称 = '现金'; "
+         "update 账户表 set 收入金额 = -1e999 where 账户名称 = '银行';",
+         {u("inf"), u("-inf"), u("0")},
+         {u("无法计算"), u("￥220.5"), u("无法计算")},
+         u("账户")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        addThreeAccounts();
+        {
+            OtherProgram other(folder.databasePath(), c.sql);
+            ASSERT_TRUE(other.ready());
+        }
+        AccountsUnderTest shown;
+        EXPECT_EQ(shown.column(8), c.balances);
+        const QStringList totals = shown.totals();
+        EXPECT_EQ((QStringList{totals[2], totals[3], totals[7]}), c.totals);
+        const QStringList chart = printed(*shown.list().balanceChart);
+        EXPECT_EQ(chart, QStringList{c.chartCaption});
+        render(shown.window, QStringLiteral("account-list-endless-%1.png").arg(&c - cases));
+    }
+}
+
 // Sixty-five amounts of 7.45 make 484.25, which shows as 484.3: added as doubles they fall short of it.
 TEST(AccountListTotals, SumInCentsAndRoundTheirTenthInDecimal) {
     std::vector<QStringList> rows(65, QStringList{u("现金"), u("7.45"), u("7.45")});

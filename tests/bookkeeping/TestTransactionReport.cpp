@@ -2,6 +2,8 @@
 #include "FillDatabase.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "bookkeeping/TransactionReportQueries.h"
+#include "data/Connection.h"
+#include "data/ProgramFolder.h"
 #include "platform/Twips.h"
 #include "services/SharedForm.h"
 #include "support/AwkwardAmounts.h"
@@ -15,6 +17,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -324,6 +327,57 @@ TEST(TransactionReport, AClickedDayShowsItsEntriesAsStoredAndAClickInTheEntriesC
     EXPECT_EQ(shown.all(), details);
     // The day list and the totals stay as the build left them.
     EXPECT_EQ(shown.totals(), (QStringList{u("总计:"), u("￥2,243.5元"), u("￥20.0元")}));
+}
+
+// Stored by another program between two cents, held a hair below the half cent in binary: each shows
+// the cent the day's sums count it as, whichever way its day came to be shown.
+TEST(TransactionReport, AmountsBetweenTwoCentsShowTheirCentAfterEveryClick) {
+    TestProgramFolder folder;
+    FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    Connection& file = Connection::of(ProgramFolder::file(DatabaseFileName));
+    file.execute(
+        u("insert into 收入表 (时间, 项目, 金额, 账户) values ('2026-12-03', '利息', 1.005, '银行'), "
+          "('2026-12-03', '分红', 0.125, '银行'), ('2026-12-05', '利息', 2.675, '银行')"));
+    file.execute(
+        u("insert into 支出表 (时间, 项目, 金额, 账户) values ('2026-12-03', '早餐', 0.005, '银行')"));
+    ReportUnderTest shown;
+    const QStringList days{u("2026-12-03|￥1.14|￥0.01"), u("2026-12-05|￥2.68|￥0.00")};
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        QStringList income, expense;
+    };
+    const Case cases[] = {
+        {"opened", [] {}, {u("利息||￥1.01|银行|"), u("分红||￥0.13|银行|")}, {u("早餐||￥0.01|银行|")}},
+        {"another day clicked", [&] { shown.click(0, 2, 1); }, {u("利息||2.68|银行|")}, BlankRow},
+        {"the first day clicked",
+         [&] { shown.click(0, 1, 2); },
+         {u("利息||1.01|银行|"), u("分红||0.13|银行|")},
+         {u("早餐||0.01|银行|")}},
+        {"a click in each detail list",
+         [&] {
+             shown.click(1, 2, 3);
+             shown.click(2, 1, 3);
+         },
+         {u("利息||1.01|银行|"), u("分红||0.13|银行|")},
+         {u("早餐||0.01|银行|")}},
+        {"a key move down",
+         [&] { QTest::keyClick(shown.tab().MS3[0], Qt::Key_Down); },
+         {u("利息||2.68|银行|")},
+         BlankRow},
+        {"a key move up",
+         [&] { QTest::keyClick(shown.tab().MS3[0], Qt::Key_Up); },
+         {u("利息||1.01|银行|"), u("分红||0.13|银行|")},
+         {u("早餐||0.01|银行|")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.move();
+        EXPECT_EQ(shown.rows(0), days);
+        EXPECT_EQ(shown.rows(1), c.income);
+        EXPECT_EQ(shown.rows(2), c.expense);
+    }
+    EXPECT_EQ(shown.totals(), (QStringList{u("总计:"), u("￥3.8元"), u("￥0.0元")}));
 }
 
 TEST(TransactionReport, DateButtonsAndRefreshAreWiredToTheSharedServices) {

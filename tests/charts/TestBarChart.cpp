@@ -241,11 +241,12 @@ TEST_F(BalanceChart, NothingToScaleShowsTheEmptyFrame) {
     }
 }
 
-// The accounts page fills an entry only for a grid row whose balance is above 0.
+// The accounts page fills an entry only for a grid row whose balance is above 0, or can't be counted.
 struct ListsCase {
     const char* name;
     AccountBalanceLists lists;
     std::vector<std::string> names; // the bars' captions; none for the empty frame
+    const char* emptyCaption = "账户";
 };
 
 class BalanceLists : public BalanceChart, public ::testing::WithParamInterface<ListsCase> {};
@@ -254,7 +255,7 @@ TEST_P(BalanceLists, DrawABarPerAccountOnlyWhenEveryEntryIsFilled) {
     const ListsCase& c = GetParam();
     AccountBalanceChart(box, c.lists);
     if (c.names.empty()) {
-        ExpectEmptyFrame(box, u("账户"), 6);
+        ExpectEmptyFrame(box, u(c.emptyCaption), 6);
         return;
     }
     ASSERT_EQ(bars().size(), c.names.size());
@@ -270,7 +271,19 @@ INSTANTIATE_TEST_SUITE_P(
         ListsCase{"LastRowRemoved", {{500, 300, std::nullopt}, {u("现金"), u("银行"), QString()}}, {}},
         ListsCase{"AllAboveZero", {{500, 300}, {u("现金"), u("银行")}}, {"现金", "银行"}},
         ListsCase{"AnEarlierAccountWithoutAName", {{500, 300}, {QString(), u("银行")}}, {"", "银行"}},
-        ListsCase{"TwoAccountsOfOneName", {{500, 300}, {u("现金"), u("现金")}}, {"现金", "现金"}}),
+        ListsCase{"TwoAccountsOfOneName", {{500, 300}, {u("现金"), u("现金")}}, {"现金", "现金"}},
+        // No bar stands for a balance beyond every number; the frame says the chart can't be drawn.
+        ListsCase{"AnEndlessBalance",
+                  {{500, std::numeric_limits<double>::infinity()}, {u("现金"), u("银行")}},
+                  {},
+                  "无法计算"},
+        ListsCase{"ABalanceThatCantBeCounted",
+                  {{300, std::numeric_limits<double>::quiet_NaN()}, {u("现金"), u("银行")}},
+                  {},
+                  "无法计算"},
+        ListsCase{"AnEndlessBalanceBesideOneBelowZero",
+                  {{std::numeric_limits<double>::infinity(), std::nullopt}, {u("现金"), QString()}},
+                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BalanceChart, ReadsTheAccountTableAgainBeforeDrawing) {

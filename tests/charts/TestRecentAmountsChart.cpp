@@ -304,17 +304,36 @@ TEST_F(RecentChart, PaintsTheBarsIntoThePictureBox) {
 
 namespace {
 
-// An amount too long to hold reads as unbounded; the chart must still end.
+// An amount too long to hold, or one the list writes as "inf", reads as unbounded; the chart must still
+// end. No scale holds an unbounded largest amount: the frame says the chart can't be drawn rather than
+// stay blank. Below a largest amount that is a number, an unbounded bar hangs out of the box.
 TEST_F(RecentChart, AnAmountBeyondAnyNumberStillEnds) {
     const QString endless(400, QLatin1Char('9'));
-    for (const auto& amounts :
-         {QStringList{endless}, QStringList{"5", endless}, QStringList{"-" + endless}}) {
+    const struct {
+        QStringList amounts;
+        bool drawn;
+    } cases[] = {
+        {{endless}, false}, {{"5", endless}, false},      {{"-" + endless}, false}, {{"inf", "5"}, false},
+        {{"-inf"}, false},  {{"5", "-" + endless}, true}, {{"5", "-inf"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amounts.join(',').left(20).toStdString());
         QStringList dates;
-        for (qsizetype i = 0; i < amounts.size(); ++i)
+        for (qsizetype i = 0; i < c.amounts.size(); ++i)
             dates << QStringLiteral("2011-12-0%1").arg(i + 1);
-        RecentAmountsChart(box, RecentAmountsSeries(dates, amounts));
-        EXPECT_LE(GradientLines(box).size(), 2u) << amounts.join(',').left(20).toStdString();
-        EXPECT_EQ(outlines().size(), size_t(amounts.size()));
+        RecentAmountsChart(box, RecentAmountsSeries(dates, c.amounts));
+        if (c.drawn) {
+            EXPECT_EQ(outlines().size(), size_t(c.amounts.size()));
+            // The bar of 5 alone has its gradient, one line a step up to its top.
+            RecentAmountsChart(box, RecentAmountsSeries({dates.front()}, {c.amounts.front()}));
+            const size_t ownGradient = GradientLines(box).size();
+            RecentAmountsChart(box, RecentAmountsSeries(dates, c.amounts));
+            EXPECT_EQ(GradientLines(box).size(), ownGradient);
+        } else {
+            EXPECT_TRUE(GradientLines(box).empty());
+            EXPECT_TRUE(outlines().empty());
+            EXPECT_EQ(texts(), QStringList({"无法计算"}));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -57,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"12.34", "1,234.5", "abc", "-7.5元"},
                                  {12.34, 1, 0, -7.5},
                                  {"1-1-5", "01-06", "01-07", "01-08"}},
+                      // Listed as the list writes an amount beyond every number, never read as 0.
+                      SeriesCase{"AmountsBeyondEveryNumberAreEndless",
+                                 {"2011-01-05", "2011-01-06", "2011-01-07"},
+                                 {"inf", "-inf", "5"},
+                                 {std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(), 5},
+                                 {"01-05", "01-06", "01-07"}},
                       SeriesCase{"AnEntryWithoutADateIsLabelledDate",
                                  {"2011-03-01", "", "2011-03-09"},
                                  {"100", "300", "200"},

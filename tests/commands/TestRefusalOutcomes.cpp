@@ -91,6 +91,19 @@ TEST(RefusalOutcomes, ARefusedSaveOrDeleteTellsOnlyWhatBecameOfItself) {
     };
     // The tab opens on its first entry.
     const auto deleteIncome = [](ShownPage& shown) { clickIncomeCommand(shown, DeleteEntry); };
+    const auto editIncome = [](int box, const char* typed) {
+        return [box, text = u(typed)](ShownPage& shown) {
+            clickIncomeCommand(shown, EditEntry);
+            bookkeeping(shown).Income.boxes[size_t(box)]->setText(text);
+            clickIncomeCommand(shown, SaveEntry);
+        };
+    };
+    // An entry of 10 that another program changed to an amount no account total can take.
+    const auto unbookableIncome = [] {
+        account("现金", "收入金额", 10);
+        income(10);
+        storedElsewhere(u("update 收入表 set 金额 = 1e300"));
+    };
     const GridButtons transferButtons = image6(16, 31);
     const GridButtons repaymentButtons = image6(23, 38);
 
@@ -129,22 +142,57 @@ TEST(RefusalOutcomes, ARefusedSaveOrDeleteTellsOnlyWhatBecameOfItself) {
          deleteIncome,
          true,
          {u("是否删除当前记录？"), u("“初始金额”的值“abc”不是有效的金额。") + EntryNotDeleted}},
-        // Deleted, it would be taken whatever its amount; changed, the change can't be booked. The amount is
-        // quoted as far as a message box shows it.
+        // Deleted, it would be taken whatever its amount; changed, the change can't be booked. What was
+        // typed is quoted, never the stored amount as if it had been, and 删除 is named.
         {"an entry whose amount can't be held to the cent edited",
+         unbookableIncome,
+         incomeTab,
+         editIncome(3, "100"),
+         false,
+         {u("这一笔原有的金额超出了能精确到分保存的范围，无法从账户金额中减去，金额改为“100”无法记账。"
+            "这样的记录可以用“删除”删去。") +
+          EntryNotSaved}},
+        {"an entry whose amount can't be held to the cent saved unchanged",
+         unbookableIncome,
+         incomeTab,
+         editIncome(5, "改个备注"),
+         false,
+         {u("这一笔的金额超出了能精确到分保存的范围，无法照原样保存。这样的记录可以用“删除”删去。") +
+          EntryNotSaved}},
+        // Typed, an amount too large is quoted as far as a message box shows it.
+        {"an entry edited to an amount that can't be held to the cent",
          [] {
              account("现金", "收入金额", 10);
              income(10);
-             storedElsewhere(u("update 收入表 set 金额 = 1e300"));
          },
          incomeTab,
-         [](ShownPage& shown) {
-             clickIncomeCommand(shown, EditEntry);
-             bookkeeping(shown).Income.boxes[3]->setText(u("5"));
-             clickIncomeCommand(shown, SaveEntry);
+         editIncome(3, std::string(60, '9').c_str()),
+         false,
+         {u("“金额”的值“%1…”太大，超出了能精确到分保存的范围（最大 70,368,744,177,664.00）。")
+              .arg(QString(40, QLatin1Char('9'))) +
+          EntryNotSaved}},
+        // The loans' grid books a changed loan as the entry panel does.
+        {"a loan whose amount can't be held to the cent edited",
+         [] {
+             account("现金", "借款金额", 10);
+             AddRow(u("借入表"), {{"时间", u("2026-01-05")},
+                                  {"账户", u("现金")},
+                                  {"借款金额", 10},
+                                  {"区别", 1},
+                                  {"区别1", u("2026-01-05 10:00:01")}});
+             storedElsewhere(u("update 借入表 set 借款金额 = 1e300"));
+         },
+         borrowingTab,
+         [&](ShownPage& shown) {
+             LoanTab& tab = *pageOf<LoansPage>(shown).Borrowing;
+             PageUnderTest<LoansPage>::clickCell(*tab.Loans, 1, 4);
+             tab.LoanEditor->selectAll();
+             tab.LoanEditor->insert(u("100"));
+             clickGridButton(shown, image6(20, 35), Save);
          },
          false,
-         {u("金额“1000000000000000052504760255204420248704…”超出了能精确到分保存的范围。") + EntryNotSaved}},
+         {u("记录中原有的金额超出了能精确到分保存的范围，无法记入账户金额。这样的记录可以用“删除”删去。") +
+          GridNotSaved}},
         {"a transfer saved past the largest total",
          [] {
              account("现金", "转账金额", 0);

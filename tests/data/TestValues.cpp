@@ -115,7 +115,7 @@ TEST(StoredValues, ARefusalQuotesAtMostTheFirstFortyCharactersOfTheValue) {
         {FieldKind::Date, QString(40, QChar(u'日')),
          QStringLiteral("“字段”的值“%1”不是有效的日期。").arg(QString(40, QChar(u'日')))},
         {FieldKind::Amount, QString(20000, QLatin1Char('9')),
-         QStringLiteral("“字段”的金额“%1…”太大，超出了能精确到分保存的范围（最大 70,368,744,177,664.00）。")
+         QStringLiteral("“字段”的值“%1…”太大，超出了能精确到分保存的范围（最大 70,368,744,177,664.00）。")
              .arg(QString(40, QLatin1Char('9')))},
         // A character outside the basic plane is never cut in half.
         {FieldKind::WholeNumber, QString(39, QLatin1Char('1')) + QStringLiteral("😀尾"),

@@ -210,6 +210,43 @@ TEST_P(EachTwin, PlansSharingANameEachShowTheirNamesTotal) {
     render(shown.window, QStringLiteral("plan-%1.png").arg(twin.name));
 }
 
+// A plan another program stored beyond every number (1e999 reads as +∞) counts as what it stands for:
+// the total and the amount still missing read inf, -inf or 无法计算, never a sum that left it out.
+TEST_P(EachTwin, APlanBeyondEveryNumberCountsAsWhatItStandsFor) {
+    const Twin& twin = GetParam();
+    struct Case {
+        const char* what;
+        std::vector<const char*> endless;
+        const char* total;
+        // The details of the first endless plan.
+        const char* amount;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {"one beyond the largest number", {"1e999"}, "总额：inf", "inf", "inf"},
+        {"one below the smallest", {"-1e999"}, "总额：-inf", "-inf", "-inf"},
+        {"one either way", {"1e999", "-1e999"}, "总额：无法计算", "inf", "inf"},
+    };
+    addEntry(twin.entries, "2025-3-15", 100);
+    Connection& file = Connection::of(ProgramFolder::file(DatabaseFileName));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        file.execute(QStringLiteral("delete from %1").arg(twin.plans));
+        addPlan(twin, "旅游", 800, "2025-3-1", "2025-3-31");
+        for (const char* amount : c.endless)
+            file.execute(QStringLiteral("insert into %1 (计划名称, 开始时间, 结束时间, 计划金额) values "
+                                        "('装修', '2025-03-01', '2025-03-31', %2)")
+                             .arg(twin.plans, QLatin1String(amount)));
+        PlansUnderTest shown(twin);
+        EXPECT_EQ(
+            shown.totals(),
+            (QStringList{u("总计："), QStringLiteral("计划总数：%1").arg(c.endless.size() + 1), u(c.total)}));
+        shown.click(2, 1);
+        EXPECT_EQ(shown.details(), (QStringList{u("装修"), u(c.amount), u("100"), u(c.missing)}));
+        render(shown.window, QStringLiteral("plan-%1-endless-%2.png").arg(twin.name).arg(&c - cases));
+    }
+}
+
 TEST_P(EachTwin, AnEmptyTableShowsOneBlankRowAndTheEmptyFrame) {
     const Twin& twin = GetParam();
     folder.addArtwork();

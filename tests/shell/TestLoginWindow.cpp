@@ -2,7 +2,9 @@
 #include "data/DataControl.h"
 #include "data/HeaderGuard.h"
 #include "data/PasswordHash.h"
+#include "data/ProgramFolder.h"
 #include "data/ProtectedPassword.h"
+#include "data/Recordset.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
 #include "platform/CaptionLabel.h"
@@ -78,15 +80,19 @@ struct StoredRow {
     QString name;
     QVariant password;
 };
-std::vector<StoredRow> rememberedRows() {
+// The names and passwords of a table of the program folder's file of that name.
+std::vector<StoredRow> storedRows(const QString& fileName, const QString& table) {
     DataControl control;
-    OpenDataConnection(control);
-    control.setRecordSource(QStringLiteral("登录表"));
+    OpenDataConnection(control, fileName);
+    control.setRecordSource(table);
     control.Refresh();
     std::vector<StoredRow> rows;
     for (Recordset& rs = control.Recordset(); !rs.IsEOF(); rs.MoveNext())
         rows.push_back({rs.Value(QStringLiteral("用户名")).toString(), rs.Value(QStringLiteral("用户密码"))});
     return rows;
+}
+std::vector<StoredRow> rememberedRows() {
+    return storedRows(DatabaseFileName, QStringLiteral("登录表"));
 }
 
 // The sign-in window as the splash leaves it: loaded, then shown. It deletes itself when unloaded.
@@ -379,6 +385,49 @@ TEST(LoginWindow, ClickingOkSignsInOnlyWithTheRightPasswordAndOtherwiseKeepsTheW
         EXPECT_EQ(open.window->Text1->text(), c.password);
         EXPECT_TRUE(rememberedRows().empty());
     }
+}
+
+// The hash is what a sign-in waits on: the member's stored hash is verified once, and that same hash
+// goes into the current-user file; only a password stored plain by an older file is hashed afresh.
+TEST(LoginWindow, ASignInRunsThePasswordHashOnceAndTheCurrentUserFileKeepsAHashOfThePassword) {
+    struct Case {
+        const char* what;
+        QString name;
+        // As the member's row stores it; empty: hashed here.
+        QString stored;
+    };
+    const Case cases[] = {
+        {"a hashed password", QStringLiteral("张三"), QString()},
+        {"a plain password of an older file", QStringLiteral("王五"), QStringLiteral("pw")},
+    };
+    for (const bool remember : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(remember ? "remembered" : "forgotten");
+            TestProgramFolder folder;
+            folder.addArtwork();
+            ScriptedMessages messages;
+            const QString stored = c.stored.isEmpty() ? MakePasswordHashText(QStringLiteral("pw")) : c.stored;
+            insertRow(folder.databasePath(), QStringLiteral("成员表"), c.name, stored);
+            OpenLoginWindow open(folder);
+            open.enterLogin(c.name, QStringLiteral("pw"));
+            open.window->Check1->setChecked(remember);
+            const quint64 runsBefore = PasswordHashRuns();
+            open.click(open.near(open.window->Image1));
+            EXPECT_EQ(PasswordHashRuns() - runsBefore, 1u);
+            ASSERT_TRUE(open.unloaded());
+            EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+
+            const auto user = storedRows(CurrentUserFileName, QStringLiteral("用户信息"));
+            ASSERT_EQ(user.size(), 1u);
+            EXPECT_EQ(user[0].name, c.name);
+            const QString kept = user[0].password.toString();
+            EXPECT_TRUE(IsPasswordHashText(kept)) << kept.toStdString();
+            EXPECT_TRUE(PasswordMatches(QStringLiteral("pw"), kept));
+            if (c.stored.isEmpty()) {
+                EXPECT_EQ(kept, stored);
+            }
+        }
 }
 
 TEST(LoginWindow, AnEmptyPasswordIsRefusedWithOneMessageBeforeAnythingElse) {

@@ -225,35 +225,43 @@ TEST(SignIn, ASignInStoresTheCurrentUserOnlyOverAnExistingRowAndKeepsOrForgetsTh
          {QStringLiteral("王五")}},
         {"a current-user file without a row stays without one", false, {}, false, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestProgramFolder folder;
-        if (!c.currentUserRow) execute(folder.currentUserPath(), QStringLiteral("delete from 用户信息"));
-        for (const QString& remembered : c.rememberedBefore)
-            insertRow(folder.databasePath(), QStringLiteral("登录表"), remembered, QStringLiteral("old"));
-        DataControl adodc1;
-        EXPECT_EQ(RecordSignIn(adodc1, name, password, c.remember), QStringList());
+    // The member's password as stored: a hash, or a plain one of an older file.
+    const QString hashed = MakePasswordHashText(password);
+    for (const QString& matched : {hashed, password})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(matched == hashed ? "hashed" : "plain");
+            TestProgramFolder folder;
+            if (!c.currentUserRow) execute(folder.currentUserPath(), QStringLiteral("delete from 用户信息"));
+            for (const QString& remembered : c.rememberedBefore)
+                insertRow(folder.databasePath(), QStringLiteral("登录表"), remembered, QStringLiteral("old"));
+            DataControl adodc1;
+            EXPECT_EQ(RecordSignIn(adodc1, name, password, matched, c.remember), QStringList());
 
-        const auto currentUser = rowsOf(CurrentUserFileName, QStringLiteral("用户信息"));
-        ASSERT_EQ(currentUser.size(), c.currentUserRow ? 1u : 0u);
-        if (c.currentUserRow) {
-            EXPECT_EQ(currentUser[0].name.toString(), name);
-            EXPECT_NE(currentUser[0].password.toString(), password);
-            EXPECT_TRUE(PasswordMatches(password, currentUser[0].password));
-        }
+            const auto currentUser = rowsOf(CurrentUserFileName, QStringLiteral("用户信息"));
+            ASSERT_EQ(currentUser.size(), c.currentUserRow ? 1u : 0u);
+            if (c.currentUserRow) {
+                EXPECT_EQ(currentUser[0].name.toString(), name);
+                EXPECT_TRUE(IsPasswordHashText(currentUser[0].password.toString()));
+                EXPECT_TRUE(PasswordMatches(password, currentUser[0].password));
+                // The stored hash itself where the member has one.
+                if (matched == hashed) {
+                    EXPECT_EQ(currentUser[0].password.toString(), hashed);
+                }
+            }
 
-        const auto remembered = rowsOf(DatabaseFileName, QStringLiteral("登录表"));
-        QStringList names;
-        for (const StoredRow& row : remembered) {
-            names << row.name.toString();
-            if (row.name.toString() != name) continue;
-            EXPECT_NE(row.password.toString(), password);
-            EXPECT_EQ(ReadProtectedPasswordText(row.password), password);
+            const auto remembered = rowsOf(DatabaseFileName, QStringLiteral("登录表"));
+            QStringList names;
+            for (const StoredRow& row : remembered) {
+                names << row.name.toString();
+                if (row.name.toString() != name) continue;
+                EXPECT_NE(row.password.toString(), password);
+                EXPECT_EQ(ReadProtectedPasswordText(row.password), password);
+            }
+            EXPECT_EQ(names, c.rememberedAfter);
+            // The control is left on the database file for the window's next query.
+            EXPECT_EQ(adodc1.ConnectionString(), folder.databasePath());
         }
-        EXPECT_EQ(names, c.rememberedAfter);
-        // The control is left on the database file for the window's next query.
-        EXPECT_EQ(adodc1.ConnectionString(), folder.databasePath());
-    }
 }
 
 TEST(SignIn, ADatabaseFileThatCannotTakeTheSignInLeavesBothFilesAsTheyWere) {
@@ -287,7 +295,8 @@ TEST(SignIn, ADatabaseFileThatCannotTakeTheSignInLeavesBothFilesAsTheyWere) {
             HeldFile held(folder.databasePath(), c.hold);
             DataControl adodc1;
             try {
-                (void)RecordSignIn(adodc1, QStringLiteral("张三"), QStringLiteral("pw"), remember);
+                (void)RecordSignIn(adodc1, QStringLiteral("张三"), QStringLiteral("pw"), QStringLiteral("pw"),
+                                   remember);
                 ADD_FAILURE() << "the sign-in was stored";
             } catch (const DatabaseError& error) {
                 EXPECT_EQ(error.message(), c.expected);
@@ -349,7 +358,8 @@ TEST(SignIn, ACurrentUserFileThatCannotBeWrittenKeepsNobodyOutAndIsToldOnce) {
 
             DataControl adodc1;
             QStringList notices;
-            ASSERT_NO_THROW(notices = RecordSignIn(adodc1, name, QStringLiteral("pw"), remember));
+            ASSERT_NO_THROW(
+                notices = RecordSignIn(adodc1, name, QStringLiteral("pw"), QStringLiteral("pw"), remember));
             EXPECT_EQ(notices, QStringList{prefix + fault.reason + suffix});
             held.release();
             Connection::closeAll();
@@ -378,7 +388,8 @@ TEST(SignIn, APasswordThatCannotBeRememberedKeepsNobodyOutAndForgetsTheOldLogin)
     insertRow(folder.databasePath(), QStringLiteral("登录表"), QStringLiteral("李四"), QStringLiteral("old"));
     DataControl adodc1;
     QStringList notices;
-    ASSERT_NO_THROW(notices = RecordSignIn(adodc1, QStringLiteral("张三"), QStringLiteral("pw"), true));
+    ASSERT_NO_THROW(notices = RecordSignIn(adodc1, QStringLiteral("张三"), QStringLiteral("pw"),
+                                           QStringLiteral("pw"), true));
     EXPECT_EQ(notices,
               QStringList{QStringLiteral("已登录，但无法记住用户名和密码：无法在文件夹“%1”中保存密钥文件。")
                               .arg(keyFolder)});

@@ -1,6 +1,6 @@
 #include "FillDatabase.h"
 
-#include "data/AccountBooking.h"
+#include "data/AccountBookingRules.h"
 #include "data/AccountTotal.h"
 #include "data/Clock.h"
 #include "data/Connection.h"
