@@ -499,14 +499,14 @@ TEST(AccountCommands, ASaveThatWouldLeaveTwoAccountsOfOneNameOrANamelessOneIsRef
          {CashAgreeing, BankAgreeing},
          {},
          "钱包",
-         "金额“1000000000000000052504760255204420248704…”超出了能精确到分保存的范围。\n"
+         "记录中原有的金额超出了能精确到分保存的范围，无法记入账户金额。这样的记录可以用“删除”删去。\n"
          "没有保存，表中的记录保持原样。",
          "update 收入表 set 金额 = 1e300 where 账户 = '钱包'"},
         {"an account renamed to a name an entry of an amount past the cent holds",
          {CashAgreeing, BankAgreeing},
          {{2, 1, "钱包"}},
          nullptr,
-         "金额“1000000000000000052504760255204420248704…”超出了能精确到分保存的范围。\n"
+         "记录中原有的金额超出了能精确到分保存的范围，无法记入账户金额。这样的记录可以用“删除”删去。\n"
          "没有保存，表中的记录保持原样。",
          "update 收入表 set 金额 = 1e300 where 账户 = '钱包'"},
     };
