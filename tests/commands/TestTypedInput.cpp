@@ -504,3 +504,84 @@ TEST(TypedInput, ChoosingAnotherRowAsksAboutTheGridThatFollowsTheChoice) {
         }
     }
 }
+
+// A repayment saved under a loan writes the loan anew with what it repaid: the loan's row shows that, and
+// keeps a note typed into it and not yet saved, for the loans' own 保存 to store.
+TEST(TypedInput, ARepaymentSavedUnderALoanKeepsWhatWasTypedIntoTheLoansRow) {
+    TestProgramFolder folder;
+    FrozenClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+    addLoan("借入表", 1, "旧");
+    addAccount("现金", 0);
+    std::unique_ptr<ShownPage> shown = opened(4, &LoansPage::ShowLoansPage)();
+    LoanTab& tab = borrowing(*shown);
+    placeNamed("借入管理 还款").type(*shown);
+    typeInto(*tab.LoanEditing, 1, LoanNoteColumn, "ab");
+    ScriptedMessages messages;
+    ASSERT_TRUE(tab.SaveRepayments());
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    EXPECT_EQ(tab.Loans->TextMatrix(1, LoanNoteColumn), u("ab"));
+    EXPECT_EQ(tab.Loans->TextMatrix(1, LoanRepaidColumn), u("500"));
+    EXPECT_EQ(TableFields(u("借入表"), u("已还款, 备注")), QStringList{u("500|旧")});
+    ASSERT_TRUE(tab.LoanEditing->HoldsTypedInput());
+    messages.clear();
+    ASSERT_TRUE(tab.SaveLoans());
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    EXPECT_EQ(TableFields(u("借入表"), u("已还款, 剩余金额, 备注")), QStringList{u("500|-400|ab")});
+}
+
+// The unpaid-only box lists the loans anew: what either grid holds typed is asked about first. Let go, the
+// loans are listed afresh with 保存 closed; called off, the box goes back as it was and nothing changes.
+TEST(TypedInput, TheUnpaidOnlyBoxAsksAboutWhatTheLoansGridsHoldTyped) {
+    for (const Answer answer : {Answer::No, Answer::Cancel}) {
+        SCOPED_TRACE(int(answer));
+        TestProgramFolder folder;
+        addLoan("借入表", 1, "旧");
+        std::unique_ptr<ShownPage> shown = opened(4, &LoansPage::ShowLoansPage)();
+        LoanTab& tab = borrowing(*shown);
+        typeInto(*tab.LoanEditing, 1, LoanAmountColumn, "300");
+        ScriptedMessages messages;
+        messages.answer(answer);
+        tab.UnpaidOnly->click();
+        EXPECT_EQ(messages.texts(), QStringList{asked("借入记录")});
+        const bool goesOn = answer == Answer::No;
+        EXPECT_EQ(tab.UnpaidOnly->isChecked(), goesOn);
+        EXPECT_EQ(tab.Loans->TextMatrix(1, LoanAmountColumn), goesOn ? u("100") : u("300"));
+        EXPECT_EQ(pictureOf(*shown, image6(20, 35), Save)->isEnabled(), !goesOn);
+        EXPECT_EQ(TableFields(u("借入表"), u("借款金额")), QStringList{u("100")});
+    }
+}
+
+// After a page switch no loan is chosen and the repayments grid lists none; after a refill of a plans
+// tab no plan is chosen and its four details are blank.
+TEST(TypedInput, APageOrTabRefilledChoosesNothingAndShowsNothingOfWhatWasChosen) {
+    TestProgramFolder folder;
+    addLoan("借入表", 1, "旧");
+    AddRow(u("借入还款表"), {{"还款日期", u("2026-2-1")},
+                             {"还款账户", u("现金")},
+                             {"还款金额", 20},
+                             {"区别", 1},
+                             {"区别1", u("2026-01-05 10:00:01")}});
+    std::unique_ptr<ShownPage> loans = opened(4, &LoansPage::ShowLoansPage)();
+    LoanTab& tab = borrowing(*loans);
+    clickCell(*tab.Loans, 1, LoanAmountColumn);
+    ASSERT_EQ(tab.Repayments->TextMatrix(1, RepaymentAmountColumn), u("20"));
+    ASSERT_TRUE(loans->page().ShowPage());
+    EXPECT_EQ(tab.LoanRows->Row(), 0);
+    EXPECT_EQ(PageUnderTest<LoansPage>::rows(*tab.Repayments), QStringList{u("||||")});
+
+    for (const bool expense : {false, true}) {
+        SCOPED_TRACE(expense ? "支出计划" : "收入计划");
+        addPlan(expense ? "支出计划表" : "收入计划表");
+        std::unique_ptr<ShownPage> plans =
+            opened(5, &PlansPage::ShowBudgetPlanPage,
+                   expense ? &PlansPage::ShowExpensePlanTab : &PlansPage::ShowIncomePlanTab)();
+        PlanTab& plan =
+            expense ? *pageOf<PlansPage>(*plans).ExpensePlans : *pageOf<PlansPage>(*plans).IncomePlans;
+        clickCell(*plan.Grid, 1, PlanNameColumn);
+        ASSERT_EQ(plan.DetailValues[0]->text(), u("旅行"));
+        ASSERT_TRUE(plans->page().ShowTab(expense ? 3 : 2));
+        EXPECT_EQ(plan.Rows->Row(), 0);
+        for (QLabel* value : plan.DetailValues)
+            EXPECT_TRUE(value->text().isEmpty()) << value->objectName().toStdString();
+    }
+}

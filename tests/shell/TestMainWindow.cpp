@@ -1,4 +1,5 @@
 #include "FakeNotificationArea.h"
+#include "accounts/AccountListTab.h"
 #include "accounts/AccountsPage.h"
 #include "accounts/TransfersTab.h"
 #include "bookkeeping/BookkeepingPage.h"
@@ -8,6 +9,7 @@
 #include "data/HeaderGuard.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
+#include "loans/LoansPage.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
@@ -23,6 +25,7 @@
 #include "shell/VendorWebPage.h"
 #include "support/AwkwardAmounts.h"
 #include "support/LongPaste.h"
+#include "support/PageUnderTest.h"
 #include "support/PickFirstDay.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -46,9 +49,9 @@
 #include <QUrl>
 #include <QWindow>
 #include <functional>
-#include <memory>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -1310,4 +1313,67 @@ TEST(MainWindow, EveryListShowsAnAmountBetweenTwoCentsAsTheCentItCountsAs) {
     };
     VisitEveryPageAndTab(window, expectCents);
     EXPECT_GT(amountsSeen, 0);
+}
+
+// Leaving a page by the navigation bar, or closing the program by the title bar's button or by the window
+// system, asks first about what the open page holds typed; called off, the page and the program stay as
+// they were, the database file still marked open.
+TEST(MainWindow, LeavingAPageOrClosingTheProgramAsksAboutWhatThePageHoldsTyped) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    AddRow(u("账户表"), {{"账户名称", u("现金")}, {"初始金额", 100}});
+    SetDatabaseHeaderOpen();
+    Window w;
+    MainWindow& window = *w.window;
+    window.show();
+    window.ShowMainPageByIndex(3);
+    AccountListTab& list = *window.Accounts->List;
+    const auto type = [&](const char* name) {
+        ClickGridCell(*list.MS18, 1, 1);
+        list.Text24->selectAll();
+        list.Text24->insert(u(name));
+    };
+    const QString question = u("“账户管理”中输入的内容还没有保存，是否保存？");
+    const QByteArray open = headerBytes(folder.databasePath());
+    type("零钱");
+    {
+        SCOPED_TRACE("called off");
+        ScriptedMessages messages;
+        for (int i = 0; i < 3; ++i)
+            messages.answerCancel();
+        window.ShowMainPageByIndex(4);
+        EXPECT_TRUE(window.Accounts->isVisible());
+        EXPECT_FALSE(window.Loans->isVisible());
+        window.RunTitleButton(3);
+        window.close();
+        EXPECT_EQ(messages.texts(), QStringList(3, question));
+        ASSERT_FALSE(w.window.isNull());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(headerBytes(folder.databasePath()), open);
+        EXPECT_EQ(list.MS18->TextMatrix(1, 1), u("零钱"));
+    }
+    {
+        SCOPED_TRACE("let go");
+        ScriptedMessages messages;
+        messages.answerNo();
+        window.ShowMainPageByIndex(4);
+        EXPECT_EQ(messages.texts(), QStringList{question});
+        EXPECT_TRUE(window.Loans->isVisible());
+        window.ShowMainPageByIndex(3);
+        EXPECT_EQ(list.MS18->TextMatrix(1, 1), u("现金"));
+    }
+    {
+        SCOPED_TRACE("saved");
+        type("钱包");
+        ScriptedMessages messages;
+        messages.answerYes();
+        window.RunTitleButton(3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(messages.texts(), (QStringList{question, u("保存完毕。")}));
+        EXPECT_TRUE(w.window.isNull());
+        EXPECT_EQ(headerBytes(folder.databasePath()), QByteArray("\0\0", 2));
+        // Read as the next start reads it.
+        SetDatabaseHeaderOpen();
+        EXPECT_EQ(TableFields(u("账户表"), u("账户名称")), QStringList{u("钱包")});
+    }
 }
