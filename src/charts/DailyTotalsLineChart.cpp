@@ -2,6 +2,7 @@
 
 #include "charts/LineValues.h"
 #include "charts/ScaledChartFrame.h"
+#include "charts/TextGround.h"
 #include "platform/ChartCanvas.h"
 
 #include <algorithm>
@@ -66,20 +67,30 @@ void DailyTotalsLineChart(ChartCanvas& box, const DailyTotals& series, double to
     // The grid lines take the pen as they find it, and a box may come from a chart with a wider one.
     box.setDrawWidth(1);
     const auto& totals = series.totals;
-    const auto largest = ScaledChartMaximum(totals);
-    if (!largest) {
+    const auto counted = [&totals](int i) { return std::isfinite(totals[size_t(i - 1)]); };
+    std::vector<double> countable;
+    for (double total : totals)
+        if (std::isfinite(total)) countable.push_back(total);
+    const bool anyUncounted = countable.size() < totals.size();
+    const auto largest = ScaledChartMaximum(countable);
+    if (!largest && !anyUncounted) {
         BareFrame(box);
         return;
     }
     // A day below 0 beside days above it hangs in a square under the axis, both squares scaled to the
-    // larger size, so that every point stands inside the box.
-    const double smallest = *std::min_element(totals.begin(), totals.end());
-    const bool squareBelow = *largest > 0 && smallest < 0;
-    const double m = squareBelow ? std::max(*largest, -smallest) : *largest;
+    // larger size; days all below 0 turn the scale over, scaled to the lowest, so that every point
+    // stands inside the box. Days none of which can be counted stand on the bare frame's scale.
+    const double smallest = countable.empty() ? 0 : *std::min_element(countable.begin(), countable.end());
+    const bool squareBelow = largest && *largest > 0 && smallest < 0;
+    const double m = !largest ? BareFrameMaximum
+                     : squareBelow ? std::max(*largest, -smallest)
+                     : *largest < 0 ? smallest
+                                    : *largest;
     const int n = int(totals.size());
     const double h = m / n / 2;
     const auto x = [h](int i) { return 1.5 * h + 2 * h * (i - 1); };
-    const auto v = [&totals](int i) { return totals[size_t(i - 1)]; };
+    // A day that can't be counted stands on the axis, saying so.
+    const auto v = [&](int i) { return counted(i) ? totals[size_t(i - 1)] : 0.0; };
     const auto day = [&series](int i) { return i <= series.days.size() ? series.days[i - 1] : QString(); };
     // A length: a chart turned over by a negative largest total has rings as round as its magnitude.
     const double radius = CircleRadius * std::fabs(m);
@@ -90,13 +101,15 @@ void DailyTotalsLineChart(ChartCanvas& box, const DailyTotals& series, double to
         {}, radius, {}, QRectF(QPointF(0, squareBelow ? -1.2 * m : 0), QPointF(1.2 * m, 1.2 * m))};
     for (int i = 1; i <= n; ++i) {
         values.points.emplace_back(x(i), v(i));
-        values.texts << ChartCanvas::NumberText(v(i));
+        const QString text = ChartCanvas::NumberText(totals[size_t(i - 1)]);
+        values.texts << (counted(i) ? text : text.trimmed());
+        values.uncounted.push_back(!counted(i));
     }
     const LineValues printed = PlaceLineValues(box, values, totals);
     const auto point = [&](int i) {
-        box.Circle(values.points[size_t(i - 1)], radius, LineColour);
+        if (counted(i)) box.Circle(values.points[size_t(i - 1)], radius, LineColour);
         if (const auto& at = printed.topLefts[size_t(i - 1)])
-            box.Print(*at, values.texts[i - 1], printed.font);
+            PrintOnOwnGround(box, *at, values.texts[i - 1], printed.font);
     };
     // The days are named under the x axis, or under the square below it, and under the rings of the
     // points on the axis.
@@ -106,8 +119,8 @@ void DailyTotalsLineChart(ChartCanvas& box, const DailyTotals& series, double to
     point(1);
     dayLabel(1);
     for (int i = 1; i < n; ++i) {
-        // Each segment lies under the circle at its end.
-        box.Line({x(i), v(i)}, {x(i + 1), v(i + 1)}, LineColour);
+        // Each segment lies under the circle at its end; none reaches a day that can't be counted.
+        if (counted(i) && counted(i + 1)) box.Line({x(i), v(i)}, {x(i + 1), v(i + 1)}, LineColour);
         point(i + 1);
     }
     // A single day is named twice at the same place, as the first and as the last.

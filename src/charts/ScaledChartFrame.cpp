@@ -5,11 +5,10 @@
 #include <cmath>
 
 std::optional<double> ScaledChartMaximum(const std::vector<double>& values) {
-    if (values.empty()) return std::nullopt;
-    double m = values.front();
+    std::optional<double> m;
     for (double value : values)
-        if (value >= m) m = value;
-    if (m == 0 || !std::isfinite(m)) return std::nullopt;
+        if (std::isfinite(value) && (!m || value >= *m)) m = value;
+    if (!m || *m == 0) return std::nullopt;
     return m;
 }
 

@@ -40,8 +40,9 @@ struct ScaledChartFrameParameters {
     bool squareBelow = false;
 };
 
-// The m of a chart scaled to its largest value. None without values, or when the largest is 0 or
-// endless: the scale could then place nothing, and the chart shows its empty frame instead.
+// The m of a chart scaled to its largest value of those that can be counted (finite numbers). None
+// without such values, or when the largest is 0: the scale could then place nothing, and the chart
+// shows its empty frame instead.
 std::optional<double> ScaledChartMaximum(const std::vector<double>& values);
 
 // The labels of the five grid lines and the label 0, where the opening half prints them.

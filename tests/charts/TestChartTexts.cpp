@@ -4,6 +4,7 @@
 #include "charts/DailyTotalsLineChart.h"
 #include "charts/DrawnItems.h"
 #include "charts/EmptyChartFrame.h"
+#include "charts/LineValueChecks.h"
 #include "charts/LoanTotalsChart.h"
 #include "charts/MemberDebtChart.h"
 #include "charts/MemberTotalsChart.h"
@@ -655,8 +656,7 @@ TEST_P(ChartTexts, NamesShareOneSizeAndKeepOutOfEachOthersWayKeepingTheirFirstCh
     c.draw(box);
     const auto texts = textsLeftOf(box, axis(), false);
     if (c.names.isEmpty()) {
-        // The line chart names no bars. The values it prints read their days' totals whole; where not
-        // all fit apart, the first, the last, the largest and the smallest are among them.
+        // The line chart names no bars. The values it prints read their days' totals whole.
         QStringList printed;
         for (const Drawn& text : texts)
             if (!text.text.endsWith(u("日"))) printed << text.text;
@@ -665,9 +665,10 @@ TEST_P(ChartTexts, NamesShareOneSizeAndKeepOutOfEachOthersWayKeepingTheirFirstCh
             whole << ChartCanvas::NumberText(value);
         for (const QString& text : printed)
             EXPECT_TRUE(whole.contains(text)) << text.toStdString();
-        const auto [smallest, largest] = std::minmax_element(c.pointValues.begin(), c.pointValues.end());
-        for (double kept : {c.pointValues.front(), c.pointValues.back(), *largest, *smallest})
-            EXPECT_TRUE(printed.contains(ChartCanvas::NumberText(kept))) << kept;
+        // Each reads as its own day's, keeping the gap names keep from the values beside it: merely
+        // not touching, "6485.27" and "6631.48" read as one number. The first, the last, the largest
+        // and the smallest are printed wherever they can stand so.
+        ExpectLineValuesReadAsTheirDays(box, c.pointValues);
         return;
     }
     // The names are the texts under the axis, printed bar after bar, under the lowest solid line across

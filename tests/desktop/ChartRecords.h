@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/ChartCanvas.h"
+#include "support/ChartTexts.h"
 
 #include <QFontMetricsF>
 #include <QStringList>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 // What a chart drew, read back from the box's record.
@@ -53,4 +56,23 @@ inline std::vector<FlagInPixels> FlagsInPixels(const ChartCanvas& box) {
                          box.inkOf(text.font, text.text, toPixels.map(text.from))});
     }
     return flags;
+}
+
+// What a flag's amount reads in yuan, "￥1235", "-￥50", "15.5万" or "-3亿" alike, and how far from the
+// value it may stand: half its last digit.
+struct FlagReading {
+    double value;
+    double within;
+};
+inline std::optional<FlagReading> FlagReads(QString text) {
+    text.remove(QStringLiteral("￥"));
+    if (text.isEmpty() || text == QStringLiteral("-")) return FlagReading{0, 0.5};
+    const auto value = ScaleLabelValue(text);
+    if (!value) return std::nullopt;
+    const QString unit = ScaleLabelUnit(text);
+    const QString number = text.chopped(unit.size());
+    const qsizetype point = number.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(number.size() - point - 1);
+    const double inYuan = unit.isEmpty() ? 1 : *ScaleLabelValue(QStringLiteral("1") + unit);
+    return FlagReading{*value, 0.5 * std::pow(10.0, -decimals) * inYuan * (1 + 1e-9)};
 }

@@ -137,25 +137,6 @@ protected:
     ChartCanvas& box = *page.Picture2;
 };
 
-// What a flag's amount reads in yuan, "￥1235", "-￥50", "15.5万" or "-3亿" alike, and how far from the
-// value it may stand: half its last digit.
-struct FlagReading {
-    double value;
-    double within;
-};
-std::optional<FlagReading> FlagReads(QString text) {
-    text.remove(QStringLiteral("￥"));
-    if (text.isEmpty() || text == QStringLiteral("-")) return FlagReading{0, 0.5};
-    const auto value = ScaleLabelValue(text);
-    if (!value) return std::nullopt;
-    const QString unit = ScaleLabelUnit(text);
-    const QString number = text.chopped(unit.size());
-    const qsizetype point = number.indexOf(QLatin1Char('.'));
-    const int decimals = point < 0 ? 0 : int(number.size() - point - 1);
-    const double inYuan = unit.isEmpty() ? 1 : *ScaleLabelValue(QStringLiteral("1") + unit);
-    return FlagReading{*value, 0.5 * std::pow(10.0, -decimals) * inYuan * (1 + 1e-9)};
-}
-
 // The values of the slots that keep their flags where only every stride-th slot has them, evenly from
 // the first, the slots of the largest and the smallest bar always among them and those of the evenly
 // chosen nearer to them than the stride left out: the fewest left out that leave as many flags as the
