@@ -233,7 +233,8 @@ private:
     // The places of value i in the order they are tried, each near enough to its point to read as its
     // own where no other point is nearer: under its ring starting at its point, then moved a step at
     // a time, right until it starts past its ring or left until it ends before it, and then away from
-    // its ring a step at a time up to a line's height; the same over its ring; then beside its ring.
+    // its ring a step at a time up to a line's height; the same over its ring; then beside its ring,
+    // moved away from it a step at a time up to its own width.
     // The two sides in the order preferred, each a group of its own.
     std::vector<std::vector<QRectF>> candidates(int i, Side prefer) const {
         const QPointF at = line_.points[size_t(i)];
@@ -264,8 +265,10 @@ private:
         side(prefer == Side::Below ? Side::Above : Side::Below);
         group = 2;
         const double middle = std::round(at.y() + strokes.height() / 2 - strokes.bottom());
-        add(ring.right() + 1, middle);
-        add(ring.left() - 1 - width, middle);
+        for (double away = 0; away <= width; away += ShiftStep) {
+            add(ring.right() + 1 + away, middle);
+            add(ring.left() - 1 - width - away, middle);
+        }
         return places;
     }
 

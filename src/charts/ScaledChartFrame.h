@@ -38,6 +38,9 @@ struct ScaledChartFrameParameters {
     // axis with their labels, the y axis down through it at width 2, its bottom border at width 2 and
     // its right border at width 1.
     bool squareBelow = false;
+    // The labels end left of this x, as a multiple of m: the y axis, or further left where something
+    // drawn right of the axis reaches over it, such as the ring of a line chart's first day.
+    double labelsEndX = 0;
 };
 
 // The m of a chart scaled to its largest value of those that can be counted (finite numbers). None

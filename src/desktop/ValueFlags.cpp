@@ -187,11 +187,11 @@ std::vector<size_t> keptFlags(const std::vector<double>& values) {
 // leave it, a gap apart, within the stretch between the walls. Each amount is written as it is, or in
 // the smallest unit that fits its share of the stretch, or, too long for that share in every unit, as
 // its leading characters before "…".
-ValueFlags keptAlone(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots, std::vector<size_t> kept,
-                     const QFont& font, double w, double signHeight, const FlagStretch& stretch) {
+ValueFlags keptAlone(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots,
+                     const std::vector<size_t>& always, const QFont& font, double w, double signHeight,
+                     const FlagStretch& stretch) {
     const QTransform toPixels = box.toPixels();
     const auto stickOf = [&](size_t i) { return toPixels.map(QPointF(spots[i].stickX, 0)).x(); };
-    std::sort(kept.begin(), kept.end(), [&](size_t a, size_t b) { return stickOf(a) < stickOf(b); });
     const QFontMetricsF metrics(font, &box);
     const double gap = std::ceil(TextGap(metrics));
     // The whole stretch between the walls, as roomOf keeps it.
@@ -199,15 +199,38 @@ ValueFlags keptAlone(const ChartCanvas& box, const std::vector<ValueFlagSpot>& s
     const double wallB = toPixels.map(QPointF(stretch.right, 0)).x();
     const double first = std::max(std::floor(std::min(wallA, wallB)) + 1, 0.0);
     const double last = std::min(std::ceil(std::max(wallA, wallB)) - 1, box.width() - 1.0);
-    const double share = std::floor((last - first - gap * double(kept.size() - 1)) / double(kept.size()));
+    // The largest and the smallest first, then as many of the flags of bars that can't be counted as
+    // the stretch holds side by side, each amount as it is written where that fits the stretch.
+    std::vector<std::pair<size_t, QString>> chosen;
+    double taken = -gap;
+    for (size_t i : always) {
+        const QString text = fittingText(metrics, spots[i], last - first, nullptr).value_or(spots[i].amount);
+        if (chosen.size() >= 2 && taken + gap + signWidthFor(metrics, text) > last - first) continue;
+        chosen.emplace_back(i, text);
+        taken += gap + signWidthFor(metrics, text);
+    }
+    std::sort(chosen.begin(), chosen.end(),
+              [&](const auto& a, const auto& b) { return stickOf(a.first) < stickOf(b.first); });
+    std::vector<size_t> kept;
     std::vector<QString> texts;
+    for (const auto& [i, text] : chosen) {
+        kept.push_back(i);
+        texts.push_back(text);
+    }
     std::vector<double> widths;
-    for (size_t i : kept) {
-        std::optional<QString> text = fittingText(metrics, spots[i], share, nullptr);
-        for (const ScaleUnit& unit : LargerScaleUnits())
-            if (!text) text = fittingText(metrics, spots[i], share, &unit);
-        texts.push_back(text.value_or(cutToRoom(metrics, spots[i], share)));
-        widths.push_back(std::min(share, signWidthIn(box, spots[i], metrics, texts.back(), share)));
+    if (taken <= last - first) {
+        for (const QString& text : texts)
+            widths.push_back(signWidthFor(metrics, text));
+    } else {
+        // Not even the two side by side: each in an even share, in a larger unit or cut.
+        const double share = std::floor((last - first - gap * double(kept.size() - 1)) / double(kept.size()));
+        for (size_t k = 0; k < kept.size(); ++k) {
+            std::optional<QString> text = fittingText(metrics, spots[kept[k]], share, nullptr);
+            for (const ScaleUnit& unit : LargerScaleUnits())
+                if (!text) text = fittingText(metrics, spots[kept[k]], share, &unit);
+            texts[k] = text.value_or(cutToRoom(metrics, spots[kept[k]], share));
+            widths.push_back(std::min(share, signWidthFor(metrics, texts[k])));
+        }
     }
     // Each centred on its stick, pushed right past the one before it, then back left of the one after
     // it and of the far wall.
