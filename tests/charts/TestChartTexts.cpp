@@ -53,6 +53,8 @@ struct TextsCase {
     double plotRight = 1.2;
     // The values a line chart prints at its points.
     std::vector<double> pointValues = {};
+    // Every value below 0: the scale turns over, its labels reading the magnitudes upward.
+    bool turnedOver = false;
 };
 
 void PrintTo(const TextsCase& c, std::ostream* out) {
@@ -107,6 +109,21 @@ const std::vector<double> TenOrdinaryDays = {6485.27, 6631.48, 1589.76, 1118.51,
                                              1000,    4321.5,  7777.77, 2468.13, 5309.08};
 const std::vector<double> MillionsAndBillions = {3000000,      2000000,   1000000,  1000000000,
                                                  999999999.99, 640000000, 73000000, 5};
+
+// n days of amounts from low to high, to the cent (and `past` beyond it, for amounts stored between two
+// cents), drawn the same on every run.
+std::vector<double> ordinaryDays(int n, double low, double high, double past = 0) {
+    std::vector<double> totals;
+    unsigned state = 2024u + unsigned(n);
+    for (int i = 0; i < n; ++i) {
+        state = state * 1103515245u + 12345u;
+        const double share = double(state >> 8) / 16777216.0;
+        totals.push_back(std::round((low + (high - low) * share) * 100) / 100 + past);
+    }
+    return totals;
+}
+
+const std::vector<double> FiveDaysBelowZero = {-4366.36, -1250.4, -2890.05, -310.7, -3702.18};
 
 // Days of March 2024, one for each total, as the account report reads them.
 DailyTotals days(std::vector<double> totals) {
@@ -584,6 +601,69 @@ const std::vector<TextsCase> Cases = {
      {},
      1.2,
      {30000000000000.01, 12345678901234.56}},
+    // Values once stood nearer another day's point than their own: the smallest of ninety days among
+    // the rings of the largest, the first under the fifth day's ring, two days between two cents
+    // swapped.
+    {"NinetyDaysOfTwentyToThreeHundred",
+     {251, 289},
+     9,
+     [](ChartCanvas& box) { DailyTotalsLineChart(box, days(ordinaryDays(90, 20, 300)), DailyTotalsQueryTop); },
+     300,
+     {},
+     1.2,
+     ordinaryDays(90, 20, 300)},
+    {"FifteenOrdinaryDays",
+     {251, 289},
+     9,
+     [](ChartCanvas& box) { DailyTotalsLineChart(box, days(ordinaryDays(15, 100, 9000)), DailyTotalsQueryTop); },
+     9000,
+     {},
+     1.2,
+     ordinaryDays(15, 100, 9000)},
+    {"ThirtyOneOrdinaryDays",
+     {251, 289},
+     9,
+     [](ChartCanvas& box) { DailyTotalsLineChart(box, days(ordinaryDays(31, 100, 9000)), DailyTotalsQueryTop); },
+     9000,
+     {},
+     1.2,
+     ordinaryDays(31, 100, 9000)},
+    {"SixtyOrdinaryDays",
+     {251, 289},
+     9,
+     [](ChartCanvas& box) { DailyTotalsLineChart(box, days(ordinaryDays(60, 100, 9000)), DailyTotalsQueryTop); },
+     9000,
+     {},
+     1.2,
+     ordinaryDays(60, 100, 9000)},
+    {"YearOfOrdinaryDays",
+     {251, 289},
+     9,
+     [](ChartCanvas& box) { DailyTotalsLineChart(box, days(ordinaryDays(365, 100, 9000)), DailyTotalsQueryTop); },
+     9000,
+     {},
+     1.2,
+     ordinaryDays(365, 100, 9000)},
+    {"TenDaysBetweenTwoCents",
+     {251, 289},
+     9,
+     [](ChartCanvas& box) {
+         DailyTotalsLineChart(box, days(ordinaryDays(10, 1000, 9000, 0.005)), DailyTotalsQueryTop);
+     },
+     9000,
+     {},
+     1.2,
+     ordinaryDays(10, 1000, 9000, 0.005)},
+    // Every day below 0 once ran four of five rings and the line out of the top of the box.
+    {"FiveDaysAllBelowZero",
+     {251, 289},
+     9,
+     [](ChartCanvas& box) { DailyTotalsLineChart(box, days(FiveDaysBelowZero), DailyTotalsQueryTop); },
+     -4366.36,
+     {},
+     1.2,
+     FiveDaysBelowZero,
+     true},
 };
 
 class ChartTexts : public ::testing::TestWithParam<TextsCase> {
@@ -613,7 +693,12 @@ TEST_P(ChartTexts, ScaleLabelsShareOneReadableSizeAndUnitAndReadInOrderLeftOfThe
     c.draw(box);
     const auto labels = textsLeftOf(box, axis(), true);
     ASSERT_GE(labels.size(), 6u);
-    const double size = ExpectScaleReadsInOrder(box, labels, axis());
+    // The labels end before the axis, or before the ring of a line chart's first day where it reaches
+    // left over the axis.
+    double end = axis();
+    for (const Drawn& circle : DrawnOfKind(box, Drawn::Kind::Circle))
+        end = std::min(end, box.paintedAreas(circle).front().left());
+    const double size = ExpectScaleReadsInOrder(box, labels, end, c.turnedOver);
     EXPECT_LE(size, c.points);
     // No label starts left of the box, where its edge would cut off a minus sign or a digit.
     for (const Drawn& label : labels)
@@ -630,7 +715,7 @@ TEST_P(ChartTexts, ScaleLabelsShareOneReadableSizeAndUnitAndReadInOrderLeftOfThe
                 *ScaleLabelValue(label.text) > 0 && !label.text.startsWith(QLatin1Char(' '));
             const QString whole = blankGone ? QLatin1Char(' ') + label.text : label.text;
             anyCrosses = anyCrosses || box.toPixels().map(label.from).x() + metrics.horizontalAdvance(whole) >
-                                           ChartCanvas::PixelEdge(axis() - 1);
+                                           ChartCanvas::PixelEdge(end - 1);
         }
         EXPECT_TRUE(anyCrosses);
     }

@@ -63,9 +63,10 @@ inline QRectF PrintedLine(const ChartCanvas& box, const ChartCanvas::Drawn& text
 
 // The labels of one scale, left of the y axis at axisPixels: one size of at least 7 points, one unit,
 // every label a whole number in it and ending left of the axis's thick line, and the values falling
-// from the top down, so that the scale reads in order. Returns the labels' size.
+// from the top down, so that the scale reads in order (or, on a scale turned over by values all below
+// 0, rising). Returns the labels' size.
 inline double ExpectScaleReadsInOrder(const ChartCanvas& box, std::vector<ChartCanvas::Drawn> labels,
-                                      double axisPixels) {
+                                      double axisPixels, bool turnedOver = false) {
     if (labels.empty()) {
         ADD_FAILURE() << "no scale labels";
         return 0;
@@ -90,8 +91,9 @@ inline double ExpectScaleReadsInOrder(const ChartCanvas& box, std::vector<ChartC
     std::stable_sort(labels.begin(), labels.end(), [&](const auto& a, const auto& b) {
         return PrintedLine(box, a).top() < PrintedLine(box, b).top();
     });
+    const double direction = turnedOver ? -1 : 1;
     for (size_t i = 1; i < labels.size(); ++i)
-        EXPECT_GT(*ScaleLabelValue(labels[i - 1].text), *ScaleLabelValue(labels[i].text))
+        EXPECT_GT(direction * *ScaleLabelValue(labels[i - 1].text), direction * *ScaleLabelValue(labels[i].text))
             << labels[i - 1].text.toStdString() << " above " << labels[i].text.toStdString();
     return size;
 }
