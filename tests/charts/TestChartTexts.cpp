@@ -790,6 +790,43 @@ TEST_P(ChartTexts, EveryTextReadsWholeClearOfTheFrameTheBarsAndTheOtherTexts) {
     render(box, QStringLiteral("chart-readable-%1.png").arg(QString::fromUtf8(c.name)));
 }
 
+// A single bar whose name does not fit the room of its bar once went without a name: the room of the
+// whole row was never tried. It keeps its first characters before "…".
+TEST(SingleBarNames, KeepTheirFirstCharactersWhereTheyDoNotFit) {
+    struct Case {
+        const char* name;
+        QSize size;
+        std::function<void(ChartCanvas&, const QStringList&)> draw;
+    };
+    const QStringList longName = {u("中国工商银行股份有限公司北京分行营业部")};
+    const Case cases[] = {
+        // Boxes as low as this have room for one line of names only.
+        {"NarrowLowTransferChart", {40, 150},
+         [](ChartCanvas& box, const QStringList& names) { TransferFlowChart(box, BarSeries{values({5000}), names}); }},
+        {"LowTransferChart", {55, 150},
+         [](ChartCanvas& box, const QStringList& names) { TransferFlowChart(box, BarSeries{values({5000}), names}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartCanvas box;
+        box.resize(c.size);
+        box.setFont(ProgramFont(QStringLiteral("宋体"), 9));
+        c.draw(box, longName);
+        render(box, QStringLiteral("single-bar-name-%1.png").arg(QString::fromUtf8(c.name)));
+        std::vector<Drawn> named;
+        for (const Drawn& text : DrawnOfKind(box, Drawn::Kind::Text))
+            if (text.text.startsWith(longName.front().front())) named.push_back(text);
+        ASSERT_EQ(named.size(), 1u) << "no name under the bar";
+        EXPECT_TRUE(named.front().text.endsWith(Ellipsis));
+        EXPECT_TRUE(longName.front().startsWith(named.front().text.chopped(1)));
+        // Under the axis and inside the box (so narrow a box has no room for its scale labels).
+        const QRectF ink = PrintedLine(box, named.front());
+        EXPECT_TRUE(QRectF(0, 0, box.width(), box.height()).contains(ink));
+        EXPECT_GT(ink.top(), box.toPixels().map(QPointF(0, 0)).y() + 1);
+        EXPECT_GE(PrintedPoints(named.front().font), 7);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Charts, ChartTexts, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 

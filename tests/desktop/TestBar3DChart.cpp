@@ -504,3 +504,52 @@ TEST(ValueFlagTexts, AnAmountPastEveryUnitKeepsItsLeadingDigits) {
     const auto flags = FlagsInPixels(box);
     EXPECT_FALSE(flags[0].sign.intersects(flags[1].sign));
 }
+
+// Where not even the flags of the largest and the smallest bar fit apart at 7 points, they once kept
+// only a bar's room each, both flags of a member in one: 13 members read "0…" and "￥2…", 41 members
+// "￥9…" with "￥5…" over its neighbour, 4×10^14 "400…" where "400万亿" fits. They take the room of the
+// wall between them and read whole.
+TEST(ValueFlagPlaces, TheLargestAndSmallestReadWholeWhereNoOthersFitBesideThem) {
+    struct Case {
+        const char* what;
+        std::vector<double> incomes;
+        std::vector<double> expenses;
+    };
+    std::vector<double> thirteen;
+    std::vector<double> thirteenSpent;
+    for (int i = 0; i < 13; ++i) {
+        thirteen.push_back(200000 + 7919 * ((i * 5) % 13));
+        thirteenSpent.push_back(i == 6 ? 0 : 20000 + 1931 * ((i * 7) % 13));
+    }
+    thirteen[5] = 299999.5;
+    std::vector<double> fortyOne;
+    std::vector<double> fortyOneSpent;
+    for (int i = 0; i < 41; ++i) {
+        fortyOne.push_back(90000 + 211 * ((i * 17) % 41));
+        fortyOneSpent.push_back(50000 + 113 * ((i * 11) % 41));
+    }
+    fortyOne[20] = 99999;
+    fortyOneSpent[21] = 5012;
+    const Case cases[] = {
+        {"13 members", thirteen, thirteenSpent},
+        {"41 members", fortyOne, fortyOneSpent},
+        {"4e14 among 13 members", [&] {
+             std::vector<double> incomes = thirteen;
+             incomes[5] = 4e14;
+             return incomes;
+         }(), thirteenSpent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChartCanvas box;
+        box.resize(411, 351);
+        GiveBoxFont(box, 7.5);
+        QStringList members;
+        for (size_t i = 0; i < c.incomes.size(); ++i)
+            members << QStringLiteral("成员%1").arg(i + 1);
+        Paired3DBarChart(box, members, c.incomes, c.expenses);
+        render(box, QStringLiteral("flag-places-%1.png").arg(QString::fromUtf8(c.what).replace(' ', '-')));
+        ExpectFlagsReadTheirBars(box, c.incomes, c.expenses);
+        ExpectChartTextsReadable(box);
+    }
+}
