@@ -47,10 +47,12 @@ struct DayLabels {
 // room; where the box ends before them, raised to end inside it, in the largest size down to 7 points
 // at which they stay clear of the thick line above them (the x axis, or the bottom border of the
 // square under it) at lineAbove.
-DayLabels DayLabelPlace(const ChartCanvas& box, const LineValuesInput& values, double designed, double lineAbove) {
+DayLabels DayLabelPlace(const ChartCanvas& box, const LineValuesInput& values, double designed,
+                        double lineAbove) {
     const QTransform toPixels = box.toPixels();
     const double designedTop = toPixels.map(QPointF(0, designed)).y();
-    const double clearRow = ChartCanvas::PixelEdge(toPixels.map(QPointF(0, lineAbove)).y() + ChartCanvas::ThickPenReach) + 1;
+    const double clearRow =
+        ChartCanvas::PixelEdge(toPixels.map(QPointF(0, lineAbove)).y() + ChartCanvas::ThickPenReach) + 1;
     double ringsEnd = -1e300;
     for (size_t i = 0; i < values.points.size(); ++i)
         if (i >= values.uncounted.size() || !values.uncounted[i])
@@ -59,7 +61,8 @@ DayLabels DayLabelPlace(const ChartCanvas& box, const LineValuesInput& values, d
     const auto place = [&](const QFont& font) -> std::pair<double, bool> {
         const QRectF ink = box.inkOf(font, widest, QPointF(0, designedTop));
         double top = designedTop;
-        const double lower = std::min(std::ceil(ringsEnd + 1 - ink.top()), std::floor(box.height() - ink.bottom()));
+        const double lower =
+            std::min(std::ceil(ringsEnd + 1 - ink.top()), std::floor(box.height() - ink.bottom()));
         if (lower > 0) top += lower;
         if (ink.bottom() > box.height()) top -= std::ceil(ink.bottom() - box.height());
         return {top, box.inkOf(font, widest, QPointF(0, top)).top() >= clearRow};
@@ -108,8 +111,8 @@ void DailyTotalsLineChart(ChartCanvas& box, const DailyTotals& series, double to
     // stands inside the box. Days none of which can be counted stand on the bare frame's scale.
     const double smallest = countable.empty() ? 0 : *std::min_element(countable.begin(), countable.end());
     const bool squareBelow = largest && *largest > 0 && smallest < 0;
-    const double m = !largest ? BareFrameMaximum
-                     : squareBelow ? std::max(*largest, -smallest)
+    const double m = !largest       ? BareFrameMaximum
+                     : squareBelow  ? std::max(*largest, -smallest)
                      : *largest < 0 ? smallest
                                     : *largest;
     const int n = int(totals.size());
@@ -139,8 +142,8 @@ void DailyTotalsLineChart(ChartCanvas& box, const DailyTotals& series, double to
     };
     // The days are named under the x axis, or under the square below it, and under the rings of the
     // points on the axis.
-    const DayLabels days = DayLabelPlace(box, values, squareBelow ? -(1.2 + DayLabelDrop) * m : -DayLabelDrop * m,
-                                         squareBelow ? -1.2 * m : 0);
+    const DayLabels days = DayLabelPlace(
+        box, values, squareBelow ? -(1.2 + DayLabelDrop) * m : -DayLabelDrop * m, squareBelow ? -1.2 * m : 0);
     const auto dayLabel = [&](int i) {
         box.Print({x(i) - h / 2, days.top}, DailyTotalsDayLabel(day(i)), days.font);
     };

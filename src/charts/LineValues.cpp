@@ -361,9 +361,8 @@ LineValues PlaceLineValues(const ChartCanvas& box, const LineValuesInput& input,
         if (k >= 0 && k < n && smallestPlacement.standsAlone(k)) mayStand.push_back(k);
     font = sized(LargestFittingPoints(own, smallest, [&](double points) {
         Placement placement(box, input, line, sized(points));
-        return placeAll(placement, keptOnly) && std::all_of(mayStand.begin(), mayStand.end(), [&](int k) {
-                   return placement.isPlaced(k);
-               });
+        return placeAll(placement, keptOnly) &&
+               std::all_of(mayStand.begin(), mayStand.end(), [&](int k) { return placement.isPlaced(k); });
     }));
     Placement placement(box, input, line, font);
     // Strides past half the days choose the same values, which the placement takes no differently: a
@@ -381,4 +380,3 @@ LineValues PlaceLineValues(const ChartCanvas& box, const LineValuesInput& input,
     if (!choice.fits) placement.placeWhereTheyCan(choice.shown, kept);
     return {font, placement.topLefts()};
 }
-

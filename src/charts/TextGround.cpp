@@ -23,7 +23,8 @@ void FillTextGround(ChartCanvas& box, const QRectF& ink) {
     // touches.
     const bool filled = true;
     box.Box(box.toUser(QPointF(std::floor(ink.left()), ink.top())),
-            box.toUser(QPointF(std::ceil(ink.right()) - 1, ink.bottom() - 1)), box.backgroundColour(), filled);
+            box.toUser(QPointF(std::ceil(ink.right()) - 1, ink.bottom() - 1)), box.backgroundColour(),
+            filled);
 }
 
 void PrintOnOwnGround(ChartCanvas& box, QPointF topLeft, const QString& text, const QFont& font) {

@@ -35,7 +35,8 @@ struct ColumnsInPixels {
     double left;
     double right;
 
-    ColumnsInPixels(const ChartCanvas& box, std::vector<UncountedBar> bars, double plotLeft, double plotRight) {
+    ColumnsInPixels(const ChartCanvas& box, std::vector<UncountedBar> bars, double plotLeft,
+                    double plotRight) {
         const QTransform toPixels = box.toPixels();
         const auto x = [&](double user) { return toPixels.map(QPointF(user, 0)).x(); };
         std::sort(bars.begin(), bars.end(),
@@ -86,7 +87,8 @@ void PrintUncountedBars(ChartCanvas& box, const std::vector<UncountedBar>& bars,
         sized.setPointSizeF(points);
         const QFontMetricsF metrics(sized, &box);
         for (int k = 0; k < n; ++k)
-            if (widestCharacter(metrics, columns.values[size_t(k)]) > 2 * columns.reaches[size_t(k)]) return false;
+            if (widestCharacter(metrics, columns.values[size_t(k)]) > 2 * columns.reaches[size_t(k)])
+                return false;
         return true;
     }));
     const QFontMetricsF metrics(font, &box);

@@ -175,8 +175,8 @@ void Bar3DChart(ChartCanvas& box, const Bar3DSeries& series, Bar3DStyle style) {
         const double x = (2 * i - 1) * g->w;
         const double sx = x + g->w - g->w / 3;
         // Each sign may widen into its bar's slot, centred on its stick.
-        spots.push_back({i - 1, sx, barTop(series.values[i - 1]), g->w, sx, g->w, g->w,
-                         series.values[i - 1], amounts[i - 1]});
+        spots.push_back({i - 1, sx, barTop(series.values[i - 1]), g->w, sx, g->w, g->w, series.values[i - 1],
+                         amounts[i - 1]});
     }
     const ValueFlags flags = FitValueFlags(box, spots, g->w, g->p / 18, flagStretch(*g));
     const BarNames labels = FitBarLabels(box, *g, series.labels, n);

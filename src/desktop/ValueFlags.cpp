@@ -282,7 +282,8 @@ ValueFlags FitValueFlags(const ChartCanvas& box, const std::vector<ValueFlagSpot
         const ValueFlagSpot& spot = spots[i];
         if (chosen.shown[size_t(spot.slot)])
             fitted.flags.push_back(placed(box, spot, (*texts)[i], fitted.font,
-                                          roomOf(box, spot, chosen.reach(spot.slot), stretch), w, signHeight));
+                                          roomOf(box, spot, chosen.reach(spot.slot), stretch), w,
+                                          signHeight));
         else
             fitted.flags.emplace_back();
     }

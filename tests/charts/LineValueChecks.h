@@ -35,9 +35,10 @@ inline double DayScale(const std::vector<double>& totals) {
         if (std::isfinite(t)) counted.push_back(t);
     const double largest = counted.empty() ? 0 : *std::max_element(counted.begin(), counted.end());
     const double smallest = counted.empty() ? 0 : *std::min_element(counted.begin(), counted.end());
-    return largest == 0 ? 10 : largest > 0 && smallest < 0 ? std::max(largest, -smallest)
-                           : largest < 0                   ? smallest
-                                                           : largest;
+    return largest == 0                  ? 10
+           : largest > 0 && smallest < 0 ? std::max(largest, -smallest)
+           : largest < 0                 ? smallest
+                                         : largest;
 }
 
 inline std::vector<QPointF> DayPoints(const std::vector<double>& totals) {
@@ -58,7 +59,8 @@ inline void ExpectLineValuesReadAsTheirDays(const ChartCanvas& box, const std::v
     const QTransform toPixels = box.toPixels();
     const QRectF whole(0, 0, box.width(), box.height());
     for (const ChartCanvas::Drawn& item : box.drawn())
-        if (item.kind == ChartCanvas::Drawn::Kind::Circle || (item.kind == ChartCanvas::Drawn::Kind::Line && item.colour == QColor(255, 0, 0)))
+        if (item.kind == ChartCanvas::Drawn::Kind::Circle ||
+            (item.kind == ChartCanvas::Drawn::Kind::Line && item.colour == QColor(255, 0, 0)))
             for (const QRectF& painted : box.paintedAreas(item))
                 ASSERT_TRUE(whole.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(painted))
                     << "a point or the line leaves the box";
@@ -78,8 +80,8 @@ inline void ExpectLineValuesReadAsTheirDays(const ChartCanvas& box, const std::v
         std::vector<std::pair<double, int>> nearest;
         for (size_t i = 0; i < points.size(); ++i)
             nearest.emplace_back(LineTextDistance(ink, points[i]), int(i));
-        std::partial_sort(nearest.begin(), nearest.begin() + std::min<ptrdiff_t>(2, ptrdiff_t(nearest.size())),
-                          nearest.end());
+        std::partial_sort(nearest.begin(),
+                          nearest.begin() + std::min<ptrdiff_t>(2, ptrdiff_t(nearest.size())), nearest.end());
         const int day = nearest[0].second;
         EXPECT_EQ(value.text, DayValueText(totals[size_t(day)]))
             << "stands nearest to day " << day << " of " << DayValueText(totals[size_t(day)]).toStdString();
@@ -134,9 +136,9 @@ inline void ExpectLineValuesReadAsTheirDays(const ChartCanvas& box, const std::v
         const double below = std::ceil(ring.bottom() + 1 - strokes.top());
         const double above = std::floor(ring.top() - 1 - strokes.bottom());
         const double middle = std::round(at.y() + strokes.height() / 2 - strokes.bottom());
-        for (const QPointF& place : {QPointF(at.x(), below), QPointF(at.x(), above),
-                                     QPointF(ring.right() + 1, middle),
-                                     QPointF(ring.left() - 1 - strokes.width(), middle)}) {
+        for (const QPointF& place :
+             {QPointF(at.x(), below), QPointF(at.x(), above), QPointF(ring.right() + 1, middle),
+              QPointF(ring.left() - 1 - strokes.width(), middle)}) {
             const QRectF ink = strokes.translated(place);
             // Inside the plot on its point's side of the x axis.
             bool clear = whole.adjusted(1, 1, -1, -1).contains(ink) && ink.left() > plotLeft &&
@@ -153,8 +155,9 @@ inline void ExpectLineValuesReadAsTheirDays(const ChartCanvas& box, const std::v
                 for (const QRectF& painted : box.paintedAreas(item))
                     clear = clear && !pixels(painted).intersects(around);
             for (const ChartCanvas::Drawn& value : values)
-                clear = clear && !pixels(PrintedLine(box, value).adjusted(-NameGap(font), -1, NameGap(font), 1))
-                                      .intersects(pixels(ink));
+                clear =
+                    clear && !pixels(PrintedLine(box, value).adjusted(-NameGap(font), -1, NameGap(font), 1))
+                                  .intersects(pixels(ink));
             const double own = LineTextDistance(ink, at);
             for (size_t j = 0; j < points.size() && clear; ++j)
                 clear = int(j) == k || LineTextDistance(ink, points[j]) >= own + 1;
@@ -163,4 +166,3 @@ inline void ExpectLineValuesReadAsTheirDays(const ChartCanvas& box, const std::v
         }
     }
 }
-

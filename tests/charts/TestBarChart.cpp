@@ -233,8 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BalanceChart, NothingToScaleShowsTheEmptyFrame) {
-    const std::vector<std::vector<double>> cases = {
-        {}, {0}, {0, 0, 0}};
+    const std::vector<std::vector<double>> cases = {{}, {0}, {0, 0, 0}};
     for (const auto& values : cases) {
         draw({100}, {u("现金")});
         draw(values, {});

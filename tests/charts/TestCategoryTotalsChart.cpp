@@ -310,13 +310,14 @@ TEST_F(CategoryChart, ASumThatCannotBeCountedSaysSo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         {
-            const OtherProgram other(folder.databasePath(),
-                                     QStringLiteral("delete from 收入表 where 项目大类 = '工资';"
-                                                    "insert into 收入表 (金额) values %1;"
-                                                    "update 收入表 set 项目大类 = '工资' where 项目大类 is null;")
-                                         .arg(QString::fromUtf8(c.amounts))
-                                         .toUtf8()
-                                         .constData());
+            const OtherProgram other(
+                folder.databasePath(),
+                QStringLiteral("delete from 收入表 where 项目大类 = '工资';"
+                               "insert into 收入表 (金额) values %1;"
+                               "update 收入表 set 项目大类 = '工资' where 项目大类 is null;")
+                    .arg(QString::fromUtf8(c.amounts))
+                    .toUtf8()
+                    .constData());
             ASSERT_TRUE(other.ready());
         }
         drawIncome();

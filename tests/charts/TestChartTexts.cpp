@@ -607,7 +607,9 @@ const std::vector<TextsCase> Cases = {
     {"NinetyDaysOfTwentyToThreeHundred",
      {251, 289},
      9,
-     [](ChartCanvas& box) { DailyTotalsLineChart(box, days(ordinaryDays(90, 20, 300)), DailyTotalsQueryTop); },
+     [](ChartCanvas& box) {
+         DailyTotalsLineChart(box, days(ordinaryDays(90, 20, 300)), DailyTotalsQueryTop);
+     },
      300,
      {},
      1.2,
@@ -615,7 +617,9 @@ const std::vector<TextsCase> Cases = {
     {"FifteenOrdinaryDays",
      {251, 289},
      9,
-     [](ChartCanvas& box) { DailyTotalsLineChart(box, days(ordinaryDays(15, 100, 9000)), DailyTotalsQueryTop); },
+     [](ChartCanvas& box) {
+         DailyTotalsLineChart(box, days(ordinaryDays(15, 100, 9000)), DailyTotalsQueryTop);
+     },
      9000,
      {},
      1.2,
@@ -623,7 +627,9 @@ const std::vector<TextsCase> Cases = {
     {"ThirtyOneOrdinaryDays",
      {251, 289},
      9,
-     [](ChartCanvas& box) { DailyTotalsLineChart(box, days(ordinaryDays(31, 100, 9000)), DailyTotalsQueryTop); },
+     [](ChartCanvas& box) {
+         DailyTotalsLineChart(box, days(ordinaryDays(31, 100, 9000)), DailyTotalsQueryTop);
+     },
      9000,
      {},
      1.2,
@@ -631,7 +637,9 @@ const std::vector<TextsCase> Cases = {
     {"SixtyOrdinaryDays",
      {251, 289},
      9,
-     [](ChartCanvas& box) { DailyTotalsLineChart(box, days(ordinaryDays(60, 100, 9000)), DailyTotalsQueryTop); },
+     [](ChartCanvas& box) {
+         DailyTotalsLineChart(box, days(ordinaryDays(60, 100, 9000)), DailyTotalsQueryTop);
+     },
      9000,
      {},
      1.2,
@@ -639,7 +647,9 @@ const std::vector<TextsCase> Cases = {
     {"YearOfOrdinaryDays",
      {251, 289},
      9,
-     [](ChartCanvas& box) { DailyTotalsLineChart(box, days(ordinaryDays(365, 100, 9000)), DailyTotalsQueryTop); },
+     [](ChartCanvas& box) {
+         DailyTotalsLineChart(box, days(ordinaryDays(365, 100, 9000)), DailyTotalsQueryTop);
+     },
      9000,
      {},
      1.2,
@@ -801,10 +811,16 @@ TEST(SingleBarNames, KeepTheirFirstCharactersWhereTheyDoNotFit) {
     const QStringList longName = {u("中国工商银行股份有限公司北京分行营业部")};
     const Case cases[] = {
         // Boxes as low as this have room for one line of names only.
-        {"NarrowLowTransferChart", {40, 150},
-         [](ChartCanvas& box, const QStringList& names) { TransferFlowChart(box, BarSeries{values({5000}), names}); }},
-        {"LowTransferChart", {55, 150},
-         [](ChartCanvas& box, const QStringList& names) { TransferFlowChart(box, BarSeries{values({5000}), names}); }},
+        {"NarrowLowTransferChart",
+         {40, 150},
+         [](ChartCanvas& box, const QStringList& names) {
+             TransferFlowChart(box, BarSeries{values({5000}), names});
+         }},
+        {"LowTransferChart",
+         {55, 150},
+         [](ChartCanvas& box, const QStringList& names) {
+             TransferFlowChart(box, BarSeries{values({5000}), names});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,8 +17,8 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTransform>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <numeric>
 
@@ -81,7 +81,8 @@ void ExpectValuesEvenlyApart(const ChartCanvas& box, const std::vector<double>& 
     const QTransform toPixels = box.toPixels();
     std::vector<int> printed;
     for (const auto& text : DrawnOfKind(box, Drawn::Kind::Text)) {
-        if (text.text.endsWith(u("日")) || toPixels.map(text.from).x() < toPixels.map(QPointF()).x()) continue;
+        if (text.text.endsWith(u("日")) || toPixels.map(text.from).x() < toPixels.map(QPointF()).x())
+            continue;
         const QRectF ink = PrintedLine(box, text);
         int day = 0;
         for (size_t i = 1; i < totals.size(); ++i)
@@ -266,8 +267,8 @@ TEST_F(LineChart, AllNegativeDaysTurnTheScaleOverToTheLowest) {
 
     EXPECT_EQ(box.toPixels().map(QPointF(60, -420)), QPointF(0, 0));
     EXPECT_EQ(box.toPixels().map(QPointF(-390, 60)), QPointF(251, 289));
-    EXPECT_EQ(PrintedTexts(box), (std::vector<std::string>{"-60", "-120", "-180", "-240", "-300", " 0", "-100",
-                                                           "03-05日", "-300", "03-06日"}));
+    EXPECT_EQ(PrintedTexts(box), (std::vector<std::string>{"-60", "-120", "-180", "-240", "-300", " 0",
+                                                           "-100", "03-05日", "-300", "03-06日"}));
     // h = -75.
     ASSERT_EQ(circles().size(), 2u);
     EXPECT_EQ(circles()[0].from, QPointF(-112.5, -100));
@@ -470,7 +471,8 @@ TEST_F(LineChart, TotalsThatCannotBeCountedSaySo) {
     };
     const Case cases[] = {
         {{100, -endless}, {" 100", "03-05日", "-inf", "03-06日"}},
-        {{1600000, std::numeric_limits<double>::quiet_NaN(), 1200}, {" 1600000", "03-05日", "无法计算", " 1200", "03-07日"}},
+        {{1600000, std::numeric_limits<double>::quiet_NaN(), 1200},
+         {" 1600000", "03-05日", "无法计算", " 1200", "03-07日"}},
     };
     for (const Case& c : cases) {
         DailyTotals series;

@@ -1,6 +1,6 @@
 #include "charts/DrawnItems.h"
-#include "charts/UncountedChecks.h"
 #include "charts/TransferFlowChart.h"
+#include "charts/UncountedChecks.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/TransferQueries.h"

@@ -31,13 +31,15 @@ inline void ExpectUncountedBarsSaySo(const ChartCanvas& box, const std::vector<d
     for (const auto& character : characters) {
         if (columns.empty() || character.first.left() >= columnRight) columns.emplace_back();
         columns.back().push_back(character);
-        columnRight = std::max(character.first.left() >= columnRight ? -1e300 : columnRight, character.first.right());
+        columnRight =
+            std::max(character.first.left() >= columnRight ? -1e300 : columnRight, character.first.right());
     }
     QStringList wanted;
     for (double value : values)
         if (!std::isfinite(value)) wanted << ValueText(value);
     for (auto& column : columns) {
-        std::sort(column.begin(), column.end(), [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); });
+        std::sort(column.begin(), column.end(),
+                  [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); });
         QString said;
         for (const auto& character : column)
             said += character.second;
@@ -48,4 +50,3 @@ inline void ExpectUncountedBarsSaySo(const ChartCanvas& box, const std::vector<d
         EXPECT_FALSE(columns.empty()) << "no bar says it can't be counted";
     }
 }
-

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/ChartCanvas.h"
 #include "charts/TextsApart.h"
 #include "charts/UncountedBars.h"
 #include "data/ValueText.h"
+#include "platform/ChartCanvas.h"
 #include "support/ChartTexts.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +100,8 @@ inline double Scaled3D(const std::vector<double>& values) {
 // amount (found by its stick), in yuan or in a larger unit within 5%, or what the pages write for a
 // value that can't be counted; never "…" for an amount that 万亿 writes in half the box; the largest
 // and the smallest bar keep theirs, and some bar that can't be counted says so.
-inline void ExpectFlagsReadTheirBars(const ChartCanvas& box, const std::vector<double>& first, const std::vector<double>& second) {
+inline void ExpectFlagsReadTheirBars(const ChartCanvas& box, const std::vector<double>& first,
+                                     const std::vector<double>& second) {
     const bool paired = !second.empty();
     std::vector<double> all(first);
     all.insert(all.end(), second.begin(), second.end());
@@ -112,7 +113,8 @@ inline void ExpectFlagsReadTheirBars(const ChartCanvas& box, const std::vector<d
     // The sticks, in the order the flags were drawn.
     std::vector<double> sticks;
     for (const ChartCanvas::Drawn& item : box.drawn())
-        if (item.kind == ChartCanvas::Drawn::Kind::Line && item.colour == QColor(0, 255, 0)) sticks.push_back(item.from.x());
+        if (item.kind == ChartCanvas::Drawn::Kind::Line && item.colour == QColor(0, 255, 0))
+            sticks.push_back(item.from.x());
     ASSERT_EQ(sticks.size(), flags.size());
     std::vector<int> flagged;
     for (size_t f = 0; f < flags.size(); ++f) {
@@ -124,7 +126,8 @@ inline void ExpectFlagsReadTheirBars(const ChartCanvas& box, const std::vector<d
         int spot = -1;
         for (int i = 1; i <= n && spot < 0; ++i)
             for (int pass = 0; pass < (paired ? 2 : 1); ++pass) {
-                const double x = paired ? (2 * i - 1) * w + pass * w / 2 + 3 * w / 8 : (2 * i - 1) * w + w - w / 3;
+                const double x =
+                    paired ? (2 * i - 1) * w + pass * w / 2 + 3 * w / 8 : (2 * i - 1) * w + w - w / 3;
                 if (std::fabs(x - sticks[f]) <= 1e-9 * largest) spot = pass * n + i - 1;
             }
         ASSERT_GE(spot, 0) << "a flag of no bar";
@@ -145,8 +148,8 @@ inline void ExpectFlagsReadTheirBars(const ChartCanvas& box, const std::vector<d
     for (int k : LargestAndSmallest(all))
         EXPECT_GT(std::count(flagged.begin(), flagged.end(), k), 0) << "bar " << k << " without its flag";
     if (AnyUncounted(all)) {
-        EXPECT_TRUE(std::any_of(flagged.begin(), flagged.end(), [&](int k) { return !std::isfinite(all[size_t(k)]); }))
-            << "no flag says a bar can't be counted";
+        EXPECT_TRUE(std::any_of(flagged.begin(), flagged.end(), [&](int k) {
+            return !std::isfinite(all[size_t(k)]);
+        })) << "no flag says a bar can't be counted";
     }
 }
-

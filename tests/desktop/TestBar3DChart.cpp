@@ -533,11 +533,13 @@ TEST(ValueFlagPlaces, TheLargestAndSmallestReadWholeWhereNoOthersFitBesideThem) 
     const Case cases[] = {
         {"13 members", thirteen, thirteenSpent},
         {"41 members", fortyOne, fortyOneSpent},
-        {"4e14 among 13 members", [&] {
+        {"4e14 among 13 members",
+         [&] {
              std::vector<double> incomes = thirteen;
              incomes[5] = 4e14;
              return incomes;
-         }(), thirteenSpent},
+         }(),
+         thirteenSpent},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,10 +7,9 @@
 
 #include "charts/AccountBalanceChart.h"
 #include "charts/AccountIncomeExpenseChart.h"
-#include "charts/LineValueChecks.h"
-#include "charts/UncountedChecks.h"
 #include "charts/CategoryTotalsChart.h"
 #include "charts/DailyTotalsLineChart.h"
+#include "charts/LineValueChecks.h"
 #include "charts/LineValues.h"
 #include "charts/LoanTotalsChart.h"
 #include "charts/MemberDebtChart.h"
@@ -19,6 +18,7 @@
 #include "charts/TextsApart.h"
 #include "charts/TransferFlowChart.h"
 #include "charts/UncountedBars.h"
+#include "charts/UncountedChecks.h"
 #include "data/ValueText.h"
 #include "desktop/Bar3DChart.h"
 #include "desktop/ChartRecords.h"
@@ -93,9 +93,9 @@ const std::vector<ValueKind> ValueKinds = {
 };
 
 // How the names under the bars are drawn.
-const QString Characters =
-    QStringLiteral("现金建设银行工商支付宝微信零钱信用卡招商农业交通爸妈小明外公婆爷奶余额公积金股票基定期存款"
-                   "工资收入奖金日常生活用品家居维修孩子学费兴趣班旅行教育储蓄");
+const QString Characters = QStringLiteral(
+    "现金建设银行工商支付宝微信零钱信用卡招商农业交通爸妈小明外公婆爷奶余额公积金股票基定期存款"
+    "工资收入奖金日常生活用品家居维修孩子学费兴趣班旅行教育储蓄");
 const std::vector<std::pair<const char*, std::function<QString(Draws&, int)>>> NameKinds = {
     {"short",
      [](Draws& d, int) {
@@ -181,47 +181,105 @@ PairedBarSeries pairedOf(const Series& s) {
 const LoanTotalsChartCall Borrowers{QColor(255, 0, 0), QStringLiteral("账户"), 6, std::pair{10, 12}};
 
 const std::vector<ChartKind> ChartKinds = {
-    {"AccountReportLine", {251, 289}, 9, Family::Line, 1095,
+    {"AccountReportLine",
+     {251, 289},
+     9,
+     Family::Line,
+     1095,
      [](ChartCanvas& box, const Series& s) {
          DailyTotalsLineChart(box, DailyTotals{daysOf(s.first.size()), s.first}, DailyTotalsQueryTop);
      },
      300},
-    {"AccountReportTabLine", {545, 200}, 9, Family::Line, 400,
+    {"AccountReportTabLine",
+     {545, 200},
+     9,
+     Family::Line,
+     400,
      [](ChartCanvas& box, const Series& s) {
          DailyTotalsLineChart(box, DailyTotals{daysOf(s.first.size()), s.first}, DailyTotalsTabTop);
      },
      150},
-    {"Loans", {249, 185}, 9, Family::FlatBars, 60,
+    {"Loans",
+     {249, 185},
+     9,
+     Family::FlatBars,
+     60,
      [](ChartCanvas& box, const Series& s) {
-         LoanTotalsChart(box, [&] { return BarSeries{s.first, s.names}; }, Borrowers);
+         LoanTotalsChart(
+             box,
+             [&] {
+                 return BarSeries{s.first, s.names};
+             },
+             Borrowers);
      }},
-    {"AccountBalances", {249, 183}, 9, Family::FlatBars, 60,
+    {"AccountBalances",
+     {249, 183},
+     9,
+     Family::FlatBars,
+     60,
      [](ChartCanvas& box, const Series& s) {
          AccountBalanceLists lists{{}, s.names};
          for (double v : s.first)
              lists.balances.emplace_back(v);
          AccountBalanceChart(box, lists);
      }},
-    {"Transfers", {253, 193}, 9, Family::FlatBars, 60,
-     [](ChartCanvas& box, const Series& s) { TransferFlowChart(box, BarSeries{s.first, s.names}); }},
-    {"Categories", {257, 381}, 9, Family::FlatBars, 60,
+    {"Transfers",
+     {253, 193},
+     9,
+     Family::FlatBars,
+     60,
+     [](ChartCanvas& box, const Series& s) {
+         TransferFlowChart(box, BarSeries{s.first, s.names});
+     }},
+    {"Categories",
+     {257, 381},
+     9,
+     Family::FlatBars,
+     60,
      [](ChartCanvas& box, const Series& s) {
          CategoryTotalsChart(box, CategoryTotals{s.names, s.first}, IncomeCategoryTotals.labelX,
                              CategoryTabLabelLift);
      }},
-    {"MemberTotals", {255, 265}, 9, Family::PairedFlatBars, 60,
+    {"MemberTotals",
+     {255, 265},
+     9,
+     Family::PairedFlatBars,
+     60,
      [](ChartCanvas& box, const Series& s) { MemberTotalsChart(box, [&] { return pairedOf(s); }); }},
-    {"MemberDebts", {255, 375}, 9, Family::PairedFlatBars, 60,
+    {"MemberDebts",
+     {255, 375},
+     9,
+     Family::PairedFlatBars,
+     60,
      [](ChartCanvas& box, const Series& s) { MemberDebtChart(box, [&] { return pairedOf(s); }); }},
-    {"Plans", {255, 265}, 7.5, Family::PairedFlatBars, 60,
-     [](ChartCanvas& box, const Series& s) { PlanChart(box, [&] { return pairedOf(s); }, 0.7); }},
-    {"AccountIncomeAndExpense", {249, 185}, 9, Family::PairedFlatBars, 60,
+    {"Plans",
+     {255, 265},
+     7.5,
+     Family::PairedFlatBars,
+     60,
+     [](ChartCanvas& box, const Series& s) {
+         PlanChart(
+             box, [&] { return pairedOf(s); }, 0.7);
+     }},
+    {"AccountIncomeAndExpense",
+     {249, 185},
+     9,
+     Family::PairedFlatBars,
+     60,
      [](ChartCanvas& box, const Series& s) { AccountIncomeExpenseChart(box, [&] { return pairedOf(s); }); }},
-    {"Desktop3D", {411, 351}, 7.5, Family::Bars3D, 60,
+    {"Desktop3D",
+     {411, 351},
+     7.5,
+     Family::Bars3D,
+     60,
      [](ChartCanvas& box, const Series& s) {
          Bar3DChart(box, Bar3DSeries{s.names, s.first}, Bar3DStyle::ChartButton);
      }},
-    {"DesktopMembers3D", {411, 351}, 7.5, Family::Paired3D, 60,
+    {"DesktopMembers3D",
+     {411, 351},
+     7.5,
+     Family::Paired3D,
+     60,
      [](ChartCanvas& box, const Series& s) { Paired3DBarChart(box, s.names, s.first, s.second); }},
 };
 
@@ -244,9 +302,9 @@ void expectNamesRead(const ChartCanvas& box, const QStringList& wholes, double x
         EXPECT_NE(name, Ellipsis);
         if (name.endsWith(Ellipsis)) {
             const QString kept = name.chopped(1);
-            EXPECT_TRUE(std::any_of(wholes.begin(), wholes.end(),
-                                    [&](const QString& whole) { return whole.startsWith(kept) && whole != kept; }))
-                << "no name begins so";
+            EXPECT_TRUE(std::any_of(wholes.begin(), wholes.end(), [&](const QString& whole) {
+                return whole.startsWith(kept) && whole != kept;
+            })) << "no name begins so";
         }
     }
     if (wholes.size() == 1 && !wholes.front().isEmpty() && !std::isnan(xAxisPixels)) {
@@ -297,8 +355,7 @@ TEST_P(ChartTextProperties, HoldOverGeneratedSeries) {
             break;
         }
     }
-    const auto seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     RecordProperty("seconds", std::to_string(seconds));
     std::printf("%s: %d series in %.1f s\n", kind.name, kind.seriesCount, seconds);
 }

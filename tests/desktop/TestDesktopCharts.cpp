@@ -98,9 +98,10 @@ TEST_F(DesktopChartsTest, ASumThatCannotBeCountedSaysSoOnEveryChart) {
     AddRow(QStringLiteral("成员表"), {{"用户名", QStringLiteral("爸爸")}, {"用户密码", QStringLiteral("x")}});
     entry("收入表", "2024-3-5", 1600000, "工资收入", "爸爸");
     {
-        const OtherProgram other(folder.databasePath(),
-                                 "insert into 收入表 (时间, 金额, 项目大类, 收付款人) values "
-                                 "('2024-03-06', 1e999, '工资收入', '爸爸'), ('2024-03-07', -1e999, '工资收入', '爸爸');");
+        const OtherProgram other(
+            folder.databasePath(),
+            "insert into 收入表 (时间, 金额, 项目大类, 收付款人) values "
+            "('2024-03-06', 1e999, '工资收入', '爸爸'), ('2024-03-07', -1e999, '工资收入', '爸爸');");
         ASSERT_TRUE(other.ready());
     }
     entry("收入表", "2024-4-1", 3200, "奖金", "测试员");

@@ -93,7 +93,8 @@ inline double ExpectScaleReadsInOrder(const ChartCanvas& box, std::vector<ChartC
     });
     const double direction = turnedOver ? -1 : 1;
     for (size_t i = 1; i < labels.size(); ++i)
-        EXPECT_GT(direction * *ScaleLabelValue(labels[i - 1].text), direction * *ScaleLabelValue(labels[i].text))
+        EXPECT_GT(direction * *ScaleLabelValue(labels[i - 1].text),
+                  direction * *ScaleLabelValue(labels[i].text))
             << labels[i - 1].text.toStdString() << " above " << labels[i].text.toStdString();
     return size;
 }
@@ -115,7 +116,8 @@ inline void ExpectChartTextsReadable(const ChartCanvas& box) {
     const auto touches = [&box](const ChartCanvas::Drawn& item, const QRectF& ink) {
         // The pieces of a slanting line reach half a pixel past the pixels they may touch; a dotted
         // guide that only starts at the axis a label ends at does not cross it.
-        const bool slanting = item.kind == Kind::Line && item.from.x() != item.to.x() && item.from.y() != item.to.y();
+        const bool slanting =
+            item.kind == Kind::Line && item.from.x() != item.to.x() && item.from.y() != item.to.y();
         const double allowance = item.dotted && slanting ? 0.5 : 0;
         for (const QRectF& painted : box.paintedAreas(item))
             if (painted.adjusted(allowance, allowance, -allowance, -allowance).intersects(ink)) return true;
