@@ -134,6 +134,20 @@ DailyTotals days(std::vector<double> totals) {
     return series;
 }
 
+// The account report's line chart in its own box of the totals.
+TextsCase accountReportDays(const char* name, const std::vector<double>& totals, bool turnedOver = false) {
+    return {name,
+            {251, 289},
+            9,
+            [totals](ChartCanvas& box) { DailyTotalsLineChart(box, days(totals), DailyTotalsQueryTop); },
+            turnedOver ? *std::min_element(totals.begin(), totals.end())
+                       : *std::max_element(totals.begin(), totals.end()),
+            {},
+            1.2,
+            totals,
+            turnedOver};
+}
+
 const std::vector<TextsCase> Cases = {
     {"LoanChartOfMillions",
      {249, 185},
@@ -604,76 +618,14 @@ const std::vector<TextsCase> Cases = {
     // Values once stood nearer another day's point than their own: the smallest of ninety days among
     // the rings of the largest, the first under the fifth day's ring, two days between two cents
     // swapped.
-    {"NinetyDaysOfTwentyToThreeHundred",
-     {251, 289},
-     9,
-     [](ChartCanvas& box) {
-         DailyTotalsLineChart(box, days(ordinaryDays(90, 20, 300)), DailyTotalsQueryTop);
-     },
-     300,
-     {},
-     1.2,
-     ordinaryDays(90, 20, 300)},
-    {"FifteenOrdinaryDays",
-     {251, 289},
-     9,
-     [](ChartCanvas& box) {
-         DailyTotalsLineChart(box, days(ordinaryDays(15, 100, 9000)), DailyTotalsQueryTop);
-     },
-     9000,
-     {},
-     1.2,
-     ordinaryDays(15, 100, 9000)},
-    {"ThirtyOneOrdinaryDays",
-     {251, 289},
-     9,
-     [](ChartCanvas& box) {
-         DailyTotalsLineChart(box, days(ordinaryDays(31, 100, 9000)), DailyTotalsQueryTop);
-     },
-     9000,
-     {},
-     1.2,
-     ordinaryDays(31, 100, 9000)},
-    {"SixtyOrdinaryDays",
-     {251, 289},
-     9,
-     [](ChartCanvas& box) {
-         DailyTotalsLineChart(box, days(ordinaryDays(60, 100, 9000)), DailyTotalsQueryTop);
-     },
-     9000,
-     {},
-     1.2,
-     ordinaryDays(60, 100, 9000)},
-    {"YearOfOrdinaryDays",
-     {251, 289},
-     9,
-     [](ChartCanvas& box) {
-         DailyTotalsLineChart(box, days(ordinaryDays(365, 100, 9000)), DailyTotalsQueryTop);
-     },
-     9000,
-     {},
-     1.2,
-     ordinaryDays(365, 100, 9000)},
-    {"TenDaysBetweenTwoCents",
-     {251, 289},
-     9,
-     [](ChartCanvas& box) {
-         DailyTotalsLineChart(box, days(ordinaryDays(10, 1000, 9000, 0.005)), DailyTotalsQueryTop);
-     },
-     9000,
-     {},
-     1.2,
-     ordinaryDays(10, 1000, 9000, 0.005)},
+    accountReportDays("NinetyDaysOfTwentyToThreeHundred", ordinaryDays(90, 20, 300)),
+    accountReportDays("FifteenOrdinaryDays", ordinaryDays(15, 100, 9000)),
+    accountReportDays("ThirtyOneOrdinaryDays", ordinaryDays(31, 100, 9000)),
+    accountReportDays("SixtyOrdinaryDays", ordinaryDays(60, 100, 9000)),
+    accountReportDays("YearOfOrdinaryDays", ordinaryDays(365, 100, 9000)),
+    accountReportDays("TenDaysBetweenTwoCents", ordinaryDays(10, 1000, 9000, 0.005)),
     // Every day below 0 once ran four of five rings and the line out of the top of the box.
-    {"FiveDaysAllBelowZero",
-     {251, 289},
-     9,
-     [](ChartCanvas& box) { DailyTotalsLineChart(box, days(FiveDaysBelowZero), DailyTotalsQueryTop); },
-     -4366.36,
-     {},
-     1.2,
-     FiveDaysBelowZero,
-     true},
+    accountReportDays("FiveDaysAllBelowZero", FiveDaysBelowZero, true),
 };
 
 class ChartTexts : public ::testing::TestWithParam<TextsCase> {
