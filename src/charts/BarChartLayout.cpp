@@ -3,6 +3,7 @@
 #include "charts/BarNames.h"
 #include "charts/EmptyChartFrame.h"
 #include "charts/ScaledChartFrame.h"
+#include "charts/UncountedBars.h"
 #include "platform/ChartCanvas.h"
 
 #include <cmath>
@@ -30,14 +31,15 @@ ScaledChartFrameParameters FrameOf(const BarChartScale& scale, const BarChartLay
             .squareBelow = scale.isSigned};
 }
 
-} // namespace
-
-std::optional<BarChartScale> BarChartScaleOf(const std::vector<double>& values,
-                                             const BarChartLayout& layout) {
-    if (values.empty()) return std::nullopt;
-    double max = values.front();
-    double min = values.front();
-    for (double value : values) {
+// The scale of the values that can be counted, as BarChartScaleOf says.
+std::optional<BarChartScale> countedScaleOf(const std::vector<double>& values, const BarChartLayout& layout) {
+    std::vector<double> counted;
+    for (double value : values)
+        if (std::isfinite(value)) counted.push_back(value);
+    if (counted.empty()) return std::nullopt;
+    double max = counted.front();
+    double min = counted.front();
+    for (double value : counted) {
         if (value >= max) max = value;
         if (value <= min) min = value;
     }
@@ -49,6 +51,15 @@ std::optional<BarChartScale> BarChartScaleOf(const std::vector<double>& values,
     if (unit == 0 || !std::isfinite(unit)) return std::nullopt;
     if (max == 0 && !layout.blankOnlyWhenAllZero) return std::nullopt;
     return BarChartScale{unit, isSigned};
+}
+
+} // namespace
+
+std::optional<BarChartScale> BarChartScaleOf(const std::vector<double>& values,
+                                             const BarChartLayout& layout) {
+    const auto scale = countedScaleOf(values, layout);
+    if (!scale && AnyUncounted(values)) return BarChartScale{UncountedOnlyMaximum, false};
+    return scale;
 }
 
 void BarChartWithoutScale(ChartCanvas& box, const BarChartLayout& layout, bool named) {

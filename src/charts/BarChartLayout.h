@@ -59,9 +59,10 @@ struct BarChartScale {
 
 // The positive layout takes the largest value as its unit when every value is above 0 (or when the
 // layout has no signed form); the signed layout the larger size of the largest and the smallest.
-// Nothing is returned when there is no value or the unit is 0 or endless, or, unless the layout
-// leaves only a series of zeros undrawn, when the largest value is 0: the caller then shows
-// BarChartWithoutScale.
+// Values that can't be counted (no finite numbers) count for no scale. Nothing is returned when there
+// is no value or the unit is 0, or, unless the layout leaves only a series of zeros undrawn, when the
+// largest value is 0: the caller then shows BarChartWithoutScale; but where a value can't be counted,
+// the positive layout of a unit of UncountedOnlyMaximum, so that its bar says so.
 std::optional<BarChartScale> BarChartScaleOf(const std::vector<double>& values, const BarChartLayout& layout);
 
 // What a chart without a scale shows: the layout's empty frame, or, for the zeros of a series with

@@ -1,5 +1,6 @@
 #include "charts/BarNames.h"
 
+#include "charts/TextGround.h"
 #include "charts/TextsApart.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FittedText.h"
@@ -186,16 +187,6 @@ QString shortened(const QString& name, const QFontMetricsF& metrics, double room
     return name.left(ends[low]) + Ellipsis;
 }
 
-// Whether something other than a text or a dotted guide colours the pixels.
-bool onSomethingDrawn(const ChartCanvas& box, const QRectF& pixels) {
-    for (const ChartCanvas::Drawn& item : box.drawn()) {
-        if (item.kind == ChartCanvas::Drawn::Kind::Text || item.dotted) continue;
-        for (const QRectF& painted : box.paintedAreas(item))
-            if (painted.intersects(pixels)) return true;
-    }
-    return false;
-}
-
 } // namespace
 
 BarNameRow UnderBarSlots(double w, double top, double right, double lineAbove) {
@@ -254,16 +245,7 @@ BarNames FitBarNames(const ChartCanvas& box, const BarNameRow& row, const QStrin
 void PrintBarName(ChartCanvas& box, const BarNames& names, int i) {
     const BarName& name = names.names[size_t(i)];
     if (!name.shown) return;
-    const QRectF ink = box.inkOf(names.font, name.text, box.toPixels().map(name.topLeft));
-    if (!name.text.isEmpty() && onSomethingDrawn(box, ink)) {
-        // A filled box colours its second corner's pixel too; the ground takes every pixel the name
-        // touches.
-        const bool filled = true;
-        box.Box(box.toUser(QPointF(std::floor(ink.left()), ink.top())),
-                box.toUser(QPointF(std::ceil(ink.right()) - 1, ink.bottom() - 1)), box.backgroundColour(),
-                filled);
-    }
-    box.Print(name.topLeft, name.text, names.font);
+    PrintOnOwnGround(box, name.topLeft, name.text, names.font);
 }
 
 void PrintBarNames(ChartCanvas& box, const BarNames& names) {

@@ -5,7 +5,10 @@
 #include "charts/ChartBar.h"
 #include "charts/EmptyChartFrame.h"
 #include "charts/ScaledChartFrame.h"
+#include "charts/UncountedBars.h"
 #include "platform/ChartCanvas.h"
+
+#include <cmath>
 
 namespace {
 
@@ -26,11 +29,11 @@ void CategoryTotalsChart(ChartCanvas& box, const CategoryTotals& series, double 
     const auto& totals = series.totals;
     const int n = int(totals.size());
     const auto largest = ScaledChartMaximum(totals);
-    if (!largest) {
+    if (!largest && !AnyUncounted(totals)) {
         EmptyChartFrame(box, EmptyCaption, EmptyCaptionOffset);
         return;
     }
-    const double m = *largest;
+    const double m = largest.value_or(UncountedOnlyMaximum);
 
     const ScaledChartFrameParameters frame{.leftEdge = -0.3,
                                            .topEdge = 1.4,
@@ -46,13 +49,19 @@ void CategoryTotalsChart(ChartCanvas& box, const CategoryTotals& series, double 
     const BarNames names =
         FitBarNames(box, UnderBarSlots(w, -0.01 * m, frame.gridLength * m), series.names, n);
     const bool dotted = true;
+    std::vector<UncountedBar> uncounted;
     for (int i = 1; i <= n; ++i) {
         const BarSlot slot = BarSlotOf(i, n, m);
         const double v = totals[size_t(i - 1)];
-        ChartBar(box, BarColour, slot.left, slot.right, v);
-        ChartBar(box, CapColour, slot.left, slot.right, v, v + Lift * m);
+        if (std::isfinite(v)) {
+            ChartBar(box, BarColour, slot.left, slot.right, v);
+            ChartBar(box, CapColour, slot.left, slot.right, v, v + Lift * m);
+        } else {
+            uncounted.push_back({(slot.left + slot.right) / 2, slot.right - slot.left, v});
+        }
         box.LineBy({slot.right, 0}, {0, 1.2 * m}, std::nullopt, dotted);
     }
+    PrintUncountedBars(box, uncounted, 0, 1.2 * m);
     // After every bar, so that a name takes a ground of its own where a bar hangs down through it.
     PrintBarNames(box, names);
     CloseScaledChartFrame(box, m, frame);

@@ -7,7 +7,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <numeric>
 
 namespace {
 
@@ -17,6 +17,9 @@ enum class Side { Below, Above };
 
 // How far a value moves along its side of its point at a time, in pixels.
 constexpr double ShiftStep = 2;
+// A value's own point is nearer to its text than any other point by at least this many pixels, so
+// that no rounding of its place leaves it between two points.
+constexpr double NearerBy = 1;
 
 // Which pixels of the box something covers, each rectangle marked on every pixel it reaches into, so
 // that a text is checked against a line of thousands of days in the time its own size takes.
@@ -34,14 +37,6 @@ public:
     }
     bool any(const QRectF& area) const {
         return const_cast<Cells*>(this)->visit(area, [](uint8_t& cell) { return cell != 0; });
-    }
-    int count(const QRectF& area) const {
-        int marked = 0;
-        const_cast<Cells*>(this)->visit(area, [&](uint8_t& cell) {
-            marked += cell;
-            return false;
-        });
-        return marked;
     }
 
 private:
@@ -62,24 +57,59 @@ private:
     std::vector<uint8_t> marked_;
 };
 
+bool isUncounted(const LineValuesInput& input, size_t i) {
+    return i < input.uncounted.size() && input.uncounted[i];
+}
+
+// How far a text's rectangle lies from a point, in pixels: 0 for a point inside it.
+double distanceTo(const QRectF& ink, QPointF point) {
+    const double dx = std::max({ink.left() - point.x(), 0.0, point.x() - ink.right()});
+    const double dy = std::max({ink.top() - point.y(), 0.0, point.y() - ink.bottom()});
+    return std::hypot(dx, dy);
+}
+
 // The line in pixels, whatever the values' size: each point, its ring, and the pixels the segments
-// and the rings colour.
+// and the rings colour; the points in their order across the box, to find those near a text.
 struct LineInPixels {
     std::vector<QPointF> points;
     std::vector<QRectF> rings;
     Cells line;
+    std::vector<int> acrossOrder;
+    std::vector<double> acrossX;
 
     LineInPixels(const ChartCanvas& box, const LineValuesInput& input) : line(box.width(), box.height()) {
         const QTransform toPixels = box.toPixels();
         for (size_t i = 0; i < input.points.size(); ++i) {
             points.push_back(toPixels.map(input.points[i]));
+            // An uncounted point has no ring of its own, but its text keeps the same distance from it.
             rings.push_back(RingArea(box, input.points[i], input.ringRadius));
+            if (isUncounted(input, i)) continue;
             line.mark(rings.back());
-            if (i > 0)
+            if (i > 0 && !isUncounted(input, i - 1))
                 for (const QRectF& piece : box.paintedAreas(
                          {Drawn::Kind::Line, input.points[i - 1], input.points[i], {}, false, {}, {}, 1}))
                     line.mark(piece);
         }
+        acrossOrder.resize(points.size());
+        std::iota(acrossOrder.begin(), acrossOrder.end(), 0);
+        // A scale turned over runs the days from right to left.
+        std::sort(acrossOrder.begin(), acrossOrder.end(),
+                  [this](int a, int b) { return points[size_t(a)].x() < points[size_t(b)].x(); });
+        for (int i : acrossOrder)
+            acrossX.push_back(points[size_t(i)].x());
+    }
+
+    // Whether the text reads as point i's: no other point lies as near to it, nor within NearerBy of
+    // as near.
+    bool readsAsOwn(int i, const QRectF& ink) const {
+        const double reach = distanceTo(ink, points[size_t(i)]) + NearerBy;
+        const auto from = std::lower_bound(acrossX.begin(), acrossX.end(), ink.left() - reach);
+        const auto to = std::upper_bound(acrossX.begin(), acrossX.end(), ink.right() + reach);
+        for (auto at = from; at != to; ++at) {
+            const int j = acrossOrder[size_t(at - acrossX.begin())];
+            if (j != i && distanceTo(ink, points[size_t(j)]) < reach) return false;
+        }
+        return true;
     }
 };
 
@@ -88,21 +118,22 @@ class Placement {
 public:
     Placement(const ChartCanvas& box, const LineValuesInput& input, const LineInPixels& line,
               const QFont& font)
-        : box_(box), pixels_(line.points), rings_(line.rings), line_(line.line),
-          values_(box.width(), box.height()) {
+        : box_(box), line_(line), values_(box.width(), box.height()),
+          standsAlone_(input.points.size(), Unknown) {
         const QTransform toPixels = box.toPixels();
         const auto edge = ChartCanvas::PixelEdge;
         const double reach = ChartCanvas::ThickPenReach;
         const QRectF plot = toPixels.mapRect(input.plot);
         const double axis = toPixels.map(QPointF(0, 0)).y();
-        // The rows and columns the axes and borders colour, as the box paints them, stay clear.
-        left_ = edge(plot.left() + reach);
-        right_ = edge(plot.right() - reach);
-        top_ = edge(plot.top() + reach);
-        bottom_ = edge(plot.bottom() - reach);
+        // The rows and columns the axes and borders colour, as the box paints them, and a pixel more,
+        // stay clear: no stroke of a value touches them.
+        left_ = edge(plot.left() + reach) + 1;
+        right_ = edge(plot.right() - reach) - 1;
+        top_ = edge(plot.top() + reach) + 1;
+        bottom_ = edge(plot.bottom() - reach) - 1;
         axis_ = axis;
-        axisTop_ = edge(axis - reach);
-        axisBottom_ = edge(axis + reach);
+        axisTop_ = edge(axis - reach) - 1;
+        axisBottom_ = edge(axis + reach) + 1;
         const QFontMetricsF metrics(font, &box);
         gap_ = TextGap(metrics);
         ascent_ = ChartCanvas::TextAscent(font);
@@ -111,43 +142,42 @@ public:
             strokes_.push_back(box.inkOf(font, input.texts.value(qsizetype(i)), QPointF(0, -ascent_)));
     }
 
-    // Places the values chosen, each preferring the side `prefer` gives it by its count among them;
-    // false where one finds no clear place.
+    // Places the values chosen, those of `first` before the others; each prefers the side `prefer`
+    // gives it by its count among them. A value that has no place where it reads as its own point's
+    // even with no other value printed is left out; false where another finds no clear place.
     // With `leftmost`, each takes of the clear places on a side the one that ends furthest left, which
     // leaves the most room to the values after it.
-    template <typename Prefer> bool place(const std::vector<bool>& shown, Prefer prefer, bool leftmost) {
+    template <typename Prefer>
+    bool place(const std::vector<bool>& shown, const std::vector<int>& first, Prefer prefer, bool leftmost) {
         start(shown);
-        int count = 0;
-        for (int i = 0; i < int(shown.size()); ++i) {
-            if (!shown[size_t(i)]) continue;
-            const Side side = prefer(count++);
-            const auto ink = firstClear(i, side, leftmost);
-            if (!ink) return false;
-            keep(i, *ink);
+        std::vector<int> count(shown.size(), 0);
+        for (int i = 0, counted = 0; i < int(shown.size()); ++i)
+            if (shown[size_t(i)]) count[size_t(i)] = counted++;
+        for (const int i : inOrder(shown, first)) {
+            if (const auto ink = firstClear(i, prefer(count[size_t(i)]), leftmost, true))
+                keep(i, *ink);
+            else if (standsAlone(i))
+                return false;
         }
         return true;
     }
 
-    // The values always printed where not even they find clear places near their points: each at the
-    // nearest clear place on its point's side of the axis, however far, else where it runs into the
-    // fewest pieces of the line, rings and values.
-    void placeRegardless(const std::vector<bool>& shown) {
+    // The values chosen, those of `first` before the others, each where it finds a clear place that
+    // reads as its own point's; the others left out.
+    void placeWhereTheyCan(const std::vector<bool>& shown, const std::vector<int>& first) {
         start(shown);
-        for (int i = 0; i < int(shown.size()); ++i) {
-            if (!shown[size_t(i)]) continue;
-            const QPointF at = pixels_[size_t(i)];
-            std::pair<int, double> best{std::numeric_limits<int>::max(), 0};
-            for (const auto& places : candidates(i, Side::Below, bottom_ - top_))
-                for (const QRectF& ink : places) {
-                    const double dx = std::max({ink.left() - at.x(), 0.0, at.x() - ink.right()});
-                    const double dy = std::max({ink.top() - at.y(), 0.0, at.y() - ink.bottom()});
-                    if (const std::pair<int, double> found{meets(ink), std::hypot(dx, dy)}; found < best) {
-                        best = found;
-                        placed_[size_t(i)] = ink;
-                    }
-                }
-            if (placed_[size_t(i)]) keep(i, *placed_[size_t(i)]);
-        }
+        for (const int i : inOrder(shown, first))
+            if (const auto ink = firstClear(i, Side::Below, false, true)) keep(i, *ink);
+    }
+
+    bool isPlaced(int i) const { return placed_[size_t(i)].has_value(); }
+
+    // Whether value i has a place that reads as its point's, clear of the line and the rings, were no
+    // other value printed.
+    bool standsAlone(int i) {
+        uint8_t& known = standsAlone_[size_t(i)];
+        if (known == Unknown) known = firstClear(i, Side::Below, false, false) ? Stands : CannotStand;
+        return known == Stands;
     }
 
     std::vector<std::optional<QPointF>> topLefts() const {
@@ -166,50 +196,63 @@ public:
     }
 
 private:
+    enum Standing : uint8_t { Unknown, Stands, CannotStand };
+
+    // The values chosen, those of `first` first (each once), then the others across the chart.
+    static std::vector<int> inOrder(const std::vector<bool>& shown, const std::vector<int>& first) {
+        std::vector<int> order;
+        std::vector<bool> taken(shown.size(), false);
+        const auto take = [&](int i) {
+            if (i < 0 || i >= int(shown.size()) || !shown[size_t(i)] || taken[size_t(i)]) return;
+            taken[size_t(i)] = true;
+            order.push_back(i);
+        };
+        for (int i : first)
+            take(i);
+        for (int i = 0; i < int(shown.size()); ++i)
+            take(i);
+        return order;
+    }
+
     // The ink of value i with its baseline on row `baseline` and its left edge at x, moved along the
     // row into the plot; none where the plot on its point's side has no room for it.
     std::optional<QRectF> inkAt(int i, double x, double baseline) const {
         const QRectF& strokes = strokes_[size_t(i)];
         // A point on the axis, or one of a scale turned over, has the plot above the axis.
-        const bool overAxis = pixels_[size_t(i)].y() <= axis_;
+        const bool overAxis = line_.points[size_t(i)].y() <= axis_;
         const double top = overAxis ? top_ : axisBottom_;
         const double bottom = overAxis ? axisTop_ : bottom_;
-        // Half a pixel in from the axis and the border, where a rounding of the place back from the
-        // box's scale would otherwise take the text's edge into their pixels.
-        const double left = left_ + 0.5;
-        const double right = right_ - 0.5;
-        x = std::max(left, std::min(x, right - strokes.width()));
-        if (x < left) return std::nullopt;
+        x = std::max(left_, std::min(x, right_ - strokes.width()));
+        if (x < left_) return std::nullopt;
         baseline = std::max(baseline, std::ceil(top - strokes.top()));
         baseline = std::min(baseline, std::floor(bottom - strokes.bottom()));
         if (baseline + strokes.top() < top || baseline + strokes.bottom() > bottom) return std::nullopt;
         return strokes.translated(x, baseline);
     }
 
-    // The places of value i in the order they are tried, near enough to read as its point's: under its
-    // ring starting at its point, then moved a step at a time, right until it starts past its ring or
-    // left until it ends before it, and then away from its ring a step at a time; the same over its
-    // ring; then beside its ring. The two sides in the order preferred, each a group of its own.
-    std::vector<std::vector<QRectF>> candidates(int i, Side prefer,
-                                                std::optional<double> furthest = {}) const {
-        const QPointF at = pixels_[size_t(i)];
+    // The places of value i in the order they are tried, each near enough to its point to read as its
+    // own where no other point is nearer: under its ring starting at its point, then moved a step at
+    // a time, right until it starts past its ring or left until it ends before it, and then away from
+    // its ring a step at a time up to a line's height; the same over its ring; then beside its ring,
+    // moved away from it a step at a time up to its own width.
+    // The two sides in the order preferred, each a group of its own.
+    std::vector<std::vector<QRectF>> candidates(int i, Side prefer) const {
+        const QPointF at = line_.points[size_t(i)];
         const QRectF& strokes = strokes_[size_t(i)];
         const double width = strokes.width();
-        const QRectF ring = rings_[size_t(i)];
+        const QRectF ring = line_.rings[size_t(i)];
         std::vector<std::vector<QRectF>> places(3);
         size_t group = 0;
         const auto add = [&](double x, double baseline) {
             if (const auto ink = inkAt(i, x, baseline)) places[group].push_back(*ink);
         };
         const auto side = [&](Side which) {
+            // A pixel clear of the ring.
             const double nearest = which == Side::Below ? std::ceil(ring.bottom() + 1 - strokes.top())
                                                         : std::floor(ring.top() - 1 - strokes.bottom());
-            // From its point right as far as its ring reaches, and left until it ends at its ring; then
-            // the same a little further from the ring, up to two lines' height, where the two
-            // segments at a peak or a valley leave more room between them.
             const double furthestRight = ring.right() + 1 - at.x();
             const double furthestLeft = width + at.x() - ring.left() + 1;
-            for (double away = 0; away <= furthest.value_or(2 * strokes.height()); away += ShiftStep) {
+            for (double away = 0; away <= strokes.height(); away += ShiftStep) {
                 const double baseline = which == Side::Below ? nearest + away : nearest - away;
                 for (double shift = 0; shift <= std::max(furthestRight, furthestLeft); shift += ShiftStep) {
                     if (shift <= furthestRight) add(at.x() + shift, baseline);
@@ -222,16 +265,21 @@ private:
         side(prefer == Side::Below ? Side::Above : Side::Below);
         group = 2;
         const double middle = std::round(at.y() + strokes.height() / 2 - strokes.bottom());
-        add(ring.right() + 1, middle);
-        add(ring.left() - 1 - width, middle);
+        for (double away = 0; away <= width; away += ShiftStep) {
+            add(ring.right() + 1 + away, middle);
+            add(ring.left() - 1 - width - away, middle);
+        }
         return places;
     }
 
-    std::optional<QRectF> firstClear(int i, Side prefer, bool leftmost) const {
+    // The first place of value i, by the side preferred, that reads as its point's and is clear of
+    // the line and the rings, and with `ofValues` of the values placed too.
+    std::optional<QRectF> firstClear(int i, Side prefer, bool leftmost, bool ofValues) const {
         for (const auto& places : candidates(i, prefer)) {
             std::optional<QRectF> found;
             for (const QRectF& ink : places)
-                if ((!found || (leftmost && ink.right() < found->right())) && clear(ink)) {
+                if ((!found || (leftmost && ink.right() < found->right())) && clearOfLine(ink) &&
+                    (!ofValues || !values_.any(ink)) && line_.readsAsOwn(i, ink)) {
                     found = ink;
                     if (!leftmost) break;
                 }
@@ -251,22 +299,14 @@ private:
         values_.mark(ink.adjusted(-gap_, -1, gap_, 1));
     }
 
-    // Whether the ink keeps clear of the line, the rings and the values placed.
-    // A pixel round the ink stays clear of the line, so that no stroke of the text touches it.
-    bool clear(const QRectF& ink) const {
-        return !line_.any(ink.adjusted(-1, -1, 1, 1)) && !values_.any(ink);
-    }
-
-    // How many pixels of the line, the rings and the values placed the ink runs into.
-    int meets(const QRectF& ink) const {
-        return line_.count(ink.adjusted(-1, -1, 1, 1)) + values_.count(ink);
-    }
+    // A pixel round the ink stays clear of the line and the rings, so that no stroke of the text
+    // touches them.
+    bool clearOfLine(const QRectF& ink) const { return !line_.line.any(ink.adjusted(-1, -1, 1, 1)); }
 
     const ChartCanvas& box_;
-    const std::vector<QPointF>& pixels_;
-    const std::vector<QRectF>& rings_;
-    const Cells& line_;
+    const LineInPixels& line_;
     Cells values_;
+    std::vector<uint8_t> standsAlone_;
     double left_ = 0, right_ = 0, top_ = 0, bottom_ = 0, axis_ = 0, axisTop_ = 0, axisBottom_ = 0;
     double gap_ = 0;
     double ascent_ = 0;
@@ -287,6 +327,7 @@ QRectF RingArea(const ChartCanvas& box, QPointF centre, double radius) {
 LineValues PlaceLineValues(const ChartCanvas& box, const LineValuesInput& input,
                            const std::vector<double>& values) {
     const int n = int(input.points.size());
+    // The first and the last, then the largest and the smallest, in the order they are placed.
     std::vector<int> kept{0, n - 1};
     for (int i : LargestAndSmallest(values))
         kept.push_back(i);
@@ -294,24 +335,34 @@ LineValues PlaceLineValues(const ChartCanvas& box, const LineValuesInput& input,
     const auto alternately = [](int count) { return count % 2 == 0 ? Side::Below : Side::Above; };
     const auto placeAll = [&](Placement& placement, const std::vector<bool>& shown) {
         for (const bool leftmost : {false, true})
-            if (placement.place(shown, below, leftmost) || placement.place(shown, alternately, leftmost))
+            if (placement.place(shown, kept, below, leftmost) ||
+                placement.place(shown, kept, alternately, leftmost))
                 return true;
         return false;
     };
     const LineInPixels line(box, input);
     // The box's size, or where even the values always printed find no clear places at it, the largest
-    // smaller one down to 7 points at which they do.
+    // smaller one down to 7 points at which they do: each of them, that is, that has a place as its
+    // point's at 7 points.
     QFont font = box.font();
     const double own = PointSizeOf(font, &box);
     const double smallest = std::min(own, SmallestChartPoints);
     std::vector<bool> keptOnly(size_t(n), false);
     for (int k : kept)
-        keptOnly[size_t(k)] = true;
-    font.setPointSizeF(LargestFittingPoints(own, smallest, [&](double points) {
-        QFont sized = font;
-        sized.setPointSizeF(points);
-        Placement placement(box, input, line, sized);
-        return placeAll(placement, keptOnly);
+        if (k >= 0 && k < n) keptOnly[size_t(k)] = true;
+    const auto sized = [&font](double points) {
+        QFont at = font;
+        at.setPointSizeF(points);
+        return at;
+    };
+    Placement smallestPlacement(box, input, line, sized(smallest));
+    std::vector<int> mayStand;
+    for (int k : kept)
+        if (k >= 0 && k < n && smallestPlacement.standsAlone(k)) mayStand.push_back(k);
+    font = sized(LargestFittingPoints(own, smallest, [&](double points) {
+        Placement placement(box, input, line, sized(points));
+        return placeAll(placement, keptOnly) &&
+               std::all_of(mayStand.begin(), mayStand.end(), [&](int k) { return placement.isPlaced(k); });
     }));
     Placement placement(box, input, line, font);
     // Strides past half the days choose the same values, which the placement takes no differently: a
@@ -324,6 +375,8 @@ LineValues PlaceLineValues(const ChartCanvas& box, const LineValuesInput& input,
         failed = chosen.shown;
         return false;
     });
-    if (!choice.fits) placement.placeRegardless(choice.shown);
+    // Not even the values always printed find clear places together: each that can stand as its
+    // point's, the first placed first.
+    if (!choice.fits) placement.placeWhereTheyCan(choice.shown, kept);
     return {font, placement.topLefts()};
 }

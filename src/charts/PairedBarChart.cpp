@@ -2,7 +2,10 @@
 
 #include "charts/BarSlot.h"
 #include "charts/ChartBar.h"
+#include "charts/UncountedBars.h"
 #include "platform/ChartCanvas.h"
+
+#include <cmath>
 
 namespace {
 
@@ -28,13 +31,22 @@ void PairedBarChart(ChartCanvas& box, const PairedBarSeries& series,
         return;
     }
     OpenBarChartFrame(box, *scale, layout);
+    std::vector<UncountedBar> uncounted;
+    const auto bar = [&](const QColor& colour, double left, double right, double value) {
+        if (std::isfinite(value))
+            ChartBar(box, colour, left, right, value);
+        else
+            // The two bars of a pair stand side by side: each has only its own width.
+            uncounted.push_back({(left + right) / 2, (right - left) / 2, value});
+    };
     for (int i = 1; i <= n; ++i) {
         const BarSlot slot = BarSlotOf(i, n, scale->unit);
         const double middle = (slot.left + slot.right) / 2;
         if (layout.centreStems) BarChartStem(box, *scale, layout, middle);
-        ChartBar(box, parameters.firstColour, slot.left, middle, ValueAt(series.first, i - 1));
-        ChartBar(box, parameters.secondColour, middle, slot.right, ValueAt(series.second, i - 1));
+        bar(parameters.firstColour, slot.left, middle, ValueAt(series.first, i - 1));
+        bar(parameters.secondColour, middle, slot.right, ValueAt(series.second, i - 1));
     }
+    PrintUncountedBars(box, uncounted, 0, 1.2 * scale->unit);
     CloseBarChartFrame(box, *scale, layout);
     PrintBarChartNames(box, *scale, layout, series.names, n);
 }

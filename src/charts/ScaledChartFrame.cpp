@@ -5,11 +5,10 @@
 #include <cmath>
 
 std::optional<double> ScaledChartMaximum(const std::vector<double>& values) {
-    if (values.empty()) return std::nullopt;
-    double m = values.front();
+    std::optional<double> m;
     for (double value : values)
-        if (value >= m) m = value;
-    if (m == 0 || !std::isfinite(m)) return std::nullopt;
+        if (std::isfinite(value) && (!m || value >= *m)) m = value;
+    if (!m || *m == 0) return std::nullopt;
     return m;
 }
 
@@ -49,7 +48,8 @@ FittedScale OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFr
         }
     const size_t ownBelow = all.size();
     all.insert(all.end(), furtherLabels.begin(), furtherLabels.end());
-    const FittedScale fitted = FitScaleLabels(box, all);
+    const double labelsEnd = frame.labelsEndX * m;
+    const FittedScale fitted = FitScaleLabels(box, all, labelsEnd);
     const std::vector<ScaleLabel> labels(fitted.labels.begin(), fitted.labels.begin() + qsizetype(own));
     const QFont& font = fitted.font;
     const double plot = 1.2 * m;
@@ -66,13 +66,13 @@ FittedScale OpenScaledChartFrame(ChartCanvas& box, double m, const ScaledChartFr
         const double g = std::floor(exact);
         const double at = frame.gridAtWholeValues ? g : exact;
         box.LineBy({0, at + lift}, {frame.gridLength * m, 0}, std::nullopt, dotted);
-        PrintScaleLabel(box, labels[size_t(k - 1)], font);
+        PrintScaleLabel(box, labels[size_t(k - 1)], font, labelsEnd);
     }
-    PrintScaleLabel(box, labels.back(), font);
+    PrintScaleLabel(box, labels.back(), font, labelsEnd);
     for (size_t k = 1; k <= ownBelow - own; ++k) {
         box.Line({0, lineBelow(m, int(k), frame).first}, {plot, lineBelow(m, int(k), frame).first},
                  std::nullopt, dotted);
-        PrintScaleLabel(box, fitted.labels[own + k - 1], font);
+        PrintScaleLabel(box, fitted.labels[own + k - 1], font, labelsEnd);
     }
     return {font, std::vector<ScaleLabel>(fitted.labels.begin() + qsizetype(ownBelow), fitted.labels.end())};
 }

@@ -38,10 +38,14 @@ struct ScaledChartFrameParameters {
     // axis with their labels, the y axis down through it at width 2, its bottom border at width 2 and
     // its right border at width 1.
     bool squareBelow = false;
+    // The labels end left of this x, as a multiple of m: the y axis, or further left where something
+    // drawn right of the axis reaches over it, such as the ring of a line chart's first day.
+    double labelsEndX = 0;
 };
 
-// The m of a chart scaled to its largest value. None without values, or when the largest is 0 or
-// endless: the scale could then place nothing, and the chart shows its empty frame instead.
+// The m of a chart scaled to its largest value of those that can be counted (finite numbers). None
+// without such values, or when the largest is 0: the scale could then place nothing, and the chart
+// shows its empty frame instead.
 std::optional<double> ScaledChartMaximum(const std::vector<double>& values);
 
 // The labels of the five grid lines and the label 0, where the opening half prints them.

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -39,19 +40,30 @@ std::pair<int, int> EvenChoice::reach(int i) const {
 
 EvenChoice ChooseEvenly(int n, const std::vector<int>& kept,
                         const std::function<bool(const EvenChoice&)>& fits) {
-    for (int stride = 1; stride <= std::max(n, 1); ++stride) {
+    // Strides up to twice the count, where the first text alone reaches across the whole row: a single
+    // name too long for the room of its own bar still has that of the row.
+    const int widest = 2 * std::max(n, 1);
+    for (int stride = 1; stride <= widest; ++stride) {
         const EvenChoice choice = choiceAt(n, kept, stride);
         if (fits(choice)) return choice;
     }
     // Not even the kept texts fit apart: they alone, and the stride past every other.
-    EvenChoice alone{std::vector<bool>(size_t(n), false), std::max(n, 1) + 1, false};
+    EvenChoice alone{std::vector<bool>(size_t(n), false), widest + 1, false};
     for (int k : kept)
         if (k >= 0 && k < n) alone.shown[size_t(k)] = true;
     return alone;
 }
 
 std::vector<int> LargestAndSmallest(const std::vector<double>& values) {
-    if (values.empty()) return {};
-    return {int(std::max_element(values.begin(), values.end()) - values.begin()),
-            int(std::min_element(values.begin(), values.end()) - values.begin())};
+    int largest = -1;
+    int smallest = -1;
+    for (int i = 0; i < int(values.size()); ++i) {
+        const double value = values[size_t(i)];
+        // A figure that can't be counted is neither.
+        if (!std::isfinite(value)) continue;
+        if (largest < 0 || value > values[size_t(largest)]) largest = i;
+        if (smallest < 0 || value < values[size_t(smallest)]) smallest = i;
+    }
+    if (largest < 0) return {};
+    return {largest, smallest};
 }

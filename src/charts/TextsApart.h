@@ -29,9 +29,11 @@ struct EvenChoice {
 // Every text where fits(choice) holds of all of them; else every second (third, …), evenly from the
 // first, the texts `kept` always among them: a kept text takes the place of the evenly chosen ones
 // nearer to it than the stride, so that the choice stays even around it. The smallest stride at which
-// fits holds is taken; where none does, the kept texts alone.
+// fits holds is taken, up to twice n, where the first text alone has the room of the whole row; where
+// none does, the kept texts alone.
 EvenChoice ChooseEvenly(int n, const std::vector<int>& kept,
                         const std::function<bool(const EvenChoice&)>& fits);
 
-// The places of the largest and the smallest of the values (the first of equal ones).
+// The places of the largest and the smallest of the values (the first of equal ones), of those that
+// are finite numbers; none without any.
 std::vector<int> LargestAndSmallest(const std::vector<double>& values);

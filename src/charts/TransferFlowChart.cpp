@@ -5,9 +5,11 @@
 #include "charts/ChartBar.h"
 #include "charts/EmptyChartFrame.h"
 #include "charts/ScaledChartFrame.h"
+#include "charts/UncountedBars.h"
 #include "platform/ChartCanvas.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -41,11 +43,11 @@ void TransferFlowChart(ChartCanvas& box, const BarSeries& series) {
     const auto& totals = series.values;
     const int n = int(totals.size());
     const auto largest = ScaledChartMaximum(totals);
-    if (!largest) {
+    if (!largest && !AnyUncounted(totals)) {
         EmptyChartFrame(box, EmptyCaption, 0);
         return;
     }
-    const double m = *largest;
+    const double m = largest.value_or(UncountedOnlyMaximum);
     // The grid lines take the pen as they find it, and a box may come from a chart with a wider one.
     box.setDrawWidth(1);
     OpenScaledChartFrame(box, m, Frame);
@@ -53,10 +55,16 @@ void TransferFlowChart(ChartCanvas& box, const BarSeries& series) {
     // The names hang under the axis by a part of the slot width, not of the scale.
     const BarNames names =
         FitBarNames(box, UnderBarSlots(w, -0.05 * w, Frame.gridLength * m), series.names, n);
+    std::vector<UncountedBar> uncounted;
     for (int i = 1; i <= n; ++i) {
         const BarSlot slot = BarSlotOf(i, n, m);
-        ChartBar(box, TransferFlowColour(i), slot.left, slot.right, totals[size_t(i - 1)]);
+        const double v = totals[size_t(i - 1)];
+        if (std::isfinite(v))
+            ChartBar(box, TransferFlowColour(i), slot.left, slot.right, v);
+        else
+            uncounted.push_back({(slot.left + slot.right) / 2, slot.right - slot.left, v});
     }
+    PrintUncountedBars(box, uncounted, 0, 1.2 * m);
     // After every bar, so that a name takes a ground of its own where a bar hangs down through it.
     PrintBarNames(box, names);
     CloseScaledChartFrame(box, m, Frame);

@@ -50,7 +50,8 @@ double sumOf(const Database& database, const QString& sql, const QVariantList& p
     Recordset rs = OpenQuery(database, sql, parameters);
     if (rs.RecordCount() == 0) return 0;
     const QVariant sum = rs.Value(SumField);
-    return sum.isNull() || sum.toString().isEmpty() ? 0 : AmountValue(sum);
+    // A sum that can't be counted reads so (not a number), never as the 0 its text begins with.
+    return SumValue(sum).value_or(0);
 }
 
 } // namespace
@@ -76,7 +77,7 @@ CategoryTotals CategoryTotalsByName(const Database& database, const SchemaTable&
     CategoryTotals series;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         series.names << ValueText(rs.Value(0));
-        series.totals.push_back(AmountValue(rs.Value(1)));
+        series.totals.push_back(SumValue(rs.Value(1)).value_or(0));
     }
     return series;
 }
@@ -101,7 +102,7 @@ CategoryTotals CategoryTotalsSeries(const Database& database, const SchemaTable&
     CategoryTotals series;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         series.names << ValueText(rs.Value(major));
-        series.totals.push_back(AmountValue(rs.Value(SumField)));
+        series.totals.push_back(SumValue(rs.Value(SumField)).value_or(0));
     }
     return series;
 }
@@ -114,7 +115,7 @@ DailyTotals DailyTotalsSeries(const Database& database, const QString& query,
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         series.days << ValueText(rs.Value(day));
         // A day whose every amount is empty has no sum; it stands on the axis.
-        series.totals.push_back(AmountValue(rs.Value(SumField)));
+        series.totals.push_back(SumValue(rs.Value(SumField)).value_or(0));
     }
     return series;
 }

@@ -21,7 +21,7 @@ BarSeries LoanTotalsSeries(const Database& database, const SchemaTable& loans, c
     BarSeries series;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         series.names << ValueText(rs.Value(0));
-        series.values.push_back(AmountValue(rs.Value(1)));
+        series.values.push_back(SumValue(rs.Value(1)).value_or(0));
     }
     return series;
 }

@@ -14,9 +14,9 @@ namespace {
 // loans' field compares names; no value for a member without such loans. Each table is read through
 // once, however many members there are.
 QString owedPerMember(const SchemaTable& loans, const QString& alias, const QString& member) {
-    return QStringLiteral(" left join (select %1 as 成员, %2 / 100.0 as 金额 from %3 group by %1) %4 on "
+    return QStringLiteral(" left join (select %1 as 成员, %2 as 金额 from %3 group by %1) %4 on "
                           "%4.成员 = %5")
-        .arg(QuotedName(loans.field(LoanMemberField)), CentsSumSql(LoanOwingCentsSql(loans)),
+        .arg(QuotedName(loans.field(LoanMemberField)), CentsInYuanSql(CentsSumSql(LoanOwingCentsSql(loans))),
              QuotedName(loans.name), alias, member);
 }
 
@@ -33,8 +33,8 @@ PairedBarSeries MemberDebtSeries(const Database& database) {
     PairedBarSeries series;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         series.names << ValueText(rs.Value(0));
-        series.first.push_back(AmountValue(rs.Value(1)));
-        series.second.push_back(AmountValue(rs.Value(2)));
+        series.first.push_back(SumValue(rs.Value(1)).value_or(0));
+        series.second.push_back(SumValue(rs.Value(2)).value_or(0));
     }
     return series;
 }

@@ -8,6 +8,7 @@
 #include "desktop/ValueFlags.h"
 #include "platform/ChartCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,6 +23,8 @@ struct BarColours {
 };
 const BarColours IncomeBar{QColor(150, 0, 0), QColor(200, 0, 0), QColor(255, 0, 0)};
 const BarColours ExpenseBar{QColor(0, 100, 0), QColor(0, 120, 0), QColor(0, 200, 0)};
+
+constexpr double UncountedScale = 10;
 
 struct Geometry {
     double w; // bar width of a one-bar slot; the slot pitch is 2w
@@ -94,6 +97,28 @@ QStringList amountTexts(const std::vector<double>& values, int n, Bar3DStyle sty
     return texts;
 }
 
+// The largest value a chart is scaled to: the largest that can be counted, from the first value or,
+// as the start-up looks for it, from 0. Where none but 0 can be counted beside values that can't, the
+// scale of a largest value of 10 holds the flags that say so.
+double scaledLargest(const std::vector<double>& values, Bar3DStyle style) {
+    std::optional<double> largest;
+    if (style == Bar3DStyle::StartUp) largest = 0;
+    bool anyUncounted = false;
+    for (double v : values) {
+        if (!std::isfinite(v))
+            anyUncounted = true;
+        else if (!largest || v > *largest)
+            largest = v;
+    }
+    if (anyUncounted && largest.value_or(0) == 0) return UncountedScale;
+    return largest.value_or(0);
+}
+
+// How high a bar stands: a value below 0 flat on the floor, and one that can't be counted not at all.
+double barTop(double value) {
+    return std::isfinite(value) ? std::max(value, 0.0) : 0.0;
+}
+
 // Sets the scale and draws the frame; false when nothing is to be drawn.
 std::optional<Geometry> startChart(ChartCanvas& box, double largest, int slotCount) {
     box.Cls();
@@ -142,10 +167,7 @@ void Bar3DChart(ChartCanvas& box, const Bar3DSeries& series, Bar3DStyle style) {
         box.Cls();
         return;
     }
-    double largest = style == Bar3DStyle::StartUp ? 0 : series.values[0];
-    for (double v : series.values)
-        largest = std::max(largest, v);
-    const auto g = startChart(box, largest, n);
+    const auto g = startChart(box, scaledLargest(series.values, style), n);
     if (!g) return;
     const QStringList amounts = amountTexts(series.values, n, style);
     std::vector<ValueFlagSpot> spots;
@@ -153,8 +175,8 @@ void Bar3DChart(ChartCanvas& box, const Bar3DSeries& series, Bar3DStyle style) {
         const double x = (2 * i - 1) * g->w;
         const double sx = x + g->w - g->w / 3;
         // Each sign may widen into its bar's slot, centred on its stick.
-        spots.push_back({i - 1, sx, std::max(series.values[i - 1], 0.0), g->w, sx, g->w, g->w,
-                         series.values[i - 1], amounts[i - 1]});
+        spots.push_back({i - 1, sx, barTop(series.values[i - 1]), g->w, sx, g->w, g->w, series.values[i - 1],
+                         amounts[i - 1]});
     }
     const ValueFlags flags = FitValueFlags(box, spots, g->w, g->p / 18, flagStretch(*g));
     const BarNames labels = FitBarLabels(box, *g, series.labels, n);
@@ -178,12 +200,9 @@ void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::ve
         box.Cls();
         return;
     }
-    double largest = incomes[0];
-    for (double v : incomes)
-        largest = std::max(largest, v);
-    for (double v : expenses)
-        largest = std::max(largest, v);
-    const auto g = startChart(box, largest, n);
+    std::vector<double> both(incomes.begin(), incomes.begin() + n);
+    both.insert(both.end(), expenses.begin(), expenses.begin() + n);
+    const auto g = startChart(box, scaledLargest(both, Bar3DStyle::ChartButton), n);
     if (!g) return;
     const double b = g->w / 2;
     const QStringList incomeAmounts = amountTexts(incomes, n, Bar3DStyle::ChartButton);
@@ -196,7 +215,7 @@ void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::ve
             const double x = (2 * i - 1) * g->w + pass * b;
             const double value = (pass == 0 ? incomes : expenses)[size_t(i - 1)];
             const double meet = (2 * i - 1) * g->w + 5 * g->w / 8;
-            spots.push_back({i - 1, x + b - b / 4, std::max(value, 0.0), b, meet, pass == 0 ? g->w : 0,
+            spots.push_back({i - 1, x + b - b / 4, barTop(value), b, meet, pass == 0 ? g->w : 0,
                              pass == 0 ? 0 : g->w, value,
                              (pass == 0 ? incomeAmounts : expenseAmounts)[i - 1]});
         }

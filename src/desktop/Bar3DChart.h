@@ -23,9 +23,11 @@ enum class Bar3DStyle { StartUp, DesktopPage, ChartButton };
 std::optional<Bar3DSeries> ReadAccountBalanceSeries(const Database& database);
 
 // Clears the box and draws the bars standing in an open box in oblique projection, each with its
-// amount on a flag fitted as FitValueFlags says, over every bar. A largest value of 0 leaves the box
-// clear; a largest value below 0 would turn the picture upside down, so only the placeholder is drawn
-// then.
+// amount on a flag fitted as FitValueFlags says, over every bar. A value that can't be counted (no
+// finite number) stands as no bar, its flag reading as the pages write it ("无法计算", "inf"); the
+// chart is scaled to the values that can be counted. A largest value of 0 leaves the box clear, unless
+// a value beside it can't be counted: its flag then stands on the scale of a largest value of 10. A
+// largest value below 0 would turn the picture upside down, so only the placeholder is drawn then.
 void Bar3DChart(ChartCanvas& box, const Bar3DSeries& series, Bar3DStyle style);
 // A red income bar and a green expense bar per slot.
 void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::vector<double>& incomes,

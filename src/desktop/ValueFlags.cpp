@@ -73,7 +73,8 @@ std::optional<QString> fittingText(const QFontMetricsF& metrics, const ValueFlag
                                    const ScaleUnit* unit) {
     const auto fits = [&](const QString& text) { return signWidthFor(metrics, text) <= room; };
     if (fits(spot.amount)) return spot.amount;
-    if (unit == nullptr) return std::nullopt;
+    // Nothing reads 0 better than "￥0".
+    if (unit == nullptr || spot.value == 0) return std::nullopt;
     for (int decimals = unit->mostDecimals; decimals >= 0; --decimals) {
         if (!readsClose(spot.value, *unit, decimals)) continue;
         if (const QString text = inUnit(spot.value, *unit, decimals); fits(text)) return text;
@@ -117,7 +118,8 @@ std::optional<std::vector<QString>> textsInSomeUnit(const ChartCanvas& box,
 // "…", at least its first digit, so that it never reads as another amount.
 QString cutToRoom(const QFontMetricsF& metrics, const ValueFlagSpot& spot, double room) {
     const ScaleUnit& largest = LargerScaleUnits().back();
-    const QString text = readsClose(spot.value, largest, 0) ? inUnit(spot.value, largest, 0) : spot.amount;
+    const QString text =
+        spot.value != 0 && readsClose(spot.value, largest, 0) ? inUnit(spot.value, largest, 0) : spot.amount;
     const double textRoom = room - 2 * TextInset;
     if (metrics.horizontalAdvance(text) <= textRoom) return text;
     const QString ellipsis = QStringLiteral("…");
@@ -131,16 +133,26 @@ QString cutToRoom(const QFontMetricsF& metrics, const ValueFlagSpot& spot, doubl
     return text.left(kept) + ellipsis;
 }
 
+// How wide the sign of a flag is drawn with the text in a room that wide, in pixels: as wide as its
+// bar's, as long as that stays inside the room, or as wide as its text.
+double signWidthIn(const ChartCanvas& box, const ValueFlagSpot& spot, const QFontMetricsF& metrics,
+                   const QString& text, double room) {
+    const QTransform toPixels = box.toPixels();
+    const auto x = [&](double user) { return toPixels.map(QPointF(user, 0)).x(); };
+    const double naturalWidth =
+        std::round(std::fabs(x(spot.stickX + spot.signWidth / 2) - x(spot.stickX - spot.signWidth / 2)));
+    return std::max(std::min(naturalWidth, std::floor(room)), signWidthFor(metrics, text));
+}
+
 ValueFlag placed(const ChartCanvas& box, const ValueFlagSpot& spot, const QString& text, const QFont& font,
                  std::pair<double, double> room, double w, double signHeight) {
     const QTransform toPixels = box.toPixels();
     const auto x = [&](double user) { return toPixels.map(QPointF(user, 0)).x(); };
     const auto y = [&](double user) { return toPixels.map(QPointF(0, user)).y(); };
     const QFontMetricsF metrics(font, &box);
-    const double naturalWidth =
-        std::round(std::fabs(x(spot.stickX + spot.signWidth / 2) - x(spot.stickX - spot.signWidth / 2)));
-    const double signWidth = std::max(naturalWidth, signWidthFor(metrics, text));
     const auto [roomLeft, roomRight] = room;
+    // A sign drawn as wide as its bar's never reaches past its room into its neighbour's.
+    const double signWidth = signWidthIn(box, spot, metrics, text, roomRight - roomLeft);
     const double left =
         std::max(roomLeft, std::min(std::round(x(spot.stickX) - signWidth / 2), roomRight - signWidth));
 
@@ -157,6 +169,86 @@ ValueFlag placed(const ChartCanvas& box, const ValueFlagSpot& spot, const QStrin
     const QPointF textAt(left + (signWidth - metrics.horizontalAdvance(text)) / 2, baseline - ascent);
     return {true, box.toUser(QPointF(left, bottom)), box.toUser(QPointF(left + signWidth, top)),
             box.toUser(textAt), text};
+}
+
+// The flags that are never left out: those of the largest and the smallest bar, and of every bar
+// whose value can't be counted, which say so.
+std::vector<size_t> keptFlags(const std::vector<double>& values) {
+    std::vector<size_t> kept;
+    for (int i : LargestAndSmallest(values))
+        if (std::find(kept.begin(), kept.end(), size_t(i)) == kept.end()) kept.push_back(size_t(i));
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!std::isfinite(values[i])) kept.push_back(i);
+    return kept;
+}
+
+// Not even the flags of the slots always flagged fit apart at the smallest size: only the flags always
+// kept are drawn, side by side in the order of their sticks, each as near its stick as the others
+// leave it, a gap apart, within the stretch between the walls. Each amount is written as it is, or in
+// the smallest unit that fits its share of the stretch, or, too long for that share in every unit, as
+// its leading characters before "…".
+ValueFlags keptAlone(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots,
+                     const std::vector<size_t>& always, const QFont& font, double w, double signHeight,
+                     const FlagStretch& stretch) {
+    const QTransform toPixels = box.toPixels();
+    const auto stickOf = [&](size_t i) { return toPixels.map(QPointF(spots[i].stickX, 0)).x(); };
+    const QFontMetricsF metrics(font, &box);
+    const double gap = std::ceil(TextGap(metrics));
+    // The whole stretch between the walls, as roomOf keeps it.
+    const double wallA = toPixels.map(QPointF(stretch.left, 0)).x();
+    const double wallB = toPixels.map(QPointF(stretch.right, 0)).x();
+    const double first = std::max(std::floor(std::min(wallA, wallB)) + 1, 0.0);
+    const double last = std::min(std::ceil(std::max(wallA, wallB)) - 1, box.width() - 1.0);
+    // The largest and the smallest first, then as many of the flags of bars that can't be counted as
+    // the stretch holds side by side, each amount as it is written where that fits the stretch.
+    std::vector<std::pair<size_t, QString>> chosen;
+    double taken = -gap;
+    for (size_t i : always) {
+        const QString text = fittingText(metrics, spots[i], last - first, nullptr).value_or(spots[i].amount);
+        if (chosen.size() >= 2 && taken + gap + signWidthFor(metrics, text) > last - first) continue;
+        chosen.emplace_back(i, text);
+        taken += gap + signWidthFor(metrics, text);
+    }
+    std::sort(chosen.begin(), chosen.end(),
+              [&](const auto& a, const auto& b) { return stickOf(a.first) < stickOf(b.first); });
+    std::vector<size_t> kept;
+    std::vector<QString> texts;
+    for (const auto& [i, text] : chosen) {
+        kept.push_back(i);
+        texts.push_back(text);
+    }
+    std::vector<double> widths;
+    if (taken <= last - first) {
+        for (const QString& text : texts)
+            widths.push_back(signWidthFor(metrics, text));
+    } else {
+        // Not even the two side by side: each in an even share, in a larger unit or cut.
+        const double share = std::floor((last - first - gap * double(kept.size() - 1)) / double(kept.size()));
+        for (size_t k = 0; k < kept.size(); ++k) {
+            std::optional<QString> text = fittingText(metrics, spots[kept[k]], share, nullptr);
+            for (const ScaleUnit& unit : LargerScaleUnits())
+                if (!text) text = fittingText(metrics, spots[kept[k]], share, &unit);
+            texts[k] = text.value_or(cutToRoom(metrics, spots[kept[k]], share));
+            widths.push_back(std::min(share, signWidthFor(metrics, texts[k])));
+        }
+    }
+    // Each centred on its stick, pushed right past the one before it, then back left of the one after
+    // it and of the far wall.
+    std::vector<double> lefts;
+    for (size_t k = 0; k < kept.size(); ++k) {
+        double left = std::max(std::round(stickOf(kept[k]) - widths[k] / 2), first);
+        if (k > 0) left = std::max(left, lefts[k - 1] + widths[k - 1] + gap);
+        lefts.push_back(left);
+    }
+    for (size_t k = kept.size(); k-- > 0;) {
+        const double end = k + 1 == kept.size() ? last : lefts[k + 1] - gap;
+        lefts[k] = std::min(lefts[k], end - widths[k]);
+    }
+    ValueFlags fitted{font, std::vector<ValueFlag>(spots.size())};
+    for (size_t k = 0; k < kept.size(); ++k)
+        fitted.flags[kept[k]] =
+            placed(box, spots[kept[k]], texts[k], font, {lefts[k], lefts[k] + widths[k]}, w, signHeight);
+    return fitted;
 }
 
 } // namespace
@@ -176,42 +268,24 @@ ValueFlags FitValueFlags(const ChartCanvas& box, const std::vector<ValueFlagSpot
         return textsFor(box, spots, flagFont(p), every, stretch, nullptr).has_value();
     });
     ValueFlags fitted{flagFont(points), {}};
-    // The slots of the largest and the smallest bar always keep their flags.
-    std::vector<int> kept;
-    for (int i : LargestAndSmallest(values))
-        kept.push_back(spots[size_t(i)].slot);
+    const std::vector<size_t> kept = keptFlags(values);
+    std::vector<int> keptSlots;
+    for (size_t i : kept)
+        keptSlots.push_back(spots[i].slot);
     std::optional<std::vector<QString>> texts;
-    const EvenChoice chosen = ChooseEvenly(slotCount, kept, [&](const EvenChoice& choice) {
+    const EvenChoice chosen = ChooseEvenly(slotCount, keptSlots, [&](const EvenChoice& choice) {
         texts = textsInSomeUnit(box, spots, fitted.font, choice, stretch);
         return texts.has_value();
     });
-    if (chosen.fits) {
-        for (size_t i = 0; i < spots.size(); ++i) {
-            const ValueFlagSpot& spot = spots[i];
-            if (chosen.shown[size_t(spot.slot)])
-                fitted.flags.push_back(placed(box, spot, (*texts)[i], fitted.font,
-                                              roomOf(box, spot, chosen.reach(spot.slot), stretch), w,
-                                              signHeight));
-            else
-                fitted.flags.emplace_back();
-        }
-        return fitted;
-    }
-    // Not even the flags of the largest and the smallest bar fit apart: each keeps the room up to half
-    // way to the other, its amount as written, in a unit, or cut.
-    const QFontMetricsF metrics(fitted.font, &box);
-    for (const ValueFlagSpot& spot : spots) {
-        if (!chosen.shown[size_t(spot.slot)]) {
+    if (!chosen.fits) return keptAlone(box, spots, kept, fitted.font, w, signHeight, stretch);
+    for (size_t i = 0; i < spots.size(); ++i) {
+        const ValueFlagSpot& spot = spots[i];
+        if (chosen.shown[size_t(spot.slot)])
+            fitted.flags.push_back(placed(box, spot, (*texts)[i], fitted.font,
+                                          roomOf(box, spot, chosen.reach(spot.slot), stretch), w,
+                                          signHeight));
+        else
             fitted.flags.emplace_back();
-            continue;
-        }
-        const auto room = roomOf(box, spot, chosen.reach(spot.slot), stretch);
-        std::optional<QString> text = fittingText(metrics, spot, room.second - room.first, nullptr);
-        for (const ScaleUnit& unit : LargerScaleUnits())
-            if (!text) text = fittingText(metrics, spot, room.second - room.first, &unit);
-        fitted.flags.push_back(placed(box, spot,
-                                      text.value_or(cutToRoom(metrics, spot, room.second - room.first)),
-                                      fitted.font, room, w, signHeight));
     }
     return fitted;
 }

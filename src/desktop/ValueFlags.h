@@ -51,9 +51,11 @@ struct FlagStretch {
 // fit is written in 万, 亿 or 万亿 with as many decimals as fit, as a scale too wide for its labels is,
 // as long as it reads within 5% of itself; where even that doesn't fit, only the flags of every second
 // (third, …) slot are drawn, evenly from the first, each with the room of as many slots, and always
-// those of the slots of the largest and the smallest bar (ChooseEvenly). Where not even those fit, an
-// amount too long for the whole room keeps its leading characters before "…". A sign grows to hold
-// its text, which stands clear of its outline, and keeps inside the stretch.
+// those of the slots of the largest and the smallest bar and of a bar whose value can't be counted
+// (ChooseEvenly). Where not even those fit, only the flags of those bars are drawn, each with the room
+// of the stretch up to half way to the next, and only an amount too long for that room in every unit
+// keeps its leading characters before "…". A sign grows to hold its text, which stands clear of its
+// outline, and keeps inside its room, so that no two signs meet.
 ValueFlags FitValueFlags(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots, double w,
                          double signHeight, const FlagStretch& stretch);
 

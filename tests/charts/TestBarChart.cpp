@@ -1,6 +1,8 @@
 #include "charts/AccountBalanceChart.h"
+#include "charts/AccountIncomeExpenseChart.h"
 #include "charts/BarChart.h"
 #include "charts/DrawnItems.h"
+#include "charts/UncountedChecks.h"
 #include "data/AccountQueries.h"
 #include "data/DataControl.h"
 #include "data/Database.h"
@@ -231,8 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BalanceChart, NothingToScaleShowsTheEmptyFrame) {
-    const std::vector<std::vector<double>> cases = {
-        {}, {0}, {0, 0, 0}, {std::numeric_limits<double>::infinity(), 5}};
+    const std::vector<std::vector<double>> cases = {{}, {0}, {0, 0, 0}};
     for (const auto& values : cases) {
         draw({100}, {u("现金")});
         draw(values, {});
@@ -329,3 +330,48 @@ TEST_F(BalanceChart, PaintsTheBarsIntoTheChartBox) {
 }
 
 } // namespace
+
+// A bar whose sum can't be counted (+∞ and -∞ among its amounts, or past every number) once stood as
+// no bar beside the others, or left the chart an empty frame, without a word: it says so where its
+// bar would stand, as the pages write it, and the others stand to the scale of those that can be
+// counted.
+TEST(UncountedBars, SaySoBesideTheBarsThatCanBeCounted) {
+    const double uncounted = std::numeric_limits<double>::quiet_NaN();
+    const double endless = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::vector<double> first;
+        std::vector<double> second; // a paired chart when not empty
+        size_t bars;
+    };
+    const Case cases[] = {
+        {"EndlessBesideFive", {endless, 5}, {}, 1},
+        {"UncountedSalary", {1600000, uncounted, 3200}, {}, 2},
+        {"NothingElseCounted", {uncounted, 0}, {}, 0},
+        {"BelowEndless", {-endless, 1200, -300}, {}, 2},
+        {"PairedIncomeUncounted", {uncounted, 1500}, {800, 0}, 2},
+        {"PairedBothUncounted", {uncounted, 100}, {-endless, uncounted}, 1},
+    };
+    const QStringList names = {u("工资收入"), u("奖金"), u("利息")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartCanvas box;
+        box.resize(249, 185);
+        GiveBoxFont(box, 9);
+        std::vector<double> all = c.first;
+        if (c.second.empty()) {
+            BarChart(box, BarSeries{c.first, names.first(qsizetype(c.first.size()))}, AccountBalanceBars);
+        } else {
+            PairedBarChart(box, {names.first(qsizetype(c.first.size())), c.first, c.second},
+                           AccountIncomeExpenseBars);
+            all.insert(all.end(), c.second.begin(), c.second.end());
+        }
+        render(box, QStringLiteral("uncounted-bars-%1.png").arg(QString::fromUtf8(c.name)));
+        size_t bars = 0;
+        for (const Drawn& item : DrawnOfKind(box, Drawn::Kind::FilledBox))
+            bars += item.colour != box.backgroundColour() && item.from.y() != item.to.y() ? 1 : 0;
+        EXPECT_EQ(bars, c.bars);
+        ExpectUncountedBarsSaySo(box, all);
+        ExpectChartTextsReadable(box);
+    }
+}

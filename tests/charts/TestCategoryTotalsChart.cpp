@@ -1,5 +1,6 @@
 #include "charts/CategoryTotalsChart.h"
 #include "charts/DrawnItems.h"
+#include "charts/UncountedChecks.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/EntryQueries.h"
@@ -290,29 +291,46 @@ INSTANTIATE_TEST_SUITE_P(Tables, NoCategoryTotals,
                                            NoTotalsCase{"ZeroAboveNegatives", {{"工资", -5}, {"奖金", 0}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A file written by another program may hold an amount no number can hold; its sum is endless.
-TEST_F(CategoryChart, AnEndlessTotalGivesNoScale) {
-    {
-        const OtherProgram other(folder.databasePath(),
-                                 "insert into 收入表 (项目大类, 金额) values ('工资', '1e999');");
-        ASSERT_TRUE(other.ready());
-    }
+// A file written by another program may hold an amount no number can hold: a category's sum past
+// every number, or of +∞ and -∞ together, can't be counted. Its bar once left the chart an empty frame
+// without a word; it says what the page says where its bar would stand, and the others stand to the
+// scale of those that can be counted.
+TEST_F(CategoryChart, ASumThatCannotBeCountedSaysSo) {
+    struct Case {
+        const char* name;
+        const char* amounts; // the amounts of 工资, beside 奖金 of 100
+        QString says;
+    };
+    const Case cases[] = {
+        {"Endless", "('1e999')", QStringLiteral("inf")},
+        {"EndlessBelow", "('-1e999')", QStringLiteral("-inf")},
+        {"BothWays", "('1600000'), ('1e999'), ('-1e999')", QStringLiteral("无法计算")},
+    };
     entry(Income, "奖金", 100);
-    drawIncome();
-    expectEmptyFrame();
-
-    // Below a finite largest total, the endless bar reaches out of the box and the chart still ends.
-    {
-        const OtherProgram other(folder.databasePath(),
-                                 "update 收入表 set 金额 = '-1e999' where 项目大类 = '工资';");
-        ASSERT_TRUE(other.ready());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            const OtherProgram other(
+                folder.databasePath(),
+                QStringLiteral("delete from 收入表 where 项目大类 = '工资';"
+                               "insert into 收入表 (金额) values %1;"
+                               "update 收入表 set 项目大类 = '工资' where 项目大类 is null;")
+                    .arg(QString::fromUtf8(c.amounts))
+                    .toUtf8()
+                    .constData());
+            ASSERT_TRUE(other.ready());
+        }
+        drawIncome();
+        render(box, QStringLiteral("category-uncounted-%1.png").arg(QString::fromUtf8(c.name)));
+        ASSERT_EQ(filled(Bar).size(), 1u);
+        EXPECT_EQ(filled(Bar)[0].to.y(), 100);
+        QStringList underTheAxis;
+        for (const Drawn& text : DrawnOfKind(box, Drawn::Kind::Text))
+            if (text.from.y() < 0 && text.from.x() > 0) underTheAxis << text.text;
+        EXPECT_EQ(underTheAxis, QStringList({"奖金", "工资"}));
+        ExpectUncountedBarsSaySo(box, {100, FigureTextValue(c.says)});
+        ExpectChartTextsReadable(box);
     }
-    drawIncome();
-    ASSERT_EQ(filled(Bar).size(), 2u);
-    EXPECT_EQ(filled(Bar)[1].to.y(), -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(names(), QStringList({"奖金", "工资"}));
-    const QImage image = box.grab().toImage();
-    EXPECT_EQ(image.pixelColor(box.toPixels().map(QPointF(37.5, 50)).toPoint()), Bar);
 }
 
 TEST_F(CategoryChart, AFailingQueryLeavesTheBoxClear) {

@@ -4,6 +4,7 @@
 #include "charts/DailyTotalsLineChart.h"
 #include "charts/DrawnItems.h"
 #include "charts/EmptyChartFrame.h"
+#include "charts/LineValueChecks.h"
 #include "charts/LoanTotalsChart.h"
 #include "charts/MemberDebtChart.h"
 #include "charts/MemberTotalsChart.h"
@@ -52,6 +53,8 @@ struct TextsCase {
     double plotRight = 1.2;
     // The values a line chart prints at its points.
     std::vector<double> pointValues = {};
+    // Every value below 0: the scale turns over, its labels reading the magnitudes upward.
+    bool turnedOver = false;
 };
 
 void PrintTo(const TextsCase& c, std::ostream* out) {
@@ -107,6 +110,21 @@ const std::vector<double> TenOrdinaryDays = {6485.27, 6631.48, 1589.76, 1118.51,
 const std::vector<double> MillionsAndBillions = {3000000,      2000000,   1000000,  1000000000,
                                                  999999999.99, 640000000, 73000000, 5};
 
+// n days of amounts from low to high, to the cent (and `past` beyond it, for amounts stored between two
+// cents), drawn the same on every run.
+std::vector<double> ordinaryDays(int n, double low, double high, double past = 0) {
+    std::vector<double> totals;
+    unsigned state = 2024u + unsigned(n);
+    for (int i = 0; i < n; ++i) {
+        state = state * 1103515245u + 12345u;
+        const double share = double(state >> 8) / 16777216.0;
+        totals.push_back(std::round((low + (high - low) * share) * 100) / 100 + past);
+    }
+    return totals;
+}
+
+const std::vector<double> FiveDaysBelowZero = {-4366.36, -1250.4, -2890.05, -310.7, -3702.18};
+
 // Days of March 2024, one for each total, as the account report reads them.
 DailyTotals days(std::vector<double> totals) {
     DailyTotals series;
@@ -114,6 +132,20 @@ DailyTotals days(std::vector<double> totals) {
         series.days << QStringLiteral("2024-03-%1").arg(i + 1, 2, 10, QLatin1Char('0'));
     series.totals = std::move(totals);
     return series;
+}
+
+// The account report's line chart in its own box of the totals.
+TextsCase accountReportDays(const char* name, const std::vector<double>& totals, bool turnedOver = false) {
+    return {name,
+            {251, 289},
+            9,
+            [totals](ChartCanvas& box) { DailyTotalsLineChart(box, days(totals), DailyTotalsQueryTop); },
+            turnedOver ? *std::min_element(totals.begin(), totals.end())
+                       : *std::max_element(totals.begin(), totals.end()),
+            {},
+            1.2,
+            totals,
+            turnedOver};
 }
 
 const std::vector<TextsCase> Cases = {
@@ -583,6 +615,17 @@ const std::vector<TextsCase> Cases = {
      {},
      1.2,
      {30000000000000.01, 12345678901234.56}},
+    // Values once stood nearer another day's point than their own: the smallest of ninety days among
+    // the rings of the largest, the first under the fifth day's ring, two days between two cents
+    // swapped.
+    accountReportDays("NinetyDaysOfTwentyToThreeHundred", ordinaryDays(90, 20, 300)),
+    accountReportDays("FifteenOrdinaryDays", ordinaryDays(15, 100, 9000)),
+    accountReportDays("ThirtyOneOrdinaryDays", ordinaryDays(31, 100, 9000)),
+    accountReportDays("SixtyOrdinaryDays", ordinaryDays(60, 100, 9000)),
+    accountReportDays("YearOfOrdinaryDays", ordinaryDays(365, 100, 9000)),
+    accountReportDays("TenDaysBetweenTwoCents", ordinaryDays(10, 1000, 9000, 0.005)),
+    // Every day below 0 once ran four of five rings and the line out of the top of the box.
+    accountReportDays("FiveDaysAllBelowZero", FiveDaysBelowZero, true),
 };
 
 class ChartTexts : public ::testing::TestWithParam<TextsCase> {
@@ -612,7 +655,12 @@ TEST_P(ChartTexts, ScaleLabelsShareOneReadableSizeAndUnitAndReadInOrderLeftOfThe
     c.draw(box);
     const auto labels = textsLeftOf(box, axis(), true);
     ASSERT_GE(labels.size(), 6u);
-    const double size = ExpectScaleReadsInOrder(box, labels, axis());
+    // The labels end before the axis, or before the ring of a line chart's first day where it reaches
+    // left over the axis.
+    double end = axis();
+    for (const Drawn& circle : DrawnOfKind(box, Drawn::Kind::Circle))
+        end = std::min(end, box.paintedAreas(circle).front().left());
+    const double size = ExpectScaleReadsInOrder(box, labels, end, c.turnedOver);
     EXPECT_LE(size, c.points);
     // No label starts left of the box, where its edge would cut off a minus sign or a digit.
     for (const Drawn& label : labels)
@@ -629,7 +677,7 @@ TEST_P(ChartTexts, ScaleLabelsShareOneReadableSizeAndUnitAndReadInOrderLeftOfThe
                 *ScaleLabelValue(label.text) > 0 && !label.text.startsWith(QLatin1Char(' '));
             const QString whole = blankGone ? QLatin1Char(' ') + label.text : label.text;
             anyCrosses = anyCrosses || box.toPixels().map(label.from).x() + metrics.horizontalAdvance(whole) >
-                                           ChartCanvas::PixelEdge(axis() - 1);
+                                           ChartCanvas::PixelEdge(end - 1);
         }
         EXPECT_TRUE(anyCrosses);
     }
@@ -655,8 +703,7 @@ TEST_P(ChartTexts, NamesShareOneSizeAndKeepOutOfEachOthersWayKeepingTheirFirstCh
     c.draw(box);
     const auto texts = textsLeftOf(box, axis(), false);
     if (c.names.isEmpty()) {
-        // The line chart names no bars. The values it prints read their days' totals whole; where not
-        // all fit apart, the first, the last, the largest and the smallest are among them.
+        // The line chart names no bars. The values it prints read their days' totals whole.
         QStringList printed;
         for (const Drawn& text : texts)
             if (!text.text.endsWith(u("日"))) printed << text.text;
@@ -665,9 +712,10 @@ TEST_P(ChartTexts, NamesShareOneSizeAndKeepOutOfEachOthersWayKeepingTheirFirstCh
             whole << ChartCanvas::NumberText(value);
         for (const QString& text : printed)
             EXPECT_TRUE(whole.contains(text)) << text.toStdString();
-        const auto [smallest, largest] = std::minmax_element(c.pointValues.begin(), c.pointValues.end());
-        for (double kept : {c.pointValues.front(), c.pointValues.back(), *largest, *smallest})
-            EXPECT_TRUE(printed.contains(ChartCanvas::NumberText(kept))) << kept;
+        // Each reads as its own day's, keeping the gap names keep from the values beside it: merely
+        // not touching, "6485.27" and "6631.48" read as one number. The first, the last, the largest
+        // and the smallest are printed wherever they can stand so.
+        ExpectLineValuesReadAsTheirDays(box, c.pointValues);
         return;
     }
     // The names are the texts under the axis, printed bar after bar, under the lowest solid line across
@@ -702,6 +750,49 @@ TEST_P(ChartTexts, EveryTextReadsWholeClearOfTheFrameTheBarsAndTheOtherTexts) {
     c.draw(box);
     ExpectChartTextsReadable(box);
     render(box, QStringLiteral("chart-readable-%1.png").arg(QString::fromUtf8(c.name)));
+}
+
+// A single bar whose name does not fit the room of its bar once went without a name: the room of the
+// whole row was never tried. It keeps its first characters before "…".
+TEST(SingleBarNames, KeepTheirFirstCharactersWhereTheyDoNotFit) {
+    struct Case {
+        const char* name;
+        QSize size;
+        std::function<void(ChartCanvas&, const QStringList&)> draw;
+    };
+    const QStringList longName = {u("中国工商银行股份有限公司北京分行营业部")};
+    const Case cases[] = {
+        // Boxes as low as this have room for one line of names only.
+        {"NarrowLowTransferChart",
+         {40, 150},
+         [](ChartCanvas& box, const QStringList& names) {
+             TransferFlowChart(box, BarSeries{values({5000}), names});
+         }},
+        {"LowTransferChart",
+         {55, 150},
+         [](ChartCanvas& box, const QStringList& names) {
+             TransferFlowChart(box, BarSeries{values({5000}), names});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartCanvas box;
+        box.resize(c.size);
+        box.setFont(ProgramFont(QStringLiteral("宋体"), 9));
+        c.draw(box, longName);
+        render(box, QStringLiteral("single-bar-name-%1.png").arg(QString::fromUtf8(c.name)));
+        std::vector<Drawn> named;
+        for (const Drawn& text : DrawnOfKind(box, Drawn::Kind::Text))
+            if (text.text.startsWith(longName.front().front())) named.push_back(text);
+        ASSERT_EQ(named.size(), 1u) << "no name under the bar";
+        EXPECT_TRUE(named.front().text.endsWith(Ellipsis));
+        EXPECT_TRUE(longName.front().startsWith(named.front().text.chopped(1)));
+        // Under the axis and inside the box (so narrow a box has no room for its scale labels).
+        const QRectF ink = PrintedLine(box, named.front());
+        EXPECT_TRUE(QRectF(0, 0, box.width(), box.height()).contains(ink));
+        EXPECT_GT(ink.top(), box.toPixels().map(QPointF(0, 0)).y() + 1);
+        EXPECT_GE(PrintedPoints(named.front().font), 7);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, ChartTexts, ::testing::ValuesIn(Cases),

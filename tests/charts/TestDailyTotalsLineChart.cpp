@@ -1,5 +1,6 @@
 #include "charts/DailyTotalsLineChart.h"
 #include "charts/DrawnItems.h"
+#include "charts/LineValueChecks.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/EntryQueries.h"
@@ -16,8 +17,10 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTransform>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -67,26 +70,25 @@ protected:
     ChartCanvas box;
 };
 
-// The values printed: each its day's, beside its day's point, every one of every stride-th day from the
-// first but for those nearer than the stride to one always printed (the first, the last, the largest
-// and the smallest), which are all there; every text of the chart readable, clear of the line.
+// The values printed: each reads as its own day's (ExpectLineValuesReadAsTheirDays), beside its day's
+// point; those not always printed (the first, the last, the largest and the smallest) stand on every
+// stride-th day from the first but for those nearer than the stride to one always printed, a day that
+// has no place as its own left out; every text of the chart readable, clear of the line.
 void ExpectValuesEvenlyApart(const ChartCanvas& box, const std::vector<double>& totals) {
     const auto circles = DrawnOfKind(box, Drawn::Kind::Circle);
     ASSERT_EQ(circles.size(), totals.size());
+    ExpectLineValuesReadAsTheirDays(box, totals);
+    const QTransform toPixels = box.toPixels();
     std::vector<int> printed;
     for (const auto& text : DrawnOfKind(box, Drawn::Kind::Text)) {
-        if (text.text.endsWith(u("日")) ||
-            box.toPixels().map(text.from).x() < box.toPixels().map(QPointF()).x())
+        if (text.text.endsWith(u("日")) || toPixels.map(text.from).x() < toPixels.map(QPointF()).x())
             continue;
-        // The nearest point of a day of that value: days of one value stand apart.
-        int day = -1;
-        const QPointF at = box.toPixels().map(text.from);
-        for (size_t i = 0; i < totals.size(); ++i)
-            if (ChartCanvas::NumberText(totals[i]) == text.text &&
-                (day < 0 || QLineF(at, box.toPixels().map(circles[i].from)).length() <
-                                QLineF(at, box.toPixels().map(circles[size_t(day)].from)).length()))
+        const QRectF ink = PrintedLine(box, text);
+        int day = 0;
+        for (size_t i = 1; i < totals.size(); ++i)
+            if (LineTextDistance(ink, toPixels.map(circles[i].from)) <
+                LineTextDistance(ink, toPixels.map(circles[size_t(day)].from)))
                 day = int(i);
-        ASSERT_GE(day, 0) << text.text.toStdString() << " is no day's value";
         ExpectBeside(box, text, circles[size_t(day)].from);
         printed.push_back(day);
     }
@@ -94,22 +96,18 @@ void ExpectValuesEvenlyApart(const ChartCanvas& box, const std::vector<double>& 
     const std::vector<int> kept{0, n - 1,
                                 int(std::max_element(totals.begin(), totals.end()) - totals.begin()),
                                 int(std::min_element(totals.begin(), totals.end()) - totals.begin())};
-    for (int k : kept)
-        EXPECT_NE(std::find(printed.begin(), printed.end(), k), printed.end()) << "day " << k;
-    // The stride: the distance from the first to the next printed that is not kept.
-    std::sort(printed.begin(), printed.end());
-    int stride = n;
+    // The stride: the largest that every printed day not kept is a multiple of (days left out as
+    // having no place of their own leave gaps of their own).
+    int stride = 0;
     for (int i : printed)
-        if (i > 0 && std::find(kept.begin(), kept.end(), i) == kept.end()) stride = std::min(stride, i);
-    for (int i = 0; i < n; ++i) {
-        const bool isKept = std::find(kept.begin(), kept.end(), i) != kept.end();
+        if (std::find(kept.begin(), kept.end(), i) == kept.end()) stride = std::gcd(stride, i);
+    if (stride == 0) return ExpectChartTextsReadable(box);
+    for (int i : printed) {
+        if (std::find(kept.begin(), kept.end(), i) != kept.end()) continue;
         bool nearKept = false;
         for (int k : kept)
             nearKept = nearKept || (k != i && std::abs(k - i) < stride);
-        const bool shown = std::find(printed.begin(), printed.end(), i) != printed.end();
-        if (!isKept) {
-            EXPECT_EQ(shown, i % stride == 0 && !nearKept) << "day " << i << " of every " << stride;
-        }
+        EXPECT_TRUE(i % stride == 0 && !nearKept) << "day " << i << " of every " << stride;
     }
     ExpectChartTextsReadable(box);
 }
@@ -258,35 +256,38 @@ INSTANTIATE_TEST_SUITE_P(Totals, PointsBesidePositiveDays,
                                            PointCase{"Deeper", {100, -500, 200}, 500, true, "-500"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// m = -100 (the later total is the larger): the picture of the magnitudes, rising from the axes under
-// negative labels, its circles as round as they would be for 100.
-TEST_F(LineChart, AllNegativeDaysTurnTheScaleOver) {
+// m = -300, the lowest total: the picture of the magnitudes, rising from the axes under negative
+// labels, every point inside the box (scaled to the largest, -100, the day of -300 once ran out of the
+// top of the box), its circles as round as they would be for 300.
+TEST_F(LineChart, AllNegativeDaysTurnTheScaleOverToTheLowest) {
     entry(u("2024-03-05"), -100);
     entry(u("2024-03-06"), -300);
     DailyTotalsLineChart(
         box, [&] { return DailyTotalsSeries(*database, IncomeDays); }, DailyTotalsTabTop);
 
-    EXPECT_EQ(box.toPixels().map(QPointF(20, -140)), QPointF(0, 0));
-    EXPECT_EQ(box.toPixels().map(QPointF(-130, 20)), QPointF(251, 289));
-    EXPECT_EQ(PrintedTexts(box), (std::vector<std::string>{"-20", "-40", "-60", "-80", "-100", " 0", "-100",
-                                                           "03-05日", "-300", "03-06日"}));
-    // h = -25.
+    EXPECT_EQ(box.toPixels().map(QPointF(60, -420)), QPointF(0, 0));
+    EXPECT_EQ(box.toPixels().map(QPointF(-390, 60)), QPointF(251, 289));
+    EXPECT_EQ(PrintedTexts(box), (std::vector<std::string>{"-60", "-120", "-180", "-240", "-300", " 0",
+                                                           "-100", "03-05日", "-300", "03-06日"}));
+    // h = -75.
     ASSERT_EQ(circles().size(), 2u);
-    EXPECT_EQ(circles()[0].from, QPointF(-37.5, -100));
-    EXPECT_EQ(circles()[1].from, QPointF(-87.5, -300));
-    EXPECT_EQ(circles()[0].to, QPointF(-35, -100));
+    EXPECT_EQ(circles()[0].from, QPointF(-112.5, -100));
+    EXPECT_EQ(circles()[1].from, QPointF(-262.5, -300));
+    EXPECT_EQ(circles()[0].to, QPointF(-105, -100));
     const auto dayLabels = DrawnWhere(box, [](const Drawn& item) { return item.text.endsWith(u("日")); });
     ASSERT_EQ(dayLabels.size(), 2u);
-    EXPECT_EQ(dayLabels[0].from, QPointF(-25, 5));
-    EXPECT_EQ(dayLabels[1].from, QPointF(-75, 5));
+    EXPECT_EQ(dayLabels[0].from, QPointF(-75, 15));
+    EXPECT_EQ(dayLabels[1].from, QPointF(-225, 15));
 
-    // On the screen the points lie right of the y axis and above the x axis.
+    // On the screen the points lie right of the y axis and above the x axis, inside the box.
     const QPointF origin = box.toPixels().map(QPointF(0, 0));
     for (const auto& circle : circles()) {
         const QPointF at = box.toPixels().map(circle.from);
         EXPECT_GT(at.x(), origin.x());
         EXPECT_LT(at.y(), origin.y());
     }
+    ExpectLineValuesReadAsTheirDays(box, {-100, -300});
+    ExpectChartTextsReadable(box);
 }
 
 struct BareCase {
@@ -321,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, NoScale,
                                                     {{"2024-03-05", -5}, {"2024-03-06", 0}}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LineChart, ManyDaysCrowdTogetherAndOnlyTheEndsAreNamedAndTheirValuesPrinted) {
+TEST_F(LineChart, ManyDaysCrowdTogetherOnlyTheEndsNamedAndTheirValuesReadAsTheirOwn) {
     DailyTotals series;
     for (int i = 1; i <= 90; ++i) {
         series.days << QStringLiteral("2024-%1-%2")
@@ -348,16 +349,10 @@ TEST_F(LineChart, ManyDaysCrowdTogetherAndOnlyTheEndsAreNamedAndTheirValuesPrint
     EXPECT_EQ(dayLabels[1].text, u("03-30日"));
     EXPECT_NEAR(dayLabels[1].from.x(), 280 - h, 1e-9);
 
-    // So crowded that not even the first's, the last's, the largest's and the smallest's values find
-    // room beside their points: they alone are printed, each at the nearest place clear of the line.
-    QStringList printed;
-    for (const auto& text : DrawnOfKind(box, Drawn::Kind::Text))
-        if (!text.text.endsWith(u("日")) &&
-            box.toPixels().map(text.from).x() > box.toPixels().map(QPointF()).x())
-            printed << text.text;
-    printed.sort();
-    EXPECT_EQ(printed, QStringList({u(" 100"), u(" 130"), u(" 280"), u(" 280")}));
-    ExpectChartTextsReadable(box);
+    // So crowded that most values have no place where their own point is the nearest: the values
+    // printed each read as their own day's, evenly apart, and where one always printed is left out,
+    // not even its first place under, over or beside its point reads as its own.
+    ExpectValuesEvenlyApart(box, series.totals);
 }
 
 // Six days of millions in a box this narrow: values that would run into one another stand above and
@@ -454,8 +449,10 @@ TEST_F(LineChart, KeepsTheBoxFontAndLeavesAThinPen) {
         EXPECT_EQ(circle.width, 1);
 }
 
-// A total no number can hold leaves no scale; beside finite days it lies off the box.
-TEST_F(LineChart, EndlessTotalsNeverStopTheProgram) {
+// A total no number can hold, or one of +∞ and -∞ together, has no point to stand at: it stands on
+// the axis without a ring or a segment, saying what the pages say, beside days that can be counted or
+// on the bare frame's scale.
+TEST_F(LineChart, TotalsThatCannotBeCountedSaySo) {
     {
         const OtherProgram other(folder.databasePath(),
                                  "insert into 收入表 (时间, 金额) values ('2024-03-05', '1e999');");
@@ -464,12 +461,37 @@ TEST_F(LineChart, EndlessTotalsNeverStopTheProgram) {
     DailyTotalsLineChart(
         box, [&] { return DailyTotalsSeries(*database, IncomeDays); }, DailyTotalsTabTop);
     EXPECT_TRUE(circles().empty());
-    EXPECT_EQ(box.toPixels().map(QPointF(-2, 13)), QPointF(0, 0));
+    EXPECT_EQ(box.toPixels().map(QPointF(-2, 14)), QPointF(0, 0));
+    EXPECT_EQ(pointTexts(), (std::vector<std::string>{"inf", "03-05日", "03-05日"}));
 
-    DailyTotals series{{u("2024-03-05"), u("2024-03-06")}, {100, -std::numeric_limits<double>::infinity()}};
-    DailyTotalsLineChart(box, series, DailyTotalsTabTop);
-    EXPECT_EQ(circles().size(), 2u);
-    box.grab();
+    const double endless = std::numeric_limits<double>::infinity();
+    struct Case {
+        std::vector<double> totals;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {{100, -endless}, {" 100", "03-05日", "-inf", "03-06日"}},
+        {{1600000, std::numeric_limits<double>::quiet_NaN(), 1200},
+         {" 1600000", "03-05日", "无法计算", " 1200", "03-07日"}},
+    };
+    for (const Case& c : cases) {
+        DailyTotals series;
+        for (size_t i = 0; i < c.totals.size(); ++i)
+            series.days << QStringLiteral("2024-03-%1").arg(5 + i, 2, 10, QLatin1Char('0'));
+        series.totals = c.totals;
+        DailyTotalsLineChart(box, series, DailyTotalsTabTop);
+        SCOPED_TRACE(c.texts[2]);
+        EXPECT_EQ(pointTexts(), c.texts);
+        size_t counted = 0;
+        for (double total : c.totals)
+            counted += std::isfinite(total) ? 1 : 0;
+        EXPECT_EQ(circles().size(), counted);
+        // No segment reaches a day that can't be counted.
+        EXPECT_TRUE(segments().empty());
+        ExpectLineValuesReadAsTheirDays(box, c.totals);
+        ExpectChartTextsReadable(box);
+        render(box, QStringLiteral("daily-totals-uncounted-%1.png").arg(c.totals.size()));
+    }
 }
 
 TEST_F(LineChart, AFailingQueryLeavesTheBoxClear) {

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/MemberDebtSeries.h"
+#include "support/ChartTexts.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
@@ -68,11 +69,17 @@ TEST_F(MemberDebt, EveryValuePositiveDrawsTheUpperSquareWithAStemThroughEachPair
     want.push_back(W::line({360, 360}, {360, 0}));
     want.push_back(W::print(CentredName(box, u("甲"), box.font(), 112.5, -6), u("甲")));
     want.push_back(W::print(CentredName(box, u("乙"), box.font(), 262.5, -6), u("乙")));
-    ExpectDrawing(
-        box,
-        DrawnWhere(box,
-                   [](const Drawn& item) { return item.kind != Drawn::Kind::Text || item.from.x() >= 0; }),
-        want, 300);
+    // The stems run down through the names, each of which stands on a ground of its own.
+    ExpectDrawing(box,
+                  DrawnWhere(box,
+                             [&](const Drawn& item) {
+                                 return (item.kind != Drawn::Kind::Text || item.from.x() >= 0) &&
+                                        !(item.kind == Drawn::Kind::FilledBox &&
+                                          item.colour == box.backgroundColour());
+                             }),
+                  want, 300);
+    EXPECT_EQ(FilledIn(box, box.backgroundColour()).size(), 2u);
+    ExpectChartTextsReadable(box);
 
     EXPECT_EQ(at(-60, 420), QPointF(0, 0));
     EXPECT_EQ(at(390, -60), QPointF(255, 375));

@@ -141,8 +141,17 @@ TEST(ScaledChartMaxima, AreTheLargestValueUnlessTheScaleWouldHaveNoExtent) {
         std::optional<double> m;
     };
     const MaximumCase cases[] = {
-        {{}, std::nullopt}, {{0, 0}, std::nullopt},       {{-5, 0}, std::nullopt}, {{3, 7, -2}, 7},
-        {{-7, -5}, -5},     {{endless, 4}, std::nullopt}, {{-endless, 4}, 4},      {{0.5}, 0.5},
+        {{}, std::nullopt},
+        {{0, 0}, std::nullopt},
+        {{-5, 0}, std::nullopt},
+        {{3, 7, -2}, 7},
+        {{-7, -5}, -5},
+        {{endless, 4}, 4},
+        {{-endless, 4}, 4},
+        {{0.5}, 0.5},
+        // A value that can't be counted counts for no scale.
+        {{std::numeric_limits<double>::quiet_NaN(), 3}, 3},
+        {{endless}, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScaledChartMaximum(c.values), c.m) << c.values.size();

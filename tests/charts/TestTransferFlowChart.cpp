@@ -1,5 +1,6 @@
 #include "charts/DrawnItems.h"
 #include "charts/TransferFlowChart.h"
+#include "charts/UncountedChecks.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/TransferQueries.h"
@@ -15,6 +16,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -235,8 +237,10 @@ TEST_F(FlowChart, AmountsThatAreNoNumberCountTheirLeadingNumber) {
                                  "update 转账表 set 转账金额 = '1e999' where 转出账户 = '钱包';");
         ASSERT_TRUE(other.ready());
     }
+    // The endless sum says so where its bar would stand, beside the bar of 12.
     TransferFlowChart(box, [&] { return TransferFlowSeries(*database, OutflowTransfers()); });
-    ExpectEmptyFrame(box, u("账户"), 6);
+    ExpectUncountedBarsSaySo(box, {12, std::numeric_limits<double>::infinity()});
+    ExpectChartTextsReadable(box);
 }
 
 TEST_F(FlowChart, AFailingQueryLeavesTheBoxClear) {

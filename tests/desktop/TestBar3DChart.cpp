@@ -137,25 +137,6 @@ protected:
     ChartCanvas& box = *page.Picture2;
 };
 
-// What a flag's amount reads in yuan, "￥1235", "-￥50", "15.5万" or "-3亿" alike, and how far from the
-// value it may stand: half its last digit.
-struct FlagReading {
-    double value;
-    double within;
-};
-std::optional<FlagReading> FlagReads(QString text) {
-    text.remove(QStringLiteral("￥"));
-    if (text.isEmpty() || text == QStringLiteral("-")) return FlagReading{0, 0.5};
-    const auto value = ScaleLabelValue(text);
-    if (!value) return std::nullopt;
-    const QString unit = ScaleLabelUnit(text);
-    const QString number = text.chopped(unit.size());
-    const qsizetype point = number.indexOf(QLatin1Char('.'));
-    const int decimals = point < 0 ? 0 : int(number.size() - point - 1);
-    const double inYuan = unit.isEmpty() ? 1 : *ScaleLabelValue(QStringLiteral("1") + unit);
-    return FlagReading{*value, 0.5 * std::pow(10.0, -decimals) * inYuan * (1 + 1e-9)};
-}
-
 // The values of the slots that keep their flags where only every stride-th slot has them, evenly from
 // the first, the slots of the largest and the smallest bar always among them and those of the evenly
 // chosen nearer to them than the stride left out: the fewest left out that leave as many flags as the
@@ -522,4 +503,55 @@ TEST(ValueFlagTexts, AnAmountPastEveryUnitKeepsItsLeadingDigits) {
     EXPECT_TRUE(huge.startsWith(QStringLiteral("1000"))) << huge.toStdString();
     const auto flags = FlagsInPixels(box);
     EXPECT_FALSE(flags[0].sign.intersects(flags[1].sign));
+}
+
+// Where not even the flags of the largest and the smallest bar fit apart at 7 points, they once kept
+// only a bar's room each, both flags of a member in one: 13 members read "0…" and "￥2…", 41 members
+// "￥9…" with "￥5…" over its neighbour, 4×10^14 "400…" where "400万亿" fits. They take the room of the
+// wall between them and read whole.
+TEST(ValueFlagPlaces, TheLargestAndSmallestReadWholeWhereNoOthersFitBesideThem) {
+    struct Case {
+        const char* what;
+        std::vector<double> incomes;
+        std::vector<double> expenses;
+    };
+    std::vector<double> thirteen;
+    std::vector<double> thirteenSpent;
+    for (int i = 0; i < 13; ++i) {
+        thirteen.push_back(200000 + 7919 * ((i * 5) % 13));
+        thirteenSpent.push_back(i == 6 ? 0 : 20000 + 1931 * ((i * 7) % 13));
+    }
+    thirteen[5] = 299999.5;
+    std::vector<double> fortyOne;
+    std::vector<double> fortyOneSpent;
+    for (int i = 0; i < 41; ++i) {
+        fortyOne.push_back(90000 + 211 * ((i * 17) % 41));
+        fortyOneSpent.push_back(50000 + 113 * ((i * 11) % 41));
+    }
+    fortyOne[20] = 99999;
+    fortyOneSpent[21] = 5012;
+    const Case cases[] = {
+        {"13 members", thirteen, thirteenSpent},
+        {"41 members", fortyOne, fortyOneSpent},
+        {"4e14 among 13 members",
+         [&] {
+             std::vector<double> incomes = thirteen;
+             incomes[5] = 4e14;
+             return incomes;
+         }(),
+         thirteenSpent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChartCanvas box;
+        box.resize(411, 351);
+        GiveBoxFont(box, 7.5);
+        QStringList members;
+        for (size_t i = 0; i < c.incomes.size(); ++i)
+            members << QStringLiteral("成员%1").arg(i + 1);
+        Paired3DBarChart(box, members, c.incomes, c.expenses);
+        render(box, QStringLiteral("flag-places-%1.png").arg(QString::fromUtf8(c.what).replace(' ', '-')));
+        ExpectFlagsReadTheirBars(box, c.incomes, c.expenses);
+        ExpectChartTextsReadable(box);
+    }
 }

@@ -1,6 +1,7 @@
 #include "data/Database.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopCharts.h"
+#include "support/OtherProgram.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
@@ -88,4 +89,34 @@ TEST_F(DesktopChartsTest, AccountChartShowsTheFirstSevenAccounts) {
     const QStringList texts = PrintedTexts(box);
     EXPECT_TRUE(texts.contains(QStringLiteral("户7")));
     EXPECT_FALSE(texts.contains(QStringLiteral("户8")));
+}
+
+// 工资收入 of about 1.6 million beside +∞ and -∞, written by another program, can't be counted: its
+// flag once read "￥0" on the categories' chart, and the months' and the members' charts of the same
+// file showed nothing. Each chart says 无法计算 where that sum's bar would stand.
+TEST_F(DesktopChartsTest, ASumThatCannotBeCountedSaysSoOnEveryChart) {
+    AddRow(QStringLiteral("成员表"), {{"用户名", QStringLiteral("爸爸")}, {"用户密码", QStringLiteral("x")}});
+    entry("收入表", "2024-3-5", 1600000, "工资收入", "爸爸");
+    {
+        const OtherProgram other(
+            folder.databasePath(),
+            "insert into 收入表 (时间, 金额, 项目大类, 收付款人) values "
+            "('2024-03-06', 1e999, '工资收入', '爸爸'), ('2024-03-07', -1e999, '工资收入', '爸爸');");
+        ASSERT_TRUE(other.ready());
+    }
+    entry("收入表", "2024-4-1", 3200, "奖金", "测试员");
+    entry("支出表", "2024-3-1", 80, "餐饮", "爸爸");
+    struct Case {
+        const char* what;
+        int chart;
+    };
+    const Case cases[] = {{"this year's income by month", 1}, {"income by category", 3}, {"members", 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run(c.chart);
+        const QStringList texts = PrintedTexts(box);
+        EXPECT_TRUE(texts.contains(QStringLiteral("无法计算")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("￥3200")));
+        ExpectChartTextsReadable(box);
+    }
 }

@@ -63,9 +63,10 @@ inline QRectF PrintedLine(const ChartCanvas& box, const ChartCanvas::Drawn& text
 
 // The labels of one scale, left of the y axis at axisPixels: one size of at least 7 points, one unit,
 // every label a whole number in it and ending left of the axis's thick line, and the values falling
-// from the top down, so that the scale reads in order. Returns the labels' size.
+// from the top down, so that the scale reads in order (or, on a scale turned over by values all below
+// 0, rising). Returns the labels' size.
 inline double ExpectScaleReadsInOrder(const ChartCanvas& box, std::vector<ChartCanvas::Drawn> labels,
-                                      double axisPixels) {
+                                      double axisPixels, bool turnedOver = false) {
     if (labels.empty()) {
         ADD_FAILURE() << "no scale labels";
         return 0;
@@ -90,8 +91,10 @@ inline double ExpectScaleReadsInOrder(const ChartCanvas& box, std::vector<ChartC
     std::stable_sort(labels.begin(), labels.end(), [&](const auto& a, const auto& b) {
         return PrintedLine(box, a).top() < PrintedLine(box, b).top();
     });
+    const double direction = turnedOver ? -1 : 1;
     for (size_t i = 1; i < labels.size(); ++i)
-        EXPECT_GT(*ScaleLabelValue(labels[i - 1].text), *ScaleLabelValue(labels[i].text))
+        EXPECT_GT(direction * *ScaleLabelValue(labels[i - 1].text),
+                  direction * *ScaleLabelValue(labels[i].text))
             << labels[i - 1].text.toStdString() << " above " << labels[i].text.toStdString();
     return size;
 }
@@ -103,16 +106,21 @@ inline double PrintedPoints(const QFont& font) {
 
 // Every text the box printed reads as it was printed: the pixels its strokes colour lie inside the
 // box, at 7 points or more; it stands on one ground, the box's own or a filled box drawn under it that
-// holds it whole (such as a value flag's sign), crossed by no line, outline or ring drawn over that
-// ground and covered by nothing drawn after it but a dotted grid line or guide; and it runs into no
-// other text. A text printed twice at one place counts once.
+// holds it whole (such as a value flag's sign), crossed by no line, outline, ring or dotted grid line
+// drawn over that ground and covered by nothing drawn after it; and it runs into no other text. A
+// text printed twice at one place counts once.
 inline void ExpectChartTextsReadable(const ChartCanvas& box) {
     using Kind = ChartCanvas::Drawn::Kind;
     const auto& drawn = box.drawn();
     const QRectF whole(0, 0, box.width(), box.height());
     const auto touches = [&box](const ChartCanvas::Drawn& item, const QRectF& ink) {
+        // The pieces of a slanting line reach half a pixel past the pixels they may touch; a dotted
+        // guide that only starts at the axis a label ends at does not cross it.
+        const bool slanting =
+            item.kind == Kind::Line && item.from.x() != item.to.x() && item.from.y() != item.to.y();
+        const double allowance = item.dotted && slanting ? 0.5 : 0;
         for (const QRectF& painted : box.paintedAreas(item))
-            if (painted.intersects(ink)) return true;
+            if (painted.adjusted(allowance, allowance, -allowance, -allowance).intersects(ink)) return true;
         return false;
     };
     for (size_t t = 0; t < drawn.size(); ++t) {
@@ -136,10 +144,13 @@ inline void ExpectChartTextsReadable(const ChartCanvas& box) {
             }
         for (size_t i = from; i < drawn.size(); ++i) {
             const auto& item = drawn[i];
-            if (i == t || item.kind == Kind::Text || item.dotted) continue;
+            // A dotted grid line through a value reads as a stroke of it ("2060.13" as "2060:13").
+            if (i == t || item.kind == Kind::Text) continue;
             if (item.kind == Kind::FilledBox && i < t) continue;
             EXPECT_FALSE(touches(item, ink))
-                << (item.kind == Kind::FilledBox ? "covered by a fill in " : "crossed by a line in ")
+                << (item.kind == Kind::FilledBox ? "covered by a fill in "
+                    : item.dotted                ? "crossed by a dotted line in "
+                                                 : "crossed by a line in ")
                 << item.colour.name().toStdString() << " from " << box.toPixels().map(item.from).x() << ", "
                 << box.toPixels().map(item.from).y() << " to " << box.toPixels().map(item.to).x() << ", "
                 << box.toPixels().map(item.to).y();
