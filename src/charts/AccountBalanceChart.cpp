@@ -1,10 +1,8 @@
 #include "charts/AccountBalanceChart.h"
 
 #include "charts/EmptyChartFrame.h"
-#include "data/ValueText.h"
 #include "platform/ChartCanvas.h"
 
-#include <cmath>
 
 namespace {
 
@@ -26,13 +24,7 @@ void AccountBalanceChart(ChartCanvas& box, const AccountBalanceLists& lists) {
         series.values.push_back(*lists.balances[i]);
         series.names << (qsizetype(i) < lists.names.size() ? lists.names[qsizetype(i)] : QString());
     }
-    // No bar stands for a balance beyond every number, and no scale holds it beside the others: the
-    // frame says so, rather than look like a list without accounts.
-    for (const double balance : series.values)
-        if (!std::isfinite(balance)) {
-            EmptyChartFrame(box, UncountedFigureText, AccountBalanceBars.layout.emptyCaptionOffset);
-            return;
-        }
+    // A balance beyond every number says so where its bar would stand (BarChart).
     BarChart(box, series, AccountBalanceBars);
 }
 

@@ -1,4 +1,5 @@
 #include "AccountsFixture.h"
+#include "charts/UncountedChecks.h"
 #include "accounts/AccountListTotals.h"
 #include "accounts/OpeningAmountEntry.h"
 #include "data/AdjustAccountTotal.h"
@@ -197,7 +198,16 @@ TEST(AccountList, AFigureBeyondEveryNumberReadsAsWhatItStandsFor) {
         const QStringList totals = shown.totals();
         EXPECT_EQ((QStringList{totals[2], totals[3], totals[7]}), c.totals);
         const QStringList chart = printed(*shown.list().balanceChart);
-        EXPECT_EQ(chart, QStringList{c.chartCaption});
+        if (c.chartCaption == u("账户")) {
+            EXPECT_EQ(chart, QStringList{c.chartCaption});
+        } else {
+            // The account whose balance can't be counted has no bar: the chart says so where it stands.
+            std::vector<double> balances;
+            for (const std::optional<double>& balance : shown.list().chartBalances())
+                balances.push_back(balance.value_or(0));
+            ExpectUncountedBarsSaySo(*shown.list().balanceChart, balances);
+            EXPECT_TRUE(chart.contains(u("现金")));
+        }
         render(shown.window, QStringLiteral("account-list-endless-%1.png").arg(&c - cases));
     }
 }

@@ -58,12 +58,14 @@ inline std::vector<QPointF> DayPoints(const std::vector<double>& totals) {
 inline void ExpectLineValuesReadAsTheirDays(const ChartCanvas& box, const std::vector<double>& totals) {
     const QTransform toPixels = box.toPixels();
     const QRectF whole(0, 0, box.width(), box.height());
-    for (const ChartCanvas::Drawn& item : box.drawn())
-        if (item.kind == ChartCanvas::Drawn::Kind::Circle ||
-            (item.kind == ChartCanvas::Drawn::Kind::Line && item.colour == QColor(255, 0, 0)))
-            for (const QRectF& painted : box.paintedAreas(item))
-                ASSERT_TRUE(whole.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(painted))
-                    << "a point or the line leaves the box";
+    for (const ChartCanvas::Drawn& item : box.drawn()) {
+        if (item.kind != ChartCanvas::Drawn::Kind::Circle &&
+            (item.kind != ChartCanvas::Drawn::Kind::Line || item.colour != QColor(255, 0, 0)))
+            continue;
+        for (const QRectF& painted : box.paintedAreas(item))
+            ASSERT_TRUE(whole.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(painted))
+                << "a point or the line leaves the box";
+    }
     std::vector<QPointF> points;
     for (const QPointF& point : DayPoints(totals))
         points.push_back(toPixels.map(point));

@@ -259,7 +259,13 @@ TEST_P(BalanceLists, DrawABarPerAccountOnlyWhenEveryEntryIsFilled) {
         ExpectEmptyFrame(box, u(c.emptyCaption), 6);
         return;
     }
-    ASSERT_EQ(bars().size(), c.names.size());
+    std::vector<double> values;
+    for (const std::optional<double>& balance : c.lists.balances)
+        values.push_back(*balance);
+    // A balance beyond every number has no bar: it says so where its bar would stand.
+    const auto counted = std::count_if(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    ASSERT_EQ(bars().size(), size_t(counted));
+    ExpectUncountedBarsSaySo(box, values);
     auto texts = PrintedTexts(box);
     EXPECT_EQ(std::vector<std::string>(texts.end() - long(c.names.size()), texts.end()), c.names);
 }
@@ -273,15 +279,13 @@ INSTANTIATE_TEST_SUITE_P(
         ListsCase{"AllAboveZero", {{500, 300}, {u("现金"), u("银行")}}, {"现金", "银行"}},
         ListsCase{"AnEarlierAccountWithoutAName", {{500, 300}, {QString(), u("银行")}}, {"", "银行"}},
         ListsCase{"TwoAccountsOfOneName", {{500, 300}, {u("现金"), u("现金")}}, {"现金", "现金"}},
-        // No bar stands for a balance beyond every number; the frame says the chart can't be drawn.
+        // No bar stands for a balance beyond every number; the chart says so where it would stand.
         ListsCase{"AnEndlessBalance",
                   {{500, std::numeric_limits<double>::infinity()}, {u("现金"), u("银行")}},
-                  {},
-                  "无法计算"},
+                  {"现金", "银行"}},
         ListsCase{"ABalanceThatCantBeCounted",
                   {{300, std::numeric_limits<double>::quiet_NaN()}, {u("现金"), u("银行")}},
-                  {},
-                  "无法计算"},
+                  {"现金", "银行"}},
         ListsCase{"AnEndlessBalanceBesideOneBelowZero",
                   {{std::numeric_limits<double>::infinity(), std::nullopt}, {u("现金"), QString()}},
                   {}}),
