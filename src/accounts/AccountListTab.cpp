@@ -21,8 +21,8 @@
 #include "services/BuildFrame1.h"
 #include "services/EditableGridPanel.h"
 #include "services/FitTotalsRow.h"
-#include "services/GridRoutines.h"
 #include "services/GridEditing.h"
+#include "services/GridRoutines.h"
 #include "services/RecordFingerprint.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
@@ -102,7 +102,7 @@ std::span<const CommandButtonRow<AccountListTab>> AccountListTab::CommandRows() 
 
 AccountListTab::AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* view,
                                ControlArray<CaptionLabel>& Label24)
-    : QObject(view), form_(form) {
+    : QObject(view) {
     chartFrame = BuildFrame1(view, 14, QStringLiteral("资产分布图"), {60, 90, 3915, 6375});
 
     buildCharts();

@@ -98,7 +98,6 @@ private:
     // Whether 保存 would store anything now (GridSaveWouldStore).
     bool accountsWouldStore() const;
 
-    SharedForm& form_;
     EditableGridPanel panel_;
     std::vector<std::optional<double>> chartBalances_;
     QStringList chartNames_;

@@ -17,8 +17,8 @@
 #include "platform/Twips.h"
 #include "services/BuildFrame1.h"
 #include "services/EditableGridPanel.h"
-#include "services/GridRoutines.h"
 #include "services/GridEditing.h"
+#include "services/GridRoutines.h"
 #include "services/PopupChoiceList.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
@@ -107,7 +107,7 @@ std::span<const CommandButtonRow<TransfersTab>> TransfersTab::CommandRows() {
 
 TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
                            ControlArray<CaptionLabel>& Label24)
-    : QObject(view), form_(form) {
+    : QObject(view) {
     ChartFrame = BuildFrame1(view, 16, QStringLiteral("资金流向分布图"), {60, 30, 3945, 6615});
     // The charts' frame is white around the boxes, as the boxes themselves are.
     QPalette white = ChartFrame->palette();
@@ -152,8 +152,7 @@ TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
 
 void TransfersTab::ShowTransfersTab() {
     MS20->setEnabled(false);
-    buttons[2]->setEnabled(false);
-    captions[2]->setEnabled(false);
+    panel_.EnableSave(false);
 
     SetupGrid(*MS20, TransferGridLayout(MS20->Width()));
     Text36Editing->Filled();

@@ -80,6 +80,5 @@ private:
     // as money as the fill lays out every amount, and both charts with the new transfers.
     void showSaved(const std::vector<std::pair<int, QString>>& storedAmounts);
 
-    SharedForm& form_;
     EditableGridPanel panel_;
 };

@@ -102,8 +102,8 @@ TransactionReportTab::TransactionReportTab(SharedForm& form, PictureBox* view,
     SetupGrid(*MS3[DayList], DayListLayout);
     TotalsRow(*MS3[DayList], *Totals, DayListLayout, {});
     showDay(QString(), false);
-    dayChoice_ =
-        new RowChooser(*MS3[DayList], [this] { ShowDayDetails(); }, RowChooser::ClickOnChosen::ReadsAgain);
+    dayChoice_ = new RowChooser(
+        *MS3[DayList], [this] { ShowDayDetails(); }, RowChooser::ClickOnChosen::ReadsAgain);
 }
 
 void TransactionReportTab::ShowTransactionReportTab() {

@@ -84,8 +84,10 @@ CategoryReportTab::CategoryReportTab(SharedForm& form, PictureBox* view) : QObje
     MS16 = buildGrid(QStringLiteral("MS16"), 4710, 8295);
     setUpFrom(MS12);
     // A key move chooses as a click does, so that each list below shows what the row marked above holds.
-    categoryRows_ = new RowChooser(*MS12, [this] { SelectReportCategory(); }, RowChooser::ClickOnChosen::ReadsAgain);
-    itemRows_ = new RowChooser(*MS14, [this] { SelectReportSubcategory(); }, RowChooser::ClickOnChosen::ReadsAgain);
+    categoryRows_ = new RowChooser(
+        *MS12, [this] { SelectReportCategory(); }, RowChooser::ClickOnChosen::ReadsAgain);
+    itemRows_ = new RowChooser(
+        *MS14, [this] { SelectReportSubcategory(); }, RowChooser::ClickOnChosen::ReadsAgain);
 }
 
 QString CategoryReportTab::ReportTable() const {

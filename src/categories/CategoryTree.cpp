@@ -16,8 +16,8 @@
 #include "platform/Twips.h"
 #include "services/BuildFrame1.h"
 #include "services/EditableGridPanel.h"
-#include "services/GridRoutines.h"
 #include "services/GridEditing.h"
+#include "services/GridRoutines.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
@@ -141,16 +141,15 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
     };
     // A major category chosen, by a click or a key move, lists its subcategories, so that the
     // subcategories shown are always those of the row they will be saved under.
-    majorPanel_ = EditableGridPanel(
-        form, page, view,
-        gridPanel(
-            1, QStringLiteral("项目大类"), side.majorGrid, side.majorGridSize, side.majorEditor, 0,
-            [this] { return majorsWouldStore(); }, [this] { listChosenSubcategories(); }));
-    subcategoryPanel_ = EditableGridPanel(
-        form, page, view,
-        gridPanel(
-            2, QStringLiteral("项目小类"), side.subcategoryGrid, side.subcategoryGridSize, side.subcategoryEditor,
-            3, [this] { return subcategoriesWouldStore(); }, {}));
+    majorPanel_ = EditableGridPanel(form, page, view,
+                                    gridPanel(
+                                        1, QStringLiteral("项目大类"), side.majorGrid, side.majorGridSize,
+                                        side.majorEditor, 0, [this] { return majorsWouldStore(); },
+                                        [this] { listChosenSubcategories(); }));
+    subcategoryPanel_ = EditableGridPanel(form, page, view,
+                                          gridPanel(2, QStringLiteral("项目小类"), side.subcategoryGrid,
+                                                    side.subcategoryGridSize, side.subcategoryEditor, 3,
+                                                    [this] { return subcategoriesWouldStore(); }, {}));
     frames[1] = majorPanel_.Frame;
     frames[2] = subcategoryPanel_.Frame;
     majorGrid = majorPanel_.Grid;
@@ -174,14 +173,9 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
     connect(subcategoryGrid, &GridControl::clicked, this, &CategoryTree::EditSubcategoryCell);
 }
 
-void CategoryTree::setButton(int command, bool enabled) {
-    buttons[command]->setEnabled(enabled);
-    captions[command]->setEnabled(enabled);
-}
-
 void CategoryTree::CloseSaves() {
-    setButton(SaveCommand, false);
-    setButton(3 + SaveCommand, false);
+    majorPanel_.EnableSave(false);
+    subcategoryPanel_.EnableSave(false);
 }
 
 void CategoryTree::LoadCategoryTree() {
@@ -254,4 +248,3 @@ std::span<const CommandButtonRow<CategoryTree>> CategoryTree::CommandRows(const 
     static const TreeCommandRows expense = treeCommands(ExpenseTreeSide());
     return &side == &ExpenseTreeSide() ? expense : income;
 }
-

@@ -76,8 +76,6 @@ public:
     std::array<CaptionLabel*, 6> captions{};
 
 private:
-    // Opens or closes a button: its picture and its caption together.
-    void setButton(int command, bool enabled);
     // What the command of that button does to the buttons of its grid.
     void setButtonStates(int command);
     // What a save's first steps do to them, whatever follows; its own 保存 stays as it is.

@@ -1,11 +1,13 @@
 #include "categories/CategoryTree.h"
 
-#include "data/Database.h"
 #include "data/CategoryQueries.h"
+#include "data/Database.h"
+#include "data/DatabaseError.h"
 #include "data/NameKey.h"
 #include "data/RenameInRecords.h"
 #include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
+#include "platform/FaultReport.h"
 #include "platform/GridCells.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
@@ -18,8 +20,6 @@
 #include "services/RewriteTableFromGrid.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
-#include "data/DatabaseError.h"
-#include "platform/FaultReport.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -155,7 +155,8 @@ void CategoryTree::DeleteSubcategory() {
 bool CategoryTree::subcategoriesWouldStore() const {
     // Rows typed under a category not yet stored: its 保存 refuses them and says why.
     if (listedName_.isEmpty()) return listedForNewRow_;
-    return GridSaveWouldStore(*subcategoryGrid, Database::ofProgramFolder(), subcategoriesSave(side_, listedName_));
+    return GridSaveWouldStore(*subcategoryGrid, Database::ofProgramFolder(),
+                              subcategoriesSave(side_, listedName_));
 }
 
 bool CategoryTree::SaveSubcategories() {

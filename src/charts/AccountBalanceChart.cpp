@@ -3,7 +3,6 @@
 #include "charts/EmptyChartFrame.h"
 #include "platform/ChartCanvas.h"
 
-
 namespace {
 
 void NoBalanceChart(ChartCanvas& box) {

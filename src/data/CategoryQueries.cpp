@@ -27,8 +27,9 @@ QStringList MajorCategoryNames(const Database& database, const SchemaTable& majo
 
 std::optional<QString> StoredMajorCategoryName(const Database& database, const SchemaTable& majors,
                                                qint64 record) {
-    Recordset rs = OpenQuery(database, QStringLiteral("select %1 from %2 where rowid = ?")
-                                           .arg(majors.field(MajorCategoryNameField), majors.name),
+    Recordset rs = OpenQuery(database,
+                             QStringLiteral("select %1 from %2 where rowid = ?")
+                                 .arg(majors.field(MajorCategoryNameField), majors.name),
                              {record});
     if (rs.IsEOF()) return std::nullopt;
     return ValueText(rs.Value(0));

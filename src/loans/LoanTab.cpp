@@ -15,8 +15,8 @@
 #include "platform/Twips.h"
 #include "services/BuildFrame1.h"
 #include "services/GridControlTarget.h"
-#include "services/GridRoutines.h"
 #include "services/GridEditing.h"
+#include "services/GridRoutines.h"
 #include "services/PopupChoiceList.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
@@ -58,7 +58,7 @@ ChartCanvas* makeChart(QGroupBox* frame, int index, const QRect& place) {
 
 LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
                  std::vector<BoundCommandButton> commands, ControlArray<CaptionLabel>& captions)
-    : QObject(view), side_(side), form_(form), repaymentsLoan_(GridCells::NoRecord) {
+    : QObject(view), side_(side), repaymentsLoan_(GridCells::NoRecord) {
     ChartFrame = BuildFrame1(view, side.chartFrame, QString(), side.chartFramePlace);
     for (size_t i = 0; i < Charts.size(); ++i)
         Charts[i] = makeChart(ChartFrame, side.charts[i].picture, side.charts[i].place);

@@ -92,7 +92,6 @@ private:
     void showRepaidLoan(int row, const Recordset& loan);
 
     const LoanSide& side_;
-    SharedForm& form_;
     EditableGridPanel loanPanel_;
     EditableGridPanel repaymentPanel_;
     // The loan whose repayments the repayments grid lists, by its record; none for a new row.

@@ -109,8 +109,10 @@ MemberReportTab::MemberReportTab(SharedForm& form, PictureBox* view, ControlArra
     SetupGrid(*MSF6, entriesLayout());
 
     // A day is chosen by a key move as by a click, so that the entries shown are always of the day marked.
-    incomeDays_ = new RowChooser(*MSF7, [this] { ShowDayIncomeRows(); }, RowChooser::ClickOnChosen::ReadsAgain);
-    expenseDays_ = new RowChooser(*MSF8, [this] { ShowDayExpenseRows(); }, RowChooser::ClickOnChosen::ReadsAgain);
+    incomeDays_ = new RowChooser(
+        *MSF7, [this] { ShowDayIncomeRows(); }, RowChooser::ClickOnChosen::ReadsAgain);
+    expenseDays_ = new RowChooser(
+        *MSF8, [this] { ShowDayExpenseRows(); }, RowChooser::ClickOnChosen::ReadsAgain);
 }
 
 void MemberReportTab::buildQueryBar(PictureBox* view, ControlArray<CaptionLabel>& Label17) {

@@ -7,9 +7,9 @@
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
 #include "services/GridEditing.h"
-#include "services/SharedForm.h"
 #include "services/RemoveDeletedRow.h"
 #include "services/RowChooser.h"
+#include "services/SharedForm.h"
 #include "services/ShowCommandNotice.h"
 
 #include <QLineEdit>

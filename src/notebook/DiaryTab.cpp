@@ -14,8 +14,8 @@
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "services/CommandButtonRow.h"
-#include "services/GridRoutines.h"
 #include "services/GridEditing.h"
+#include "services/GridRoutines.h"
 #include "services/PopupChoiceList.h"
 #include "services/RecordFingerprint.h"
 #include "services/RowChooser.h"
@@ -124,7 +124,6 @@ DiaryTab::DiaryTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view
     TitleBox = NewTextBox(view);
     TitleBox->setObjectName(QStringLiteral("Text35(0)"));
     TitleBox->setFont(ProgramFont(QStringLiteral("宋体"), 9));
-    TitleBox->hide();
     TitleEditing = new GridEditing(form, *MSF10, *TitleBox, {}, this);
     page.RegisterTypedInput(tab, *this, this);
 

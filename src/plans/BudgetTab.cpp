@@ -16,8 +16,8 @@
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
 #include "services/BuildFrame1.h"
-#include "services/GridRoutines.h"
 #include "services/GridEditing.h"
+#include "services/GridRoutines.h"
 #include "services/RowChooser.h"
 
 #include <QGroupBox>

@@ -22,8 +22,8 @@
 #include "platform/Twips.h"
 #include "services/BuildFrame1.h"
 #include "services/GridControlTarget.h"
-#include "services/GridRoutines.h"
 #include "services/GridEditing.h"
+#include "services/GridRoutines.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
@@ -55,7 +55,7 @@ QLabel* makeLabel(QWidget* parent, const PlanSide::Label& label) {
 
 PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, PictureBox* view,
                  std::vector<BoundCommandButton> commands, ControlArray<CaptionLabel>& captions)
-    : QObject(view), side_(side), form_(form), page_(page) {
+    : QObject(view), side_(side), page_(page) {
     DetailPicture = new ImageControl(side.detailPicture, view);
     DetailPicture->setObjectName(QStringLiteral("Image4(%1)").arg(side.detailPicture));
     const QRect& back = side.detailPicturePlace;

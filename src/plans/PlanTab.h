@@ -81,7 +81,6 @@ private:
     void showDetails();
 
     const PlanSide& side_;
-    SharedForm& form_;
     TabbedPage& page_;
     EditableGridPanel panel_;
 };

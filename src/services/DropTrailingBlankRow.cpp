@@ -1,8 +1,8 @@
 #include "services/DropTrailingBlankRow.h"
 
 #include "platform/GridControl.h"
-#include "services/GridRoutines.h"
 #include "services/GridEditing.h"
+#include "services/GridRoutines.h"
 
 void DropTrailingBlankRow(GridControl& grid, GridEditing* editor) {
     const int rowsBefore = grid.Rows();

@@ -39,10 +39,9 @@ EditableGridPanel::EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget
     Buttons = CommandButtons(form, Frame, design.commands, design.captions);
     for (const BoundCommandButton& command : design.commands)
         order_.push_back(command.picture);
-    const auto save = std::find_if(design.commands.begin(), design.commands.end(),
-                                   [&design](const BoundCommandButton& command) {
-                                       return command.picture == design.save;
-                                   });
+    const auto save =
+        std::find_if(design.commands.begin(), design.commands.end(),
+                     [&design](const BoundCommandButton& command) { return command.picture == design.save; });
     if (save != design.commands.end()) {
         save_ = save->picture;
         // The panel is copied into its page: the connection holds the controls, not the panel.
@@ -52,9 +51,8 @@ EditableGridPanel::EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget
                              caption->setEnabled(true);
                          });
         Editing->SetSave({.wouldStore = design.wouldStore,
-                          .save = [&form, family = save->family, picture = save->picture] {
-                              return form.Commands.Run(family, picture);
-                          },
+                          .save = [&form, family = save->family,
+                                   picture = save->picture] { return form.Commands.Run(family, picture); },
                           .caption = design.typedCaption});
     }
 

@@ -8,8 +8,8 @@
 #include "platform/MessageService.h"
 #include "services/CheckGridRows.h"
 #include "services/DropTrailingBlankRow.h"
-#include "services/GridSaveRefusal.h"
 #include "services/GridEditing.h"
+#include "services/GridSaveRefusal.h"
 #include "services/ReidentifyGridRows.h"
 #include "services/WriteGridRows.h"
 

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-void ShowRecordInGridRow(GridControl& grid, int row, const Recordset& record, const std::vector<int>& columns) {
+void ShowRecordInGridRow(GridControl& grid, int row, const Recordset& record,
+                         const std::vector<int>& columns) {
     const GridControl::RecordColumns& source = grid.RecordSource();
     // Only the fields the grid shows: a grid last saved may know its records by every field of the table.
     const qsizetype shown = source.fields > 0 ? std::min<qsizetype>(source.fields, source.readFields.size())

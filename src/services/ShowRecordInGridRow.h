@@ -11,4 +11,5 @@ class Recordset;
 // row shows, so that the row shows what the file now holds and later commands find that record as it is.
 // Given `columns`, only those are written: the command changed only their fields, and the other cells keep
 // what they show, what the user typed there included.
-void ShowRecordInGridRow(GridControl& grid, int row, const Recordset& record, const std::vector<int>& columns = {});
+void ShowRecordInGridRow(GridControl& grid, int row, const Recordset& record,
+                         const std::vector<int>& columns = {});

@@ -1,7 +1,7 @@
 #include "AccountsFixture.h"
-#include "charts/UncountedChecks.h"
 #include "accounts/AccountListTotals.h"
 #include "accounts/OpeningAmountEntry.h"
+#include "charts/UncountedChecks.h"
 #include "data/AdjustAccountTotal.h"
 #include "data/Database.h"
 #include "data/ProgramFolder.h"

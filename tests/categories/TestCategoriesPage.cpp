@@ -74,7 +74,8 @@ TEST(CategoriesPage, OpensWithNoCategoryChosenAndListsTheSubcategoriesOfTheOneCh
     shown.clickCell(*tree.subcategoryGrid, 3, 1);
     tree.subcategoryEditor->setText(u("奖金2"));
     shown.clickCell(*tree.majorGrid, 1, 1);
-    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), (QStringList{u("基本"), QString(), u("奖金2"), QString()}));
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1),
+              (QStringList{u("基本"), QString(), u("奖金2"), QString()}));
     EXPECT_EQ(tree.subcategoryGrid->Row(), 3);
 }
 

@@ -263,7 +263,8 @@ TEST_P(BalanceLists, DrawABarPerAccountOnlyWhenEveryEntryIsFilled) {
     for (const std::optional<double>& balance : c.lists.balances)
         values.push_back(*balance);
     // A balance beyond every number has no bar: it says so where its bar would stand.
-    const auto counted = std::count_if(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    const auto counted =
+        std::count_if(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
     ASSERT_EQ(bars().size(), size_t(counted));
     ExpectUncountedBarsSaySo(box, values);
     auto texts = PrintedTexts(box);

@@ -18,8 +18,8 @@
 #include "plans/PlansPage.h"
 #include "platform/GridControl.h"
 #include "platform/Twips.h"
-#include "services/GridRoutines.h"
 #include "services/GridEditing.h"
+#include "services/GridRoutines.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
@@ -67,8 +67,7 @@ std::vector<EditorPair> everyEditorPair() {
         {"转账 MS20", opened(3, &AccountsPage::ShowAccountsPage, &AccountsPage::ShowTransfersTab),
          [](ShownPage& s) -> GridEditing& { return *pageOf<AccountsPage>(s).Transfers->Text36Editing; }, 5},
         {"收入分类 项目大类", categories,
-         [](ShownPage& s) -> GridEditing& { return *pageOf<CategoriesPage>(s).IncomeTree->majorEditing; },
-         1},
+         [](ShownPage& s) -> GridEditing& { return *pageOf<CategoriesPage>(s).IncomeTree->majorEditing; }, 1},
         {"收入分类 项目小类", categories,
          [](ShownPage& s) -> GridEditing& {
              return *pageOf<CategoriesPage>(s).IncomeTree->subcategoryEditing;

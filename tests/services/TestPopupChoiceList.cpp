@@ -1,5 +1,5 @@
-#include "platform/Twips.h"
 #include "platform/GridControl.h"
+#include "platform/Twips.h"
 #include "services/GridStandIn.h"
 #include "services/ListModeTargets.h"
 #include "services/PickerFlags.h"

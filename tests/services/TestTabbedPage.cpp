@@ -6,8 +6,8 @@
 #include "services/TabSwitchCases.h"
 #include "services/TabbedPage.h"
 #include "support/ScriptedMessages.h"
-#include "support/TypedBox.h"
 #include "support/TestProgramFolder.h"
+#include "support/TypedBox.h"
 
 #include <QLineEdit>
 #include <functional>
