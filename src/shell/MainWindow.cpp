@@ -205,8 +205,12 @@ bool MainWindow::SettleOpenPage() {
 
 void MainWindow::ShowMainPageByIndex(int index) {
     // Leaving a page drops what its grids and panels hold typed: the user is asked first. The page
-    // opened again asks for itself, as it refills its tabs.
-    if (index != openPage_ && index >= 0 && index <= 8 && !SettleOpenPage()) return;
+    // opened again asks for itself, as it refills its tabs. What stands open over the cells of the page
+    // left closes, whatever the page opened hides itself (the desktop hides nothing).
+    if (index != openPage_ && index >= 0 && index <= 8) {
+        if (!SettleOpenPage()) return;
+        if (TabbedPage* open = page(openPage_)) open->CloseTyping();
+    }
     switch (index) {
     case 0:
         ShowDesktopPage();

@@ -10,6 +10,9 @@
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
 #include "loans/LoansPage.h"
+#include "plans/PlanSide.h"
+#include "plans/PlanTab.h"
+#include "plans/PlansPage.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
@@ -484,7 +487,9 @@ TEST(MainWindow, EveryContainerWithAResetPutsBackTheButtonTheMouseLeftForIt) {
     }
 }
 
-TEST(MainWindow, APageSwitchHidesThePopupsAndItsOwnEditorsTheDesktopNothing) {
+// A page switch closes what stands open over the grids of the page left and of the page opened; the switch
+// to the desktop hides nothing of its own, but the page left closes its own all the same.
+TEST(MainWindow, APageSwitchHidesThePopupsAndTheEditorsOfThePagesLeftAndOpenedTheDesktopNoMore) {
     TestProgramFolder folder;
     Window w;
     MainWindow& window = *w.window;
@@ -493,13 +498,14 @@ TEST(MainWindow, APageSwitchHidesThePopupsAndItsOwnEditorsTheDesktopNothing) {
         popups.open();
         window.ShowMainPageByIndex(navigation);
         EXPECT_TRUE(popups.listHidden() && popups.chooserHidden()) << navigation;
-        EXPECT_EQ(popups.hiddenEditors(), TabIndexesOf(navigation)) << navigation;
+        const QList<int> left = navigation > 1 ? TabIndexesOf(navigation - 1) : QList<int>();
+        EXPECT_EQ(popups.hiddenEditors(), left + TabIndexesOf(navigation)) << navigation;
     }
     popups.open();
-    window.ShowDesktopPage();
+    window.ShowMainPageByIndex(0);
     EXPECT_FALSE(popups.listHidden());
     EXPECT_FALSE(popups.chooserHidden());
-    EXPECT_EQ(popups.hiddenEditors(), QList<int>());
+    EXPECT_EQ(popups.hiddenEditors(), TabIndexesOf(8));
 }
 
 TEST(MainWindow, ATabSwitchHidesWhatItsHandlerHidesAndClosesWhatIsOpenOverThePage) {
@@ -1376,4 +1382,20 @@ TEST(MainWindow, LeavingAPageOrClosingTheProgramAsksAboutWhatThePageHoldsTyped) 
         SetDatabaseHeaderOpen();
         EXPECT_EQ(TableFields(u("账户表"), u("账户名称")), QStringList{u("钱包")});
     }
+}
+
+// A pop-up opened over a grid's cell closes when its page is left, the switch to the desktop included,
+// which hides nothing of its own.
+TEST(MainWindow, APopupOverACellClosesWhenItsPageIsLeftForTheDesktop) {
+    TestProgramFolder folder;
+    AddRow(u("收入计划表"), {{"计划名称", u("旅行")}, {"开始时间", u("2026-1-1")}, {"区别1", 1}});
+    Window w;
+    MainWindow& window = *w.window;
+    window.show();
+    window.ShowMainPageByIndex(5);
+    window.Plans->ShowIncomePlanTab();
+    ClickGridCell(*window.Plans->IncomePlans->Grid, 1, PlanStartColumn);
+    ASSERT_TRUE(window.Form.Picker.IsLoaded());
+    window.ShowMainPageByIndex(0);
+    EXPECT_FALSE(window.Form.Picker.IsLoaded());
 }
