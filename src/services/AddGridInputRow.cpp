@@ -34,6 +34,8 @@ bool AddGridInputRow(RowChooser& rows, GridEditing& editing, int editorColumn) {
     }
     if (choose) rows.Choose(grid.Rows() - 1);
     editing.PlaceEditor(rows.Row(), editorColumn);
+    // The keyboard belongs to the grid the row was opened in, never to a box left open over another.
+    if (!editing.IsEditorOpen()) grid.setFocus(Qt::OtherFocusReason);
     return add;
 }
 
@@ -56,7 +58,9 @@ bool AddGridInputRow(GridEditing& editing, const std::vector<int>& requiredColum
         appendRow(grid);
         editing.RowAdded();
     }
-    // The user types into the last row next, whether added now or still to be filled: it is shown.
+    // The user types into the last row next, whether added now or still to be filled: it is shown, and
+    // the keyboard is the grid's, never a box's left open over another.
     grid.ShowRow(grid.Rows() - 1);
+    grid.setFocus(Qt::OtherFocusReason);
     return add;
 }

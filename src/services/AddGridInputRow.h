@@ -10,7 +10,8 @@ class RowChooser;
 // twice without typing leaves one blank row; where no row is chosen, that last row is chosen. What the
 // grids depending on the chosen row hold typed is asked about before another row is chosen; called off,
 // nothing changes. Then the editor is laid over (chosen row, editorColumn) with that cell's text, its
-// visibility as it was. Nothing is stored. Whether a row was added.
+// visibility as it was; where it stays hidden, the grid takes the keyboard. Nothing is stored. Whether a row
+// was added.
 bool AddGridInputRow(RowChooser& rows, GridEditing& editing, int editorColumn);
 
 // 增加 of a grid whose save stores only the rows typed since it was filled or saved. The grid is enabled
@@ -18,5 +19,6 @@ bool AddGridInputRow(RowChooser& rows, GridEditing& editing, int editorColumn);
 // record, is the new row however often this is pressed. Below a row 1 that is filled or shows a record,
 // whose column 1 may be empty, a row is added at once; below more rows only when every required column of
 // the last row holds text, or when that row is a stored record. An added row is 300 twips high; the
-// current cell stays where it is, and the row to type into is brought into view. Whether a row was added.
+// current cell stays where it is, the row to type into is brought into view and the grid takes the
+// keyboard. Whether a row was added.
 bool AddGridInputRow(GridEditing& editing, const std::vector<int>& requiredColumns);

@@ -28,6 +28,7 @@
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -584,4 +585,21 @@ TEST(TypedInput, APageOrTabRefilledChoosesNothingAndShowsNothingOfWhatWasChosen)
         for (QLabel* value : plan.DetailValues)
             EXPECT_TRUE(value->text().isEmpty()) << value->objectName().toStdString();
     }
+}
+
+// 增加 of one grid leaves no key to a box left open over another: what is typed next never lands in a
+// cell the user did not open for it.
+TEST(TypedInput, KeysTypedAfterAddNeverLandInABoxOverAnotherGrid) {
+    TestProgramFolder folder;
+    addCategories("收入大类", "收入分类表");
+    std::unique_ptr<ShownPage> shown = opened(2, &CategoriesPage::ShowCategoriesPage)();
+    CategoryTree& tree = *pageOf<CategoriesPage>(*shown).IncomeTree;
+    clickCell(*tree.majorGrid, 2, 1);
+    ASSERT_TRUE(tree.majorEditor->hasFocus());
+    tree.AddSubcategoryRow();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClicks(focused, QStringLiteral("xy"));
+    EXPECT_EQ(tree.majorGrid->TextMatrix(2, 1), u("投资"));
+    EXPECT_EQ(focused, tree.subcategoryGrid);
 }
