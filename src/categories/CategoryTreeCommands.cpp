@@ -93,7 +93,8 @@ void CategoryTree::AddCategoryRow() {
 
 void CategoryTree::DeleteCategory() {
     // Only the category goes: its subcategories stay in their table. Nothing is chosen afterwards, so
-    // none are listed.
+    // none are listed: those typed under it are asked about first.
+    if (majorRows->Row() >= 1 && !majorRows->SettleDependents()) return;
     DeleteRecordAtGridRow(*majorRows, Database::ofProgramFolder(), {.editor = majorEditing});
     followChosenCategory();
 }

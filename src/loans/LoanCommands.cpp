@@ -158,6 +158,8 @@ void LoanTab::AddRepaymentRow() {
 }
 
 bool LoanTab::DeleteLoan() {
+    // The repayments listed go with the loan: those typed under it are asked about first.
+    if (LoanRows->Row() >= 1 && !LoanRows->SettleDependents()) return false;
     const LoanTables& tables = side_.tables;
     GridDelete options;
     options.editor = LoanEditing;

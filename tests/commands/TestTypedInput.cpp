@@ -603,3 +603,38 @@ TEST(TypedInput, KeysTypedAfterAddNeverLandInABoxOverAnotherGrid) {
     EXPECT_EQ(tree.majorGrid->TextMatrix(2, 1), u("投资"));
     EXPECT_EQ(focused, tree.subcategoryGrid);
 }
+
+// 删除 of the row a grid follows takes what was typed under it along: it is asked about before the delete's
+// own question, and called off, nothing is deleted.
+TEST(TypedInput, DeletingTheRowAGridFollowsAsksAboutWhatWasTypedUnderItFirst) {
+    const std::vector<std::pair<const char*, std::function<bool(ShownPage&)>>> deletes = {
+        {"借入管理 还款", [](ShownPage& s) { return borrowing(s).DeleteLoan(); }},
+        {"支出分类 项目小类",
+         [](ShownPage& s) {
+             pageOf<CategoriesPage>(s).ExpenseTree->DeleteCategory();
+             return true;
+         }},
+    };
+    for (const auto& [what, erase] : deletes) {
+        for (const Answer answer : {Answer::Cancel, Answer::No}) {
+            const TypedPlace& place = placeNamed(what);
+            SCOPED_TRACE(std::string(what) + ", " + std::to_string(int(answer)));
+            TestProgramFolder folder;
+            FrozenClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+            place.records();
+            std::unique_ptr<ShownPage> shown = place.open();
+            place.type(*shown);
+            const QString master = std::string(what) == "借入管理 还款" ? u("借入表") : u("支出大类");
+            const int before = TableText(master).size();
+            ScriptedMessages messages;
+            messages.answer(answer);
+            if (answer == Answer::No) messages.answerYes();
+            erase(*shown);
+            QStringList said{asked(place.caption)};
+            if (answer == Answer::No) said << u("确定要删除当前记录吗？");
+            EXPECT_EQ(messages.texts(), said);
+            EXPECT_EQ(TableText(master).size(), answer == Answer::No ? before - 1 : before);
+            EXPECT_EQ(place.input(*shown).HoldsTypedInput(), answer == Answer::Cancel);
+        }
+    }
+}
