@@ -33,6 +33,7 @@ void PopupChoiceList::OpenUnder(qint16 mode, const QStringList& entries, QWidget
     Fill(entries);
     if (box == nullptr) return;
     placeUnder(box, box->rect(), box->width());
+    returnFocus_ = box;
     showWithFocus();
 }
 
@@ -57,6 +58,7 @@ void PopupChoiceList::ShowHeldUnder(qint16 mode, QWidget* box, Width width) {
     if (box == nullptr) return;
     placeUnder(box, box->rect(),
                width == Width::OfBox ? box->width() : std::max(box->width(), entriesWidth()));
+    returnFocus_ = box;
     showWithFocus();
 }
 
@@ -124,6 +126,11 @@ void PopupChoiceList::keyPressEvent(QKeyEvent* event) {
     // The arrow keys only move the selection; the entry is chosen with the Enter key, as with a click.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         ApplyPopupChoice(currentRow());
+        return;
+    }
+    // Esc closes the list choosing nothing, as every drop-down list does.
+    if (event->key() == Qt::Key_Escape) {
+        HidePopupList();
         return;
     }
     QListWidget::keyPressEvent(event);

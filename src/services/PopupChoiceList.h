@@ -19,8 +19,8 @@ class PickerOpenFlagSet;
 // is emptied first, so no entry of an earlier opener stays, and shows them from the first) or, for the few
 // that fill it when their page opens, with the entries it holds. Where the list would run past the
 // window's bottom edge it opens above its box or cell instead. A click on an entry writes it into the
-// target the mode names, hides the list and clears every picker flag. Losing the focus only hides the
-// list.
+// target the mode names, hides the list and clears every picker flag. Esc hides the list choosing
+// nothing. Losing the focus only hides the list.
 class PopupChoiceList : public QListWidget {
     Q_OBJECT
 
@@ -34,7 +34,8 @@ public:
     void ToggleFromButton(int flag, const std::function<void()>& open);
 
     // Sets the mode, empties the list, adds the entries and shows it under the box, as wide as the box,
-    // with the keyboard focus. Without a box the list is filled and left hidden.
+    // with the keyboard focus; closing, it hands the keyboard back to the box. Without a box the list is
+    // filled and left hidden.
     void OpenUnder(qint16 mode, const QStringList& entries, QWidget* box);
     // The same under a cell of a grid, as wide as the cell or as its widest entry needs. The list stays
     // under its cell as the grid scrolls, and closes once the cell's row no longer shows whole or the
@@ -73,7 +74,7 @@ private:
     // The height the list was built with, taken at its first opening: a placement may cut it to the room
     // the window has, and the next opening gives it back.
     int designedHeight_ = 0;
-    // The cell of a grid the list stands under, and the grid that takes the keyboard back.
+    // The cell of a grid the list stands under, and the box or grid that takes the keyboard back.
     CellAnchor anchor_;
     QPointer<QWidget> returnFocus_;
 };

@@ -1,3 +1,5 @@
+#include "GridMoves.h"
+#include "KeyboardReach.h"
 #include "ShownPages.h"
 #include "accounts/AccountListTab.h"
 #include "accounts/AccountsPage.h"
@@ -21,6 +23,8 @@
 #include "services/GridEditing.h"
 #include "services/GridRoutines.h"
 #include "support/PrintQString.h"
+#include "support/Rendering.h"
+#include "support/RowInView.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
@@ -28,7 +32,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
-#include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -110,30 +113,6 @@ std::vector<EditorPair> everyEditorPair() {
     };
 }
 
-// A cell as the grid draws it, in the pixels of its viewport: each edge its twips position from the
-// grid's corner rounded to the pixel, less the scroll.
-QRect drawnCell(const GridControl& grid, int row, int column) {
-    int top = 0;
-    for (int r = 0; r < row; ++r)
-        top += grid.RowHeight(r);
-    int left = 0;
-    for (int c = 0; c < column; ++c)
-        left += grid.ColWidth(c);
-    const int dx = grid.horizontalScrollBar()->value();
-    const int dy = grid.verticalScrollBar()->value();
-    return QRect(QPoint(PixelsFromTwips(left) - dx, PixelsFromTwips(top) - dy),
-                 QPoint(PixelsFromTwips(left + grid.ColWidth(column)) - dx - 1,
-                        PixelsFromTwips(top + grid.RowHeight(row)) - dy - 1));
-}
-
-// Where the data cells show: below the header row, right of the selector column.
-QRect dataArea(const GridControl& grid) {
-    const int fixedWidth = PixelsFromTwips(grid.ColWidth(0));
-    const int fixedHeight = PixelsFromTwips(grid.RowHeight(0));
-    return QRect(fixedWidth, fixedHeight, grid.viewport()->width() - fixedWidth,
-                 grid.viewport()->height() - fixedHeight);
-}
-
 QStringList columnTexts(const GridControl& grid, int column) {
     QStringList texts;
     for (int row = 1; row < grid.Rows(); ++row)
@@ -141,116 +120,80 @@ QStringList columnTexts(const GridControl& grid, int column) {
     return texts;
 }
 
-void wheelNotch(GridControl& grid) {
-    const QPointF at(grid.viewport()->width() / 2.0, grid.viewport()->height() / 2.0);
-    QWheelEvent wheel(at, grid.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(grid.viewport(), &wheel);
-}
-
-enum class Box { StaysOver, Closes, EitherWay };
-
-struct GridMove {
-    const char* what;
-    std::function<void(GridControl&)> apply;
-    Box box;
-};
-
-std::vector<GridMove> everyGridMove() {
-    const auto scrollBy = [](int pixels) {
-        return [pixels](GridControl& grid) {
-            grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->value() + pixels);
-        };
-    };
-    return {
-        {"scrolled by part of a row", scrollBy(7), Box::StaysOver},
-        {"scrolled by a whole row",
-         [](GridControl& grid) {
-             grid.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-         },
-         Box::StaysOver},
-        {"scrolled until row 3 lies half under the header row",
-         [](GridControl& grid) {
-             const int top = drawnCell(grid, 3, 1).top() - dataArea(grid).top();
-             grid.verticalScrollBar()->setValue(top + PixelsFromTwips(grid.RowHeight(3)) / 2);
-         },
-         Box::Closes},
-        {"one notch of the wheel", wheelNotch, Box::EitherWay},
-        {"PageDown", [](GridControl& grid) { QTest::keyClick(&grid, Qt::Key_PageDown); }, Box::EitherWay},
-        {"the down arrow held",
-         [](GridControl& grid) {
-             for (int i = 0; i < 30; ++i)
-                 QTest::keyClick(&grid, Qt::Key_Down);
-         },
-         Box::EitherWay},
-        {"the grid moved", [](GridControl& grid) { grid.setLeft(grid.Left() + 150); }, Box::StaysOver},
-        {"the grid made shorter", [](GridControl& grid) { grid.setHeight(grid.Height() * 2 / 3); },
-         Box::EitherWay},
-        // Refilled without a word to the editor: the box closes once the grid shows its new rows.
-        {"the grid refilled",
-         [](GridControl& grid) {
-             SetupGrid(grid, GridLayout{{u("甲"), u("乙"), u("丙"), u("丁"), u("戊"), u("己"), u("庚")}});
-             grid.viewport()->repaint();
-             QCoreApplication::processEvents();
-         },
-         Box::Closes},
-    };
-}
-
 } // namespace
 
+// The box lies over the cell it was laid over, as the grid draws it, or closes; a box that closes while
+// the user types in it hands the keyboard back to its grid, where a Space or a letter changes nothing:
+// no box is ticked, no list refilled, and what was typed stays in its cell.
 TEST(GridEditors, EveryEditorStaysOverItsCellOrClosesWhateverMovesTheGrid) {
     for (const EditorPair& pair : everyEditorPair()) {
         for (const GridMove& move : everyGridMove()) {
             SCOPED_TRACE(std::string(pair.what) + ", " + move.what);
             TestProgramFolder folder;
+            ScriptedMessages messages;
             std::unique_ptr<ShownPage> shown = pair.open();
+            activate(shown->window());
             if (pair.prepare) pair.prepare(*shown);
             GridEditing& editor = pair.editor(*shown);
             GridControl& grid = *editor.grid();
             QLineEdit& box = *editor.box();
             // A list long enough to scroll, its rows marked, the current cell in column 1 so that the
-            // keys choose rows only; then the box over row 3 as its page shows it.
+            // keys choose rows only; then the box over a row in the middle of the view as its page shows
+            // it, typed into.
             grid.setEnabled(true);
-            grid.setRows(40);
-            for (int row = 1; row < grid.Rows(); ++row)
-                grid.setTextMatrix(row, pair.column, QString::number(row));
             grid.setRow(1);
             grid.setCol(1);
+            const int edited = rowInTheMiddle(grid);
+            for (int row = 1; row < grid.Rows(); ++row)
+                grid.setTextMatrix(row, pair.column, QString::number(row));
             box.show();
-            editor.PlaceEditor(3, pair.column);
-            ASSERT_EQ(grid.verticalScrollBar()->value(), 0);
-            ASSERT_EQ(editor.row(), 3);
+            editor.PlaceEditor(edited, pair.column);
+            ASSERT_EQ(editor.row(), edited);
+            ASSERT_EQ(shown->window().focusWidget(), &box);
+            // Figures, which every column takes.
+            QTest::keyClick(shown->window().windowHandle(), '8');
+            QTest::keyClick(shown->window().windowHandle(), '9');
+            const QString typed = QString::number(edited) + u("89");
+            ASSERT_EQ(grid.TextMatrix(edited, pair.column), typed);
 
-            move.apply(grid);
+            const quint64 generation = grid.RowGeneration();
+            move.apply(grid, edited);
 
             const bool over = !box.isHidden();
-            if (move.box == Box::StaysOver) {
+            if (move.over == Over::Stays) {
                 EXPECT_TRUE(over);
             }
-            if (move.box == Box::Closes) {
+            if (move.over == Over::Closes) {
                 EXPECT_FALSE(over);
             }
             if (over) {
                 // On the cell's pixels, its row whole, never beyond the data cells: a column that shows in
                 // part (the last beside the scroll bar) is covered where it shows.
-                const QRect cell = drawnCell(grid, 3, pair.column);
+                const QRect cell = drawnCell(grid, edited, pair.column);
                 const QRect area = dataArea(grid);
                 EXPECT_GE(cell.top(), area.top());
                 EXPECT_LE(cell.bottom(), area.bottom());
                 EXPECT_EQ(box.geometry(),
                           (cell & area).translated(grid.viewport()->mapTo(box.parentWidget(), QPoint(0, 0))));
-            }
-            // A keystroke into the box lands in row 3 alone.
-            if (over) {
+                // A keystroke into the box lands in that row alone.
                 QStringList expected = columnTexts(grid, pair.column);
-                ASSERT_GT(expected.size(), 2);
-                expected[2] += QLatin1Char('7');
+                expected[edited - 1] += QLatin1Char('7');
                 box.setFocus();
                 box.end(false);
                 QTest::keyClick(&box, Qt::Key_7);
                 EXPECT_EQ(columnTexts(grid, pair.column), expected);
+                continue;
             }
+            // Closed, the box handed the keyboard back to its grid, and kept what was typed where the grid
+            // still shows the rows it showed.
+            EXPECT_EQ(shown->window().focusWidget(), &grid);
+            if (grid.RowGeneration() == generation) {
+                EXPECT_EQ(grid.TextMatrix(edited, pair.column), typed);
+            }
+            const QStringList before = controlStates(shown->window());
+            pressSpaceAndALetter(shown->window());
+            EXPECT_EQ(controlStates(shown->window()), before);
+            EXPECT_EQ(messages.texts(), QStringList());
         }
     }
 }
@@ -286,6 +229,81 @@ void addPlan(const char* table) {
 }
 
 } // namespace
+
+// 增加 of a grid whose save stores the rows typed since, under more stored rows than the grid shows: the
+// row to type into shows whole, and the current cell the user clicked stays where it was.
+TEST(GridEditors, TheRowAnAddOpensShowsWholeAndTheCurrentCellStays) {
+    struct Case {
+        const char* what;
+        std::function<void()> records;
+        Opener open;
+        std::function<GridControl&(ShownPage&)> grid;
+        GridButtons buttons;
+        // The stored row's cell clicked before 增加.
+        int column;
+    };
+    const auto repayments = [](const char* loans, const char* repaid) {
+        return [=] {
+            addLoan(loans, 5000);
+            for (int day = 1; day <= 30; ++day)
+                AddRow(u(repaid), {{"还款日期", u("2026-1-%1").arg(day)},
+                                   {"还款账户", u("现金")},
+                                   {"还款金额", 10},
+                                   {"还款人", u("张三")},
+                                   {"保存", true},
+                                   {"区别", 1},
+                                   {"区别1", u("2026-01-05 10:00:01")}});
+        };
+    };
+    const std::vector<Case> cases = {
+        {"账户转账",
+         [] {
+             for (int day = 1; day <= 30; ++day)
+                 AddRow(u("转账表"), {{"转出账户", u("现金")},
+                                      {"转入账户", u("银行")},
+                                      {"转账金额", day},
+                                      {"转账时间", u("2026-1-%1").arg(day)},
+                                      {"区别", day}});
+         },
+         opened(3, &AccountsPage::ShowAccountsPage, &AccountsPage::ShowTransfersTab),
+         [](ShownPage& s) -> GridControl& { return *pageOf<AccountsPage>(s).Transfers->MS20; },
+         image6(16, 31), 5},
+        {"借入还款", repayments("借入表", "借入还款表"),
+         openedWithFirstChosen(
+             opened(4, &LoansPage::ShowLoansPage),
+             [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Borrowing->Loans; }),
+         [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Borrowing->Repayments; },
+         image6(23, 38), RepaymentAmountColumn},
+        {"借出还款", repayments("借出表", "借出还款表"),
+         openedWithFirstChosen(
+             opened(4, &LoansPage::ShowLoansPage, &LoansPage::ShowLendingTab),
+             [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Lending->Loans; }),
+         [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Lending->Repayments; }, image7(3),
+         RepaymentNoteColumn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        AddRow(u("账户表"), {{"账户名称", u("现金")}});
+        AddRow(u("账户表"), {{"账户名称", u("银行")}});
+        c.records();
+        std::unique_ptr<ShownPage> shown = c.open();
+        GridControl& grid = c.grid(*shown);
+        ASSERT_EQ(grid.Rows(), 31);
+        ASSERT_FALSE(RowInView(grid, 30)) << "the grid shows every row";
+        clickCell(grid, 2, c.column);
+        ASSERT_EQ(grid.Row(), 2);
+
+        QTest::mouseClick(pictureOf(*shown, c.buttons, Add), Qt::LeftButton);
+
+        ASSERT_EQ(grid.Rows(), 32);
+        EXPECT_TRUE(RowInView(grid, 31));
+        EXPECT_FALSE(grid.ShownCellPixels(31, 1).isEmpty());
+        EXPECT_EQ(grid.Row(), 2);
+        EXPECT_EQ(grid.Col(), c.column);
+        render(shown->window(), u("add-shows-the-new-row-%1.png").arg(u(c.what)));
+    }
+}
 
 TEST(GridEditors, AnEditOfAStoredRowOpensSaveAndTheSaveStoresJustThatEdit) {
     struct Case {

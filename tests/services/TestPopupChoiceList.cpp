@@ -457,19 +457,32 @@ TEST(PopupChoiceList, AModesOwnStepRunsOnceItsBoxHoldsTheChoice) {
     EXPECT_TRUE(stand.filled().empty());
 }
 
-TEST(PopupChoiceList, ArrowKeysOnlyMoveTheSelectionAndEnterChooses) {
-    PopupStandIn stand;
-    stand.activate();
-    stand.clickAccountArrow();
-    stand.list->setCurrentRow(0);
-    QTest::keyClick(stand.list, Qt::Key_Down);
-    EXPECT_TRUE(stand.list->isVisible());
-    EXPECT_TRUE(stand.filled().empty());
-    EXPECT_EQ(stand.form.PickerOpenFlags.Get(3), 1);
-    QTest::keyClick(stand.list, Qt::Key_Return);
-    EXPECT_EQ(stand.box("Text10")->text(), Text("工商银行"));
-    EXPECT_TRUE(stand.list->isHidden());
-    EXPECT_TRUE(AllFlagsClear(stand.form.PickerOpenFlags));
+// Enter chooses the entry selected, Esc closes the list choosing nothing; either way the keyboard goes
+// back to the box the list was opened under, never to whichever control comes next.
+TEST(PopupChoiceList, ArrowKeysOnlyMoveTheSelectionEnterChoosesAndEscClosesHandingTheKeyboardBack) {
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        const char* chosen;
+    };
+    for (const Case& c : {Case{"Enter", Qt::Key_Return, "工商银行"}, Case{"Esc", Qt::Key_Escape, ""}}) {
+        SCOPED_TRACE(c.what);
+        PopupStandIn stand;
+        stand.activate();
+        stand.clickAccountArrow();
+        stand.list->setCurrentRow(0);
+        QTest::keyClick(stand.list, Qt::Key_Down);
+        EXPECT_TRUE(stand.list->isVisible());
+        EXPECT_TRUE(stand.filled().empty());
+        EXPECT_EQ(stand.form.PickerOpenFlags.Get(3), 1);
+        QTest::keyClick(stand.window.windowHandle(), c.key);
+        EXPECT_EQ(stand.box("Text10")->text(), Text(c.chosen));
+        EXPECT_TRUE(stand.list->isHidden());
+        EXPECT_EQ(stand.window.focusWidget(), stand.box("Text10"));
+        if (c.key == Qt::Key_Return) {
+            EXPECT_TRUE(AllFlagsClear(stand.form.PickerOpenFlags));
+        }
+    }
 }
 
 TEST(PopupChoiceList, ShowsOverThePageUnderItsBox) {
