@@ -1,5 +1,6 @@
 #include "GridMoves.h"
 #include "KeyboardReach.h"
+#include "PlanRecords.h"
 #include "ShownPages.h"
 #include "accounts/AccountListTab.h"
 #include "accounts/AccountsPage.h"
@@ -220,14 +221,6 @@ void addLoan(const char* table, const QVariant& amount) {
                       {"区别1", u("2026-01-05 10:00:01")}});
 }
 
-void addPlan(const char* table) {
-    AddRow(u(table), {{"计划名称", u("旅行")},
-                      {"开始时间", u("2026-1-1")},
-                      {"结束时间", u("2026-12-31")},
-                      {"计划金额", 1000},
-                      {"区别1", 1}});
-}
-
 } // namespace
 
 // 增加 of a grid whose save stores the rows typed since, under more stored rows than the grid shows: the
@@ -351,7 +344,7 @@ TEST(GridEditors, AnEditOfAStoredRowOpensSaveAndTheSaveStoresJustThatEdit) {
          "时间, 账户, 借款金额, 区别",
          {u("2026-01-05|现金|30000|1")}},
         {"收入计划 计划金额",
-         [] { addPlan("收入计划表"); },
+         [] { AddTravelPlan("收入计划表"); },
          opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowIncomePlanTab),
          [](ShownPage& s) -> GridEditing& { return *pageOf<PlansPage>(s).IncomePlans->Editing; },
          1,
@@ -362,7 +355,7 @@ TEST(GridEditors, AnEditOfAStoredRowOpensSaveAndTheSaveStoresJustThatEdit) {
          "计划名称, 开始时间, 结束时间, 计划金额",
          {u("旅行|2026-01-01|2026-12-31|1500")}},
         {"支出计划 计划名称",
-         [] { addPlan("支出计划表"); },
+         [] { AddTravelPlan("支出计划表"); },
          opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowExpensePlanTab),
          [](ShownPage& s) -> GridEditing& { return *pageOf<PlansPage>(s).ExpensePlans->Editing; },
          1,
@@ -536,7 +529,7 @@ TEST(GridEditors, ASaveThatFindsNothingToStoreSaysNothing) {
          addOnly(image6(3, 17)),
          {u("收入大类"), u("收入分类表")}},
         {"收入计划 增加",
-         [] { addPlan("收入计划表"); },
+         [] { AddTravelPlan("收入计划表"); },
          opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowIncomePlanTab),
          image7(7),
          addOnly(image7(7)),

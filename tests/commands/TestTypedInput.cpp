@@ -1,3 +1,4 @@
+#include "PlanRecords.h"
 #include "ShownPages.h"
 #include "accounts/AccountListTab.h"
 #include "accounts/AccountsPage.h"
@@ -95,14 +96,6 @@ void addCategories(const char* majors, const char* subcategories) {
         AddRow(u(majors), {{"类目", u(major)}});
     AddRow(u(subcategories), {{"项目大类", u("工资")}, {"项目小类", u("基本")}, {"快速代码", u("jb")}});
     AddRow(u(subcategories), {{"项目大类", u("投资")}, {"项目小类", u("利息")}, {"快速代码", u("lx")}});
-}
-
-void addPlan(const char* table) {
-    AddRow(u(table), {{"计划名称", u("旅行")},
-                      {"开始时间", u("2026-1-1")},
-                      {"结束时间", u("2026-12-31")},
-                      {"计划金额", 1000},
-                      {"区别1", 1}});
 }
 
 // The expense tree the budget lists, with this month's budget of 公交地铁.
@@ -247,7 +240,7 @@ std::vector<TypedPlace> everyTypedPlace() {
          "项目大类, 项目小类, 快速代码",
          {u("投资|利息|lx"), u("工资|基本|jb2")}},
         {"收入计划",
-         [] { addPlan("收入计划表"); },
+         [] { AddTravelPlan("收入计划表"); },
          opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowIncomePlanTab),
          [](ShownPage& s) -> TypedInput& { return *pageOf<PlansPage>(s).IncomePlans->Editing; },
          "收入计划",
@@ -572,7 +565,7 @@ TEST(TypedInput, APageOrTabRefilledChoosesNothingAndShowsNothingOfWhatWasChosen)
 
     for (const bool expense : {false, true}) {
         SCOPED_TRACE(expense ? "支出计划" : "收入计划");
-        addPlan(expense ? "支出计划表" : "收入计划表");
+        AddTravelPlan(expense ? "支出计划表" : "收入计划表");
         std::unique_ptr<ShownPage> plans =
             opened(5, &PlansPage::ShowBudgetPlanPage,
                    expense ? &PlansPage::ShowExpensePlanTab : &PlansPage::ShowIncomePlanTab)();
