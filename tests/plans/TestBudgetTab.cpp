@@ -305,8 +305,7 @@ TEST(BudgetTab, TheAmountEditorKeepsOnlyTextOnItsWayToANumber) {
         EXPECT_EQ(shown.amounts().TextMatrix(2, 2), u(c.kept)) << c.typed;
         EXPECT_EQ(shown.amounts().TextMatrix(1, 2), QString()) << c.typed;
     }
-    // The query view takes no typing; an amount typed is let go on the way to it, and where the amount
-    // typed is no amount at all (the last case emptied it), nothing is asked.
+    // The query view takes no typing; an amount typed is asked about on the way to it, and let go.
     shown.typeAmount(2, "12");
     ScriptedMessages messages;
     messages.answerNo();
