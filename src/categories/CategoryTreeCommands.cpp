@@ -1,14 +1,10 @@
 #include "categories/CategoryTree.h"
 
-#include "data/CategoryQueries.h"
 #include "data/Database.h"
-#include "data/DatabaseError.h"
 #include "data/NameKey.h"
 #include "data/RenameInRecords.h"
 #include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
-#include "platform/FaultReport.h"
-#include "platform/GridCells.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
@@ -122,20 +118,12 @@ bool CategoryTree::SaveCategories() {
     if (outcome.kind == GridSaveOutcome::Kind::Refused) return false;
     // The subcategories listed went along with their category, renamed or stored for the first time:
     // they are those of the record their row now stands for, under the name it is stored with.
-    if (outcome.kind == GridSaveOutcome::Kind::Saved && listedRow >= 1 && listedRow < majorGrid->Rows() &&
-        majorGrid->RowRecord(listedRow) != GridCells::NoRecord) {
-        try {
-            const std::optional<QString> stored = StoredMajorCategoryName(
-                Database::ofProgramFolder(), side_.majorTable, majorGrid->RowRecord(listedRow));
-            if (stored) {
-                listedMajor_ = majorGrid->RowRecord(listedRow);
-                listedForNewRow_ = false;
-                listedName_ = *stored;
-            }
-        } catch (const DatabaseError& error) {
-            ShowFault(error);
+    for (const SavedGridRow& row : outcome.rows)
+        if (row.row == listedRow) {
+            listedMajor_ = row.record;
+            listedForNewRow_ = false;
+            listedName_ = ValueText(row.values.front());
         }
-    }
     setButtonStates(SaveCommand);
     // A blank last row the save left out takes its choice with it, and its subcategories go unlisted.
     followChosenCategory();

@@ -124,6 +124,14 @@ GridWrite writeRepayments(const Database& database, const LoanTables& tables, Sh
     return written;
 }
 
+// The repayments' writer under the loan, which it brings up to date once stored: 保存 and the question
+// before a move that would drop them ask the same.
+GridWriter repaymentsWriter(const Database& database, const LoanTables& tables, ShownLoan& loan) {
+    return [&database, &tables, &loan](const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
+        return writeRepayments(database, tables, loan, grid, rows);
+    };
+}
+
 // What a changed loan books: nothing when neither its account nor its amount moved.
 void bookLoanEdit(AccountBooking booking, const SavedGridRow& row) {
     const QString oldAccount = ValueText(row.before[SavedAccount]);
@@ -250,9 +258,7 @@ bool LoanTab::SaveRepayments() {
     ShownLoan loan{repaymentsLoan_, Loans->RecordSource().readFields, Loans->RowFingerprint(loanRow)};
     const GridSaveOutcome outcome =
         RewriteTableFromGrid(*Repayments, RepaymentEditing, database, repaymentsSave(side_),
-                             [&](const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
-                                 return writeRepayments(database, side_.tables, loan, grid, rows);
-                             });
+                             repaymentsWriter(database, side_.tables, loan));
     if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
     // Each repayment stored shows what the file holds, not the text as typed.
     if (loan.stored)
@@ -279,7 +285,5 @@ bool LoanTab::repaymentsWouldStore() const {
     const Database& database = Database::ofProgramFolder();
     ShownLoan loan{repaymentsLoan_, Loans->RecordSource().readFields, Loans->RowFingerprint(loanRow)};
     return GridSaveWouldStore(*Repayments, database, repaymentsSave(side_),
-                              [&](const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
-                                  return writeRepayments(database, side_.tables, loan, grid, rows);
-                              });
+                              repaymentsWriter(database, side_.tables, loan));
 }

@@ -70,6 +70,14 @@ GridWrite writeMonthBudget(const Database& database, const GridSave& save, const
     return written;
 }
 
+// The save's writer, for the amounts listed for the category: 保存 and the question before a move that
+// would drop them ask the same.
+GridWriter monthBudgetWriter(const Database& database, const GridSave& save, const QString& category) {
+    return [&database, save, category](const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
+        return writeMonthBudget(database, save, category, grid, rows);
+    };
+}
+
 } // namespace
 
 bool BudgetTab::SaveMonthBudget() {
@@ -83,11 +91,8 @@ bool BudgetTab::SaveMonthBudget() {
     const QString category = *amountsCategory_;
     const Database& database = Database::ofProgramFolder();
     const GridSave save = budgetSave();
-    const GridSaveOutcome outcome =
-        RewriteTableFromGrid(*MSF2, AmountEditing, database, save,
-                             [&](const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
-                                 return writeMonthBudget(database, save, category, grid, rows);
-                             });
+    const GridSaveOutcome outcome = RewriteTableFromGrid(*MSF2, AmountEditing, database, save,
+                                                         monthBudgetWriter(database, save, category));
     if (outcome.kind != GridSaveOutcome::Kind::Saved) return false;
     // Each subcategory stored shows its budget as the table holds it, to the cent, on its first row, as a
     // fill of the category shows it; a later row of the same name shows none, or a further save would
@@ -113,11 +118,7 @@ bool BudgetTab::SaveMonthBudget() {
 bool BudgetTab::AmountsWouldStore() const {
     // Only the edit view lists amounts to store; the mode buttons may have moved already.
     if (!amountsCategory_) return false;
-    const QString category = *amountsCategory_;
     const Database& database = Database::ofProgramFolder();
     const GridSave save = budgetSave();
-    return GridSaveWouldStore(*MSF2, database, save,
-                              [&](const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
-                                  return writeMonthBudget(database, save, category, grid, rows);
-                              });
+    return GridSaveWouldStore(*MSF2, database, save, monthBudgetWriter(database, save, *amountsCategory_));
 }

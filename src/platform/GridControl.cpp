@@ -93,10 +93,11 @@ void GridControl::setRows(int rows) {
     rowTopsValid_ = false;
     keepCurrentCell();
     changed(true);
+    if (!fewer) return;
     // A list cut down, as every refill starts, shows its current row again, not the place the longer
     // list was scrolled to.
-    if (fewer) ensureVisible(row_, col_);
-    if (fewer) emit rowsRenewed();
+    ensureVisible(row_, col_);
+    emit rowsRenewed();
 }
 
 void GridControl::setCols(int cols) {

@@ -22,29 +22,24 @@ void GridEditing::OpenEditor(Popups popups) {
     GridControl* shown = grid();
     if (shown == nullptr || box() == nullptr) return;
     if (popups == Popups::Close) closePopups();
-    editor_.PlaceCellEditor(shown->Row(), shown->Col());
-    // A cell the click left half out of view takes no box: it would be read as another row's.
-    if (shown->ShownCellPixels(shown->Row(), shown->Col()).isEmpty()) {
-        editor_.Hide();
-        return;
-    }
-    box()->show();
-    box()->raise();
-    box()->setFocus(Qt::MouseFocusReason);
+    layBox(shown->Row(), shown->Col(), true, Qt::MouseFocusReason);
 }
 
 void GridEditing::PlaceEditor(int row, int column) {
-    GridControl* shown = grid();
-    if (shown == nullptr || box() == nullptr) return;
-    const bool open = !box()->isHidden();
+    if (grid() == nullptr || box() == nullptr) return;
+    layBox(row, column, !box()->isHidden(), Qt::OtherFocusReason);
+}
+
+void GridEditing::layBox(int row, int column, bool show, Qt::FocusReason reason) {
     editor_.PlaceCellEditor(row, column);
-    if (!open || shown->ShownCellPixels(row, column).isEmpty()) {
+    // A cell left half out of view takes no box: it would be read as another row's.
+    if (!show || grid()->ShownCellPixels(row, column).isEmpty()) {
         editor_.Hide();
         return;
     }
     box()->show();
     box()->raise();
-    box()->setFocus(Qt::OtherFocusReason);
+    box()->setFocus(reason);
 }
 
 void GridEditing::OpenList(qint16 mode, const QStringList& entries) {

@@ -88,6 +88,8 @@ public:
 private:
     // The pop-ups standing over this grid's cells; those of other grids and boxes stay.
     void closePopups();
+    // The box over that cell, shown with the keyboard where `show` asks it and the cell shows whole.
+    void layBox(int row, int column, bool show, Qt::FocusReason reason);
 
     SharedForm& form_;
     InCellEditor editor_;

@@ -29,12 +29,8 @@ void PopupChoiceList::ToggleFromButton(int flag, const std::function<void()>& op
 }
 
 void PopupChoiceList::OpenUnder(qint16 mode, const QStringList& entries, QWidget* box) {
-    openFor(mode);
     Fill(entries);
-    if (box == nullptr) return;
-    placeUnder(box, box->rect(), box->width());
-    returnFocus_ = box;
-    showWithFocus();
+    ShowHeldUnder(mode, box);
 }
 
 void PopupChoiceList::OpenUnderCell(qint16 mode, const QStringList& entries, GridControl& grid, int row,

@@ -60,12 +60,6 @@ void RowChooser::KeepChoiceAcross(const std::function<void()>& refill) {
     ChooseRecord(record);
 }
 
-bool RowChooser::dependentsHoldInput() const {
-    for (const TypedInput* dependent : dependents_)
-        if (dependent->HoldsTypedInput()) return true;
-    return false;
-}
-
 bool RowChooser::SettleDependents() const {
     return SettleTypedInputs(dependents_);
 }
@@ -87,12 +81,12 @@ bool RowChooser::eventFilter(QObject* watched, QEvent* event) {
     const auto* press = static_cast<QMouseEvent*>(event);
     const QPoint at = press->position().toPoint();
     const int row = grid_.RowAt(at);
-    if (press->button() != Qt::LeftButton || !grid_.isEnabled() || row < 1 || row == Row() ||
-        !dependentsHoldInput())
-        return false;
+    if (press->button() != Qt::LeftButton || !grid_.isEnabled() || row < 1 || row == Row()) return false;
+    const std::vector<TypedInput*> held = HeldTypedInputs(dependents_);
+    if (held.empty()) return false;
     // The press never reaches the grid while the user is asked: the question would come between the
     // press and its release. Once the user lets the move go on, the row is chosen as the press would have.
-    if (SettleDependents()) chooseAsUser(row, grid_.ColAt(at));
+    if (SettleHeldTypedInputs(held)) chooseAsUser(row, grid_.ColAt(at));
     return true;
 }
 
@@ -108,10 +102,11 @@ bool RowChooser::keyFirstSettles(const QKeyEvent& key) {
     default:
         return false;
     }
-    if (!dependentsHoldInput()) return false;
+    const std::vector<TypedInput*> held = HeldTypedInputs(dependents_);
+    if (held.empty()) return false;
     // The key never reaches the grid while the user is asked; once the move may go on it does, from the
     // row chosen then (a save may have listed the rows anew).
-    if (!SettleDependents()) return true;
+    if (!SettleHeldTypedInputs(held)) return true;
     QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
     QCoreApplication::sendEvent(&grid_, &again);
     return true;

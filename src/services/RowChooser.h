@@ -73,7 +73,6 @@ private:
     bool keyFirstSettles(const QKeyEvent& key);
     // The user chooses that row, as a press on it would have.
     void chooseAsUser(int row, int column);
-    bool dependentsHoldInput() const;
 
     std::vector<TypedInput*> dependents_;
 };

@@ -32,3 +32,7 @@ bool SettleTypedInput(TypedInput& input);
 // The same for each input a move would drop, in turn. Only once every one lets the move go on is any
 // answered "否" dropped: a move called off at the last leaves the others' typing as it was too.
 bool SettleTypedInputs(const std::vector<TypedInput*>& inputs);
+// Those of the inputs that hold anything, for a move that goes its own way where none does and otherwise
+// asks about them (SettleHeldTypedInputs) without asking each again whether it holds anything.
+std::vector<TypedInput*> HeldTypedInputs(const std::vector<TypedInput*>& inputs);
+bool SettleHeldTypedInputs(const std::vector<TypedInput*>& held);
