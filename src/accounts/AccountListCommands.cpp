@@ -106,10 +106,6 @@ void AccountListTab::DeleteAccount() {
     ShowFiguresOfTable();
 }
 
-bool AccountListTab::accountsWouldStore() const {
-    return GridSaveWouldStore(*MS18, Database::ofProgramFolder(), accountsSave());
-}
-
 bool AccountListTab::SaveAccounts() {
     setButtonStates(SaveIndex);
     GridSave save = accountsSave();
@@ -122,4 +118,8 @@ bool AccountListTab::SaveAccounts() {
     // account the user had chosen stays chosen, and where none was, none is.
     rows->KeepChoiceAcross([this] { LoadAccountList(); });
     return true;
+}
+
+GridSave AccountListTab::accountsLayout() const {
+    return accountsSave();
 }

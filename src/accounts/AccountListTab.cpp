@@ -123,7 +123,7 @@ AccountListTab::AccountListTab(SharedForm& form, TabbedPage& page, PictureBox* v
          .captions = &Label24,
          .save = 15,
          .typedCaption = QStringLiteral("账户管理"),
-         .wouldStore = [this] { return accountsWouldStore(); }});
+         .stores = [this] { return accountsLayout(); }});
     listFrame = panel_.Frame;
     MS18 = panel_.Grid;
     rows = panel_.Rows;
@@ -182,12 +182,12 @@ QString AccountListTab::opening(const QString& typed) {
 void AccountListTab::LoadAccountList() {
     legend->setFace(QStringLiteral("income.dll"));
     setupTotalsRow();
-    SetupGrid(*MS18, AccountListLayout());
-    // No box may stay over a cell whose row now shows another account.
-    editing->Filled();
-    chartBalances_.clear();
-    chartNames_.clear();
-    fillList();
+    editing->Refill([this] {
+        SetupGrid(*MS18, AccountListLayout());
+        chartBalances_.clear();
+        chartNames_.clear();
+        fillList();
+    });
     drawCharts();
 }
 
@@ -200,7 +200,7 @@ bool AccountListTab::ReloadIfTableChanged() {
         // Read again below, which says what stands in the way.
     }
     // What was typed and not saved goes with the switch the user let go on.
-    if (now && filledFrom_ && *now == *filledFrom_ && !editing->ShowsTypedInput()) return false;
+    if (now && filledFrom_ && *now == *filledFrom_ && editing->ShowsWhatItWasFilledWith()) return false;
     rows->KeepChoiceAcross([this] { LoadAccountList(); });
     return true;
 }
@@ -306,7 +306,7 @@ void AccountListTab::drawCharts() {
 void AccountListTab::EditAccountCell() {
     const int column = MS18->Col();
     if (column == 1 || column == OpeningColumn)
-        editing->OpenEditor();
+        editing->LayBox();
     else
         editing->Close();
 }

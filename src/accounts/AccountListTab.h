@@ -78,6 +78,8 @@ public:
     std::array<CaptionLabel*, 3> captions{};
 
 private:
+    // How 保存 stores the list's rows.
+    GridSave accountsLayout() const;
     // An account record as the list shows it: its identity and the texts of columns 1 to 7.
     struct ListedAccount {
         qint64 record;
@@ -95,8 +97,6 @@ private:
     void drawCharts();
     void setButtonStates(int index);
     QString opening(const QString& typed);
-    // Whether 保存 would store anything now (GridSaveWouldStore).
-    bool accountsWouldStore() const;
 
     EditableGridPanel panel_;
     std::vector<std::optional<double>> chartBalances_;

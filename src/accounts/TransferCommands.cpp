@@ -78,16 +78,12 @@ void TransfersTab::DeleteTransfer() {
     options.removeUnsavedRow = false;
     options.alsoInTransaction = [](Recordset& transfer) { bookTransfer(transfer, BookingMove::Delete); };
     if (DeleteRecordAtGridRow(*rows, Database::ofProgramFolder(), options) == GridDeleteOutcome::Deleted) {
-        // With no stored transfer left and no row opened, nothing is left to click until 增加.
-        if (!listsStoredTransfers() && !Text36Editing->ShowsTypedInput()) MS20->setEnabled(false);
+        // With no stored transfer left and no row typed into, nothing is left to click until 增加.
+        if (!listsStoredTransfers() && !Text36Editing->HoldsTypedInput()) MS20->setEnabled(false);
         // The charts no longer count the transfer deleted.
         drawChart();
     }
     showDeleteState();
-}
-
-bool TransfersTab::TransfersWouldStore() const {
-    return GridSaveWouldStore(*MS20, Database::ofProgramFolder(), NewTransfersSave());
 }
 
 bool TransfersTab::SaveNewTransfers() {
@@ -119,4 +115,8 @@ bool TransfersTab::SaveNewTransfers() {
     setButtonStates(SaveCommand);
     if (!outcome.rows.empty()) showSaved(storedAmounts);
     return true;
+}
+
+GridSave TransfersTab::transfersLayout() const {
+    return NewTransfersSave();
 }

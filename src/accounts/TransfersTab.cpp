@@ -133,7 +133,7 @@ TransfersTab::TransfersTab(SharedForm& form, TabbedPage& page, PictureBox* view,
          .captions = &Label24,
          .save = 18,
          .typedCaption = QStringLiteral("账户转账"),
-         .wouldStore = [this] { return TransfersWouldStore(); },
+         .stores = [this] { return transfersLayout(); },
          .listMode = TransferListMode,
          .datePickerCode = TransferDateTarget,
          // A click or a key move chooses a transfer for 删除; only a click opens a cell for typing or
@@ -154,18 +154,19 @@ void TransfersTab::ShowTransfersTab() {
     MS20->setEnabled(false);
     panel_.EnableSave(false);
 
-    SetupGrid(*MS20, TransferGridLayout(MS20->Width()));
-    Text36Editing->Filled();
-    try {
-        Recordset transfers = TransferRecords(Database::ofProgramFolder());
-        // The two stamps at the end are the save's own; the rows the fill adds keep the grid's height.
-        FillGridFromRecordset(*MS20, transfers, {.hiddenFields = 2, .rowHeights = false});
-    } catch (const DatabaseError& error) {
-        ShowFault(error);
-    }
-    // Every stored amount shows as money, whether or not its transfer has a date.
-    FormatMoneyColumn(*MS20, AmountColumn, AmountPattern);
-    TrimTrailingEmptyRow(*MS20);
+    Text36Editing->Refill([this] {
+        SetupGrid(*MS20, TransferGridLayout(MS20->Width()));
+        try {
+            Recordset transfers = TransferRecords(Database::ofProgramFolder());
+            // The two stamps at the end are the save's own; the rows the fill adds keep the grid's height.
+            FillGridFromRecordset(*MS20, transfers, {.hiddenFields = 2, .rowHeights = false});
+        } catch (const DatabaseError& error) {
+            ShowFault(error);
+        }
+        // Every stored amount shows as money, whether or not its transfer has a date.
+        FormatMoneyColumn(*MS20, AmountColumn, AmountPattern);
+        TrimTrailingEmptyRow(*MS20);
+    });
     // No transfer is chosen until the user chooses one; an empty list takes no choice until 增加.
     MS20->setEnabled(listsStoredTransfers());
     showDeleteState();
@@ -195,6 +196,8 @@ void TransfersTab::showSaved(const std::vector<std::pair<int, QString>>& storedA
     for (const auto& [row, amount] : storedAmounts)
         MS20->setTextMatrix(row, AmountColumn, amount);
     FormatMoneyColumn(*MS20, AmountColumn, AmountPattern);
+    // The rows stored show what the file holds.
+    Text36Editing->ShowsFile();
     drawChart();
 }
 
@@ -216,7 +219,7 @@ void TransfersTab::EditTransferCell() {
         Text36Editing->OpenDatePicker(TransferDateTarget);
     } else if (col == AmountColumn || col == 5) {
         // An open date picker stays for its day, which goes into the date cell that opened it.
-        Text36Editing->OpenEditor(GridEditing::Popups::Keep);
+        Text36Editing->LayBox(GridEditing::Popups::Keep);
     } else {
         Text36Editing->Close();
     }

@@ -48,8 +48,6 @@ public:
     void AddTransferRow();
     void DeleteTransfer();
     bool SaveNewTransfers();
-    // Whether 保存 would store anything now (GridSaveWouldStore).
-    bool TransfersWouldStore() const;
     // Their buttons, with the states the commands set.
     static std::span<const CommandButtonRow<TransfersTab>> CommandRows();
 
@@ -68,6 +66,8 @@ public:
     std::array<CaptionLabel*, 3> captions{};
 
 private:
+    // How 保存 stores the rows added.
+    GridSave transfersLayout() const;
     // What the command of that Image6 index does to the three buttons.
     void setButtonStates(int command);
     // 删除 open exactly while the user has chosen a row that shows a stored transfer: none after the fill,

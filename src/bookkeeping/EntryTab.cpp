@@ -142,11 +142,8 @@ void EntryTab::buildPanel(PictureBox* view) {
         QObject::connect(text, &QLineEdit::textChanged, text, [this, box](const QString& typed) {
             // Only an entry being added or edited takes what a box is given; in the browse state the
             // boxes show the record and nothing written into them can reach it.
-            if (!fillingBoxes_ && Editor.State.mode() != EntryCommandState::Mode::Browse) {
+            if (!fillingBoxes_ && Editor.State.mode() != EntryCommandState::Mode::Browse)
                 Editor.setBox(box, typed);
-                typed_ = true;
-                typingDropped_ = false;
-            }
             // Every change of the item box, the program's own included, narrows the chooser's list.
             if (box == ItemBox) shared_.chooser.QuickCodeLookup(this->side(), typed);
         });
@@ -249,8 +246,9 @@ void EntryTab::showFigures(const GridLayout& layout) {
 }
 
 void EntryTab::ShowPanel() {
-    // Back to browsing, the boxes hold no entry being typed.
-    if (Editor.State.mode() == EntryCommandState::Mode::Browse) typed_ = typingDropped_ = false;
+    // What the boxes show now is what the entry began with: only what the user types or picks into them
+    // from here is typed input.
+    shownBoxes_ = Editor.boxes();
     const EntryCommandState::Enabled on = Editor.State.enabled();
     const EntrySide& side = this->side();
     const bool commands[4] = {on.add, on.edit, on.remove, on.save};
@@ -277,6 +275,7 @@ void EntryTab::KeepRow() {
 }
 
 void EntryTab::Drop() {
+    CheckRefillAnswered(std::source_location::current());
     Editor.Drop();
     ShowPanel();
     KeepRow();
@@ -289,7 +288,6 @@ void EntryTab::ClearPickerFlags() {
 
 void EntryTab::Add() {
     Editor.Add();
-    typed_ = typingDropped_ = false;
     ShowPanel();
     // The boxes are blank for the new entry: the row shown before is no longer marked beside them.
     KeepRow();
@@ -368,9 +366,15 @@ void EntryTab::SelectRow() {
 }
 
 bool EntryTab::HoldsTypedInput() const {
-    return typed_ && !typingDropped_ && Editor.State.mode() != EntryCommandState::Mode::Browse;
+    return Editor.State.mode() != EntryCommandState::Mode::Browse && Editor.boxes() != shownBoxes_;
 }
 
 bool EntryTab::SaveTypedInput() {
+    // 保存 itself ends at an empty date box without a word; asked on the way to a move, the user is told
+    // what is missing, and the move waits for it.
+    if (Editor.boxes()[DateBox].isEmpty()) {
+        MessageService::Show(QStringLiteral("请填写日期，这一笔没有保存。"), QString(), MessageIcon::Warning);
+        return false;
+    }
     return shared_.form.Commands.Run(CommandFamily::Image5, side().firstCommand + 3);
 }

@@ -38,8 +38,8 @@ struct EntryTabShared {
 // is done here; the page holds one tab per side and hands the one a command or a picker acts on to
 // whatever acts on it, so nothing finds a side's boxes by asking which side it is.
 //
-// An entry being added or edited holds typed input once the user has typed or picked something into its
-// boxes (what 增加 or 编辑 fills in itself does not count): a move that would drop it asks first.
+// An entry being added or edited holds typed input where its boxes differ from what they showed when it
+// was begun (what 增加 or 编辑 fills in itself does not count): a move that would drop it asks first.
 class EntryTab : public TypedInput {
 public:
     // `bound` is the side's own control over its table; the other reads and the account totals go to
@@ -90,7 +90,6 @@ public:
     bool HoldsTypedInput() const override;
     // 保存, run as its button runs it.
     bool SaveTypedInput() override;
-    void DropTypedInput() override { typingDropped_ = true; }
     QString TypedInputCaption() const override { return side().typedCaption; }
 
     EntryEditor Editor;
@@ -127,10 +126,8 @@ private:
     std::array<CaptionLabel*, 3> monthValues_{};
     // While the panel writes the editor's boxes into its own, so that they don't come back as typed.
     bool fillingBoxes_ = false;
-    // The user typed or picked into a box since the entry was begun, and since then did not let a move
-    // drop it.
-    bool typed_ = false;
-    bool typingDropped_ = false;
+    // What the boxes showed as the panel last showed the editor's entry.
+    EntryBoxes shownBoxes_{};
     // The user's clicks and key moves in the list, and the row of the record in the boxes.
     RowChooser* rows_ = nullptr;
 };

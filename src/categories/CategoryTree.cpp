@@ -119,7 +119,7 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
     // Each grid stands at the foot of its frame, under the row of its buttons.
     const auto gridPanel = [&](int frame, const QString& caption, const QString& grid,
                                const std::array<int, 2>& size, int editor, size_t firstCommand,
-                               std::function<bool()> wouldStore, std::function<void()> chosen) {
+                               std::function<GridSave()> stores, std::function<void()> chosen) {
         return EditableGridPanelDesign{
             .frame = side.frames[size_t(frame)],
             .caption = caption,
@@ -135,7 +135,7 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
             .captions = &Label24,
             .save = side.firstCommand + int(firstCommand) + SaveCommand,
             .typedCaption = caption,
-            .wouldStore = std::move(wouldStore),
+            .stores = std::move(stores),
             .chosen = std::move(chosen),
         };
     };
@@ -144,12 +144,12 @@ CategoryTree::CategoryTree(const CategoryTreeSide& side, SharedForm& form, Tabbe
     majorPanel_ = EditableGridPanel(form, page, view,
                                     gridPanel(
                                         1, QStringLiteral("项目大类"), side.majorGrid, side.majorGridSize,
-                                        side.majorEditor, 0, [this] { return majorsWouldStore(); },
+                                        side.majorEditor, 0, [this] { return majorsLayout(); },
                                         [this] { listChosenSubcategories(); }));
     subcategoryPanel_ = EditableGridPanel(form, page, view,
                                           gridPanel(2, QStringLiteral("项目小类"), side.subcategoryGrid,
                                                     side.subcategoryGridSize, side.subcategoryEditor, 3,
-                                                    [this] { return subcategoriesWouldStore(); }, {}));
+                                                    [this] { return subcategoriesLayout(); }, {}));
     frames[1] = majorPanel_.Frame;
     frames[2] = subcategoryPanel_.Frame;
     majorGrid = majorPanel_.Grid;
@@ -179,14 +179,15 @@ void CategoryTree::CloseSaves() {
 }
 
 void CategoryTree::LoadCategoryTree() {
-    SetupGrid(*majorGrid, MajorGridLayout());
-    try {
-        Recordset majors = MajorCategoryRecords(Database::ofProgramFolder(), side_.majorTable);
-        FillGridFromRecordset(*majorGrid, majors);
-    } catch (const DatabaseError& error) {
-        ShowFault(error);
-    }
-    majorEditing->Filled();
+    majorEditing->Refill([this] {
+        SetupGrid(*majorGrid, MajorGridLayout());
+        try {
+            Recordset majors = MajorCategoryRecords(Database::ofProgramFolder(), side_.majorTable);
+            FillGridFromRecordset(*majorGrid, majors);
+        } catch (const DatabaseError& error) {
+            ShowFault(error);
+        }
+    });
     listChosenSubcategories();
 }
 
@@ -209,38 +210,37 @@ void CategoryTree::followChosenCategory() {
 }
 
 void CategoryTree::listChosenSubcategories() {
-    SetupGrid(*subcategoryGrid, SubcategoryGridLayout());
-    // The editor may stand over a subcategory of the category listed before, a click or the keyboard
-    // having moved the major grid's row: its text must not land on the category listed now.
-    subcategoryEditing->Filled();
-    listedMajor_ = majorRows->Record();
-    listedForNewRow_ = majorRows->Row() >= 1 && listedMajor_ == GridCells::NoRecord;
-    listedName_.clear();
-    if (listedMajor_ == GridCells::NoRecord) return;
-    try {
-        // Listed under the name the category is stored with: a name typed over its row and not saved
-        // files nothing.
-        const std::optional<QString> stored =
-            StoredMajorCategoryName(Database::ofProgramFolder(), side_.majorTable, listedMajor_);
-        if (!stored || stored->isEmpty()) return;
-        listedName_ = *stored;
-        Recordset subcategories =
-            SubcategoryRecords(Database::ofProgramFolder(), side_.subcategoryTable, listedName_);
-        FillGridFromRecordset(*subcategoryGrid, subcategories);
-        TrimTrailingEmptyRow(*subcategoryGrid);
-    } catch (const DatabaseError& error) {
-        ShowFault(error);
-    }
+    subcategoryEditing->Refill([this] {
+        SetupGrid(*subcategoryGrid, SubcategoryGridLayout());
+        listedMajor_ = majorRows->Record();
+        listedForNewRow_ = majorRows->Row() >= 1 && listedMajor_ == GridCells::NoRecord;
+        listedName_.clear();
+        if (listedMajor_ == GridCells::NoRecord) return;
+        try {
+            // Listed under the name the category is stored with: a name typed over its row and not saved
+            // files nothing.
+            const std::optional<QString> stored =
+                StoredMajorCategoryName(Database::ofProgramFolder(), side_.majorTable, listedMajor_);
+            if (!stored || stored->isEmpty()) return;
+            listedName_ = *stored;
+            Recordset subcategories =
+                SubcategoryRecords(Database::ofProgramFolder(), side_.subcategoryTable, listedName_);
+            FillGridFromRecordset(*subcategoryGrid, subcategories);
+            TrimTrailingEmptyRow(*subcategoryGrid);
+        } catch (const DatabaseError& error) {
+            ShowFault(error);
+        }
+    });
 }
 
 void CategoryTree::SelectCategory() {
     subcategoryEditing->Close();
-    majorEditing->OpenEditor();
+    majorEditing->LayBox();
 }
 
 void CategoryTree::EditSubcategoryCell() {
     majorEditing->Close();
-    subcategoryEditing->OpenEditor();
+    subcategoryEditing->LayBox();
 }
 
 std::span<const CommandButtonRow<CategoryTree>> CategoryTree::CommandRows(const CategoryTreeSide& side) {

@@ -85,9 +85,9 @@ private:
     void listChosenSubcategories();
     // The same after a command that may have changed the choice, unless they are listed already.
     void followChosenCategory();
-    // Whether 保存 of a grid would store anything now (GridSaveWouldStore).
-    bool majorsWouldStore() const;
-    bool subcategoriesWouldStore() const;
+    // How 保存 of either grid stores its rows.
+    GridSave majorsLayout() const;
+    GridSave subcategoriesLayout() const;
 
     const CategoryTreeSide& side_;
     SharedForm& form_;

@@ -16,9 +16,11 @@
 #include "services/RewriteTableFromGrid.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
+#include "services/TypedInputMove.h"
 
 #include <QLineEdit>
 #include <algorithm>
+#include <optional>
 
 // The six commands of the tree, over the grid record routines. Each grid keeps the records it shows
 // with its rows, so a delete or a save acts on exactly those records whatever the user did meanwhile.
@@ -81,27 +83,36 @@ void CategoryTree::setSaveStartStates(int command) {
 
 void CategoryTree::AddCategoryRow() {
     setButtonStates(AddCommand);
-    AddGridInputRow(*majorRows, *majorEditing, 1);
     // The row 增加 chose is a new name still to be typed: it lists no subcategories, and those typed
     // next are saved once the category is.
-    followChosenCategory();
+    AddGridInputRow(*majorRows, *majorEditing, 1, [this] { followChosenCategory(); });
 }
 
 void CategoryTree::DeleteCategory() {
     // Only the category goes: its subcategories stay in their table. Nothing is chosen afterwards, so
-    // none are listed: those typed under it are asked about first.
-    if (majorRows->Row() >= 1 && !majorRows->SettleDependents()) return;
+    // none are listed: those typed under it are asked about first, and stay typed where the delete does
+    // not happen.
+    const TypedInputMove move(majorRows->Row() >= 1 ? majorRows->Dependents() : std::vector<TypedInput*>{});
+    if (!move) return;
     DeleteRecordAtGridRow(*majorRows, Database::ofProgramFolder(), {.editor = majorEditing});
     followChosenCategory();
 }
 
-bool CategoryTree::majorsWouldStore() const {
-    return GridSaveWouldStore(*majorGrid, Database::ofProgramFolder(), majorsSave(side_));
+GridSave CategoryTree::majorsLayout() const {
+    return majorsSave(side_);
 }
 
 bool CategoryTree::SaveCategories() {
     setSaveStartStates(SaveCommand);
     GridSave save = majorsSave(side_);
+    // A blank new category the save leaves out takes the listing of its subcategories with it: those
+    // typed under it are asked about first, and a save called off stores nothing.
+    const int last = majorGrid->Rows() - 1;
+    std::optional<TypedInputMove> move;
+    if (listedForNewRow_ && majorRows->Row() == last && majorGrid->IsRowBlank(last)) {
+        move.emplace(std::vector<TypedInput*>{subcategoryEditing});
+        if (!*move) return false;
+    }
     std::vector<Rename> carried;
     save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
         carried = renamesOf(rows);
@@ -141,11 +152,9 @@ void CategoryTree::DeleteSubcategory() {
     DeleteRecordAtGridRow(*subcategoryRows, Database::ofProgramFolder(), {.editor = subcategoryEditing});
 }
 
-bool CategoryTree::subcategoriesWouldStore() const {
-    // Rows typed under a category not yet stored: its 保存 refuses them and says why.
-    if (listedName_.isEmpty()) return listedForNewRow_;
-    return GridSaveWouldStore(*subcategoryGrid, Database::ofProgramFolder(),
-                              subcategoriesSave(side_, listedName_));
+GridSave CategoryTree::subcategoriesLayout() const {
+    // Rows typed under a category not yet stored are compared as any: its 保存 refuses them and says why.
+    return subcategoriesSave(side_, listedName_);
 }
 
 bool CategoryTree::SaveSubcategories() {

@@ -22,6 +22,7 @@
 #include "services/SharedForm.h"
 #include "services/ShowCommandNotice.h"
 #include "services/ShowRecordInGridRow.h"
+#include "services/TypedInputMove.h"
 
 #include <QLineEdit>
 #include <optional>
@@ -124,8 +125,7 @@ GridWrite writeRepayments(const Database& database, const LoanTables& tables, Sh
     return written;
 }
 
-// The repayments' writer under the loan, which it brings up to date once stored: 保存 and the question
-// before a move that would drop them ask the same.
+// The repayments' writer under the loan, which it brings up to date once stored.
 GridWriter repaymentsWriter(const Database& database, const LoanTables& tables, ShownLoan& loan) {
     return [&database, &tables, &loan](const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
         return writeRepayments(database, tables, loan, grid, rows);
@@ -166,8 +166,10 @@ void LoanTab::AddRepaymentRow() {
 }
 
 bool LoanTab::DeleteLoan() {
-    // The repayments listed go with the loan: those typed under it are asked about first.
-    if (LoanRows->Row() >= 1 && !LoanRows->SettleDependents()) return false;
+    // The repayments listed go with the loan: those typed under it are asked about first, and stay typed
+    // where the delete does not happen.
+    const TypedInputMove move(LoanRows->Row() >= 1 ? LoanRows->Dependents() : std::vector<TypedInput*>{});
+    if (!move) return false;
     const LoanTables& tables = side_.tables;
     GridDelete options;
     options.editor = LoanEditing;
@@ -274,16 +276,10 @@ bool LoanTab::SaveRepayments() {
     return true;
 }
 
-bool LoanTab::loansWouldStore() const {
-    return GridSaveWouldStore(*Loans, Database::ofProgramFolder(), loansSave(side_.tables.loans));
+GridSave LoanTab::loansLayout() const {
+    return loansSave(side_.tables.loans);
 }
 
-bool LoanTab::repaymentsWouldStore() const {
-    const int loanRow = repaymentsLoanRow();
-    // Rows under no loan shown: the save says what stands in the way.
-    if (loanRow < 1) return true;
-    const Database& database = Database::ofProgramFolder();
-    ShownLoan loan{repaymentsLoan_, Loans->RecordSource().readFields, Loans->RowFingerprint(loanRow)};
-    return GridSaveWouldStore(*Repayments, database, repaymentsSave(side_),
-                              repaymentsWriter(database, side_.tables, loan));
+GridSave LoanTab::repaymentsLayout() const {
+    return repaymentsSave(side_);
 }

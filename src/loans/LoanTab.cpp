@@ -20,6 +20,7 @@
 #include "services/PopupChoiceList.h"
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
+#include "services/TypedInputMove.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -80,7 +81,7 @@ LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, Pictu
                                     .captions = &captions,
                                     .save = side.firstCommand + 2,
                                     .typedCaption = side.loansCaption,
-                                    .wouldStore = [this] { return loansWouldStore(); },
+                                    .stores = [this] { return loansLayout(); },
                                     .listMode = side.loanAccountList,
                                     .datePickerCode = side.loanDateCode,
                                     // A loan chosen, by a click or a key move, lists its repayments.
@@ -104,7 +105,7 @@ LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, Pictu
                                          .captions = &captions,
                                          .save = side.firstCommand + 5,
                                          .typedCaption = side.repaymentsCaption,
-                                         .wouldStore = [this] { return repaymentsWouldStore(); },
+                                         .stores = [this] { return repaymentsLayout(); },
                                          .listMode = side.repaymentAccountList,
                                          .datePickerCode = side.repaymentDateCode});
     Repayments = repaymentPanel_.Grid;
@@ -124,6 +125,9 @@ LoanTab::LoanTab(const LoanSide& side, SharedForm& form, TabbedPage& page, Pictu
     UnpaidOnly->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     const QRect& box = side.checkBoxPlace;
     PlaceInTwips(UnpaidOnly, box.x(), box.y(), box.width(), box.height());
+    // A click on it may be called off when asked about what the grids hold typed: the keyboard stays
+    // where the user was typing rather than move to the box.
+    UnpaidOnly->setFocusPolicy(Qt::TabFocus);
 
     connect(UnpaidOnly, &QCheckBox::clicked, this, &LoanTab::FilterUnpaid);
     connect(Loans, &GridControl::clicked, this, &LoanTab::EditLoanCell);
@@ -162,7 +166,8 @@ void LoanTab::FillLoans() {
 
 void LoanTab::FilterUnpaid() {
     // The loans and their repayments are listed afresh: what was typed into either would go.
-    if (!SettleTypedInputs({LoanEditing, RepaymentEditing})) {
+    const TypedInputMove move({LoanEditing, RepaymentEditing});
+    if (!move) {
         UnpaidOnly->setChecked(!UnpaidOnly->isChecked());
         return;
     }
@@ -171,49 +176,48 @@ void LoanTab::FilterUnpaid() {
 
 void LoanTab::fillLoansGrid(const QStringList& headers, bool unpaidOnly) {
     LoanRows->KeepChoiceAcross([&] {
-        SetupGrid(*Loans, listLayout(headers));
-        try {
-            Recordset loans = LoanRecords(Database::ofProgramFolder(), side_.tables.loans, unpaidOnly);
-            // The two keys at the end are the loan's own; the grid shows the nine fields before them.
-            FillGridFromRecordset(*Loans, loans, {.hiddenFields = 2});
-            for (int column : {4, 5, 6})
-                ListAmountColumnAsCents(*Loans, column);
-        } catch (const DatabaseError& error) {
-            ShowFault(error);
-        }
+        LoanEditing->Refill([&] {
+            SetupGrid(*Loans, listLayout(headers));
+            try {
+                Recordset loans = LoanRecords(Database::ofProgramFolder(), side_.tables.loans, unpaidOnly);
+                // The two keys at the end are the loan's own; the grid shows the nine fields before them.
+                FillGridFromRecordset(*Loans, loans, {.hiddenFields = 2});
+                for (int column : {4, 5, 6})
+                    ListAmountColumnAsCents(*Loans, column);
+            } catch (const DatabaseError& error) {
+                ShowFault(error);
+            }
+        });
     });
-    // A text still in the box belongs to a cell no longer shown, and the rows added or changed are gone
-    // with the refill: there is nothing to save.
-    LoanEditing->Filled();
+    // The rows added or changed are gone with the refill: there is nothing to save.
     loanPanel_.EnableSave(false);
     loadRepayments();
 }
 
 void LoanTab::loadRepayments() {
-    SetupGrid(*Repayments, listLayout(RepaymentHeaders));
-    // The rows 增加 opened go with the refill: there is nothing to save.
-    RepaymentEditing->Filled();
-    repaymentPanel_.EnableSave(false);
-    repaymentsLoan_ = GridCells::NoRecord;
-    const qint64 loan = LoanRows->Record();
-    if (loan != GridCells::NoRecord) {
+    RepaymentEditing->Refill([this] {
+        SetupGrid(*Repayments, listLayout(RepaymentHeaders));
+        repaymentsLoan_ = GridCells::NoRecord;
+        const qint64 loan = LoanRows->Record();
+        if (loan == GridCells::NoRecord) return;
         try {
             Recordset record = LoanRecord(Database::ofProgramFolder(), side_.tables.loans, loan);
-            if (record.RecordCount() == 1) {
-                Recordset repayments = RepaymentRecords(Database::ofProgramFolder(), side_.tables.repayments,
-                                                        LoanLinkOf(record, side_.tables.loans));
-                // The loan's keys, the saved flag and the repayment's own ordinal are not shown.
-                FillGridFromRecordset(*Repayments, repayments, {.hiddenFields = 4});
-                ListAmountColumnAsCents(*Repayments, 3);
-                repaymentsLoan_ = loan;
-                // 删除 acts only on a row the user clicks, and a grid closed at the tab's opening takes
-                // no click: its stored repayments could never be deleted.
-                if (repayments.RecordCount() > 0) Repayments->setEnabled(true);
-            }
+            if (record.RecordCount() != 1) return;
+            Recordset repayments = RepaymentRecords(Database::ofProgramFolder(), side_.tables.repayments,
+                                                    LoanLinkOf(record, side_.tables.loans));
+            // The loan's keys, the saved flag and the repayment's own ordinal are not shown.
+            FillGridFromRecordset(*Repayments, repayments, {.hiddenFields = 4});
+            ListAmountColumnAsCents(*Repayments, 3);
+            repaymentsLoan_ = loan;
+            // 删除 acts only on a row the user clicks, and a grid closed at the tab's opening takes no
+            // click: its stored repayments could never be deleted.
+            if (repayments.RecordCount() > 0) Repayments->setEnabled(true);
         } catch (const DatabaseError& error) {
             ShowFault(error);
         }
-    }
+    });
+    // The rows 增加 opened go with the refill: there is nothing to save.
+    repaymentPanel_.EnableSave(false);
 }
 
 int LoanTab::repaymentsLoanRow() const {
@@ -254,8 +258,8 @@ void LoanTab::EditLoanCell() {
         LoanEditing->Close();
         break;
     default:
-        LoanEditing->OpenEditor(side_.textColumnHidesPopups ? GridEditing::Popups::Close
-                                                            : GridEditing::Popups::Keep);
+        LoanEditing->LayBox(side_.textColumnHidesPopups ? GridEditing::Popups::Close
+                                                        : GridEditing::Popups::Keep);
         if (side_.textColumnHidesPopups) RepaymentEditing->Close();
         break;
     }
@@ -278,8 +282,8 @@ void LoanTab::EditRepaymentCell() {
         LoanEditing->Close();
         RepaymentEditing->OpenList(side_.repaymentPayerList, listNames(true));
     } else {
-        RepaymentEditing->OpenEditor(side_.textColumnHidesPopups ? GridEditing::Popups::Close
-                                                                 : GridEditing::Popups::Keep);
+        RepaymentEditing->LayBox(side_.textColumnHidesPopups ? GridEditing::Popups::Close
+                                                             : GridEditing::Popups::Keep);
         if (side_.textColumnHidesPopups) LoanEditing->Close();
     }
 }

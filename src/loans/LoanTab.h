@@ -84,9 +84,9 @@ private:
     int repaymentsLoanRow() const;
     // What the members' or the accounts' list offers.
     QStringList listNames(bool members) const;
-    // Whether 保存 of either grid would store anything now (GridSaveWouldStore).
-    bool loansWouldStore() const;
-    bool repaymentsWouldStore() const;
+    // How 保存 of either grid stores its rows.
+    GridSave loansLayout() const;
+    GridSave repaymentsLayout() const;
     // The loan's row shows what its record holds after a repayment changed it: what it repaid and what it
     // still owes; the cells the user typed into keep what was typed.
     void showRepaidLoan(int row, const Recordset& loan);

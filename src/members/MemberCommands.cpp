@@ -112,15 +112,10 @@ GridSave MemberListTab::membersSave() const {
     // the members as they are.
     save.columns = {{MemberNameColumn, table.field(MemberNameField)},
                     {MemberPasswordColumn, table.field(MemberPasswordField),
-                     [this](int row) { return QVariant(Passwords.StoredForm(row)); }},
+                     [this](int row) { return QVariant(Passwords.StoredForm(row)); },
+                     [this](int row) { return Passwords.Typed(row); }},
                     {MemberNoteColumn, table.field(MemberNoteField)}};
     save.rows = GridSave::Rows::All;
     save.required = {{.columns = {MemberNameColumn}}};
     return save;
-}
-
-bool MemberListTab::MembersWouldStore() const {
-    // A password typed is stored by any save; hashing it to find that out would cost the user a wait.
-    if (Passwords.AnyTyped()) return true;
-    return GridSaveWouldStore(*MSF4, Database::ofProgramFolder(), membersSave());
 }

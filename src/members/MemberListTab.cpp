@@ -75,7 +75,7 @@ MemberListTab::MemberListTab(SharedForm& form, TabbedPage& page, int tab, Pictur
          .captions = &captions,
          .save = MemberSaveCommand,
          .typedCaption = QStringLiteral("家庭成员"),
-         .wouldStore = [this] { return MembersWouldStore(); }});
+         .stores = [this] { return membersSave(); }});
     MSF4 = List.Grid;
     Rows = List.Rows;
     Text31 = List.Editor;
@@ -94,37 +94,37 @@ void MemberListTab::CloseSave() {
 }
 
 void MemberListTab::MemberListFill() {
-    SetupGrid(*MSF4, MemberGridLayout);
-    // A box still over a cell belongs to a row no longer shown, and what was typed for a row is gone
-    // with it.
-    Editing->Filled();
-    Passwords.Load({});
-    const SchemaTable& members = MemberTable();
-    try {
-        Recordset records = MemberListRecords(Database::ofProgramFolder());
-        const QStringList readFields = FingerprintFields(records, 3);
-        // The rows are checked against their records by the fingerprint alone: the password column
-        // shows no stored value to compare.
-        MSF4->setRecordSource({members.name, MemberNameColumn, 0, readFields});
-        const int count = records.RecordCount();
-        std::vector<QString> stored;
-        if (count > 0) MSF4->setRows(count + 1);
-        int row = 1;
-        for (records.MoveFirst(); !records.IsEOF(); records.MoveNext(), ++row) {
-            MSF4->setRowHeight(row, 300);
-            MSF4->setTextMatrix(row, MemberNameColumn, records.Text(0));
-            MSF4->setTextMatrix(row, MemberNoteColumn, records.Text(2));
-            stored.push_back(records.Text(1));
-            MSF4->setRowRecord(row, records.RecordId(), RecordFingerprint(records, readFields));
+    // What was typed for a row, its password included, is gone with the rows.
+    Editing->Refill([this] {
+        SetupGrid(*MSF4, MemberGridLayout);
+        Passwords.Load({});
+        const SchemaTable& members = MemberTable();
+        try {
+            Recordset records = MemberListRecords(Database::ofProgramFolder());
+            const QStringList readFields = FingerprintFields(records, 3);
+            // The rows are checked against their records by the fingerprint alone: the password column
+            // shows no stored value to compare.
+            MSF4->setRecordSource({members.name, MemberNameColumn, 0, readFields});
+            const int count = records.RecordCount();
+            std::vector<QString> stored;
+            if (count > 0) MSF4->setRows(count + 1);
+            int row = 1;
+            for (records.MoveFirst(); !records.IsEOF(); records.MoveNext(), ++row) {
+                MSF4->setRowHeight(row, 300);
+                MSF4->setTextMatrix(row, MemberNameColumn, records.Text(0));
+                MSF4->setTextMatrix(row, MemberNoteColumn, records.Text(2));
+                stored.push_back(records.Text(1));
+                MSF4->setRowRecord(row, records.RecordId(), RecordFingerprint(records, readFields));
+            }
+            Passwords.Load(stored);
+            for (int r = 1; r < MSF4->Rows(); ++r)
+                MSF4->setTextMatrix(r, MemberPasswordColumn, Passwords.CellText(r));
+        } catch (const DatabaseError& error) {
+            ShowFault(error);
         }
-        Passwords.Load(stored);
-        for (int r = 1; r < MSF4->Rows(); ++r)
-            MSF4->setTextMatrix(r, MemberPasswordColumn, Passwords.CellText(r));
-    } catch (const DatabaseError& error) {
-        ShowFault(error);
-    }
-    TrimTrailingEmptyRow(*MSF4);
-    Passwords.FitRows(MSF4->Rows());
+        TrimTrailingEmptyRow(*MSF4);
+        Passwords.FitRows(MSF4->Rows());
+    });
 }
 
 void MemberListTab::MemberTotalsChart() {
@@ -162,7 +162,7 @@ void MemberListTab::EditMemberCell() {
     if (row < 1 || col < 1) return;
     const bool password = col == MemberPasswordColumn;
     Text31->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
-    Editing->OpenEditor();
+    Editing->LayBox();
     // The box over a password starts empty: the mask it was loaded with is no password, and emptying
     // it is no change of the row's password.
     if (password) {

@@ -40,8 +40,6 @@ public:
     void AddMemberRow();
     bool DeleteMember();
     bool SaveMembers();
-    // Whether 保存 would store anything now (GridSaveWouldStore).
-    bool MembersWouldStore() const;
 
     GridControl* MSF4 = nullptr;
     RowChooser* Rows = nullptr;

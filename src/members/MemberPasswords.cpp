@@ -47,8 +47,9 @@ QString MemberPasswords::CellText(int row) const {
     return HasPassword(row) ? Mask : QString();
 }
 
-bool MemberPasswords::AnyTyped() const {
-    return std::any_of(rows_.begin(), rows_.end(), [](const Held& held) { return !held.typed.isEmpty(); });
+bool MemberPasswords::Typed(int row) const {
+    const Held* held = at(row);
+    return held != nullptr && !held->typed.isEmpty();
 }
 
 QString MemberPasswords::StoredForm(int row) const {

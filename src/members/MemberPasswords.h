@@ -22,8 +22,8 @@ public:
     // text takes the new one away, so that the loaded value is in force again.
     void Type(int row, const QString& text);
     bool HasPassword(int row) const;
-    // Whether the user typed a new password for any row.
-    bool AnyTyped() const;
+    // Whether the user typed a new password for the row.
+    bool Typed(int row) const;
     // Mask, or nothing for a row without a password.
     QString CellText(int row) const;
     // What a save stores for the row: a loaded hash as it is, a new or a plain loaded password hashed.

@@ -11,6 +11,7 @@
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
 #include "services/ShowCommandNotice.h"
+#include "services/TypedInputMove.h"
 
 #include <QLineEdit>
 #include <QTextDocument>
@@ -33,13 +34,16 @@ QString typedBody(const QTextEdit& body) {
 } // namespace
 
 bool DiaryTab::StartNewDiaryEntry() {
-    if (!SettleTypedInput(*this)) return false;
-    entryDropped_ = false;
+    const TypedInputMove move({this});
+    if (!move) return false;
+    CheckRefillAnswered(std::source_location::current());
     // Emptied while it still covers the entry row's title, so that it writes nothing anywhere else.
     TitleBox->clear();
     Buttons.SetStates(NewEntryCommand);
     Text3->clear();
     setUpGrid(QStringLiteral("日记内容"), 300);
+    showsEntryAsFile();
+    writingEntry_ = true;
     return true;
 }
 
@@ -97,16 +101,20 @@ bool DiaryTab::SaveDiaryEntry() {
         return false;
     }
     Buttons.SetStates(SaveEntryCommand);
+    showsEntryAsFile();
     ShowCommandNotice(QStringLiteral("保存完毕。"));
     return true;
 }
 
+void DiaryTab::showsEntryAsFile() {
+    shownTitle_ = MSF10->TextMatrix(1, 2);
+    shownBody_ = typedBody(*Text3);
+    writingEntry_ = false;
+}
+
 bool DiaryTab::HoldsTypedInput() const {
-    // 保存 is open only for an entry 新日志 started and no save has stored: what 新日志 wrote itself (the
-    // date) is nothing typed.
-    const ImageControl* save = Buttons.Picture(SaveEntryCommand);
-    if (entryDropped_ || save == nullptr || !save->isEnabled()) return false;
-    return !MSF10->TextMatrix(1, 2).isEmpty() || !typedBody(*Text3).isEmpty();
+    if (Mode() != DiaryMode::Write || !writingEntry_) return false;
+    return MSF10->TextMatrix(1, 2) != shownTitle_ || typedBody(*Text3) != shownBody_;
 }
 
 bool DiaryTab::SaveTypedInput() {

@@ -21,6 +21,7 @@
 #include "services/RowChooser.h"
 #include "services/SharedForm.h"
 #include "services/TabbedPage.h"
+#include "services/TypedInputMove.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -80,6 +81,9 @@ QRadioButton* buildOption(QWidget* frame, int index, const char* text, int left)
     option->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     // A little taller than designed, so that the stand-in font's captions stand whole.
     PlaceInTwips(option, left, 315, 1215, 270);
+    // A click on a mode may be called off when asked about the entry being written: the keyboard stays
+    // where the user was writing rather than move to the button.
+    option->setFocusPolicy(Qt::TabFocus);
     return option;
 }
 
@@ -105,7 +109,9 @@ DiaryTab::DiaryTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view
             // throw away what is being written. Leaving write mode drops the entry being written: it
             // is asked about first, and called off, write mode stays.
             if (!selected) return;
-            if (index == 1 && !SettleTypedInput(*this)) {
+            const TypedInputMove move(index == 1 ? std::vector<TypedInput*>{this}
+                                                 : std::vector<TypedInput*>{});
+            if (!move) {
                 const QSignalBlocker quiet(Option7[0]);
                 Option7[0]->setChecked(true);
                 return;
@@ -187,16 +193,20 @@ void DiaryTab::setUpGrid(const QString& secondHeader, int reserve) {
 }
 
 void DiaryTab::ShowDiaryTab() {
+    CheckRefillAnswered(std::source_location::current());
     FormatBar->ShowReleasedSizeButtons();
     enableButton(SaveEntryCommand, false);
-    setUpGrid(QStringLiteral("日记标题"), 350);
     // In browse mode the rows the box could stand over are gone, and no entry is chosen; in write mode
     // row 1 is still the entry.
-    if (Mode() == DiaryMode::Browse) {
-        TitleEditing->Filled();
-        rows_->Clear();
-    }
+    if (Mode() == DiaryMode::Browse)
+        TitleEditing->Refill([this] {
+            setUpGrid(QStringLiteral("日记标题"), 350);
+            rows_->Clear();
+        });
+    else
+        setUpGrid(QStringLiteral("日记标题"), 350);
     FormatBar->SetDefaults();
+    showsEntryAsFile();
 }
 
 void DiaryTab::SwitchDiaryMode(int index) {
@@ -207,17 +217,23 @@ void DiaryTab::SwitchDiaryMode(int index) {
 }
 
 void DiaryTab::enterWriteMode() {
+    CheckRefillAnswered(std::source_location::current());
     TitleEditing->Close();
-    entryDropped_ = false;
     enableButton(DeleteEntryCommand, false);
     enableButton(NewEntryCommand, true);
     enableButton(SaveEntryCommand, false);
     Text3->clear();
     setUpGrid(QStringLiteral("日记内容"), 350);
+    showsEntryAsFile();
 }
 
 void DiaryTab::enterBrowseMode() {
-    TitleEditing->Filled();
+    CheckRefillAnswered(std::source_location::current());
+    TitleEditing->Refill([this] { listEntries(); });
+    showsEntryAsFile();
+}
+
+void DiaryTab::listEntries() {
     enableButton(NewEntryCommand, false);
     enableButton(DeleteEntryCommand, true);
     enableButton(SaveEntryCommand, false);
@@ -299,7 +315,7 @@ void DiaryTab::EditDiaryTitle() {
         TitleEditing->Close();
         return;
     }
-    TitleEditing->OpenEditor();
+    TitleEditing->LayBox();
 }
 
 void DiaryTab::writePickedDay(int index) {

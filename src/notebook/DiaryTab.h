@@ -72,9 +72,11 @@ public:
     bool DeleteDiaryEntry();
     bool SaveDiaryEntry();
 
+    // The entry 新日志 began holds typed input where its title or body differs from what the entry row
+    // showed when it was begun; the date, which the calendar sets, is none. What is typed before 新日志, or
+    // after a save, is no entry 保存 stores.
     bool HoldsTypedInput() const override;
     bool SaveTypedInput() override;
-    void DropTypedInput() override { entryDropped_ = true; }
     QString TypedInputCaption() const override { return QStringLiteral("记事本"); }
     void CloseTyping() override;
 
@@ -99,6 +101,11 @@ private:
     void setUpGrid(const QString& secondHeader, int reserve);
     void enterWriteMode();
     void enterBrowseMode();
+    // Browse mode's list of every stored entry, as the grid's refill.
+    void listEntries();
+    // The entry row and the body show what the file holds, or the entry just begun; no entry is being
+    // written until 新日志 begins one.
+    void showsEntryAsFile();
     void writePickedDay(int index);
     void enableButton(int command, bool enabled) const;
     // Gives the grid row the entry it shows, with what was read of it.
@@ -108,6 +115,9 @@ private:
 
     // The user's clicks and key moves in the grid, and the entry row of write mode.
     RowChooser* rows_ = nullptr;
-    // The user let a move drop the entry being written, and typed nothing into it since.
-    bool entryDropped_ = false;
+    // The title and body of the entry row as it was begun or last stored, and whether 新日志 began an
+    // entry that no save has stored since.
+    QString shownTitle_;
+    QString shownBody_;
+    bool writingEntry_ = false;
 };

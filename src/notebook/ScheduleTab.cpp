@@ -18,6 +18,7 @@
 #include "services/GridRoutines.h"
 #include "services/SharedForm.h"
 #include "services/ShowCommandNotice.h"
+#include "services/TabbedPage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -58,7 +59,8 @@ QLabel* buildCaption(QWidget* view, const char* name, const char* text, const QR
 
 } // namespace
 
-ScheduleTab::ScheduleTab(SharedForm& form, PictureBox* view) : QObject(view), form_(form) {
+ScheduleTab::ScheduleTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view)
+    : QObject(view), form_(form) {
     // The frame's border and caption lie behind the controls and let the mouse through to the view, whose
     // bare background puts back the faces of the button the mouse has left.
     Frame = new QGroupBox(QStringLiteral("日程"), view);
@@ -87,6 +89,15 @@ ScheduleTab::ScheduleTab(SharedForm& form, PictureBox* view) : QObject(view), fo
     const CommandButtons save(form_, view, {BindCommandRow(Commands[0], *this)});
     SaveButton = save.Picture(SaveCommand);
     SaveCaption = save.Caption(SaveCommand);
+    page.RegisterTypedInput(tab, *this, this, TabbedPage::Kept::AcrossSwitches);
+}
+
+bool ScheduleTab::HoldsTypedInput() const {
+    return Text5[DateBox]->text() != shownDate_ || Text5[ContentBox]->text() != shownContent_;
+}
+
+bool ScheduleTab::SaveTypedInput() {
+    return form_.Commands.Run(CommandFamily::Image7, SaveCommand);
 }
 
 void ScheduleTab::ShowScheduleTab() {
@@ -142,6 +153,8 @@ bool ScheduleTab::SaveScheduleItem() {
         ShowCommandNotice(TellUndone(error.message(), UndoneAction::Save, ScheduleKept));
         return false;
     }
+    shownDate_ = date;
+    shownContent_ = content;
     fillList(QStringLiteral("事项日期"), QStringLiteral("事项内容"));
     ShowCommandNotice(QStringLiteral("保存完毕。"));
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/CommandButtonRow.h"
+#include "services/TypedInput.h"
 
 #include <QObject>
 #include <array>
@@ -13,15 +14,18 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class SharedForm;
+class TabbedPage;
 
 // The tab "事务安排" of the page "实用工具": every item of the schedule in the order it was stored, and two
 // boxes with 保存 to add one more. Items are never changed or deleted here. The boxes keep what the user
-// typed or picked across tab and page changes.
-class ScheduleTab : public QObject {
+// typed or picked across tab and page changes; what differs there from what the last save stored (or
+// from the empty boxes before any) is typed input, which closing the program asks about.
+class ScheduleTab : public QObject, public TypedInput {
     Q_OBJECT
 public:
-    // Builds the tab's controls into its view, the frame Frame51.
-    ScheduleTab(SharedForm& form, PictureBox* view);
+    // Builds the tab's controls into its view, the frame Frame51, and registers the boxes with tab `tab`
+    // of the page as kept across switches.
+    ScheduleTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view);
 
     // The list read afresh under the headers "日程日期" and "日程内容"; the boxes are left alone.
     void ShowScheduleTab();
@@ -46,9 +50,16 @@ public:
     ImageControl* SaveButton = nullptr;  // Image7(20)
     CaptionLabel* SaveCaption = nullptr; // Label17(20)
 
+    bool HoldsTypedInput() const override;
+    bool SaveTypedInput() override;
+    QString TypedInputCaption() const override { return QStringLiteral("事务安排"); }
+
 private:
     // The list laid out under the headers given and filled with every item.
     void fillList(const QString& dateHeader, const QString& contentHeader);
 
     SharedForm& form_;
+    // The boxes as the last save left them.
+    QString shownDate_;
+    QString shownContent_;
 };

@@ -13,7 +13,7 @@ constexpr int ScheduleTabIndex = 2;
 
 ToolsPage::ToolsPage(const NavigationEntry& entry, SharedForm& form, QWidget* parent)
     : TabbedPage(entry, form, parent) {
-    Schedule = new ScheduleTab(form, tabView(ScheduleTabIndex));
+    Schedule = new ScheduleTab(form, *this, ScheduleTabIndex, tabView(ScheduleTabIndex));
     Diary = new DiaryTab(form, *this, DiaryTabIndex, tabView(DiaryTabIndex));
 }
 

@@ -18,6 +18,7 @@
 
 #include <QRadioButton>
 #include <map>
+#include <set>
 
 // 保存 of the month budget. The amounts grid is read and checked whole before anything is written, and
 // the category's rows of the month for the subcategories it lists are brought to its amounts in one
@@ -44,7 +45,17 @@ GridSave budgetSave() {
 // subcategory's first row then stands for the row holding its budget, and shows that budget as a listing
 // of the category does; a row without a subcategory stands for none, as a listing leaves it.
 GridWrite writeMonthBudget(const Database& database, const GridSave& save, const QString& category,
-                           const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
+                           const GridSnapshot& grid, const std::vector<CheckedGridRow>& checked) {
+    // A subcategory is stored only where the user changed one of its rows: the others are left as the
+    // file holds them, whatever their amounts. A name listed twice adds up every row of that name.
+    const auto nameOf = [](const CheckedGridRow& row) { return NocaseKey(ValueText(row.values[0])); };
+    std::set<QString> changed;
+    for (const CheckedGridRow& row : checked)
+        if (!row.kept) changed.insert(nameOf(row));
+    std::vector<CheckedGridRow> rows;
+    for (const CheckedGridRow& row : checked)
+        if (changed.count(nameOf(row))) rows.push_back(row);
+    if (rows.empty()) return GridWrite::NothingToStore();
     std::vector<BudgetLine> lines;
     for (const CheckedGridRow& row : rows)
         lines.push_back({row.values[0], row.values[1]});
@@ -54,24 +65,42 @@ GridWrite writeMonthBudget(const Database& database, const GridSave& save, const
     if (!stored.written) return GridWrite::NothingToStore();
     GridWrite written;
     written.readFields = StoredRowFields(save.table, grid);
+    Recordset held = MonthBudgetRecords(database, MonthKey(savedAt.date()), category);
+    // The first row of the month holding each subcategory the save left as it was.
+    std::map<QString, qint64> heldBy;
+    const QString subcategoryField = BudgetTable().field(BudgetSubcategoryField);
+    for (held.MoveFirst(); !held.IsEOF(); held.MoveNext())
+        heldBy.emplace(NocaseKey(ValueText(held.Value(subcategoryField))), held.RecordId());
     std::vector<CheckedGridRow> shown;
     std::vector<qint64> records;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const StoredBudgetLine& line = stored.lines[i];
-        if (!line.record || ValueText(rows[i].values[0]).isEmpty()) continue;
-        CheckedGridRow row = rows[i];
-        row.values[1] = line.budget.isEmpty() ? QVariant() : QVariant(line.budget.plainText());
-        shown.push_back(std::move(row));
-        records.push_back(*line.record);
+    std::set<QString> standsFor;
+    size_t line = 0;
+    for (const CheckedGridRow& row : checked) {
+        const QString name = nameOf(row);
+        if (changed.count(name)) {
+            const StoredBudgetLine& storedLine = stored.lines[line++];
+            if (!storedLine.record || name.isEmpty()) continue;
+            CheckedGridRow shownRow = row;
+            shownRow.values[1] =
+                storedLine.budget.isEmpty() ? QVariant() : QVariant(storedLine.budget.plainText());
+            shown.push_back(std::move(shownRow));
+            records.push_back(*storedLine.record);
+            continue;
+        }
+        // Left as it was, the row goes on showing its budget, and stands for the row that holds it.
+        const auto record = heldBy.find(name);
+        if (name.isEmpty() || record == heldBy.end() || !standsFor.insert(name).second) continue;
+        CheckedGridRow shownRow = row;
+        shownRow.values[1] = grid.rows[size_t(row.row)].cells.value(save.columns[1].column);
+        shown.push_back(std::move(shownRow));
+        records.push_back(record->second);
     }
-    Recordset held = MonthBudgetRecords(database, MonthKey(savedAt.date()), category);
     AddStoredRows(written, shown, records, held);
     scope.commit();
     return written;
 }
 
-// The save's writer, for the amounts listed for the category: 保存 and the question before a move that
-// would drop them ask the same.
+// The save's writer, for the amounts listed for the category.
 GridWriter monthBudgetWriter(const Database& database, const GridSave& save, const QString& category) {
     return [&database, save, category](const GridSnapshot& grid, const std::vector<CheckedGridRow>& rows) {
         return writeMonthBudget(database, save, category, grid, rows);
@@ -82,8 +111,8 @@ GridWriter monthBudgetWriter(const Database& database, const GridSave& save, con
 
 bool BudgetTab::SaveMonthBudget() {
     AmountEditing->Close();
-    // The query view's columns are no amounts to store.
-    if (!Option2->isChecked()) return false;
+    // Only the edit view lists amounts to store, whichever mode button is checked by now: "是" on the way
+    // to the query view stores them too.
     if (!amountsCategory_) {
         ShowCommandNotice(ChooseCategory);
         return false;
@@ -107,6 +136,7 @@ bool BudgetTab::SaveMonthBudget() {
         const auto first = firstRows.find(NocaseKey(MSF2->TextMatrix(row, 1)));
         if (first != firstRows.end() && first->second < row) MSF2->setTextMatrix(row, amountColumn, {});
     }
+    AmountEditing->ShowsFile();
 
     // The tab stays in the edit view, where every category must stay selectable: its month totals, the
     // saved one's row chosen again over the amounts still listed for it.
@@ -115,10 +145,6 @@ bool BudgetTab::SaveMonthBudget() {
     return true;
 }
 
-bool BudgetTab::AmountsWouldStore() const {
-    // Only the edit view lists amounts to store; the mode buttons may have moved already.
-    if (!amountsCategory_) return false;
-    const Database& database = Database::ofProgramFolder();
-    const GridSave save = budgetSave();
-    return GridSaveWouldStore(*MSF2, database, save, monthBudgetWriter(database, save, *amountsCategory_));
+GridSave BudgetTab::amountsLayout() const {
+    return budgetSave();
 }

@@ -19,6 +19,7 @@
 #include "services/GridEditing.h"
 #include "services/GridRoutines.h"
 #include "services/RowChooser.h"
+#include "services/TypedInputMove.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -108,7 +109,7 @@ BudgetTab::BudgetTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* vi
                                 .captions = &captions,
                                 .save = commands.empty() ? -1 : commands.front().picture,
                                 .typedCaption = QStringLiteral("本月预算"),
-                                .wouldStore = [this] { return AmountsWouldStore(); }});
+                                .stores = [this] { return amountsLayout(); }});
     SubcategoryFrame = panel_.Frame;
     MSF2 = panel_.Grid;
     Text2 = panel_.Editor;
@@ -118,6 +119,10 @@ BudgetTab::BudgetTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* vi
 
     Option6 = buildOption(SubcategoryFrame, "Option6", "查询本月预算", {240, 330, 1605, 315});
     Option2 = buildOption(SubcategoryFrame, "Option2", "制定本月预算", {2130, 300, 1455, 375});
+    // A click on a mode may be called off when asked about the amounts typed: the keyboard stays where
+    // the user was typing rather than move to the button.
+    for (QRadioButton* option : {Option6, Option2})
+        option->setFocusPolicy(Qt::TabFocus);
 
     connect(Option6, &QRadioButton::clicked, this, &BudgetTab::EnterBudgetQueryMode);
     connect(Option2, &QRadioButton::clicked, this, &BudgetTab::EnterBudgetEditMode);
@@ -156,7 +161,8 @@ void BudgetTab::ShowBudgetTab() {
 }
 
 void BudgetTab::EnterBudgetQueryMode() {
-    if (!SettleTypedInput(*AmountEditing)) {
+    const TypedInputMove move({AmountEditing});
+    if (!move) {
         Option2->setChecked(true);
         return;
     }
@@ -166,6 +172,9 @@ void BudgetTab::EnterBudgetQueryMode() {
 }
 
 void BudgetTab::EnterBudgetEditMode() {
+    // A click on the mode shown already lists the amounts anew too: what was typed is asked about first.
+    const TypedInputMove move({AmountEditing});
+    if (!move) return;
     showSave(true);
     refillCategories([this] { BudgetCategoriesFill(); });
     BudgetAmountsFill(currentCategory());
@@ -187,7 +196,10 @@ void BudgetTab::BudgetTotalsFill(int margin) {
 }
 
 void BudgetTab::BudgetComparisonFill(const QString& category) {
-    AmountEditing->Filled();
+    AmountEditing->Refill([&] { comparisonFill(category); });
+}
+
+void BudgetTab::comparisonFill(const QString& category) {
     amountsCategory_.reset();
     SetupGrid(*MSF2, {.headers = {SubcategoryHeader, QStringLiteral("支出总额"), AmountHeader,
                                   QStringLiteral("预算差额")},
@@ -227,7 +239,10 @@ void BudgetTab::BudgetCategoriesFill() {
 }
 
 void BudgetTab::BudgetAmountsFill(const QString& category) {
-    AmountEditing->Filled();
+    AmountEditing->Refill([&] { amountsFill(category); });
+}
+
+void BudgetTab::amountsFill(const QString& category) {
     amountsCategory_.reset();
     SetupGrid(*MSF2, {.headers = {SubcategoryHeader, AmountHeader},
                       .selectorWidth = 200,
@@ -269,7 +284,7 @@ void BudgetTab::EditBudgetAmountCell() {
         AmountEditing->Close();
         return;
     }
-    AmountEditing->OpenEditor();
+    AmountEditing->LayBox();
 }
 
 void BudgetTab::ApplyBudgetAmountEdit() {

@@ -66,8 +66,6 @@ public:
     // 保存: the amounts grid stored as the month's budget of its category, then the categories grid
     // filled again as the edit mode fills it, with that category's row chosen.
     bool SaveMonthBudget();
-    // Whether 保存 would store anything now (GridSaveWouldStore).
-    bool AmountsWouldStore() const;
 
     QGroupBox* CategoryFrame = nullptr;    // Frame1(37) "项目大类"
     QGroupBox* SubcategoryFrame = nullptr; // Frame1(38) "项目小类"
@@ -81,6 +79,11 @@ public:
 
 private:
     void showSave(bool shown) const;
+    // How 保存 stores the amounts grid's rows.
+    GridSave amountsLayout() const;
+    // The fills of the amounts grid, each run as the grid's refill.
+    void comparisonFill(const QString& category);
+    void amountsFill(const QString& category);
     // The category chosen in MSF1; the empty text for none.
     QString currentCategory() const;
     // MSF1 filled by the mode's fill, the category chosen before chosen again where it is listed: its

@@ -75,6 +75,6 @@ bool PlanTab::SavePlans() {
     return true;
 }
 
-bool PlanTab::PlansWouldStore() const {
-    return GridSaveWouldStore(*Grid, Database::ofProgramFolder(), plansSave(side_.plans));
+GridSave PlanTab::plansLayout() const {
+    return plansSave(side_.plans);
 }

@@ -98,7 +98,7 @@ PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, Pictu
                                 .captions = &captions,
                                 .save = side.firstCommand + 2,
                                 .typedCaption = side.caption,
-                                .wouldStore = [this] { return PlansWouldStore(); },
+                                .stores = [this] { return plansLayout(); },
                                 .datePickerCode = side.dateCode,
                                 // The details follow the plan the user chooses, by a key move as by a
                                 // click; only a click opens a cell for typing or picking.
@@ -155,17 +155,17 @@ void PlanTab::showFigures(const std::vector<ListedPlan>& plans) {
 }
 
 void PlanTab::fillGrid() {
-    SetupGrid(*Grid, PlanGridLayout);
-    try {
-        Recordset plans = PlanRecords(Database::ofProgramFolder(), side_.plans);
-        FillGridFromRecordset(*Grid, plans);
-        ListAmountColumnAsCents(*Grid, 4);
-    } catch (const DatabaseError& error) {
-        ShowFault(error);
-    }
-    TrimTrailingEmptyRow(*Grid);
-    // A text still in the box belongs to a cell no longer shown.
-    Editing->Filled();
+    Editing->Refill([this] {
+        SetupGrid(*Grid, PlanGridLayout);
+        try {
+            Recordset plans = PlanRecords(Database::ofProgramFolder(), side_.plans);
+            FillGridFromRecordset(*Grid, plans);
+            ListAmountColumnAsCents(*Grid, 4);
+        } catch (const DatabaseError& error) {
+            ShowFault(error);
+        }
+        TrimTrailingEmptyRow(*Grid);
+    });
 }
 
 void PlanTab::fillTotalsRow(const std::vector<ListedPlan>& plans) {
@@ -205,7 +205,7 @@ void PlanTab::EditPlanCell() {
     if (col == PlanStartColumn || col == PlanEndColumn)
         Editing->OpenDatePicker(side_.dateCode);
     else
-        Editing->OpenEditor();
+        Editing->LayBox();
 }
 
 void PlanTab::showDetails() {

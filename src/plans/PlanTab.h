@@ -45,8 +45,8 @@ public:
     void AddPlanRow();
     bool DeletePlan();
     bool SavePlans();
-    // Whether 保存 would store anything now (GridSaveWouldStore).
-    bool PlansWouldStore() const;
+    // How 保存 stores the grid's rows.
+    GridSave plansLayout() const;
 
     GridControl* Grid = nullptr;
     RowChooser* Rows = nullptr;

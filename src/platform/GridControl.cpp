@@ -76,7 +76,9 @@ void drawDataCell(QPainter& painter, const QRect& cell, const QString& text, boo
 
 GridControl::GridControl(QWidget* parent) : QAbstractScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::StrongFocus);
+    // A press takes the keyboard only once the grid takes the press (pressAt): a press held back while
+    // the user is asked about typed input leaves the keyboard where the user was typing.
+    setFocusPolicy(Qt::TabFocus);
     setFont(ProgramFont(QStringLiteral("宋体"), 9));
     viewport()->setAutoFillBackground(false);
     setRows(2);
@@ -501,52 +503,56 @@ void GridControl::paintEvent(QPaintEvent*) {
     }
 }
 
-void GridControl::keyPressEvent(QKeyEvent* event) {
-    if (Rows() < 2 || Cols() < 2) {
-        QAbstractScrollArea::keyPressEvent(event);
-        return;
-    }
+std::optional<GridControl::Cell> GridControl::CellAfterKey(const QKeyEvent& key) const {
+    if (Rows() < 2 || Cols() < 2) return std::nullopt;
     const int lastRow = Rows() - 1;
     const int lastCol = Cols() - 1;
     const int shown = std::max(1, viewport()->height() - PixelsFromTwips(RowHeight(0)));
     const int rowsPerPage = std::max(1, shown / std::max(1, PixelsFromTwips(RowHeight(std::max(row_, 1)))));
     // Without a current row the moves start just above row 1: Down reaches row 1, and a move across
     // keeps the list without one.
-    int row = row_;
-    int col = std::max(col_, 1);
-    switch (event->key()) {
+    Cell cell{row_, std::max(col_, 1)};
+    switch (key.key()) {
     case Qt::Key_Up:
-        row = std::max(1, row - 1);
+        cell.row = std::max(1, cell.row - 1);
         break;
     case Qt::Key_Down:
-        row = std::min(lastRow, row + 1);
+        cell.row = std::min(lastRow, cell.row + 1);
         break;
     case Qt::Key_Left:
-        col = std::max(1, col - 1);
+        cell.col = std::max(1, cell.col - 1);
         break;
     case Qt::Key_Right:
-        col = std::min(lastCol, col + 1);
+        cell.col = std::min(lastCol, cell.col + 1);
         break;
     case Qt::Key_PageUp:
-        row = std::max(1, row - rowsPerPage);
+        cell.row = std::max(1, cell.row - rowsPerPage);
         break;
     case Qt::Key_PageDown:
-        row = std::min(lastRow, row + rowsPerPage);
+        cell.row = std::min(lastRow, cell.row + rowsPerPage);
         break;
     case Qt::Key_Home:
-        if (event->modifiers() & Qt::ControlModifier) row = 1;
-        col = 1;
+        if (key.modifiers() & Qt::ControlModifier) cell.row = 1;
+        cell.col = 1;
         break;
     case Qt::Key_End:
-        if (event->modifiers() & Qt::ControlModifier) row = lastRow;
-        col = lastCol;
+        if (key.modifiers() & Qt::ControlModifier) cell.row = lastRow;
+        cell.col = lastCol;
         break;
     default:
+        return std::nullopt;
+    }
+    return cell;
+}
+
+void GridControl::keyPressEvent(QKeyEvent* event) {
+    const std::optional<Cell> cell = CellAfterKey(*event);
+    if (!cell) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
     event->accept();
-    moveTo(row, col);
+    moveTo(cell->row, cell->col);
 }
 
 void GridControl::pressAt(const QPoint& position, bool doubleClick, QMouseEvent* event) {

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // A list of text cells with a fixed header row 0 and a fixed narrow column 0, sizes in twips. Row 0 is
@@ -77,6 +78,13 @@ public:
     void setRow(int row);
     int Col() const { return col_; }
     void setCol(int col);
+    struct Cell {
+        int row;
+        int col;
+    };
+    // The current cell a key would move to, as the grid moves it; none for a key that moves nothing.
+    // Row 0 stays 0 for a move across.
+    std::optional<Cell> CellAfterKey(const QKeyEvent& key) const;
 
     // Scrolls the row into view, whole, without making it current.
     void ShowRow(int row);

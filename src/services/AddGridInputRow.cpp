@@ -4,6 +4,7 @@
 #include "platform/GridControl.h"
 #include "services/GridEditing.h"
 #include "services/RowChooser.h"
+#include "services/TypedInputMove.h"
 
 #include <algorithm>
 
@@ -18,7 +19,8 @@ void appendRow(GridControl& grid) {
 
 } // namespace
 
-bool AddGridInputRow(RowChooser& rows, GridEditing& editing, int editorColumn) {
+bool AddGridInputRow(RowChooser& rows, GridEditing& editing, int editorColumn,
+                     const std::function<void()>& followChoice) {
     GridControl& grid = rows.grid();
     const int last = grid.Rows() - 1;
     // A stored last row has been saved as it is: an empty first cell of it never keeps a new row out.
@@ -27,13 +29,14 @@ bool AddGridInputRow(RowChooser& rows, GridEditing& editing, int editorColumn) {
     // is still to be filled. Chosen, it lists nothing under it: what a grid typed under the row chosen
     // before would go, and is asked about first.
     const bool choose = add || rows.Row() < 1;
-    if (choose && !rows.SettleDependents()) return false;
-    if (add) {
-        appendRow(grid);
-        editing.RowAdded();
+    if (choose) {
+        const TypedInputMove move(rows.Dependents());
+        if (!move) return false;
+        if (add) appendRow(grid);
+        rows.Choose(grid.Rows() - 1);
+        if (followChoice) followChoice();
     }
-    if (choose) rows.Choose(grid.Rows() - 1);
-    editing.PlaceEditor(rows.Row(), editorColumn);
+    editing.LayBox(rows.Row(), editorColumn);
     // The keyboard belongs to the grid the row was opened in, never to a box left open over another.
     if (!editing.IsEditorOpen()) grid.setFocus(Qt::OtherFocusReason);
     return add;
@@ -54,10 +57,7 @@ bool AddGridInputRow(GridEditing& editing, const std::vector<int>& requiredColum
               std::all_of(requiredColumns.begin(), requiredColumns.end(),
                           [&](int column) { return !grid.TextMatrix(last, column).isEmpty(); });
     }
-    if (add) {
-        appendRow(grid);
-        editing.RowAdded();
-    }
+    if (add) appendRow(grid);
     // The user types into the last row next, whether added now or still to be filled: it is shown, and
     // the keyboard is the grid's, never a box's left open over another.
     grid.ShowRow(grid.Rows() - 1);

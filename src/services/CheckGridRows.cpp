@@ -67,12 +67,6 @@ QVariant storedCell(const GridSnapshot& grid, int row, const GridColumnField& co
     }
 }
 
-bool rowIsBlank(const GridSnapshot& grid, int row, const std::vector<GridColumnField>& columns) {
-    for (const GridColumnField& column : columns)
-        if (!cellText(grid, row, column.column).isEmpty()) return false;
-    return true;
-}
-
 // A name column's cell of blanks alone, or of characters that show nothing, names nothing.
 bool cellIsEmpty(const GridSnapshot& grid, int row, int column, const GridSave& save) {
     const QString text = cellText(grid, row, column);
@@ -91,26 +85,55 @@ void checkRequiredCells(const GridSnapshot& grid, int row, const GridSave& save,
     }
 }
 
-// Two rows of a list never name one thing alike: the records name it by its name alone.
-void checkNamesHeldOnce(const GridSnapshot& grid, const GridSave& save,
-                        const std::vector<CheckedGridRow>& rows) {
+// Two rows of a list never name one thing alike: the records name it by its name alone. A row the user
+// touched is refused where an earlier row holds its name, or a later one holds the name it was given; rows
+// the user left as the file holds them are never refused, so that a file that holds two rows of one name
+// keeps them until the user renames one.
+void checkNamesHeldOnce(const GridSnapshot& grid, const GridSave& save) {
     if (save.nameColumn == 0) return;
     QHash<QString, int> heldBy;
-    for (const CheckedGridRow& checked : rows) {
-        const QString name = cellText(grid, checked.row, save.nameColumn);
+    for (int row = 1; row < int(grid.rows.size()); ++row) {
+        const QString name = cellText(grid, row, save.nameColumn);
         const QString key = NameKey(name);
         if (key.isEmpty()) continue;
         const auto held = heldBy.constFind(key);
         if (held == heldBy.cend()) {
-            heldBy.insert(key, checked.row);
+            heldBy.insert(key, row);
             continue;
         }
-        throw Refusal{
-            NameHeldRefusal(checked.row, cellText(grid, 0, save.nameColumn), name, *held, save.namedThing)};
+        if (!grid.rows[size_t(row)].touched && !grid.rows[size_t(*held)].touched) continue;
+        throw Refusal{NameHeldRefusal(row, cellText(grid, 0, save.nameColumn), name, *held, save.namedThing)};
     }
 }
 
+// The values a row the user left as it was read would store, where its cells can be read so; a cell that
+// can't is left empty, as the row's writer keeps what its record holds. A value the page holds for the row
+// is what the page gives (a password stored plain by an older file is stored hashed by any save).
+std::vector<QVariant> keptValues(const GridSnapshot& grid, int row, const GridSave& save,
+                                 const std::vector<FieldKind>& kinds) {
+    std::vector<QVariant> values;
+    for (size_t i = 0; i < save.columns.size(); ++i) {
+        const GridColumnField& column = save.columns[i];
+        if (column.storedAs) {
+            values.push_back(column.storedAs(row));
+            continue;
+        }
+        try {
+            values.push_back(storedCell(grid, row, column, kinds[i], {}, true));
+        } catch (const Refusal&) {
+            values.emplace_back();
+        }
+    }
+    return values;
+}
+
 } // namespace
+
+bool IsBlankGridRow(const GridSnapshot& grid, int row, const GridSave& save) {
+    for (const GridColumnField& column : save.columns)
+        if (!cellText(grid, row, column.column).isEmpty()) return false;
+    return true;
+}
 
 QString NulCellRefusal(const GridSnapshot& grid, int row, const GridColumnField& column) {
     return QStringLiteral("第%1行的%2中有空字符（NUL），没有保存。")
@@ -125,10 +148,17 @@ GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
             const qint64 shown = grid.rows[size_t(row)].record;
             const bool stored = shown != GridCells::NoRecord;
             if (save.rows == GridSave::Rows::NewOnly && stored) continue;
+            const bool blank = IsBlankGridRow(grid, row, save);
+            // A row the user left as the file holds it is neither checked nor changed: a writer that
+            // rewrites every row keeps what its record stores.
+            if (!grid.rows[size_t(row)].touched) {
+                if (save.rows == GridSave::Rows::All && !(blank && !stored))
+                    check.rows.push_back({row, shown, keptValues(grid, row, save, kinds), true});
+                continue;
+            }
             // A stored record is never left out as blank, which would delete it without a question:
             // emptied, it must still answer to the required cells, and where none are required it is
             // refused. Records go by 删除.
-            const bool blank = rowIsBlank(grid, row, save.columns);
             if (blank && !stored) continue;
             if (blank && save.required.empty())
                 throw Refusal{QStringLiteral("第%1行已被清空，没有保存；要删除它，请用“删除”。").arg(row)};
@@ -145,8 +175,8 @@ GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
         }
         for (size_t further = 1; further < save.required.size(); ++further)
             for (const CheckedGridRow& checked : check.rows)
-                checkRequiredCells(grid, checked.row, save, save.required[further]);
-        checkNamesHeldOnce(grid, save, check.rows);
+                if (!checked.kept) checkRequiredCells(grid, checked.row, save, save.required[further]);
+        checkNamesHeldOnce(grid, save);
     } catch (const Refusal& refusal) {
         return {refusal.message, {}};
     }

@@ -17,6 +17,9 @@ struct CheckedGridRow {
     qint64 shown;
     // In the order of the save's columns.
     std::vector<QVariant> values;
+    // The user left the row as the file holds it: it was not checked, and a writer stores what its record
+    // holds, not these values (read from the cells where they could be).
+    bool kept = false;
 };
 
 struct GridRowsCheck {
@@ -34,11 +37,16 @@ enum class ShownNulCells { Refused, LeftToWriter };
 // The rows of the grid the save is to store, each checked (its required cells, and each cell as its
 // field stores it, or as its column's rule says) in grid order; the first row that can't be stored
 // refuses the whole save. Blank rows, and in a save of new rows those that show a stored record, are left
-// out. `kinds` are the kinds of the save's fields, in the order of its columns. Reads nothing but its
-// arguments; a DatabaseError a column's rule throws goes through.
+// out. A row the user did not touch (GridSnapshot::Row::touched) is neither checked nor refused: a save
+// that rewrites every row gets it as kept, the others leave it out. `kinds` are the kinds of the save's
+// fields, in the order of its columns. Reads nothing but its arguments; a DatabaseError a column's rule
+// throws goes through.
 GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
                             const std::vector<FieldKind>& kinds,
                             ShownNulCells shownNulCells = ShownNulCells::Refused);
+
+// Whether the row shows nothing in the save's columns: such a row is never stored.
+bool IsBlankGridRow(const GridSnapshot& grid, int row, const GridSave& save);
 
 // The refusal of a save whose row holds a NUL character in the cell, naming the row and the cell.
 QString NulCellRefusal(const GridSnapshot& grid, int row, const GridColumnField& column);

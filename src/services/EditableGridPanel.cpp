@@ -50,9 +50,9 @@ EditableGridPanel::EditableGridPanel(SharedForm& form, TabbedPage& page, QWidget
                              picture->setEnabled(true);
                              caption->setEnabled(true);
                          });
-        Editing->SetSave({.wouldStore = design.wouldStore,
-                          .save = [&form, family = save->family,
-                                   picture = save->picture] { return form.Commands.Run(family, picture); },
+        Editing->SetSave({.layout = design.stores,
+                          .run = [&form, family = save->family,
+                                  picture = save->picture] { return form.Commands.Run(family, picture); },
                           .caption = design.typedCaption});
     }
 

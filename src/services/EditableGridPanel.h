@@ -53,10 +53,10 @@ struct EditableGridPanelDesign {
     ControlArray<CaptionLabel>* captions = nullptr;
     // The picture index of its 保存 among the commands; -1 for a grid without one.
     int save = -1;
-    // What the question about unsaved typing names the grid ("项目小类"), and what the grid's 保存 would
-    // store now (GridSaveWouldStore over the save's own GridSave); "是" runs the 保存 itself.
+    // What the question about unsaved typing names the grid ("项目小类"), and how the grid's 保存 stores
+    // its rows, which tells what the grid holds typed (GridEditing); "是" runs the 保存 itself.
     QString typedCaption = {};
-    std::function<bool()> wouldStore = {};
+    std::function<GridSave()> stores = {};
     // The pop-up list's mode and the date picker's code that write into the clicked cell; 0 for none.
     qint16 listMode = 0;
     qint16 datePickerCode = 0;

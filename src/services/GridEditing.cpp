@@ -1,45 +1,67 @@
 #include "services/GridEditing.h"
 
+#include "data/Database.h"
+#include "data/DatabaseError.h"
 #include "platform/GridControl.h"
-#include "services/GridControlTarget.h"
+#include "services/CheckGridRows.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 
 #include <QLineEdit>
+#include <QVariant>
+#include <algorithm>
+
+namespace {
+
+const char* const OwnerProperty = "gridEditing";
+
+} // namespace
 
 GridEditing::GridEditing(SharedForm& form, GridControl& grid, QLineEdit& box, InCellEditor::CellText cellText,
                          QObject* parent)
     : QObject(parent), form_(form), editor_(grid, box, std::move(cellText)) {
     box.hide();
-    connect(GridControlTarget::Of(grid), &GridControlTarget::cellEdited, this, [this] { RowAdded(); });
+    grid.setProperty(OwnerProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    connect(&grid, &GridControl::rowColChanged, this, &GridEditing::followCurrentCell);
+    shown_ = SnapshotOfGrid(grid);
+}
+
+GridEditing* GridEditing::Of(const GridControl& grid) {
+    return qobject_cast<GridEditing*>(grid.property(OwnerProperty).value<QObject*>());
 }
 
 bool GridEditing::IsEditorOpen() const {
     return box() != nullptr && !box()->isHidden() && editor_.row() >= 0;
 }
 
-void GridEditing::OpenEditor(Popups popups) {
+void GridEditing::LayBox(Popups popups) {
     GridControl* shown = grid();
     if (shown == nullptr || box() == nullptr) return;
     if (popups == Popups::Close) closePopups();
-    layBox(shown->Row(), shown->Col(), true, Qt::MouseFocusReason);
-}
-
-void GridEditing::PlaceEditor(int row, int column) {
-    if (grid() == nullptr || box() == nullptr) return;
-    layBox(row, column, !box()->isHidden(), Qt::OtherFocusReason);
-}
-
-void GridEditing::layBox(int row, int column, bool show, Qt::FocusReason reason) {
-    editor_.PlaceCellEditor(row, column);
+    editor_.Lay(shown->Row(), shown->Col());
     // A cell left half out of view takes no box: it would be read as another row's.
-    if (!show || grid()->ShownCellPixels(row, column).isEmpty()) {
+    if (shown->ShownCellPixels(shown->Row(), shown->Col()).isEmpty()) {
         editor_.Hide();
         return;
     }
     box()->show();
     box()->raise();
-    box()->setFocus(reason);
+    box()->setFocus(Qt::MouseFocusReason);
+}
+
+void GridEditing::LayBox(int row, int column) {
+    GridControl* shown = grid();
+    if (shown == nullptr || box() == nullptr || row < 1) return;
+    const bool wasShown = !box()->isHidden();
+    // The box stands over the current cell, or nowhere; the grid brings that cell into view.
+    shown->setRow(row);
+    shown->setCol(column);
+    if (!wasShown) {
+        editor_.Lay(row, column);
+        editor_.Hide();
+        return;
+    }
+    LayBox(Popups::Keep);
 }
 
 void GridEditing::OpenList(qint16 mode, const QStringList& entries) {
@@ -73,35 +95,98 @@ void GridEditing::closePopups() {
     if (form_.Picker.CellGrid() == shown) form_.Picker.Unload();
 }
 
-void GridEditing::Filled() {
+void GridEditing::followCurrentCell(int fromRow) {
+    GridControl* shown = grid();
+    if (shown == nullptr) return;
+    // A pop-up may stay over another cell of the row for a choice still to be made; over a row left it
+    // would fill a row the user no longer looks at.
+    if (shown->Row() != fromRow) closePopups();
+    if (editor_.row() >= 0 && (editor_.row() != shown->Row() || editor_.column() != shown->Col()))
+        editor_.Hide();
+}
+
+void GridEditing::Refill(const std::function<void()>& fill, std::source_location caller) {
+    CheckRefillAnswered(caller);
     Close();
+    fill();
     editor_.GridRefilled();
-    typed_ = dropped_ = false;
+    if (grid() != nullptr) shown_ = SnapshotOfGrid(*grid());
 }
 
-void GridEditing::Stored() {
-    typed_ = dropped_ = false;
+void GridEditing::ShowsFile() {
+    if (grid() != nullptr) shown_ = SnapshotOfGrid(*grid());
 }
 
-void GridEditing::RowAdded() {
-    typed_ = true;
-    dropped_ = false;
+void GridEditing::ShowStored() {
+    GridControl* shown = grid();
+    if (shown == nullptr) return;
+    const int rows = std::min(shown->Rows(), int(shown_.rows.size()));
+    for (int row = 1; row < rows; ++row) {
+        const QStringList& cells = shown_.rows[size_t(row)].cells;
+        for (int column = 1; column < std::min(shown->Cols(), int(cells.size())); ++column)
+            if (shown->TextMatrix(row, column) != cells[column])
+                shown->setTextMatrix(row, column, cells[column]);
+    }
+    shown_ = SnapshotOfGrid(*shown);
 }
 
 void GridEditing::RowRemoved(int row) {
     editor_.RowRemoved(row);
+    if (row >= 1 && row < int(shown_.rows.size())) shown_.rows.erase(shown_.rows.begin() + row);
 }
 
 void GridEditing::RowEmptied(int row) {
     editor_.RowEmptied(row);
+    if (row >= 1 && row < int(shown_.rows.size())) {
+        GridSnapshot::Row& emptied = shown_.rows[size_t(row)];
+        for (QString& cell : emptied.cells)
+            cell.clear();
+        emptied.record = GridCells::NoRecord;
+        emptied.fingerprint = 0;
+    }
+}
+
+void GridEditing::RowRewritten(int row, const std::vector<int>& columns) {
+    GridControl* shown = grid();
+    if (shown == nullptr || row < 1 || row >= shown->Rows()) return;
+    // The row stands for its record anew: nothing opened over it before may write into it.
+    if (editor_.row() == row) editor_.Hide();
+    if (shown->Row() == row) closePopups();
+    if (row >= int(shown_.rows.size())) return;
+    GridSnapshot::Row& rewritten = shown_.rows[size_t(row)];
+    rewritten.record = shown->RowRecord(row);
+    rewritten.fingerprint = shown->RowFingerprint(row);
+    for (int column = 1; column < std::min(shown->Cols(), int(rewritten.cells.size())); ++column)
+        if (columns.empty() || std::find(columns.begin(), columns.end(), column) != columns.end())
+            rewritten.cells[column] = shown->TextMatrix(row, column);
+}
+
+RowChanges GridEditing::Changes(const GridSnapshot& now, const GridSave& save,
+                                const Database& database) const {
+    std::vector<FieldKind> kinds;
+    try {
+        kinds = SaveFieldKinds(database, save);
+    } catch (const DatabaseError&) {
+        // Without the kinds every other text is a change: the save will say what stands in the way.
+        return CompareWithShown(now, shown_, save, nullptr);
+    }
+    return CompareWithShown(now, shown_, save, &kinds);
 }
 
 bool GridEditing::HoldsTypedInput() const {
     // A grid without a save has nothing a save could lose.
-    if (!typed_ || dropped_ || !save_.save) return false;
-    return !save_.wouldStore || save_.wouldStore();
+    if (!save_.layout || !save_.run || grid() == nullptr) return false;
+    return Changes(SnapshotOfGrid(*grid()), save_.layout(), Database::ofProgramFolder()).any();
 }
 
 bool GridEditing::SaveTypedInput() {
-    return save_.save && save_.save();
+    return save_.run && save_.run();
+}
+
+bool GridEditing::ShowsWhatItWasFilledWith() const {
+    if (grid() == nullptr) return true;
+    const GridSnapshot now = SnapshotOfGrid(*grid());
+    // A blank row 增加 opened is no change a save could store, but the list no longer shows just the file.
+    if (now.rows.size() != shown_.rows.size()) return false;
+    return !save_.layout || !Changes(now, save_.layout(), Database::ofProgramFolder()).any();
 }

@@ -21,6 +21,9 @@ struct GridColumnField {
     // while the rows are checked, before anything is written; a DatabaseError it throws stops the save
     // and is shown as a fault.
     std::function<QVariant(int row)> storedAs{};
+    // For such a column: whether the user gave the row a value its cell does not show (a password typed
+    // behind a mask), which changes the row as a typed cell does.
+    std::function<bool(int row)> typedAt{};
 };
 
 // Cells a stored row must have filled, and the text shown for a row that lacks one in place of the

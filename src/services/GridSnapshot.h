@@ -18,6 +18,9 @@ struct GridSnapshot {
         qint64 record = GridCells::NoRecord;
         // Of the values the record held when the row was filled or saved; 0 when not known.
         quint64 fingerprint = 0;
+        // Whether the user changed the row, or added it, since the grid last showed the file; a grid
+        // that is not compared with what it showed has every row touched.
+        bool touched = true;
     };
     // By grid row: row 0 holds the headers.
     std::vector<Row> rows{};

@@ -1,5 +1,7 @@
 #include "services/PopupTargets.h"
 
+#include "platform/MessageService.h"
+
 #include <QLineEdit>
 #include <QString>
 
@@ -59,7 +61,15 @@ DateGridTarget* PopupTargets::Grid(int code) const {
 bool PopupTargets::write(const QString& pick) {
     Target* target = targetOf(current_);
     if (target == nullptr) return false;
-    if (target->box.isNull()) return target->cell.write(pick);
+    if (target->box.isNull()) {
+        if (target->cell.write(pick)) return true;
+        // A pick is never dropped unheard of: the row it was opened over shows another record now, or
+        // none, and the grid's owner closes what stands over such a row before a pick can reach it.
+        if (target->cell.grid() != nullptr)
+            MessageService::Show(QStringLiteral("这一行已经改变，所选的内容没有写入，请重新选择。"),
+                                 QString(), MessageIcon::Warning);
+        return false;
+    }
     if (!target->box->isEnabled()) return false;
     QPointer<QLineEdit> box = target->box;
     // The box's own change handlers run first and may register anew; keep what this pick runs.

@@ -3,7 +3,6 @@
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/FieldKind.h"
-#include "data/TransactionScope.h"
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
 #include "services/CheckGridRows.h"
@@ -11,6 +10,7 @@
 #include "services/GridEditing.h"
 #include "services/GridSaveRefusal.h"
 #include "services/ReidentifyGridRows.h"
+#include "services/TouchedRows.h"
 #include "services/WriteGridRows.h"
 
 #include <optional>
@@ -74,38 +74,34 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, GridEditing* editing, co
     GridSaveOutcome outcome{GridSaveOutcome::Kind::Saved};
     if (save.dropTrailingBlankRow) DropTrailingBlankRow(grid, editing);
 
+    GridSnapshot rows = SnapshotOfGrid(grid);
+    if (editing != nullptr) {
+        const RowChanges changes = editing->Changes(rows, save, database);
+        // Rows that hold what the grid showed from the file store nothing, and a value typed in another
+        // form of the same value reads as the file holds it again.
+        if (!changes.any()) {
+            editing->ShowStored();
+            return outcome;
+        }
+        for (size_t row = 1; row < rows.rows.size(); ++row)
+            rows.rows[row].touched = changes.touched[row];
+    }
     GridWrite written;
-    if (const auto refusal = checkAndWrite(SnapshotOfGrid(grid), database, save, writer, written)) {
+    if (const auto refusal = checkAndWrite(rows, database, save, writer, written)) {
         outcome.kind = GridSaveOutcome::Kind::Refused;
         outcome.message = ShowGridSaveRefusal(*refusal, save);
         return outcome;
     }
-    // Stored or not, the rows now hold what the file holds.
-    if (editing != nullptr) editing->Stored();
-    // A save that stored nothing says nothing, whatever its grid: no row was added since the last save,
-    // the row added went with a refill, or the rows hold just what the records hold. Its rows go on
-    // standing for their records.
-    if (written.foundNothingToStore) return outcome;
+    // A save that stored nothing says nothing, whatever its grid: its rows go on standing for their
+    // records, and show what those hold.
+    if (written.foundNothingToStore) {
+        if (editing != nullptr) editing->ShowStored();
+        return outcome;
+    }
     ReidentifyGridRows(grid, save, written);
+    // Stored, the rows now hold what the file holds.
+    if (editing != nullptr) editing->ShowsFile();
     MessageService::Show(QStringLiteral("保存完毕。"));
     outcome.rows = std::move(written.rows);
     return outcome;
-}
-
-bool GridSaveWouldStore(const GridControl& grid, const Database& database, const GridSave& save,
-                        const GridWriter& writer) {
-    // A save without its group stores nothing and says nothing.
-    for (const auto& [field, value] : save.group)
-        if (IsEmptyValue(value)) return false;
-    // What goes with stored rows runs only once there are rows to store: it tells nothing more.
-    GridSave trial = save;
-    trial.alsoInTransaction = {};
-    try {
-        const TransactionScope undone = database.begin();
-        GridWrite written;
-        if (checkAndWrite(SnapshotOfGrid(grid), database, trial, writer, written)) return true;
-        return !written.foundNothingToStore;
-    } catch (const DatabaseError&) {
-        return true;
-    }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/GridCells.h"
 #include "platform/GridControl.h"
+#include "services/TypedInputMove.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -60,54 +61,65 @@ void RowChooser::KeepChoiceAcross(const std::function<void()>& refill) {
     ChooseRecord(record);
 }
 
-bool RowChooser::SettleDependents() const {
-    return SettleTypedInputs(dependents_);
-}
-
-void RowChooser::chooseAsUser(int row, int column) {
-    if (row < 1 || row >= grid_.Rows()) return;
-    grid_.setFocus(Qt::MouseFocusReason);
-    if (column >= 1) grid_.setCol(column);
-    grid_.setRow(row);
-}
-
 bool RowChooser::eventFilter(QObject* watched, QEvent* event) {
+    if (replaying_) return false;
     if (watched == &grid_ && event->type() == QEvent::KeyPress)
-        return keyFirstSettles(*static_cast<QKeyEvent*>(event));
+        return keyFirstAsks(*static_cast<QKeyEvent*>(event));
     if (watched != grid_.viewport() ||
         (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick))
         return false;
     chosenSincePress_ = false;
-    const auto* press = static_cast<QMouseEvent*>(event);
-    const QPoint at = press->position().toPoint();
+    return pressFirstAsks(*static_cast<QMouseEvent*>(event));
+}
+
+bool RowChooser::pressFirstAsks(const QMouseEvent& press) {
+    const QPoint at = press.position().toPoint();
     const int row = grid_.RowAt(at);
-    if (press->button() != Qt::LeftButton || !grid_.isEnabled() || row < 1 || row == Row()) return false;
-    const std::vector<TypedInput*> held = HeldTypedInputs(dependents_);
-    if (held.empty()) return false;
+    if (press.button() != Qt::LeftButton || !grid_.isEnabled() || row < 1 || row == Row()) return false;
+    if (!AnyHoldsTypedInput(dependents_)) return false;
+    // Known by its record, or by its name where it shows none: a save the user answers "是" for may list
+    // the rows anew.
+    const ClickedRow clicked{grid_.RowRecord(row), grid_.TextMatrix(row, 1), row, grid_.RowGeneration()};
+    const int column = grid_.ColAt(at);
     // The press never reaches the grid while the user is asked: the question would come between the
-    // press and its release. Once the user lets the move go on, the row is chosen as the press would have.
-    if (SettleHeldTypedInputs(held)) chooseAsUser(row, grid_.ColAt(at));
+    // press and its release. Once the user lets the move go on, the click is made again where it was.
+    const TypedInputMove move(dependents_);
+    if (move) replayClick(clicked, column);
     return true;
 }
 
-bool RowChooser::keyFirstSettles(const QKeyEvent& key) {
-    switch (key.key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        break;
-    default:
-        return false;
+int RowChooser::rowNow(const ClickedRow& clicked) const {
+    if (clicked.record != GridCells::NoRecord) return grid_.RowOfRecord(clicked.record);
+    if (grid_.RowGeneration() == clicked.generation) return clicked.row;
+    for (int row = 1; row < grid_.Rows(); ++row)
+        if (grid_.RowRecord(row) == GridCells::NoRecord && grid_.TextMatrix(row, 1) == clicked.name)
+            return row;
+    return 0;
+}
+
+void RowChooser::replayClick(const ClickedRow& clicked, int column) {
+    const int row = rowNow(clicked);
+    if (row < 1 || row >= grid_.Rows()) return;
+    grid_.ShowRow(row);
+    const QRect cell = column >= 1 ? grid_.CellPixels(row, column) : grid_.CellPixels(row, 1);
+    const QPoint at = column >= 1 ? cell.center() : QPoint(grid_.DataPixels().left() / 2, cell.center().y());
+    const QScopedValueRollback<bool> again(replaying_, true);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, grid_.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid_.viewport(), &click);
     }
-    const std::vector<TypedInput*> held = HeldTypedInputs(dependents_);
-    if (held.empty()) return false;
+}
+
+bool RowChooser::keyFirstAsks(const QKeyEvent& key) {
+    const std::optional<GridControl::Cell> cell = grid_.CellAfterKey(key);
+    if (!cell || cell->row == Row() || !AnyHoldsTypedInput(dependents_)) return false;
     // The key never reaches the grid while the user is asked; once the move may go on it does, from the
     // row chosen then (a save may have listed the rows anew).
-    if (!SettleHeldTypedInputs(held)) return true;
+    const TypedInputMove move(dependents_);
+    if (!move) return true;
     QKeyEvent again(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+    const QScopedValueRollback<bool> replay(replaying_, true);
     QCoreApplication::sendEvent(&grid_, &again);
     return true;
 }

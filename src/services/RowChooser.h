@@ -3,12 +3,14 @@
 #include "services/TypedInput.h"
 
 #include <QObject>
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <vector>
 
 class GridControl;
 class QKeyEvent;
+class QMouseEvent;
 
 // The one owner of the row chosen in a list: the row the list marks, whose record the page's boxes or
 // panel show and its commands (删除, 编辑, a save under it) act on. The grid's current row is the chosen
@@ -22,7 +24,10 @@ class QKeyEvent;
 //
 // Where a grid depends on the chosen row (the subcategories of a major category, the repayments of a
 // loan) and holds typed input, choosing another row would drop it: the user is asked first
-// (SettleTypedInput), and a move called off leaves the row chosen as it was.
+// (TypedInputMove), and a move called off leaves the row chosen, and the keyboard, as they were. Only a
+// move that reaches another row asks: a key that moves across, or at the end of the list, asks nothing.
+// Once the user lets the move go on, the press or the key does what it would have done: the cell clicked
+// opens as a click opens it.
 //
 // The program chooses on the user's behalf only where it shows that record already (the record in an
 // entry panel, a report's first row whose details it lists) or where a command the user ran opened the
@@ -55,8 +60,8 @@ public:
     void KeepChoiceAcross(const std::function<void()>& refill);
     // A grid whose rows follow the chosen row, asked about before the user chooses another.
     void AddDependent(TypedInput& dependent) { dependents_.push_back(&dependent); }
-    // Asks about what the dependents hold typed, as choosing another row would drop it.
-    bool SettleDependents() const;
+    // What choosing another row drops, for a move of the program's that chooses one (TypedInputMove).
+    const std::vector<TypedInput*>& Dependents() const { return dependents_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,11 +73,25 @@ private:
     bool choosing_ = false;
     // A move since the last press chose already.
     bool chosenSincePress_ = false;
-    // A key that moves the row, asked about first where a dependent holds typed input: whether the
-    // filter took the key.
-    bool keyFirstSettles(const QKeyEvent& key);
-    // The user chooses that row, as a press on it would have.
-    void chooseAsUser(int row, int column);
+    // A key that moves to another row, asked about first where a dependent holds typed input: whether
+    // the filter took the key.
+    bool keyFirstAsks(const QKeyEvent& key);
+    // A press on another row, asked about first where a dependent holds typed input: whether the filter
+    // took the press.
+    bool pressFirstAsks(const QMouseEvent& press);
+    // A row the user pressed on, as it stood then.
+    struct ClickedRow {
+        qint64 record;
+        QString name;
+        int row;
+        quint64 generation;
+    };
+    // Where that row stands now; 0 where it is gone.
+    int rowNow(const ClickedRow& clicked) const;
+    // The press the user made on a row, made again there once the user let the move go on.
+    void replayClick(const ClickedRow& clicked, int column);
+    // While a press or key the filter let go on reaches the grid.
+    bool replaying_ = false;
 
     std::vector<TypedInput*> dependents_;
 };

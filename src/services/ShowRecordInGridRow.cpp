@@ -2,6 +2,7 @@
 
 #include "data/Recordset.h"
 #include "platform/GridControl.h"
+#include "services/GridEditing.h"
 #include "services/RecordFingerprint.h"
 
 #include <algorithm>
@@ -18,4 +19,7 @@ void ShowRecordInGridRow(GridControl& grid, int row, const Recordset& record,
         grid.setTextMatrix(row, column, record.Text(record.FieldIndex(source.readFields[i])));
     }
     grid.setRowRecord(row, record.RecordId(), RecordFingerprint(record, source.readFields));
+    // The row shows the file there now: the owner of the grid's editing takes it so, and closes what was
+    // opened over the row as it stood before.
+    if (GridEditing* editing = GridEditing::Of(grid)) editing->RowRewritten(row, columns);
 }

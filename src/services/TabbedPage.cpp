@@ -3,6 +3,7 @@
 #include "platform/Twips.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
+#include "services/TypedInputMove.h"
 
 #include <algorithm>
 #include <array>
@@ -47,7 +48,9 @@ TabbedPage::TabbedPage(const NavigationEntry& entry, SharedForm& form, QWidget* 
 }
 
 bool TabbedPage::ShowPage(const QRect& place) {
-    if (!SettleTypedInput()) return false;
+    TypedInputMove move(SwitchedTypedInputs());
+    if (!move) return false;
+    move.Happened();
     ResetToFirstTab();
     emit opening(navigationIndex_);
     form_.HideSharedPopups();
@@ -68,7 +71,9 @@ bool TabbedPage::ShowTab(int k) {
     const auto tab =
         std::find_if(tabs_.begin(), tabs_.end(), [k](const TabEntry& entry) { return entry.k == k; });
     if (tab == tabs_.end()) return false;
-    if (!SettleTypedInput()) return false;
+    TypedInputMove move(SwitchedTypedInputs());
+    if (!move) return false;
+    move.Happened();
     tab->reset.applyTo(form_.Hover);
     SelectTab(k);
     // Each tab hides what its own handler hides; what is open over a grid's cells closes on every tab
@@ -137,29 +142,33 @@ void TabbedPage::ShowTabView(int k) {
     }
 }
 
-void TabbedPage::RegisterTypedInput(int k, TypedInput& input, QObject* lifetime) {
+void TabbedPage::RegisterTypedInput(int k, TypedInput& input, QObject* lifetime, Kept kept) {
     if (!views_.count(k)) return;
-    inputs_[k].push_back({&input, lifetime});
+    inputs_[k].push_back({&input, lifetime, kept});
 }
 
-std::vector<TypedInput*> TabbedPage::typedInputs() const {
+std::vector<TypedInput*> TabbedPage::typedInputs(bool switched, bool kept) const {
     std::vector<TypedInput*> inputs;
     for (const auto& [k, registered] : inputs_)
         for (const RegisteredInput& input : registered)
-            if (!input.lifetime.isNull()) inputs.push_back(input.input);
+            if (!input.lifetime.isNull() && (input.kept == Kept::UntilSwitch ? switched : kept))
+                inputs.push_back(input.input);
     return inputs;
 }
 
-bool TabbedPage::SettleTypedInput() {
-    return SettleTypedInputs(typedInputs());
+std::vector<TypedInput*> TabbedPage::SwitchedTypedInputs() const {
+    return typedInputs(true, false);
+}
+
+std::vector<TypedInput*> TabbedPage::KeptTypedInputs() const {
+    return typedInputs(false, true);
+}
+
+std::vector<TypedInput*> TabbedPage::AllTypedInputs() const {
+    return typedInputs(true, true);
 }
 
 void TabbedPage::CloseTyping() {
-    for (TypedInput* input : typedInputs())
+    for (TypedInput* input : AllTypedInputs())
         input->CloseTyping();
-}
-
-void TabbedPage::DropTypedInput() {
-    for (TypedInput* input : typedInputs())
-        input->DropTypedInput();
 }

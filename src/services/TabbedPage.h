@@ -34,11 +34,11 @@ public:
     PictureBox* tabView(int k) const;
 
     // The page switch: the page opened on its first tab, its box at `place`. What the page holds typed is
-    // settled first (SettleTypedInput); called off, nothing changes. The shared pop-ups and what is open
+    // asked about first (TypedInputMove); called off, nothing changes. The shared pop-ups and what is open
     // for typing on the page are closed and the hover state reset before the tab is filled. Whether the
     // page was opened.
     bool ShowPage(const QRect& place = PageBoxPlace);
-    // The tab switch to tab k, settling what the page holds typed first: what that tab's own handler
+    // The tab switch to tab k, asking about what the page holds typed first: what that tab's own handler
     // hides is hidden before it is filled. Whether the tab was opened.
     bool ShowTab(int k);
 
@@ -51,18 +51,18 @@ public:
     void SelectTab(int k);
 
     // What a grid or a panel of tab k holds typed, for as long as `lifetime` lives. A page or tab switch,
-    // which refills the tabs, asks about it first; opening the page closes what is open for typing over
+    // which refills the tabs, asks about it first, unless the tab keeps it across switches (the schedule's
+    // boxes), which only closing the program drops; opening the page closes what is open for typing over
     // it, and so does every tab switch, so that no box or pop-up is left standing over a grid refilled
     // under it or over another page.
-    void RegisterTypedInput(int k, TypedInput& input, QObject* lifetime);
-    // Asks about what the page's grids and panels hold typed (SettleTypedInputs); false when the user
-    // called the move off.
-    bool SettleTypedInput();
+    enum class Kept { UntilSwitch, AcrossSwitches };
+    void RegisterTypedInput(int k, TypedInput& input, QObject* lifetime, Kept kept = Kept::UntilSwitch);
+    // What a page or tab switch drops; what only closing the program drops; both.
+    std::vector<TypedInput*> SwitchedTypedInputs() const;
+    std::vector<TypedInput*> KeptTypedInputs() const;
+    std::vector<TypedInput*> AllTypedInputs() const;
     // Closes what is open for typing on every tab of the page, as a page switch does.
     void CloseTyping();
-    // What the page's grids and panels hold typed stands for records no longer there (a restore replaced
-    // them): it is dropped unasked, and goes with the next fill.
-    void DropTypedInput();
 
 signals:
     // A click on a tab picture or its caption, with the tab's Image3 index.
@@ -94,9 +94,10 @@ private:
     struct RegisteredInput {
         TypedInput* input;
         QPointer<QObject> lifetime;
+        Kept kept;
     };
     // Those whose lifetime has ended are skipped.
-    std::vector<TypedInput*> typedInputs() const;
+    std::vector<TypedInput*> typedInputs(bool switched, bool kept) const;
     std::map<int, std::vector<RegisteredInput>> inputs_;
     bool pageOpening_ = false;
 };

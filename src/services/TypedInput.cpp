@@ -1,51 +1,43 @@
 #include "services/TypedInput.h"
 
-#include "platform/MessageService.h"
+#include "services/TypedInputMove.h"
+
+#include <QtGlobal>
 
 namespace {
 
-enum class Holding { AskEach, Known };
-
-bool settle(const std::vector<TypedInput*>& inputs, Holding holding) {
-    std::vector<TypedInput*> dropped;
-    for (TypedInput* input : inputs) {
-        // Each is asked only once those before it are settled: saving one may change what another holds.
-        if (holding == Holding::AskEach && (input == nullptr || !input->HoldsTypedInput())) continue;
-        const QString question =
-            QStringLiteral("“%1”中输入的内容还没有保存，是否保存？").arg(input->TypedInputCaption());
-        switch (MessageService::AskYesNoCancel(question)) {
-        case Answer::Yes:
-            if (!input->SaveTypedInput()) return false;
-            break;
-        case Answer::No:
-            dropped.push_back(input);
-            break;
-        case Answer::Cancel:
-            return false;
-        }
-    }
-    for (TypedInput* input : dropped)
-        input->DropTypedInput();
-    return true;
+std::function<void(const QString&)>& sink() {
+    static std::function<void(const QString&)> report;
+    return report;
 }
 
 } // namespace
 
-bool SettleTypedInputs(const std::vector<TypedInput*>& inputs) {
-    return settle(inputs, Holding::AskEach);
+void SetUnansweredRefillSink(std::function<void(const QString& fault)> report) {
+    sink() = std::move(report);
 }
 
-bool SettleTypedInput(TypedInput& input) {
-    return SettleTypedInputs({&input});
+TypedInput::~TypedInput() {
+    TypedInputMove::Forget(*this);
 }
 
-std::vector<TypedInput*> HeldTypedInputs(const std::vector<TypedInput*>& inputs) {
-    std::vector<TypedInput*> held;
-    for (TypedInput* input : inputs)
-        if (input != nullptr && input->HoldsTypedInput()) held.push_back(input);
-    return held;
+bool AnyHoldsTypedInput(const std::vector<TypedInput*>& inputs) {
+    for (const TypedInput* input : inputs)
+        if (input != nullptr && input->HoldsTypedInput()) return true;
+    return false;
 }
 
-bool SettleHeldTypedInputs(const std::vector<TypedInput*>& held) {
-    return settle(held, Holding::Known);
+void TypedInput::CheckRefillAnswered(std::source_location caller) const {
+    if (TypedInputMove::LetsDrop(*this)) {
+        TypedInputMove::Refilled(*this);
+        return;
+    }
+    if (!HoldsTypedInput()) return;
+    const QString fault = QStringLiteral("“%1”中输入的内容未经询问就被重新填写（%2，%3:%4）。")
+                              .arg(TypedInputCaption(), QString::fromUtf8(caller.function_name()),
+                                   QString::fromUtf8(caller.file_name()), QString::number(caller.line()));
+    if (sink())
+        sink()(fault);
+    else
+        qCritical("%s", qUtf8Printable(fault));
 }

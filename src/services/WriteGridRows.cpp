@@ -103,8 +103,9 @@ std::optional<QString> keepStoredBytes(const GridSave& save, const GridSnapshot&
 struct ShownRecord {
     // The values of the save's kept fields, in their order.
     std::vector<QVariant> kept;
-    // The values of the save's columns, in their order.
+    // The values of the save's columns, in their order, and as the record stores them.
     std::vector<QVariant> before;
+    std::vector<QVariant> exact;
 };
 
 // The row appended as a new record: its cells, the group, the keys, then what it keeps of the record it
@@ -148,6 +149,10 @@ bool rewritesAsStored(const GridSave& save, const std::vector<CheckedGridRow>& r
     auto record = shownRecords.begin();
     for (const CheckedGridRow& row : rows) {
         if (row.shown != record->first) return false;
+        if (row.kept) {
+            ++record;
+            continue;
+        }
         for (size_t i = 0; i < row.values.size(); ++i)
             if (!sameValue(record->second.before[i], row.values[i])) return false;
         ++record;
@@ -189,13 +194,15 @@ GridWrite RewriteAllGridRows(const Database& database, const GridSave& save, con
             !RecordHoldsFingerprint(records, grid.readFields, grid.rows[size_t(shown->second)].fingerprint))
             return {NotCurrent.arg(save.table)};
         rowOf.erase(shown);
-        if (const auto row = writtenOf.find(records.RecordId()); row != writtenOf.end())
+        if (const auto row = writtenOf.find(records.RecordId()); row != writtenOf.end() && !row->second->kept)
             if (auto refusal = keepStoredBytes(save, grid, records, *row->second)) return {*refusal};
         ShownRecord& record = shownRecords[records.RecordId()];
         for (const QString& field : save.keptFields)
             record.kept.push_back(records.ExactValue(field));
-        for (const GridColumnField& column : save.columns)
+        for (const GridColumnField& column : save.columns) {
             record.before.push_back(records.Value(column.field));
+            record.exact.push_back(records.ExactValue(column.field));
+        }
     }
     if (!rowOf.empty()) return {NotCurrent.arg(save.table)};
     if (rewritesAsStored(save, rows, shownRecords)) return finish(writing, save);
@@ -208,8 +215,13 @@ GridWrite RewriteAllGridRows(const Database& database, const GridSave& save, con
         saved.values);
     records = openRecords(database, saved);
 
-    for (const CheckedGridRow& row : written) {
+    for (CheckedGridRow& row : written) {
         const auto shown = shownRecords.find(row.shown);
+        // A row the user left as it was is written back as its record stores it, to the byte, but for the
+        // values its page holds for it.
+        if (row.kept && shown != shownRecords.end())
+            for (size_t i = 0; i < save.columns.size(); ++i)
+                if (!save.columns[i].storedAs) row.values[i] = shown->second.exact[i];
         appendRow(writing, database, save, row, shown == shownRecords.end() ? nullptr : &shown->second,
                   &extra);
     }

@@ -19,6 +19,7 @@
 #include "platform/Twips.h"
 #include "services/NavigationTables.h"
 #include "services/PopupChoiceList.h"
+#include "services/TypedInputMove.h"
 #include "settings/SettingsPage.h"
 #include "shell/ClockText.h"
 #include "shell/VendorWebPage.h"
@@ -198,19 +199,32 @@ TabbedPage* MainWindow::page(int navigationIndex) const {
     return found == pages_.end() ? nullptr : found->second;
 }
 
-bool MainWindow::SettleOpenPage() {
+bool MainWindow::LeaveOpenPage() {
     TabbedPage* open = page(openPage_);
-    return open == nullptr || open->SettleTypedInput();
+    if (open == nullptr) return true;
+    TypedInputMove leaving(open->SwitchedTypedInputs());
+    if (!leaving) return false;
+    // The page left fills its grids as it opens again: what the user let go goes then.
+    leaving.Happened();
+    open->CloseTyping();
+    return true;
+}
+
+bool MainWindow::AskBeforeClosing() {
+    // The open page's typing, and what any page keeps across switches (the schedule's boxes).
+    std::vector<TypedInput*> inputs;
+    if (TabbedPage* open = page(openPage_)) inputs = open->SwitchedTypedInputs();
+    for (const auto& [index, shown] : pages_)
+        for (TypedInput* input : shown->KeptTypedInputs())
+            inputs.push_back(input);
+    return TypedInputMove(inputs).goesOn();
 }
 
 void MainWindow::ShowMainPageByIndex(int index) {
     // Leaving a page drops what its grids and panels hold typed: the user is asked first. The page
     // opened again asks for itself, as it refills its tabs. What stands open over the cells of the page
     // left closes, whatever the page opened hides itself (the desktop hides nothing).
-    if (index != openPage_ && index >= 0 && index <= 8) {
-        if (!SettleOpenPage()) return;
-        if (TabbedPage* open = page(openPage_)) open->CloseTyping();
-    }
+    if (index != openPage_ && index >= 0 && index <= 8 && !LeaveOpenPage()) return;
     switch (index) {
     case 0:
         ShowDesktopPage();
@@ -247,7 +261,7 @@ void MainWindow::ShowMainPageByIndex(int index) {
 
 void MainWindow::ShowTabByIndex(int index) {
     if (index == 15) {
-        if (openPage_ != 6 && !SettleOpenPage()) return;
+        if (openPage_ != 6 && !LeaveOpenPage()) return;
         ShowMemberListTab();
         return;
     }
@@ -277,9 +291,12 @@ void MainWindow::ShowMemberListTab() {
 
 void MainWindow::ShowRestoredRecords() {
     // Nothing typed into a grid of the replaced records may be saved into the restored ones: it goes with
-    // them, and the pages show the restored records.
+    // them, unasked, and the pages show the restored records.
+    std::vector<TypedInput*> replaced;
     for (const auto& [index, shown] : pages_)
-        shown->DropTypedInput();
+        for (TypedInput* input : shown->SwitchedTypedInputs())
+            replaced.push_back(input);
+    TypedInputMove(TypedInputMove::Unasked{}, replaced).Happened();
     // The settings page shows no records while the backup and restore window is open.
     if (openPage_ != 8) ShowMainPageByIndex(openPage_);
 }
@@ -310,7 +327,7 @@ void MainWindow::RunTitleButton(int index) {
         setWindowState(windowState() | Qt::WindowMinimized);
         break;
     case 3:
-        if (!SettleOpenPage()) break;
+        if (!AskBeforeClosing()) break;
         try {
             SetDatabaseHeaderClosed();
         } catch (const DatabaseError& error) {
@@ -369,7 +386,7 @@ void MainWindow::MinimizeToTray() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closed by the window system as by the title bar's button: what the open page holds typed is asked
     // about first, and called off, the program goes on.
-    if (!unloaded_ && !SettleOpenPage()) {
+    if (!unloaded_ && !AskBeforeClosing()) {
         event->ignore();
         return;
     }

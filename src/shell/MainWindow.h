@@ -60,9 +60,12 @@ public:
     void DragOrRestoreMainWindow(int xTwips, int yTwips);
     void OpenContactWebPage();
 
-    // Asks about what the open page's grids and panels hold typed (TabbedPage::SettleTypedInput); false
-    // when the user called the move off.
-    bool SettleOpenPage();
+    // Asks about what the open page's grids and panels hold typed before it is left, and closes what
+    // stands open over them; false when the user called the move off.
+    bool LeaveOpenPage();
+    // Asks about what closing the program drops: the open page's typing and what any page keeps across
+    // switches; false when the user called the close off.
+    bool AskBeforeClosing();
     TabbedPage* page(int navigationIndex) const;
 
     // Built before the pages, which register their controls with it as they are built; it builds the pop-ups

@@ -40,8 +40,8 @@ TEST(AccountCommands, AddLaysTheEditorOverTheNewRowsOpeningAmountAndNeverOverThe
     shown.press(Add);
     EXPECT_EQ(shown.grid().Rows(), 4);
     EXPECT_EQ(shown.grid().Row(), 3);
-    // The current column is still the name's; the amount typed goes where the editor stands.
-    EXPECT_EQ(shown.grid().Col(), 1);
+    // The box stands over the current cell: the amount typed goes where the user looks.
+    EXPECT_EQ(shown.grid().Col(), 2);
     QTest::keyClicks(&shown.editor(), u("300"));
     EXPECT_EQ(shown.grid().TextMatrix(3, 2), u("￥300.00"));
     EXPECT_EQ(shown.grid().TextMatrix(3, 1), QString());
@@ -422,9 +422,9 @@ TEST(AccountCommands, ASaveThatWouldLeaveTwoAccountsOfOneNameOrANamelessOneIsRef
          {{1, 1, "银行"}},
          nullptr,
          "第2行的账户名称“银行”与第1行的相同，没有保存；请给其中一个账户改名。"},
-        {"two accounts of one name the file held, with another account changed",
+        {"two accounts of one name the file held, one of them changed",
          {CashAgreeing, BankAgreeing, u("现金|5|||||")},
-         {{2, 2, "9"}},
+         {{3, 2, "9"}},
          nullptr,
          "第3行的账户名称“现金”与第1行的相同，没有保存；请给其中一个账户改名。"},
         {"an account added under an earlier one's name with a blank at its end",
@@ -560,6 +560,21 @@ TEST(AccountCommands, ARowRefusedForItsNameSavesOnceRenamed) {
     shown.press(Save);
     EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
     EXPECT_EQ(accountTotals(), (QStringList{CashAgreeing, BankAgreeing, u("钱包|0|9||5||")}));
+}
+
+// Two accounts of one name a file holds stay until the user renames one: a save of another account's
+// change neither refuses them nor changes them.
+TEST(AccountCommands, TwoAccountsOfOneNameTheFileHoldsStayWhileAnotherAccountIsSaved) {
+    TestProgramFolder folder;
+    FrozenClock clock(SaveTime);
+    addRecordsOfEveryKind();
+    addAccountRows({CashAgreeing, BankAgreeing, u("现金|5|||||")});
+    AccountsUnderTest shown;
+    shown.typeIntoCell(2, 2, "9");
+    ScriptedMessages messages;
+    shown.press(Save);
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    EXPECT_EQ(accountTotals(), (QStringList{CashAgreeing, u("银行|9|40||15|10|-70"), u("现金|5|||||")}));
 }
 
 // Only Latin letters compare without regard to case, as in the stored fields: "ä" is another name than

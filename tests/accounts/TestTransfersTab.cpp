@@ -201,10 +201,15 @@ TEST(TransfersTab, TheGridListsEveryTransferWithItsAmountAsMoneyWhetherOrNotItHa
     // Rows added and not saved are gone when the tab opens again.
     shown.press(Add);
     shown.chooseAccount(4, 1, "现金");
-    EXPECT_TRUE(shown.tab->Text36Editing->ShowsTypedInput());
-    shown.open();
+    EXPECT_TRUE(shown.tab->Text36Editing->HoldsTypedInput());
+    {
+        ScriptedMessages messages;
+        messages.answerNo();
+        shown.page.ShowTransfersTab();
+        EXPECT_EQ(messages.texts(), QStringList{u("“账户转账”中输入的内容还没有保存，是否保存？")});
+    }
     EXPECT_EQ(grid.Rows(), 4);
-    EXPECT_FALSE(shown.tab->Text36Editing->ShowsTypedInput());
+    EXPECT_FALSE(shown.tab->Text36Editing->HoldsTypedInput());
     EXPECT_FALSE(shown.isOpen(Save));
     EXPECT_FALSE(shown.isOpen(Delete));
 }
@@ -284,7 +289,7 @@ TEST(TransfersTab, ATransferMovesTheAmountItStoresOutOfOneAccountAndIntoTheOther
         EXPECT_TRUE(second.Value(u("收入金额")).isNull());
         EXPECT_FALSE(shown.isOpen(Save));
         EXPECT_TRUE(shown.isOpen(Delete));
-        EXPECT_FALSE(shown.tab->Text36Editing->ShowsTypedInput());
+        EXPECT_FALSE(shown.tab->Text36Editing->HoldsTypedInput());
     }
 }
 
@@ -324,7 +329,7 @@ TEST(TransfersTab, ARefusedSaveStoresNothingAndTheNextSaveStoresEachRowOnce) {
         messages.clear();
         EXPECT_TRUE(TableText(Transfers).isEmpty());
         EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(0.0, 0.0));
-        EXPECT_TRUE(shown.tab->Text36Editing->ShowsTypedInput());
+        EXPECT_TRUE(shown.tab->Text36Editing->HoldsTypedInput());
         // 保存 stays open for the save once the row is mended.
         EXPECT_TRUE(shown.isOpen(Save));
         EXPECT_EQ(shown.grid().TextMatrix(2, c.column), kept);

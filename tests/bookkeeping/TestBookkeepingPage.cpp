@@ -8,6 +8,7 @@
 #include "services/NavigationTables.h"
 #include "services/RunGuarded.h"
 #include "services/SharedForm.h"
+#include "services/TypedInputMove.h"
 #include "support/ChartTexts.h"
 #include "support/FiguresPastCents.h"
 #include "support/LongPaste.h"
@@ -381,7 +382,16 @@ TEST(BookkeepingPage, LeavingThePageDropsTheEntryBeingTyped) {
     PageUnderTest shown;
     shown.clickCaption(11);
     shown.type(AmountBox, "70");
-    shown.page.hide();
+    {
+        // As the main window leaves the page: asked first, then hidden.
+        ScriptedMessages messages;
+        messages.answerNo();
+        TypedInputMove leaving(shown.page.SwitchedTypedInputs());
+        ASSERT_TRUE(leaving.goesOn());
+        leaving.Happened();
+        shown.page.hide();
+        EXPECT_EQ(messages.texts(), QStringList{u("“收入记账”中输入的内容还没有保存，是否保存？")});
+    }
     EXPECT_EQ(shown.page.Income.boxes[AmountBox]->text(), u("7"));
     shown.page.show();
     EXPECT_FALSE(shown.commandOpen(7));

@@ -148,7 +148,7 @@ TEST(GridEditors, EveryEditorStaysOverItsCellOrClosesWhateverMovesTheGrid) {
             for (int row = 1; row < grid.Rows(); ++row)
                 grid.setTextMatrix(row, pair.column, QString::number(row));
             box.show();
-            editor.PlaceEditor(edited, pair.column);
+            editor.LayBox(edited, pair.column);
             ASSERT_EQ(editor.row(), edited);
             ASSERT_EQ(shown->window().focusWidget(), &box);
             // Figures, which every column takes.

@@ -31,8 +31,8 @@ TEST(LendingTab, OpensWithEveryLoanLentItsColumnsTurnedAndBothSavesClosed) {
     shown.page.ShowLendingTab();
     EXPECT_FALSE(shown.isOpen(SaveLoans));
     EXPECT_FALSE(shown.isOpen(SaveRepayments));
-    EXPECT_FALSE(shown.tab->LoanEditing->ShowsTypedInput());
-    EXPECT_FALSE(shown.tab->RepaymentEditing->ShowsTypedInput());
+    EXPECT_FALSE(shown.tab->LoanEditing->HoldsTypedInput());
+    EXPECT_FALSE(shown.tab->RepaymentEditing->HoldsTypedInput());
 
     // The unpaid-only box keeps the lending headers.
     shown.tab->UnpaidOnly->click();

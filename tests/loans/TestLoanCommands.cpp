@@ -229,7 +229,7 @@ TEST(LoanCommands, ARepaymentSaveStoresTheNewRowsAndCountsTheLoanAgain) {
             EXPECT_EQ(loanField(twin, 1, "已还款").toDouble(), c.repaid / 100.0);
             EXPECT_EQ(loanField(twin, 1, "剩余金额").toDouble(), c.remainder / 100.0);
             EXPECT_EQ(loanTotals("现金").second, -twin.loanSign * c.repaid);
-            EXPECT_FALSE(shown.tab->RepaymentEditing->ShowsTypedInput());
+            EXPECT_FALSE(shown.tab->RepaymentEditing->HoldsTypedInput());
             EXPECT_TRUE(shown.isOpen(DeleteRepayment));
             EXPECT_FALSE(shown.isOpen(SaveRepayments));
             // Each new repayment carries the loan's keys as text and counts the table's rows.

@@ -204,6 +204,8 @@ TEST(LoansPage, EachColumnOpensItsOwnEditorOnEitherTab) {
     }
 }
 
+const QString PickNotWritten = u("这一行已经改变，所选的内容没有写入，请重新选择。");
+
 TEST(LoansPage, APickerOverAGridRefilledSinceClosesAndWritesNothing) {
     TestProgramFolder folder;
     addLoan(1, "现金", 300);
@@ -212,7 +214,10 @@ TEST(LoansPage, APickerOverAGridRefilledSinceClosesAndWritesNothing) {
     ASSERT_TRUE(pickerShown(shown));
     shown.tab->UnpaidOnly->click();
     EXPECT_FALSE(pickerShown(shown));
+    // A pick that reaches the grid all the same lands nowhere, and says so.
+    ScriptedMessages messages;
     EXPECT_FALSE(shown.form.DatePickerTarget.WritePickedDate(u("2024-3-5")));
+    EXPECT_EQ(messages.texts(), QStringList{PickNotWritten});
     EXPECT_EQ(shown.loans().TextMatrix(1, 7), u(""));
 }
 
@@ -277,6 +282,7 @@ TEST(LoansPage, APickOrChoiceOpenedForARowASaveHasStoredSinceWritesNothing) {
                 // The click on 保存 ends the list; a choice that reaches its mode all the same goes nowhere.
                 EXPECT_FALSE(shown.form.List1->isVisible());
                 EXPECT_FALSE(shown.form.ListMode.WriteChoice(u(choice)));
+                EXPECT_EQ(takeSaid(messages), QStringList{PickNotWritten});
             }
             EXPECT_EQ(shown.rows(grid), rowsSaved);
             EXPECT_EQ(TableText(table), tableSaved);
@@ -330,7 +336,7 @@ TEST(LoansPage, TheUnpaidOnlyBoxListsTheLoansStillOwing) {
     shown.tab->UnpaidOnly->click();
     EXPECT_EQ(shown.column(shown.loans(), 4), (QStringList{u("500"), u("200"), u("100")}));
     EXPECT_EQ(shown.loans().TextMatrix(0, 3), u("进款人"));
-    EXPECT_FALSE(shown.tab->LoanEditing->ShowsTypedInput());
+    EXPECT_FALSE(shown.tab->LoanEditing->HoldsTypedInput());
     // The repayments follow the loan now in row 1.
     shown.clickLoan(2, 5);
     EXPECT_EQ(shown.column(shown.repayments(), 3), QStringList{u("50")});

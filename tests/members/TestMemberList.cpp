@@ -8,6 +8,7 @@
 #include "data/ProgramFolder.h"
 #include "data/Recordset.h"
 #include "data/ValueText.h"
+#include "members/MemberColumns.h"
 #include "members/MemberListTab.h"
 #include "members/MembersPage.h"
 #include "platform/CaptionLabel.h"
@@ -229,7 +230,8 @@ TEST_F(MemberList, APlainStoredPasswordIsHashedByTheNextSave) {
     MembersUnderTest members;
     ScriptedMessages messages;
     const QString heldHash = storedPasswords().value(0);
-    members.press(14);
+    // A save of another member's row stores the untouched row's password hashed, never plain.
+    members.type(1, MemberNoteColumn, u("管理"));
     members.press(16);
     EXPECT_EQ(messages.texts(), QStringList{Saved});
     const QStringList stored = storedPasswords();

@@ -74,10 +74,13 @@ protected:
     // Lays the grid out with these headers and fills it from the record source as the pages do.
     void fill(const QStringList& headers, const QString& source, const QVariantList& parameters = {},
               int hiddenFields = 0) {
-        SetupGrid(grid, GridLayout{headers});
-        Recordset records = Recordset::Open(ProgramFolder::file(DatabaseFileName), source, parameters);
-        FillGridFromRecordset(grid, records, GridFillOptions{hiddenFields});
-        TrimTrailingEmptyRow(grid);
+        // As a page fills its grid: through the owner of its editing, which then compares with it.
+        editor.Refill([&] {
+            SetupGrid(grid, GridLayout{headers});
+            Recordset records = Recordset::Open(ProgramFolder::file(DatabaseFileName), source, parameters);
+            FillGridFromRecordset(grid, records, GridFillOptions{hiddenFields});
+            TrimTrailingEmptyRow(grid);
+        });
     }
 
     // The texts of a column, rows 1 to the last.

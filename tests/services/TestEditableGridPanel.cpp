@@ -87,6 +87,15 @@ protected:
              .captions = &Label24,
              .save = 18,
              .typedCaption = QStringLiteral("账户转账"),
+             .stores =
+                 [] {
+                     GridSave save;
+                     save.table = u("转账表");
+                     save.columns = {
+                         {1, u("转出账户")}, {2, u("转入账户")}, {3, u("转账金额")}, {4, u("转账时间")}};
+                     save.rows = GridSave::Rows::NewOnly;
+                     return save;
+                 },
              .listMode = ListMode,
              .datePickerCode = DateCode});
         SetupGrid(*panel.Grid, GridLayout{{u("转出账户"), u("转入账户"), u("转账金额"), u("转账时间")}});
@@ -156,7 +165,7 @@ TEST_F(EditableGridPanelTest, TheListChoiceAndThePickedDateLandInTheClickedCell)
 TEST_F(EditableGridPanelTest, TheEditorCoversItsCellWritesThroughItsCellTextAndAPageSwitchAsksThenHidesIt) {
     panel.EnableSave(false);
     panel.Editor->show();
-    panel.Editing->PlaceEditor(2, 3);
+    panel.Editing->LayBox(2, 3);
     GridControl& grid = *panel.Grid;
     // Laid in the frame, where the grid lies, so that the cell's place in twips is the box's.
     EXPECT_EQ(panel.Editor->pos(), QPoint(PixelsFromTwips(grid.Left() + grid.ColPos(3)),

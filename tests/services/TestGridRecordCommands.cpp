@@ -141,7 +141,7 @@ TEST_F(GridRecordCommands, AddOfNewRowsKeepsOneBlankFirstRowAndAppendsOnlyBelowA
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetupGrid(grid, GridLayout{{u("转出账户"), u("转入账户"), u("转账金额"), u("转账时间"), u("备注")}});
-        editor.Filled();
+        editor.Refill([] {});
         grid.setRows(int(c.rows.size()) + 1);
         for (int r = 0; r < int(c.rows.size()); ++r)
             for (int k = 0; k < c.rows[r].size(); ++k)
@@ -151,7 +151,7 @@ TEST_F(GridRecordCommands, AddOfNewRowsKeepsOneBlankFirstRowAndAppendsOnlyBelowA
         grid.setCol(2);
         grid.setEnabled(false);
         box.show();
-        editor.PlaceEditor(1, 2);
+        editor.LayBox(1, 2);
 
         EXPECT_EQ(AddGridInputRow(editor, {1, 2, 3, 4}), c.added);
         EXPECT_EQ(grid.Rows(), int(c.rows.size()) + 1 + (c.added ? 1 : 0));
@@ -383,6 +383,8 @@ TEST_F(GridRecordCommands, ARecordChangedByAnotherProgramAfterTheFillIsNeverActe
         EXPECT_EQ(deleteRow(2), GridDeleteOutcome::Refused);
         EXPECT_EQ(messages.texts(), (QStringList{Question, Changed}));
         messages.clear();
+        // A save with something to store finds the records moved away from what the grid shows.
+        grid.setTextMatrix(1, 2, u("150"));
         EXPECT_EQ(saveGrid(accountSave()).kind, GridSaveOutcome::Kind::Refused);
         EXPECT_EQ(messages.texts(),
                   QStringList{u("表格显示的不是“账户表”现在的记录，没有保存；请重新打开后再保存。")});
@@ -422,11 +424,12 @@ TEST_F(GridRecordCommands, WhatGoesWithADeleteShareItsTransaction) {
 TEST_F(GridRecordCommands, DeleteKeepsTheEditorOnItsOwnCell) {
     fillCategories({"工资", "奖金", "利息"});
     box.show();
-    editor.PlaceEditor(3, 1);
+    editor.LayBox(3, 1);
     const GridDelete options{.editor = &editor};
 
     deleteRow(2, options);
-    EXPECT_EQ(editor.row(), 2) << "the editor moves up with the row it covers";
+    EXPECT_FALSE(box.isVisibleTo(&page)) << "choosing another row to delete closed the box over its row";
+    EXPECT_EQ(editor.row(), 2) << "the cell it writes into moves up with its row";
     EXPECT_EQ(box.geometry(), cellPlace(2, 1));
     box.setText(u("利息收入"));
     EXPECT_EQ(column(1), (QStringList{u("工资"), u("利息收入")}));

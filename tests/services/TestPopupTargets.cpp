@@ -5,6 +5,7 @@
 #include "services/GridStandIn.h"
 #include "services/ListModeTargets.h"
 #include "support/PrintQString.h"
+#include "support/ScriptedMessages.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -161,8 +162,13 @@ TYPED_TEST(PopupTargetRules, AGridsPickLandsOnlyWhileTheRowsAboveAndAtItsCellSta
         grid.setRow(1);
 
         c.meanwhile(grid);
+        ScriptedMessages messages;
         EXPECT_EQ(Write(targets, pick), c.lands);
         EXPECT_EQ(CellsReading(grid, pick), c.lands ? QStringList{QStringLiteral("2,3")} : QStringList{});
+        // A pick that does not land is never dropped without a word.
+        EXPECT_EQ(messages.texts(),
+                  c.lands ? QStringList{}
+                          : QStringList{QStringLiteral("这一行已经改变，所选的内容没有写入，请重新选择。")});
 
         // Opened again on the grid as it is now, the pick lands.
         grid.setRow(1);

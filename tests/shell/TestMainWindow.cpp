@@ -1178,7 +1178,14 @@ TEST_F(TransfersPopupList, UnderTheLastRowItOpensAboveItWholeAndEveryFillStartsA
     // transfer (stored rows take no choice).
     window().Form.List1->hide();
     Connection::of(folder.databasePath()).execute(QStringLiteral("delete from 转账表 where rowid > 1"));
-    transfers().ShowTransfersTab();
+    {
+        // The tab opened again drops the accounts chosen into the rows 增加 opened, once asked.
+        ScriptedMessages messages;
+        messages.answerNo();
+        window().Accounts->ShowTransfersTab();
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("“账户转账”中输入的内容还没有保存，是否保存？")});
+    }
     ClickOn(window(), transfers().captions[0]);
     ASSERT_EQ(grid().Rows(), 3);
     ClickAt(window(), grid().viewport()->mapTo(&window(), QPoint(PixelsFromTwips(grid().ColPos(2) + 100),

@@ -5,6 +5,7 @@
 #include "support/ScriptedMessages.h"
 
 #include "data/PasswordHash.h"
+#include "services/TypedInput.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -24,5 +25,7 @@ int main(int argc, char** argv) {
     // A test that scripts no box gets none: a real dialog would wait for a click nobody makes.
     UnscriptedMessages unscripted;
     MessageService::SetBackend(&unscripted);
+    // A refill over typed input that no question let go is a fault of the program, whatever the test.
+    SetUnansweredRefillSink([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
     return RUN_ALL_TESTS();
 }

@@ -6,7 +6,8 @@
 #include <QString>
 
 // A box over a grid of a tab, registered as its grid's owner registers what the grid holds typed; the test
-// says whether it holds anything and whether its save goes through, and reads how often it was saved.
+// says whether it holds anything and whether its save goes through, and reads how often it was saved. A
+// refill of the tab drops what it holds (Refill).
 class TypedBox : public TypedInput {
 public:
     explicit TypedBox(QWidget* view) : box(new QLineEdit(view)) {}
@@ -16,8 +17,11 @@ public:
         if (saveStores) holds = false;
         return saveStores;
     }
-    void DropTypedInput() override { holds = false; }
     QString TypedInputCaption() const override { return QStringLiteral("项目小类"); }
+    void Refill() {
+        CheckRefillAnswered(std::source_location::current());
+        holds = false;
+    }
     void CloseTyping() override { box->hide(); }
 
     // Owned by the tab's view.
