@@ -56,23 +56,50 @@ int Connection::busyWait() {
     return busyWaitMilliseconds;
 }
 
+namespace {
+
+quint64 nextSerial() {
+    static quint64 opened = 0;
+    return ++opened;
+}
+
+// A handle on the file, without reading it yet; the file is never created.
+sqlite3* openHandle(const QString& path) {
+    sqlite3* db = nullptr;
+    const int code =
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (code != SQLITE_OK) {
+        const QString detail = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        throw DatabaseError(DescribeSqliteFailure(code, detail, path));
+    }
+    // A read-only folder or a moved file is only told apart by the extended codes.
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyWaitMilliseconds);
+    try {
+        // Every figure that adds records up rounds each amount through this one rule.
+        AddAmountCentsFunction(db);
+    } catch (const DatabaseError&) {
+        sqlite3_close(db);
+        throw;
+    }
+    return db;
+}
+
+} // namespace
+
 Connection::Connection(const QString& path) : path_(path) {
     const QFileInfo info(path);
     if (!info.exists()) throw DatabaseError(DescribeDatabaseFileFault(DatabaseFileFault::Missing, path));
     if (!info.isFile()) throw DatabaseError(DescribeDatabaseFileFault(DatabaseFileFault::Foreign, path));
-    const int code = sqlite3_open_v2(path.toUtf8().constData(), &db_,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (code != SQLITE_OK) {
-        const QString detail = QString::fromUtf8(sqlite3_errmsg(db_));
-        sqlite3_close(db_);
-        throw DatabaseError(DescribeSqliteFailure(code, detail, path));
-    }
-    // A read-only folder or a moved file is only told apart by the extended codes.
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, busyWaitMilliseconds);
+    open();
+    writtenTables_ = std::make_unique<WrittenTables>(db_);
+    serial_ = nextSerial();
+}
+
+void Connection::open() {
+    db_ = openHandle(path_);
     try {
-        // Every figure that adds records up rounds each amount through this one rule.
-        AddAmountCentsFunction(db_);
         // Reading the schema is the first thing that reaches the file's content: a foreign file, a
         // busy one, or one whose header is in the closed state fails here rather than in the middle
         // of an action.
@@ -87,9 +114,70 @@ Connection::Connection(const QString& path) : path_(path) {
         sqlite3_close(db_);
         throw;
     }
+}
+
+bool Connection::reopen() {
+    sqlite3* fresh = nullptr;
+    try {
+        // Opening reads nothing yet, so the locks the old handle may still hold can't stand in its way;
+        // the file was checked when it was first opened.
+        fresh = openHandle(path_);
+    } catch (const DatabaseError&) {
+        return false;
+    }
+    writtenTables_.reset();
+    // SQLite undoes the old handle's transaction as it closes it, once any statement still open on it
+    // has been finalized.
+    sqlite3_close_v2(db_);
+    db_ = fresh;
     writtenTables_ = std::make_unique<WrittenTables>(db_);
-    static quint64 opened = 0;
-    serial_ = ++opened;
+    failedUndo_.clear();
+    // A connection opened anew: whoever counts changes takes every table of the file for changed.
+    serial_ = nextSerial();
+    try {
+        dataVersion_ = currentDataVersion();
+    } catch (const DatabaseError&) {
+        // Taken at the next look; the new serial already makes that look count every table.
+    }
+    return true;
+}
+
+void Connection::rollBack() noexcept {
+    // A commit that failed may have ended the transaction itself.
+    if (sqlite3_get_autocommit(db_) != 0) return;
+    QString fault;
+    try {
+        execute(QStringLiteral("rollback"));
+    } catch (const DatabaseError& error) {
+        fault = error.message();
+    } catch (...) {
+        fault = DescribeSqliteFailure(SQLITE_ERROR, QString(), path_);
+    }
+    if (fault.isEmpty() && sqlite3_get_autocommit(db_) != 0) return;
+    endFault_ = fault.isEmpty() ? DescribeSqliteFailure(SQLITE_ERROR, QString(), path_) : fault;
+    // Nothing of the transaction may reach the file, and nothing may go on inside it: a fresh handle
+    // ends it. Should even the file not open now, the old handle keeps the transaction until the next
+    // action tries again.
+    reopen();
+}
+
+void Connection::refuseUnfinished() {
+    if (!endFault_.isEmpty()) {
+        if (sqlite3_get_autocommit(db_) == 0) rollBack();
+        const bool ended = sqlite3_get_autocommit(db_) != 0;
+        const QString told =
+            QStringLiteral("上一次操作没能正常结束：%1%2")
+                .arg(endFault_,
+                     ended ? QStringLiteral("它所做的修改已经撤销，这次的操作没有进行，请再做一次。")
+                           : QStringLiteral("它所做的修改还没能撤销，这次的操作没有进行，请稍后再试。"));
+        // Told once it is over; until then every action is refused with it.
+        if (ended) endFault_.clear();
+        throw DatabaseError(told);
+    }
+    if (sqlite3_get_autocommit(db_) == 0)
+        throw DatabaseError(
+            QStringLiteral("数据库文件“%1”上还有一项操作没有结束，这次的操作没有进行，请稍后再试。")
+                .arg(QFileInfo(path_).fileName()));
 }
 
 void Connection::refuseAnotherProgramsFile() {

@@ -51,6 +51,12 @@ public:
     qint64 lastInsertId() const;
 
     WrittenTables& writtenTables() { return *writtenTables_; }
+
+    // Ends the transaction the connection is in with a plain ROLLBACK, which another program's read lock
+    // can't stop. Should even that fail, the file is opened afresh, which ends the transaction too (SQLite
+    // undoes what a connection left unfinished when it closes), and the fault is kept for the next action
+    // to tell. Never throws: it runs where a fault can't be told.
+    void rollBack() noexcept;
     // Whether another connection, another program's among them, has committed to the file since the
     // connection opened or since this was last asked; the connection's own commits never count.
     bool othersCommitted();
@@ -59,6 +65,15 @@ public:
 
 private:
     explicit Connection(const QString& path);
+    // Opens the file and makes sure it is one of this program's databases, in a rollback journal.
+    void open();
+    // Takes the place of the handle with a fresh one on the same file; false when the file could not be
+    // opened, the old handle kept.
+    bool reopen();
+    // Refuses to begin an action, with the reason, while the end of the last one failed in a way not yet
+    // told (ending it first if it is still open), or while the connection is inside a transaction that no
+    // action of ours holds: nothing may start inside a transaction left open.
+    void refuseUnfinished();
     void refuseAnotherProgramsFile();
     void useRollbackJournal();
     qint64 currentDataVersion();
@@ -67,7 +82,14 @@ private:
     sqlite3* db_ = nullptr;
     QString path_;
     std::map<QString, std::vector<ColumnInfo>> columns_;
-    int savepointDepth_ = 0;
+    // How many TransactionScopes are open on the connection, the outermost being the transaction.
+    int scopeDepth_ = 0;
+    // Why a savepoint's writes could not be undone: the transaction around it may then only be rolled
+    // back.
+    QString failedUndo_;
+    // Why the last transaction's ROLLBACK failed, kept until the action that finds the transaction over
+    // has told it.
+    QString endFault_;
     std::unique_ptr<WrittenTables> writtenTables_;
     qint64 dataVersion_ = 0;
     quint64 serial_ = 0;

@@ -34,14 +34,8 @@ public:
     ReadTransaction& operator=(const ReadTransaction&) = delete;
 
 private:
-    void end() noexcept {
-        try {
-            if (sqlite3_get_autocommit(connection_.handle()) == 0)
-                connection_.execute(QStringLiteral("rollback"));
-        } catch (...) {
-            // Nothing was written; closing the connection ends the transaction too.
-        }
-    }
+    // Nothing was written, and nothing may go on inside the transaction once the copy is taken.
+    void end() noexcept { connection_.rollBack(); }
     Connection& connection_;
 };
 
