@@ -204,7 +204,7 @@ struct Case {
     QStringList after;
     // What the write asks before it writes, then the notice it shows once it has written, if any.
     QStringList asked;
-    QString notice;
+    QString notice = {};
     // The file the other program reads.
     QString locked = DatabaseFileName;
     // Whether its read keeps the write from the file. A backup only reads the file too, and a restore puts
