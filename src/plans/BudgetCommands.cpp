@@ -3,6 +3,7 @@
 #include "data/BudgetQueries.h"
 #include "data/Clock.h"
 #include "data/Database.h"
+#include "data/DatabaseError.h"
 #include "data/MonthKey.h"
 #include "data/NocaseKey.h"
 #include "data/ProgramSchema.h"
@@ -27,18 +28,6 @@
 namespace {
 
 const QString ChooseCategory = QStringLiteral("请先选择项目大类。");
-
-GridSave budgetSave() {
-    const SchemaTable& budget = BudgetTable();
-    GridSave save;
-    save.table = budget.name;
-    save.columns = {{1, budget.field(BudgetSubcategoryField)}, {2, budget.field(BudgetAmountField)}};
-    // A blank row is never stored; the grid keeps its rows as they are.
-    save.dropTrailingBlankRow = false;
-    // The tab tells why it stored nothing in a plain box, as it tells everything else.
-    save.refusalIcon = MessageIcon::None;
-    return save;
-}
 
 // The subcategories the grid lists stored as the category's budget of the month of the save. Each
 // subcategory's first row then stands for the row holding its budget, and shows that budget as a listing
@@ -80,6 +69,28 @@ GridWriter monthBudgetWriter(const Database& database, const GridSave& save, con
 
 } // namespace
 
+GridSave BudgetTab::budgetSave() const {
+    const SchemaTable& budget = BudgetTable();
+    GridSave save;
+    save.table = budget.name;
+    save.columns = {{1, budget.field(BudgetSubcategoryField)}, {2, budget.field(BudgetAmountField)}};
+    // A budget the user left as listed stands for the rows as they are, even one the field could not
+    // take as text (past whole cents, or one that can't be counted): the writer finds it unchanged and
+    // leaves those rows alone, and the other rows are stored.
+    save.columns[1].shownAs = [listed = listedBudgets_](int row,
+                                                        const QString& text) -> std::optional<QVariant> {
+        const auto found = listed.find(row);
+        if (found == listed.end() || found->second.shown != text) return std::nullopt;
+        if (found->second.sum.isEmpty()) return QVariant();
+        return QVariant::fromValue(found->second.sum);
+    };
+    // A blank row is never stored; the grid keeps its rows as they are.
+    save.dropTrailingBlankRow = false;
+    // The tab tells why it stored nothing in a plain box, as it tells everything else.
+    save.refusalIcon = MessageIcon::None;
+    return save;
+}
+
 bool BudgetTab::SaveMonthBudget() {
     AmountEditing->Close();
     // The query view's columns are no amounts to store.
@@ -106,6 +117,12 @@ bool BudgetTab::SaveMonthBudget() {
     for (int row = 1; row < MSF2->Rows(); ++row) {
         const auto first = firstRows.find(NocaseKey(MSF2->TextMatrix(row, 1)));
         if (first != firstRows.end() && first->second < row) MSF2->setTextMatrix(row, amountColumn, {});
+    }
+    // What each row now shows stands for the rows as stored, for the next save.
+    try {
+        listBudgets(MonthBudgetOfCategory(database, MonthKey(), category));
+    } catch (const DatabaseError&) {
+        listedBudgets_.clear();
     }
 
     // The tab stays in the edit view, where every category must stay selectable: its month totals, the

@@ -52,11 +52,17 @@ void fillNames(GridControl& grid, const QStringList& names) {
     }
 }
 
-// The sum found for the name, as plain number text; the empty text for none.
-QString sumText(const BudgetSums& sums, const QString& name) {
+// The sum found for the name; an empty sum for none.
+AmountSum sumOf(const BudgetSums& sums, const QString& name) {
     if (name.isEmpty()) return {};
     const auto found = sums.find(NocaseKey(name));
-    return found == sums.end() ? QString() : found->second.plainText();
+    return found == sums.end() ? AmountSum() : found->second;
+}
+
+// The sum found for the name, as plain number text; the empty text for none.
+QString sumText(const BudgetSums& sums, const QString& name) {
+    const AmountSum sum = sumOf(sums, name);
+    return sum.isEmpty() ? QString() : sum.plainText();
 }
 
 QStringList subcategoryNames(const QString& category) {
@@ -204,12 +210,12 @@ void BudgetTab::BudgetComparisonFill(const QString& category) {
             const QString name = MSF2->TextMatrix(row, 1);
             MSF2->setTextMatrix(row, 2, sumText(spending, name));
             MSF2->setTextMatrix(row, 3, sumText(budget, name));
+            // From the sums, never from their texts: a budget that can't be counted is no budget of 0.
+            MSF2->setTextMatrix(row, 4, BudgetDifference(sumOf(spending, name), sumOf(budget, name)));
         }
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
-    for (int row = 1; row < MSF2->Rows(); ++row)
-        MSF2->setTextMatrix(row, 4, BudgetDifference(MSF2->TextMatrix(row, 2), MSF2->TextMatrix(row, 3)));
 }
 
 void BudgetTab::BudgetCategoriesFill() {
@@ -226,9 +232,24 @@ void BudgetTab::BudgetCategoriesFill() {
     }
 }
 
+void BudgetTab::listBudgets(const BudgetSums& amounts) {
+    listedBudgets_.clear();
+    // A name listed twice has one sum, and the save adds up the amounts of its rows: shown on each row,
+    // a save of untouched figures would double it. Its first row alone shows it.
+    std::set<QString> shown;
+    for (int row = 1; row < MSF2->Rows(); ++row) {
+        const QString name = MSF2->TextMatrix(row, 1);
+        if (name.isEmpty() || !shown.insert(NocaseKey(name)).second) continue;
+        const ListedBudget listed{sumText(amounts, name), sumOf(amounts, name)};
+        MSF2->setTextMatrix(row, AmountColumn, listed.shown);
+        listedBudgets_[row] = listed;
+    }
+}
+
 void BudgetTab::BudgetAmountsFill(const QString& category) {
     AmountEditing->Filled();
     amountsCategory_.reset();
+    listedBudgets_.clear();
     SetupGrid(*MSF2, {.headers = {SubcategoryHeader, AmountHeader},
                       .selectorWidth = 200,
                       .widths = ColumnWidths::Equal(400),
@@ -238,14 +259,7 @@ void BudgetTab::BudgetAmountsFill(const QString& category) {
         if (!category.isEmpty()) fillNames(*MSF2, subcategoryNames(category));
         TrimTrailingEmptyRow(*MSF2);
         const BudgetSums amounts = MonthBudgetOfCategory(Database::ofProgramFolder(), MonthKey(), category);
-        // A name listed twice has one sum, and the save adds up the amounts of its rows: shown on each
-        // row, a save of untouched figures would double it. Its first row alone shows it.
-        std::set<QString> shown;
-        for (int row = 1; row < MSF2->Rows(); ++row) {
-            const QString name = MSF2->TextMatrix(row, 1);
-            if (name.isEmpty() || !shown.insert(NocaseKey(name)).second) continue;
-            MSF2->setTextMatrix(row, AmountColumn, sumText(amounts, name));
-        }
+        listBudgets(amounts);
     } catch (const DatabaseError& error) {
         ShowFault(error);
         return;

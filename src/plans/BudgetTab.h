@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/AmountSum.h"
+#include "data/BudgetQueries.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
 #include "services/CommandButtons.h"
@@ -8,10 +10,12 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
 class GridControl;
+struct GridSave;
 class GridEditing;
 class PictureBox;
 class QGroupBox;
@@ -89,7 +93,21 @@ private:
     // The first row of MSF1 showing that category; 0 for none.
     int categoryRow(const QString& category) const;
 
+    // How 保存 stores the amounts grid.
+    GridSave budgetSave() const;
+    // Each subcategory's sum on its first row of the amounts grid, noted as listed.
+    void listBudgets(const BudgetSums& amounts);
+
+    // A budget as the amounts grid shows it after a fill or a save: the text of its cell, and the sum of
+    // the month's rows that the text stands for.
+    struct ListedBudget {
+        QString shown;
+        AmountSum sum;
+    };
+
     EditableGridPanel panel_;
     // The category the amounts grid lists the subcategories of; none when it lists none to be saved.
     std::optional<QString> amountsCategory_;
+    // By row of the amounts grid.
+    std::map<int, ListedBudget> listedBudgets_;
 };

@@ -50,6 +50,8 @@ QString cellName(const GridSnapshot& grid, const GridColumnField& column) {
 QVariant storedCell(const GridSnapshot& grid, int row, const GridColumnField& column, FieldKind kind,
                     const QString& badValueMessage, bool nulLeftToWriter) {
     const QString text = cellText(grid, row, column.column);
+    if (column.shownAs)
+        if (std::optional<QVariant> shown = column.shownAs(row, text)) return *std::move(shown);
     // Stored, the text would come back cut short at the NUL character in other programs.
     if (text.contains(QChar(u'\0'))) {
         if (nulLeftToWriter) return text;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,12 @@ struct GridColumnField {
     // while the rows are checked, before anything is written; a DatabaseError it throws stops the save
     // and is shown as a fault.
     std::function<QVariant(int row)> storedAs{};
+    // What the row's cell stands for while it still shows what the page filled in from the file: the
+    // value the page read there, which the save takes as it is, even where the field could not take
+    // the cell's text (a sum another program's amounts left past whole cents, or one that can't be
+    // counted). None for a cell the user changed, whose text the field takes as typed. Runs while the
+    // rows are checked, with the row and the cell's text.
+    std::function<std::optional<QVariant>(int row, const QString& text)> shownAs{};
 };
 
 // Cells a stored row must have filled, and the text shown for a row that lacks one in place of the
