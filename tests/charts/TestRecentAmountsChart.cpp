@@ -331,7 +331,7 @@ TEST_F(RecentChart, AnAmountThatCantBeCountedStillEnds) {
     }
 
     RecentAmountsChart(box, RecentAmountsSeries({u("2011-12-01"), u("2011-12-02")}, {5, u("inf")}));
-    EXPECT_EQ(outlines().size(), 2u);
+    ASSERT_EQ(outlines().size(), 2u);
     EXPECT_EQ(outlines()[1].to.y(), 0);
 
     // The bar of 5 alone has its gradient, one line a step up to its top.

@@ -2,6 +2,7 @@
 #include "data/Database.h"
 #include "data/ValueText.h"
 #include "desktop/DashboardTotals.h"
+#include "support/PrintQString.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
@@ -146,4 +147,30 @@ TEST(DashboardTotals, AccountTotalSumsEveryAccountsBalance) {
     for (int i = 0; i < 8; ++i)
         AddRow(QStringLiteral("账户表"), {{"账户名称", QStringLiteral("账户%1").arg(i)}, {"初始金额", 0}});
     EXPECT_EQ(totals(TotalsStyle::Page, QDate(2024, 3, 15)).at(14), QStringLiteral("-20.00"));
+}
+
+// 账户可支配总额 is the file's sum in whole cents, every cent kept up to the largest amount the program
+// stores and past it: added up as doubles, 12,345,678,901,234.56 with 0.1 and 0.2 read …234.90.
+TEST(DashboardTotals, TheAccountTotalKeepsEveryCentOfTheFilesSum) {
+    const struct {
+        const char* what;
+        const char* accounts;
+        const char* total;
+    } cases[] = {
+        {"an opening amount of trillions and incomes between",
+         "('银行', 12345678901234.56, 0.1), ('现金', 0, 0.2)", "12,345,678,901,234.86"},
+        {"the largest amount less a cent, and a cent", "('银行', 70368744177663.99, 0), ('现金', 0, 0.01)",
+         "70,368,744,177,664.00"},
+        {"two of the largest amount", "('银行', 70368744177664, 0), ('现金', 70368744177664, -0.01)",
+         "140,737,488,355,327.99"},
+        {"amounts between two cents", "('银行', 1.005, 2.675), ('现金', -0.005, 0)", "3.68"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        Connection::of(folder.databasePath())
+            .execute(QStringLiteral("insert into 账户表 (账户名称, 初始金额, 收入金额) values %1")
+                         .arg(u(c.accounts)));
+        EXPECT_EQ(totals(TotalsStyle::Page, QDate(2024, 3, 15)).at(14), u(c.total));
+    }
 }
