@@ -50,8 +50,8 @@ QString ValueText(const QVariant& value) {
         const int fewestDecimals = std::fabs(number) * 100 <= double(LargestAmountCents) ? 2 : 0;
         QString text = QString::number(number, 'f', std::max(fewestDecimals, 15 - integerDigits));
         // A list rounds the text to the cent, and must land on the cent every figure counts the amount
-        // as, the one its shortest decimal rounds to: where fifteen digits round the double too early
-        // (from 10^12 yuan on, a digit after the half cent is lost), the shortest decimal is written.
+        // as, the one its shortest decimal rounds to: where fifteen significant digits have rounded the
+        // double once already (a large amount off the cent), its shortest decimal is written instead.
         if (fewestDecimals == 2 && ParseAmountCents(text) != AmountCents(number)) {
             char digits[40];
             const auto written =
