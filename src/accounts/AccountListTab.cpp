@@ -9,7 +9,6 @@
 #include "data/DatabaseError.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
-#include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FaultReport.h"
@@ -217,8 +216,17 @@ void AccountListTab::setupTotalsRow() {
     totals.setTextMatrix(0, 1, QStringLiteral("总计："));
 }
 
+AccountListTab::ListedAccount AccountListTab::listedAccount(const Recordset& records) {
+    ListedAccount account{records.RecordId(), records.Text(0), {}};
+    for (int field = 1; field < ShownFields; ++field)
+        account.amounts << records.Value(field);
+    return account;
+}
+
 void AccountListTab::fillList() {
     filledFrom_.reset();
+    // Just filled, the rows show the records as stored.
+    std::vector<ListedAccount> accounts;
     try {
         // Taken before the read, so that a change landing during it leaves the list stale, not unseen.
         const quint64 changes = Database::ofProgramFolder().changeCount(AccountTable().name);
@@ -230,8 +238,10 @@ void AccountListTab::fillList() {
         // Each row is known by its record and by the name and opening amount it was read with, as
         // they are stored.
         int row = 1;
-        for (records.MoveFirst(); !records.IsEOF(); records.MoveNext(), ++row)
+        for (records.MoveFirst(); !records.IsEOF(); records.MoveNext(), ++row) {
             MS18->setRowRecord(row, records.RecordId(), RecordFingerprint(records, RowIdentityFields()));
+            accounts.push_back(listedAccount(records));
+        }
         filledFrom_ = changes;
     } catch (const DatabaseError& error) {
         ShowFault(error);
@@ -239,23 +249,13 @@ void AccountListTab::fillList() {
 
     // So is every row a save stores, even into a list that was empty.
     MS18->setRecordSource({AccountTable().name, 1, ShownFields, RowIdentityFields()});
-    // Just filled, the rows show the records as stored.
-    std::vector<ListedAccount> accounts;
-    for (int row = 1; row < MS18->Rows(); ++row) {
-        const qint64 record = MS18->RowRecord(row);
-        if (record == GridCells::NoRecord) continue;
-        QStringList texts;
-        for (int column = 1; column <= ShownFields; ++column)
-            texts << MS18->TextMatrix(row, column);
-        accounts.push_back({record, texts});
-    }
     writeFigures(accounts);
 }
 
 void AccountListTab::writeFigures(const std::vector<ListedAccount>& accounts) {
-    std::vector<QStringList> rows;
+    std::vector<QVariantList> rows;
     for (const ListedAccount& account : accounts)
-        rows.push_back(account.texts);
+        rows.push_back(account.amounts);
     const AccountListTotals totals = ComputeAccountListTotals(rows);
     for (int column = 2; column <= 8; ++column)
         totalsRow->setTextMatrix(0, column, AccountTotalText(totals.sums[size_t(column - 2)]));
@@ -264,9 +264,10 @@ void AccountListTab::writeFigures(const std::vector<ListedAccount>& accounts) {
     chartNames_ = QStringList(qsizetype(accounts.size()), QString());
     for (size_t i = 0; i < accounts.size(); ++i) {
         // A balance that can't be counted is not one at 0 or below: the chart is handed it, and says so.
-        if (!(totals.balances[i] <= 0)) {
-            chartBalances_[i] = FigureTextValue(totals.balanceTexts[int(i)]);
-            chartNames_[int(i)] = accounts[i].texts.value(0);
+        const double balance = totals.balances[i].value();
+        if (!(balance <= 0)) {
+            chartBalances_[i] = balance;
+            chartNames_[int(i)] = accounts[i].name;
         }
         if (const int row = MS18->RowOfRecord(accounts[i].record); row > 0)
             MS18->setTextMatrix(row, BalanceColumn, totals.balanceTexts[int(i)]);
@@ -277,12 +278,8 @@ void AccountListTab::ShowFiguresOfTable() {
     std::vector<ListedAccount> accounts;
     try {
         Recordset records = AccountRecords(Database::ofProgramFolder());
-        for (records.MoveFirst(); !records.IsEOF(); records.MoveNext()) {
-            QStringList texts;
-            for (int field = 0; field < ShownFields; ++field)
-                texts << records.Text(field);
-            accounts.push_back({records.RecordId(), texts});
-        }
+        for (records.MoveFirst(); !records.IsEOF(); records.MoveNext())
+            accounts.push_back(listedAccount(records));
     } catch (const DatabaseError& error) {
         ShowFault(error);
         return;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtGlobal>
 #include <array>
 #include <optional>
@@ -21,6 +22,7 @@ class GridEditing;
 class PictureBox;
 class QGroupBox;
 class QLineEdit;
+class Recordset;
 class RowChooser;
 class SharedForm;
 class TabbedPage;
@@ -80,12 +82,15 @@ public:
 private:
     // How 保存 stores the list's rows.
     GridSave accountsLayout() const;
-    // An account record as the list shows it: its identity and the texts of columns 1 to 7.
+    // An account record as the list shows it: its identity, its name as column 1 shows it, and the
+    // opening amount and the five totals as the record stores them.
     struct ListedAccount {
         qint64 record;
-        QStringList texts;
+        QString name;
+        QVariantList amounts;
     };
 
+    static ListedAccount listedAccount(const Recordset& records);
     void buildCharts();
     void setupTotalsRow();
     void fillList();

@@ -1,25 +1,28 @@
 #pragma once
 
+#include "data/AmountSum.h"
+
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <array>
 #include <vector>
 
-// The figures of the account list, read from its cells as they show, as every figure's text is read
-// (FigureTextValue): an amount beyond every number ("inf", "-inf") counts as what it stands for, and
-// makes the balance and the sums it joins endless or uncountable, never a sum that left it out; an
-// empty cell, or one laid out with "￥" in front, counts 0.
+// The figures of the account list, from the amounts its records store, each counted as every figure
+// counts a stored amount (CountStoredAmount), never from the texts of its cells: an amount stored as no
+// finite number makes the balance and the sums it joins read UncountedFigureText, and a text counts as
+// the number it begins with, however the cell shows either.
 struct AccountListTotals {
-    // Row 1 first: 初始金额 + 收入金额 − 支出金额 + 转账金额 + 还款金额 + 借款金额, left to right.
-    std::vector<double> balances;
+    // Row 1 first: 初始金额 + 收入金额 − 支出金额 + 转账金额 + 还款金额 + 借款金额 (AccountBalance).
+    std::vector<AmountSum> balances;
     // The balances as the list writes them.
     QStringList balanceTexts;
-    // The sums of columns 2 to 8, the balances' as their texts read.
-    std::array<double, 7> sums{};
+    // The sums of columns 2 to 8, the balances' last.
+    std::array<AmountSum, 7> sums{};
 };
 
-// Each row holds the texts of columns 1 to 7.
-AccountListTotals ComputeAccountListTotals(const std::vector<QStringList>& rows);
+// Each row holds the stored values of the opening amount and the five totals, in that order.
+AccountListTotals ComputeAccountListTotals(const std::vector<QVariantList>& rows);
 
 // A sum as the totals row shows it, "￥##,##0.0".
-QString AccountTotalText(double sum);
+QString AccountTotalText(const AmountSum& sum);

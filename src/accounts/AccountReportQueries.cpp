@@ -2,6 +2,7 @@
 
 #include "data/AmountCentsSql.h"
 #include "data/Connection.h"
+#include "data/CountedAmount.h"
 #include "data/Database.h"
 #include "data/DateScanKey.h"
 #include "data/DistinctNames.h"
@@ -137,10 +138,9 @@ AccountReportFigures FiguresOfListedEntries(Recordset& listed) {
             day = text;
             daySum = {};
         }
-        const QVariant amount = listed.Value(ListedAmount);
-        if (amount.isNull()) continue;
-        daySum.add(AmountValue(amount));
-        figures.total.add(AmountValue(amount));
+        const CountedAmount amount = CountStoredAmount(listed.Value(ListedAmount));
+        daySum.add(amount);
+        figures.total.add(amount);
     }
     closeDay();
     figures.items = items.count();

@@ -8,7 +8,6 @@
 #include "data/MonthToDateRange.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
-#include "data/ValueText.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FaultReport.h"
@@ -207,7 +206,7 @@ void AccountReportTab::fillReport(const AccountReportScope& scope, double chartT
         // Summed from the amounts as stored, in cents, before the list lays them out as money.
         AmountSum listedSum;
         for (listed.MoveFirst(); !listed.IsEOF(); listed.MoveNext())
-            listedSum.add(AmountValue(listed.Value(AmountColumn - 1)));
+            listedSum.addStored(listed.Value(AmountColumn - 1));
         FillGridFromRecordset(*MS21, listed);
         TrimTrailingEmptyRow(*MS21);
         // Each fill starts from the row's own columns: a large sum of an earlier fill widened one.

@@ -3,10 +3,13 @@
 #include "bookkeeping/CategoryChooser.h"
 #include "bookkeeping/EntryGrid.h"
 #include "bookkeeping/EntryPickers.h"
+#include "bookkeeping/EntrySide.h"
 #include "bookkeeping/EntryTotals.h"
 #include "charts/RecentAmountsChart.h"
+#include "charts/RecentAmountsSeries.h"
 #include "data/DataControl.h"
 #include "data/DatabaseError.h"
+#include "data/Recordset.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FaultReport.h"
 #include "platform/GridControl.h"
@@ -234,11 +237,16 @@ void EntryTab::showFigures(const GridLayout& layout) {
     // from the editor's last read of the table: nothing is read again.
     TotalsRow(*grid, *totals, layout, EntryTotalsTexts(side, Editor.bound().Recordset()));
     totals->setTop(grid->Top() + grid->Height());
-    // The chart reads the amounts before they are laid out as money. Its labels are printed in the
-    // box's font, which an empty frame leaves at 10 points: too tall for five value lines and the
-    // dates in a box this low, so the box gets back its own small size before every drawing.
+    // The chart counts the amounts as the records store them, not as the list lays them out. Its labels
+    // are printed in the box's font, which an empty frame leaves at 10 points: too tall for five value
+    // lines and the dates in a box this low, so the box gets back its own small size before every
+    // drawing.
     chart->setFont(ChartBoxFont());
-    RecentAmountsChart(*grid, *chart, side.chart);
+    Recordset& records = Editor.bound().Recordset();
+    RecentAmountsChart(*chart,
+                       RecentAmountsSeries(records, records.FieldIndex(EntryBoxFields[DateBox]),
+                                           records.FieldIndex(EntryBoxFields[AmountBox]), side.chart),
+                       side.chart);
     const MonthFigures& figures = Editor.monthFigures();
     monthValues_[0]->setText(figures.lastMonth);
     monthValues_[1]->setText(figures.thisMonth);

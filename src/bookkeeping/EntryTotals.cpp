@@ -4,7 +4,6 @@
 #include "data/AmountSum.h"
 #include "data/DistinctNames.h"
 #include "data/Recordset.h"
-#include "data/ValueText.h"
 
 #include <array>
 
@@ -22,8 +21,8 @@ QStringList EntryTotalsTexts(const EntrySide& side, Recordset& records) {
         // Numbers, as nearly every stored amount is, are added without a QVariant around them.
         if (const std::optional<double> number = records.Number(amount))
             sum.add(*number);
-        else if (const QVariant value = records.Value(amount); !value.isNull())
-            sum.add(AmountValue(value));
+        else
+            sum.addStored(records.Value(amount));
     }
     QStringList texts;
     texts << QStringLiteral("%1天(次)记录").arg(records.RecordCount());

@@ -4,7 +4,6 @@
 #include "charts/EmptyChartFrame.h"
 #include "charts/FlatChartFrame.h"
 #include "charts/GradientStepTable.h"
-#include "charts/RecentAmountsSeries.h"
 #include "charts/ScaleLabels.h"
 #include "data/ValueText.h"
 #include "platform/ChartCanvas.h"
@@ -43,16 +42,17 @@ void RecentAmountsChart(ChartCanvas& box, const RecentAmounts& series, const Rec
         EmptyChartFrame(box, EmptyCaption, 0);
         return;
     }
+    // An amount that can't be counted leaves no largest amount to scale to.
     double m = v.front();
     for (double amount : v)
-        if (amount >= m) m = amount;
+        if (std::isnan(amount) || amount >= m) m = amount;
     box.Cls();
     if (m == 0) {
         EmptyChartFrame(box, EmptyCaption, 0);
         return;
     }
-    // No scale holds a largest amount beyond every number, nor one below every number: the frame says
-    // the chart can't be drawn, instead of a blank box.
+    // No scale holds a largest amount beyond every number, below every number or that can't be
+    // counted: the frame says the chart can't be drawn, instead of a blank box.
     if (!std::isfinite(m)) {
         EmptyChartFrame(box, UncountedFigureText, 0);
         return;
@@ -95,8 +95,4 @@ void RecentAmountsChart(ChartCanvas& box, const RecentAmounts& series, const Rec
 
     // Drawn last, so that no bar covers them.
     FlatChartAxes(box, right, top);
-}
-
-void RecentAmountsChart(const GridControl& grid, ChartCanvas& box, const RecentAmountsTwin& twin) {
-    RecentAmountsChart(box, RecentAmountsSeries(grid, twin), twin);
 }

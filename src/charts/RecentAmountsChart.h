@@ -3,15 +3,12 @@
 #include "charts/RecentAmounts.h"
 
 class ChartCanvas;
-class GridControl;
 
 // Clears the box and draws the amounts as bars fading from red at the axis to white at their tops,
 // under a dotted value grid at fifths of the largest amount, each bar with its label under the axis.
 // No bars, or a largest amount of 0, show the empty frame captioned "账户"; a largest amount beyond every
-// number either way, the empty frame captioned UncountedFigureText. When every amount is negative the
-// scale turns over on both axes. The box's font size is left as it was; the pen ends at width 1.
+// number either way, or any amount that can't be counted (not a number), the empty frame captioned
+// UncountedFigureText. When every amount is negative the scale turns over on both axes. The box's font
+// size is left as it was; the pen ends at width 1.
 void RecentAmountsChart(ChartCanvas& box, const RecentAmounts& series,
-                        const RecentAmountsTwin& twin = IncomeRecentAmounts);
-// The chart of an entry grid's last seven entries (see RecentAmountsSeries).
-void RecentAmountsChart(const GridControl& grid, ChartCanvas& box,
                         const RecentAmountsTwin& twin = IncomeRecentAmounts);

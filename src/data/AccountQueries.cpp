@@ -2,10 +2,12 @@
 
 #include "data/AccountBalance.h"
 #include "data/AmountCentsSql.h"
+#include "data/Connection.h"
 #include "data/Database.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
+#include "data/Statement.h"
 #include "data/ValueText.h"
 
 #include <algorithm>
@@ -55,20 +57,23 @@ AccountBalances FirstAccountBalances(const Database& database, int limit) {
     for (int i = 0; i < n; ++i, rs.MoveNext()) {
         accounts.names << rs.Value(0).toString();
         accounts.balances.push_back(
-            AccountBalance(rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5), rs.Value(6)));
+            AccountBalance(rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5), rs.Value(6))
+                .value());
     }
     return accounts;
 }
 
-double AllAccountsBalance(const Database& database) {
+AmountSum AllAccountsBalance(const Database& database) {
     const SchemaTable& table = AccountTable();
     QStringList sums;
     for (int f = 1; f < BalanceFieldCount; ++f)
-        sums << QStringLiteral("%1 as 总金额%2").arg(AmountSumSql(table.fields[size_t(f)].name)).arg(f);
-    Recordset rs = OpenQuery(
-        database, QStringLiteral("select %1 from %2").arg(sums.join(QStringLiteral(", ")), table.name));
-    if (rs.RecordCount() == 0) return 0;
-    return AccountBalance(rs.Value(0), rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5));
+        sums << CentsSumSql(AmountCentsSql(table.fields[size_t(f)].name));
+    Statement row(database.connection().handle(),
+                  QStringLiteral("select %1 from %2").arg(sums.join(QStringLiteral(", ")), table.name));
+    // An aggregate gives its one row even over no accounts.
+    row.step();
+    const auto column = [&row](int i) { return AmountSum::OfCents(row.value(i)); };
+    return AccountBalance(column(0), column(1), column(2), column(3), column(4), column(5));
 }
 
 int AccountRecordCount(const Database& database) {
@@ -85,7 +90,8 @@ double sumOfAmounts(const Database& database, const SchemaTable& entries, const 
                                       entries.field(EntryAccountField)),
                              {account});
     if (rs.IsEOF()) return 0;
-    return AmountValue(rs.Value(QStringLiteral("总金额")));
+    // A sum that can't be counted reads so, never as the 0 its text begins with.
+    return SumValue(rs.Value(QStringLiteral("总金额"))).value_or(0);
 }
 
 } // namespace

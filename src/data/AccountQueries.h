@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/AmountSum.h"
 #include "data/PairedBarSeries.h"
 #include "data/Recordset.h"
 
@@ -20,7 +21,7 @@ Recordset AccountRecords(const Database& database);
 QStringList AccountNames(const Database& database);
 
 // The first `limit` accounts in natural order, each with its name as stored and its balance
-// (AccountBalance of its opening amount and its five totals).
+// (AccountBalance of its opening amount and its five totals), not a number where it can't be counted.
 struct AccountBalances {
     QStringList names;
     std::vector<double> balances;
@@ -28,8 +29,8 @@ struct AccountBalances {
 AccountBalances FirstAccountBalances(const Database& database, int limit);
 
 // What every account holds together: AccountBalance of the sums of the opening amounts and of each of
-// the five totals over every account; 0 without accounts.
-double AllAccountsBalance(const Database& database);
+// the five totals over every account, added up in whole cents; an empty sum without any amount.
+AmountSum AllAccountsBalance(const Database& database);
 
 // How many records the account table holds, read as the bare table "账户表".
 int AccountRecordCount(const Database& database);

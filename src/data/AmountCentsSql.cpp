@@ -1,7 +1,8 @@
 #include "data/AmountCentsSql.h"
 
+#include "data/AmountSum.h"
+#include "data/CountedAmount.h"
 #include "data/DatabaseError.h"
-#include "data/LeadingNumber.h"
 #include "data/MoneyText.h"
 #include "data/NumericValue.h"
 #include "data/ValueText.h"
@@ -12,30 +13,44 @@
 
 namespace {
 
-// A sum calls it once for every record it adds, so an amount of a number kind goes to the rounding as
-// it is, without a text or a variant in between; it is what AmountValue reads from each kind.
+void resultUncounted(sqlite3_context* context) {
+    const QByteArray text = UncountedFigureText.toUtf8();
+    sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+// A sum calls it once for every record it adds, so an amount of a number kind goes to the rule as it
+// is, without a text or a variant in between.
 void amountCents(sqlite3_context* context, int, sqlite3_value** arguments) {
     sqlite3_value* amount = arguments[0];
-    double value = 0;
+    CountedAmount counted;
     switch (sqlite3_value_type(amount)) {
     case SQLITE_NULL:
-        sqlite3_result_null(context);
-        return;
-    case SQLITE_INTEGER:
-        value = double(sqlite3_value_int64(amount));
         break;
+    case SQLITE_INTEGER:
     case SQLITE_FLOAT:
-        value = sqlite3_value_double(amount);
+        counted = CountStoredNumber(sqlite3_value_double(amount));
         break;
     default: {
+        // A blob's bytes are read as text, as SQLite's own conversion to a number reads them.
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(amount));
-        value = LeadingNumber(QString::fromUtf8(text, sqlite3_value_bytes(amount)));
+        counted = CountStoredText(QString::fromUtf8(text, sqlite3_value_bytes(amount)));
     }
     }
-    if (const auto cents = AmountCents(value))
-        sqlite3_result_int64(context, *cents);
-    else
-        sqlite3_result_double(context, value * 100);
+    switch (counted.kind) {
+    case CountedAmount::Kind::Nothing:
+        sqlite3_result_null(context);
+        return;
+    case CountedAmount::Kind::Cents:
+        sqlite3_result_int64(context, counted.cents);
+        return;
+    case CountedAmount::Kind::Beyond:
+        sqlite3_result_double(context, counted.beyond * 100);
+        return;
+    case CountedAmount::Kind::Uncounted:
+        // SQLite would read a result that is no number as no value, which a sum leaves out.
+        resultUncounted(context);
+        return;
+    }
 }
 
 // Whether the value is the text of a sum that can't be counted.
@@ -85,12 +100,10 @@ void centsSumStep(sqlite3_context* context, int, sqlite3_value** arguments) {
 // SQLite gives no value for a floating-point result that is no number, which would read as a sum of
 // nothing: such a sum gives the text a figure that can't be counted reads.
 void resultOfSum(sqlite3_context* context, double sum) {
-    if (std::isnan(sum)) {
-        const QByteArray text = UncountedFigureText.toUtf8();
-        sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    } else {
+    if (std::isnan(sum))
+        resultUncounted(context);
+    else
         sqlite3_result_double(context, sum);
-    }
 }
 
 void centsSumFinal(sqlite3_context* context) {
@@ -103,16 +116,22 @@ void centsSumFinal(sqlite3_context* context) {
         sqlite3_result_int64(context, state->cents);
 }
 
-// yuan(cents): a sum of cents in yuan, a floating-point number; no value stays none, and a sum that
-// can't be counted stays so, where dividing its text would read 0.
+// yuan(cents): a sum of whole cents in yuan as the plain decimal text of every cent ("1234.5", "300"),
+// so that no floating-point number stands between the cents and the figure shown; a sum past whole cents
+// as the floating-point number it is; no value stays none, and a sum that can't be counted stays so,
+// where dividing its text would read 0.
 void centsInYuan(sqlite3_context* context, int, sqlite3_value** arguments) {
     sqlite3_value* cents = arguments[0];
-    if (sqlite3_value_type(cents) == SQLITE_NULL)
+    if (sqlite3_value_type(cents) == SQLITE_NULL) {
         sqlite3_result_null(context);
-    else if (isUncounted(cents))
+    } else if (isUncounted(cents)) {
         sqlite3_result_value(context, cents);
-    else
+    } else if (sqlite3_value_type(cents) == SQLITE_INTEGER) {
+        const QByteArray text = AmountSum::OfCents(qint64(sqlite3_value_int64(cents))).plainText().toUtf8();
+        sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    } else {
         resultOfSum(context, sqlite3_value_double(cents) / 100);
+    }
 }
 
 void refuseFunction(int code) {
@@ -136,7 +155,9 @@ void AddAmountCentsFunction(sqlite3* db) {
 std::optional<double> SumValue(const QVariant& sum) {
     if (sum.isNull()) return std::nullopt;
     if (IsNumericValue(sum)) return sum.toDouble();
-    return FigureTextValue(sum.toString());
+    const QString text = sum.toString();
+    if (text == UncountedFigureText) return std::numeric_limits<double>::quiet_NaN();
+    return text.toDouble();
 }
 
 QString AmountCentsSql(const QString& field) {

@@ -7,19 +7,9 @@
 #include "data/ValueText.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
-
-// The cents of a held amount. A stored amount is the double nearest its cents, and up to 2^46 yuan a
-// hundred times it lies within half a cent of them, so rounding finds them without writing the amount
-// out; only an amount off the cent needs rounding in decimal.
-std::optional<qint64> centsOf(double amount) {
-    if (std::fabs(amount) <= CentsToAmount(LargestAmountCents)) {
-        const double cents = std::round(amount * 100);
-        if (CentsToAmount(qint64(cents)) == amount) return qint64(cents);
-    }
-    return AmountCents(amount);
-}
 
 // Whole cents as plain decimal digits, every cent kept: "-12.05".
 QString decimalOfCents(qint64 cents) {
@@ -49,12 +39,34 @@ AmountSum AmountSum::OfCents(qint64 cents) {
     return sum;
 }
 
+AmountSum AmountSum::OfStored(const QVariant& stored) {
+    AmountSum sum;
+    sum.addStored(stored);
+    return sum;
+}
+
+void AmountSum::addStored(const QVariant& stored) {
+    add(CountStoredAmount(stored));
+}
+
 void AmountSum::add(double amount) {
-    const auto cents = centsOf(amount);
-    if (cents)
-        addCents(*cents);
-    else
-        addBeyond(amount);
+    add(CountStoredNumber(amount));
+}
+
+void AmountSum::add(const CountedAmount& amount) {
+    switch (amount.kind) {
+    case CountedAmount::Kind::Nothing:
+        return;
+    case CountedAmount::Kind::Cents:
+        addCents(amount.cents);
+        return;
+    case CountedAmount::Kind::Beyond:
+        addBeyond(amount.beyond);
+        return;
+    case CountedAmount::Kind::Uncounted:
+        addBeyond(std::numeric_limits<double>::quiet_NaN());
+        return;
+    }
 }
 
 void AmountSum::addCents(qint64 cents) {
@@ -95,6 +107,16 @@ AmountSum AmountSum::minus(const AmountSum& other) const {
     difference.exact_ = false;
     difference.inexact_ = value() - other.value();
     return difference;
+}
+
+bool AmountSum::isUncounted() const {
+    return !exact_ && std::isnan(inexact_);
+}
+
+bool AmountSum::operator==(const AmountSum& other) const {
+    if (any_ != other.any_ || exact_ != other.exact_) return false;
+    if (exact_) return cents_ == other.cents_;
+    return inexact_ == other.inexact_ || (isUncounted() && other.isUncounted());
 }
 
 double AmountSum::value() const {

@@ -53,18 +53,6 @@ QVariant categoryValue(const QString& category) {
     return category.isEmpty() ? QVariant() : QVariant(category);
 }
 
-// A stored amount counted as the month's sums count it: no value adds nothing.
-void addAmount(AmountSum& sum, const QVariant& amount) {
-    if (!amount.isNull()) sum.add(AmountValue(amount));
-}
-
-bool sameBudget(const AmountSum& a, const AmountSum& b) {
-    if (a.isEmpty() || b.isEmpty()) return a.isEmpty() == b.isEmpty();
-    const auto aCents = a.cents();
-    const auto bCents = b.cents();
-    return aCents && bCents && *aCents == *bCents;
-}
-
 // One subcategory the lines list, with what they give it and what the month holds for it.
 struct ListedSubcategory {
     size_t firstLine;
@@ -93,7 +81,8 @@ bool storeSubcategory(Recordset& rows, const QDateTime& savedAt, const QVariant&
                       const QVariant& name, ListedSubcategory& subcategory) {
     const SchemaTable& budget = BudgetTable();
     const QString amountField = budget.field(BudgetAmountField);
-    if (sameBudget(subcategory.listed, subcategory.stored)) return false;
+    // Listed as the rows hold it, whatever its size or kind, the budget is left as it is.
+    if (subcategory.listed == subcategory.stored) return false;
     if (subcategory.records.empty()) {
         rows.AddNew();
         rows.Fields(budget.field(BudgetMajorCategoryField)).setValue(category);
@@ -111,8 +100,8 @@ bool storeSubcategory(Recordset& rows, const QDateTime& savedAt, const QVariant&
         const AmountSum held = i == 0 ? subcategory.listed : AmountSum();
         rows.MoveToRecord(subcategory.records[i]);
         AmountSum holds;
-        addAmount(holds, rows.Value(amountField));
-        if (sameBudget(holds, held)) continue;
+        holds.addStored(rows.Value(amountField));
+        if (holds == held) continue;
         rows.Fields(amountField).setValue(amountOf(held));
         stampRow(rows, savedAt);
         rows.Update();
@@ -184,14 +173,18 @@ StoredMonthBudget StoreMonthBudget(const Database& database, const QDateTime& sa
             found = byName.insert(name, listed.size());
             listed.push_back({line, {}, {}, {}});
         }
-        addAmount(listed[*found].listed, lines[line].amount);
+        const QVariant& amount = lines[line].amount;
+        if (amount.metaType() == QMetaType::fromType<AmountSum>())
+            listed[*found].listed.add(amount.value<AmountSum>());
+        else
+            listed[*found].listed.addStored(amount);
     }
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
         const auto found =
             byName.constFind(NocaseKey(ValueText(rows.Value(budget.field(BudgetSubcategoryField)))));
         if (found == byName.cend()) continue;
         listed[*found].records.push_back(rows.RecordId());
-        addAmount(listed[*found].stored, rows.Value(budget.field(BudgetAmountField)));
+        listed[*found].stored.addStored(rows.Value(budget.field(BudgetAmountField)));
     }
 
     StoredMonthBudget stored;

@@ -40,7 +40,7 @@ BudgetSums MonthBudgetOfCategory(const Database& database, const QString& month,
 BudgetSums MonthSpendingByItem(const Database& database, const QString& month);
 
 // One subcategory as a category's month budget lists it: its 项目小类 and the 预算金额 given it, no value
-// for none.
+// for none, or the AmountSum the line still shows as the month's rows were read.
 struct BudgetLine {
     QVariant subcategory;
     QVariant amount;
@@ -63,13 +63,13 @@ struct StoredMonthBudget {
 
 // The category's budget of the month of `savedAt` brought to the lines, in one transaction. The lines of
 // one subcategory (NocaseKey; a line without a name stands for the rows without one) are one budget,
-// the sum of their amounts, compared with the sum of its rows of the month: where they agree, nothing
-// is written. Otherwise its first row takes the new amount (none for an emptied one) and its other rows
-// are emptied: each row written keeps its record and its 区别1 and takes the day and the moment of the
-// save; a subcategory without a row gets a new one, numbered by the month's rows of the category, with
-// the new row. Rows of subcategories no line lists, of other months and of other categories stay as
-// they are. The month and the day come from the one moment, so a save across midnight at a month's end
-// writes the month it began in.
+// the sum of their amounts, compared with the sum of its rows of the month: where they agree (both past
+// whole cents at one figure, or both uncounted, among them), nothing is written. Otherwise its first row
+// takes the new amount (none for an emptied one) and its other rows are emptied: each row written keeps its
+// record and its 区别1 and takes the day and the moment of the save; a subcategory without a row gets a new
+// one, numbered by the month's rows of the category, with the new row. Rows of subcategories no line lists,
+// of other months and of other categories stay as they are. The month and the day come from the one moment,
+// so a save across midnight at a month's end writes the month it began in.
 StoredMonthBudget StoreMonthBudget(const Database& database, const QDateTime& savedAt,
                                    const QString& category, const std::vector<BudgetLine>& lines);
 

@@ -9,6 +9,7 @@
 #include "data/ProgramSchema.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -17,14 +18,8 @@ QString reachedSql(const SchemaTable& entries) {
     // The end is compared with the day after it, so that an entry stamped with a time of that day counts
     // and the dates compare as days whatever their stored length.
     return QStringLiteral("select %1 as 总金额 from %2 where %3 >= ? and %3 < ?")
-        .arg(AmountSumSql(QuotedName(entries.field(EntryAmountField))), QuotedName(entries.name), date);
-}
-
-std::optional<double> sumOf(Statement& statement) {
-    std::optional<double> sum;
-    if (statement.step()) sum = SumValue(statement.value(0));
-    statement.reset();
-    return sum;
+        .arg(CentsSumSql(AmountCentsSql(QuotedName(entries.field(EntryAmountField)))),
+             QuotedName(entries.name), date);
 }
 
 // The stored forms of the first day of the period and of the day after its last; none when either text
@@ -85,32 +80,47 @@ void PlanSums::readDays() {
                             .arg(date,
                                  CentsSumSql(AmountCentsSql(QuotedName(entries_.field(EntryAmountField)))),
                                  QuotedName(entries_.name)));
-    AmountSum sum;
+    DaysBefore before;
     while (statement.step()) {
+        const AmountSum day = AmountSum::OfCents(statement.value(1));
         days_.push_back(statement.value(0).toString());
-        upTo_.push_back(sum);
-        sum.add(AmountSum::OfCents(statement.value(1)));
+        daySums_.push_back(day);
+        before_.push_back(before);
+        if (day.isUncounted())
+            ++before.uncounted;
+        else if (const std::optional<qint64> cents = day.cents())
+            before.cents += *cents;
+        else
+            ++before.pastCents;
     }
-    upTo_.push_back(sum);
+    before_.push_back(before);
 }
 
 std::optional<double> PlanSums::Reached(const QString& start, const QString& end) {
     const auto bounds = periodBounds(start, end);
     if (!bounds) return std::nullopt;
     if (!daysRead_) readDays();
-    const auto from = std::lower_bound(days_.begin(), days_.end(), bounds->first) - days_.begin();
-    const auto to = std::lower_bound(days_.begin(), days_.end(), bounds->second) - days_.begin();
+    const auto from = size_t(std::lower_bound(days_.begin(), days_.end(), bounds->first) - days_.begin());
+    const auto to = size_t(std::lower_bound(days_.begin(), days_.end(), bounds->second) - days_.begin());
     if (to <= from) return std::nullopt;
-    return upTo_[size_t(to)].minus(upTo_[size_t(from)]).value();
+    if (before_[to].uncounted > before_[from].uncounted) return std::numeric_limits<double>::quiet_NaN();
+    const __int128 cents = before_[to].cents - before_[from].cents;
+    if (before_[to].pastCents == before_[from].pastCents && cents >= std::numeric_limits<qint64>::min() &&
+        cents <= std::numeric_limits<qint64>::max())
+        return AmountSum::OfCents(qint64(cents)).value();
+    AmountSum sum;
+    for (size_t day = from; day < to; ++day)
+        sum.add(daySums_[day]);
+    return sum.value();
 }
 
-std::optional<double> PlanProgress(const Database& database, const SchemaTable& entries, const QString& start,
-                                   const QString& end) {
+AmountSum PlanProgress(const Database& database, const SchemaTable& entries, const QString& start,
+                       const QString& end) {
     const auto bounds = periodBounds(start, end);
-    if (!bounds) return std::nullopt;
+    if (!bounds) return {};
     Statement statement(database.connection().handle(), reachedSql(entries));
     statement.bindAll({bounds->first, bounds->second});
-    return sumOf(statement);
+    return statement.step() ? AmountSum::OfCents(statement.value(0)) : AmountSum();
 }
 
 PairedBarSeries PlanChartSeries(PlanSums& sums, const std::vector<PlanSlot>& rows) {

@@ -48,16 +48,25 @@ private:
     // The sum of the plans of each name that hold an amount, keyed as the name field compares names.
     QHash<QString, AmountSum> planned_;
     bool plannedRead_ = false;
-    // The days that hold entries, in order, and the sum of every entry up to each of them: entry k of
-    // `upTo` is the sum over the days before days_[k].
+    // The days that hold entries, in order, each with the sum of its entries, and what the days before
+    // each of them hold together: entry k of `before_` is over the days before days_[k]. Whole cents
+    // are added up there, and the days whose sums can't be counted or lie past whole cents are counted,
+    // so that a period is worked out from two entries unless it holds a day past whole cents.
+    struct DaysBefore {
+        __int128 cents = 0;
+        int uncounted = 0;
+        int pastCents = 0;
+    };
     std::vector<QString> days_;
-    std::vector<AmountSum> upTo_;
+    std::vector<AmountSum> daySums_;
+    std::vector<DaysBefore> before_;
     bool daysRead_ = false;
 };
 
-// PlanProgress of one plan read on its own, as a click on a plan shows it. Throws DatabaseError.
-std::optional<double> PlanProgress(const Database& database, const SchemaTable& entries, const QString& start,
-                                   const QString& end);
+// The reached amount of one plan read on its own, as a click on a plan shows it, in whole cents: empty
+// where PlanSums::Reached gives none. Throws DatabaseError.
+AmountSum PlanProgress(const Database& database, const SchemaTable& entries, const QString& start,
+                       const QString& end);
 
 // One grid row of a plan tab as the chart reads it.
 struct PlanSlot {

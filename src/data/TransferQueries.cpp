@@ -51,7 +51,8 @@ BarSeries TransferFlowSeries(const Database& database, const TransferFlowTwin& t
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         // A group of transfers without an account, on either side, gets an empty label.
         series.names << ValueText(rs.Value(twin.nameField));
-        series.values.push_back(AmountValue(rs.Value(SumField)));
+        // A sum that can't be counted reads so, never as the 0 its text begins with.
+        series.values.push_back(SumValue(rs.Value(SumField)).value_or(0));
     }
     return series;
 }

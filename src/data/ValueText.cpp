@@ -5,9 +5,9 @@
 #include "data/NumericValue.h"
 #include "data/StoredBytes.h"
 
+#include <charconv>
 #include <cmath>
 #include <iterator>
-#include <limits>
 
 QString ValueText(const QVariant& value) {
     if (value.isNull()) return QString();
@@ -49,6 +49,15 @@ QString ValueText(const QVariant& value) {
             number == 0 ? 1 : std::max(1, int(std::floor(std::log10(std::fabs(number)))) + 1);
         const int fewestDecimals = std::fabs(number) * 100 <= double(LargestAmountCents) ? 2 : 0;
         QString text = QString::number(number, 'f', std::max(fewestDecimals, 15 - integerDigits));
+        // A list rounds the text to the cent, and must land on the cent every figure counts the amount
+        // as, the one its shortest decimal rounds to: where fifteen significant digits have rounded the
+        // double once already (a large amount off the cent), its shortest decimal is written instead.
+        if (fewestDecimals == 2 && ParseAmountCents(text) != AmountCents(number)) {
+            char digits[40];
+            const auto written =
+                std::to_chars(std::begin(digits), std::end(digits), number, std::chars_format::fixed);
+            text = QString::fromLatin1(digits, written.ptr - digits);
+        }
         if (text.contains(QLatin1Char('.'))) {
             while (text.endsWith(QLatin1Char('0')))
                 text.chop(1);
@@ -62,14 +71,6 @@ QString ValueText(const QVariant& value) {
     default:
         return value.toString();
     }
-}
-
-double FigureTextValue(const QString& text) {
-    const QString figure = text.trimmed();
-    if (figure == UncountedFigureText) return std::numeric_limits<double>::quiet_NaN();
-    if (figure == QLatin1String("inf")) return std::numeric_limits<double>::infinity();
-    if (figure == QLatin1String("-inf")) return -std::numeric_limits<double>::infinity();
-    return LeadingNumber(text);
 }
 
 double AmountValue(const QVariant& value) {

@@ -14,11 +14,9 @@ enum class TotalsStyle { StartUp, Page };
 // month's income and expenses, 8 and 9 last month's, 10 and 11 all income and expenses, 12 and 13
 // what is still owed on money borrowed and lent, 14 the disposable total of all accounts.
 struct DashboardTotals {
-    // By label index.
+    // By label index. A total that can't be counted (an amount another program stored as no finite
+    // number) reads UncountedFigureText.
     std::map<int, QString> captions;
-    // One sentence naming every total that is no finite number (amounts that another program wrote
-    // beyond what can be added up); their captions are empty. Empty when every total could be shown.
-    QString problem;
 };
 
 // The name of a total, by its label index, as the page's picture captions it.

@@ -103,7 +103,6 @@ bool DesktopPage::FillDashboardTotals(TotalsStyle style, FaultReport& faults) {
             ::FillDashboardTotals(Database::ofProgramFolder(), style, Clock::today());
         for (const auto& [index, caption] : totals.captions)
             showTotal(index, caption);
-        if (!totals.problem.isEmpty()) ShowFault(totals.problem);
     });
 }
 

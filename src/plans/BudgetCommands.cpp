@@ -3,6 +3,7 @@
 #include "data/BudgetQueries.h"
 #include "data/Clock.h"
 #include "data/Database.h"
+#include "data/DatabaseError.h"
 #include "data/MonthKey.h"
 #include "data/NocaseKey.h"
 #include "data/ProgramSchema.h"
@@ -28,18 +29,6 @@
 namespace {
 
 const QString ChooseCategory = QStringLiteral("请先选择项目大类。");
-
-GridSave budgetSave() {
-    const SchemaTable& budget = BudgetTable();
-    GridSave save;
-    save.table = budget.name;
-    save.columns = {{1, budget.field(BudgetSubcategoryField)}, {2, budget.field(BudgetAmountField)}};
-    // A blank row is never stored; the grid keeps its rows as they are.
-    save.dropTrailingBlankRow = false;
-    // The tab tells why it stored nothing in a plain box, as it tells everything else.
-    save.refusalIcon = MessageIcon::None;
-    return save;
-}
 
 // The subcategories the grid lists stored as the category's budget of the month of the save. Each
 // subcategory's first row then stands for the row holding its budget, and shows that budget as a listing
@@ -109,6 +98,18 @@ GridWriter monthBudgetWriter(const Database& database, const GridSave& save, con
 
 } // namespace
 
+GridSave BudgetTab::budgetSave() const {
+    const SchemaTable& budget = BudgetTable();
+    GridSave save;
+    save.table = budget.name;
+    save.columns = {{1, budget.field(BudgetSubcategoryField)}, {2, budget.field(BudgetAmountField)}};
+    // A blank row is never stored; the grid keeps its rows as they are.
+    save.dropTrailingBlankRow = false;
+    // The tab tells why it stored nothing in a plain box, as it tells everything else.
+    save.refusalIcon = MessageIcon::None;
+    return save;
+}
+
 bool BudgetTab::SaveMonthBudget() {
     AmountEditing->Close();
     // Only the edit view lists amounts to store, whichever mode button is checked by now: "是" on the way
@@ -143,8 +144,4 @@ bool BudgetTab::SaveMonthBudget() {
     BudgetCategoriesFill();
     CategoryRows->Choose(categoryRow(category));
     return true;
-}
-
-GridSave BudgetTab::amountsLayout() const {
-    return budgetSave();
 }

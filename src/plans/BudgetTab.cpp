@@ -53,11 +53,17 @@ void fillNames(GridControl& grid, const QStringList& names) {
     }
 }
 
-// The sum found for the name, as plain number text; the empty text for none.
-QString sumText(const BudgetSums& sums, const QString& name) {
+// The sum found for the name; an empty sum for none.
+AmountSum sumOf(const BudgetSums& sums, const QString& name) {
     if (name.isEmpty()) return {};
     const auto found = sums.find(NocaseKey(name));
-    return found == sums.end() ? QString() : found->second.plainText();
+    return found == sums.end() ? AmountSum() : found->second;
+}
+
+// The sum found for the name, as plain number text; the empty text for none.
+QString sumText(const BudgetSums& sums, const QString& name) {
+    const AmountSum sum = sumOf(sums, name);
+    return sum.isEmpty() ? QString() : sum.plainText();
 }
 
 QStringList subcategoryNames(const QString& category) {
@@ -109,7 +115,7 @@ BudgetTab::BudgetTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* vi
                                 .captions = &captions,
                                 .save = commands.empty() ? -1 : commands.front().picture,
                                 .typedCaption = QStringLiteral("本月预算"),
-                                .stores = [this] { return amountsLayout(); }});
+                                .stores = [this] { return budgetSave(); }});
     SubcategoryFrame = panel_.Frame;
     MSF2 = panel_.Grid;
     Text2 = panel_.Editor;
@@ -216,12 +222,12 @@ void BudgetTab::comparisonFill(const QString& category) {
             const QString name = MSF2->TextMatrix(row, 1);
             MSF2->setTextMatrix(row, 2, sumText(spending, name));
             MSF2->setTextMatrix(row, 3, sumText(budget, name));
+            // From the sums, never from their texts: a budget that can't be counted is no budget of 0.
+            MSF2->setTextMatrix(row, 4, BudgetDifference(sumOf(spending, name), sumOf(budget, name)));
         }
     } catch (const DatabaseError& error) {
         ShowFault(error);
     }
-    for (int row = 1; row < MSF2->Rows(); ++row)
-        MSF2->setTextMatrix(row, 4, BudgetDifference(MSF2->TextMatrix(row, 2), MSF2->TextMatrix(row, 3)));
 }
 
 void BudgetTab::BudgetCategoriesFill() {

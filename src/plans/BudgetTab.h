@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/AmountSum.h"
+#include "data/BudgetQueries.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
 #include "services/CommandButtons.h"
@@ -8,10 +10,12 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
 class GridControl;
+struct GridSave;
 class GridEditing;
 class PictureBox;
 class QGroupBox;
@@ -79,8 +83,6 @@ public:
 
 private:
     void showSave(bool shown) const;
-    // How 保存 stores the amounts grid's rows.
-    GridSave amountsLayout() const;
     // The fills of the amounts grid, each run as the grid's refill.
     void comparisonFill(const QString& category);
     void amountsFill(const QString& category);
@@ -91,6 +93,9 @@ private:
     void refillCategories(const std::function<void()>& fill);
     // The first row of MSF1 showing that category; 0 for none.
     int categoryRow(const QString& category) const;
+
+    // How 保存 stores the amounts grid.
+    GridSave budgetSave() const;
 
     EditableGridPanel panel_;
     // The category the amounts grid lists the subcategories of; none when it lists none to be saved.

@@ -31,7 +31,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <cmath>
 
 namespace {
 
@@ -124,15 +123,9 @@ PlanTab::PlanTab(const PlanSide& side, SharedForm& form, TabbedPage& page, Pictu
 void PlanTab::ShowPlanTab() {
     Legend->setFace(QStringLiteral("iplane.dll"));
     DetailPicture->setFace(QStringLiteral("tercle.dll"));
-    fillGrid();
-    showDetails();
     // Just filled, the rows show the plans as stored.
-    std::vector<ListedPlan> plans;
-    for (int row = 1; row < Grid->Rows(); ++row)
-        if (Grid->RowRecord(row) != GridCells::NoRecord)
-            plans.push_back({{Grid->TextMatrix(row, PlanNameColumn), Grid->TextMatrix(row, PlanStartColumn),
-                              Grid->TextMatrix(row, PlanEndColumn)},
-                             Grid->TextMatrix(row, PlanAmountColumn)});
+    const std::vector<ListedPlan> plans = fillGrid();
+    showDetails();
     showFigures(plans);
 }
 
@@ -141,7 +134,7 @@ void PlanTab::showFiguresOfTable() {
     try {
         for (Recordset records = PlanRecords(Database::ofProgramFolder(), side_.plans); !records.IsEOF();
              records.MoveNext())
-            plans.push_back({{records.Text(0), records.Text(1), records.Text(2)}, records.Text(3)});
+            plans.push_back({{records.Text(0), records.Text(1), records.Text(2)}, records.Value(3)});
     } catch (const DatabaseError& error) {
         ShowFault(error);
         return;
@@ -154,24 +147,33 @@ void PlanTab::showFigures(const std::vector<ListedPlan>& plans) {
     drawChart(plans);
 }
 
-void PlanTab::fillGrid() {
-    Editing->Refill([this] {
+std::vector<PlanTab::ListedPlan> PlanTab::fillGrid() {
+    std::vector<ListedPlan> listed;
+    Editing->Refill([&] {
         SetupGrid(*Grid, PlanGridLayout);
+        listedAmounts_.clear();
         try {
             Recordset plans = PlanRecords(Database::ofProgramFolder(), side_.plans);
             FillGridFromRecordset(*Grid, plans);
-            ListAmountColumnAsCents(*Grid, 4);
+            ListAmountColumnAsCents(*Grid, PlanAmountColumn);
+            int row = 1;
+            for (plans.MoveFirst(); !plans.IsEOF(); plans.MoveNext(), ++row) {
+                listed.push_back({{plans.Text(0), plans.Text(1), plans.Text(2)}, plans.Value(3)});
+                listedAmounts_.insert(plans.RecordId(),
+                                      {Grid->TextMatrix(row, PlanAmountColumn), plans.Value(3)});
+            }
         } catch (const DatabaseError& error) {
             ShowFault(error);
         }
         TrimTrailingEmptyRow(*Grid);
     });
+    return listed;
 }
 
 void PlanTab::fillTotalsRow(const std::vector<ListedPlan>& plans) {
     AmountSum sum;
     for (const ListedPlan& plan : plans)
-        sum.add(FigureTextValue(plan.amount));
+        sum.addStored(plan.amount);
     ::TotalsRow(*Grid, *TotalsRow, PlanGridLayout,
                 {QStringLiteral("计划总数：%1").arg(plans.size()), QString(),
                  QStringLiteral("总额：") + sum.text(MoneyFormat::Yuan2)});
@@ -227,30 +229,34 @@ void PlanTab::showDetails() {
     const QString end = Grid->TextMatrix(row, PlanEndColumn);
     // A date that names no day has no period to read.
     if (!ParseDayText(start.trimmed()) || !ParseDayText(end.trimmed())) return;
-    std::optional<double> reached;
+    AmountSum reached;
     try {
         reached = PlanProgress(Database::ofProgramFolder(), side_.entries, start, end);
     } catch (const DatabaseError& error) {
         ShowFault(error);
         return;
     }
-    DetailValues[2]->setText(reached ? ValueText(*reached) : NothingReached);
-    // The planned amount is read as the save stores it ("1,234.5" is 1234.5, not 1); one that names no
-    // amount, which the save refuses, leaves nothing missing to show. A sum past whole cents (or one
-    // that can't be counted) is taken as the figure it is, and so is a plan stored beyond every number,
-    // which the list writes as "inf" or "-inf".
-    const std::optional<qint64> planned = amount.isEmpty() ? 0 : ParseAmountCents(amount);
-    const std::optional<qint64> done = reached ? AmountCents(*reached) : 0;
-    double missing = 0;
-    if (planned && done) {
-        missing = CentsToAmount(*planned - *done);
-    } else if (planned) {
-        missing = CentsToAmount(*planned) - *reached;
-    } else {
-        const double beyond = FigureTextValue(amount);
-        if (std::isfinite(beyond)) return;
-        missing = beyond - reached.value_or(0);
-    }
-    DetailValues[3]->setText(side_.missingAsMoney ? FormatNumberText(missing, MoneyFormat::Grouped2)
-                                                  : ValueText(missing));
+    DetailValues[2]->setText(reached.isEmpty() ? NothingReached : reached.plainText());
+    const std::optional<AmountSum> planned = plannedAmount(row);
+    // An amount typed that names none, which the save refuses, leaves nothing missing to show.
+    if (!planned) return;
+    const AmountSum missing = planned->minus(reached);
+    DetailValues[3]->setText(side_.missingAsMoney ? missing.text(MoneyFormat::Grouped2)
+                                                  : missing.plainText());
+}
+
+std::optional<AmountSum> PlanTab::plannedAmount(int row) const {
+    const QString amount = Grid->TextMatrix(row, PlanAmountColumn);
+    // A cell that still shows what the fill listed stands for the amount as stored, counted as every
+    // figure counts it, whatever the field would take of its text: a text another program stored
+    // counts as the number it begins with, an amount stored as no finite number can't be counted,
+    // and one past whole cents is the number it is.
+    const auto listed = listedAmounts_.constFind(Grid->RowRecord(row));
+    if (listed != listedAmounts_.cend() && listed->shown == amount)
+        return AmountSum::OfStored(listed->stored);
+    // What the user typed is read as the save stores it: "1,234.5" is 1234.5, not 1.
+    if (amount.isEmpty()) return AmountSum::OfCents(qint64(0));
+    const std::optional<qint64> cents = ParseAmountCents(amount);
+    if (!cents) return std::nullopt;
+    return AmountSum::OfCents(*cents);
 }

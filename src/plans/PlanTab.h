@@ -5,7 +5,10 @@
 #include "platform/ControlArray.h"
 #include "services/EditableGridPanel.h"
 
+#include <QHash>
 #include <QObject>
+#include <QString>
+#include <QVariant>
 #include <array>
 #include <vector>
 
@@ -64,13 +67,20 @@ public:
     std::array<QLabel*, 2> LegendCaptions{};
 
 private:
-    // A stored plan as the totals row and the chart count it: its name and period, and its amount.
+    // A stored plan as the totals row and the chart count it: its name and period, and its amount as
+    // the record stores it.
     struct ListedPlan {
         PlanSlot slot;
-        QString amount;
+        QVariant amount;
+    };
+    // A plan's amount as the last fill listed it: the cell's text then and what the record stores.
+    struct ListedAmount {
+        QString shown;
+        QVariant stored;
     };
 
-    void fillGrid();
+    // The plans the grid now shows, as stored.
+    std::vector<ListedPlan> fillGrid();
     // The totals row and the chart of the plans given, one per record of the plan table in stored order.
     void showFigures(const std::vector<ListedPlan>& plans);
     // The same of the plans as the table holds them now, read afresh: the rows keep what was typed.
@@ -79,8 +89,13 @@ private:
     void drawChart(const std::vector<ListedPlan>& plans);
     // The plan chosen in the detail labels; none when none is chosen.
     void showDetails();
+    // The planned amount of the grid row as the details count it; none for a typed text the save would
+    // refuse.
+    std::optional<AmountSum> plannedAmount(int row) const;
 
     const PlanSide& side_;
     TabbedPage& page_;
+    // By record, the amounts of the plans the grid was filled with.
+    QHash<qint64, ListedAmount> listedAmounts_;
     EditableGridPanel panel_;
 };

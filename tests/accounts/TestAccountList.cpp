@@ -143,46 +143,67 @@ TEST(AccountList, EveryTotalShowsWholeWhenTheFiguresRunIntoMillions) {
     }
 }
 
-// Totals another program stored beyond every number (1e999 reads as +∞) count as what they stand for:
-// the balance and every sum they join read inf, -inf or 无法计算, as the desktop's figures do, never a
-// figure that left them out; the balance chart says it can't be drawn instead of looking empty.
-TEST(AccountList, AFigureBeyondEveryNumberReadsAsWhatItStandsFor) {
+// Totals another program stored beyond every number (1e999 reads as +∞) can't be counted: the balance
+// and every sum they join read 无法计算, as the desktop's figures do, never a figure that left them out and
+// never "inf"; the cell of the total itself shows what it stores. A total stored as text counts as the
+// number it begins with, "inf" as 0. The balance chart says it can't be drawn instead of looking empty.
+TEST(AccountList, ATotalStoredAsNoNumberCantBeCountedAndATextCountsItsLeadingNumber) {
     struct Case {
         const char* what;
         const char* sql;
+        // 收入金额 of the first account as its cell shows it.
+        QString income;
         QStringList balances;
         // 收入金额, 支出金额 and 账户余额 of the totals row.
         QStringList totals;
         QString chartCaption;
     };
+    const QString uncounted = u("无法计算");
     const Case cases[] = {
         {"an endless income",
          "update 账户表 set 收入金额 = 1e999 where 账户名称 = '现金';",
-         {u("inf"), u("-20.5"), u("0")},
-         {u("inf"), u("￥220.5"), u("inf")},
+         u("inf"),
+         {uncounted, u("-20.5"), u("0")},
+         {uncounted, u("￥220.5"), uncounted},
          u("账户")},
         {"an endless income of every account above 0",
          "update 账户表 set 收入金额 = 1e999 where 账户名称 = '现金'; delete from 账户表 where 账户名称 <> "
          "'现金';",
-         {u("inf")},
-         {u("inf"), u("￥200.0"), u("inf")},
-         u("无法计算")},
+         u("inf"),
+         {uncounted},
+         {uncounted, u("￥200.0"), uncounted},
+         uncounted},
         {"an endless expense",
          "update 账户表 set 支出金额 = 1e999 where 账户名称 = '现金';",
-         {u("-inf"), u("-20.5"), u("0")},
-         {u("￥500.0"), u("inf"), u("-inf")},
+         u("500"),
+         {uncounted, u("-20.5"), u("0")},
+         {u("￥500.0"), uncounted, uncounted},
          u("账户")},
         {"endless income and expense of one account",
          "update 账户表 set 收入金额 = 1e999, 支出金额 = 1e999 where 账户名称 = '现金'; "
          "delete from 账户表 where 账户名称 <> '现金';",
-         {u("无法计算")},
-         {u("inf"), u("inf"), u("无法计算")},
-         u("无法计算")},
+         u("inf"),
+         {uncounted},
+         {uncounted, uncounted, uncounted},
+         uncounted},
         {"endless incomes either way",
          "update 账户表 set 收入金额 = 1e999 where 账户名称 = '现金'; "
          "update 账户表 set 收入金额 = -1e999 where 账户名称 = '银行';",
-         {u("inf"), u("-inf"), u("0")},
-         {u("无法计算"), u("￥220.5"), u("无法计算")},
+         u("inf"),
+         {uncounted, uncounted, u("0")},
+         {uncounted, u("￥220.5"), uncounted},
+         u("账户")},
+        {"an income stored as the text inf",
+         "update 账户表 set 收入金额 = 'inf' where 账户名称 = '现金';",
+         u("inf"),
+         {u("50"), u("-20.5"), u("0")},
+         {u("￥0.0"), u("￥220.5"), u("￥29.5")},
+         u("账户")},
+        {"an income stored as a text beginning with a number",
+         "update 账户表 set 收入金额 = '12.345abc' where 账户名称 = '现金';",
+         u("12.345abc"),
+         {u("62.35"), u("-20.5"), u("0")},
+         {u("￥12.4"), u("￥220.5"), u("￥41.9")},
          u("账户")},
     };
     for (const Case& c : cases) {
@@ -194,6 +215,7 @@ TEST(AccountList, AFigureBeyondEveryNumberReadsAsWhatItStandsFor) {
             ASSERT_TRUE(other.ready());
         }
         AccountsUnderTest shown;
+        EXPECT_EQ(shown.column(3).value(0), c.income);
         EXPECT_EQ(shown.column(8), c.balances);
         const QStringList totals = shown.totals();
         EXPECT_EQ((QStringList{totals[2], totals[3], totals[7]}), c.totals);
@@ -214,7 +236,7 @@ TEST(AccountList, AFigureBeyondEveryNumberReadsAsWhatItStandsFor) {
 
 // Sixty-five amounts of 7.45 make 484.25, which shows as 484.3: added as doubles they fall short of it.
 TEST(AccountListTotals, SumInCentsAndRoundTheirTenthInDecimal) {
-    std::vector<QStringList> rows(65, QStringList{u("现金"), u("7.45"), u("7.45")});
+    std::vector<QVariantList> rows(65, QVariantList{7.45, 7.45});
     const AccountListTotals totals = ComputeAccountListTotals(rows);
     EXPECT_EQ(AccountTotalText(totals.sums[0]), u("￥484.3"));
     EXPECT_EQ(AccountTotalText(totals.sums[1]), u("￥484.3"));

@@ -284,7 +284,8 @@ TEST(TransfersTab, ATransferMovesTheAmountItStoresOutOfOneAccountAndIntoTheOther
                                            u("select * from 账户表 where 账户名称 = ?"), {u("乙")});
         EXPECT_DOUBLE_EQ(AccountBalance(second.Value(u("初始金额")), second.Value(u("收入金额")),
                                         second.Value(u("支出金额")), second.Value(u("转账金额")),
-                                        second.Value(u("还款金额")), second.Value(u("借款金额"))),
+                                        second.Value(u("还款金额")), second.Value(u("借款金额")))
+                             .value(),
                          520 + c.amount);
         EXPECT_TRUE(second.Value(u("收入金额")).isNull());
         EXPECT_FALSE(shown.isOpen(Save));

@@ -1077,8 +1077,8 @@ TEST(BookkeepingPage, FiguresPastWholeCentsAreShownAndThePageFillsWhole) {
         ExpectFigure(shown.totals().at(4), c.sum);
         EXPECT_EQ(shown.totals().at(1), QStringLiteral("%1天(次)记录").arg(c.entryCount()));
         EXPECT_FALSE(shown.page.Income.chart->drawn().empty());
-        // The list writes an amount beyond every number as "inf", which the chart reads as what it stands
-        // for: no scale holds it, and the chart says so instead of drawing a bar of 0 or nothing.
+        // An amount stored beyond every number can't be counted: no scale holds it, and the chart says so
+        // instead of drawing a bar of 0 or nothing.
         QStringList printed;
         for (const ChartCanvas::Drawn& item : shown.page.Income.chart->drawn())
             if (item.kind == ChartCanvas::Drawn::Kind::Text) printed << item.text;

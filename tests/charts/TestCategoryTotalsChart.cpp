@@ -299,12 +299,11 @@ TEST_F(CategoryChart, ASumThatCannotBeCountedSaysSo) {
     struct Case {
         const char* name;
         const char* amounts; // the amounts of 工资, beside 奖金 of 100
-        QString says;
     };
     const Case cases[] = {
-        {"Endless", "('1e999')", QStringLiteral("inf")},
-        {"EndlessBelow", "('-1e999')", QStringLiteral("-inf")},
-        {"BothWays", "('1600000'), ('1e999'), ('-1e999')", QStringLiteral("无法计算")},
+        {"Endless", "('1e999')"},
+        {"EndlessBelow", "('-1e999')"},
+        {"BothWays", "('1600000'), ('1e999'), ('-1e999')"},
     };
     entry(Income, "奖金", 100);
     for (const Case& c : cases) {
@@ -328,7 +327,7 @@ TEST_F(CategoryChart, ASumThatCannotBeCountedSaysSo) {
         for (const Drawn& text : DrawnOfKind(box, Drawn::Kind::Text))
             if (text.from.y() < 0 && text.from.x() > 0) underTheAxis << text.text;
         EXPECT_EQ(underTheAxis, QStringList({"奖金", "工资"}));
-        ExpectUncountedBarsSaySo(box, {100, FigureTextValue(c.says)});
+        ExpectUncountedBarsSaySo(box, {100, std::numeric_limits<double>::quiet_NaN()});
         ExpectChartTextsReadable(box);
     }
 }

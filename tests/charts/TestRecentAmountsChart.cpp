@@ -1,9 +1,14 @@
 #include "charts/DrawnItems.h"
 #include "charts/RecentAmountsChart.h"
 #include "charts/RecentAmountsSeries.h"
-#include "platform/GridControl.h"
+#include "data/Connection.h"
+#include "data/Database.h"
+#include "data/OpenQuery.h"
+#include "data/Recordset.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -304,61 +309,60 @@ TEST_F(RecentChart, PaintsTheBarsIntoThePictureBox) {
 
 namespace {
 
-// An amount too long to hold, or one the list writes as "inf", reads as unbounded; the chart must still
-// end. No scale holds an unbounded largest amount: the frame says the chart can't be drawn rather than
-// stay blank. Below a largest amount that is a number, an unbounded bar hangs out of the box.
-TEST_F(RecentChart, AnAmountBeyondAnyNumberStillEnds) {
+// An amount stored as no finite number, or as a text whose leading number no double holds, can't be
+// counted: no scale holds the chart, whichever bar it is, and the frame says so rather than stay blank or
+// draw it as 0. The text "inf" counts 0, as every text counts its leading number. Given a bar below
+// every number under a largest amount that is a number, the chart still ends: that bar hangs out of the
+// box.
+TEST_F(RecentChart, AnAmountThatCantBeCountedStillEnds) {
     const QString endless(400, QLatin1Char('9'));
-    const struct {
-        QStringList amounts;
-        bool drawn;
-    } cases[] = {
-        {{endless}, false}, {{"5", endless}, false},      {{"-" + endless}, false}, {{"inf", "5"}, false},
-        {{"-inf"}, false},  {{"5", "-" + endless}, true}, {{"5", "-inf"}, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.amounts.join(',').left(20).toStdString());
+    const QVariantList uncounted[] = {{endless},     {5, endless}, {QString("-" + endless)},
+                                      {INFINITY, 5}, {-INFINITY},  {5, QString("-" + endless)},
+                                      {5, -INFINITY}};
+    for (const QVariantList& amounts : uncounted) {
+        SCOPED_TRACE(amounts.size());
         QStringList dates;
-        for (qsizetype i = 0; i < c.amounts.size(); ++i)
+        for (qsizetype i = 0; i < amounts.size(); ++i)
             dates << QStringLiteral("2011-12-0%1").arg(i + 1);
-        RecentAmountsChart(box, RecentAmountsSeries(dates, c.amounts));
-        if (c.drawn) {
-            EXPECT_EQ(outlines().size(), size_t(c.amounts.size()));
-            // The bar of 5 alone has its gradient, one line a step up to its top.
-            RecentAmountsChart(box, RecentAmountsSeries({dates.front()}, {c.amounts.front()}));
-            const size_t ownGradient = GradientLines(box).size();
-            RecentAmountsChart(box, RecentAmountsSeries(dates, c.amounts));
-            EXPECT_EQ(GradientLines(box).size(), ownGradient);
-        } else {
-            EXPECT_TRUE(GradientLines(box).empty());
-            EXPECT_TRUE(outlines().empty());
-            EXPECT_EQ(texts(), QStringList({"无法计算"}));
-        }
+        RecentAmountsChart(box, RecentAmountsSeries(dates, amounts));
+        EXPECT_TRUE(GradientLines(box).empty());
+        EXPECT_TRUE(outlines().empty());
+        EXPECT_EQ(texts(), QStringList({"无法计算"}));
     }
+
+    RecentAmountsChart(box, RecentAmountsSeries({u("2011-12-01"), u("2011-12-02")}, {5, u("inf")}));
+    ASSERT_EQ(outlines().size(), 2u);
+    EXPECT_EQ(outlines()[1].to.y(), 0);
+
+    // The bar of 5 alone has its gradient, one line a step up to its top.
+    RecentAmountsChart(box, bars({5}));
+    const size_t ownGradient = GradientLines(box).size();
+    RecentAmountsChart(box, bars({5, -INFINITY}));
+    EXPECT_EQ(outlines().size(), 2u);
+    EXPECT_EQ(GradientLines(box).size(), ownGradient);
 }
 
 } // namespace
 
 namespace {
 
-TEST_F(RecentChart, DrawsTheLastEntriesOfAnEntryGrid) {
-    GridControl grid;
-    grid.setCols(8);
-    grid.setRows(4);
-    const char* entries[3][2] = {{"2011-12-01", "100"}, {"", "300"}, {"2011-12-09", "200"}};
-    for (int row = 1; row <= 3; ++row) {
-        grid.setTextMatrix(row, 2, QString::fromUtf8(entries[row - 1][0]));
-        grid.setTextMatrix(row, 5, QString::fromUtf8(entries[row - 1][1]));
-    }
-    RecentAmountsChart(grid, box);
+TEST_F(RecentChart, DrawsTheLastEntriesOfTheRecordsOfAnEntryList) {
+    TestProgramFolder folder;
+    for (const auto& [day, amount] : {std::pair{"2011-12-01", 100}, {"", 300}, {"2011-12-09", 200}})
+        Database::ofProgramFolder().connection().execute(
+            QStringLiteral("insert into 收入表 (时间, 金额) values (?, ?)"),
+            {*day ? QVariant(QString::fromUtf8(day)) : QVariant(), amount});
+    Recordset records = OpenQuery(Database::ofProgramFolder(),
+                                  QStringLiteral("select 时间, 金额 from 收入表 order by rowid"));
+    RecentAmountsChart(box, RecentAmountsSeries(records, 0, 1));
     EXPECT_EQ(texts().mid(6), QStringList({"12-01", "日期", "12-09"}));
     ASSERT_EQ(outlines().size(), 3u);
     EXPECT_EQ(outlines()[1].to, QPointF(200, 300));
 
-    GridControl blank;
-    blank.setCols(8);
-    blank.setRows(2);
-    RecentAmountsChart(blank, box);
+    Database::ofProgramFolder().connection().execute(QStringLiteral("delete from 收入表"));
+    Recordset none = OpenQuery(Database::ofProgramFolder(),
+                               QStringLiteral("select 时间, 金额 from 收入表 order by rowid"));
+    RecentAmountsChart(box, RecentAmountsSeries(none, 0, 1));
     EXPECT_EQ(texts(), QStringList({"账户"}));
 }
 

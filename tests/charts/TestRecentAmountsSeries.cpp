@@ -1,7 +1,13 @@
 #include "charts/RecentAmountsSeries.h"
-#include "platform/GridControl.h"
+#include "data/Connection.h"
+#include "data/Database.h"
+#include "data/OpenQuery.h"
+#include "data/Recordset.h"
 #include "support/PrintQString.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -14,25 +20,39 @@ QStringList datesOfDays(int first, int last) {
     return dates;
 }
 
-QStringList amountsOf(int first, int last) {
-    QStringList amounts;
+QVariantList amountsOf(int first, int last) {
+    QVariantList amounts;
     for (int i = first; i <= last; ++i)
-        amounts << QString::number(i * 10);
+        amounts << i * 10;
     return amounts;
+}
+
+constexpr double Uncounted = std::numeric_limits<double>::quiet_NaN();
+
+// The amounts are those wanted, an amount that can't be counted where one is wanted.
+void expectAmounts(const std::vector<double>& got, const std::vector<double>& wanted) {
+    ASSERT_EQ(got.size(), wanted.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        if (std::isnan(wanted[i]))
+            EXPECT_TRUE(std::isnan(got[i])) << i;
+        else
+            EXPECT_EQ(got[i], wanted[i]) << i;
+    }
 }
 
 struct SeriesCase {
     const char* name;
-    QStringList dates, amounts;
+    QStringList dates;
+    QVariantList amounts;
     std::vector<double> wantAmounts;
     QStringList wantLabels;
 };
 
 class SeriesFromRows : public ::testing::TestWithParam<SeriesCase> {};
 
-TEST_P(SeriesFromRows, TakesTheLastSevenRowsInGridOrder) {
+TEST_P(SeriesFromRows, TakesTheLastSevenRowsInListOrder) {
     const RecentAmounts series = RecentAmountsSeries(GetParam().dates, GetParam().amounts);
-    EXPECT_EQ(series.amounts, GetParam().wantAmounts);
+    expectAmounts(series.amounts, GetParam().wantAmounts);
     EXPECT_EQ(series.labels, GetParam().wantLabels);
 }
 
@@ -58,20 +78,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"12.34", "1,234.5", "abc", "-7.5元"},
                                  {12.34, 1, 0, -7.5},
                                  {"1-1-5", "01-06", "01-07", "01-08"}},
-                      // Listed as the list writes an amount beyond every number, never read as 0.
-                      SeriesCase{"AmountsBeyondEveryNumberAreEndless",
-                                 {"2011-01-05", "2011-01-06", "2011-01-07"},
-                                 {"inf", "-inf", "5"},
-                                 {std::numeric_limits<double>::infinity(),
-                                  -std::numeric_limits<double>::infinity(), 5},
-                                 {"01-05", "01-06", "01-07"}},
+                      // Stored as no finite number, an amount can't be counted, never 0; the text
+                      // "inf" counts 0 as every text counts its leading number; one between two
+                      // cents counts as the cent it is shown as.
+                      SeriesCase{"AmountsStoredAsNoNumberCantBeCounted",
+                                 {"2011-01-05", "2011-01-06", "2011-01-07", "2011-01-08", "2011-01-09"},
+                                 {INFINITY, -INFINITY, 5, "inf", 1.005},
+                                 {Uncounted, Uncounted, 5, 0, 1.01},
+                                 {"01-05", "01-06", "01-07", "01-08", "01-09"}},
                       SeriesCase{"AnEntryWithoutADateIsLabelledDate",
                                  {"2011-03-01", "", "2011-03-09"},
                                  {"100", "300", "200"},
                                  {100, 300, 200},
                                  {"03-01", "日期", "03-09"}},
                       SeriesCase{"AShortDateIsItsWholeText", {"3-1"}, {"5"}, {5}, {"3-1"}},
-                      SeriesCase{"OnlyTheBlankRowGivesNoBars", {""}, {""}, {}, {}},
+                      SeriesCase{"OnlyTheBlankRowGivesNoBars", {""}, {QVariant()}, {}, {}},
                       SeriesCase{"AnAmountWithoutADateInTheOnlyRowIsTheBlankRow", {""}, {"50"}, {}, {}},
                       SeriesCase{"NoRowsGiveNoBars", {}, {}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -87,38 +108,42 @@ TEST(ExpenseSeries, LeavesTheLabelOfAnEntryWithoutADateEmpty) {
 
 namespace {
 
-void fillEntryGrid(GridControl& grid, const QStringList& dates, const QStringList& amounts) {
-    grid.setCols(8);
-    grid.setRows(int(dates.size()) + 1);
-    grid.setTextMatrix(0, 2, QStringLiteral("时间"));
-    grid.setTextMatrix(0, 5, QStringLiteral("金额"));
-    for (int i = 0; i < dates.size(); ++i) {
-        grid.setTextMatrix(i + 1, 1, QStringLiteral("工资"));
-        grid.setTextMatrix(i + 1, 2, dates[i]);
-        grid.setTextMatrix(i + 1, 3, QStringLiteral("9999"));
-        grid.setTextMatrix(i + 1, 5, amounts[i]);
-    }
+// Entries of the income table, as another program writes them, one per date and amount.
+void addEntries(const QStringList& dates, const QVariantList& amounts) {
+    for (qsizetype i = 0; i < dates.size(); ++i)
+        Database::ofProgramFolder().connection().execute(
+            QStringLiteral("insert into 收入表 (时间, 项目, 金额) values (?, '工资', ?)"),
+            {dates[i].isEmpty() ? QVariant() : QVariant(dates[i]), amounts[i]});
 }
 
-TEST(SeriesFromGrid, ReadsDatesFromColumnTwoAndAmountsFromColumnFive) {
+Recordset entries() {
+    return OpenQuery(Database::ofProgramFolder(),
+                     QStringLiteral("select 项目, 时间, 金额 from 收入表 order by rowid"));
+}
+
+TEST(SeriesFromRecords, ReadsTheDatesAndTheAmountsAsStoredOfTheLastSevenRecords) {
+    TestProgramFolder folder;
     const QStringList dates = datesOfDays(16, 25);
-    QStringList amounts = amountsOf(1, 10);
-    amounts[9] = QStringLiteral("12.5");
-    GridControl grid;
-    fillEntryGrid(grid, dates, amounts);
-    const RecentAmounts series = RecentAmountsSeries(grid);
-    EXPECT_EQ(series.amounts, std::vector<double>({40, 50, 60, 70, 80, 90, 12.5}));
+    QVariantList amounts = amountsOf(1, 10);
+    amounts[8] = QStringLiteral("12.5元");
+    amounts[9] = INFINITY;
+    addEntries(dates, amounts);
+    Recordset records = entries();
+    const RecentAmounts series = RecentAmountsSeries(records, 1, 2);
+    expectAmounts(series.amounts, {40, 50, 60, 70, 80, 12.5, Uncounted});
     EXPECT_EQ(series.labels, QStringList({"12-19", "12-20", "12-21", "12-22", "12-23", "12-24", "12-25"}));
 }
 
-TEST(SeriesFromGrid, AGridWithOnlyItsBlankRowGivesNoBars) {
-    GridControl blank;
-    blank.setCols(8);
-    blank.setRows(2);
-    EXPECT_TRUE(RecentAmountsSeries(blank).amounts.empty());
-    GridControl undatedFirst;
-    fillEntryGrid(undatedFirst, {"", "2011-12-02"}, {"5", "6"});
-    const RecentAmounts undated = RecentAmountsSeries(undatedFirst, ExpenseRecentAmounts);
+TEST(SeriesFromRecords, NoRecordsOrOneWithoutADateGiveNoBars) {
+    TestProgramFolder folder;
+    Recordset none = entries();
+    EXPECT_TRUE(RecentAmountsSeries(none, 1, 2).amounts.empty());
+    addEntries({""}, {5});
+    Recordset undatedOnly = entries();
+    EXPECT_TRUE(RecentAmountsSeries(undatedOnly, 1, 2).amounts.empty());
+    addEntries({"2011-12-02"}, {6});
+    Recordset undatedFirst = entries();
+    const RecentAmounts undated = RecentAmountsSeries(undatedFirst, 1, 2, ExpenseRecentAmounts);
     EXPECT_EQ(undated.labels, QStringList({"", "12-02"}));
 }
 

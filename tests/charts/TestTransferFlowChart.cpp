@@ -237,9 +237,10 @@ TEST_F(FlowChart, AmountsThatAreNoNumberCountTheirLeadingNumber) {
                                  "update 转账表 set 转账金额 = '1e999' where 转出账户 = '钱包';");
         ASSERT_TRUE(other.ready());
     }
-    // The endless sum says so where its bar would stand, beside the bar of 12.
+    // Stored as +∞, the amount can't be counted: its sum says so where its bar would stand, beside the
+    // bar of 12, never as a bar of 0.
     TransferFlowChart(box, [&] { return TransferFlowSeries(*database, OutflowTransfers()); });
-    ExpectUncountedBarsSaySo(box, {12, std::numeric_limits<double>::infinity()});
+    ExpectUncountedBarsSaySo(box, {12, std::numeric_limits<double>::quiet_NaN()});
     ExpectChartTextsReadable(box);
 }
 

@@ -351,7 +351,9 @@ TEST(TypedInput, EverySwitchAsksAboutWhatAGridOrAPanelHoldsTypedAndGoesOnAsAnswe
                 EXPECT_EQ(TableFields(u(place.table), u(place.fields)), stored ? place.stored : before);
                 // Called off, what was typed is there to save; let go, the next switch asks nothing, and
                 // its tab's refill drops it.
-                if (!switched) EXPECT_TRUE(input.HoldsTypedInput());
+                if (!switched) {
+                    EXPECT_TRUE(input.HoldsTypedInput());
+                }
                 if (switched) {
                     page.ShowTab(place.ownTab);
                     EXPECT_FALSE(input.HoldsTypedInput());

@@ -63,7 +63,7 @@ TEST(AccountBalancesRead, GivesTheFirstAccountsInNaturalOrderWithTheirBalances) 
                            "借款金额) values (?, ?, ?, ?, ?, ?, ?)"),
                          QVariantList{name} + amounts);
     };
-    EXPECT_EQ(AllAccountsBalance(Database::ofProgramFolder()), 0);
+    EXPECT_TRUE(AllAccountsBalance(Database::ofProgramFolder()).isEmpty());
     add(u("银行"), {100, 50.5, 20, -10, 3, 4});
     add(QVariant(), {QVariant(), QVariant(), 7, QVariant(), QVariant(), QVariant()});
     add(u("现金"), {1, 0, 0, 0, 0, 0});
@@ -73,7 +73,7 @@ TEST(AccountBalancesRead, GivesTheFirstAccountsInNaturalOrderWithTheirBalances) 
     EXPECT_EQ(two.balances, (std::vector<double>{127.5, -7}));
     EXPECT_EQ(FirstAccountBalances(Database::ofProgramFolder(), 7).names,
               QStringList({u("银行"), QString(), u("现金")}));
-    EXPECT_EQ(AllAccountsBalance(Database::ofProgramFolder()), 127.5 - 7 + 1);
+    EXPECT_EQ(AllAccountsBalance(Database::ofProgramFolder()).cents(), 12150);
     EXPECT_EQ(AccountRecords(Database::ofProgramFolder()).RecordCount(), 3);
 }
 

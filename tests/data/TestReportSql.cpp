@@ -58,7 +58,8 @@ TEST(ReportSql, AmountCentsAreExactForEveryHeldAmount) {
                            QStringLiteral("sum(%1)").arg(AmountCentsSql(QStringLiteral("金额")))));
     ASSERT_TRUE(sum.step());
     EXPECT_EQ(sum.integer(1), expectedSum);
-    EXPECT_EQ(sum.real(0), double(expectedSum) / 100);
+    // In yuan as the decimal of every cent, with no floating-point number between.
+    EXPECT_EQ(sum.value(0), QVariant(AmountSum::OfCents(expectedSum).plainText()));
 
     // No amount at all gives no sum.
     Statement none(connection.handle(),

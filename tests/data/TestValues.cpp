@@ -359,6 +359,24 @@ TEST(ValueConversions, ValueTextWritesEveryCentAmountAsItsDecimal) {
         }
 }
 
+// A list rounds an amount's text to the cent, and lands on the cent every figure counts the amount as,
+// at every magnitude up to the largest: 12,345,678,901,234 and 23/512 yuan is held as a double whose
+// shortest decimal is …234.045, counted as …234.05; written with fifteen digits it read …234.04.
+TEST(ValueConversions, ValueTextOfAnAmountOffTheCentRoundsToTheCentItCountsAs) {
+    EXPECT_EQ(ValueText(12345678901234.0 + 23.0 / 512), QStringLiteral("12345678901234.045"));
+    QRandomGenerator random(512);
+    for (int i = 0; i < 20000; ++i) {
+        // Every magnitude from a cent to the largest amount, off the cent by a random share of it.
+        const qint64 limit = std::min(qint64(1) << (1 + i % 53), LargestAmountCents);
+        const double cents = double(random.bounded(quint64(limit))) + random.generateDouble();
+        double amount = cents / 100;
+        if (i % 2 == 1) amount = -amount;
+        if (std::fabs(amount) > CentsToAmount(LargestAmountCents)) continue;
+        ASSERT_EQ(ParseAmountCents(ValueText(amount)), AmountCents(amount))
+            << ValueText(amount).toStdString();
+    }
+}
+
 TEST(ValueConversions, MonthKeyHasATwoDigitMonth) {
     EXPECT_EQ(MonthKey(QDate(2025, 1, 10)), QStringLiteral("2025-01"));
     EXPECT_EQ(MonthKey(QDate(2025, 10, 1)), QStringLiteral("2025-10"));
@@ -415,8 +433,9 @@ TEST(ValueConversions, ReportPeriodWritesBothDaysInTheStoredFormOrNamesTheBoxTha
 }
 
 TEST(ValueConversions, AccountBalanceCountsEmptyAsZeroAndSubtractsExpenses) {
-    EXPECT_DOUBLE_EQ(AccountBalance(100.0, 50.0, 30.0, -20.0, QVariant(), 5.5), 105.5);
-    EXPECT_DOUBLE_EQ(AccountBalance(QVariant(), QVariant(), 10.0, QVariant(), QVariant(), QVariant()), -10.0);
+    EXPECT_EQ(AccountBalance(100.0, 50.0, 30.0, -20.0, QVariant(), 5.5).cents(), 10550);
+    EXPECT_EQ(AccountBalance(QVariant(), QVariant(), 10.0, QVariant(), QVariant(), QVariant()).cents(),
+              -1000);
 }
 
 TEST(StoredValues, AnAmountNotHeldToTheCentIsRefusedAndNeverStoredInAnotherForm) {

@@ -1,10 +1,13 @@
 #include "data/Connection.h"
 #include "data/Database.h"
+#include "data/ValueText.h"
 #include "desktop/DashboardTotals.h"
+#include "support/PrintQString.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -35,23 +38,58 @@ TEST(DashboardTotals, EmptyTablesShowTheEmptyTextOfEachStyle) {
     }
 }
 
-// SQLite gives no value for a sum of amounts beyond every number either way, which once showed a
-// plausible 0.00 without a word: such a total shows nothing and is named in the page's message.
-TEST(DashboardTotals, ATotalThatCantBeCountedIsNamedNotShownAsZero) {
-    TestProgramFolder folder;
-    // As another program writes them.
-    Connection::of(folder.databasePath())
-        .execute(QStringLiteral(
-            "insert into 收入表 (时间, 金额) values ('2024-03-01', 9e999), ('2024-03-02', -9e999)"));
-    income("2024-2-2", 50);
-    const DashboardTotals shown =
-        FillDashboardTotals(Database::ofProgramFolder(), TotalsStyle::Page, QDate(2024, 3, 15));
-    EXPECT_EQ(shown.captions.at(1), QString());
-    EXPECT_EQ(shown.captions.at(10), QString());
-    EXPECT_EQ(shown.captions.at(8), QStringLiteral("50.00"));
-    EXPECT_TRUE(shown.problem.contains(QStringLiteral("“本月收入”"))) << shown.problem.toStdString();
-    EXPECT_TRUE(shown.problem.contains(QStringLiteral("“收入总额”"))) << shown.problem.toStdString();
-    EXPECT_FALSE(shown.problem.contains(QStringLiteral("没有保存")));
+// An amount another program stored as no finite number makes every total that holds it read 无法计算:
+// never a plausible 0.00, never "inf", and never a sum that left it out (SQLite gives no value for a sum
+// of +∞ and -∞, and the sum's text once read as 0 where the totals were added up again). The totals
+// that don't hold it show their sums.
+TEST(DashboardTotals, ATotalHoldingAnAmountThatIsNoNumberSaysSo) {
+    struct Case {
+        const char* what;
+        const char* sql;
+        // The labels that read 无法计算.
+        std::set<int> uncounted;
+    };
+    const Case cases[] = {
+        {"an income beyond every number",
+         "insert into 收入表 (时间, 金额) values ('2024-03-01', 9e999)",
+         {1, 10}},
+        {"incomes beyond every number either way",
+         "insert into 收入表 (时间, 金额) values ('2024-03-01', 9e999), ('2024-03-02', -9e999)",
+         {1, 10}},
+        {"an expense below every number",
+         "insert into 支出表 (时间, 金额) values ('2024-02-01', -9e999)",
+         {9, 11}},
+        {"an account's income beyond every number",
+         "insert into 账户表 (账户名称, 初始金额, 收入金额) values ('银行', 5, 9e999)",
+         {14}},
+        {"an account's opening amount and expense beyond every number",
+         "insert into 账户表 (账户名称, 初始金额, 支出金额) values ('银行', 9e999, 9e999)",
+         {14}},
+        {"a loan's remainder below every number",
+         "insert into 借入表 (账户, 借款金额, 剩余金额) values ('现金', 10, -9e999)",
+         {12}},
+        {"a loan without a remainder owing beyond every number",
+         "insert into 借出表 (账户, 借款金额) values ('现金', 9e999)",
+         {13}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        // As another program writes them.
+        Connection::of(folder.databasePath()).execute(QString::fromUtf8(c.sql));
+        income("2024-2-2", 50);
+        AddRow(QStringLiteral("账户表"), {{"账户名称", QStringLiteral("现金")}, {"初始金额", 100}});
+        const std::map<int, QString> shown = totals(TotalsStyle::Page, QDate(2024, 3, 15));
+        for (const auto& [label, caption] : shown) {
+            SCOPED_TRACE(label);
+            if (c.uncounted.contains(label))
+                EXPECT_EQ(caption, UncountedFigureText);
+            else
+                EXPECT_TRUE(caption == QStringLiteral("0.00") || caption == QStringLiteral("50.00") ||
+                            caption == QStringLiteral("100.00"))
+                    << caption.toStdString();
+        }
+    }
 }
 
 TEST(DashboardTotals, MonthsFollowTodayAcrossTheYear) {
@@ -109,4 +147,30 @@ TEST(DashboardTotals, AccountTotalSumsEveryAccountsBalance) {
     for (int i = 0; i < 8; ++i)
         AddRow(QStringLiteral("账户表"), {{"账户名称", QStringLiteral("账户%1").arg(i)}, {"初始金额", 0}});
     EXPECT_EQ(totals(TotalsStyle::Page, QDate(2024, 3, 15)).at(14), QStringLiteral("-20.00"));
+}
+
+// 账户可支配总额 is the file's sum in whole cents, every cent kept up to the largest amount the program
+// stores and past it: added up as doubles, 12,345,678,901,234.56 with 0.1 and 0.2 read …234.90.
+TEST(DashboardTotals, TheAccountTotalKeepsEveryCentOfTheFilesSum) {
+    const struct {
+        const char* what;
+        const char* accounts;
+        const char* total;
+    } cases[] = {
+        {"an opening amount of trillions and incomes between",
+         "('银行', 12345678901234.56, 0.1), ('现金', 0, 0.2)", "12,345,678,901,234.86"},
+        {"the largest amount less a cent, and a cent", "('银行', 70368744177663.99, 0), ('现金', 0, 0.01)",
+         "70,368,744,177,664.00"},
+        {"two of the largest amount", "('银行', 70368744177664, 0), ('现金', 70368744177664, -0.01)",
+         "140,737,488,355,327.99"},
+        {"amounts between two cents", "('银行', 1.005, 2.675), ('现金', -0.005, 0)", "3.68"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        Connection::of(folder.databasePath())
+            .execute(QStringLiteral("insert into 账户表 (账户名称, 初始金额, 收入金额) values %1")
+                         .arg(u(c.accounts)));
+        EXPECT_EQ(totals(TotalsStyle::Page, QDate(2024, 3, 15)).at(14), u(c.total));
+    }
 }

@@ -202,7 +202,7 @@ TEST(DesktopPage, AFigureWiderThanItsLabelRunsOnAlongItsRuleButNoFurther) {
     EXPECT_EQ(TwipsGeometry(page.Label15[7]).width(), 825);
 }
 
-TEST(DesktopPage, ATotalThatIsNoFiniteNumberIsLeftEmptyAndToldOnceAndThePageStillOpens) {
+TEST(DesktopPage, ATotalThatIsNoFiniteNumberSaysSoAndThePageStillOpens) {
     TestProgramFolder folder;
     FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
     ScriptedMessages messages;
@@ -219,22 +219,17 @@ TEST(DesktopPage, ATotalThatIsNoFiniteNumberIsLeftEmptyAndToldOnceAndThePageStil
     DesktopPage page(form, nullptr);
     page.ShowDesktopContent();
 
+    // Finite amounts past every number add up to a sum beyond every number; an amount stored as no
+    // finite number can't be counted.
     const std::map<int, QString> shown = {
-        {1, QString()},
-        {7, QStringLiteral("0.00")},
-        {8, QStringLiteral("12.50")},
-        {9, QStringLiteral("0.00")},
-        {10, QString()},
-        {11, QString()},
-        {12, QStringLiteral("300.00")},
-        {13, QStringLiteral("0.00")},
-        {14, QString()},
+        {1, QStringLiteral("inf")},     {7, QStringLiteral("0.00")},  {8, QStringLiteral("12.50")},
+        {9, QStringLiteral("0.00")},    {10, QStringLiteral("inf")},  {11, QStringLiteral("无法计算")},
+        {12, QStringLiteral("300.00")}, {13, QStringLiteral("0.00")}, {14, QStringLiteral("无法计算")},
     };
     for (const auto& [index, text] : shown)
         EXPECT_EQ(page.Label15[index]->text(), text) << index;
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
-                                    "合计“本月收入”、“收入总额”、“支出总额”、“账户可支配总额”不是有效的数字，"
-                                    "没有显示：数据库中有超出计算范围的金额。")});
+    // Each figure says what it is: nothing is left out to be told in a message.
+    EXPECT_EQ(messages.texts(), QStringList());
     // The page went on to its account chart.
     EXPECT_FALSE(FilledBoxes(*page.Picture2, BarFront).empty());
 }

@@ -114,27 +114,30 @@ private:
 
 TEST(BudgetDifference, IsTheSpendingLessTheBudgetInPlainNumberText) {
     struct Case {
-        const char* spending;
-        const char* budget;
+        QVariant spending;
+        QVariant budget;
         const char* difference;
     };
     const Case cases[] = {
-        {"120.5", "500", "-379.5"},
-        {"300.3", "100.1", "200.2"},
-        {"88.8", "88.8", "0"},
-        {"", "", "0"},
-        {"120.5", "", "120.5"},
-        {"", "100", "-100"},
-        {"0.1", "0.3", "-0.2"},
-        // A budget beyond every number once left a difference of "0".
-        {"120.5", "inf", "-inf"},
-        {"", "-inf", "inf"},
-        {"inf", "inf", "无法计算"},
-        {"无法计算", "100", "无法计算"},
+        {120.5, 500, "-379.5"},
+        {300.3, 100.1, "200.2"},
+        {88.8, 88.8, "0"},
+        {QVariant(), QVariant(), "0"},
+        {120.5, QVariant(), "120.5"},
+        {QVariant(), 100, "-100"},
+        {0.1, 0.3, "-0.2"},
+        // A budget beyond every number once left a difference of "0", then one of "-inf".
+        {120.5, INFINITY, "无法计算"},
+        {QVariant(), -INFINITY, "无法计算"},
+        {INFINITY, INFINITY, "无法计算"},
+        // A text counts as the number it begins with, as every figure counts it.
+        {120.5, u("inf"), "120.5"},
+        {u("12abc"), 100, "-88"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BudgetDifference(u(c.spending), u(c.budget)), u(c.difference))
-            << c.spending << " " << c.budget;
+        EXPECT_EQ(BudgetDifference(AmountSum::OfStored(c.spending), AmountSum::OfStored(c.budget)),
+                  u(c.difference))
+            << ValueText(c.spending).toStdString() << " " << ValueText(c.budget).toStdString();
 }
 
 TEST(BudgetTab, OpensOnTheQueryViewWithSaveAndEditorHiddenWhateverWasShownBefore) {
@@ -430,20 +433,25 @@ TEST(BudgetTab, ASaveThatChangesNothingWritesNothingAndSaysNothing) {
         SCOPED_TRACE(c.name);
         TestProgramFolder folder;
         FrozenClock clock(InDecember);
-        addCategory("餐饮", {"早餐", "午餐", "晚餐", "夜宵", "Coffee"});
+        addCategory("餐饮", {"早餐", "午餐", "晚餐", "夜宵", "Coffee", "Tea"});
         addSavedBudget("餐饮", "早餐", 40, 1);
         addSavedBudget("餐饮", "午餐", 647.31, 2);
         addSavedBudget("餐饮", "晚餐", QVariant(), 3);
-        // Between two cents, as a file written elsewhere may hold it: shown, and counted, as 12.35.
+        // As a file written elsewhere may hold them: between two cents, shown and counted as 12.35; past
+        // what whole cents hold, which the field would refuse as typed; and beyond every number. Listed
+        // as they are, they are never rewritten nor refused.
         Connection::of(folder.databasePath())
-            .execute(u("insert into 预算表 (日期, 项目大类, 项目小类, 预算金额, 区别1, 区别2) "
-                       "values ('2026-12-01', '餐饮', 'coffee', 12.345, 4, '2026-12-01 08:00:00')"));
+            .execute(u("insert into 预算表 (日期, 项目大类, 项目小类, 预算金额, 区别1, 区别2) values "
+                       "('2026-12-01', '餐饮', 'coffee', 12.345, 4, '2026-12-01 08:00:00'), "
+                       "('2026-12-01', '餐饮', '夜宵', 1e15, 5, '2026-12-01 08:00:00'), "
+                       "('2026-12-01', '餐饮', 'Tea', 9e999, 6, '2026-12-01 08:00:00')"));
         ScriptedMessages messages;
         PlansUnderTest shown;
         shown.setBudgets();
         shown.chooseCategory(1);
-        EXPECT_EQ(shown.column(shown.amounts(), 2),
-                  (QStringList{u("40"), u("647.31"), QString(), QString(), u("12.35")}));
+        EXPECT_EQ(
+            shown.column(shown.amounts(), 2),
+            (QStringList{u("40"), u("647.31"), QString(), u("1000000000000000"), u("12.35"), u("无法计算")}));
         for (const auto& [row, text] : c.savedFirst)
             shown.typeAmount(row, text);
         if (!c.savedFirst.empty()) {
@@ -461,6 +469,52 @@ TEST(BudgetTab, ASaveThatChangesNothingWritesNothingAndSaysNothing) {
         EXPECT_EQ(budgetRecords(), before);
         EXPECT_EQ(shown.column(shown.categories(), 2), totals);
         EXPECT_TRUE(shown.saveShown());
+    }
+}
+
+// A budget another program stored so that no typed amount could name it (past what whole cents hold, beyond
+// every number, a text) is listed as every figure counts it; left as listed, it never stops a save of the
+// other rows of its category, and its row is never written.
+TEST(BudgetTab, ABudgetTheFieldCouldNotTakeAsTypedNeverStopsTheOtherRows) {
+    const struct {
+        const char* what;
+        const char* stored;
+        const char* listed;
+    } cases[] = {
+        {"past whole cents", "1e15", "1000000000000000"},
+        {"the largest amount and a cent more", "70368744177664.01", "70368744177664"},
+        {"beyond every number", "9e999", "无法计算"},
+        {"below every number", "-9e999", "无法计算"},
+        {"a text beginning with a number", "'12.5元'", "12.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        FrozenClock clock(InDecember);
+        addCategory("餐饮", {"早餐", "午餐"});
+        addSavedBudget("餐饮", "早餐", 40, 1);
+        Connection::of(folder.databasePath())
+            .execute(u("insert into 预算表 (日期, 项目大类, 项目小类, 预算金额, 区别1, 区别2) values "
+                       "('2026-12-01', '餐饮', '午餐', %1, 2, '2026-12-01 08:00:00')")
+                         .arg(u(c.stored)));
+        const QString storedRow = budgetRecords().at(1);
+        ScriptedMessages messages;
+        PlansUnderTest shown;
+        shown.setBudgets();
+        shown.chooseCategory(1);
+        EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u("40"), u(c.listed)}));
+        shown.save();
+        EXPECT_EQ(messages.texts(), QStringList());
+        shown.typeAmount(1, "50");
+        shown.save();
+        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+        messages.clear();
+        EXPECT_EQ(budgetRecords(),
+                  (QStringList{u("1|2026-12-14|餐饮|早餐|50|1|2026-12-14 09:30:00"), storedRow}));
+        EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u("50"), u(c.listed)}));
+        shown.save();
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(budgetRecords().at(1), storedRow);
     }
 }
 

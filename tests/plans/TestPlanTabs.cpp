@@ -153,7 +153,8 @@ TEST_P(EachTwin, PlanProgressCountsTheEntriesOfEveryDayOfThePeriod) {
     };
     PlanSums sums(database, twin.expense ? ExpensePlanTable() : IncomePlanTable(), entries);
     for (const auto& c : cases) {
-        EXPECT_EQ(PlanProgress(Database::ofProgramFolder(), entries, u(c.start), u(c.end)), c.reached)
+        const AmountSum progress = PlanProgress(Database::ofProgramFolder(), entries, u(c.start), u(c.end));
+        EXPECT_EQ(progress.isEmpty() ? std::nullopt : std::optional(progress.value()), c.reached)
             << c.start << " " << c.end;
         EXPECT_EQ(sums.Reached(u(c.start), u(c.end)), c.reached) << c.start << " " << c.end;
     }
@@ -210,22 +211,33 @@ TEST_P(EachTwin, PlansSharingANameEachShowTheirNamesTotal) {
     render(shown.window, QStringLiteral("plan-%1.png").arg(twin.name));
 }
 
-// A plan another program stored beyond every number (1e999 reads as +∞) counts as what it stands for:
-// the total and the amount still missing read inf, -inf or 无法计算, never a sum that left it out.
-TEST_P(EachTwin, APlanBeyondEveryNumberCountsAsWhatItStandsFor) {
+// A plan another program stored beyond every number (1e999 reads as +∞) can't be counted: the total and
+// the amount still missing read 无法计算, never a sum that left it out and never "inf", while its own cell
+// shows what it stores. A plan stored as text counts as the number it begins with, "inf" as 0, in the
+// total and the details alike.
+TEST_P(EachTwin, APlanStoredAsNoNumberOrAsTextCountsAsEveryFigureCountsIt) {
     const Twin& twin = GetParam();
     struct Case {
         const char* what;
-        std::vector<const char*> endless;
+        std::vector<const char*> stored;
         const char* total;
-        // The details of the first endless plan.
+        // The details of the first of them: its cell, and the amount missing on the income and the
+        // expense side.
         const char* amount;
         const char* missing;
+        const char* missingAsMoney;
     };
     const Case cases[] = {
-        {"one beyond the largest number", {"1e999"}, "总额：inf", "inf", "inf"},
-        {"one below the smallest", {"-1e999"}, "总额：-inf", "-inf", "-inf"},
-        {"one either way", {"1e999", "-1e999"}, "总额：无法计算", "inf", "inf"},
+        {"one beyond the largest number", {"1e999"}, "总额：无法计算", "inf", "无法计算", "无法计算"},
+        {"one below the smallest", {"-1e999"}, "总额：无法计算", "-inf", "无法计算", "无法计算"},
+        {"one either way", {"1e999", "-1e999"}, "总额：无法计算", "inf", "无法计算", "无法计算"},
+        {"the text inf", {"'inf'"}, "总额：￥800.00", "inf", "-100", "-100.00"},
+        {"a text beginning with a number",
+         {"'250.5元'", "'abc'"},
+         "总额：￥1,050.50",
+         "250.5元",
+         "150.5",
+         "150.50"},
     };
     addEntry(twin.entries, "2025-3-15", 100);
     Connection& file = Connection::of(ProgramFolder::file(DatabaseFileName));
@@ -233,16 +245,17 @@ TEST_P(EachTwin, APlanBeyondEveryNumberCountsAsWhatItStandsFor) {
         SCOPED_TRACE(c.what);
         file.execute(QStringLiteral("delete from %1").arg(twin.plans));
         addPlan(twin, "旅游", 800, "2025-3-1", "2025-3-31");
-        for (const char* amount : c.endless)
+        for (const char* amount : c.stored)
             file.execute(QStringLiteral("insert into %1 (计划名称, 开始时间, 结束时间, 计划金额) values "
                                         "('装修', '2025-03-01', '2025-03-31', %2)")
-                             .arg(twin.plans, QLatin1String(amount)));
+                             .arg(twin.plans, u(amount)));
         PlansUnderTest shown(twin);
         EXPECT_EQ(
             shown.totals(),
-            (QStringList{u("总计："), QStringLiteral("计划总数：%1").arg(c.endless.size() + 1), u(c.total)}));
+            (QStringList{u("总计："), QStringLiteral("计划总数：%1").arg(c.stored.size() + 1), u(c.total)}));
         shown.click(2, 1);
-        EXPECT_EQ(shown.details(), (QStringList{u("装修"), u(c.amount), u("100"), u(c.missing)}));
+        EXPECT_EQ(shown.details(), (QStringList{u("装修"), u(c.amount), u("100"),
+                                                u(twin.expense ? c.missingAsMoney : c.missing)}));
         render(shown.window, QStringLiteral("plan-%1-endless-%2.png").arg(twin.name).arg(&c - cases));
     }
 }

@@ -79,7 +79,7 @@ AmountSum yuan(const std::optional<double>& value) {
 }
 
 AmountSum yuan(const QVariant& value) {
-    return yuan(AmountValue(value));
+    return AmountSum::OfStored(value);
 }
 
 // The sum of the record set's row whose first field reads `name`.
@@ -115,18 +115,14 @@ std::vector<Figure> everyFigure() {
     const QString cash = u("现金");
     return {
         // 桌面
-        {"收入总额", [&] { return yuan(EntryTotal(database, IncomeTable())); },
-         listedCents("收入表", "金额")},
-        {"支出总额", [&] { return yuan(EntryTotal(database, ExpenseTable())); },
-         listedCents("支出表", "金额")},
-        {"本月收入",
-         [&database, inDecember] { return yuan(MonthEntryTotal(database, IncomeTable(), inDecember)); },
+        {"收入总额", [&] { return EntryTotal(database, IncomeTable()); }, listedCents("收入表", "金额")},
+        {"支出总额", [&] { return EntryTotal(database, ExpenseTable()); }, listedCents("支出表", "金额")},
+        {"本月收入", [&database, inDecember] { return MonthEntryTotal(database, IncomeTable(), inDecember); },
          listedCents("收入表", "金额", InDecember)},
-        {"借入总额", [&] { return yuan(LoanOwingTotal(database, BorrowingTable())); },
+        {"借入总额", [&] { return LoanOwingTotal(database, BorrowingTable()); },
          listedCents("借入表", Owing)},
-        {"借出总额", [&] { return yuan(LoanOwingTotal(database, LendingTable())); },
-         listedCents("借出表", Owing)},
-        {"账户总余额", [&] { return yuan(AllAccountsBalance(database)); },
+        {"借出总额", [&] { return LoanOwingTotal(database, LendingTable()); }, listedCents("借出表", Owing)},
+        {"账户总余额", [&] { return AllAccountsBalance(database); },
          [] {
              AmountSum balance = listedCents("账户表", "初始金额");
              for (const char* field : {"收入金额", "转账金额", "还款金额", "借款金额"})
@@ -236,8 +232,7 @@ std::vector<Figure> everyFigure() {
                              .Reached(u("2026-12-01"), u("2026-12-31")));
          },
          listedCents("收入表", "金额", InDecember)},
-        {"计划进度",
-         [&] { return yuan(PlanProgress(database, IncomeTable(), u("2026-12-01"), u("2026-12-31"))); },
+        {"计划进度", [&] { return PlanProgress(database, IncomeTable(), u("2026-12-01"), u("2026-12-31")); },
          listedCents("收入表", "金额", InDecember)},
     };
 }

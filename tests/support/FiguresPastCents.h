@@ -25,7 +25,8 @@ struct PastCentsCase {
 inline const PastCentsCase PastCentsCases[] = {
     {"a sum past whole cents", "70368744177664", 1400, 1400 * 70368744177664.0 + 10},
     {"1e300", "1e300", 1, 1e300},
-    {"an infinite amount", "9e999", 1, INFINITY},
+    // Stored as no finite number, an amount can't be counted: every sum holding it says so, never "inf".
+    {"an infinite amount", "9e999", 1, NAN},
     // SQLite gives no value for their sum, which once read as 0.00, or "nan元" where the page added them.
     {"amounts beyond every number either way", "9e999", 1, NAN, "-9e999"},
 };
