@@ -113,7 +113,9 @@ void DiaryTab::showsEntryAsFile() {
 }
 
 bool DiaryTab::HoldsTypedInput() const {
-    if (Mode() != DiaryMode::Write || !writingEntry_) return false;
+    // An entry is written in write mode alone, and leaving it clears writingEntry_; the mode buttons are
+    // not read here, as the click on 查找日志 has unchecked 写日志 before the move asks.
+    if (!writingEntry_) return false;
     return MSF10->TextMatrix(1, 2) != shownTitle_ || typedBody(*Text3) != shownBody_;
 }
 
