@@ -9,6 +9,7 @@
 #include "FillDatabase.h"
 #include "LargeRun.h"
 #include "PrepareProgramFolder.h"
+#include "StartRun.h"
 #include "data/ProgramFolder.h"
 #include "data/ReadMemory.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         RunEverydayBench(database, out);
         RunExportBench(out);
         RunFileCopyBench(folder.path(), out);
+        RunStartBench(out);
     }
     return 0;
 }

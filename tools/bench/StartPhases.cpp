@@ -1,0 +1,40 @@
+#include "StartPhases.h"
+
+#include "BenchTimer.h"
+
+#include <QStringList>
+#include <numeric>
+
+StartPhases::StartPhases() : lapStart_(ThreadCpuMilliseconds()) {
+    // The thread's clock began with the process: what it shows now went to loading the libraries and
+    // running their initialisers before main.
+    phases_.push_back({QStringLiteral("载入程序和程序库（main 之前）"), lapStart_});
+}
+
+void StartPhases::lap(const QString& name) {
+    const double now = ThreadCpuMilliseconds();
+    phases_.push_back({name, now - lapStart_});
+    lapStart_ = now;
+}
+
+double StartPhases::total() const {
+    return std::accumulate(phases_.begin(), phases_.end(), 0.0,
+                           [](double sum, const StartPhase& phase) { return sum + phase.milliseconds; });
+}
+
+void StartPhases::write(QTextStream& out) const {
+    for (const StartPhase& phase : phases_)
+        out << QString::number(phase.milliseconds, 'f', 3) << '\t' << phase.name << '\n';
+    out.flush();
+}
+
+StartPhases StartPhases::read(const QByteArray& text) {
+    StartPhases read;
+    for (const QString& line : QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        bool number = false;
+        const double milliseconds = line.left(tab).toDouble(&number);
+        if (tab > 0 && number) read.phases_.push_back({line.mid(tab + 1), milliseconds});
+    }
+    return read;
+}
