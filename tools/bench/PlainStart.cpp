@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 int main(int argc, char** argv) {
-    StartPhases phases;
+    StartPhases phases = StartPhases::fromProcessStart();
     if (argc != 2) return 2;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -44,7 +44,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    StartPhases phases;
+    StartPhases phases = StartPhases::fromProcessStart();
     if (argc != 2) return 2;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::signal(SIGXFSZ, SIG_IGN);

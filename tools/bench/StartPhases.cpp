@@ -5,10 +5,11 @@
 #include <QStringList>
 #include <numeric>
 
-StartPhases::StartPhases() : lapStart_(ThreadCpuMilliseconds()) {
-    // The thread's clock began with the process: what it shows now went to loading the libraries and
-    // running their initialisers before main.
-    phases_.push_back({QStringLiteral("载入程序和程序库（main 之前）"), lapStart_});
+StartPhases StartPhases::fromProcessStart() {
+    StartPhases start;
+    start.lapStart_ = 0;
+    start.lap(QStringLiteral("载入程序和程序库（main 之前）"));
+    return start;
 }
 
 void StartPhases::lap(const QString& name) {

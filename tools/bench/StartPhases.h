@@ -11,11 +11,15 @@ struct StartPhase {
     double milliseconds = 0;
 };
 
-// The steps of one start, timed one after the other on this thread's CPU clock from the moment the
-// object is made, so that their times add up to the whole start.
+// The steps of one start, timed one after the other on this thread's CPU clock, so that their times add
+// up to the whole start.
 class StartPhases {
 public:
-    StartPhases();
+    // No steps yet, and no clock running.
+    StartPhases() = default;
+    // The clock of this process's first thread, which began with the process: the first step is what
+    // went before main, loading the program and its libraries.
+    static StartPhases fromProcessStart();
 
     // Ends the step running now, under this name, and begins the next.
     void lap(const QString& name);

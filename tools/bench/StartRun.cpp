@@ -33,7 +33,8 @@ StartPhases startOnce(const QString& program, const QString& folder, const QStri
     // The settings and the remembered sign-in's key stay in a folder of the bench's own.
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
     start.setProcessEnvironment(environment);
-    start.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // What the window system's plugin says of the windows is no part of the bench's report.
+    start.setStandardErrorFile(QProcess::nullDevice());
     start.start(program, {folder});
     if (!start.waitForFinished(60000) || start.exitStatus() != QProcess::NormalExit || start.exitCode() != 0)
         return {};

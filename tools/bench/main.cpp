@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < args.size(); ++i)
         if (args[i] == QLatin1String("--rows")) rows = args[++i].toInt();
 
+    // Before anything else: each start runs in a process this one starts, and a process started from a
+    // large one pays for leaving the large one's memory, which the program's start never pays.
+    if (!large) RunStartBench(out);
+
     QTemporaryDir folder;
     PrepareProgramFolder(folder.path(), QStringLiteral("管理员"), QStringLiteral("bench"));
     const QString database = folder.filePath(DatabaseFileName);
@@ -50,7 +54,6 @@ int main(int argc, char** argv) {
         RunEverydayBench(database, out);
         RunExportBench(out);
         RunFileCopyBench(folder.path(), out);
-        RunStartBench(out);
     }
     return 0;
 }
