@@ -20,11 +20,13 @@
 #include "support/ChartTexts.h"
 #include "support/PageUnderTest.h"
 #include "support/Rendering.h"
+#include "support/RowInView.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -535,3 +537,25 @@ TEST_F(MemberList, TheTabsOwnSwitchAsksThenDropsUnsavedRowsAndClosesSave) {
 }
 
 } // namespace
+
+// 增加 under a list that only then outgrows its room: the row it adds, chosen with the box over it,
+// stays in view as the scroll bars come (the one across too, which the one down narrows the list for).
+TEST_F(MemberList, TheRowAddedAsTheListOutgrowsItsRoomStaysInView) {
+    // With the folder's own member, as many as the list shows without scrolling.
+    for (int i = 1; i <= 17; ++i)
+        addMember(QStringLiteral("成员%1").arg(i).toUtf8().constData(), QStringLiteral("pw%1").arg(i));
+    MembersUnderTest members;
+    GridControl& grid = members.grid();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(grid.verticalScrollBar()->isVisible()) << "the stored members fit";
+
+    members.press(14);
+    QCoreApplication::processEvents();
+    render(members.page, QStringLiteral("members-added-row-in-view.png"));
+    ASSERT_TRUE(grid.horizontalScrollBar()->isVisible()) << "the added row brings the scroll bars";
+    const int added = grid.Rows() - 1;
+    EXPECT_EQ(grid.Row(), added);
+    EXPECT_TRUE(RowInView(grid, added));
+    QTest::keyClicks(&members.editor(), QStringLiteral("N"));
+    EXPECT_EQ(grid.TextMatrix(added, 1), QStringLiteral("N"));
+}
