@@ -38,7 +38,7 @@ void GridEditing::LayBox(Popups popups) {
     GridControl* shown = grid();
     if (shown == nullptr || box() == nullptr) return;
     if (popups == Popups::Close) closePopups();
-    editor_.Lay(shown->Row(), shown->Col());
+    editor_.LayBox(shown->Row(), shown->Col());
     // A cell left half out of view takes no box: it would be read as another row's.
     if (shown->ShownCellPixels(shown->Row(), shown->Col()).isEmpty()) {
         editor_.Hide();
@@ -57,7 +57,7 @@ void GridEditing::LayBox(int row, int column) {
     shown->setRow(row);
     shown->setCol(column);
     if (!wasShown) {
-        editor_.Lay(row, column);
+        editor_.LayBox(row, column);
         editor_.Hide();
         return;
     }
