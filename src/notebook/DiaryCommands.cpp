@@ -113,7 +113,9 @@ void DiaryTab::showsEntryAsFile() {
 }
 
 bool DiaryTab::HoldsTypedInput() const {
-    if (Mode() != DiaryMode::Write || !writingEntry_) return false;
+    // Not the mode buttons: the switch to browse mode asks once they show it already. An entry is only
+    // ever being written in write mode, which every other mode's opening ends.
+    if (!writingEntry_) return false;
     return MSF10->TextMatrix(1, 2) != shownTitle_ || typedBody(*Text3) != shownBody_;
 }
 

@@ -464,6 +464,30 @@ TEST(TransfersTab, DeletingAStoredTransferMovesItsAmountBackAndAnUnsavedRowStays
     EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(0.0, 0.0));
 }
 
+// The last stored transfer deleted while a row 增加 opened holds what was typed: the grid stays open to the
+// user, who goes on typing into that row.
+TEST(TransfersTab, DeletingTheLastStoredTransferKeepsARowTypedInReach) {
+    TestProgramFolder folder;
+    addAccount("现金", -100);
+    addAccount("银行", 100);
+    addTransfer("现金", "银行", 100, u("2024-01-02"));
+    TransfersUnderTest shown;
+    shown.press(Add);
+    shown.chooseAccount(2, 1, "银行");
+    shown.type(2, 3, "40");
+    shown.clickCell(1, 5);
+    ScriptedMessages messages;
+    messages.answerYes();
+    shown.press(Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    EXPECT_TRUE(TableText(Transfers).isEmpty());
+    EXPECT_TRUE(shown.grid().isEnabled());
+    ASSERT_EQ(shown.grid().Rows(), 2);
+    EXPECT_EQ(shown.rowTexts(1), (QStringList{u("银行"), u(""), u("40"), u(""), u("")}));
+    shown.chooseAccount(1, 2, "现金");
+    EXPECT_EQ(shown.rowTexts(1), (QStringList{u("银行"), u("现金"), u("40"), u(""), u("")}));
+}
+
 TEST(TransfersTab, DeleteDoesNothingUntilTheUserHasChosenARow) {
     TestProgramFolder folder;
     addTwoTransfers();

@@ -520,20 +520,31 @@ TEST_F(MemberList, ChartWithoutAnyEntriesShowsTheEmptyFrame) {
     render(members.window, QStringLiteral("member-list-one-member.png"));
 }
 
+// The tab's own switch asks about a row typed: let go, the row goes and 保存 closes; called off, the row
+// stays as typed, with 保存 open to store it.
 TEST_F(MemberList, TheTabsOwnSwitchAsksThenDropsUnsavedRowsAndClosesSave) {
-    MembersUnderTest members;
-    members.press(14);
-    members.type(2, 1, QStringLiteral("unsaved"));
-    EXPECT_TRUE(members.isOpen(16));
-    ScriptedMessages messages;
-    messages.answerNo();
-    members.page.ShowMemberListTab();
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("“家庭成员”中输入的内容还没有保存，是否保存？")});
-    EXPECT_EQ(members.column(1), QStringList{TestProgramFolder::MemberName});
-    EXPECT_FALSE(members.isOpen(16));
-    EXPECT_FALSE(members.editor().isVisible());
-    EXPECT_EQ(members.page.geometry(), QRect(PixelsFromTwips(360), PixelsFromTwips(1680),
-                                             PixelsFromTwips(14160), PixelsFromTwips(6870)));
+    for (const Answer answer : {Answer::No, Answer::Cancel}) {
+        SCOPED_TRACE(int(answer));
+        MembersUnderTest members;
+        members.press(14);
+        members.type(2, 1, QStringLiteral("unsaved"));
+        EXPECT_TRUE(members.isOpen(16));
+        ScriptedMessages messages;
+        messages.answer(answer);
+        members.page.ShowMemberListTab();
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("“家庭成员”中输入的内容还没有保存，是否保存？")});
+        if (answer == Answer::Cancel) {
+            EXPECT_EQ(members.column(1), (QStringList{TestProgramFolder::MemberName, u("unsaved")}));
+            EXPECT_TRUE(members.isOpen(16));
+            continue;
+        }
+        EXPECT_EQ(members.column(1), QStringList{TestProgramFolder::MemberName});
+        EXPECT_FALSE(members.isOpen(16));
+        EXPECT_FALSE(members.editor().isVisible());
+        EXPECT_EQ(members.page.geometry(), QRect(PixelsFromTwips(360), PixelsFromTwips(1680),
+                                                 PixelsFromTwips(14160), PixelsFromTwips(6870)));
+    }
 }
 
 } // namespace
