@@ -15,6 +15,7 @@
 #include "platform/Twips.h"
 #include "services/ArrowCommand.h"
 #include "services/GridRoutines.h"
+#include "services/KeyboardBackOnHide.h"
 #include "services/SharedForm.h"
 
 #include <QGroupBox>
@@ -53,6 +54,12 @@ void CategoryChooser::Build(PictureBox* panel) {
         panel, {.buttons = LeaveReset::Buttons::Image5, .arrows = LeaveReset::Arrows::Image1});
     // It lies over the page, which has no line of its own there to tell where the panel ends.
     panel->setBorder(true);
+    // A click on its list takes the keyboard there; closed, it hands the keyboard back to the item box
+    // it serves, where the user goes on typing the entry.
+    HandKeyboardBackOnHide(panel, [this]() -> QWidget* {
+        EntryTab* active = activeTab_;
+        return active == nullptr ? nullptr : active->boxes[ItemBox];
+    });
     panel->setBackgroundColour(QColor(255, 255, 255));
 
     frame = new QGroupBox(panel);

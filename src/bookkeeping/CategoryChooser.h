@@ -15,7 +15,9 @@ struct EntrySide;
 // The category chooser panel Picture1(17) under the 项目 box of the active entry tab: a major category
 // in Text37, its subcategories with their quick codes in M1. A click on a row writes the subcategory into
 // the 项目 box and remembers the major category for the save; a quick code typed into the 项目 box
-// narrows the list to the subcategories whose code begins with it.
+// narrows the list to the subcategories whose code begins with it. However the panel closes while it
+// holds the keyboard (after a click on a row, the keyboard is M1's), it hands the keyboard back to the
+// 项目 box.
 //
 // The panel itself is the shared form's, a child of the window, so that it shows over either tab; its
 // controls are built into it here. It serves the page's active entry tab, which it follows through the

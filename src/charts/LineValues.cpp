@@ -6,7 +6,9 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 namespace {
@@ -28,44 +30,69 @@ public:
     Cells(int width, int height)
         : width_(width), height_(height), marked_(size_t(width) * size_t(height), 0) {}
 
-    void clear() { std::fill(marked_.begin(), marked_.end(), 0); }
+    void clear() {
+        std::fill(marked_.begin(), marked_.end(), 0);
+        counts_.clear();
+    }
     void mark(const QRectF& area) {
-        visit(area, [](uint8_t& cell) {
-            cell = 1;
-            return false;
-        });
+        counts_.clear();
+        const auto [left, right, top, bottom] = reach(area);
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                marked_[size_t(y) * size_t(width_) + size_t(x)] = 1;
+    }
+    // Counts the marks made so far above and left of every pixel, so that whether an area holds one
+    // takes four reads until the next mark: the line, marked once, is asked about every place tried.
+    void count() {
+        const size_t across = size_t(width_) + 1;
+        counts_.assign(across * (size_t(height_) + 1), 0);
+        for (size_t y = 0; y < size_t(height_); ++y)
+            for (size_t x = 0; x < size_t(width_); ++x)
+                counts_[(y + 1) * across + x + 1] = marked_[y * size_t(width_) + x] +
+                                                    counts_[y * across + x + 1] +
+                                                    counts_[(y + 1) * across + x] - counts_[y * across + x];
     }
     bool any(const QRectF& area) const {
-        return const_cast<Cells*>(this)->visit(area, [](uint8_t& cell) { return cell != 0; });
+        const auto [left, right, top, bottom] = reach(area);
+        if (left >= right || top >= bottom) return false;
+        if (counts_.empty()) {
+            for (int y = top; y < bottom; ++y)
+                if (std::memchr(&marked_[size_t(y) * size_t(width_) + size_t(left)], 1, size_t(right - left)))
+                    return true;
+            return false;
+        }
+        const size_t across = size_t(width_) + 1;
+        const auto at = [&](int x, int y) { return counts_[size_t(y) * across + size_t(x)]; };
+        return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top) > 0;
     }
 
 private:
-    // Calls `stop` on the pixels the area reaches into until it says so; whether it did.
-    template <typename Stop> bool visit(const QRectF& area, Stop stop) {
-        const int left = std::max(0, int(std::floor(area.left())));
-        const int right = std::min(width_, int(std::ceil(area.right())));
-        const int top = std::max(0, int(std::floor(area.top())));
-        const int bottom = std::min(height_, int(std::ceil(area.bottom())));
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                if (stop(marked_[size_t(y) * size_t(width_) + size_t(x)])) return true;
-        return false;
+    // The columns and rows of pixels the area reaches into, inside the box: from left to right and from
+    // top to bottom, the second of each not reached.
+    std::array<int, 4> reach(const QRectF& area) const {
+        return {std::max(0, int(std::floor(area.left()))), std::min(width_, int(std::ceil(area.right()))),
+                std::max(0, int(std::floor(area.top()))), std::min(height_, int(std::ceil(area.bottom())))};
     }
 
     int width_;
     int height_;
     std::vector<uint8_t> marked_;
+    std::vector<int> counts_;
 };
 
 bool isUncounted(const LineValuesInput& input, size_t i) {
     return i < input.uncounted.size() && input.uncounted[i];
 }
 
+// How far a coordinate lies outside the span from low to high: 0 inside it.
+double outside(double low, double high, double at) {
+    return std::max(std::max(low - at, at - high), 0.0);
+}
+
 // How far a text's rectangle lies from a point, in pixels: 0 for a point inside it.
 double distanceTo(const QRectF& ink, QPointF point) {
-    const double dx = std::max({ink.left() - point.x(), 0.0, point.x() - ink.right()});
-    const double dy = std::max({ink.top() - point.y(), 0.0, point.y() - ink.bottom()});
-    return std::hypot(dx, dy);
+    return std::hypot(outside(ink.left(), ink.right(), point.x()),
+                      outside(ink.top(), ink.bottom(), point.y()));
 }
 
 // The line in pixels, whatever the values' size: each point, its ring, and the pixels the segments
@@ -97,17 +124,23 @@ struct LineInPixels {
                   [this](int a, int b) { return points[size_t(a)].x() < points[size_t(b)].x(); });
         for (int i : acrossOrder)
             acrossX.push_back(points[size_t(i)].x());
+        line.count();
     }
 
-    // Whether the text reads as point i's: no other point lies as near to it, nor within NearerBy of
-    // as near.
-    bool readsAsOwn(int i, const QRectF& ink) const {
-        const double reach = distanceTo(ink, points[size_t(i)]) + NearerBy;
-        const auto from = std::lower_bound(acrossX.begin(), acrossX.end(), ink.left() - reach);
-        const auto to = std::upper_bound(acrossX.begin(), acrossX.end(), ink.right() + reach);
+    // Whether the text whose glyphs colour `seen` reads as point i's: no other point lies as near to
+    // it, nor within NearerBy of as near.
+    bool readsAsOwn(int i, const QRectF& seen) const {
+        const double reach = distanceTo(seen, points[size_t(i)]) + NearerBy;
+        const auto from = std::lower_bound(acrossX.begin(), acrossX.end(), seen.left() - reach);
+        const auto to = std::upper_bound(acrossX.begin(), acrossX.end(), seen.right() + reach);
+        // Compared squared: a chart of a thousand days has hundreds of points across one text.
         for (auto at = from; at != to; ++at) {
             const int j = acrossOrder[size_t(at - acrossX.begin())];
-            if (j != i && distanceTo(ink, points[size_t(j)]) < reach) return false;
+            const QPointF& other = points[size_t(j)];
+            const double dy = outside(seen.top(), seen.bottom(), other.y());
+            if (j == i || dy >= reach) continue;
+            const double dx = outside(seen.left(), seen.right(), other.x());
+            if (dx * dx + dy * dy < reach * reach) return false;
         }
         return true;
     }
@@ -140,6 +173,9 @@ public:
         // The text's strokes about a baseline at row 0.
         for (size_t i = 0; i < input.points.size(); ++i)
             strokes_.push_back(box.inkOf(font, input.texts.value(qsizetype(i)), QPointF(0, -ascent_)));
+        glyphs_.resize(strokes_.size());
+        font_ = font;
+        texts_ = input.texts;
     }
 
     // Places the values chosen, those of `first` before the others; each prefers the side `prefer`
@@ -190,13 +226,15 @@ public:
             const QRectF& ink = *placed_[i];
             // The baseline stands on a whole row: the text's top is the ascent above it.
             const double baseline = ink.bottom() - strokes_[i].bottom();
-            result.push_back(box_.toUser(QPointF(ink.left(), baseline - ascent_)));
+            result.push_back(box_.toUser(QPointF(ink.left(), baseline - ascent_) + onWholePixels));
         }
         return result;
     }
 
 private:
     enum Standing : uint8_t { Unknown, Stands, CannotStand };
+    // A value is printed with its left edge and its baseline on whole pixels.
+    static constexpr QPointF onWholePixels{ChartCanvas::PastPixelEdge, ChartCanvas::PastPixelEdge};
 
     // The values chosen, those of `first` first (each once), then the others across the chart.
     static std::vector<int> inOrder(const std::vector<bool>& shown, const std::vector<int>& first) {
@@ -215,15 +253,16 @@ private:
     }
 
     // The ink of value i with its baseline on row `baseline` and its left edge at x, moved along the
-    // row into the plot; none where the plot on its point's side has no room for it.
+    // row into the plot; none where the plot on its point's side has no room for it. It starts on a
+    // whole pixel, where the box paints it, so that its glyphs stand where they were measured.
     std::optional<QRectF> inkAt(int i, double x, double baseline) const {
         const QRectF& strokes = strokes_[size_t(i)];
         // A point on the axis, or one of a scale turned over, has the plot above the axis.
         const bool overAxis = line_.points[size_t(i)].y() <= axis_;
         const double top = overAxis ? top_ : axisBottom_;
         const double bottom = overAxis ? axisTop_ : bottom_;
-        x = std::max(left_, std::min(x, right_ - strokes.width()));
-        if (x < left_) return std::nullopt;
+        x = std::max(left_, std::min(std::round(x), std::floor(right_ - strokes.width())));
+        if (x + strokes.width() > right_) return std::nullopt;
         baseline = std::max(baseline, std::ceil(top - strokes.top()));
         baseline = std::min(baseline, std::floor(bottom - strokes.bottom()));
         if (baseline + strokes.top() < top || baseline + strokes.bottom() > bottom) return std::nullopt;
@@ -279,7 +318,7 @@ private:
             std::optional<QRectF> found;
             for (const QRectF& ink : places)
                 if ((!found || (leftmost && ink.right() < found->right())) && clearOfLine(ink) &&
-                    (!ofValues || !values_.any(ink)) && line_.readsAsOwn(i, ink)) {
+                    (!ofValues || !values_.any(ink)) && line_.readsAsOwn(i, seenAt(i, ink))) {
                     found = ink;
                     if (!leftmost) break;
                 }
@@ -303,6 +342,16 @@ private:
     // touches them.
     bool clearOfLine(const QRectF& ink) const { return !line_.line.any(ink.adjusted(-1, -1, 1, 1)); }
 
+    // The pixels the glyphs of value i colour, standing at its ink (on whole pixels): a reader measures
+    // from them, not from the blank before the number nor from its advance, which run further.
+    QRectF seenAt(int i, const QRectF& ink) const {
+        std::optional<QRectF>& glyphs = glyphs_[size_t(i)];
+        if (!glyphs)
+            glyphs = box_.glyphsOf(font_, texts_.value(qsizetype(i)), QPointF(0, -ascent_) + onWholePixels);
+        const QRectF& strokes = strokes_[size_t(i)];
+        return glyphs->translated(ink.left() - strokes.left(), ink.bottom() - strokes.bottom());
+    }
+
     const ChartCanvas& box_;
     const LineInPixels& line_;
     Cells values_;
@@ -311,6 +360,10 @@ private:
     double gap_ = 0;
     double ascent_ = 0;
     std::vector<QRectF> strokes_;
+    // Each value's glyphs about its left edge and a baseline at row 0, measured once they are asked for.
+    mutable std::vector<std::optional<QRectF>> glyphs_;
+    QFont font_;
+    QStringList texts_;
     std::vector<std::optional<QRectF>> placed_;
 };
 

@@ -32,17 +32,17 @@ struct LineValues {
     std::vector<std::optional<QPointF>> topLefts;
 };
 
-// Places the values. A value is printed only where it reads as its own point's: the point nearest to
-// its text is its own, nearer by a pixel than any other; a value that can't stand so anywhere near
-// its point is left out, never moved to a clear place elsewhere. Every value printed keeps clear of
-// the others by TextGap across and a row of pixels up and down, and a pixel clear of the segments
-// between the points, of every ring, of the axes and of the borders, inside the plot. Each stands
-// under its point right of it where that is clear; where they would run into one another or the
-// line, they stand alternately above and below their points, each moved along its side as little as
-// it must; only where even that fails are values left out, evenly (ChooseEvenly). The first, the last,
-// the largest and the smallest are placed first and always kept where they can stand. They are
-// printed in the box's font, or, where even the values always printed find no clear places in it, in
-// the largest smaller size down to 7 points at which they do. The box's scale is the one the values
-// are printed under.
+// Places the values. A value is printed only where it reads as its own point's: the point nearest to its text
+// (the pixels its glyphs colour, as the box paints them) is its own, nearer by a pixel than any other; a
+// value that can't stand so anywhere near its point is left out, never moved to a clear place elsewhere. Each
+// stands on whole pixels. Every value printed keeps clear of the others by TextGap across and a row of pixels
+// up and down, and a pixel clear of the segments between the points, of every ring, of the axes and of the
+// borders, inside the plot. Each stands under its point right of it where that is clear; where they would run
+// into one another or the line, they stand alternately above and below their points, each moved along its
+// side as little as it must; only where even that fails are values left out, evenly (ChooseEvenly). The
+// first, the last, the largest and the smallest are placed first and always kept where they can stand. They
+// are printed in the box's font, or, where even the values always printed find no clear places in it, in the
+// largest smaller size down to 7 points at which they do. The box's scale is the one the values are printed
+// under.
 LineValues PlaceLineValues(const ChartCanvas& box, const LineValuesInput& input,
                            const std::vector<double>& values);

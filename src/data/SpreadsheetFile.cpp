@@ -1,6 +1,7 @@
 #include "data/SpreadsheetFile.h"
 
 #include "data/DatabaseError.h"
+#include "data/SpreadsheetLibrary.h"
 #include "data/TargetRefusal.h"
 #include "data/TemporaryCopy.h"
 #include "data/WriteFault.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <xlsxwriter.h>
 
 namespace {
 
@@ -29,9 +29,13 @@ std::optional<QString> writeWorkbook(const QString& temporary, const QString& ta
                                      const SheetCells& cells) {
     if (cells.rows > LXW_ROW_MAX || cells.columns > LXW_COL_MAX)
         return QStringLiteral("要导出的数据超过了表格文件能容纳的行数或列数，数据没有导出。");
-    lxw_workbook* workbook = workbook_new(QFile::encodeName(temporary).constData());
+    const SpreadsheetLibrary* library = LoadSpreadsheetLibrary();
+    if (library == nullptr)
+        return QStringLiteral("找不到写表格文件的程序库 %1，数据没有导出。")
+            .arg(QLatin1String(SUIYING_XLSXWRITER_SONAME));
+    lxw_workbook* workbook = library->workbookNew(QFile::encodeName(temporary).constData());
     if (workbook == nullptr) return notExported(target);
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+    lxw_worksheet* sheet = library->workbookAddWorksheet(workbook, nullptr);
     std::optional<QString> failure;
     if (sheet == nullptr) failure = notExported(target);
     for (int r = 0; r < cells.rows && !failure; ++r)
@@ -39,7 +43,7 @@ std::optional<QString> writeWorkbook(const QString& temporary, const QString& ta
             const QByteArray text = cells.text(r, c).toUtf8();
             // The string call, never the general write, which would take "=1+1" for a formula.
             const lxw_error written =
-                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), text.constData(), nullptr);
+                library->worksheetWriteString(sheet, lxw_row_t(r), lxw_col_t(c), text.constData(), nullptr);
             if (written == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
                 failure = QStringLiteral("第%1行第%2列的文字超过了表格单元格能容纳的长度，数据没有导出。")
                               .arg(r + 1)
@@ -50,7 +54,7 @@ std::optional<QString> writeWorkbook(const QString& temporary, const QString& ta
     // Closing writes the file and frees the workbook, which a failed cell needs as well. The library
     // tells no cause, but the write that stopped it left the system's.
     errno = 0;
-    if (workbook_close(workbook) != LXW_NO_ERROR && !failure) failure = notWritten(target, errno);
+    if (library->workbookClose(workbook) != LXW_NO_ERROR && !failure) failure = notWritten(target, errno);
     return failure;
 }
 

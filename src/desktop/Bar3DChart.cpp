@@ -4,7 +4,6 @@
 #include "charts/ScaleLabels.h"
 #include "data/AccountQueries.h"
 #include "data/Database.h"
-#include "data/FormatNumberText.h"
 #include "desktop/ValueFlags.h"
 #include "platform/ChartCanvas.h"
 
@@ -86,8 +85,7 @@ FlagStretch flagStretch(const Geometry& g) {
 }
 
 QString amountText(double value, Bar3DStyle style) {
-    if (value == 0) return QStringLiteral("￥0");
-    return FormatNumberText(style == Bar3DStyle::StartUp ? std::floor(value) : value, QStringLiteral("￥##"));
+    return FlagAmountText(style == Bar3DStyle::StartUp ? std::floor(value) : value);
 }
 
 QStringList amountTexts(const std::vector<double>& values, int n, Bar3DStyle style) {

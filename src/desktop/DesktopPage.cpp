@@ -5,6 +5,7 @@
 #include "data/DatabaseError.h"
 #include "desktop/Bar3DChart.h"
 #include "desktop/DesktopCharts.h"
+#include "platform/DesignedPicture.h"
 #include "platform/FaultReport.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
@@ -53,7 +54,7 @@ template <typename Action> bool reportingFailures(FaultReport& faults, Action ac
 DesktopPage::DesktopPage(SharedForm& form, QWidget* parent) : PictureBox(30, parent), form_(form) {
     form.Picture1.add(this);
     placeBox();
-    setDesignedFace(QPixmap(QStringLiteral(":/layout/desktop-page.png")));
+    setDesignedFace(DesignedPicture(QStringLiteral(":/layout/desktop-page.pixels")));
 
     Picture2 = new ChartCanvas(this);
     PlaceInTwips(Picture2, 150, 150, 6165, 5265);

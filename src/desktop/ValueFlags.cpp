@@ -2,6 +2,7 @@
 
 #include "charts/ScaleLabels.h"
 #include "charts/TextsApart.h"
+#include "data/FormatNumberText.h"
 #include "platform/ChartCanvas.h"
 #include "platform/FittedText.h"
 #include "platform/ProgramFonts.h"
@@ -24,17 +25,6 @@ constexpr double TextInset = 2;
 // A plain face, which stays readable small.
 QFont flagFont(double points) {
     return ProgramFont(QStringLiteral("黑体"), points);
-}
-
-// The value in the unit with the decimals, without the zeros its decimals end in.
-QString inUnit(double value, const ScaleUnit& unit, int decimals) {
-    QString number = InScaleUnit(value, unit, decimals).chopped(unit.suffix.size());
-    if (decimals > 0) {
-        while (number.endsWith(QLatin1Char('0')))
-            number.chop(1);
-        if (number.endsWith(QLatin1Char('.'))) number.chop(1);
-    }
-    return number + unit.suffix;
 }
 
 // The columns of pixels a sign may take with the room of `before` slots on its left and `after` on its
@@ -77,7 +67,7 @@ std::optional<QString> fittingText(const QFontMetricsF& metrics, const ValueFlag
     if (unit == nullptr || spot.value == 0) return std::nullopt;
     for (int decimals = unit->mostDecimals; decimals >= 0; --decimals) {
         if (!readsClose(spot.value, *unit, decimals)) continue;
-        if (const QString text = inUnit(spot.value, *unit, decimals); fits(text)) return text;
+        if (const QString text = FlagAmountText(spot.value, unit, decimals); fits(text)) return text;
     }
     return std::nullopt;
 }
@@ -118,8 +108,9 @@ std::optional<std::vector<QString>> textsInSomeUnit(const ChartCanvas& box,
 // "…", at least its first digit, so that it never reads as another amount.
 QString cutToRoom(const QFontMetricsF& metrics, const ValueFlagSpot& spot, double room) {
     const ScaleUnit& largest = LargerScaleUnits().back();
-    const QString text =
-        spot.value != 0 && readsClose(spot.value, largest, 0) ? inUnit(spot.value, largest, 0) : spot.amount;
+    const QString text = spot.value != 0 && readsClose(spot.value, largest, 0)
+                             ? FlagAmountText(spot.value, &largest, 0)
+                             : spot.amount;
     const double textRoom = room - 2 * TextInset;
     if (metrics.horizontalAdvance(text) <= textRoom) return text;
     const QString ellipsis = QStringLiteral("…");
@@ -252,6 +243,20 @@ ValueFlags keptAlone(const ChartCanvas& box, const std::vector<ValueFlagSpot>& s
 }
 
 } // namespace
+
+QString FlagAmountText(double value, const ScaleUnit* unit, int decimals) {
+    const QString yuan = QStringLiteral("￥");
+    // Nothing reads 0 better than "￥0", where the pattern would leave the sign alone.
+    if (unit == nullptr) return value == 0 ? yuan + QLatin1Char('0') : FormatNumberText(value, yuan + u"##");
+    QString number = InScaleUnit(value, *unit, decimals).chopped(unit->suffix.size());
+    if (decimals > 0) {
+        while (number.endsWith(QLatin1Char('0')))
+            number.chop(1);
+        if (number.endsWith(QLatin1Char('.'))) number.chop(1);
+    }
+    number.insert(number.startsWith(QLatin1Char('-')) ? 1 : 0, yuan);
+    return number + unit->suffix;
+}
 
 ValueFlags FitValueFlags(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots, double w,
                          double signHeight, const FlagStretch& stretch) {

@@ -6,6 +6,13 @@
 #include <vector>
 
 class ChartCanvas;
+struct ScaleUnit;
+
+// What a flag reads for an amount: the yuan sign before its digits in every unit, after the minus of
+// an amount below 0. As written, in whole yuan ("￥2834773", "-￥50", "￥0"); in a larger unit, with
+// the decimals given less the zeros they end in ("￥28155.9万", "-￥3万"). An amount that can't be
+// counted reads as the pages write it.
+QString FlagAmountText(double value, const ScaleUnit* unit = nullptr, int decimals = 0);
 
 // A bar's value flag as its chart places it, in the box's user units: the slot of its bar (counting
 // from 0), where its stick stands and how high its bar reaches, how wide its sign is drawn for a short

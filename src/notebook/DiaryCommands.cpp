@@ -113,8 +113,8 @@ void DiaryTab::showsEntryAsFile() {
 }
 
 bool DiaryTab::HoldsTypedInput() const {
-    // An entry is written in write mode alone, and leaving it clears writingEntry_; the mode buttons are
-    // not read here, as the click on 查找日志 has unchecked 写日志 before the move asks.
+    // Not the mode buttons: the switch to browse mode asks once they show it already. An entry is only
+    // ever being written in write mode, which every other mode's opening ends.
     if (!writingEntry_) return false;
     return MSF10->TextMatrix(1, 2) != shownTitle_ || typedBody(*Text3) != shownBody_;
 }

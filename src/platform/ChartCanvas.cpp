@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -22,6 +23,35 @@ QRectF ChartCanvas::inkOf(const QFont& font, const QString& text, QPointF topLef
     return QRectF(
         QPointF(topLeft.x(), baseline + std::min(strokes.top(), 0.0)),
         QPointF(topLeft.x() + metrics.horizontalAdvance(text), baseline + std::max(strokes.bottom(), 0.0)));
+}
+
+QRectF ChartCanvas::glyphsOf(const QFont& font, const QString& text, QPointF topLeft) const {
+    if (text.trimmed().isEmpty()) return {};
+    const QFontMetricsF metrics(font, this);
+    // Painted alone, off whole pixels by the same fraction as on the box, with room for every overhang.
+    const int room = int(std::ceil(metrics.height()));
+    const QPoint whole(int(std::floor(topLeft.x())) - room, int(std::floor(topLeft.y())) - room);
+    QImage alone(int(std::ceil(metrics.horizontalAdvance(text))) + 3 * room, 4 * room, QImage::Format_RGB32);
+    const QRgb ground = qRgb(255, 255, 255);
+    alone.fill(ground);
+    {
+        QPainter painter(&alone);
+        painter.setPen(QColor(0, 0, 0));
+        paintText(painter, font, topLeft - whole, text);
+    }
+    int left = alone.width(), right = -1, top = alone.height(), bottom = -1;
+    for (int y = 0; y < alone.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(alone.constScanLine(y));
+        for (int x = 0; x < alone.width(); ++x)
+            if (line[x] != ground) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return {};
+    return QRectF(QPointF(left, top) + whole, QPointF(right + 1, bottom + 1) + whole);
 }
 
 std::vector<QRectF> ChartCanvas::paintedAreas(const Drawn& item) const {
@@ -67,7 +97,9 @@ std::vector<QRectF> ChartCanvas::paintedAreas(const Drawn& item) const {
     }
     case Drawn::Kind::Circle: {
         const double radius = QLineF(a, b).length() + reach;
-        return {QRectF(a, QSizeF()).adjusted(-radius, -radius, radius, radius)};
+        // From corner to corner: a QSizeF() is not empty but -1 by -1, and would leave the ring's last
+        // column and row out.
+        return {QRectF(a - QPointF(radius, radius), a + QPointF(radius, radius))};
     }
     case Drawn::Kind::Text:
         return {inkOf(item.font, item.text, a)};
@@ -159,13 +191,16 @@ void ChartCanvas::paint(const Drawn& item, const QTransform& transform) {
     case Drawn::Kind::FilledBox:
         painter.fillRect(QRectF(a, b).normalized().adjusted(0, 0, 1, 1), item.colour);
         break;
-    case Drawn::Kind::Text: {
+    case Drawn::Kind::Text:
         painter.setPen(item.colour);
-        painter.setFont(item.font);
-        painter.drawText(QPointF(a.x(), a.y() + TextAscent(item.font)), item.text);
+        paintText(painter, item.font, a, item.text);
         break;
     }
-    }
+}
+
+void ChartCanvas::paintText(QPainter& painter, const QFont& font, QPointF topLeft, const QString& text) {
+    painter.setFont(font);
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + TextAscent(font)), text);
 }
 
 void ChartCanvas::record(const Drawn& item, QPointF newCurrent) {

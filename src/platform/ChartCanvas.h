@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 // A picture box that charts draw on. What is drawn stays until Cls, in the coordinates of a user
 // scale (y grows upward when top > bottom); without a scale the units are twips from the top left.
 // Every drawing is also kept as a record, so a chart can be checked without comparing pixels.
@@ -73,6 +75,15 @@ public:
     // a whole row. At small sizes the CJK fonts' strokes rise above the top TextAscent measures from,
     // so a text placed by that top alone could still touch a line over it.
     QRectF inkOf(const QFont& font, const QString& text, QPointF topLeft) const;
+    // The pixels the glyphs of a text printed with its top-left corner at `topLeft` (pixels) colour, as
+    // the box paints them: where a reader sees the text, without the blank before a number or the
+    // bearings inkOf runs across. Empty for a text of blanks. A text moved by whole pixels colours the
+    // same pixels moved by as much; one moved by a fraction may colour others.
+    QRectF glyphsOf(const QFont& font, const QString& text, QPointF topLeft) const;
+    // How far past a whole pixel to give the corner of a text meant to start on it. The painter reads a
+    // place in 64ths of a pixel, cut toward zero: a corner a hair short of its pixel, as a place back
+    // from user units can be, would paint the glyphs a column or a row early.
+    static constexpr double PastPixelEdge = 1.0 / 128;
     // The pixels an item of the record colours: a line's or an outline's strokes on the whole rows or
     // columns the box paints them on (a slanting line as a chain of small rectangles along it, each
     // round a piece of at most a pixel either way), a filled box, the square round a circle, a text's
@@ -97,6 +108,7 @@ protected:
 private:
     static constexpr double EmSquareAscent = 0.88;
     void paint(const Drawn& item, const QTransform& transform);
+    static void paintText(QPainter& painter, const QFont& font, QPointF topLeft, const QString& text);
     // Keeps the drawing and puts it on the surface under the scale now in force.
     void record(const Drawn& item, QPointF newCurrent);
     void ensureSurface();

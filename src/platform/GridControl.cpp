@@ -334,6 +334,7 @@ void GridControl::syncScrollBars() {
     const int contentWidth = colLeft(Cols()) - fixedWidth;
     const int shownHeight = std::max(0, viewport()->height() - fixedHeight);
     const int shownWidth = std::max(0, viewport()->width() - fixedWidth);
+    shownHeight_ = shownHeight;
     verticalScrollBar()->setRange(0, std::max(0, contentHeight - shownHeight));
     verticalScrollBar()->setPageStep(std::max(1, shownHeight));
     verticalScrollBar()->setSingleStep(PixelsFromTwips(300));
@@ -352,11 +353,23 @@ void GridControl::fitScrollBars() {
 }
 
 void GridControl::resizeEvent(QResizeEvent* event) {
+    // A scroll bar that appears once the rows outgrow the list (the one across too, which the one down
+    // narrows it for) takes its room from the rows shown, and would cover the current row at the bottom
+    // just when a row was added there and chosen. A row the user has scrolled away from stays away.
+    const bool currentShown = showsWhole(row_);
     fitScrollBars();
     QAbstractScrollArea::resizeEvent(event);
     sizesChanged_ = true;
     syncScrollBars();
+    if (currentShown) ensureVisible(row_, 0);
     emit cellsMoved();
+}
+
+bool GridControl::showsWhole(int row) const {
+    if (row < 1 || row >= Rows()) return false;
+    const int fixedHeight = PixelsFromTwips(RowHeight(0));
+    const int scrolled = verticalScrollBar()->value();
+    return rowTop(row) - fixedHeight >= scrolled && rowTop(row + 1) - fixedHeight <= scrolled + shownHeight_;
 }
 
 void GridControl::moveEvent(QMoveEvent* event) {

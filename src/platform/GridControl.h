@@ -24,7 +24,7 @@
 // down reaches row 1. Rows never become current by themselves: the current row stays on the row it was,
 // up when a row above it goes, and none is current once its own row goes, is cut off or emptied by Clear.
 // The current cell is brought into view whenever it is set, to where it already is too, and when the
-// rows are cut down.
+// rows are cut down; its row, when the room the rows show in changes size, where it showed whole before.
 class GridControl : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -183,6 +183,8 @@ private:
     void ensureVisible(int row, int col);
     void syncScrollBars();
     void fitScrollBars();
+    // Whether the data row shows whole in the room the rows had when the scroll bars were last set.
+    bool showsWhole(int row) const;
     // Pixel offsets of the data rows from the top of the first, and one past the last: rebuilt only
     // when a height or the row count changed, so that filling many rows stays linear.
     const std::vector<int>& rowTops() const;
@@ -205,6 +207,8 @@ private:
     mutable std::vector<int> rowTops_;
     mutable bool rowTopsValid_ = false;
     bool sizesChanged_ = true;
+    // The height the data rows showed in when the scroll bars were last set, pixels.
+    int shownHeight_ = 0;
     bool repaintDue_ = false;
     QRect placedTwips_;
     QRect placedPixels_;

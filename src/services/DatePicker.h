@@ -39,8 +39,9 @@ public:
     // Whether the window system's window is the picker's.
     bool Holds(const QWindow* window) const;
 
-    // Loads the window unless it is loaded, places it under the anchor and shows it. The owner keeps the
-    // activation and the keyboard focus: the picker is worked with the mouse.
+    // Loads the window unless it is loaded, places it under the anchor (above it where the screen has no
+    // room below, as PlacePopupUnder places every pop-up) and shows it. The owner keeps the activation
+    // and the keyboard focus: the picker is worked with the mouse.
     void ShowUnder(QWidget* anchor);
     // The same under a rectangle of the anchor, given in the anchor's own coordinates.
     void ShowUnder(QWidget* anchor, const QRect& place);

@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "platform/GridControl.h"
 #include "services/CheckGridRows.h"
+#include "services/GridControlTarget.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
 
@@ -23,7 +24,8 @@ GridEditing::GridEditing(SharedForm& form, GridControl& grid, QLineEdit& box, In
     box.hide();
     grid.setProperty(OwnerProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     connect(&grid, &GridControl::rowColChanged, this, &GridEditing::followCurrentCell);
-    shown_ = SnapshotOfGrid(grid);
+    connect(GridControlTarget::Of(grid), &GridControlTarget::cellEdited, this, [this] { edited_ = true; });
+    takeRowsAsShown();
 }
 
 GridEditing* GridEditing::Of(const GridControl& grid) {
@@ -38,7 +40,7 @@ void GridEditing::LayBox(Popups popups) {
     GridControl* shown = grid();
     if (shown == nullptr || box() == nullptr) return;
     if (popups == Popups::Close) closePopups();
-    editor_.Lay(shown->Row(), shown->Col());
+    editor_.LayBox(shown->Row(), shown->Col());
     // A cell left half out of view takes no box: it would be read as another row's.
     if (shown->ShownCellPixels(shown->Row(), shown->Col()).isEmpty()) {
         editor_.Hide();
@@ -57,7 +59,7 @@ void GridEditing::LayBox(int row, int column) {
     shown->setRow(row);
     shown->setCol(column);
     if (!wasShown) {
-        editor_.Lay(row, column);
+        editor_.LayBox(row, column);
         editor_.Hide();
         return;
     }
@@ -110,11 +112,16 @@ void GridEditing::Refill(const std::function<void()>& fill, std::source_location
     Close();
     fill();
     editor_.GridRefilled();
-    if (grid() != nullptr) shown_ = SnapshotOfGrid(*grid());
+    takeRowsAsShown();
 }
 
 void GridEditing::ShowsFile() {
+    takeRowsAsShown();
+}
+
+void GridEditing::takeRowsAsShown() {
     if (grid() != nullptr) shown_ = SnapshotOfGrid(*grid());
+    edited_ = false;
 }
 
 void GridEditing::ShowStored() {
@@ -127,7 +134,7 @@ void GridEditing::ShowStored() {
             if (shown->TextMatrix(row, column) != cells[column])
                 shown->setTextMatrix(row, column, cells[column]);
     }
-    shown_ = SnapshotOfGrid(*shown);
+    takeRowsAsShown();
 }
 
 void GridEditing::RowRemoved(int row) {
@@ -174,8 +181,9 @@ RowChanges GridEditing::Changes(const GridSnapshot& now, const GridSave& save,
 }
 
 bool GridEditing::HoldsTypedInput() const {
-    // A grid without a save has nothing a save could lose.
-    if (!save_.layout || !save_.run || grid() == nullptr) return false;
+    // A grid without a save has nothing a save could lose, and rows no one typed into hold what the file
+    // holds: rows 增加 added are blank until then.
+    if (!save_.layout || !save_.run || grid() == nullptr || !edited_) return false;
     return Changes(SnapshotOfGrid(*grid()), save_.layout(), Database::ofProgramFolder()).any();
 }
 

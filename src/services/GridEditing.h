@@ -114,6 +114,11 @@ private:
     SharedForm& form_;
     InCellEditor editor_;
     Save save_;
-    // The rows as the grid showed them from the file.
+    // The rows as the grid showed them from the file, and whether the user has typed, picked or chosen
+    // into a cell since: until then the rows hold what the file holds, however many they are, and nothing
+    // needs comparing.
     GridSnapshot shown_;
+    bool edited_ = false;
+    // The rows are what the grid shows from the file now.
+    void takeRowsAsShown();
 };

@@ -52,7 +52,7 @@ QRect InCellEditor::place(int row, int column) const {
     return shown.translated(origin);
 }
 
-void InCellEditor::Lay(int row, int column) {
+void InCellEditor::LayBox(int row, int column) {
     if (grid_.isNull() || box_.isNull()) return;
     // The header row and the selector column are never edited.
     if (row < 1 || row >= grid_->Rows() || column < 1 || column >= grid_->Cols()) return;

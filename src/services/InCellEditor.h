@@ -45,7 +45,7 @@ public:
     // Lays the box exactly over the cell (row, column) as the grid is scrolled now, with the cell's
     // text, and makes that the cell it writes into. Neither shows nor hides the box, nor moves the
     // keyboard focus. Of a cell that shows only in part, the box covers the part that shows.
-    void Lay(int row, int column);
+    void LayBox(int row, int column);
     void Hide();
 
     // The grid's row was removed: a box over it is hidden and covers nothing, one over another row

@@ -5,6 +5,7 @@
 #include "data/HeaderGuard.h"
 #include "data/ProgramFolder.h"
 #include "platform/CaptionLabel.h"
+#include "platform/DesignedPicture.h"
 #include "platform/FaultReport.h"
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
@@ -47,7 +48,7 @@ LoginWindow::LoginWindow(MainWindowHandle& mainWindow) : PictureBox(0, nullptr),
     setWindowTitle(MessageService::DefaultTitle);
     setFixedSize(PixelsFromTwips(6390), PixelsFromTwips(3405));
     setFont(ProgramFont(QStringLiteral("宋体"), 9));
-    setDesignedFace(QPixmap(QStringLiteral(":/layout/login-window.png")));
+    setDesignedFace(DesignedPicture(QStringLiteral(":/layout/login-window.pixels")));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

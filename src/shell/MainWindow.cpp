@@ -333,6 +333,8 @@ void MainWindow::RunTitleButton(int index) {
         } catch (const DatabaseError& error) {
             ShowFault(error);
         }
+        // Answered already: the close that follows asks nothing again.
+        UnloadMainWindow();
         close();
         break;
     default:

@@ -10,6 +10,7 @@
 #include "platform/ImageControl.h"
 #include "platform/Twips.h"
 #include "services/DatePickerDialog.h"
+#include "services/MonthLayout.h"
 #include "services/NavigationTables.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
@@ -23,9 +24,11 @@
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -461,6 +464,30 @@ TEST(TransfersTab, DeletingAStoredTransferMovesItsAmountBackAndAnUnsavedRowStays
     EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(0.0, 0.0));
 }
 
+// The last stored transfer deleted while a row 增加 opened holds what was typed: the grid stays open to the
+// user, who goes on typing into that row.
+TEST(TransfersTab, DeletingTheLastStoredTransferKeepsARowTypedInReach) {
+    TestProgramFolder folder;
+    addAccount("现金", -100);
+    addAccount("银行", 100);
+    addTransfer("现金", "银行", 100, u("2024-01-02"));
+    TransfersUnderTest shown;
+    shown.press(Add);
+    shown.chooseAccount(2, 1, "银行");
+    shown.type(2, 3, "40");
+    shown.clickCell(1, 5);
+    ScriptedMessages messages;
+    messages.answerYes();
+    shown.press(Delete);
+    EXPECT_EQ(messages.texts(), QStringList{u("确定要删除当前记录吗？")});
+    EXPECT_TRUE(TableText(Transfers).isEmpty());
+    EXPECT_TRUE(shown.grid().isEnabled());
+    ASSERT_EQ(shown.grid().Rows(), 2);
+    EXPECT_EQ(shown.rowTexts(1), (QStringList{u("银行"), u(""), u("40"), u(""), u("")}));
+    shown.chooseAccount(1, 2, "现金");
+    EXPECT_EQ(shown.rowTexts(1), (QStringList{u("银行"), u("现金"), u("40"), u(""), u("")}));
+}
+
 TEST(TransfersTab, DeleteDoesNothingUntilTheUserHasChosenARow) {
     TestProgramFolder folder;
     addTwoTransfers();
@@ -660,4 +687,47 @@ TEST(TransfersTab, AClickOnAStoredTransferChoosesItForDeleteAndNothingElse) {
     EXPECT_EQ(shown.totals("现金", "银行"), std::make_pair(0.0, 0.0));
     EXPECT_FALSE(shown.isOpen(Delete));
     EXPECT_FALSE(shown.grid().isEnabled());
+}
+
+// The date cell of the row 增加 adds under a long list stands low on the screen: the picker opens above
+// it, wholly on the screen, where every day of a six-week month can be clicked. It once opened under
+// the cell and ran off the bottom of the screen, days 30 and 31 with it.
+TEST(TransfersTab, TheDatePickerOfALowCellOpensAboveItWhollyOnTheScreen) {
+    TestProgramFolder folder;
+    // March 2024 begins on a Friday: its 30th and 31st stand on the sixth row of the calendar.
+    const FrozenClock clock(QDateTime(QDate(2024, 3, 15), QTime(9, 30)));
+    addAccount("现金");
+    addAccount("银行");
+    for (int i = 1; i <= 18; ++i)
+        addTransfer("现金", "银行", i, u("2024-02-01"));
+    TransfersUnderTest shown;
+    // The window stands on the bottom of the screen.
+    const QRect screen = shown.window.screen()->availableGeometry();
+    shown.window.move(screen.left(), screen.bottom() + 1 - shown.window.frameGeometry().height());
+    ASSERT_TRUE(screen.contains(shown.window.frameGeometry().bottomLeft()));
+    for (const int day : {31, 30}) {
+        SCOPED_TRACE(day);
+        shown.press(Add);
+        const int row = shown.grid().Rows() - 1;
+        shown.clickCell(row, 4);
+        ASSERT_TRUE(shown.pickerShown());
+        DatePickerDialog& picker = *shown.form.Picker.window();
+        const QRect cell = shown.grid().ShownCellPixels(row, 4).translated(
+            shown.grid().viewport()->mapToGlobal(QPoint(0, 0)));
+        ASSERT_GT(cell.bottom() + picker.height(), screen.bottom()) << "the cell has room below it";
+        RenderWithPopup(shown.window, picker, QStringLiteral("transfers-picker-above-a-low-cell.png"));
+
+        EXPECT_TRUE(screen.contains(picker.frameGeometry())) << "runs off the screen";
+        EXPECT_LE(picker.frameGeometry().bottom(), cell.top()) << "not above its cell";
+        int index = 0;
+        while (index < MonthLayout::CellCount && picker.layout().DayCellNumber(index) != day)
+            ++index;
+        ASSERT_LT(index, MonthLayout::CellCount);
+        CaptionLabel* dayCell = picker.Label3[index];
+        const QPoint centre = dayCell->mapToGlobal(dayCell->rect().center());
+        EXPECT_TRUE(screen.contains(centre));
+        EXPECT_EQ(QApplication::widgetAt(centre), dayCell);
+        QTest::mouseClick(dayCell, Qt::LeftButton);
+        EXPECT_EQ(shown.grid().TextMatrix(row, 4), QStringLiteral("2024-3-%1").arg(day));
+    }
 }

@@ -25,6 +25,7 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -735,6 +736,38 @@ TEST(BookkeepingPage, AfterADeleteOnlyTheRowMarkedInViewCanBeDeleted) {
         shown.openTab(c.side);
         EXPECT_EQ(grid.Row(), 1);
         EXPECT_TRUE(RowInView(grid, 1));
+    }
+}
+
+// Every entry saved is chosen and in view, the one that first makes the list outgrow its room too: the
+// scroll bars that come with it (down, and across, which the one down narrows the list for) once covered
+// its row.
+TEST(BookkeepingPage, EveryEntrySavedIsChosenInViewAsTheListOutgrowsItsRoom) {
+    for (const EntrySide* side : {&IncomeSide(), &ExpenseSide()}) {
+        SCOPED_TRACE(side->table.name.toStdString());
+        TestProgramFolder folder;
+        AddRow(QStringLiteral("账户表"), {{"账户名称", u("甲")}});
+        PageUnderTest shown;
+        shown.openTab(*side);
+        GridControl& grid = *shown.tab(*side).grid;
+        for (int i = 1; i <= 10; ++i) {
+            const QString item = QStringLiteral("e%1").arg(i);
+            SCOPED_TRACE(item.toStdString());
+            shown.command(*side, 0);
+            shown.type(*side, DateBox, u("2024-3-2"));
+            shown.type(*side, ItemBox, item);
+            shown.type(*side, AmountBox, QString::number(i));
+            shown.type(*side, AccountBox, u("甲"));
+            shown.command(*side, 3);
+            ASSERT_EQ(items(*side).size(), i);
+            QCoreApplication::processEvents();
+            ASSERT_GE(grid.Row(), 1);
+            EXPECT_EQ(grid.TextMatrix(grid.Row(), 3), item);
+            EXPECT_TRUE(RowInView(grid, grid.Row()));
+            if (HasFailure())
+                render(shown.page, QStringLiteral("bookkeeping-saved-entry-%1.png").arg(side->gridName));
+        }
+        EXPECT_TRUE(grid.verticalScrollBar()->isVisible()) << "the list never outgrew its room";
     }
 }
 

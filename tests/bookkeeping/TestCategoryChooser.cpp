@@ -7,6 +7,7 @@
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace {
@@ -308,4 +309,41 @@ TEST(CategoryChooser, AChoiceWhileNoEntryIsTypedNeverReachesTheShownRecord) {
     EXPECT_EQ(shown.boxes[ItemBox]->text(), u("基本工资"));
     shown.command(3);
     EXPECT_EQ(TableText(u("收入表")), stored);
+}
+
+// However the chooser closes, after a choice or by its arrow, the keyboard is back in the 分类 box, where
+// the next key goes: it once went on to the date box, whose date, selected whole, the key replaced.
+TEST(CategoryChooser, ClosedItHandsTheKeyboardBackToTheItemBox) {
+    struct Case {
+        const EntrySide& side;
+        bool byArrow;
+        const char* item; // what the 分类 box reads before the key
+    };
+    const Case cases[] = {
+        {IncomeSide(), false, "基本工资"},
+        {ExpenseSide(), false, "早餐"},
+        {ExpenseSide(), true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side.table.name.toStdString() + (c.byArrow ? " by the arrow" : " after a choice"));
+        TestProgramFolder folder;
+        fillCategories();
+        ChooserUnderTest shown(c.side);
+        shown.boxes[DateBox]->setText(u("2024-03-05"));
+        shown.openChooser();
+        ASSERT_TRUE(shown.chooserShown());
+        // A click on the list, on a row or on its header, gives it the keyboard.
+        if (c.byArrow) {
+            QTest::mouseClick(shown.chooser().M1->viewport(), Qt::LeftButton, {}, QPoint(40, 2));
+            ASSERT_TRUE(shown.chooser().M1->hasFocus());
+            shown.openChooser();
+        } else {
+            shown.clickListed(1);
+        }
+        ASSERT_FALSE(shown.chooserShown());
+        EXPECT_EQ(QApplication::focusWidget(), shown.boxes[ItemBox]);
+        QTest::keyClicks(QApplication::focusWidget(), u("7"));
+        EXPECT_EQ(shown.boxes[DateBox]->text(), u("2024-03-05"));
+        EXPECT_EQ(shown.boxes[ItemBox]->text(), u(c.item) + u("7"));
+    }
 }

@@ -470,6 +470,14 @@ TEST(CategoryCommands, SubcategoriesAreSavedUnderTheStoredNameNeverANameTypedOve
             EXPECT_EQ(TableText(subcategories).filter(u("lx2")), QStringList{u("投资|利息|lx2")});
             messages.clear();
 
+            // Another major chosen, then 投资 again: its subcategories as stored, never those of the name
+            // typed over its row.
+            shown.clickCell(*tree.majorGrid, 1, 1);
+            EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), (QStringList{u("基本"), u("奖金")}));
+            shown.clickCell(*tree.majorGrid, 2, 1);
+            EXPECT_EQ(tree.ListedCategory(), u("投资"));
+            EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), (QStringList{u("利息"), u("基本")}));
+
             // Leaving the page and coming back, the category lists its subcategories as stored; the name
             // typed and not saved is asked about, and dropped.
             messages.answerNo();
@@ -479,6 +487,44 @@ TEST(CategoryCommands, SubcategoriesAreSavedUnderTheStoredNameNeverANameTypedOve
             shown.clickCell(*tree.majorGrid, 2, 1);
             EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), (QStringList{u("利息"), u("基本")}));
         }
+    }
+}
+
+// A save of the major categories lists nothing anew over the subcategories typed under the one chosen,
+// whichever major it renames: they stay typed, filed under the name their major is stored with now, and are
+// asked about before a switch drops them.
+TEST(CategoryCommands, SubcategoriesTypedBeforeAMajorCategorySaveStayTypedAndAreAskedAbout) {
+    const struct {
+        const char* what;
+        int row;
+        const char* name;
+        const char* filedUnder;
+    } cases[] = {{"the chosen major renamed", 1, "薪水", "薪水"},
+                 {"another major renamed", 2, "理财", "工资"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        fillIncomeTree();
+        TreeUnderTest shown;
+        CategoryTree& tree = shown.tree();
+        // Renamed first, as choosing it with subcategories typed would ask about them.
+        shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, c.row, 1, c.name);
+        shown.clickCell(*tree.majorGrid, 1, 1);
+        shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 2, "jb2");
+        ScriptedMessages messages;
+        shown.run(SaveCommand);
+        EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+        EXPECT_EQ(tree.majorGrid->Row(), 1);
+        EXPECT_EQ(tree.ListedCategory(), u(c.filedUnder));
+        EXPECT_EQ(shown.column(*tree.subcategoryGrid, 2), (QStringList{u("jb2"), u("jj"), u("bt")}));
+        EXPECT_TRUE(tree.subcategoryEditing->HoldsTypedInput());
+
+        messages.clear();
+        messages.answerYes();
+        shown.page.ShowCategoriesPage();
+        EXPECT_EQ(messages.texts(),
+                  (QStringList{u("“项目小类”中输入的内容还没有保存，是否保存？"), u("保存完毕。")}));
+        EXPECT_TRUE(TableText(u("收入分类表")).contains(u("%1|基本|jb2").arg(u(c.filedUnder))));
     }
 }
 
@@ -530,6 +576,25 @@ TEST(CategoryCommands, WithNoCategoryChosenTheSubcategorySaveSaysSo) {
     EXPECT_TRUE(messages.texts()[0].contains(u("项目大类")));
     EXPECT_TRUE(TableText(u("支出分类表")).isEmpty());
     EXPECT_FALSE(tree.subcategoryEditor->isVisible());
+}
+
+// Subcategories typed under the row 增加 opened among the major categories have no stored category to be
+// filed under: their 保存 says to save the major first, and that alone, and stores nothing.
+TEST(CategoryCommands, UnderAMajorCategoryNotYetSavedTheSubcategorySaveAsksForThatSaveFirst) {
+    TestProgramFolder folder;
+    fillIncomeTree();
+    const QStringList before = TableText(u("收入分类表"));
+    TreeUnderTest shown;
+    CategoryTree& tree = shown.tree();
+    shown.press(AddCommand);
+    ASSERT_EQ(tree.majorGrid->Row(), 4);
+    shown.press(3 + AddCommand);
+    shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 1, "红包");
+    ScriptedMessages messages;
+    shown.run(3 + SaveCommand);
+    EXPECT_EQ(messages.texts(), QStringList{u("请先保存项目大类，再保存它的项目小类。")});
+    EXPECT_EQ(TableText(u("收入分类表")), before);
+    EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), QStringList{u("红包")});
 }
 
 TEST(CategoryCommands, TheEditorWritesOnlyIntoTheCellItCovers) {

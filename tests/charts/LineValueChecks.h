@@ -6,7 +6,9 @@
 #include "platform/ChartCanvas.h"
 #include "support/ChartTexts.h"
 
+#include <QImage>
 #include <QLineF>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -18,6 +20,43 @@ inline double LineTextDistance(const QRectF& ink, QPointF point) {
     const double dx = std::max({ink.left() - point.x(), 0.0, point.x() - ink.right()});
     const double dy = std::max({ink.top() - point.y(), 0.0, point.y() - ink.bottom()});
     return std::hypot(dx, dy);
+}
+
+// The pixels a text's glyphs colour when it is printed with its top-left corner at topLeft (pixels):
+// the text painted alone on white, its baseline the box's ascent under that corner, as a painter
+// paints it on an image of the box's size (the same whole pixels, the same fraction off them), every
+// pixel it changes. Measured so, a text reads from where its glyphs are seen, not from where the
+// chart thought they would be.
+inline std::vector<QPoint> GlyphPixels(const ChartCanvas& box, const QFont& font, const QString& text,
+                                       QPointF topLeft) {
+    const QFontMetricsF metrics(font, &box);
+    const int margin = int(std::ceil(metrics.height()));
+    const QPoint offset(int(std::floor(topLeft.x())) - margin, int(std::floor(topLeft.y())) - margin);
+    QImage image(int(std::ceil(metrics.horizontalAdvance(text))) + 3 * margin, 4 * margin,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.setFont(font);
+    painter.drawText(topLeft - offset + QPointF(0, ChartCanvas::TextAscent(font)), text);
+    painter.end();
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) pixels.emplace_back(QPoint(x, y) + offset);
+    return pixels;
+}
+
+inline std::vector<QPoint> GlyphPixels(const ChartCanvas& box, const ChartCanvas::Drawn& text) {
+    return GlyphPixels(box, text.font, text.text, box.toPixels().map(text.from));
+}
+
+// The rectangle of whole pixels that holds them.
+inline QRectF PixelsBox(const std::vector<QPoint>& pixels) {
+    QRect all;
+    for (const QPoint& pixel : pixels)
+        all |= QRect(pixel, QSize(1, 1));
+    return QRectF(all);
 }
 
 // The text a line chart prints for a day's total: every digit to the cent, or what the pages write
@@ -50,8 +89,9 @@ inline std::vector<QPointF> DayPoints(const std::vector<double>& totals) {
     return points;
 }
 
-// The line chart's values: each printed value reads as its own day's (the point nearest its text is
-// a day of that value, nearer than any other, and no two values read as one day's), keeps the gap
+// The line chart's values: each printed value reads as its own day's (the point nearest the pixels
+// its glyphs colour is a day of that value, nearer by a pixel than any other, and no two values read
+// as one day's), keeps the gap
 // names keep from the values beside it, and the first, the last, the largest and the smallest are
 // printed wherever they could stand under or over their points. Points and segments lie inside the
 // box.
@@ -79,17 +119,19 @@ inline void ExpectLineValuesReadAsTheirDays(const ChartCanvas& box, const std::v
     for (const ChartCanvas::Drawn& value : values) {
         SCOPED_TRACE(value.text.toStdString());
         const QRectF ink = PrintedLine(box, value);
+        const QRectF seen = PixelsBox(GlyphPixels(box, value));
         std::vector<std::pair<double, int>> nearest;
         for (size_t i = 0; i < points.size(); ++i)
-            nearest.emplace_back(LineTextDistance(ink, points[i]), int(i));
+            nearest.emplace_back(LineTextDistance(seen, points[i]), int(i));
         std::partial_sort(nearest.begin(),
                           nearest.begin() + std::min<ptrdiff_t>(2, ptrdiff_t(nearest.size())), nearest.end());
         const int day = nearest[0].second;
         EXPECT_EQ(value.text, DayValueText(totals[size_t(day)]))
             << "stands nearest to day " << day << " of " << DayValueText(totals[size_t(day)]).toStdString();
         if (nearest.size() > 1) {
-            EXPECT_LT(nearest[0].first, nearest[1].first)
-                << "as near to day " << nearest[1].second << " as to day " << day;
+            EXPECT_GE(nearest[1].first, nearest[0].first + 1)
+                << "not a pixel nearer to day " << day << " (" << nearest[0].first << ") than to day "
+                << nearest[1].second << " (" << nearest[1].first << ")";
         }
         EXPECT_EQ(std::count(readAs.begin(), readAs.end(), day), 0) << "a second value of day " << day;
         readAs.push_back(day);
@@ -138,9 +180,10 @@ inline void ExpectLineValuesReadAsTheirDays(const ChartCanvas& box, const std::v
         const double below = std::ceil(ring.bottom() + 1 - strokes.top());
         const double above = std::floor(ring.top() - 1 - strokes.bottom());
         const double middle = std::round(at.y() + strokes.height() / 2 - strokes.bottom());
-        for (const QPointF& place :
-             {QPointF(at.x(), below), QPointF(at.x(), above), QPointF(ring.right() + 1, middle),
-              QPointF(ring.left() - 1 - strokes.width(), middle)}) {
+        // On whole pixels, where the chart prints its values.
+        for (const QPointF& place : {QPointF(std::round(at.x()), below), QPointF(std::round(at.x()), above),
+                                     QPointF(std::round(ring.right() + 1), middle),
+                                     QPointF(std::round(ring.left() - 1 - strokes.width()), middle)}) {
             const QRectF ink = strokes.translated(place);
             // Inside the plot on its point's side of the x axis.
             bool clear = whole.adjusted(1, 1, -1, -1).contains(ink) && ink.left() > plotLeft &&
@@ -160,9 +203,12 @@ inline void ExpectLineValuesReadAsTheirDays(const ChartCanvas& box, const std::v
                 clear =
                     clear && !pixels(PrintedLine(box, value).adjusted(-NameGap(font), -1, NameGap(font), 1))
                                   .intersects(pixels(ink));
-            const double own = LineTextDistance(ink, at);
-            for (size_t j = 0; j < points.size() && clear; ++j)
-                clear = int(j) == k || LineTextDistance(ink, points[j]) >= own + 1;
+            if (clear) {
+                const QRectF seen = PixelsBox(GlyphPixels(box, font, text, place - QPointF(0, ascent)));
+                const double own = LineTextDistance(seen, at);
+                for (size_t j = 0; j < points.size() && clear; ++j)
+                    clear = int(j) == k || LineTextDistance(seen, points[j]) >= own + 1;
+            }
             EXPECT_FALSE(clear) << "day " << k << "'s value " << text.toStdString() << " left out, but "
                                 << ink.left() << ", " << ink.top() << " was free";
         }

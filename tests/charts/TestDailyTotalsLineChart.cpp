@@ -494,6 +494,76 @@ TEST_F(LineChart, TotalsThatCannotBeCountedSaySo) {
     }
 }
 
+// The pixels the line and the rings colour, as the box paints them: they alone, repainted on a box of
+// the same size and scale, where no text's ground covers any of them.
+std::vector<std::vector<bool>> LinePixels(const ChartCanvas& box) {
+    ChartCanvas alone;
+    alone.resize(box.size());
+    const QPointF topLeft = box.toUser(QPointF(0, 0));
+    const QPointF bottomRight = box.toUser(QPointF(box.width(), box.height()));
+    alone.Scale(topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y());
+    for (const Drawn& item : box.drawn()) {
+        if (item.colour != Red) continue;
+        alone.setDrawWidth(item.width);
+        if (item.kind == Drawn::Kind::Circle)
+            alone.Circle(item.from, item.to.x() - item.from.x(), item.colour);
+        if (item.kind == Drawn::Kind::Line) alone.Line(item.from, item.to, item.colour);
+    }
+    const QImage image = alone.grab().toImage();
+    std::vector<std::vector<bool>> red(size_t(image.width()), std::vector<bool>(size_t(image.height())));
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            red[size_t(x)][size_t(y)] = image.pixelColor(x, y) != alone.backgroundColour();
+    return red;
+}
+
+// The values each stand a pixel clear of the line and of every ring, as the user sees them: no pixel
+// a value's glyphs colour shares a side or a corner with one the line or a ring colours. Two values
+// once touched their own rings.
+TEST_F(LineChart, NoValueTouchesTheLineOrARingAsPainted) {
+    struct Case {
+        const char* name;
+        QSize size; // the account report's box, or the wider one of its tab
+        double top;
+        std::vector<double> totals;
+    };
+    const Case cases[] = {
+        {"six days", {251, 289}, DailyTotalsQueryTop, {850, 120.5, 0, 430, 1200, 660}},
+        {"both signs",
+         {251, 289},
+         DailyTotalsQueryTop,
+         {1343.8, 1569.72, 229.06, -2408.64, -851.14, -948.01}},
+        {"two days below 0", {545, 200}, DailyTotalsTabTop, {-2737, -1766}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DailyTotals series;
+        for (size_t i = 0; i < c.totals.size(); ++i)
+            series.days << QStringLiteral("2024-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+        series.totals = c.totals;
+        box.resize(c.size);
+        DailyTotalsLineChart(box, series, c.top);
+        render(box,
+               QStringLiteral("daily-totals-clear-%1.png").arg(QString::fromUtf8(c.name).replace(' ', '-')));
+        const auto line = LinePixels(box);
+        const auto onLine = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < box.width() && y < box.height() && line[size_t(x)][size_t(y)];
+        };
+        for (const Drawn& text : DrawnOfKind(box, Drawn::Kind::Text)) {
+            if (text.text.endsWith(u("日")) ||
+                box.toPixels().map(text.from).x() < box.toPixels().map(QPointF()).x())
+                continue;
+            SCOPED_TRACE(text.text.toStdString());
+            int touching = 0;
+            for (const QPoint& pixel : GlyphPixels(box, text))
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        touching += onLine(pixel.x() + dx, pixel.y() + dy) ? 1 : 0;
+            EXPECT_EQ(touching, 0) << "touches the line or a ring";
+        }
+    }
+}
+
 TEST_F(LineChart, AFailingQueryLeavesTheBoxClear) {
     entry(u("2024-03-05"), 100);
     DailyTotalsLineChart(

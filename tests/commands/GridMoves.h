@@ -133,5 +133,14 @@ inline std::vector<GridMove> everyGridMove() {
              QCoreApplication::processEvents();
          },
          Over::Closes},
+        // A row above taken out without a word to what lies over the cell, which would then stand over the
+        // row slid into the cell's place: it closes once the grid shows its rows.
+        {"a row above removed",
+         [](GridControl& grid, int row) {
+             grid.RemoveItem(row - 1);
+             grid.viewport()->repaint();
+             QCoreApplication::processEvents();
+         },
+         Over::Closes},
     };
 }

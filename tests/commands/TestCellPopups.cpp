@@ -21,6 +21,7 @@
 
 #include <QListWidgetItem>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -129,12 +130,16 @@ struct OpenedPopup {
         return picker() != nullptr && picker()->isVisible();
     }
     // Right under the cell as the grid draws it now: the list in the window, above the cell where the
-    // window has no room under it; the picker on the screen.
+    // window has no room under it; the picker on the screen, moved left as far as it must to end inside
+    // the screen, which the test windows run past.
     void expectUnderItsCell() {
         GridControl& shown = grid();
         const QRect cell = drawnCell(shown, row, popup.column) & dataArea(shown);
         if (popup.popup == Popup::Picker) {
-            EXPECT_EQ(picker()->pos(), shown.viewport()->mapToGlobal(QPoint(cell.left(), cell.bottom() + 1)));
+            const QPoint under = shown.viewport()->mapToGlobal(QPoint(cell.left(), cell.bottom() + 1));
+            const QRect screen = shown.screen()->availableGeometry();
+            EXPECT_EQ(picker()->pos(),
+                      QPoint(std::min(under.x(), screen.right() + 1 - picker()->width()), under.y()));
             return;
         }
         QWidget& parent = *list().parentWidget();

@@ -34,12 +34,16 @@
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedMessages.h"
+#include "support/StatementLog.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -619,4 +623,47 @@ TEST(EveryWriteEnds, AWriteUnderAnotherProgramsReadIsRefusedEndsAndStoresOnceThe
         Database::ofProgramFolder().closeConnections();
         EXPECT_TRUE(TableFields(u("日程表"), u("日程内容")).contains(u("下一次保存")));
     }
+}
+
+// A question about typed input compares what the grid shows with what it read and writes nothing: under
+// another program's read it comes at once, leaves the file's bytes and the folder as they were, and holds
+// nothing of the file; the save after the reader is gone stores, and the file holds it once closed.
+TEST(EveryWriteEnds, AQuestionAboutTypedInputUnderAnotherProgramsReadWritesNothing) {
+    TestProgramFolder folder;
+    account("现金", 100);
+    std::unique_ptr<ShownPage> shown = opened(3, &AccountsPage::ShowAccountsPage)();
+    GridEditing& editing = *pageOf<AccountsPage>(*shown).List->editing;
+    typeOver(editing, 1, 1, u("零钱"));
+    const QString file = folder.databasePath();
+    const QByteArray bytes = FileBytes(file);
+    {
+        OtherProgram reader(file, "begin; select count(*) from 账户表;");
+        ASSERT_TRUE(reader.ready());
+        ScriptedMessages messages;
+        messages.answerNo();
+        const StatementLog log(file);
+        QElapsedTimer asking;
+        asking.start();
+        EXPECT_TRUE(shown->page().ShowTab(2));
+        // The question and the switch it let go on only read.
+        const QRegularExpression writing(
+            u("^\\s*(begin|savepoint|insert|update|delete|replace|release|commit)"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (const QString& statement : log.statements())
+            EXPECT_FALSE(writing.match(statement).hasMatch()) << qPrintable(statement);
+        // Far below the wait for a lock: nothing waited for one.
+        EXPECT_LT(asking.elapsed(), 1000);
+        EXPECT_EQ(messages.texts(), QStringList{u("“账户管理”中输入的内容还没有保存，是否保存？")});
+        EXPECT_EQ(FileBytes(file), bytes);
+        EXPECT_FALSE(QFile::exists(file + u("-journal")));
+        EXPECT_FALSE(inTransaction(DatabaseFileName));
+    }
+    shown->page().ShowTab(1);
+    typeOver(editing, 1, 1, u("钱包"));
+    EXPECT_EQ(toldBy([&](ScriptedMessages&) {
+                  QTest::mouseClick(pictureOf(*shown, image6(13, 28), Save), Qt::LeftButton);
+              }),
+              QStringList{Saved});
+    Database::ofProgramFolder().closeConnections();
+    EXPECT_EQ(TableFields(u("账户表"), u("账户名称")), QStringList{u("钱包")});
 }

@@ -21,6 +21,7 @@
 #include "plans/PlansPage.h"
 #include "platform/GridControl.h"
 #include "platform/Twips.h"
+#include "services/GridControlTarget.h"
 #include "services/GridEditing.h"
 #include "services/GridRoutines.h"
 #include "support/PrintQString.h"
@@ -460,7 +461,9 @@ TEST(GridEditors, ASaveThatFindsNothingToStoreSaysNothing) {
             LoanTab& tab = *pageOf<LoansPage>(s).Borrowing;
             clickCell(*tab.Loans, 1, LoanOutsiderColumn);
             QTest::mouseClick(pictureOf(s, image6(23, 38), Add), Qt::LeftButton);
-            tab.Repayments->setTextMatrix(tab.Repayments->Rows() - 1, RepaymentDateColumn, u("2026-3-1"));
+            // As a pick writes it.
+            GridControlTarget::Of(*tab.Repayments)
+                ->setCellText(tab.Repayments->Rows() - 1, RepaymentDateColumn, u("2026-3-1"));
             // The date typed is asked about before another loan lists its repayments, and let go.
             ScriptedMessages asked;
             asked.answerNo();

@@ -1,3 +1,4 @@
+#include "KeyboardReach.h"
 #include "PlanRecords.h"
 #include "ShownPages.h"
 #include "accounts/AccountListTab.h"
@@ -5,8 +6,11 @@
 #include "accounts/TransfersTab.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "bookkeeping/EntrySide.h"
+#include "bookkeeping/EntryTab.h"
 #include "categories/CategoriesPage.h"
 #include "categories/CategoryTree.h"
+#include "data/Connection.h"
+#include "data/Database.h"
 #include "loans/LoanSide.h"
 #include "loans/LoanTab.h"
 #include "loans/LoansPage.h"
@@ -25,6 +29,7 @@
 #include "services/RowChooser.h"
 #include "support/PickFirstDay.h"
 #include "support/PrintQString.h"
+#include "support/ReadsFailAfterCommit.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
@@ -40,12 +45,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <variant>
 #include <vector>
 
 // What the user typed or picked into a grid or a panel and did not save: a move that would drop it asks
-// first, "是" saves it as 保存 does, "否" lets the move drop it, "取消" calls the move off. A click on the
-// row chosen already drops nothing.
+// first, "是" saves it as 保存 does (a save that refuses it calls the move off), "否" lets the move drop it,
+// "取消" calls the move off. A click on the row chosen already drops nothing.
 
 namespace {
 
@@ -110,6 +117,51 @@ LoanTab& borrowing(ShownPage& s) {
     return *pageOf<LoansPage>(s).Borrowing;
 }
 
+// A transfer of 30 from 现金 on a day picked, into the account given; none leaves 转入账户 blank.
+void typeTransfer(ShownPage& s, const char* into) {
+    TransfersTab& tab = *pageOf<AccountsPage>(s).Transfers;
+    tab.AddTransferRow();
+    clickCell(*tab.MS20, 1, 1);
+    choose(s, "现金");
+    if (into != nullptr) {
+        clickCell(*tab.MS20, 1, 2);
+        choose(s, into);
+    }
+    typeInto(*tab.Text36Editing, 1, 3, "30");
+    clickCell(*tab.MS20, 1, 4);
+    PickFirstDay(s.form().Picker);
+}
+
+// A repayment of 500 under the first loan, chosen first, on a day picked, from the account given; none
+// leaves 还款账户 blank.
+void typeRepayment(ShownPage& s, const char* account) {
+    LoanTab& tab = borrowing(s);
+    clickCell(*tab.Loans, 1, LoanAmountColumn);
+    tab.AddRepaymentRow();
+    clickCell(*tab.Repayments, 1, RepaymentDateColumn);
+    PickFirstDay(s.form().Picker);
+    if (account != nullptr) {
+        clickCell(*tab.Repayments, 1, RepaymentAccountColumn);
+        choose(s, account);
+    }
+    typeInto(*tab.RepaymentEditing, 1, RepaymentAmountColumn, "500");
+}
+
+// Over a cell of the subcategories of the expense major 工资, chosen first.
+void typeExpenseSubcategory(ShownPage& s, int column, const char* text) {
+    CategoryTree& tree = *pageOf<CategoriesPage>(s).ExpenseTree;
+    clickCell(*tree.majorGrid, 1, 1);
+    typeInto(*tree.subcategoryEditing, 1, column, text);
+}
+
+// Over the amount of 公交地铁 under 工资, in 制定本月预算.
+void typeBudget(ShownPage& s, const char* text) {
+    BudgetTab& tab = *pageOf<PlansPage>(s).Budget;
+    QTest::mouseClick(tab.Option2, Qt::LeftButton, {}, QPoint(6, 6));
+    clickCell(*tab.MSF1, 1, 1);
+    typeInto(*tab.AmountEditing, 2, 2, text);
+}
+
 // One grid or panel, with what the user types into it and what a save of it stores.
 struct TypedPlace {
     const char* what;
@@ -150,17 +202,7 @@ std::vector<TypedPlace> everyTypedPlace() {
          opened(3, &AccountsPage::ShowAccountsPage, &AccountsPage::ShowTransfersTab),
          [](ShownPage& s) -> TypedInput& { return *pageOf<AccountsPage>(s).Transfers->Text36Editing; },
          "账户转账",
-         [](ShownPage& s) {
-             TransfersTab& tab = *pageOf<AccountsPage>(s).Transfers;
-             tab.AddTransferRow();
-             clickCell(*tab.MS20, 1, 1);
-             choose(s, "现金");
-             clickCell(*tab.MS20, 1, 2);
-             choose(s, "银行");
-             typeInto(*tab.Text36Editing, 1, 3, "30");
-             clickCell(*tab.MS20, 1, 4);
-             PickFirstDay(s.form().Picker);
-         },
+         [](ShownPage& s) { typeTransfer(s, "银行"); },
          1,
          2,
          "转账表",
@@ -185,16 +227,7 @@ std::vector<TypedPlace> everyTypedPlace() {
          opened(4, &LoansPage::ShowLoansPage),
          [](ShownPage& s) -> TypedInput& { return *borrowing(s).RepaymentEditing; },
          "借入还款",
-         [](ShownPage& s) {
-             LoanTab& tab = borrowing(s);
-             clickCell(*tab.Loans, 1, LoanAmountColumn);
-             tab.AddRepaymentRow();
-             clickCell(*tab.Repayments, 1, RepaymentDateColumn);
-             PickFirstDay(s.form().Picker);
-             clickCell(*tab.Repayments, 1, RepaymentAccountColumn);
-             choose(s, "现金");
-             typeInto(*tab.RepaymentEditing, 1, RepaymentAmountColumn, "500");
-         },
+         [](ShownPage& s) { typeRepayment(s, "现金"); },
          2,
          1,
          "借入还款表",
@@ -229,11 +262,7 @@ std::vector<TypedPlace> everyTypedPlace() {
              return *pageOf<CategoriesPage>(s).ExpenseTree->subcategoryEditing;
          },
          "项目小类",
-         [](ShownPage& s) {
-             CategoryTree& tree = *pageOf<CategoriesPage>(s).ExpenseTree;
-             clickCell(*tree.majorGrid, 1, 1);
-             typeInto(*tree.subcategoryEditing, 1, 2, "jb2");
-         },
+         [](ShownPage& s) { typeExpenseSubcategory(s, 2, "jb2"); },
          1,
          2,
          "支出分类表",
@@ -257,12 +286,7 @@ std::vector<TypedPlace> everyTypedPlace() {
          opened(5, &PlansPage::ShowBudgetPlanPage),
          [](ShownPage& s) -> TypedInput& { return *pageOf<PlansPage>(s).Budget->AmountEditing; },
          "本月预算",
-         [](ShownPage& s) {
-             BudgetTab& tab = *pageOf<PlansPage>(s).Budget;
-             QTest::mouseClick(tab.Option2, Qt::LeftButton, {}, QPoint(6, 6));
-             clickCell(*tab.MSF1, 1, 1);
-             typeInto(*tab.AmountEditing, 2, 2, "30");
-         },
+         [](ShownPage& s) { typeBudget(s, "30"); },
          2,
          1,
          "预算表",
@@ -318,39 +342,125 @@ std::vector<TypedPlace> everyTypedPlace() {
     };
 }
 
+// What each place of everyTypedPlace() takes in place of what it types there, and its save's checks refuse,
+// with what the refusal says: a text typed over a cell of the place's own grid, or the steps that type it.
+struct RefusedTyping {
+    const char* place;
+    struct Cell {
+        int row;
+        int column;
+        const char* text;
+    };
+    std::variant<Cell, std::function<void(ShownPage&)>> typing;
+    QString told;
+};
+
+std::vector<RefusedTyping> everyRefusedTyping() {
+    using Cell = RefusedTyping::Cell;
+    return {
+        {"账户管理", Cell{1, 1, ""}, u("第1行的账户名称没有填写，没有保存。")},
+        {"账户转账", [](ShownPage& s) { typeTransfer(s, nullptr); }, u("转账信息不完整,无法保存。")},
+        {"借入管理 借款", Cell{1, LoanAmountColumn, "abc"}, u("第1行的借款金额不是数字，没有保存。")},
+        {"借入管理 还款", [](ShownPage& s) { typeRepayment(s, nullptr); }, u("请设置还款账户。")},
+        {"借出管理 借款", Cell{1, LoanAmountColumn, "abc"}, u("第1行的借款金额不是数字，没有保存。")},
+        {"收入分类 项目大类", Cell{2, 1, "工资"},
+         u("第2行的项目大类“工资”与第1行的相同，没有保存；请给其中一个类别改名。")},
+        {"支出分类 项目小类", [](ShownPage& s) { typeExpenseSubcategory(s, 1, ""); },
+         u("第1行的项目小类没有填写，没有保存。")},
+        {"收入计划", Cell{1, PlanAmountColumn, "abc"}, u("第1行的计划金额不是数字，没有保存。")},
+        {"收支预算", [](ShownPage& s) { typeBudget(s, "1000000000000000"); },
+         u("第2行的预算金额太大，没有保存。")},
+        {"成员管理", Cell{1, MemberNameColumn, ""}, u("第1行没有登陆用户名，没有保存。")},
+        {"收入记账",
+         [](ShownPage& s) {
+             EntryTab& tab = pageOf<BookkeepingPage>(s).Income;
+             tab.Add();
+             tab.boxes[DateBox]->clear();
+             tab.boxes[AmountBox]->setText(u("12"));
+             tab.boxes[AccountBox]->setText(u("现金"));
+         },
+         u("请填写日期，这一笔没有保存。")},
+        {"记事本",
+         [](ShownPage& s) {
+             DiaryTab& diary = *pageOf<ToolsPage>(s).Diary;
+             diary.StartNewDiaryEntry();
+             clickCell(*diary.MSF10, 1, 2);
+             diary.TitleBox->setText(u("周末"));
+         },
+         u("日期和标题不能为空。")},
+    };
+}
+
+const RefusedTyping& refusedTypingOf(const char* place) {
+    static const std::vector<RefusedTyping> refused = everyRefusedTyping();
+    for (const RefusedTyping& typing : refused)
+        if (std::string(typing.place) == place) return typing;
+    throw std::logic_error(place);
+}
+
+// Types what the place's save refuses.
+void typeRefused(const TypedPlace& place, const RefusedTyping& refused, ShownPage& shown) {
+    if (const auto* cell = std::get_if<RefusedTyping::Cell>(&refused.typing)) {
+        typeInto(dynamic_cast<GridEditing&>(place.input(shown)), cell->row, cell->column, cell->text);
+        return;
+    }
+    std::get<std::function<void(ShownPage&)>>(refused.typing)(shown);
+}
+
+// A place's page opened as the user opens it, over the place's records (and more, where given) in a
+// program folder of its own, on the first of March 2026.
+struct OpenedPlace {
+    explicit OpenedPlace(const TypedPlace& place, const std::function<void()>& moreRecords = {}) {
+        if (place.records) place.records();
+        if (moreRecords) moreRecords();
+        shown = place.open();
+    }
+    TestProgramFolder folder;
+    FrozenClock clock{QDateTime(QDate(2026, 3, 1), QTime(9, 0))};
+    std::unique_ptr<ShownPage> shown;
+};
+
 } // namespace
 
 TEST(TypedInput, EverySwitchAsksAboutWhatAGridOrAPanelHoldsTypedAndGoesOnAsAnswered) {
     const struct {
         Answer answer;
+        // What was typed is what the save's checks refuse (everyRefusedTyping()).
+        bool refused;
         bool switched;
         bool stored;
-    } answers[] = {{Answer::Yes, true, true}, {Answer::No, true, false}, {Answer::Cancel, false, false}};
+    } answers[] = {{Answer::Yes, false, true, true},
+                   {Answer::No, false, true, false},
+                   {Answer::Cancel, false, false, false},
+                   {Answer::Yes, true, false, false}};
     for (const TypedPlace& place : everyTypedPlace()) {
-        for (const auto& [answer, switched, stored] : answers) {
+        const RefusedTyping& refusal = refusedTypingOf(place.what);
+        for (const auto& [answer, refused, switched, stored] : answers) {
             for (const bool pageSwitch : {false, true}) {
                 SCOPED_TRACE(std::string(place.what) + (pageSwitch ? ", page switch, " : ", tab switch, ") +
-                             std::to_string(int(answer)));
-                TestProgramFolder folder;
-                FrozenClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
-                if (place.records) place.records();
-                std::unique_ptr<ShownPage> shown = place.open();
+                             std::to_string(int(answer)) + (refused ? ", refused" : ""));
+                OpenedPlace shownPlace(place);
+                ShownPage& shown = *shownPlace.shown;
                 const QStringList before = TableFields(u(place.table), u(place.fields));
-                place.type(*shown);
-                TypedInput& input = place.input(*shown);
+                if (refused)
+                    typeRefused(place, refusal, shown);
+                else
+                    place.type(shown);
+                TypedInput& input = place.input(shown);
                 ASSERT_TRUE(input.HoldsTypedInput());
 
                 ScriptedMessages messages;
                 messages.answer(answer);
-                TabbedPage& page = shown->page();
+                TabbedPage& page = shown.page();
                 const bool went = pageSwitch ? page.ShowPage() : page.ShowTab(place.otherTab);
                 EXPECT_EQ(went, switched);
                 QStringList said{asked(place.caption)};
                 if (stored && place.saveSaysSaved) said << Saved;
+                if (refused) said << refusal.told;
                 EXPECT_EQ(messages.texts(), said);
                 EXPECT_EQ(TableFields(u(place.table), u(place.fields)), stored ? place.stored : before);
-                // Called off, what was typed is there to save; let go, the next switch asks nothing, and
-                // its tab's refill drops it.
+                // Called off, what was typed is there to save, or to mend; let go, the next switch asks
+                // nothing, and its tab's refill drops it.
                 if (!switched) {
                     EXPECT_TRUE(input.HoldsTypedInput());
                 }
@@ -359,6 +469,32 @@ TEST(TypedInput, EverySwitchAsksAboutWhatAGridOrAPanelHoldsTypedAndGoesOnAsAnswe
                     EXPECT_FALSE(input.HoldsTypedInput());
                 }
             }
+        }
+    }
+}
+
+// Reads that fail once another write has been stored, as when another program takes the file away: what
+// a grid or a panel holds typed is compared all the same, and a switch still asks about it.
+TEST(TypedInput, ASwitchWhileReadsFailStillAsks) {
+    for (const TypedPlace& place : everyTypedPlace()) {
+        SCOPED_TRACE(place.what);
+        OpenedPlace shownPlace(place);
+        std::unique_ptr<ShownPage>& shown = shownPlace.shown;
+        place.type(*shown);
+        TypedInput& input = place.input(*shown);
+        // The file opened afresh since the fill, as the header guard opens it, so that nothing of it is
+        // known beforehand; then reads fail.
+        Database::ofProgramFolder().closeConnections();
+        const ReadsFailAfterCommit fault(shownPlace.folder.databasePath());
+        Connection::of(shownPlace.folder.databasePath()).execute(u("delete from 日程表"));
+
+        ScriptedMessages messages;
+        messages.answerCancel();
+        EXPECT_FALSE(shown->page().ShowTab(place.otherTab));
+        EXPECT_EQ(messages.texts(), QStringList{asked(place.caption)});
+        // A grid compares what its save would store, as its fields store it: it tried to read them.
+        if (dynamic_cast<GridEditing*>(&input) != nullptr) {
+            EXPECT_GT(fault.refused(), 0);
         }
     }
 }
@@ -426,6 +562,25 @@ std::vector<Following> everyFollowingGrid() {
     };
 }
 
+// A key pressed in a grid, as the user presses it there.
+struct GridKey {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+void press(GridControl& grid, const GridKey& key) {
+    grid.setFocus();
+    QTest::keyClick(&grid, key.key, key.modifiers);
+}
+
+const Following& followingOf(const char* place) {
+    static const std::vector<Following> grids = everyFollowingGrid();
+    for (const Following& following : grids)
+        if (std::string(following.place) == place) return following;
+    throw std::logic_error(place);
+}
+
 } // namespace
 
 // A click on the row chosen already, or anywhere in it, lists nothing anew: what was typed under it stays,
@@ -434,10 +589,8 @@ TEST(TypedInput, AClickOnTheRowChosenRefillsNothing) {
     for (const Following& following : everyFollowingGrid()) {
         const TypedPlace& place = placeNamed(following.place);
         SCOPED_TRACE(place.what);
-        TestProgramFolder folder;
-        FrozenClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
-        place.records();
-        std::unique_ptr<ShownPage> shown = place.open();
+        OpenedPlace shownPlace(place);
+        std::unique_ptr<ShownPage>& shown = shownPlace.shown;
         place.type(*shown);
         GridControl& master = following.master(*shown);
         const QStringList before = TableFields(u(place.table), u(place.fields));
@@ -455,34 +608,37 @@ TEST(TypedInput, AClickOnTheRowChosenRefillsNothing) {
     }
 }
 
-// Choosing another row, by a click or a key, would list that row's in place of what was typed under the
-// row chosen: it asks first.
+// Choosing another row, by a click or by any key that reaches another row, would list that row's in place
+// of what was typed under the row chosen: it asks first.
 TEST(TypedInput, ChoosingAnotherRowAsksAboutTheGridThatFollowsTheChoice) {
     const struct {
         Answer answer;
         bool moved;
         bool stored;
     } answers[] = {{Answer::Yes, true, true}, {Answer::No, true, false}, {Answer::Cancel, false, false}};
+    // A click on row 2, and each key that reaches row 2 from row 1 of two.
+    const std::vector<std::optional<GridKey>> moves = {
+        std::nullopt,
+        GridKey{"Down", Qt::Key_Down},
+        GridKey{"PageDown", Qt::Key_PageDown},
+        GridKey{"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+    };
     for (const Following& following : everyFollowingGrid()) {
         const TypedPlace& place = placeNamed(following.place);
         for (const auto& [answer, moved, stored] : answers) {
-            for (const bool byKey : {false, true}) {
-                SCOPED_TRACE(std::string(place.what) + (byKey ? ", key, " : ", click, ") +
+            for (const std::optional<GridKey>& key : moves) {
+                SCOPED_TRACE(std::string(place.what) + ", " + (key ? key->what : "a click") + ", " +
                              std::to_string(int(answer)));
-                TestProgramFolder folder;
-                FrozenClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
-                place.records();
-                if (following.moreRecords) following.moreRecords();
-                std::unique_ptr<ShownPage> shown = place.open();
+                OpenedPlace shownPlace(place, following.moreRecords);
+                std::unique_ptr<ShownPage>& shown = shownPlace.shown;
                 place.type(*shown);
                 GridControl& master = following.master(*shown);
                 const QStringList before = TableFields(u(place.table), u(place.fields));
 
                 ScriptedMessages messages;
                 messages.answer(answer);
-                if (byKey) {
-                    master.setFocus();
-                    QTest::keyClick(&master, Qt::Key_Down);
+                if (key) {
+                    press(master, *key);
                 } else {
                     clickCell(master, 2, following.masterColumn);
                 }
@@ -498,6 +654,59 @@ TEST(TypedInput, ChoosingAnotherRowAsksAboutTheGridThatFollowsTheChoice) {
                     EXPECT_TRUE(place.input(*shown).HoldsTypedInput());
                 }
             }
+        }
+    }
+}
+
+// A key that reaches no other row chooses nothing and drops nothing: Home and End move along the row, Up
+// on the first row and Down or PageDown on the last stay where they are. Nothing is asked, and what was
+// typed stays.
+TEST(TypedInput, AKeyThatMovesNoRowAsksNothing) {
+    const GridKey home{"Home", Qt::Key_Home}, end{"End", Qt::Key_End}, up{"Up", Qt::Key_Up},
+        pageUp{"PageUp", Qt::Key_PageUp}, down{"Down", Qt::Key_Down}, pageDown{"PageDown", Qt::Key_PageDown},
+        first{"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier},
+        last{"Ctrl+End", Qt::Key_End, Qt::ControlModifier};
+    struct Case {
+        const char* what;
+        const char* place;
+        // Types under the row the keys are pressed on.
+        std::function<void(ShownPage&)> type;
+        int row;
+        std::vector<GridKey> keys;
+    };
+    const auto underSecondMajor = [](ShownPage& s) {
+        CategoryTree& tree = *pageOf<CategoriesPage>(s).ExpenseTree;
+        clickCell(*tree.majorGrid, 2, 1);
+        typeInto(*tree.subcategoryEditing, 1, 2, "lx2");
+    };
+    const std::vector<Case> cases = {
+        {"the only loan",
+         "借入管理 还款",
+         placeNamed("借入管理 还款").type,
+         1,
+         {home, end, up, pageUp, down, pageDown, first, last}},
+        {"the first major",
+         "支出分类 项目小类",
+         placeNamed("支出分类 项目小类").type,
+         1,
+         {home, end, up, pageUp, first}},
+        {"the last major", "支出分类 项目小类", underSecondMajor, 2, {home, end, down, pageDown, last}},
+    };
+    for (const Case& c : cases) {
+        const TypedPlace& place = placeNamed(c.place);
+        const Following& following = followingOf(c.place);
+        OpenedPlace shownPlace(place);
+        std::unique_ptr<ShownPage>& shown = shownPlace.shown;
+        c.type(*shown);
+        GridControl& master = following.master(*shown);
+        ASSERT_EQ(master.Row(), c.row);
+        for (const GridKey& key : c.keys) {
+            SCOPED_TRACE(std::string(c.what) + ", " + key.what);
+            ScriptedMessages messages;
+            press(master, key);
+            EXPECT_EQ(messages.texts(), QStringList());
+            EXPECT_EQ(master.Row(), c.row);
+            EXPECT_TRUE(place.input(*shown).HoldsTypedInput());
         }
     }
 }
@@ -601,7 +810,8 @@ TEST(TypedInput, KeysTypedAfterAddNeverLandInABoxOverAnotherGrid) {
 }
 
 // 删除 of the row a grid follows takes what was typed under it along: it is asked about before the delete's
-// own question, and called off, nothing is deleted.
+// own question, and called off, nothing is deleted. Let go, but the delete itself answered "否", nothing is
+// deleted and nothing dropped: the rows typed stay shown, and choosing another row asks about them again.
 TEST(TypedInput, DeletingTheRowAGridFollowsAsksAboutWhatWasTypedUnderItFirst) {
     const std::vector<std::pair<const char*, std::function<bool(ShownPage&)>>> deletes = {
         {"借入管理 还款", [](ShownPage& s) { return borrowing(s).DeleteLoan(); }},
@@ -611,26 +821,250 @@ TEST(TypedInput, DeletingTheRowAGridFollowsAsksAboutWhatWasTypedUnderItFirst) {
              return true;
          }},
     };
+    const struct {
+        Answer answer;
+        // The answer to "确定要删除当前记录吗？", where it is asked.
+        std::optional<bool> deleteAnswer;
+    } answers[] = {{Answer::Cancel, std::nullopt}, {Answer::No, true}, {Answer::No, false}};
     for (const auto& [what, erase] : deletes) {
-        for (const Answer answer : {Answer::Cancel, Answer::No}) {
+        for (const auto& [answer, deleteAnswer] : answers) {
             const TypedPlace& place = placeNamed(what);
-            SCOPED_TRACE(std::string(what) + ", " + std::to_string(int(answer)));
-            TestProgramFolder folder;
-            FrozenClock clock(QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
-            place.records();
-            std::unique_ptr<ShownPage> shown = place.open();
+            const Following& following = followingOf(what);
+            SCOPED_TRACE(std::string(what) + ", " + std::to_string(int(answer)) + ", " +
+                         (deleteAnswer ? (*deleteAnswer ? "deleted" : "delete declined") : "not asked"));
+            OpenedPlace shownPlace(place, following.moreRecords);
+            std::unique_ptr<ShownPage>& shown = shownPlace.shown;
             place.type(*shown);
             const QString master = std::string(what) == "借入管理 还款" ? u("借入表") : u("支出大类");
             const int before = TableText(master).size();
             ScriptedMessages messages;
             messages.answer(answer);
-            if (answer == Answer::No) messages.answerYes();
+            if (deleteAnswer) messages.answer(*deleteAnswer ? Answer::Yes : Answer::No);
             erase(*shown);
             QStringList said{asked(place.caption)};
-            if (answer == Answer::No) said << u("确定要删除当前记录吗？");
+            if (deleteAnswer) said << u("确定要删除当前记录吗？");
             EXPECT_EQ(messages.texts(), said);
-            EXPECT_EQ(TableText(master).size(), answer == Answer::No ? before - 1 : before);
-            EXPECT_EQ(place.input(*shown).HoldsTypedInput(), answer == Answer::Cancel);
+            const bool deleted = deleteAnswer.value_or(false);
+            EXPECT_EQ(TableText(master).size(), deleted ? before - 1 : before);
+            EXPECT_EQ(place.input(*shown).HoldsTypedInput(), !deleted);
+            if (deleted) continue;
+            // Nothing was let go: another row chosen asks again, and called off, nothing moves.
+            messages.clear();
+            messages.answerCancel();
+            GridControl& rows = following.master(*shown);
+            clickCell(rows, 2, following.masterColumn);
+            EXPECT_EQ(messages.texts(), QStringList{asked(place.caption)});
+            EXPECT_EQ(rows.Row(), 1);
+            EXPECT_TRUE(place.input(*shown).HoldsTypedInput());
         }
     }
+}
+
+namespace {
+
+ImageControl* majorsButton(ShownPage& s, GridButton button) {
+    return pictureOf(s, image6(6, 20), button);
+}
+ImageControl* subcategoriesButton(ShownPage& s, GridButton button) {
+    return pictureOf(s, image6(9, 23), button);
+}
+
+} // namespace
+
+// 增加 of the major categories chooses the row it opens, under which no subcategory is listed: those typed
+// under the major chosen are asked about first, and called off, no row is added.
+TEST(TypedInput, AddingAMajorCategoryAsksAboutTheSubcategoriesTypedFirst) {
+    const struct {
+        Answer answer;
+        bool added;
+        bool stored;
+    } answers[] = {{Answer::Yes, true, true}, {Answer::No, true, false}, {Answer::Cancel, false, false}};
+    const TypedPlace& place = placeNamed("支出分类 项目小类");
+    for (const auto& [answer, added, stored] : answers) {
+        SCOPED_TRACE(int(answer));
+        OpenedPlace shownPlace(place);
+        std::unique_ptr<ShownPage>& shown = shownPlace.shown;
+        place.type(*shown);
+        CategoryTree& tree = *pageOf<CategoriesPage>(*shown).ExpenseTree;
+        const QStringList before = TableFields(u(place.table), u(place.fields));
+        ScriptedMessages messages;
+        messages.answer(answer);
+        QTest::mouseClick(majorsButton(*shown, Add), Qt::LeftButton);
+        QStringList said{asked(place.caption)};
+        if (stored) said << Saved;
+        EXPECT_EQ(messages.texts(), said);
+        EXPECT_EQ(TableFields(u(place.table), u(place.fields)), stored ? place.stored : before);
+        EXPECT_EQ(tree.majorGrid->Rows(), added ? 4 : 3);
+        EXPECT_EQ(tree.majorGrid->Row(), added ? 3 : 1);
+        EXPECT_EQ(PageUnderTest<CategoriesPage>::column(*tree.subcategoryGrid, 2),
+                  added ? QStringList{QString()} : QStringList{u("jb2")});
+        EXPECT_EQ(place.input(*shown).HoldsTypedInput(), !added);
+    }
+}
+
+// Subcategories typed under the blank row 增加 opened among the major categories belong to no stored
+// category yet: every move that would drop them asks first. "是" can't store them before their category,
+// and says so; that move, as one called off, leaves everything as it was.
+TEST(TypedInput, SubcategoriesTypedUnderANewMajorCategoryAreAskedAbout) {
+    struct Move {
+        const char* what;
+        // Makes the move; whether it went on.
+        std::function<bool(ShownPage&)> make;
+    };
+    const std::vector<Move> moves = {
+        {"a tab switch", [](ShownPage& s) { return s.page().ShowTab(1); }},
+        {"a page switch", [](ShownPage& s) { return s.page().ShowPage(); }},
+        {"项目大类 保存, which leaves the blank row out",
+         [](ShownPage& s) {
+             QTest::mouseClick(majorsButton(s, Save), Qt::LeftButton);
+             return pageOf<CategoriesPage>(s).ExpenseTree->majorGrid->Rows() == 3;
+         }},
+        {"a click on another major",
+         [](ShownPage& s) {
+             GridControl& majors = *pageOf<CategoriesPage>(s).ExpenseTree->majorGrid;
+             clickCell(majors, 1, 1);
+             return majors.Row() == 1;
+         }},
+    };
+    const QString unsavedMajor = u("请先保存项目大类，再保存它的项目小类。");
+    const TypedPlace& place = placeNamed("支出分类 项目小类");
+    for (const Move& move : moves) {
+        for (const Answer answer : {Answer::Yes, Answer::No, Answer::Cancel}) {
+            SCOPED_TRACE(std::string(move.what) + ", " + std::to_string(int(answer)));
+            OpenedPlace shownPlace(place);
+            std::unique_ptr<ShownPage>& shown = shownPlace.shown;
+            CategoryTree& tree = *pageOf<CategoriesPage>(*shown).ExpenseTree;
+            QTest::mouseClick(majorsButton(*shown, Add), Qt::LeftButton);
+            ASSERT_EQ(tree.majorGrid->Row(), 3);
+            QTest::mouseClick(subcategoriesButton(*shown, Add), Qt::LeftButton);
+            typeInto(*tree.subcategoryEditing, 1, 1, "早餐");
+            ASSERT_TRUE(tree.subcategoryEditing->HoldsTypedInput());
+            const QStringList majors = TableText(u("支出大类"));
+            const QStringList subcategories = TableText(u("支出分类表"));
+
+            ScriptedMessages messages;
+            messages.answer(answer);
+            const bool went = move.make(*shown);
+            QStringList said{asked("项目小类")};
+            if (answer == Answer::Yes) said << unsavedMajor;
+            EXPECT_EQ(messages.texts(), said);
+            EXPECT_EQ(went, answer == Answer::No);
+            EXPECT_EQ(TableText(u("支出大类")), majors);
+            EXPECT_EQ(TableText(u("支出分类表")), subcategories);
+            if (!went) {
+                EXPECT_EQ(tree.majorGrid->Row(), 3);
+                EXPECT_TRUE(tree.subcategoryEditing->HoldsTypedInput());
+            }
+        }
+    }
+}
+
+// A major category chosen by a key, the subcategories typed under the one before let go, then the major
+// left clicked again: the click chooses it, as nothing was left standing over its row, and a subcategory
+// added then is filed under it.
+TEST(TypedInput, AMajorCategoryLeftByAKeyIsChosenAgainByAClick) {
+    const TypedPlace& place = placeNamed("支出分类 项目小类");
+    OpenedPlace shownPlace(place);
+    std::unique_ptr<ShownPage>& shown = shownPlace.shown;
+    place.type(*shown);
+    CategoryTree& tree = *pageOf<CategoriesPage>(*shown).ExpenseTree;
+    // The box over the major's name, then the keyboard in the grid by a click on its selector column.
+    clickCell(*tree.majorGrid, 1, 1);
+    ASSERT_TRUE(tree.majorEditing->IsEditorOpen());
+    clickCell(*tree.majorGrid, 1, 0);
+    ScriptedMessages messages;
+    messages.answerNo();
+    QTest::keyClick(tree.majorGrid, Qt::Key_Down);
+    EXPECT_EQ(messages.texts(), QStringList{asked("项目小类")});
+    EXPECT_EQ(tree.majorGrid->Row(), 2);
+    EXPECT_FALSE(tree.majorEditor->isVisible());
+    EXPECT_EQ(PageUnderTest<CategoriesPage>::column(*tree.subcategoryGrid, 1), QStringList{u("利息")});
+
+    messages.clear();
+    clickCell(*tree.majorGrid, 1, 1);
+    EXPECT_EQ(tree.majorGrid->Row(), 1);
+    EXPECT_EQ(PageUnderTest<CategoriesPage>::column(*tree.subcategoryGrid, 1), QStringList{u("基本")});
+    QTest::mouseClick(subcategoriesButton(*shown, Add), Qt::LeftButton);
+    typeInto(*tree.subcategoryEditing, 2, 1, "补贴");
+    QTest::mouseClick(subcategoriesButton(*shown, Save), Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    QStringList filed = TableFields(u("支出分类表"), u("项目大类, 项目小类"));
+    filed.sort();
+    EXPECT_EQ(filed, (QStringList{u("工资|基本"), u("工资|补贴"), u("投资|利息")}));
+}
+
+// A repayment saved writes its loan's row anew: a date picker open over that row closes, and a pick that
+// still reaches the row writes nothing and says so.
+TEST(TypedInput, ARepaymentSavedClosesTheDatePickerOverItsLoansRow) {
+    const TypedPlace& place = placeNamed("借入管理 还款");
+    OpenedPlace shownPlace(place);
+    std::unique_ptr<ShownPage>& shown = shownPlace.shown;
+    place.type(*shown);
+    LoanTab& tab = borrowing(*shown);
+    clickCell(*tab.Loans, 1, LoanDateColumn);
+    DatePicker& picker = shown->form().Picker;
+    ASSERT_TRUE(picker.IsLoaded() && picker.window()->isVisible());
+    const QString date = tab.Loans->TextMatrix(1, LoanDateColumn);
+
+    ScriptedMessages messages;
+    ASSERT_TRUE(tab.SaveRepayments());
+    EXPECT_EQ(messages.texts(), QStringList{Saved});
+    EXPECT_FALSE(picker.IsLoaded() && picker.window()->isVisible());
+    messages.clear();
+    EXPECT_FALSE(shown->form().DatePickerTarget.WritePickedDate(u("2026-3-9")));
+    EXPECT_EQ(messages.texts(), QStringList{u("这一行已经改变，所选的内容没有写入，请重新选择。")});
+    EXPECT_EQ(tab.Loans->TextMatrix(1, LoanDateColumn), date);
+    EXPECT_EQ(TableFields(u("借入表"), u("时间")), QStringList{u("2026-01-05")});
+}
+
+// A click on another loan waits while the user is asked about the repayment typed: let go or saved, the
+// click opens the cell clicked and the keys land there; called off, they land in the box the user was
+// typing in, as if nothing had been clicked.
+TEST(TypedInput, AfterTheQuestionTheKeysLandInTheCellClickedOrWhereTheUserWasTyping) {
+    const TypedPlace& place = placeNamed("借入管理 还款");
+    for (const Answer answer : {Answer::Yes, Answer::No, Answer::Cancel}) {
+        SCOPED_TRACE(int(answer));
+        OpenedPlace shownPlace(place, [] { addLoan("借入表", 2, "二"); });
+        std::unique_ptr<ShownPage>& shown = shownPlace.shown;
+        activate(shown->window());
+        place.type(*shown);
+        LoanTab& tab = borrowing(*shown);
+        ASSERT_EQ(shown->window().focusWidget(), tab.RepaymentEditor);
+
+        ScriptedMessages messages;
+        messages.answer(answer);
+        clickCell(*tab.Loans, 2, LoanNoteColumn);
+        QTest::keyClick(shown->window().windowHandle(), '7');
+        QStringList said{asked("借入还款")};
+        if (answer == Answer::Yes) said << Saved;
+        EXPECT_EQ(messages.texts(), said);
+        if (answer == Answer::Cancel) {
+            EXPECT_EQ(tab.Loans->Row(), 1);
+            EXPECT_EQ(tab.Repayments->TextMatrix(1, RepaymentAmountColumn), u("5007"));
+            EXPECT_EQ(tab.Loans->TextMatrix(2, LoanNoteColumn), u("二"));
+        } else {
+            EXPECT_EQ(tab.Loans->Row(), 2);
+            EXPECT_EQ(shown->window().focusWidget(), tab.LoanEditor);
+            EXPECT_EQ(tab.Loans->TextMatrix(2, LoanNoteColumn), u("二7"));
+        }
+    }
+}
+
+// 取消 on the unpaid-only box leaves the keyboard where the user was typing: a Space pressed next lands
+// there, and neither ticks the box nor asks again.
+TEST(TypedInput, CallingOffTheUnpaidOnlyBoxLeavesTheKeyboardWhereItWas) {
+    const TypedPlace& place = placeNamed("借入管理 还款");
+    OpenedPlace shownPlace(place);
+    std::unique_ptr<ShownPage>& shown = shownPlace.shown;
+    activate(shown->window());
+    place.type(*shown);
+    LoanTab& tab = borrowing(*shown);
+    ScriptedMessages messages;
+    messages.answerCancel();
+    QTest::mouseClick(tab.UnpaidOnly, Qt::LeftButton);
+    EXPECT_EQ(shown->window().focusWidget(), tab.RepaymentEditor);
+    QTest::keyClick(shown->window().windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(messages.texts(), QStringList{asked("借入还款")});
+    EXPECT_FALSE(tab.UnpaidOnly->isChecked());
+    EXPECT_EQ(tab.Repayments->TextMatrix(1, RepaymentAmountColumn), u("500 "));
 }

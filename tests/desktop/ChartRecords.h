@@ -96,10 +96,10 @@ inline double Scaled3D(const std::vector<double>& values) {
     return uncounted && largest.value_or(0) == 0 ? 10 : largest.value_or(0);
 }
 
-// The desktop's flags: one font of at least 7 points; no two signs meet; each reads its own bar's
-// amount (found by its stick), in yuan or in a larger unit within 5%, or what the pages write for a
-// value that can't be counted; never "…" for an amount that 万亿 writes in half the box; the largest
-// and the smallest bar keep theirs, and some bar that can't be counted says so.
+// The desktop's flags: one font of at least 7 points; no two signs meet; each reads its own bar's amount
+// (found by its stick), with its ￥, in yuan or in a larger unit within 5%, or what the pages write for a
+// value that can't be counted; never "…" for an amount that 万亿 writes in half the box; the largest and the
+// smallest bar keep theirs, and some bar that can't be counted says so.
 inline void ExpectFlagsReadTheirBars(const ChartCanvas& box, const std::vector<double>& first,
                                      const std::vector<double>& second) {
     const bool paired = !second.empty();
@@ -137,6 +137,9 @@ inline void ExpectFlagsReadTheirBars(const ChartCanvas& box, const std::vector<d
             EXPECT_EQ(flag.amount, ValueText(value));
         } else {
             EXPECT_FALSE(flag.amount.endsWith(QStringLiteral("…"))) << "cut where 万亿 would read it whole";
+            EXPECT_TRUE(flag.amount.startsWith(QStringLiteral("￥")) ||
+                        flag.amount.startsWith(QStringLiteral("-￥")))
+                << "an amount without its ￥";
             const auto reads = FlagReads(flag.amount);
             ASSERT_TRUE(reads.has_value()) << "reads no amount";
             EXPECT_NEAR(reads->value, std::round(value), std::max(reads->within, 0.05 * std::fabs(value)));

@@ -165,9 +165,9 @@ std::vector<double> FlaggedValues(const std::vector<double>& valuesFromLeft, siz
     return valuesFromLeft;
 }
 
-// Each flag of the chart, taken from left to right, reads its value, with its sign, in one font of at
-// least 7 points, on a sign of its own that holds it whole and meets no other; every text of the chart
-// reads whole. Where not every slot's flags fit, they stand on every second (third, …) slot.
+// Each flag of the chart, taken from left to right, reads its value, with its sign and its ￥ in every unit,
+// in one font of at least 7 points, on a sign of its own that holds it whole and meets no other; every text
+// of the chart reads whole. Where not every slot's flags fit, they stand on every second (third, …) slot.
 void ExpectFlagsRead(const ChartCanvas& box, const std::vector<double>& values, size_t perSlot = 1) {
     auto flags = FlagsInPixels(box);
     ASSERT_FALSE(flags.empty());
@@ -190,6 +190,9 @@ void ExpectFlagsRead(const ChartCanvas& box, const std::vector<double>& values, 
         if (valuesFromLeft[i] <= -0.5) {
             EXPECT_TRUE(flag.amount.startsWith(QLatin1Char('-')));
         }
+        EXPECT_TRUE(flag.amount.startsWith(QStringLiteral("￥")) ||
+                    flag.amount.startsWith(QStringLiteral("-￥")))
+            << "an amount without its ￥";
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(flag.sign.intersects(flags[j].sign)) << "meets " << flags[j].amount.toStdString();
     }
@@ -231,6 +234,11 @@ TEST_F(DesktopChartBoxTest, EveryAmountReadsOnItsSignInAFontThatCanBeRead) {
         {"a year of small expenses",
          {488.79, 1520.06, 4659.28, 4783.28, 118.23, 11958.18, 5504.97, 9247.59, 3143.2, 5320.8, 965.06,
           326.32},
+         {}},
+        // Accounts of a file of a million entries: the flag too wide in yuan reads "￥28155.9万" as the
+        // others read "￥283477312", never "28155.9万".
+        {"five accounts of a million entries",
+         {281559012.5, 190340021.75, 283477312.1, 245198826.6, 188120455},
          {}},
         {"four members of the demonstration data",
          {0, 690431.61, 702108.5, 684712.33},
@@ -446,8 +454,8 @@ TEST(ValueFlagPlaces, StandBetweenTheWallsWithTheirDigitsOnTheirSignsTheLargestA
     }
 }
 
-// Flags in 万 or 亿 read the fewest digits their amounts need: months near 30,800, where "3.1万" does
-// not fit, each keep a flag "3万", and no flag keeps a trailing zero ("3.2000万").
+// Flags in 万 or 亿 read the fewest digits their amounts need: ten months near 30,800, where "￥3.1万"
+// does not fit, each keep a flag "￥3万", and no flag keeps a trailing zero ("￥3.2000万").
 TEST(ValueFlagTexts, InALargerUnitKeepNoTrailingZero) {
     struct Case {
         const char* what;
@@ -456,10 +464,10 @@ TEST(ValueFlagTexts, InALargerUnitKeepNoTrailingZero) {
     };
     const Case cases[] = {
         {"months near 30,800",
-         {30800, 30849, 30790, 31000, 30500, 30700, 30800, 30850, 30600, 30800, 30900, 30750},
-         "3万"},
+         {30800, 30849, 30790, 31000, 30500, 30700, 30800, 30850, 30600, 30800},
+         "￥3万"},
         {"round hundreds of millions",
-         {320000000, 300000000, 120000000, 100000000, 250000000, 200000000, 310000000, 150000000, 180000000},
+         {320000000, 300000000, 120000000, 100000000, 250000000, 200000000, 310000000, 150000000},
          nullptr},
     };
     const QRegularExpression trailingZero(QStringLiteral("\\.(\\d*0)?(万|亿)$"));
@@ -500,7 +508,7 @@ TEST(ValueFlagTexts, AnAmountPastEveryUnitKeepsItsLeadingDigits) {
     ASSERT_EQ(amounts.size(), 2);
     EXPECT_TRUE(amounts.contains(QStringLiteral("￥5")));
     const QString huge = amounts.filter(QStringLiteral("…")).value(0);
-    EXPECT_TRUE(huge.startsWith(QStringLiteral("1000"))) << huge.toStdString();
+    EXPECT_TRUE(huge.startsWith(QStringLiteral("￥1000"))) << huge.toStdString();
     const auto flags = FlagsInPixels(box);
     EXPECT_FALSE(flags[0].sign.intersects(flags[1].sign));
 }

@@ -2,7 +2,9 @@
 #include "data/Connection.h"
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
+#include "platform/DesignedPicture.h"
 #include "platform/FaultReport.h"
+#include "platform/PixelPicture.h"
 #include "platform/Twips.h"
 #include "services/PopupChoiceList.h"
 #include "services/SharedForm.h"
@@ -14,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QResource>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -62,6 +65,24 @@ QImage PagePicture(DesktopPage& page) {
 }
 
 } // namespace
+
+// The picture designed into the page is the desktop's artwork, built into the program as its pixels and
+// shown from there as it lies, without a copy: the page shows at its first opening what zm.dll shows.
+TEST(DesktopPage, ItsDesignedPictureIsTheDesktopArtworkShownInPlace) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    SharedForm form(nullptr);
+    DesktopPage page(form, nullptr);
+    const QImage designed = PagePicture(page);
+    page.ShowDesktopContent();
+    ASSERT_EQ(page.faceName(), QStringLiteral("zm.dll"));
+    EXPECT_EQ(PagePicture(page), designed);
+
+    const QString builtIn = QStringLiteral(":/layout/desktop-page.pixels");
+    const QResource resource(builtIn);
+    ASSERT_TRUE(resource.isValid());
+    EXPECT_EQ(DesignedPicture(builtIn).toImage().constBits(), resource.data() + PixelPicture::HeaderBytes);
+}
 
 // The captions of the nine totals are part of the picture: a picture file that can't be read must not
 // take them away.

@@ -20,11 +20,13 @@
 #include "support/ChartTexts.h"
 #include "support/PageUnderTest.h"
 #include "support/Rendering.h"
+#include "support/RowInView.h"
 #include "support/ScriptedMessages.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -518,20 +520,53 @@ TEST_F(MemberList, ChartWithoutAnyEntriesShowsTheEmptyFrame) {
     render(members.window, QStringLiteral("member-list-one-member.png"));
 }
 
+// The tab's own switch asks about a row typed: let go, the row goes and 保存 closes; called off, the row
+// stays as typed, with 保存 open to store it.
 TEST_F(MemberList, TheTabsOwnSwitchAsksThenDropsUnsavedRowsAndClosesSave) {
-    MembersUnderTest members;
-    members.press(14);
-    members.type(2, 1, QStringLiteral("unsaved"));
-    EXPECT_TRUE(members.isOpen(16));
-    ScriptedMessages messages;
-    messages.answerNo();
-    members.page.ShowMemberListTab();
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("“家庭成员”中输入的内容还没有保存，是否保存？")});
-    EXPECT_EQ(members.column(1), QStringList{TestProgramFolder::MemberName});
-    EXPECT_FALSE(members.isOpen(16));
-    EXPECT_FALSE(members.editor().isVisible());
-    EXPECT_EQ(members.page.geometry(), QRect(PixelsFromTwips(360), PixelsFromTwips(1680),
-                                             PixelsFromTwips(14160), PixelsFromTwips(6870)));
+    for (const Answer answer : {Answer::No, Answer::Cancel}) {
+        SCOPED_TRACE(int(answer));
+        MembersUnderTest members;
+        members.press(14);
+        members.type(2, 1, QStringLiteral("unsaved"));
+        EXPECT_TRUE(members.isOpen(16));
+        ScriptedMessages messages;
+        messages.answer(answer);
+        members.page.ShowMemberListTab();
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("“家庭成员”中输入的内容还没有保存，是否保存？")});
+        if (answer == Answer::Cancel) {
+            EXPECT_EQ(members.column(1), (QStringList{TestProgramFolder::MemberName, u("unsaved")}));
+            EXPECT_TRUE(members.isOpen(16));
+            continue;
+        }
+        EXPECT_EQ(members.column(1), QStringList{TestProgramFolder::MemberName});
+        EXPECT_FALSE(members.isOpen(16));
+        EXPECT_FALSE(members.editor().isVisible());
+        EXPECT_EQ(members.page.geometry(), QRect(PixelsFromTwips(360), PixelsFromTwips(1680),
+                                                 PixelsFromTwips(14160), PixelsFromTwips(6870)));
+    }
 }
 
 } // namespace
+
+// 增加 under a list that only then outgrows its room: the row it adds, chosen with the box over it,
+// stays in view as the scroll bars come (the one across too, which the one down narrows the list for).
+TEST_F(MemberList, TheRowAddedAsTheListOutgrowsItsRoomStaysInView) {
+    // With the folder's own member, as many as the list shows without scrolling.
+    for (int i = 1; i <= 17; ++i)
+        addMember(QStringLiteral("成员%1").arg(i).toUtf8().constData(), QStringLiteral("pw%1").arg(i));
+    MembersUnderTest members;
+    GridControl& grid = members.grid();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(grid.verticalScrollBar()->isVisible()) << "the stored members fit";
+
+    members.press(14);
+    QCoreApplication::processEvents();
+    render(members.page, QStringLiteral("members-added-row-in-view.png"));
+    ASSERT_TRUE(grid.horizontalScrollBar()->isVisible()) << "the added row brings the scroll bars";
+    const int added = grid.Rows() - 1;
+    EXPECT_EQ(grid.Row(), added);
+    EXPECT_TRUE(RowInView(grid, added));
+    QTest::keyClicks(&members.editor(), QStringLiteral("N"));
+    EXPECT_EQ(grid.TextMatrix(added, 1), QStringLiteral("N"));
+}

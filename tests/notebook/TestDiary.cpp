@@ -242,6 +242,37 @@ TEST_F(DiaryTest, AnEntryWithoutABodySaysSoWhenClicked) {
     EXPECT_EQ(body(), u("留着"));
 }
 
+// An entry being written is asked about before anything drops it: each 新日志, the entry begun after one let
+// go as much as the first, and the switch to 查找日志, which called off leaves the entry in write mode.
+TEST_F(DiaryTest, EveryEntryBeingWrittenIsAskedAboutBeforeItIsDropped) {
+    const QString asked = u("“记事本”中输入的内容还没有保存，是否保存？");
+    openOn({2026, 4, 15});
+    ScriptedMessages messages;
+    press(NewEntry);
+    clickDay(9);
+    typeTitle(u("第一篇"));
+    for (const char* next : {"第二篇", "第三篇"}) {
+        SCOPED_TRACE(next);
+        messages.answerNo();
+        press(NewEntry);
+        EXPECT_EQ(messages.texts(), QStringList{asked});
+        messages.clear();
+        typeTitle(u(next));
+    }
+
+    messages.answerCancel();
+    browse();
+    EXPECT_EQ(messages.texts(), QStringList{asked});
+    messages.clear();
+    EXPECT_TRUE(diary().Option7[0]->isChecked());
+    EXPECT_EQ(grid().TextMatrix(1, 2), u("第三篇"));
+    messages.answerNo();
+    browse();
+    EXPECT_EQ(messages.texts(), QStringList{asked});
+    EXPECT_TRUE(diary().Option7[1]->isChecked());
+    EXPECT_TRUE(TableText(Diary).isEmpty());
+}
+
 // A refused save keeps 保存 open and the body as typed, so the entry is mended and saved.
 TEST_F(DiaryTest, ARefusedSaveLeavesTheEntryToMend) {
     openOn({2026, 4, 15});

@@ -179,6 +179,49 @@ TEST(BudgetTab, OpensOnTheQueryViewWithSaveAndEditorHiddenWhateverWasShownBefore
     EXPECT_EQ(shown.amounts().ColWidth(1), 2149);
 }
 
+// A click on either mode lists the amounts anew, 制定本月预算 clicked again as well: an amount typed is asked
+// about first. "是" stores it, whichever mode the click leads to, "否" lets it go, and "取消" leaves the
+// edit view as it was, 制定本月预算 checked.
+TEST(BudgetTab, AModeClickedWithAnAmountTypedAsksFirst) {
+    const struct {
+        Answer answer;
+        bool stored;
+        bool calledOff;
+    } answers[] = {{Answer::Yes, true, false}, {Answer::No, false, false}, {Answer::Cancel, false, true}};
+    for (const bool query : {false, true}) {
+        for (const auto& [answer, stored, calledOff] : answers) {
+            SCOPED_TRACE(std::string(query ? "查询本月预算, " : "制定本月预算, ") +
+                         std::to_string(int(answer)));
+            TestProgramFolder folder;
+            FrozenClock clock(InDecember);
+            addHousehold();
+            PlansUnderTest shown;
+            shown.setBudgets();
+            shown.chooseCategory(1);
+            shown.typeAmount(1, "25");
+            ScriptedMessages messages;
+            messages.answer(answer);
+            if (query)
+                shown.queryBudgets();
+            else
+                shown.setBudgets();
+            QStringList said{u("“本月预算”中输入的内容还没有保存，是否保存？")};
+            if (stored) said << u("保存完毕。");
+            EXPECT_EQ(messages.texts(), said);
+            EXPECT_EQ(monthBudget(), stored ? QStringList{u("餐饮|早餐|25|1")} : QStringList());
+            const bool editView = !query || calledOff;
+            EXPECT_EQ(shown.budget().Option2->isChecked(), editView);
+            EXPECT_EQ(shown.budget().Option6->isChecked(), !editView);
+            EXPECT_EQ(shown.saveShown(), editView);
+            // The query view lists only categories budgeted this month, and so 餐饮 only once stored.
+            EXPECT_EQ(shown.categories().Row(), editView || stored ? 1 : 0);
+            // Called off, the amount stays typed; otherwise the grid lists what the file holds.
+            const QString typedOrStored = calledOff || stored ? u("25") : QString();
+            EXPECT_EQ(shown.amounts().TextMatrix(1, editView ? 2 : 3), typedOrStored);
+        }
+    }
+}
+
 // No category is chosen as the tab opens, and none has its subcategories listed; the category the user
 // chooses stays chosen, marked, as either view lists it, its subcategories beside it, and where the
 // view does not list it none is.
@@ -428,6 +471,7 @@ TEST(BudgetTab, ASaveThatChangesNothingWritesNothingAndSaysNothing) {
         {"a value changed and typed back", {}, {{2, "5"}, {2, "647.31"}}},
         {"saved a second time", {{4, "20"}, {1, "45"}}, {}},
         {"saved again with its values typed back", {{4, "20"}}, {{4, "20.00"}, {1, "40"}}},
+        {"a value past the cent typed over the same cent", {{3, "31.95"}}, {{3, "31.951"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -444,7 +488,8 @@ TEST(BudgetTab, ASaveThatChangesNothingWritesNothingAndSaysNothing) {
             .execute(u("insert into 预算表 (日期, 项目大类, 项目小类, 预算金额, 区别1, 区别2) values "
                        "('2026-12-01', '餐饮', 'coffee', 12.345, 4, '2026-12-01 08:00:00'), "
                        "('2026-12-01', '餐饮', '夜宵', 1e15, 5, '2026-12-01 08:00:00'), "
-                       "('2026-12-01', '餐饮', 'Tea', 9e999, 6, '2026-12-01 08:00:00')"));
+                       "('2026-12-01', '餐饮', 'Tea', 9e999, 6, '2026-12-01 08:00:00'), "
+                       "('2026-12-01', '餐饮', 'MILK', 8, 7, '2026-12-01 08:00:00')"));
         ScriptedMessages messages;
         PlansUnderTest shown;
         shown.setBudgets();
@@ -461,6 +506,7 @@ TEST(BudgetTab, ASaveThatChangesNothingWritesNothingAndSaysNothing) {
         }
         const QStringList before = budgetRecords();
         const QStringList totals = shown.column(shown.categories(), 2);
+        const QStringList amounts = shown.column(shown.amounts(), 2);
         const BudgetWritesFail unwritable(folder.databasePath());
         for (const auto& [row, text] : c.typed)
             shown.typeAmount(row, text);
@@ -468,6 +514,8 @@ TEST(BudgetTab, ASaveThatChangesNothingWritesNothingAndSaysNothing) {
         EXPECT_EQ(messages.texts(), QStringList());
         EXPECT_EQ(budgetRecords(), before);
         EXPECT_EQ(shown.column(shown.categories(), 2), totals);
+        // Each cell reads what the file holds again, however it was typed back.
+        EXPECT_EQ(shown.column(shown.amounts(), 2), amounts);
         EXPECT_TRUE(shown.saveShown());
     }
 }
@@ -683,7 +731,8 @@ TEST(BudgetTab, ANameListedTwiceShowsItsBudgetOnceAndUntouchedSavesKeepIt) {
         const char* again;
         const char* budgeted;
     };
-    const Case cases[] = {{"早餐", "早餐", "早餐"}, {"Coffee", "COFFEE", "coffee"}};
+    // Stored as listed, and in the case of Latin letters one way and the other.
+    const Case cases[] = {{"早餐", "早餐", "早餐"}, {"Coffee", "COFFEE", "coffee"}, {"tea", "Tea", "TEA"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.again);
         TestProgramFolder folder;
@@ -707,6 +756,14 @@ TEST(BudgetTab, ANameListedTwiceShowsItsBudgetOnceAndUntouchedSavesKeepIt) {
         }
         EXPECT_EQ(messages.texts(), QStringList());
         EXPECT_EQ(budgetRecords(), before);
+        // The budget typed on the later row in place of the first: the same budget, which stores nothing and
+        // adds no row of the later row's name.
+        shown.typeAmount(1, "");
+        shown.typeAmount(3, "1500");
+        shown.save();
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(budgetRecords(), before);
+        EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u("1500"), u("20"), QString()}));
 
         shown.typeAmount(3, "100");
         shown.save();

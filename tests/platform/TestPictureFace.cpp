@@ -3,9 +3,12 @@
 #include "platform/PictureFace.h"
 #include "support/TestProgramFolder.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -78,6 +81,50 @@ TEST(PictureFace, AFaceIsReadFromItsFileEachTimeItIsSet) {
     EXPECT_EQ(ShownAt(image, {35, 15}), QColor(Qt::blue));
 }
 
+// Many controls show one face file: it is decoded once and shared, yet a file replaced while the program
+// runs shows at the next set, even when the new file has the old one's length and modification time.
+TEST(PictureFace, ControlsShareAFaceUntilItsFileChanges) {
+    TestProgramFolder folder;
+    FaceWindow faces;
+    ImageControl& first = faces.image;
+    ImageControl second(1, &faces.window);
+    second.setGeometry(50, 0, 40, 20);
+    const QString file = folder.file(QStringLiteral("dq.dll"));
+
+    WriteFace(folder, QStringLiteral("dq.dll"), Qt::red, "BMP");
+    ASSERT_TRUE(first.setFace(QStringLiteral("dq.dll")));
+    ASSERT_TRUE(second.setFace(QStringLiteral("dq.dll")));
+    EXPECT_EQ(faces.imageShows(), QColor(Qt::red));
+    EXPECT_EQ(ShownAt(faces.window, {55, 5}), QColor(Qt::red));
+    // One decoding serves every control that shows the file.
+    EXPECT_EQ(LoadPictureFace(QStringLiteral("dq.dll")).cacheKey(),
+              LoadPictureFace(QStringLiteral("dq.dll")).cacheKey());
+
+    const QDateTime written = QFileInfo(file).lastModified();
+    const qint64 length = QFileInfo(file).size();
+    WriteFace(folder, QStringLiteral("dq.dll"), Qt::blue, "BMP");
+    {
+        QFile replaced(file);
+        ASSERT_TRUE(replaced.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(replaced.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(QFileInfo(file).size(), length);
+    ASSERT_EQ(QFileInfo(file).lastModified(), written);
+
+    ASSERT_TRUE(second.setFace(QStringLiteral("dq.dll")));
+    EXPECT_EQ(ShownAt(faces.window, {55, 5}), QColor(Qt::blue));
+    // A face set before the file changed stays as it was set, until it is set again.
+    EXPECT_EQ(faces.imageShows(), QColor(Qt::red));
+    ASSERT_TRUE(first.setFace(QStringLiteral("dq.dll")));
+    EXPECT_EQ(faces.imageShows(), QColor(Qt::blue));
+
+    // A file that goes away is no face any more, and the controls keep what they show.
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_TRUE(LoadPictureFace(QStringLiteral("dq.dll")).isNull());
+    EXPECT_FALSE(first.setFace(QStringLiteral("dq.dll")));
+    EXPECT_EQ(faces.imageShows(), QColor(Qt::blue));
+}
+
 // A face that can't be read must not blank a picture that carries something the user reads.
 TEST(PictureFace, AMissingOrBrokenFileLeavesTheControlWithThePictureItHas) {
     TestProgramFolder folder;
@@ -86,8 +133,11 @@ TEST(PictureFace, AMissingOrBrokenFileLeavesTheControlWithThePictureItHas) {
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
+    // A pipe in the artwork's place, which nothing ever writes to: reading it would never end.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file(QStringLiteral("msmove.dll"))).constData(), 0600), 0);
 
-    for (const QString& name : {QStringLiteral("nothere.dll"), QStringLiteral("dh.dll")}) {
+    for (const QString& name :
+         {QStringLiteral("nothere.dll"), QStringLiteral("dh.dll"), QStringLiteral("msmove.dll")}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(LoadPictureFace(name).isNull());
         FaceWindow faces;

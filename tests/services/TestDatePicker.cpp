@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -62,9 +63,14 @@ QPoint BottomLeftInTwips(const QWidget* widget) {
     return sum;
 }
 
-QPoint ScreenPositionUnder(const QWidget& mainWindow, const QWidget* anchor) {
+// There on the screen, moved left as far as the picker must to end inside the screen: a main window
+// moved towards the screen's right edge has boxes the picker would run off it under.
+QPoint ScreenPositionUnder(const QWidget& mainWindow, const QWidget* anchor, const QWidget& picker) {
     const QPoint twips = BottomLeftInTwips(anchor);
-    return mainWindow.geometry().topLeft() + QPoint(PixelsFromTwips(twips.x()), PixelsFromTwips(twips.y()));
+    const QPoint under =
+        mainWindow.geometry().topLeft() + QPoint(PixelsFromTwips(twips.x()), PixelsFromTwips(twips.y()));
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    return {std::min(under.x(), screen.right() + 1 - picker.width()), under.y()};
 }
 
 // A frameless main window with the report query frames whose date buttons open the picker: page box, tab
@@ -417,7 +423,8 @@ TEST_F(DatePickerTarget, DateButtonsReloadOrKeepTheMonthAndPlaceThePickerUnderTh
     ASSERT_TRUE(picker.IsLoaded());
     EXPECT_EQ(mainWindow.targets.Code(), 19);
     EXPECT_TRUE(picker.window()->isVisible());
-    EXPECT_EQ(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.boxes[0]));
+    EXPECT_EQ(picker.window()->pos(),
+              ScreenPositionUnder(mainWindow.window, mainWindow.boxes[0], *picker.window()));
     EXPECT_EQ(picker.window()->Label1->text(), Text("2011 年 12月"));
 
     // A reloading button brings the current month back even while the picker shows another.
@@ -429,7 +436,8 @@ TEST_F(DatePickerTarget, DateButtonsReloadOrKeepTheMonthAndPlaceThePickerUnderTh
     EXPECT_NE(picker.window(), stepped.data());
     EXPECT_EQ(picker.window()->Label1->text(), Text("2011 年 12月"));
     EXPECT_TRUE(AllFlagsClear(mainWindow.flags));
-    EXPECT_EQ(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.boxes[1]));
+    EXPECT_EQ(picker.window()->pos(),
+              ScreenPositionUnder(mainWindow.window, mainWindow.boxes[1], *picker.window()));
 
     // The export's buttons keep the month on display and the flags.
     Step(picker, 1);
@@ -440,7 +448,8 @@ TEST_F(DatePickerTarget, DateButtonsReloadOrKeepTheMonthAndPlaceThePickerUnderTh
     EXPECT_EQ(picker.window(), kept);
     EXPECT_EQ(picker.window()->Label1->text(), Text("2012 年 1月 "));
     EXPECT_EQ(mainWindow.flags.Get(12), 1);
-    EXPECT_EQ(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.boxes[4]));
+    EXPECT_EQ(picker.window()->pos(),
+              ScreenPositionUnder(mainWindow.window, mainWindow.boxes[4], *picker.window()));
     mainWindow.click(5);
     EXPECT_EQ(mainWindow.targets.Code(), 14);
     EXPECT_EQ(picker.window(), kept);
@@ -448,15 +457,18 @@ TEST_F(DatePickerTarget, DateButtonsReloadOrKeepTheMonthAndPlaceThePickerUnderTh
     // The category report's buttons place it under the frame drawn around the box.
     mainWindow.click(6);
     EXPECT_EQ(mainWindow.targets.Code(), 23);
-    EXPECT_EQ(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.frames[6]));
-    EXPECT_NE(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.boxes[6]));
+    EXPECT_EQ(picker.window()->pos(),
+              ScreenPositionUnder(mainWindow.window, mainWindow.frames[6], *picker.window()));
+    EXPECT_NE(picker.window()->pos(),
+              ScreenPositionUnder(mainWindow.window, mainWindow.boxes[6], *picker.window()));
 
     // Wherever the main window has been moved to.
     mainWindow.window.move(400, 20);
     for (const int button : {2, 3, 7}) {
         mainWindow.click(button);
         QWidget* anchor = button == 7 ? mainWindow.frames[7] : mainWindow.boxes[button];
-        EXPECT_EQ(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, anchor)) << button;
+        EXPECT_EQ(picker.window()->pos(), ScreenPositionUnder(mainWindow.window, anchor, *picker.window()))
+            << button;
     }
 }
 
@@ -504,7 +516,8 @@ TEST_F(DatePickerTarget, OneRegistrationGivesADateButtonItsFacesItsClickAndItsBo
     EXPECT_EQ(button->faceName(), QStringLiteral("arrow.dll"));
     ASSERT_TRUE(mainWindow.picker.IsLoaded());
     EXPECT_EQ(mainWindow.targets.Code(), 22);
-    EXPECT_EQ(mainWindow.picker.window()->pos(), ScreenPositionUnder(mainWindow.window, mainWindow.boxes[3]));
+    EXPECT_EQ(mainWindow.picker.window()->pos(),
+              ScreenPositionUnder(mainWindow.window, mainWindow.boxes[3], *mainWindow.picker.window()));
     ClickCell(mainWindow.picker, 34);
     EXPECT_EQ(mainWindow.texts()[3], QStringLiteral("2011-12-31"));
 

@@ -40,7 +40,7 @@ TEST_F(InCellEditorTest, PlacingLaysTheBoxOverTheCellWithItsTextAndChangesNoCell
     grid.setRow(1);
     grid.setCol(1);
 
-    editor.Lay(2, 2);
+    editor.LayBox(2, 2);
     EXPECT_EQ(box.geometry(), cellPlace(2, 2));
     EXPECT_EQ(box.text(), u("c2"));
     EXPECT_FALSE(box.isVisible()) << "the command decides whether it shows";
@@ -48,8 +48,8 @@ TEST_F(InCellEditorTest, PlacingLaysTheBoxOverTheCellWithItsTextAndChangesNoCell
     EXPECT_EQ(grid.Row(), 1) << "the grid's current cell is not moved";
 
     // The header row and the selector column are never covered.
-    editor.Lay(0, 1);
-    editor.Lay(1, 0);
+    editor.LayBox(0, 1);
+    editor.LayBox(1, 0);
     EXPECT_EQ(editor.row(), 2);
     EXPECT_EQ(editor.column(), 2);
 }
@@ -59,7 +59,7 @@ TEST_F(InCellEditorTest, EveryChangeGoesIntoTheCoveredCellOnly) {
     grid.setFocus();
     grid.setRow(2);
     grid.setCol(1);
-    editor.Lay(2, 1);
+    editor.LayBox(2, 1);
 
     // The user moves the grid's current cell with the keyboard, then types into the box still lying
     // over row 2.
@@ -88,7 +88,7 @@ TEST_F(InCellEditorTest, ACellTextRuleAppliesToChangesButNotToPlacing) {
     });
     grid.setTextMatrix(1, 2, u("1500"));
 
-    money.Lay(1, 2);
+    money.LayBox(1, 2);
     EXPECT_EQ(grid.TextMatrix(1, 2), u("1500"));
     box.setText(u("2500"));
     EXPECT_EQ(grid.TextMatrix(1, 2), u("￥2,500.00"));
@@ -103,16 +103,16 @@ TEST_F(InCellEditorTest, AnEditorOverNoCellOrAGoneGridWritesNothing) {
     shortLived->setRows(3);
     shortLived->setCols(3);
     InCellEditor orphan(*shortLived, box);
-    orphan.Lay(1, 1);
+    orphan.LayBox(1, 1);
     delete shortLived;
     box.setText(u("网格已不在"));
-    orphan.Lay(1, 1);
+    orphan.LayBox(1, 1);
     EXPECT_EQ(orphan.grid(), nullptr);
     EXPECT_EQ(cells(), before);
 }
 
 TEST_F(InCellEditorTest, AnEditorFollowsTheRowChangesItIsToldOfAndWritesOnceLaidAgainAfterARefill) {
-    editor.Lay(1, 1);
+    editor.LayBox(1, 1);
     // A save drops the blank last row below the cell the editor covers.
     grid.RemoveItem(3);
     editor.RowRemoved(3);
@@ -124,7 +124,7 @@ TEST_F(InCellEditorTest, AnEditorFollowsTheRowChangesItIsToldOfAndWritesOnceLaid
     grid.setRows(3);
     box.setText(u("不写"));
     EXPECT_EQ(cells(), (QStringList{u("/"), u("/")}));
-    editor.Lay(2, 2);
+    editor.LayBox(2, 2);
     box.setText(u("d2"));
     EXPECT_EQ(cells(), (QStringList{u("/"), u("/d2")}));
 }
@@ -148,7 +148,7 @@ TEST_F(InCellEditorTest, TheBoxLiesOnTheCellsGridLinesWhateverTheRounding) {
     const QColor fixedShadow(128, 128, 128);
     for (const auto& [row, column] : {std::pair{1, 1}, {2, 2}, {3, 1}, {3, 2}}) {
         SCOPED_TRACE(QStringLiteral("cell %1,%2").arg(row).arg(column).toStdString());
-        editor.Lay(row, column);
+        editor.LayBox(row, column);
         const QImage drawn = grid.viewport()->grab().toImage();
         const QRect box = editor.box()->geometry().translated(-grid.viewport()->mapTo(&page, QPoint(0, 0)));
         const int x = box.left() + 1;
@@ -184,7 +184,7 @@ TEST_F(InCellEditorTest, RowsChangedWithoutAWordCloseTheBoxAndTakeNothing) {
             grid.setRows(4);
             for (int r = 1; r <= 3; ++r)
                 grid.setTextMatrix(r, 1, QString::number(r));
-            editor.Lay(2, 1);
+            editor.LayBox(2, 1);
             box.show();
             c.change(grid);
             const QStringList before = cells();

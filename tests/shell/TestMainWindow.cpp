@@ -10,6 +10,8 @@
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
 #include "loans/LoansPage.h"
+#include "notebook/ScheduleTab.h"
+#include "notebook/ToolsPage.h"
 #include "plans/PlanSide.h"
 #include "plans/PlanTab.h"
 #include "plans/PlansPage.h"
@@ -1108,6 +1110,45 @@ TEST_F(EntryDatePicker, TypingAndControlsThatTakeNoFocusLeaveItOpen) {
     EXPECT_EQ(window.Bookkeeping->Income.Editor.boxes()[DateBox], QStringLiteral("2012"));
 }
 
+// The date picker opened under a box stands above the window: the opening of a page closes it, another
+// page's or its own page's again. (The desktop hides nothing of its own, the picker included.)
+TEST(MainWindow, OpeningAPageClosesTheDatePickerOfABox) {
+    struct BoxPicker {
+        const char* what;
+        int page;
+        // Opens the picker as the user does, on the page opened.
+        std::function<void(MainWindow&)> open;
+    };
+    const std::vector<BoxPicker> pickers = {
+        {"收支记账's date box", 1,
+         [](MainWindow& w) {
+             ClickOn(w, w.Bookkeeping->Label24[10]);
+             ClickOn(w, w.Bookkeeping->Income.boxes[DateBox]);
+         }},
+        {"事务安排's date box", 7,
+         [](MainWindow& w) {
+             w.Tools->ShowScheduleTab();
+             ClickOn(w, w.Tools->Schedule->Text5[ScheduleTab::DateBox]);
+         }},
+    };
+    for (const BoxPicker& picker : pickers) {
+        for (const int switchTo : {picker.page == 2 ? 3 : 2, picker.page}) {
+            SCOPED_TRACE(std::string(picker.what) + ", to page " + std::to_string(switchTo));
+            TestProgramFolder folder;
+            Window w;
+            MainWindow& window = *w.window;
+            Activate(window);
+            window.ShowMainPageByIndex(picker.page);
+            picker.open(window);
+            ASSERT_TRUE(window.Form.Picker.IsLoaded() && window.Form.Picker.window()->isVisible());
+            window.ShowMainPageByIndex(switchTo);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(window.Form.Picker.IsLoaded());
+            EXPECT_TRUE(AllFlagsClear(window.Form.PickerOpenFlags));
+        }
+    }
+}
+
 // 账户管理's transfers with more accounts than the pop-up list shows at once, and as many transfers as
 // put the row 增加 opens at the foot of the grid, near the window's bottom edge.
 class TransfersPopupList : public ::testing::Test {
@@ -1388,6 +1429,58 @@ TEST(MainWindow, LeavingAPageOrClosingTheProgramAsksAboutWhatThePageHoldsTyped) 
         // Read as the next start reads it.
         SetDatabaseHeaderOpen();
         EXPECT_EQ(TableFields(u("账户表"), u("账户名称")), QStringList{u("钱包")});
+    }
+}
+
+// What 事务安排's boxes hold is kept across page switches, which ask nothing about it, and asked about when
+// the program closes, by its title bar's button or by the window system; called off, the program stays.
+TEST(MainWindow, TheSchedulesBoxesAreKeptAcrossSwitchesAndAskedAboutOnClosing) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    SetDatabaseHeaderOpen();
+    Window w;
+    MainWindow& window = *w.window;
+    window.show();
+    window.ShowMainPageByIndex(7);
+    window.Tools->ShowScheduleTab();
+    ScheduleTab& tab = *window.Tools->Schedule;
+    QTest::mouseClick(tab.Text5[ScheduleTab::DateBox], Qt::LeftButton);
+    const QString picked = PickFirstDay(window.Form.Picker);
+    tab.Text5[ScheduleTab::ContentBox]->setText(u("交房租"));
+    const QString question = u("“事务安排”中输入的内容还没有保存，是否保存？");
+    const QByteArray open = headerBytes(folder.databasePath());
+    {
+        SCOPED_TRACE("switched");
+        ScriptedMessages messages;
+        window.ShowMainPageByIndex(3);
+        window.ShowMainPageByIndex(7);
+        window.Tools->ShowScheduleTab();
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(tab.Text5[ScheduleTab::DateBox]->text(), picked);
+        EXPECT_EQ(tab.Text5[ScheduleTab::ContentBox]->text(), u("交房租"));
+    }
+    {
+        SCOPED_TRACE("called off");
+        ScriptedMessages messages;
+        messages.answerCancel();
+        messages.answerCancel();
+        window.RunTitleButton(3);
+        window.close();
+        EXPECT_EQ(messages.texts(), QStringList(2, question));
+        ASSERT_FALSE(w.window.isNull());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(headerBytes(folder.databasePath()), open);
+    }
+    {
+        SCOPED_TRACE("let go");
+        ScriptedMessages messages;
+        messages.answerNo();
+        window.RunTitleButton(3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(messages.texts(), QStringList{question});
+        EXPECT_TRUE(w.window.isNull());
+        SetDatabaseHeaderOpen();
+        EXPECT_TRUE(TableText(u("日程表")).isEmpty());
     }
 }
 

@@ -85,8 +85,10 @@ QList<Artwork> all() {
     list << Artwork{QStringLiteral("start.gif"), Destination::ProgramFolder, Encoding::AnimatedGif,
                     SplashArtwork::frames};
 
-    list << picture(QStringLiteral("login-window.png"), LoginArtwork::background, Destination::WindowLayout);
-    list << picture(QStringLiteral("desktop-page.png"), DesktopArtwork::page, Destination::WindowLayout);
+    list << Artwork{QStringLiteral("login-window.pixels"), Destination::WindowLayout, Encoding::Pixels,
+                    [] { return QList<QImage>{LoginArtwork::background()}; }};
+    list << Artwork{QStringLiteral("desktop-page.pixels"), Destination::WindowLayout, Encoding::Pixels,
+                    [] { return QList<QImage>{DesktopArtwork::page()}; }};
     list << picture(QStringLiteral("member-legend.png"), LegendArtwork::member, Destination::WindowLayout);
     list << picture(QStringLiteral("title-bar.png"), TitleBarArtwork::strip, Destination::WindowLayout);
     list << picture(QStringLiteral("close-box.png"), TitleBarArtwork::closeBox, Destination::WindowLayout);

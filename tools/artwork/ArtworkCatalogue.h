@@ -16,7 +16,14 @@ enum class Destination {
     WindowLayout,
 };
 
-enum class Encoding { Png, Icon, AnimatedGif };
+enum class Encoding {
+    Png,
+    // A pixel picture (PixelPicture), for the large opaque pictures built into the program: the window
+    // shows it without decoding it.
+    Pixels,
+    Icon,
+    AnimatedGif,
+};
 
 struct Artwork {
     QString fileName;

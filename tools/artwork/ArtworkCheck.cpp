@@ -1,7 +1,9 @@
 #include "ArtworkCheck.h"
 
 #include "SplashArtwork.h"
+#include "platform/PixelPicture.h"
 
+#include <QFile>
 #include <QImageReader>
 
 #include <cstdlib>
@@ -26,9 +28,26 @@ double meanDifference(const QImage& a, const QImage& b) {
     return total / (4.0 * left.width() * left.height());
 }
 
+// A pixel picture is read as the program reads it, in place, and must come back exact.
+Reading readPixelsBack(const QString& path, const QImage& drawn) {
+    Reading reading;
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QImage image =
+        PixelPicture::read(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()).copy();
+    if (image.isNull())
+        reading.problem = QStringLiteral("cannot be read as a pixel picture");
+    else if (image.size() != drawn.size() || meanDifference(image, drawn) > 0)
+        reading.problem = QStringLiteral("differs from the drawing");
+    else
+        reading.images << image;
+    return reading;
+}
+
 } // namespace
 
 Reading readBack(const QString& path, ArtworkCatalogue::Encoding encoding, const QList<QImage>& drawn) {
+    if (encoding == ArtworkCatalogue::Encoding::Pixels) return readPixelsBack(path, drawn.first());
     Reading reading;
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);

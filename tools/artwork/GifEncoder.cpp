@@ -2,6 +2,8 @@
 
 #include "ColourQuantiser.h"
 
+#include <QRect>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -96,6 +98,22 @@ void putSubBlocks(QByteArray& out, const QByteArray& data) {
     out.append(char(0));
 }
 
+// The smallest rectangle holding every pixel that differs between two frames of palette indexes; one
+// pixel when none does, as a frame needs at least one.
+QRect changedRect(const QByteArray& before, const QByteArray& after, int width, int height) {
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const qsizetype i = qsizetype(y) * width + x;
+            if (before[i] == after[i]) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    return right < 0 ? QRect(0, 0, 1, 1) : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 } // namespace
 
 QByteArray animated(const QList<QImage>& frames, int delayCentiseconds) {
@@ -126,14 +144,17 @@ QByteArray animated(const QList<QImage>& frames, int delayCentiseconds) {
 
     QByteArray previous;
     for (const QImage& frame : frames) {
-        QByteArray pixels = ColourQuantiser::indexes(frame, palette.mid(0, unchangedIndex));
+        const QByteArray pixels = ColourQuantiser::indexes(frame, palette.mid(0, unchangedIndex));
         const bool first = previous.isEmpty();
-        QByteArray written = pixels;
-        if (!first) {
-            for (qsizetype i = 0; i < pixels.size(); ++i) {
-                if (pixels[i] == previous[i]) written[i] = char(unchangedIndex);
+        // A viewer decodes every pixel a frame holds: a frame holds only what changed.
+        const QRect area = first ? QRect(0, 0, width, height) : changedRect(previous, pixels, width, height);
+        QByteArray written;
+        written.reserve(qsizetype(area.width()) * area.height());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const qsizetype i = qsizetype(y) * width + x;
+                written.append(!first && pixels[i] == previous[i] ? char(unchangedIndex) : pixels[i]);
             }
-        }
         previous = pixels;
 
         out.append("\x21\xF9\x04", 3);
@@ -144,10 +165,10 @@ QByteArray animated(const QList<QImage>& frames, int delayCentiseconds) {
         out.append(char(0));
 
         out.append(char(0x2C));
-        putWord(out, 0);
-        putWord(out, 0);
-        putWord(out, width);
-        putWord(out, height);
+        putWord(out, area.left());
+        putWord(out, area.top());
+        putWord(out, area.width());
+        putWord(out, area.height());
         out.append(char(0)); // no local colour table, not interlaced
 
         out.append(char(minimumCodeSize));

@@ -39,6 +39,10 @@ double Least(const std::function<void()>& work, int runs, BenchClock clock) {
     return least;
 }
 
+double ThreadCpuMilliseconds() {
+    return milliseconds(BenchClock::ThreadCpu);
+}
+
 void Keep(double value) {
     sink = value;
 }

@@ -21,5 +21,8 @@ Timing LeastByTurns(const std::function<void()>& work, const std::function<void(
 // The least of `runs` runs of the work alone, in milliseconds.
 double Least(const std::function<void()>& work, int runs, BenchClock clock = BenchClock::ThreadCpu);
 
+// This thread's CPU time so far, in milliseconds, for work that can only be timed as it happens once.
+double ThreadCpuMilliseconds();
+
 // Keeps a result alive, so that the work that made it is not optimised away.
 void Keep(double value);

@@ -9,6 +9,7 @@
 #include "FillDatabase.h"
 #include "LargeRun.h"
 #include "PrepareProgramFolder.h"
+#include "StartRun.h"
 #include "data/ProgramFolder.h"
 #include "data/ReadMemory.h"
 
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
     int rows = large ? 1000000 : 100000;
     for (int i = 1; i + 1 < args.size(); ++i)
         if (args[i] == QLatin1String("--rows")) rows = args[++i].toInt();
+
+    // Before anything else: each start runs in a process this one starts, and a process started from a
+    // large one pays for leaving the large one's memory, which the program's start never pays.
+    if (!large) RunStartBench(out);
 
     QTemporaryDir folder;
     PrepareProgramFolder(folder.path(), QStringLiteral("管理员"), QStringLiteral("bench"));
