@@ -54,7 +54,8 @@ inline StoredFile ReadStoredFile(const QString& path) {
          });
     for (const QString& table : tables) {
         StoredTable& records = file[table];
-        const QString quoted = QLatin1Char('"') + QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+        const QString quoted = QLatin1Char('"') +
+                               QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
                                QLatin1Char('"');
         rows(QStringLiteral("select rowid, * from %1 order by rowid").arg(quoted), [&](sqlite3_stmt* s) {
             StoredRecord record;
@@ -68,8 +69,9 @@ inline StoredFile ReadStoredFile(const QString& path) {
                                            sqlite3_column_bytes(s, column));
                     value.text = QString::fromLatin1(bytes.toHex());
                 } else if (value.type != SQLITE_NULL) {
-                    value.text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
-                                                   sqlite3_column_bytes(s, column));
+                    value.text =
+                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
+                                          sqlite3_column_bytes(s, column));
                 }
                 exact << QString::number(value.type) + QLatin1Char(':') + value.text;
                 record.fields[QString::fromUtf8(sqlite3_column_name(s, column))] = value;

@@ -18,7 +18,8 @@ enum class ValueKind { Text, Amount, Date };
 inline std::optional<qint64> CentsOfDecimal(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
     const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty())) return std::nullopt;
+    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
+        return std::nullopt;
     const QString whole = match.captured(2);
     const QString fraction = match.captured(3) + QStringLiteral("000");
     if (whole.size() > 15) return std::nullopt;

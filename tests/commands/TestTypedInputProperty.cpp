@@ -7,6 +7,7 @@
 #include "services/DatePicker.h"
 #include "services/GridEditing.h"
 #include "services/TypedInput.h"
+#include "support/OtherProgram.h"
 #include "support/ProducedAnswers.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
@@ -18,16 +19,19 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 
 // A user who does anything at all, at random, on the real main window of every page that takes typing,
 // with the questions answered at random too, and a model of what is stored beside it. After every step:
-//  1. what the user typed is still shown, or a 保存 or a 是 stored it, or the user answered 否 to the question
+//  1. what the user typed is still shown, or a 保存 or a 是 stored it, or the user answered 否 to the
+//  question
 //     naming its grid or panel for a move that then happened;
 //  2. no question comes while the grid's rows hold what the file holds (read from the file, not asked of
 //     the grid), nor while a panel shows what it showed before anything was typed;
@@ -36,7 +40,8 @@
 //     delete takes the chosen record alone;
 //  4. the box and the pop-ups stand over their grid's current cell (a pop-up over a cell of its current
 //     row), or are closed;
-//  5. the database connection is back in autocommit.
+//  5. the database connection is back in autocommit, also after a step taken while another program held
+//     a read of the file, which refuses every write of that step.
 // A refill over typed input no question let go fails the step too. A failure names its seed and lists the
 // steps; with SUIYING_MINIMISE set, it lists the fewest steps that still fail the same way.
 
@@ -77,10 +82,16 @@ void addRecords() {
     add("支出分类表", {{"项目大类", u("餐饮")}, {"项目小类", u("早餐")}, {"快速代码", u("zc")}});
     add("支出分类表", {{"项目大类", u("交通")}, {"项目小类", u("公交地铁")}, {"快速代码", u("gj")}});
     add("支出分类表", {{"项目大类", u("交通")}, {"项目小类", u("打车")}, {"快速代码", u("dc")}});
-    add("预算表", {{"日期", u("2026-03-01")}, {"项目大类", u("交通")}, {"项目小类", u("公交地铁")},
-                   {"预算金额", 50.005}, {"区别1", 1}});
-    add("预算表", {{"日期", u("2026-02-01")}, {"项目大类", u("交通")}, {"项目小类", u("打车")},
-                   {"预算金额", 80}, {"区别1", 2}});
+    add("预算表", {{"日期", u("2026-03-01")},
+                   {"项目大类", u("交通")},
+                   {"项目小类", u("公交地铁")},
+                   {"预算金额", 50.005},
+                   {"区别1", 1}});
+    add("预算表", {{"日期", u("2026-02-01")},
+                   {"项目大类", u("交通")},
+                   {"项目小类", u("打车")},
+                   {"预算金额", 80},
+                   {"区别1", 2}});
     for (const char* table : {"借入表", "借出表"})
         for (int loan = 1; loan <= 20; ++loan)
             add(table, {{"时间", u("2026-01-%1").arg(loan, 2, 10, QLatin1Char('0'))},
@@ -91,38 +102,54 @@ void addRecords() {
                         {"备注", loan % 3 ? QVariant() : QVariant(u("旧"))},
                         {"区别", loan},
                         {"区别1", u("2026-01-05 10:%1:00").arg(loan, 2, 10, QLatin1Char('0'))}});
-    add("借入还款表", {{"还款日期", u("2026-02-01")}, {"还款账户", u("现金")}, {"还款金额", 20},
-                       {"区别", 1}, {"区别1", u("2026-01-05 10:01:00")}});
-    add("借出还款表", {{"还款日期", u("2026-02-03")}, {"还款账户", u("银行")}, {"还款金额", 5.555},
-                       {"区别", 2}, {"区别1", u("2026-01-05 10:02:00")}});
+    add("借入还款表", {{"还款日期", u("2026-02-01")},
+                       {"还款账户", u("现金")},
+                       {"还款金额", 20},
+                       {"区别", 1},
+                       {"区别1", u("2026-01-05 10:01:00")}});
+    add("借出还款表", {{"还款日期", u("2026-02-03")},
+                       {"还款账户", u("银行")},
+                       {"还款金额", 5.555},
+                       {"区别", 2},
+                       {"区别1", u("2026-01-05 10:02:00")}});
     for (const char* table : {"收入计划表", "支出计划表"}) {
-        add(table, {{"计划名称", u("旅行")}, {"开始时间", u("2026-01-01")}, {"结束时间", u("2026-12-31")},
-                    {"计划金额", 3000}, {"区别1", 1}});
-        add(table, {{"计划名称", u("装修")}, {"开始时间", u("2026-02-01")}, {"计划金额", 12.345}, {"区别1", 2}});
+        add(table, {{"计划名称", u("旅行")},
+                    {"开始时间", u("2026-01-01")},
+                    {"结束时间", u("2026-12-31")},
+                    {"计划金额", 3000},
+                    {"区别1", 1}});
+        add(table,
+            {{"计划名称", u("装修")}, {"开始时间", u("2026-02-01")}, {"计划金额", 12.345}, {"区别1", 2}});
     }
     add("成员表", {{"用户名", u("妈妈")}, {"备注", u("会计")}});
     for (int i = 1; i <= 6; ++i) {
-        add("收入表", {{"时间", u("2026-03-%1").arg(i, 2, 10, QLatin1Char('0'))}, {"项目", u("基本")},
-                       {"金额", 100 * i}, {"账户", u("现金")}, {"项目大类", u("工资")}, {"区别1", i}});
-        add("支出表", {{"时间", u("2026-03-%1").arg(i, 2, 10, QLatin1Char('0'))}, {"项目", u("早餐")},
-                       {"金额", i % 3 ? QVariant(8 * i) : QVariant(9.995)}, {"账户", u("银行")},
-                       {"项目大类", u("餐饮")}, {"区别1", i}});
+        add("收入表", {{"时间", u("2026-03-%1").arg(i, 2, 10, QLatin1Char('0'))},
+                       {"项目", u("基本")},
+                       {"金额", 100 * i},
+                       {"账户", u("现金")},
+                       {"项目大类", u("工资")},
+                       {"区别1", i}});
+        add("支出表", {{"时间", u("2026-03-%1").arg(i, 2, 10, QLatin1Char('0'))},
+                       {"项目", u("早餐")},
+                       {"金额", i % 3 ? QVariant(8 * i) : QVariant(9.995)},
+                       {"账户", u("银行")},
+                       {"项目大类", u("餐饮")},
+                       {"区别1", i}});
     }
     add("日记表", {{"时间", u("2026-3-15")}, {"标题", u("今天")}, {"内容", u("晴")}, {"区别", 1}});
     add("日记表", {{"时间", u("2026-3-1")}, {"标题", u("月初")}, {"内容", u("发工资")}, {"区别", 2}});
     add("日程表", {{"日期", u("2026-3-20")}, {"日程内容", u("还款")}, {"区别", 1}});
     // The program rounds what it writes to the cent: amounts past it come from another program's writes.
     Connection& file = Connection::of(Database::ofProgramFolder().filePath());
-    for (const char* pastCents :
-         {"update 账户表 set 初始金额 = 31.951 where 账户名称 = '银行'",
-          "update 转账表 set 转账金额 = 12.345 where 转账金额 = 12.35",
-          "update 预算表 set 预算金额 = 50.005 where 预算金额 = 50.01",
-          "update 借入表 set 借款金额 = 70.005 where 借款金额 = 70.01",
-          "update 借出表 set 借款金额 = 70.005 where 借款金额 = 70.01",
-          "update 借出还款表 set 还款金额 = 5.555 where 还款金额 = 5.56",
-          "update 收入计划表 set 计划金额 = 12.345 where 计划金额 = 12.35",
-          "update 支出计划表 set 计划金额 = 12.345 where 计划金额 = 12.35",
-          "update 支出表 set 金额 = 9.995 where 金额 = 10"})
+    for (const char* pastCents : {"update 账户表 set 初始金额 = 31.951 where 账户名称 = '银行'",
+                                  "update 转账表 set 转账金额 = 12.345 where 转账金额 = 12.35",
+                                  "update 预算表 set 预算金额 = 50.005 where 预算金额 = 50.01",
+                                  "update 借入表 set 借款金额 = 70.005 where 借款金额 = 70.01",
+                                  "update 借出表 set 借款金额 = 70.005 where 借款金额 = 70.01",
+                                  "update 借出还款表 set 还款金额 = 5.555 where 还款金额 = 5.56",
+                                  "update 收入计划表 set 计划金额 = 12.345 where 计划金额 = 12.35",
+                                  "update 支出计划表 set 计划金额 = 12.345 where 计划金额 = 12.35",
+                                  "update 支出表 set 金额 = 9.995 where 金额 = 10"})
         file.execute(u(pastCents));
 }
 
@@ -137,6 +164,8 @@ struct Typed {
     qint64 record;
     // The step it was typed in, from 1.
     size_t step;
+    // Where the rows carry no records (the month budget), the subcategory of its row as it was typed.
+    QString name = {};
 };
 
 // What the model keeps of a place between steps.
@@ -189,6 +218,7 @@ public:
         start();
     }
     ~TypedInputRun() {
+        reader_.reset();
         {
             // Whatever the window's end asks is called off.
             ProducedAnswers quiet([](ProducedAnswers::Kind, const QString&) { return Answer::Cancel; });
@@ -205,9 +235,13 @@ public:
         if (replay_) count = replay_->size();
         for (size_t i = 0; i < count && fault_.isEmpty(); ++i)
             step(replay_ ? (*replay_)[i] : draw());
+        // The user ends by closing the program, with whatever is still typed.
+        if (!replay_ && fault_.isEmpty()) step(UserAction{UserDoes::CloseProgram});
         return fault_;
     }
     const std::vector<UserAction>& steps() const { return steps_; }
+    // The questions about typed input, by the answer drawn.
+    const std::map<Answer, int>& answered() const { return answered_; }
     // The steps each kind of step took, for the report.
     std::map<UserDoes, int> counts() const {
         std::map<UserDoes, int> counts;
@@ -226,7 +260,8 @@ private:
         window_->LoadMainWindow();
         window_->show();
         window_->activateWindow();
-        if (!QTest::qWaitForWindowActive(window_)) fault_ = QStringLiteral("the main window takes no activation");
+        if (!QTest::qWaitForWindowActive(window_))
+            fault_ = QStringLiteral("the main window takes no activation");
         for (size_t i = 0; i < places_.size(); ++i)
             if (!places_[i].isGrid()) models_[i].shown = boxTexts(places_[i]);
         window_->ShowMainPageByIndex(page_);
@@ -239,7 +274,9 @@ private:
 
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
     int below(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-    template <class T> const T& oneOf(const std::vector<T>& items) { return items[size_t(below(int(items.size())))]; }
+    template <class T> const T& oneOf(const std::vector<T>& items) {
+        return items[size_t(below(int(items.size())))];
+    }
 
     // The kind of value the box holding the keyboard takes, where it covers a place's cell or is a
     // place's box.
@@ -261,21 +298,22 @@ private:
     }
 
     QString drawText(std::optional<ValueKind> kind) {
-        static const std::vector<QString> amounts{u("30"), u("1,500"), u("31.951"), u("￥12.50"), u("0"), u("-5"),
-                                                  u("100")};
+        static const std::vector<QString> amounts{u("30"), u("1,500"), u("31.951"), u("￥12.50"),
+                                                  u("0"),  u("-5"),    u("100")};
         static const std::vector<QString> notAmounts{u("abc"), u("1.2.3")};
-        static const std::vector<QString> days{u("2026-3-5"), u("2026-03-01"), u("2025-12-31"), u("2026/2/28"),
-                                               u("2026-3-15")};
+        static const std::vector<QString> days{u("2026-3-5"), u("2026-03-01"), u("2025-12-31"),
+                                               u("2026/2/28"), u("2026-3-15")};
         static const std::vector<QString> notDays{u("2026-02-30"), u("明天")};
         static const std::vector<QString> names{u("零钱"), u("银行卡"), u("理财"), u("现金"), u("银行"),
-                                                u("工资"), u("投资"), u("早餐"), u("交通"), u("妈妈"),
-                                                u("李四"), u("jb"), u("gj")};
+                                                u("工资"), u("投资"),   u("早餐"), u("交通"), u("妈妈"),
+                                                u("李四"), u("jb"),     u("gj")};
         if (chance(0.07)) return {};
         if (!kind) kind = oneOf(std::vector<ValueKind>{ValueKind::Text, ValueKind::Amount, ValueKind::Date});
         switch (*kind) {
         case ValueKind::Amount:
             if (chance(0.2)) return oneOf(notAmounts);
-            if (chance(0.3)) return QStringLiteral("%1.%2").arg(below(500)).arg(below(100), 2, 10, QLatin1Char('0'));
+            if (chance(0.3))
+                return QStringLiteral("%1.%2").arg(below(500)).arg(below(100), 2, 10, QLatin1Char('0'));
             return oneOf(amounts);
         case ValueKind::Date:
             return chance(0.2) ? oneOf(notDays) : oneOf(days);
@@ -287,7 +325,8 @@ private:
     }
 
     static bool takesTyping(QWidget* widget) {
-        if (widget == nullptr || !widget->isVisible() || !widget->isEnabled() || widget->objectName().isEmpty())
+        if (widget == nullptr || !widget->isVisible() || !widget->isEnabled() ||
+            widget->objectName().isEmpty())
             return false;
         if (qobject_cast<QComboBox*>(widget->parentWidget()) != nullptr ||
             qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) != nullptr)
@@ -320,8 +359,11 @@ private:
         for (int row = 1; row < grid.Rows(); ++row)
             if (ClickPointOf(grid, row, std::min(1, grid.Cols() - 1))) rows.push_back(row);
         int row = rows.empty() || chance(0.04) ? 0 : oneOf(rows);
-        // The list's ends, where a key then has nowhere to go.
+        // The list's ends, where a key then has nowhere to go, and the row already chosen, which takes the
+        // keyboard to the list without choosing another row.
         if (!rows.empty() && chance(0.15)) row = chance(0.5) ? rows.front() : rows.back();
+        if (grid.Row() >= 1 && chance(0.15) && std::find(rows.begin(), rows.end(), grid.Row()) != rows.end())
+            row = grid.Row();
         std::vector<int> columns;
         for (int column = 1; column < grid.Cols(); ++column)
             if (ClickPointOf(grid, row, column)) columns.push_back(column);
@@ -338,8 +380,8 @@ private:
         return UserAction{UserDoes::ClickBox, oneOf(boxes)->objectName()};
     }
 
-    std::optional<UserAction> drawCommand() {
-        static const QStringList commands{u("增加"), u("删除"), u("保存"), u("编辑"), u("新日志")};
+    std::optional<UserAction> drawCommand(const QStringList& commands = {u("增加"), u("删除"), u("保存"),
+                                                                         u("编辑"), u("新日志")}) {
         std::vector<CaptionLabel*> captions;
         for (CaptionLabel* caption : shown<CaptionLabel>())
             if (caption->isEnabled() && commands.contains(caption->text())) captions.push_back(caption);
@@ -350,9 +392,9 @@ private:
     std::optional<UserAction> drawOption() {
         std::vector<QAbstractButton*> options;
         for (QAbstractButton* button : shown<QAbstractButton>())
-            if (button->isEnabled() && (qobject_cast<QRadioButton*>(button) != nullptr ||
-                                        (qobject_cast<QCheckBox*>(button) != nullptr &&
-                                         button->text() == u("只显示未还清的"))))
+            if (button->isEnabled() &&
+                (qobject_cast<QRadioButton*>(button) != nullptr ||
+                 (qobject_cast<QCheckBox*>(button) != nullptr && button->text() == u("只显示未还清的"))))
                 options.push_back(button);
         if (options.empty()) return std::nullopt;
         return UserAction{UserDoes::ClickOption, oneOf(options)->objectName()};
@@ -379,19 +421,37 @@ private:
         if (grids.empty()) return std::nullopt;
         GridControl& grid = *oneOf(grids);
         if (wheel) return UserAction{UserDoes::Wheel, grid.objectName(), chance(0.5) ? -120 : 120};
-        return UserAction{UserDoes::Scroll, grid.objectName(), below(grid.verticalScrollBar()->maximum() + 1)};
+        return UserAction{UserDoes::Scroll, grid.objectName(),
+                          below(grid.verticalScrollBar()->maximum() + 1)};
     }
 
     UserAction draw() {
         const int open = OpenPageOf(window());
         if (open != page_ && chance(0.7)) return {UserDoes::OpenPage, {}, page_};
-        enum Kind { Click, Key, Type, Box, Choose, Pick, Command, Tab, Page, Option, Wheel, Scroll, Arrow };
+        // Under another program's read, mostly what writes: a save, or a delete.
+        if (reader_ && chance(0.6))
+            if (std::optional<UserAction> write = drawCommand({u("保存"), u("删除")})) return *write;
+        enum Kind {
+            Click,
+            Key,
+            Type,
+            Box,
+            Choose,
+            Pick,
+            Command,
+            Tab,
+            Page,
+            Option,
+            Wheel,
+            Scroll,
+            Arrow,
+            Reader
+        };
         // Where the keyboard is in a box, what comes next is mostly typing.
         const int typing = takesTyping(KeyReceiver(window())) ? 60 : 12;
-        const std::vector<std::pair<Kind, int>> weights{{Click, 22}, {Key, 14}, {Type, typing}, {Box, 5},
-                                                        {Choose, 10}, {Pick, 8},  {Command, 13}, {Tab, 5},
-                                                        {Page, 2},   {Option, 3}, {Wheel, 3},  {Scroll, 3},
-                                                        {Arrow, 4}};
+        const std::vector<std::pair<Kind, int>> weights{
+            {Click, 22}, {Key, 14}, {Type, typing}, {Box, 5},   {Choose, 10}, {Pick, 8},  {Command, 13},
+            {Tab, 5},    {Page, 2}, {Option, 3},    {Wheel, 3}, {Scroll, 3},  {Arrow, 4}, {Reader, 2}};
         int total = 0;
         for (const auto& [kind, weight] : weights)
             total += weight;
@@ -412,12 +472,12 @@ private:
                 break;
             case Key: {
                 static const std::vector<std::pair<int, Qt::KeyboardModifiers>> keys{
-                    {Qt::Key_Up, Qt::NoModifier},       {Qt::Key_Down, Qt::NoModifier},
-                    {Qt::Key_PageUp, Qt::NoModifier},   {Qt::Key_PageDown, Qt::NoModifier},
-                    {Qt::Key_Home, Qt::NoModifier},     {Qt::Key_End, Qt::NoModifier},
+                    {Qt::Key_Up, Qt::NoModifier},        {Qt::Key_Down, Qt::NoModifier},
+                    {Qt::Key_PageUp, Qt::NoModifier},    {Qt::Key_PageDown, Qt::NoModifier},
+                    {Qt::Key_Home, Qt::NoModifier},      {Qt::Key_End, Qt::NoModifier},
                     {Qt::Key_Home, Qt::ControlModifier}, {Qt::Key_End, Qt::ControlModifier},
-                    {Qt::Key_Left, Qt::NoModifier},     {Qt::Key_Right, Qt::NoModifier},
-                    {Qt::Key_Escape, Qt::NoModifier},   {Qt::Key_Return, Qt::NoModifier}};
+                    {Qt::Key_Left, Qt::NoModifier},      {Qt::Key_Right, Qt::NoModifier},
+                    {Qt::Key_Escape, Qt::NoModifier},    {Qt::Key_Return, Qt::NoModifier}};
                 const auto& [key, modifiers] = oneOf(keys);
                 action = UserAction{UserDoes::PressKey, {}, key, 0, modifiers};
                 break;
@@ -436,7 +496,8 @@ private:
                     action = UserAction{UserDoes::ChooseItem, {}, below(window().Form.List1->count())};
                 break;
             case Pick:
-                if (DatePickerDialog* picker = window().Form.Picker.window(); picker != nullptr && picker->isVisible()) {
+                if (DatePickerDialog* picker = window().Form.Picker.window();
+                    picker != nullptr && picker->isVisible()) {
                     std::vector<int> days;
                     for (int cell = 0; cell < 42; ++cell)
                         if (!picker->layout().PickedDate(cell).isEmpty()) days.push_back(cell);
@@ -468,6 +529,9 @@ private:
                 break;
             case Arrow:
                 action = drawArrow();
+                break;
+            case Reader:
+                if (!reader_) action = UserAction{UserDoes::OtherProgramReads};
                 break;
             }
             if (action) return *action;
@@ -523,7 +587,8 @@ private:
         QStringList differences;
         for (int row = 1; row < grid.Rows(); ++row) {
             const qint64 record = grid.RowRecord(row);
-            const StoredRecord* stored = record == GridCells::NoRecord ? nullptr : FindStoredRecord(table, record);
+            const StoredRecord* stored =
+                record == GridCells::NoRecord ? nullptr : FindStoredRecord(table, record);
             if (record != GridCells::NoRecord && stored == nullptr) {
                 differences << QStringLiteral("第%1行的记录%2已不在文件里").arg(row).arg(record);
                 continue;
@@ -531,7 +596,8 @@ private:
             for (const PlaceField& field : place.fields) {
                 const QString cell = grid.TextMatrix(row, field.at);
                 if (stored == nullptr) {
-                    if (!cell.isEmpty()) differences << QStringLiteral("第%1行新增的%2“%3”").arg(row).arg(u(field.name), cell);
+                    if (!cell.isEmpty())
+                        differences << QStringLiteral("第%1行新增的%2“%3”").arg(row).arg(u(field.name), cell);
                     continue;
                 }
                 const FileValue value = stored->value(u(field.name));
@@ -553,7 +619,8 @@ private:
     }
 
     bool placeDiffers(size_t place, const StoredFile& file) {
-        return places_[place].isGrid() ? !gridDifferences(places_[place], file).isEmpty() : panelDiffers(place);
+        return places_[place].isGrid() ? !gridDifferences(places_[place], file).isEmpty()
+                                       : panelDiffers(place);
     }
 
     // ---- one step ----
@@ -596,7 +663,78 @@ private:
         return chance(0.4) ? Answer::Yes : Answer::No;
     }
 
+    // The window closed, or the close called off and the window goes on. Closed, every place that still
+    // held typed text was asked about and answered: 是 stored it, 否 let it go.
+    void closeStep(UserAction action) {
+        std::vector<ProducedAnswers::Box> boxes;
+        {
+            ProducedAnswers answers(
+                [this](ProducedAnswers::Kind kind, const QString& text) { return produce(kind, text); },
+                [this](const ProducedAnswers::Box& box) { watch(box); });
+            Perform(window(), action);
+            boxes = answers.boxes();
+        }
+        for (const ProducedAnswers::Box& box : boxes)
+            if (box.kind != ProducedAnswers::Kind::Message) action.answers.push_back(box.answer);
+        steps_.push_back(action);
+        checkAutocommit();
+        if (window_->isVisible()) {
+            QApplication::processEvents();
+            last_ = capture();
+            checkTypedStillShown(action);
+            return;
+        }
+        QSet<QString> answered;
+        for (const ProducedAnswers::Box& box : boxes)
+            if (const std::optional<QString> caption = askedCaption(box.text);
+                caption && box.kind == ProducedAnswers::Kind::YesNoCancel && box.answer != Answer::Cancel)
+                answered.insert(*caption);
+        const StoredFile file = ReadStoredFile(folder_.databasePath());
+        for (size_t i = 0; i < places_.size(); ++i) {
+            if (models_[i].typed.empty()) continue;
+            const TypedPlace& place = places_[i];
+            if (!answered.contains(u(place.caption))) {
+                addFault(1, QStringLiteral("程序关闭时“%1”输入的内容（第%2步）没有问过就丢了")
+                                .arg(u(place.what))
+                                .arg(models_[i].typed.front().step));
+                return;
+            }
+        }
+        // What a 是 stored, and nothing else, is in the file.
+        QSet<QString> changed;
+        const auto was = recordsOf(last_.file);
+        const auto is = recordsOf(file);
+        for (const auto& [table, records] : is)
+            if (!was.count(table) || was.at(table) != records) changed.insert(table);
+        for (const QString& table : changed) {
+            bool allowed = false;
+            for (const ProducedAnswers::Box& box : boxes) {
+                const std::optional<QString> caption = askedCaption(box.text);
+                if (!caption || box.answer != Answer::Yes) continue;
+                for (const TypedPlace& place : places_)
+                    if (u(place.caption) == *caption &&
+                        (u(place.table) == table ||
+                         std::any_of(place.sideTables.begin(), place.sideTables.end(),
+                                     [&](const char* side) { return u(side) == table; })))
+                        allowed = true;
+            }
+            if (!allowed) {
+                addFault(3, QStringLiteral("程序关闭时“%1”变了，却没有人回答“是”").arg(table));
+                return;
+            }
+        }
+    }
+
     void step(UserAction action) {
+        if (action.does == UserDoes::CloseProgram) {
+            closeStep(std::move(action));
+            return;
+        }
+        // A read another program began holds through the step after it, then ends.
+        std::unique_ptr<OtherProgram> reading = std::move(reader_);
+        if (action.does == UserDoes::OtherProgramReads)
+            reader_ = std::make_unique<OtherProgram>(folder_.databasePath(),
+                                                     "begin; select count(*) from sqlite_master;");
         pendingAnswers_ = action.answers;
         action.answers.clear();
         const WindowState before = last_;
@@ -609,8 +747,9 @@ private:
                        (focus != nullptr && picker != nullptr && focus->window() == picker));
         std::vector<ProducedAnswers::Box> boxes;
         {
-            ProducedAnswers answers([this](ProducedAnswers::Kind kind, const QString& text) { return produce(kind, text); },
-                                    [this](const ProducedAnswers::Box& box) { watch(box); });
+            ProducedAnswers answers(
+                [this](ProducedAnswers::Kind kind, const QString& text) { return produce(kind, text); },
+                [this](const ProducedAnswers::Box& box) { watch(box); });
             Perform(window(), action);
             // What the step leaves to the event loop (a repaint, and what a box does after it) is done
             // before the user looks again.
@@ -619,20 +758,28 @@ private:
             boxes = answers.boxes();
         }
         for (const ProducedAnswers::Box& box : boxes)
+            if (box.kind == ProducedAnswers::Kind::YesNoCancel && askedCaption(box.text))
+                ++answered_[box.answer];
+        for (const ProducedAnswers::Box& box : boxes)
             if (box.kind != ProducedAnswers::Kind::Message) action.answers.push_back(box.answer);
         steps_.push_back(action);
         last_ = capture();
-        if (qEnvironmentVariableIsSet("DEBUG_DUMP")) {
+        if (qEnvironmentVariableIsSet("SUIYING_DUMP")) {
             QStringList said;
-            for (const auto& box : boxes) said << box.text + QLatin1Char('=') + AnswerText(box.answer);
-            qInfo("%zu. %s {%s}", steps_.size(), qUtf8Printable(Describe(action)), qUtf8Printable(said.join(u(" / "))));
+            for (const auto& box : boxes)
+                said << box.text + QLatin1Char('=') + AnswerText(box.answer);
+            qInfo("%zu. %s {%s}", steps_.size(), qUtf8Printable(Describe(action)),
+                  qUtf8Printable(said.join(u(" / "))));
             for (size_t i = 0; i < places_.size(); ++i) {
                 if (places_[i].page != last_.page) continue;
                 QStringList rows;
-                for (const QStringList& row : last_.places[i].rows) rows << row.join(QLatin1Char('|'));
+                for (const QStringList& row : last_.places[i].rows)
+                    rows << row.join(QLatin1Char('|'));
                 QStringList typed;
-                for (const Typed& t : models_[i].typed) typed << QStringLiteral("r%1f%2=%3").arg(t.row).arg(t.field).arg(t.text);
-                qInfo("   %s row%d: %s  typed: %s", places_[i].what, last_.places[i].currentRow, qUtf8Printable(rows.join(u(" ; "))), qUtf8Printable(typed.join(u(", "))));
+                for (const Typed& t : models_[i].typed)
+                    typed << QStringLiteral("r%1f%2=%3").arg(t.row).arg(t.field).arg(t.text);
+                qInfo("   %s row%d: %s  typed: %s", places_[i].what, last_.places[i].currentRow,
+                      qUtf8Printable(rows.join(u(" ; "))), qUtf8Printable(typed.join(u(", "))));
             }
         }
         for (const QString& fault : sinkFaults_)
@@ -642,18 +789,20 @@ private:
     }
 
     bool inputStep(const UserAction& action) {
-        if (action.does == UserDoes::Type || action.does == UserDoes::ChooseItem || action.does == UserDoes::PickDay ||
-            keyIntoBox_)
+        if (action.does == UserDoes::Type || action.does == UserDoes::ChooseItem ||
+            action.does == UserDoes::PickDay || keyIntoBox_)
             return true;
         // A subcategory picked from the category chooser goes into the entry's boxes.
         return action.does == UserDoes::ClickCell && action.target == u("M1");
     }
 
-    void check(const UserAction& action, const std::vector<ProducedAnswers::Box>& boxes, const WindowState& before,
-               const WindowState& after) {
-        // What the answers make of the move: the captions let go, and whether it was called off.
+    void check(const UserAction& action, const std::vector<ProducedAnswers::Box>& boxes,
+               const WindowState& before, const WindowState& after) {
+        // What the answers make of the move: the captions let go, those a 是 saved, and whether it was
+        // called off. A 是 whose save says anything but "保存完毕。" was refused: it saved nothing, and
+        // the move goes no further.
         bool calledOff = false;
-        bool afterYes = false;
+        std::optional<QString> afterYes;
         bool deleteConfirmed = false;
         QSet<QString> letGo;
         QSet<QString> savedByYes;
@@ -663,13 +812,16 @@ private:
                 if (box.answer == Answer::Cancel) calledOff = true;
                 if (box.answer == Answer::No) letGo.insert(*caption);
                 if (box.answer == Answer::Yes) savedByYes.insert(*caption);
-                afterYes = box.answer == Answer::Yes;
+                afterYes = box.answer == Answer::Yes ? caption : std::nullopt;
             } else if (box.kind == ProducedAnswers::Kind::Message) {
-                if (afterYes && box.text != Saved) calledOff = true;
+                if (afterYes && box.text != Saved) {
+                    calledOff = true;
+                    savedByYes.remove(*afterYes);
+                }
             } else {
                 if (box.answer == Answer::No) calledOff = true;
                 if (box.answer == Answer::Yes) deleteConfirmed = true;
-                afterYes = false;
+                afterYes.reset();
             }
         }
 
@@ -685,11 +837,16 @@ private:
                         if (was.rows[row].value(int(field)) == is.rows[row].value(int(field))) continue;
                         std::vector<Typed>& typed = models_[i].typed;
                         typed.erase(std::remove_if(typed.begin(), typed.end(),
-                                                   [&](const Typed& t) { return t.row == int(row) && t.field == field; }),
+                                                   [&](const Typed& t) {
+                                                       return t.row == int(row) && t.field == field;
+                                                   }),
                                     typed.end());
                         typed.push_back({int(row), field, is.rows[row].value(int(field)),
                                          row < is.records.size() ? is.records[row] : GridCells::NoRecord,
-                                         steps_.size()});
+                                         steps_.size(),
+                                         places_[i].ownDifferences
+                                             ? places_[i].grid(window())->TextMatrix(int(row), 1).toLower()
+                                             : QString()});
                     }
             }
 
@@ -702,8 +859,7 @@ private:
                 // A save under it may have written its record anew since (a repayment's loan).
                 const std::vector<qint64>& records = before.places[i].records;
                 if (size_t(typed.row) < records.size()) touched[i].records.insert(records[size_t(typed.row)]);
-                if (places_[i].ownDifferences)
-                    touched[i].names.insert(places_[i].grid(window())->TextMatrix(typed.row, 1).toLower());
+                if (places_[i].ownDifferences) touched[i].names.insert(typed.name);
             }
 
         // Let go by 否 for a move that went on.
@@ -746,8 +902,8 @@ private:
         // the grid or the panel shows once the move has gone on.
         for (size_t i = 0; i < places_.size(); ++i) {
             const TypedPlace& place = places_[i];
-            const bool byCommand = action.does == UserDoes::RunCommand && u(place.saveCaption) == action.target &&
-                                   place.page == before.page;
+            const bool byCommand = action.does == UserDoes::RunCommand &&
+                                   u(place.saveCaption) == action.target && place.page == before.page;
             if (!byCommand && !savedByYes.contains(u(place.caption))) continue;
             const QString table = u(place.table);
             if (!before.file.count(table) || !after.file.count(table)) continue;
@@ -764,16 +920,18 @@ private:
                                        }),
                         typed.end());
         }
+        // A transaction left open is named first: what the file then shows follows from it.
+        checkAutocommit();
         checkTypedStillShown(action);
         checkFileWrites(action, before, after, savedByYes, deleteConfirmed, deleted, touched);
         checkOverCells();
-        checkAutocommit();
 
         // What shows what the file holds holds nothing typed; a panel starts again from what it shows.
         for (size_t i = 0; i < places_.size(); ++i) {
             PlaceModel& model = models_[i];
             if (places_[i].isGrid()) {
-                if (!model.typed.empty() && gridDifferences(places_[i], after.file).isEmpty()) model.typed.clear();
+                if (!model.typed.empty() && gridDifferences(places_[i], after.file).isEmpty())
+                    model.typed.clear();
                 continue;
             }
             if (!model.typed.empty() && (!panelDiffers(i) || storedByThisStep(i, before, after)))
@@ -797,7 +955,8 @@ private:
             bool all = true;
             for (const Typed& typed : models_[place].typed) {
                 const PlaceField& field = places_[place].fields[typed.field];
-                if (StoredForTyped(field, typed.text) != StoredValueText(field.kind, record.value(u(field.name))))
+                if (StoredForTyped(field, typed.text) !=
+                    StoredValueText(field.kind, record.value(u(field.name))))
                     all = false;
             }
             if (all) return true;
@@ -820,12 +979,13 @@ private:
                 if (ShownValue(field.kind, shown) == ShownValue(field.kind, typed.text) ||
                     ShownValue(field.kind, shown) == StoredForTyped(field, typed.text))
                     continue;
-                addFault(1, QStringLiteral("“%1”%2的%3在第%4步输入了“%5”，没有保存也没有人回答“否”，现在显示“%6”")
-                                .arg(u(place.what),
-                                     place.isGrid() ? QStringLiteral("第%1行").arg(typed.row) : QString(),
-                                     u(field.name))
-                                .arg(typed.step)
-                                .arg(typed.text, shown));
+                addFault(
+                    1, QStringLiteral("“%1”%2的%3在第%4步输入了“%5”，没有保存也没有人回答“否”，现在显示“%6”")
+                           .arg(u(place.what),
+                                place.isGrid() ? QStringLiteral("第%1行").arg(typed.row) : QString(),
+                                u(field.name))
+                           .arg(typed.step)
+                           .arg(typed.text, shown));
                 return;
             }
         }
@@ -846,8 +1006,9 @@ private:
         QStringList values;
         for (const PlaceField& field : place.fields) {
             const FileValue value = record.value(u(field.name));
-            values << (field.kind == ValueKind::Amount ? StoredValueText(field.kind, value)
-                                                       : QString::number(value.type) + QLatin1Char(':') + value.text);
+            values << (field.kind == ValueKind::Amount
+                           ? StoredValueText(field.kind, value)
+                           : QString::number(value.type) + QLatin1Char(':') + value.text);
         }
         // The month budget keeps its records by month, category and subcategory.
         if (place.ownDifferences)
@@ -857,8 +1018,8 @@ private:
     }
 
     void checkFileWrites(const UserAction& action, const WindowState& before, const WindowState& after,
-                         const QSet<QString>& savedByYes, bool deleteConfirmed, const std::vector<bool>& deleted,
-                         const Touched& touched) {
+                         const QSet<QString>& savedByYes, bool deleteConfirmed,
+                         const std::vector<bool>& deleted, const Touched& touched) {
         const auto was = recordsOf(before.file);
         const auto is = recordsOf(after.file);
         QSet<QString> changed;
@@ -871,19 +1032,21 @@ private:
         std::vector<size_t> saved;
         for (size_t i = 0; i < places_.size(); ++i) {
             const TypedPlace& place = places_[i];
-            const bool byCommand = action.does == UserDoes::RunCommand && u(place.saveCaption) == action.target &&
-                                   place.page == before.page;
+            const bool byCommand = action.does == UserDoes::RunCommand &&
+                                   u(place.saveCaption) == action.target && place.page == before.page;
             if (byCommand || savedByYes.contains(u(place.caption))) saved.push_back(i);
         }
         const bool deletes = std::find(deleted.begin(), deleted.end(), true) != deleted.end();
         if (saved.empty() && !(deletes && deleteConfirmed)) {
-            addFault(3, QStringLiteral("没有保存也没有删除，文件却变了：%1").arg(QStringList(changed.values()).join(u("、"))));
+            addFault(3, QStringLiteral("没有保存也没有删除，文件却变了：%1")
+                            .arg(QStringList(changed.values()).join(u("、"))));
             return;
         }
         QSet<QString> allowed;
         for (size_t i = 0; i < places_.size(); ++i) {
             const TypedPlace& place = places_[i];
-            if (place.page != before.page && std::find(saved.begin(), saved.end(), i) == saved.end()) continue;
+            if (place.page != before.page && std::find(saved.begin(), saved.end(), i) == saved.end())
+                continue;
             allowed.insert(u(place.table));
             for (const char* table : place.sideTables)
                 allowed.insert(u(table));
@@ -900,7 +1063,8 @@ private:
             if (place.isGrid()) {
                 const QStringList differences = gridDifferences(place, after.file);
                 if (!differences.isEmpty()) {
-                    addFault(3, QStringLiteral("“%1”保存之后与文件不符：%2").arg(u(place.what), differences.join(u("；"))));
+                    addFault(3, QStringLiteral("“%1”保存之后与文件不符：%2")
+                                    .arg(u(place.what), differences.join(u("；"))));
                     return;
                 }
             }
@@ -968,10 +1132,14 @@ private:
             }
             ++gone;
             if (p.isGrid() && record.rowid != before.places[place].currentRecord)
-                addFault(3, QStringLiteral("“%1”的删除删掉了没有选中的记录%2").arg(u(p.what)).arg(record.rowid));
+                addFault(3,
+                         QStringLiteral("“%1”的删除删掉了没有选中的记录%2").arg(u(p.what)).arg(record.rowid));
         }
         if (!left.empty() || gone > 1)
-            addFault(3, QStringLiteral("“%1”的删除删掉%2条、改了或添了%3条记录").arg(u(p.what)).arg(gone).arg(left.size()));
+            addFault(3, QStringLiteral("“%1”的删除删掉%2条、改了或添了%3条记录")
+                            .arg(u(p.what))
+                            .arg(gone)
+                            .arg(left.size()));
     }
 
     // The box over the current cell exactly as the grid draws it, the pop-ups under a cell of the current
@@ -1007,7 +1175,8 @@ private:
             GridControl& grid = *list.CellGrid();
             const auto under = [&](int column) {
                 const QRect cell = drawnCell(grid, grid.Row(), column) & dataArea(grid);
-                const QRect inWindow = cell.translated(grid.viewport()->mapTo(list.parentWidget(), QPoint(0, 0)));
+                const QRect inWindow =
+                    cell.translated(grid.viewport()->mapTo(list.parentWidget(), QPoint(0, 0)));
                 return list.x() == inWindow.left() &&
                        (list.y() == inWindow.bottom() + 1 || list.geometry().bottom() + 1 == inWindow.top());
             };
@@ -1017,9 +1186,16 @@ private:
         DatePicker& picker = w.Form.Picker;
         if (picker.IsLoaded() && picker.window()->isVisible() && picker.CellGrid() != nullptr) {
             GridControl& grid = *picker.CellGrid();
+            // Under the cell, or above it where the screen has no room below; moved left only as far as
+            // the screen's edge asks.
             const auto under = [&](int column) {
                 const QRect cell = drawnCell(grid, grid.Row(), column) & dataArea(grid);
-                return picker.window()->pos() == grid.viewport()->mapToGlobal(QPoint(cell.left(), cell.bottom() + 1));
+                const QRect global(grid.viewport()->mapToGlobal(cell.topLeft()), cell.size());
+                const QRect shown = picker.window()->frameGeometry();
+                const bool across = shown.left() == global.left() ||
+                                    (shown.left() < global.left() &&
+                                     shown.right() == picker.window()->screen()->availableGeometry().right());
+                return across && (shown.top() == global.bottom() + 1 || shown.bottom() + 1 == global.top());
             };
             if (!overCurrentRow(grid, under))
                 addFault(4, QStringLiteral("%1的日期选择不在当前行的格下").arg(grid.objectName()));
@@ -1038,6 +1214,8 @@ private:
             addFault(5, QStringLiteral("数据库连接停在一个没有结束的事务里"));
     }
 
+    // A write under another program's read is refused after a moment, not after the user's wait.
+    ShortBusyWait shortWait_;
     TestProgramFolder folder_;
     FrozenClock clock_{QDateTime(QDate(2026, 3, 15), QTime(10, 0))};
     int page_;
@@ -1053,6 +1231,8 @@ private:
     QString fault_;
     int names_ = 0;
     bool keyIntoBox_ = false;
+    std::map<Answer, int> answered_;
+    std::unique_ptr<OtherProgram> reader_;
 };
 
 // The fewest steps that still fail on the same property: chunks of steps left out in turn, smaller and
@@ -1066,7 +1246,8 @@ std::vector<UserAction> minimise(std::vector<UserAction> steps, int page, const 
     for (size_t chunk = std::max<size_t>(1, steps.size() / 2); chunk >= 1; chunk /= 2) {
         for (size_t start = 0; start < steps.size();) {
             std::vector<UserAction> candidate(steps.begin(), steps.begin() + std::ptrdiff_t(start));
-            candidate.insert(candidate.end(), steps.begin() + std::ptrdiff_t(std::min(steps.size(), start + chunk)),
+            candidate.insert(candidate.end(),
+                             steps.begin() + std::ptrdiff_t(std::min(steps.size(), start + chunk)),
                              steps.end());
             if (!candidate.empty() && fails(candidate))
                 steps = candidate;
@@ -1079,19 +1260,22 @@ std::vector<UserAction> minimise(std::vector<UserAction> steps, int page, const 
 }
 
 const int PagesThatTakeTyping[] = {1, 2, 3, 4, 5, 6, 7};
-const unsigned Seeds[] = {20260315u, 7u};
-constexpr size_t StepsPerPage = 250;
+const unsigned Seeds[] = {20260315u, 7u, 42u, 1216u};
+constexpr size_t StepsPerPage = 300;
 
 } // namespace
 
-// SUIYING_SEED and SUIYING_PAGE run one seed or one page alone, SUIYING_STEPS takes that many steps.
+// SUIYING_SEED and SUIYING_PAGE run one seed or one page alone, SUIYING_STEPS takes that many steps;
+// SUIYING_LIST lists the steps of every run, SUIYING_DUMP what each step left in the places of the page.
 TEST(TypedInputProperty, WhateverTheUserDoesNothingTypedIsLostNothingUntypedIsAskedOrStored) {
     std::vector<unsigned> seeds(std::begin(Seeds), std::end(Seeds));
     std::vector<int> pages(std::begin(PagesThatTakeTyping), std::end(PagesThatTakeTyping));
-    if (qEnvironmentVariableIsSet("SUIYING_SEED")) seeds = {unsigned(qEnvironmentVariableIntValue("SUIYING_SEED"))};
+    if (qEnvironmentVariableIsSet("SUIYING_SEED"))
+        seeds = {unsigned(qEnvironmentVariableIntValue("SUIYING_SEED"))};
     if (qEnvironmentVariableIsSet("SUIYING_PAGE")) pages = {qEnvironmentVariableIntValue("SUIYING_PAGE")};
-    const size_t steps = qEnvironmentVariableIsSet("SUIYING_STEPS") ? size_t(qEnvironmentVariableIntValue("SUIYING_STEPS"))
-                                                                    : StepsPerPage;
+    const size_t steps = qEnvironmentVariableIsSet("SUIYING_STEPS")
+                             ? size_t(qEnvironmentVariableIntValue("SUIYING_STEPS"))
+                             : StepsPerPage;
     for (const unsigned seed : seeds) {
         for (const int page : pages) {
             QString fault;
@@ -1100,8 +1284,16 @@ TEST(TypedInputProperty, WhateverTheUserDoesNothingTypedIsLostNothingUntypedIsAs
                 TypedInputRun run(seed, page);
                 fault = run.run(steps);
                 taken = run.steps();
+                const std::map<Answer, int>& answered = run.answered();
+                const auto count = [&](Answer answer) {
+                    const auto found = answered.find(answer);
+                    return found == answered.end() ? 0 : found->second;
+                };
+                qInfo("seed %u, page %d: %zu steps, asked %d times (是 %d, 否 %d, 取消 %d)", seed, page,
+                      taken.size(), count(Answer::Yes) + count(Answer::No) + count(Answer::Cancel),
+                      count(Answer::Yes), count(Answer::No), count(Answer::Cancel));
             }
-            if (qEnvironmentVariableIsSet("DEBUG_STEPS")) qInfo("%s", qUtf8Printable(listSteps(taken)));
+            if (qEnvironmentVariableIsSet("SUIYING_LIST")) qInfo("%s", qUtf8Printable(listSteps(taken)));
             if (fault.isEmpty()) continue;
             QString list = listSteps(taken);
             // Each run makes its own program folder: the one that failed is gone before the shorter ones run.
@@ -1142,16 +1334,46 @@ std::vector<Reproduction> reproductions() {
         return UserAction{UserDoes::ClickOption, u(name), 0, 0, Qt::NoModifier, std::move(answers)};
     };
     return {
-        {"删除 of a major category with none chosen emptied the subcategories typed beside it without a word", 2,
+        {"删除 of a major category with none chosen emptied the subcategories typed beside it without a word",
+         2,
          {tab(2), click("MS11", 1, 1), type("交通"), command("Label24(21)")}},
         {"编辑 clicked again while editing an entry made what was typed count as untyped: a switch then "
          "dropped it without a word",
-         1, {command("Label24(11)"), box("Text11"), type("名9"), command("Label24(11)"), page(1, {Answer::Cancel})}},
-        {"保存 of one plan wrote \"备注\" into the empty note of another plan the user never touched", 5,
+         1,
+         {command("Label24(11)"), box("Text11"), type("名9"), command("Label24(11)"),
+          page(1, {Answer::Cancel})}},
+        {"保存 of one plan wrote \"备注\" into the empty note of another plan the user never touched",
+         5,
          {tab(2), click("MSF3", 2, 5), type("名1"), command("Label17(9)")}},
-        {"查找日志 clicked while an entry was being written let it go without a word: 写日志 then emptied it", 7,
+        {"查找日志 clicked while an entry was being written let it go without a word: 写日志 then emptied it",
+         7,
          {command("Label17(17)"), box("Text3"), type("名1"), option("Option7(1)", {Answer::Cancel}),
           option("Option7(0)")}},
+        {"是 on a click on another category of the month budget stores the amount typed under the one left",
+         5,
+         {option("Option2"),
+          click("MSF1", 2, 0),
+          click("MSF2", 1, 2),
+          type("160.50"),
+          {UserDoes::ClickCell, u("MSF1"), 1, 1, Qt::NoModifier, {Answer::Yes}}}},
+        {"是 to a switch with a major renamed to the name of one deleted, whose subcategories stayed in the "
+         "file, "
+         "and a subcategory retyped under it: the subcategories' save refuses and the switch is called off",
+         2,
+         {click("MS8", 1, 1),
+          command("Label24(15)", {Answer::Yes}),
+          {UserDoes::ClickCell, u("MS8"), 1, 1, Qt::NoModifier, {Answer::No}},
+          type("工资"),
+          click("MS9", 2, 1),
+          type("交通"),
+          tab(2, {Answer::Yes, Answer::Yes})}},
+        {"A refused save of the major categories left out the blank row 增加 opened, its choice with it, and "
+         "kept "
+         "the subcategories listed for it: 删除 then listed them anew over what was typed there, asking "
+         "nothing",
+         2,
+         {click("MS8", 2, 1), type(""), command("Label24(14)"), command("Label24(16)"), click("MS9", 1, 1),
+          type("投资"), command("Label24(15)")}},
     };
 }
 
@@ -1165,21 +1387,4 @@ TEST(TypedInputProperty, EveryFaultTheRandomUserMetStaysMended) {
         const QString fault = run.run(reproduction.steps.size());
         EXPECT_TRUE(fault.isEmpty()) << fault.toStdString() << "\n" << listSteps(run.steps()).toStdString();
     }
-}
-
-TEST(TypedInputProperty, Scratch) {
-    if (!qEnvironmentVariableIsSet("SCRATCH")) GTEST_SKIP();
-    std::vector<UserAction> steps{
-        {UserDoes::RunCommand, u("Label24(35)")},
-        {UserDoes::PressKey, {}, Qt::Key_Down},
-        {UserDoes::ClickCell, u("MS23"), 3, 7},
-        {UserDoes::PickDay, {}, 25},
-        {UserDoes::ClickCell, u("MS24"), 1, 2},
-        {UserDoes::ChooseItem, {}, 1},
-        {UserDoes::RunCommand, u("Label24(40)")},
-        {UserDoes::RunCommand, u("Label24(37)")},
-    };
-    TypedInputRun run(steps, 4);
-    const QString fault = run.run(steps.size());
-    qInfo("%s\n%s", qUtf8Printable(fault), qUtf8Printable(listSteps(run.steps())));
 }

@@ -4,12 +4,12 @@
 #include "accounts/AccountListTab.h"
 #include "accounts/AccountsPage.h"
 #include "accounts/TransfersTab.h"
-#include "desktop/DesktopPage.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "bookkeeping/EntrySide.h"
 #include "bookkeeping/EntryTab.h"
 #include "categories/CategoriesPage.h"
 #include "categories/CategoryTree.h"
+#include "desktop/DesktopPage.h"
 #include "loans/LoanSide.h"
 #include "loans/LoanTab.h"
 #include "loans/LoansPage.h"
@@ -121,28 +121,31 @@ inline QStringList BudgetDifferences(MainWindow& w, const StoredFile& file) {
                 if (record.value(QStringLiteral("项目大类")).text.toLower() != category.toLower() ||
                     record.value(QStringLiteral("项目小类")).text.toLower() != name.toLower())
                     continue;
-                const QString amount = StoredValueText(ValueKind::Amount, record.value(QStringLiteral("预算金额")));
+                const QString amount =
+                    StoredValueText(ValueKind::Amount, record.value(QStringLiteral("预算金额")));
                 if (amount.startsWith(QChar(u'¢'))) {
                     cents += amount.mid(1).toLongLong();
                     any = true;
                 }
             }
         const QString stored = any ? QStringLiteral("¢%1").arg(cents) : QString();
-        if (shown != stored) differences << QStringLiteral("第%1行 %2: %3 / %4").arg(row).arg(name, shown, stored);
+        if (shown != stored)
+            differences << QStringLiteral("第%1行 %2: %3 / %4").arg(row).arg(name, shown, stored);
     }
     return differences;
 }
 
 inline std::vector<TypedPlace> TypedPlaces() {
     using K = ValueKind;
-    const auto entryFields = std::vector<PlaceField>{{DateBox, "时间", K::Date},     {ItemBox, "项目", K::Text},
-                                                     {PayerBox, "收付款人", K::Text}, {AmountBox, "金额", K::Amount},
-                                                     {AccountBox, "账户", K::Text},   {NoteBox, "备注", K::Text}};
+    const auto entryFields = std::vector<PlaceField>{
+        {DateBox, "时间", K::Date},     {ItemBox, "项目", K::Text},    {PayerBox, "收付款人", K::Text},
+        {AmountBox, "金额", K::Amount}, {AccountBox, "账户", K::Text}, {NoteBox, "备注", K::Text}};
     const auto loanFields = [](const char* member, const char* due, const char* outsider) {
-        return std::vector<PlaceField>{{LoanDateColumn, "时间", K::Date},      {LoanAccountColumn, "账户", K::Text},
-                                       {LoanMemberColumn, member, K::Text},    {LoanAmountColumn, "借款金额", K::Amount},
-                                       {LoanDueColumn, due, K::Date},          {LoanOutsiderColumn, outsider, K::Text},
-                                       {LoanNoteColumn, "备注", K::Text}};
+        return std::vector<PlaceField>{
+            {LoanDateColumn, "时间", K::Date},   {LoanAccountColumn, "账户", K::Text},
+            {LoanMemberColumn, member, K::Text}, {LoanAmountColumn, "借款金额", K::Amount},
+            {LoanDueColumn, due, K::Date},       {LoanOutsiderColumn, outsider, K::Text},
+            {LoanNoteColumn, "备注", K::Text}};
     };
     const std::vector<PlaceField> repaymentFields{{RepaymentDateColumn, "还款日期", K::Date},
                                                   {RepaymentAccountColumn, "还款账户", K::Text},
@@ -155,53 +158,176 @@ inline std::vector<TypedPlace> TypedPlaces() {
                                              {PlanAmountColumn, "计划金额", K::Amount},
                                              // A plan stored without a note reads "备注" in it.
                                              {PlanNoteColumn, "备注", K::Text, "备注"}};
-    const std::vector<const char*> accountRecords{"收入表", "支出表", "转账表", "借入表", "借出表", "借入还款表", "借出还款表"};
+    const std::vector<const char*> accountRecords{"收入表", "支出表",     "转账表",    "借入表",
+                                                  "借出表", "借入还款表", "借出还款表"};
     return {
-        {"账户管理", "账户管理", 3, "账户表", {{1, "账户名称", K::Text}, {2, "初始金额", K::Amount}}, accountRecords,
-         "Label24(30)", "Label24(29)", [](MainWindow& w) { return w.Accounts->List->MS18; }},
-        {"账户转账", "账户转账", 3, "转账表",
-         {{1, "转出账户", K::Text}, {2, "转入账户", K::Text}, {3, "转账金额", K::Amount}, {4, "转账时间", K::Date},
+        {"账户管理",
+         "账户管理",
+         3,
+         "账户表",
+         {{1, "账户名称", K::Text}, {2, "初始金额", K::Amount}},
+         accountRecords,
+         "Label24(30)",
+         "Label24(29)",
+         [](MainWindow& w) { return w.Accounts->List->MS18; }},
+        {"账户转账",
+         "账户转账",
+         3,
+         "转账表",
+         {{1, "转出账户", K::Text},
+          {2, "转入账户", K::Text},
+          {3, "转账金额", K::Amount},
+          {4, "转账时间", K::Date},
           {5, "备注", K::Text}},
-         {"账户表"}, "Label24(33)", "Label24(32)", [](MainWindow& w) { return w.Accounts->Transfers->MS20; }},
-        {"收入分类 项目大类", "项目大类", 2, "收入大类", {{1, "类目", K::Text}}, {"收入分类表", "收入表"}, "Label24(16)",
-         "Label24(15)", [](MainWindow& w) { return w.Categories->IncomeTree->majorGrid; }},
-        {"收入分类 项目小类", "项目小类", 2, "收入分类表", {{1, "项目小类", K::Text}, {2, "快速代码", K::Text}},
-         {"收入表"}, "Label24(19)", "Label24(18)",
+         {"账户表"},
+         "Label24(33)",
+         "Label24(32)",
+         [](MainWindow& w) { return w.Accounts->Transfers->MS20; }},
+        {"收入分类 项目大类",
+         "项目大类",
+         2,
+         "收入大类",
+         {{1, "类目", K::Text}},
+         {"收入分类表", "收入表"},
+         "Label24(16)",
+         "Label24(15)",
+         [](MainWindow& w) { return w.Categories->IncomeTree->majorGrid; }},
+        {"收入分类 项目小类",
+         "项目小类",
+         2,
+         "收入分类表",
+         {{1, "项目小类", K::Text}, {2, "快速代码", K::Text}},
+         {"收入表"},
+         "Label24(19)",
+         "Label24(18)",
          [](MainWindow& w) { return w.Categories->IncomeTree->subcategoryGrid; }},
-        {"支出分类 项目大类", "项目大类", 2, "支出大类", {{1, "类目", K::Text}}, {"支出分类表", "支出表", "预算表"},
-         "Label24(22)", "Label24(21)", [](MainWindow& w) { return w.Categories->ExpenseTree->majorGrid; }},
-        {"支出分类 项目小类", "项目小类", 2, "支出分类表", {{1, "项目小类", K::Text}, {2, "快速代码", K::Text}},
-         {"支出表", "预算表"}, "Label24(25)", "Label24(24)",
+        {"支出分类 项目大类",
+         "项目大类",
+         2,
+         "支出大类",
+         {{1, "类目", K::Text}},
+         {"支出分类表", "支出表", "预算表"},
+         "Label24(22)",
+         "Label24(21)",
+         [](MainWindow& w) { return w.Categories->ExpenseTree->majorGrid; }},
+        {"支出分类 项目小类",
+         "项目小类",
+         2,
+         "支出分类表",
+         {{1, "项目小类", K::Text}, {2, "快速代码", K::Text}},
+         {"支出表", "预算表"},
+         "Label24(25)",
+         "Label24(24)",
          [](MainWindow& w) { return w.Categories->ExpenseTree->subcategoryGrid; }},
-        {"借入管理 借款", "借入记录", 4, "借入表", loanFields("借款人", "预计还款日期", "放款人"),
-         {"账户表", "借入还款表"}, "Label24(37)", "Label24(36)",
+        {"借入管理 借款",
+         "借入记录",
+         4,
+         "借入表",
+         loanFields("借款人", "预计还款日期", "放款人"),
+         {"账户表", "借入还款表"},
+         "Label24(37)",
+         "Label24(36)",
          [](MainWindow& w) { return w.Loans->Borrowing->Loans; }},
-        {"借入管理 还款", "借入还款", 4, "借入还款表", repaymentFields, {"借入表", "账户表"}, "Label24(40)",
-         "Label24(39)", [](MainWindow& w) { return w.Loans->Borrowing->Repayments; }},
-        {"借出管理 借款", "借出记录", 4, "借出表", loanFields("放款人", "预计还款期", "借款人"),
-         {"账户表", "借出还款表"}, "Label17(2)", "Label17(1)", [](MainWindow& w) { return w.Loans->Lending->Loans; }},
-        {"借出管理 还款", "借出还款", 4, "借出还款表", repaymentFields, {"借出表", "账户表"}, "Label17(5)",
-         "Label17(4)", [](MainWindow& w) { return w.Loans->Lending->Repayments; }},
-        {"收入计划", "收入计划", 5, "收入计划表", planFields, {}, "Label17(9)", "Label17(8)",
+        {"借入管理 还款",
+         "借入还款",
+         4,
+         "借入还款表",
+         repaymentFields,
+         {"借入表", "账户表"},
+         "Label24(40)",
+         "Label24(39)",
+         [](MainWindow& w) { return w.Loans->Borrowing->Repayments; }},
+        {"借出管理 借款",
+         "借出记录",
+         4,
+         "借出表",
+         loanFields("放款人", "预计还款期", "借款人"),
+         {"账户表", "借出还款表"},
+         "Label17(2)",
+         "Label17(1)",
+         [](MainWindow& w) { return w.Loans->Lending->Loans; }},
+        {"借出管理 还款",
+         "借出还款",
+         4,
+         "借出还款表",
+         repaymentFields,
+         {"借出表", "账户表"},
+         "Label17(5)",
+         "Label17(4)",
+         [](MainWindow& w) { return w.Loans->Lending->Repayments; }},
+        {"收入计划",
+         "收入计划",
+         5,
+         "收入计划表",
+         planFields,
+         {},
+         "Label17(9)",
+         "Label17(8)",
          [](MainWindow& w) { return w.Plans->IncomePlans->Grid; }},
-        {"支出计划", "支出计划", 5, "支出计划表", planFields, {}, "Label17(12)", "Label17(11)",
+        {"支出计划",
+         "支出计划",
+         5,
+         "支出计划表",
+         planFields,
+         {},
+         "Label17(12)",
+         "Label17(11)",
          [](MainWindow& w) { return w.Plans->ExpensePlans->Grid; }},
-        {"收支预算", "本月预算", 5, "预算表", {{2, "预算金额", K::Amount}}, {}, "Label17(6)", nullptr,
-         [](MainWindow& w) { return w.Plans->Budget->MSF2; }, {}, BudgetDifferences},
-        {"成员管理", "家庭成员", 6, "成员表", {{MemberNameColumn, "用户名", K::Text}, {MemberNoteColumn, "备注", K::Text}},
-         {}, "Label17(16)", "Label17(15)", [](MainWindow& w) { return w.Members->List->MSF4; }},
-        {"收入记账", "收入记账", 1, "收入表", entryFields, {"账户表"}, "Label24(13)", "Label24(12)", {},
+        {"收支预算",
+         "本月预算",
+         5,
+         "预算表",
+         {{2, "预算金额", K::Amount}},
+         {},
+         "Label17(6)",
+         nullptr,
+         [](MainWindow& w) { return w.Plans->Budget->MSF2; },
+         {},
+         BudgetDifferences},
+        {"成员管理",
+         "家庭成员",
+         6,
+         "成员表",
+         {{MemberNameColumn, "用户名", K::Text}, {MemberNoteColumn, "备注", K::Text}},
+         {},
+         "Label17(16)",
+         "Label17(15)",
+         [](MainWindow& w) { return w.Members->List->MSF4; }},
+        {"收入记账",
+         "收入记账",
+         1,
+         "收入表",
+         entryFields,
+         {"账户表"},
+         "Label24(13)",
+         "Label24(12)",
+         {},
          [](MainWindow& w) {
              const auto& b = w.Bookkeeping->Income.boxes;
              return std::vector<QWidget*>(b.begin(), b.end());
          }},
-        {"支出记账", "支出记账", 1, "支出表", entryFields, {"账户表"}, "Label24(9)", "Label24(8)", {},
+        {"支出记账",
+         "支出记账",
+         1,
+         "支出表",
+         entryFields,
+         {"账户表"},
+         "Label24(9)",
+         "Label24(8)",
+         {},
          [](MainWindow& w) {
              const auto& b = w.Bookkeeping->Expense.boxes;
              return std::vector<QWidget*>(b.begin(), b.end());
          }},
-        {"记事本", "记事本", 7, "日记表", {{0, "标题", K::Text}, {1, "内容", K::Text}}, {}, "Label17(19)",
-         "Label17(18)", {},
+        {"记事本",
+         "记事本",
+         7,
+         "日记表",
+         {{0, "标题", K::Text}, {1, "内容", K::Text}},
+         {},
+         "Label17(19)",
+         "Label17(18)",
+         {},
          [](MainWindow& w) {
              // The title the box writes is the entry row's. It is read whatever the mode buttons show: a
              // click on 查找日志 has checked it before the entry is asked about.
@@ -214,8 +340,16 @@ inline std::vector<TypedPlace> TypedPlaces() {
              const CaptionLabel* save = w.Tools->findChild<CaptionLabel*>(QStringLiteral("Label17(19)"));
              return w.Tools->Diary->Mode() == DiaryMode::Write && save != nullptr && save->isEnabled();
          }},
-        {"事务安排", "事务安排", 7, "日程表", {{0, "日程内容", K::Text}, {1, "日期", K::Text}}, {}, "Label17(20)",
-         nullptr, {}, [](MainWindow& w) {
+        {"事务安排",
+         "事务安排",
+         7,
+         "日程表",
+         {{0, "日程内容", K::Text}, {1, "日期", K::Text}},
+         {},
+         "Label17(20)",
+         nullptr,
+         {},
+         [](MainWindow& w) {
              const auto& b = w.Tools->Schedule->Text5;
              return std::vector<QWidget*>(b.begin(), b.end());
          }},

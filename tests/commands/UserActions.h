@@ -1,12 +1,12 @@
 #pragma once
 
 #include "GridMoves.h"
+#include "desktop/DesktopPage.h"
 #include "platform/CaptionLabel.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
 #include "platform/MessageService.h"
 #include "services/DatePickerDialog.h"
-#include "desktop/DesktopPage.h"
 #include "services/PopupChoiceList.h"
 #include "shell/MainWindow.h"
 
@@ -26,19 +26,21 @@
 // answers given to the questions it brought.
 
 enum class UserDoes {
-    ClickCell,  // target: the grid; a, b: row and column, 0 the header row or the selector column
-    PressKey,   // a: the key; modifiers
-    Type,       // target: the text, given to the box that holds the keyboard as an input method gives it
-    ClickBox,   // target: the text box clicked into
-    ChooseItem, // a: the entry of the open pop-up list
-    PickDay,    // a: the cell of the open date picker
-    RunCommand, // target: the caption clicked (增加, 删除, 保存, 编辑, 新日志)
-    OpenTab,    // a: the tab of the open page, from 1
-    OpenPage,   // a: the navigation entry
+    ClickCell,   // target: the grid; a, b: row and column, 0 the header row or the selector column
+    PressKey,    // a: the key; modifiers
+    Type,        // target: the text, given to the box that holds the keyboard as an input method gives it
+    ClickBox,    // target: the text box clicked into
+    ChooseItem,  // a: the entry of the open pop-up list
+    PickDay,     // a: the cell of the open date picker
+    RunCommand,  // target: the caption clicked (增加, 删除, 保存, 编辑, 新日志)
+    OpenTab,     // a: the tab of the open page, from 1
+    OpenPage,    // a: the navigation entry
     ClickOption, // target: the mode button or check box
-    Wheel,      // target: the grid; a: the wheel's turn
-    Scroll,     // target: the grid; a: where its scroll bar is dragged to
-    ClickArrow, // target: the picker arrow beside a box
+    Wheel,       // target: the grid; a: the wheel's turn
+    Scroll,      // target: the grid; a: where its scroll bar is dragged to
+    ClickArrow,  // target: the picker arrow beside a box
+    OtherProgramReads, // another program holds a read of the file through the next step
+    CloseProgram,      // the title bar's close button
 };
 
 struct UserAction {
@@ -111,6 +113,12 @@ inline QString Describe(const UserAction& action) {
     case UserDoes::ClickArrow:
         line = QStringLiteral("click arrow %1").arg(action.target);
         break;
+    case UserDoes::OtherProgramReads:
+        line = QStringLiteral("another program reads the file through the next step");
+        break;
+    case UserDoes::CloseProgram:
+        line = QStringLiteral("close the program");
+        break;
     }
     if (!action.answers.empty()) {
         QStringList answers;
@@ -174,7 +182,8 @@ inline bool Perform(MainWindow& window, const UserAction& action) {
         return true;
     case UserDoes::Type: {
         QWidget* focus = KeyReceiver(window);
-        if (auto* box = qobject_cast<QLineEdit*>(focus); box != nullptr && box->isVisible() && box->isEnabled()) {
+        if (auto* box = qobject_cast<QLineEdit*>(focus);
+            box != nullptr && box->isVisible() && box->isEnabled()) {
             box->selectAll();
             box->insert(action.target);
             return true;
@@ -192,7 +201,8 @@ inline bool Perform(MainWindow& window, const UserAction& action) {
         if (box == nullptr || !box->isEnabled()) return false;
         QWidget* receiver = box;
         if (auto* edit = qobject_cast<QTextEdit*>(box)) receiver = edit->viewport();
-        QTest::mouseClick(receiver, Qt::LeftButton, {}, QPoint(receiver->width() / 2, receiver->height() / 2));
+        QTest::mouseClick(receiver, Qt::LeftButton, {},
+                          QPoint(receiver->width() / 2, receiver->height() / 2));
         return true;
     }
     case UserDoes::ChooseItem: {
@@ -255,6 +265,12 @@ inline bool Perform(MainWindow& window, const UserAction& action) {
         QTest::mouseClick(arrow, Qt::LeftButton);
         return true;
     }
+    case UserDoes::OtherProgramReads:
+        // The run holds the other program's read; the window is not touched.
+        return true;
+    case UserDoes::CloseProgram:
+        window.close();
+        return true;
     }
     return false;
 }
