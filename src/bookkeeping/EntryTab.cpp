@@ -302,6 +302,9 @@ void EntryTab::Add() {
 }
 
 void EntryTab::Edit() {
+    // 编辑 again while editing goes on with what was typed: the boxes began the edit once, and what was
+    // typed since stays typed.
+    if (Editor.State.mode() == EntryCommandState::Mode::Editing) return;
     if (Editor.Edit()) ShowPanel();
 }
 

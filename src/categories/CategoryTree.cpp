@@ -204,8 +204,12 @@ void CategoryTree::DrawChart(double labelLift) {
 
 void CategoryTree::followChosenCategory() {
     const qint64 chosen = majorRows->Record();
-    const bool listed = chosen == GridCells::NoRecord ? listedForNewRow_ && majorRows->Row() >= 1
-                                                      : chosen == listedMajor_ && !listedForNewRow_;
+    // With no category chosen, a grid that lists none lists what it should already: what was typed into
+    // it stays.
+    const bool listsNone = listedMajor_ == GridCells::NoRecord && !listedForNewRow_;
+    const bool listed = chosen != GridCells::NoRecord ? chosen == listedMajor_ && !listedForNewRow_
+                        : majorRows->Row() >= 1       ? listedForNewRow_
+                                                      : listsNone;
     if (!listed) listChosenSubcategories();
 }
 

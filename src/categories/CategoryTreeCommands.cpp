@@ -126,7 +126,12 @@ bool CategoryTree::SaveCategories() {
     const int listedRow = listedForNewRow_ ? majorRows->Row() : majorGrid->RowOfRecord(listedMajor_);
     const GridSaveOutcome outcome =
         RewriteTableFromGrid(*majorGrid, majorEditing, Database::ofProgramFolder(), save);
-    if (outcome.kind == GridSaveOutcome::Kind::Refused) return false;
+    if (outcome.kind == GridSaveOutcome::Kind::Refused) {
+        // A refused save has still left out the blank last row, and with it the row the subcategories
+        // may have been listed for: they follow the choice as after any save, asked about above.
+        followChosenCategory();
+        return false;
+    }
     // The subcategories listed went along with their category, renamed or stored for the first time:
     // they are those of the record their row now stands for, under the name it is stored with.
     for (const SavedGridRow& row : outcome.rows)

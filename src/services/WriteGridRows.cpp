@@ -130,7 +130,8 @@ void appendRow(Writing& writing, const Database& database, const GridSave& save,
     if (shown != nullptr)
         for (int i = 0; i < save.keptFields.size(); ++i)
             records.Fields(save.keptFields[i]).setValue(shown->kept[size_t(i)]);
-    if (save.completeRecord) save.completeRecord(records);
+    // A row the user left as it was keeps what its record holds, what follows from it included.
+    if (save.completeRecord && !row.kept) save.completeRecord(records);
     records.Update();
     if (shown != nullptr && extra != nullptr) extra->CopyTo(row.shown, records.RecordId());
     written.rows.push_back({row.row, records.RecordId(), shown == nullptr,
