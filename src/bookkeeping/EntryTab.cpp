@@ -283,7 +283,7 @@ void EntryTab::KeepRow() {
 }
 
 void EntryTab::Drop() {
-    CheckRefillAnswered(std::source_location::current());
+    CheckRefillAnswered();
     Editor.Drop();
     ShowPanel();
     KeepRow();

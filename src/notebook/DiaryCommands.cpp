@@ -36,13 +36,13 @@ QString typedBody(const QTextEdit& body) {
 bool DiaryTab::StartNewDiaryEntry() {
     const TypedInputMove move({this});
     if (!move) return false;
-    CheckRefillAnswered(std::source_location::current());
-    // Emptied while it still covers the entry row's title, so that it writes nothing anywhere else.
-    TitleBox->clear();
-    Buttons.SetStates(NewEntryCommand);
-    Text3->clear();
-    setUpGrid(QStringLiteral("日记内容"), 300);
-    showsEntryAsFile();
+    refillEntry([this] {
+        // Emptied while it still covers the entry row's title, so that it writes nothing anywhere else.
+        TitleBox->clear();
+        Buttons.SetStates(NewEntryCommand);
+        Text3->clear();
+        setUpGrid(QStringLiteral("日记内容"), 300);
+    });
     writingEntry_ = true;
     return true;
 }
@@ -104,6 +104,12 @@ bool DiaryTab::SaveDiaryEntry() {
     showsEntryAsFile();
     ShowCommandNotice(QStringLiteral("保存完毕。"));
     return true;
+}
+
+void DiaryTab::refillEntry(const std::function<void()>& fill, std::source_location caller) {
+    CheckRefillAnswered(caller);
+    fill();
+    showsEntryAsFile();
 }
 
 void DiaryTab::showsEntryAsFile() {

@@ -193,20 +193,20 @@ void DiaryTab::setUpGrid(const QString& secondHeader, int reserve) {
 }
 
 void DiaryTab::ShowDiaryTab() {
-    CheckRefillAnswered(std::source_location::current());
-    FormatBar->ShowReleasedSizeButtons();
-    enableButton(SaveEntryCommand, false);
-    // In browse mode the rows the box could stand over are gone, and no entry is chosen; in write mode
-    // row 1 is still the entry.
-    if (Mode() == DiaryMode::Browse)
-        TitleEditing->Refill([this] {
+    refillEntry([this] {
+        FormatBar->ShowReleasedSizeButtons();
+        enableButton(SaveEntryCommand, false);
+        // In browse mode the rows the box could stand over are gone, and no entry is chosen; in write mode
+        // row 1 is still the entry.
+        if (Mode() == DiaryMode::Browse)
+            TitleEditing->Refill([this] {
+                setUpGrid(QStringLiteral("日记标题"), 350);
+                rows_->Clear();
+            });
+        else
             setUpGrid(QStringLiteral("日记标题"), 350);
-            rows_->Clear();
-        });
-    else
-        setUpGrid(QStringLiteral("日记标题"), 350);
-    FormatBar->SetDefaults();
-    showsEntryAsFile();
+        FormatBar->SetDefaults();
+    });
 }
 
 void DiaryTab::SwitchDiaryMode(int index) {
@@ -217,20 +217,18 @@ void DiaryTab::SwitchDiaryMode(int index) {
 }
 
 void DiaryTab::enterWriteMode() {
-    CheckRefillAnswered(std::source_location::current());
-    TitleEditing->Close();
-    enableButton(DeleteEntryCommand, false);
-    enableButton(NewEntryCommand, true);
-    enableButton(SaveEntryCommand, false);
-    Text3->clear();
-    setUpGrid(QStringLiteral("日记内容"), 350);
-    showsEntryAsFile();
+    refillEntry([this] {
+        TitleEditing->Close();
+        enableButton(DeleteEntryCommand, false);
+        enableButton(NewEntryCommand, true);
+        enableButton(SaveEntryCommand, false);
+        Text3->clear();
+        setUpGrid(QStringLiteral("日记内容"), 350);
+    });
 }
 
 void DiaryTab::enterBrowseMode() {
-    CheckRefillAnswered(std::source_location::current());
-    TitleEditing->Refill([this] { listEntries(); });
-    showsEntryAsFile();
+    refillEntry([this] { TitleEditing->Refill([this] { listEntries(); }); });
 }
 
 void DiaryTab::listEntries() {

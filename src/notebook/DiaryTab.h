@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
+#include <source_location>
 
 class DiaryFormatBar;
 class GridControl;
@@ -106,6 +108,10 @@ private:
     // The entry row and the body show what the file holds, or the entry just begun; no entry is being
     // written until 新日志 begins one.
     void showsEntryAsFile();
+    // The entry row and the body laid out anew by `fill`, then shown as the file holds them: where the entry
+    // being written held typed input that no move let go, the refill is reported as a fault.
+    void refillEntry(const std::function<void()>& fill,
+                     std::source_location caller = std::source_location::current());
     void writePickedDay(int index);
     void enableButton(int command, bool enabled) const;
     // Gives the grid row the entry it shows, with what was read of it.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/AmountSum.h"
-#include "data/BudgetQueries.h"
 #include "platform/CaptionLabel.h"
 #include "platform/ControlArray.h"
 #include "services/CommandButtons.h"
@@ -10,7 +8,6 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <map>
 #include <optional>
 #include <vector>
 

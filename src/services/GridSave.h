@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 

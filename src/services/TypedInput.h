@@ -34,7 +34,7 @@ protected:
     // Every refill that replaces what it shows calls this first: a refill of typed input that no move
     // asked about is a fault, reported naming the input and the refill's caller; what a move let go is
     // gone with it.
-    void CheckRefillAnswered(std::source_location caller) const;
+    void CheckRefillAnswered(std::source_location caller = std::source_location::current()) const;
 };
 
 // Whether any of the inputs holds typed input: a move that finds none goes its own way unasked.

@@ -9,8 +9,8 @@ class TypedInput;
 // off), "否" lets this move's refill drop it, "取消" calls the move off with everything as it was. Each is
 // asked only once those before it are settled: saving one may change what another holds.
 //
-// The move goes on only where goesOn(); its refills then run while the object lives, and only they may
-// drop what the user let go. Once it ends, nothing the user answered is left behind: a move that did not
+// The move goes on only where the object is true; its refills then run while the object lives, and only they
+// may drop what the user let go. Once it ends, nothing the user answered is left behind: a move that did not
 // happen (a declined delete, a key at the end of the list, a refused save) asks again next time.
 class TypedInputMove {
 public:
@@ -23,7 +23,6 @@ public:
     TypedInputMove(const TypedInputMove&) = delete;
     TypedInputMove& operator=(const TypedInputMove&) = delete;
 
-    bool goesOn() const { return goesOn_; }
     explicit operator bool() const { return goesOn_; }
     // The move happened, though what it drops is refilled only later (a page left fills its grids as it
     // opens again, a tab as it is shown): what the user let go stays let go until its refill, and is not

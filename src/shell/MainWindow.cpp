@@ -217,7 +217,7 @@ bool MainWindow::AskBeforeClosing() {
     for (const auto& [index, shown] : pages_)
         for (TypedInput* input : shown->KeptTypedInputs())
             inputs.push_back(input);
-    return TypedInputMove(inputs).goesOn();
+    return bool(TypedInputMove(inputs));
 }
 
 void MainWindow::ShowMainPageByIndex(int index) {

@@ -388,7 +388,7 @@ TEST(BookkeepingPage, LeavingThePageDropsTheEntryBeingTyped) {
         ScriptedMessages messages;
         messages.answerNo();
         TypedInputMove leaving(shown.page.SwitchedTypedInputs());
-        ASSERT_TRUE(leaving.goesOn());
+        ASSERT_TRUE(bool(leaving));
         leaving.Happened();
         shown.page.hide();
         EXPECT_EQ(messages.texts(), QStringList{u("“收入记账”中输入的内容还没有保存，是否保存？")});
