@@ -7,6 +7,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <iterator>
 #include <sqlite3.h>
 
 namespace {
@@ -58,6 +62,34 @@ int Connection::busyWait() {
 
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
+// Until when no statement waits for another program's lock. A wait that ran out speaks for the rest of its
+// action: each statement after it (a refill after a refused write, a read after a check) would otherwise
+// wait as long again while the window stands still.
+SteadyClock::time_point lockWaitSpentUntil;
+// When the wait for the lock the statement now meets began.
+SteadyClock::time_point lockWaitBegan;
+
+// SQLite's busy handler: waits up to the connection's time for another program's lock, in steps that grow
+// as SQLite's own timeout's do.
+int waitForLock(void* milliseconds, int attempt) {
+    const int wait = int(reinterpret_cast<std::intptr_t>(milliseconds));
+    const SteadyClock::time_point now = SteadyClock::now();
+    if (now < lockWaitSpentUntil) return 0;
+    if (attempt == 0) lockWaitBegan = now;
+    const auto left =
+        wait - std::chrono::duration_cast<std::chrono::milliseconds>(now - lockWaitBegan).count();
+    if (left <= 0) {
+        lockWaitSpentUntil = now + std::chrono::milliseconds(wait);
+        return 0;
+    }
+    static constexpr int Steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    sqlite3_sleep(
+        int(std::min<qint64>(Steps[std::min<size_t>(size_t(attempt), std::size(Steps) - 1)], left)));
+    return 1;
+}
+
 quint64 nextSerial() {
     static quint64 opened = 0;
     return ++opened;
@@ -75,7 +107,7 @@ sqlite3* openHandle(const QString& path) {
     }
     // A read-only folder or a moved file is only told apart by the extended codes.
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, busyWaitMilliseconds);
+    sqlite3_busy_handler(db, waitForLock, reinterpret_cast<void*>(std::intptr_t(busyWaitMilliseconds)));
     try {
         // Every figure that adds records up rounds each amount through this one rule.
         AddAmountCentsFunction(db);

@@ -4,6 +4,7 @@
 #include "data/DatabaseError.h"
 #include "data/ProgramFolder.h"
 #include "data/ProgramSchema.h"
+#include "data/SystemCause.h"
 #include "data/TargetRefusal.h"
 #include "data/TemporaryCopy.h"
 
@@ -46,7 +47,7 @@ void backUp(sqlite3* source, const QString& sourcePath, const QString& copyPath,
     sqlite3_backup_finish(backup);
     if (code == SQLITE_DONE) return;
     // The copy's own connection holds the fault when writing it failed; otherwise reading the source did.
-    const int copyCode = sqlite3_extended_errcode(copy);
+    const int copyCode = WithSystemCause(sqlite3_extended_errcode(copy), copy);
     if (copyCode != SQLITE_OK)
         throw DatabaseError(
             DescribeSqliteFailure(copyCode, QString::fromUtf8(sqlite3_errmsg(copy)), destination));

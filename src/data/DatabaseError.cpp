@@ -39,6 +39,12 @@ DatabaseFileFault faultOfUnopenableFile(const QString& path) {
     return DatabaseFileFault::Damaged;
 }
 
+// Whoever is told a file is damaged must be able to trust that the program leaves it as it is.
+QString damaged(const QString& path) {
+    LetGoOfDamagedDatabaseFile(path);
+    return DescribeDatabaseFileFault(DatabaseFileFault::Damaged, path);
+}
+
 // The name SQLite's text gives after its fixed beginning ("no such table: 收入表"), or none.
 QString namedAfter(const QString& detail, QLatin1String beginning) {
     return detail.startsWith(beginning) ? detail.mid(beginning.size()).trimmed() : QString();
@@ -90,10 +96,12 @@ QString DescribeSqliteFailure(int code, const QString& detail, const QString& pa
     case SQLITE_READONLY:
     case SQLITE_PERM:
         return DescribeDatabaseFileFault(DatabaseFileFault::FileNotWritable, path);
-    case SQLITE_NOTADB:
-        return DescribeDatabaseFileFault(faultOfUnopenableFile(path), path);
+    case SQLITE_NOTADB: {
+        const DatabaseFileFault fault = faultOfUnopenableFile(path);
+        return fault == DatabaseFileFault::Damaged ? damaged(path) : DescribeDatabaseFileFault(fault, path);
+    }
     case SQLITE_CORRUPT:
-        return DescribeDatabaseFileFault(DatabaseFileFault::Damaged, path);
+        return damaged(path);
     case SQLITE_CANTOPEN:
         return DescribeDatabaseFileFault(
             QFileInfo::exists(path) ? DatabaseFileFault::Unreadable : DatabaseFileFault::Missing, path);

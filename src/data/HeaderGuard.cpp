@@ -131,3 +131,11 @@ void SetDatabaseHeaderClosed() {
     DatabaseHeaderGuard::SetDatabaseHeaderClosed(path);
     fileOpenedThisRun().reset();
 }
+
+void LetGoOfDamagedDatabaseFile(const QString& path) {
+    auto& opened = fileOpenedThisRun();
+    if (!opened) return;
+    // SQLite names the file by a path of its own making: the file itself decides.
+    const auto damaged = identify(path);
+    if (damaged && damaged->device == opened->device && damaged->inode == opened->inode) opened.reset();
+}

@@ -24,7 +24,11 @@ std::optional<HeaderState> ReadHeaderState(const QString& path);
 // The program's database file in the program folder. Marking it open also opens it: only a file that
 // takes the open state and then opens as a database becomes this run's file, and a failure throws.
 void SetDatabaseHeaderOpen();
-// Writes the closed state only into this run's file, and only while that very file (not one put in its
-// place since) lies there; any other file is left exactly as it is, without a word. A file the program
+// Writes the closed state only into this run's file, only while that very file (not one put in its place
+// since) lies there, and only while it was never called damaged; any other file is left exactly as it
+// is, without a word. A file the program
 // itself puts in its place (a restore) becomes this run's by being marked open again.
 void SetDatabaseHeaderClosed();
+// The file at the path has been called damaged: should it be this run's file, it is no longer, so that
+// nothing writes the closed state into a file the user was told is broken. Any other file is left alone.
+void LetGoOfDamagedDatabaseFile(const QString& path);

@@ -2,8 +2,8 @@
 
 #include "data/DatabaseError.h"
 #include "data/StoredBytes.h"
+#include "data/SystemCause.h"
 
-#include <cerrno>
 #include <sqlite3.h>
 
 Statement::Statement(sqlite3* db, const QString& sql) : db_(db) {
@@ -18,10 +18,8 @@ Statement::~Statement() {
 
 void Statement::fail(int code) const {
     const char* file = sqlite3_db_filename(db_, "main");
-    // A write past the size the system allows a file is, for the user, a disk with no more room: SQLite
-    // calls it full only when the system wrote part of it.
-    if ((code & 0xff) == SQLITE_IOERR && sqlite3_system_errno(db_) == EFBIG) code = SQLITE_FULL;
-    throw DatabaseError(DescribeSqliteFailure(code, QString::fromUtf8(sqlite3_errmsg(db_)),
+    throw DatabaseError(DescribeSqliteFailure(WithSystemCause(code, db_),
+                                              QString::fromUtf8(sqlite3_errmsg(db_)),
                                               file ? QString::fromUtf8(file) : QString()));
 }
 

@@ -128,6 +128,7 @@ void LoginWindow::LoadLoginWindow() {
         // A file that can't take the open state, or doesn't open, is of no use to this start: this one
         // message says so, and nothing below reads the file again.
         databaseUsable = false;
+        startFault_ = error.message();
         faults.Tell(error.message());
     }
     mainWindow_.LoadHidden(faults, databaseUsable);
@@ -145,6 +146,7 @@ void LoginWindow::LoadLoginWindow() {
                 ShowFault(problem);
         } catch (const DatabaseError& error) {
             databaseUsable = false;
+            startFault_ = error.message();
             faults.Tell(error.message(), QStringLiteral("无法读取用户列表："));
         }
     }
@@ -178,6 +180,12 @@ void LoginWindow::TryLogin() {
     QStringList notices;
     try {
         const SignIn::LoginCheck check = SignIn::CheckLogin(Adodc1, userName, password);
+        // With no list to choose from, a name the file lacks is no sign of a mistyped one: the user is
+        // told again what kept the list empty (a read-only file still lets a member typed by name in).
+        if (check.outcome == SignIn::LoginOutcome::UnknownUser && !startFault_.isEmpty()) {
+            ShowFault(startFault_, QStringLiteral("无法登录："));
+            return;
+        }
         for (const QString& message : check.messages)
             MessageService::Show(message);
         if (check.outcome != SignIn::LoginOutcome::SignedIn) return;

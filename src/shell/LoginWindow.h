@@ -66,6 +66,8 @@ private:
     qint16 loginButtonHover_ = 0;
     WindowDrag drag_;
     QStringList facesReported_;
+    // Why the start could not use the database file and listed no user; empty when it could.
+    QString startFault_;
     bool unloaded_ = false;
     // The window is a tool window, which alone never keeps the program running, and before a sign-in it
     // is the only window on the screen: a box of its own that stood alone would end the program when

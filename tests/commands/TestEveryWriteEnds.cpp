@@ -54,10 +54,11 @@
 #include <utility>
 #include <vector>
 
-// Every write of the program, made while another program reads the file (a second sqlite3, a backup tool):
-// SQLite can't write the file then, so the write is refused with its cause and leaves the file as it was,
-// and the program holds nothing of the file afterwards. With the reader gone the same write stores, and
-// the file holds it once the program has closed it.
+// Every write of the program, made while another program reads the file (a second sqlite3, a backup tool),
+// writes it, or holds it alone: SQLite can't write the file then, so the write is refused with its cause
+// after one wait for the lock and leaves the file as it was, and the program holds nothing of the file
+// afterwards. With the lock gone the same write stores, and the file holds it once the program has closed
+// it.
 
 namespace {
 
@@ -214,12 +215,33 @@ struct Case {
     // Whether its read keeps the write from the file. A backup only reads the file too, and a restore puts
     // a new file in place of the one being read.
     bool heldBack = true;
+    // Whether the write reads what it will change before it asks: held alone by another program, the file
+    // refuses it before the question.
+    bool readsBeforeAsking = false;
+    // Whether the write puts a new file in place of the one another program holds, which no lock keeps
+    // from happening.
+    bool replacesTheFile = false;
+};
+
+// What another program holds of the file while the write runs.
+struct Lock {
+    const char* what;
+    const char* statements;
+    // Whether the program can still read the file: a backup copies it then, and a restore replaces it.
+    bool readable;
+};
+
+const Lock locks[] = {
+    {"another program's read", "begin; select count(*) from sqlite_master;", true},
+    {"another program's write", "begin immediate; create table held_by_another_program (x);", true},
+    {"another program's exclusive hold", "begin exclusive;", false},
 };
 
 } // namespace
 
-TEST(EveryWriteEnds, AWriteUnderAnotherProgramsReadIsRefusedEndsAndStoresOnceTheReaderIsGone) {
-    ShortBusyWait quick;
+TEST(EveryWriteEnds, AWriteUnderAnotherProgramsLockIsRefusedEndsAndStoresOnceTheLockIsGone) {
+    // Long enough that a second wait shows beside the work of the write itself.
+    const ShortBusyWait wait(200);
     FrozenClock clock(QDateTime(QDate(2026, 4, 15), QTime(9, 0)));
     const auto expenseCategories = [] { categories("支出大类", "支出分类表", "餐饮", "早餐"); };
     const auto cashAndBank = [] {
@@ -480,7 +502,10 @@ TEST(EveryWriteEnds, AWriteUnderAnotherProgramsReadIsRefusedEndsAndStoresOnceThe
          fields("日记表", "标题"),
          {},
          {u("是否确定删除选定记录")},
-         u("删除完毕。")},
+         u("删除完毕。"),
+         DatabaseFileName,
+         true,
+         true},
         {"the records initialised",
          [=] {
              incomeEntry("奖金");
@@ -514,7 +539,9 @@ TEST(EveryWriteEnds, AWriteUnderAnotherProgramsReadIsRefusedEndsAndStoresOnceThe
          {u("请指定要还原的数据库备份文件所在的位置。"), u("*.dat (*.dat)")},
          u("还原完毕。"),
          DatabaseFileName,
-         false},
+         false,
+         false,
+         true},
         // Its notices are told over the main window.
         {"the sign-in's record of who signed in",
          [] {
@@ -584,44 +611,58 @@ TEST(EveryWriteEnds, AWriteUnderAnotherProgramsReadIsRefusedEndsAndStoresOnceThe
                          {},
                          Saved});
     }
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestProgramFolder folder;
-        const Write write = c.setUp();
-        const QString locked = folder.file(c.locked);
-        const QStringList done = c.notice.isEmpty() ? c.asked : c.asked + QStringList{c.notice};
-        const QStringList before = c.stored();
-        const QByteArray bytes = FileBytes(locked);
-        {
-            OtherProgram reader(locked, "begin; select count(*) from sqlite_master;");
-            ASSERT_TRUE(reader.ready());
-            const QStringList told = write();
-            if (c.heldBack) {
-                // Asked as ever, then told why nothing was written; never that it was.
-                ASSERT_EQ(told.size(), c.asked.size() + 1) << qPrintable(told.join(u(" / ")));
-                EXPECT_EQ(told.mid(0, c.asked.size()), c.asked);
-                EXPECT_TRUE(told.last().contains(DescribeDatabaseFileFault(DatabaseFileFault::Busy, locked)))
-                    << qPrintable(told.last());
-                EXPECT_EQ(c.stored(), before);
-                EXPECT_EQ(FileBytes(locked), bytes);
-            } else {
-                EXPECT_EQ(told, done);
+    for (const Lock& lock : locks) {
+        for (const Case& c : cases) {
+            if (!lock.readable && c.readsBeforeAsking) continue;
+            SCOPED_TRACE(std::string(lock.what) + ": " + c.what);
+            TestProgramFolder folder;
+            const Write write = c.setUp();
+            const QString locked = folder.file(c.locked);
+            const QStringList done = c.notice.isEmpty() ? c.asked : c.asked + QStringList{c.notice};
+            const QStringList before = c.stored();
+            const QByteArray bytes = FileBytes(locked);
+            {
+                OtherProgram other(locked, lock.statements);
+                ASSERT_TRUE(other.ready());
+                QElapsedTimer writing;
+                writing.start();
+                const QStringList told = write();
+                // One action waits for the lock once, however many statements it runs.
+                EXPECT_LT(writing.elapsed(), Connection::busyWait() * 7 / 4)
+                    << qPrintable(told.join(u(" / ")));
+                if (c.heldBack || (!lock.readable && !c.replacesTheFile)) {
+                    // Asked as ever, then told why nothing was written; never that it was.
+                    ASSERT_EQ(told.size(), c.asked.size() + 1) << qPrintable(told.join(u(" / ")));
+                    EXPECT_EQ(told.mid(0, c.asked.size()), c.asked);
+                    EXPECT_TRUE(
+                        told.last().contains(DescribeDatabaseFileFault(DatabaseFileFault::Busy, locked)))
+                        << qPrintable(told.last());
+                    // Held alone, the file can't be read but by its bytes.
+                    if (lock.readable) EXPECT_EQ(c.stored(), before);
+                    EXPECT_EQ(FileBytes(locked), bytes);
+                } else {
+                    EXPECT_EQ(told, done);
+                    EXPECT_EQ(c.stored(), c.after);
+                }
+                // The program holds nothing of either file: the next action begins, and others may write
+                // once the other program is done.
+                EXPECT_FALSE(inTransaction(DatabaseFileName));
+                EXPECT_FALSE(inTransaction(CurrentUserFileName));
+            }
+            EXPECT_TRUE(OtherProgram(locked, "begin immediate; rollback;").ready());
+            // A page that could not read the file shows nothing to write again until it is opened anew.
+            if (lock.readable) {
+                EXPECT_EQ(write(), done);
+                EXPECT_EQ(c.stored(), c.after);
+                Database::ofProgramFolder().closeConnections();
                 EXPECT_EQ(c.stored(), c.after);
             }
-            // The program holds nothing of either file: others may write, and the next action begins.
-            EXPECT_FALSE(inTransaction(DatabaseFileName));
-            EXPECT_FALSE(inTransaction(CurrentUserFileName));
-            EXPECT_TRUE(OtherProgram(locked, "begin immediate; rollback;").ready());
-        }
-        EXPECT_EQ(write(), done);
-        EXPECT_EQ(c.stored(), c.after);
-        Database::ofProgramFolder().closeConnections();
-        EXPECT_EQ(c.stored(), c.after);
 
-        // Whatever the write was, the next one stores too.
-        AddScheduleItem(Database::ofProgramFolder(), u("明天"), u("下一次保存"));
-        Database::ofProgramFolder().closeConnections();
-        EXPECT_TRUE(TableFields(u("日程表"), u("日程内容")).contains(u("下一次保存")));
+            // Whatever the write was, the next one stores too.
+            AddScheduleItem(Database::ofProgramFolder(), u("明天"), u("下一次保存"));
+            Database::ofProgramFolder().closeConnections();
+            EXPECT_TRUE(TableFields(u("日程表"), u("日程内容")).contains(u("下一次保存")));
+        }
     }
 }
 
@@ -666,4 +707,47 @@ TEST(EveryWriteEnds, AQuestionAboutTypedInputUnderAnotherProgramsReadWritesNothi
               QStringList{Saved});
     Database::ofProgramFolder().closeConnections();
     EXPECT_EQ(TableFields(u("账户表"), u("账户名称")), QStringList{u("钱包")});
+}
+
+// Opening a page or one of its tabs reads the file in several steps (whether it changed, the rows, the
+// figures and charts beside them). Under another program's exclusive hold the first step waits for the
+// lock and the others meet it at once, and whatever the page tells is that lock: the window stands still
+// for one wait, not for one per step.
+TEST(EveryWriteEnds, EveryPageAndTabOpenedUnderAnotherProgramsExclusiveHoldWaitsOnce) {
+    const ShortBusyWait wait(200);
+    const Opener pages[] = {
+        opened(1, &BookkeepingPage::ShowBookkeepingPage),
+        opened(2, &CategoriesPage::ShowCategoriesPage),
+        opened(3, &AccountsPage::ShowAccountsPage),
+        opened(4, &LoansPage::ShowLoansPage),
+        opened(5, &PlansPage::ShowBudgetPlanPage),
+        opened(6, &MembersPage::ShowMembersPage),
+        opened(7, &ToolsPage::ShowToolsPage),
+        opened(8, &SettingsPage::ShowSettingsPage),
+    };
+    for (const Opener& open : pages) {
+        TestProgramFolder folder;
+        account("现金", 100);
+        OtherProgram other(folder.databasePath(), "begin exclusive;");
+        ASSERT_TRUE(other.ready());
+        const auto waitsOnce = [&](const std::function<void()>& step, const std::string& what) {
+            SCOPED_TRACE(what);
+            // A wait that ran out earlier is over: this step may wait again.
+            QTest::qSleep(Connection::busyWait() + 20);
+            ScriptedMessages messages;
+            QElapsedTimer stepping;
+            stepping.start();
+            step();
+            EXPECT_LT(stepping.elapsed(), Connection::busyWait() * 7 / 4);
+            const QString busy = DescribeDatabaseFileFault(DatabaseFileFault::Busy, folder.databasePath());
+            for (const QString& told : messages.texts())
+                EXPECT_TRUE(told.contains(busy)) << qPrintable(told);
+        };
+        std::unique_ptr<ShownPage> shown;
+        waitsOnce([&] { shown = open(); }, "the page");
+        ASSERT_TRUE(shown);
+        for (const TabEntry& tab : shown->page().tabs())
+            waitsOnce([&] { shown->page().ShowTab(tab.k); },
+                      "tab " + std::to_string(tab.k) + " of page " + std::to_string(tab.page));
+    }
 }

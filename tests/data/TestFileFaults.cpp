@@ -8,6 +8,7 @@
 #include "support/PermissionsEnforced.h"
 #include "support/PrintQString.h"
 #include "support/TestProgramFolder.h"
+#include "support/UnchangeableFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -320,5 +321,33 @@ TEST(FileFaults, AWriteAheadFileThatCantBeSwitchedBackIsReportedAndLeftInItsMode
                       DescribeDatabaseFileFault(c.expected, path));
         }
         EXPECT_EQ(journalBytes(path), QByteArray("\x02\x02", 2));
+    }
+}
+
+// The system refusing a write into a file the program has open (made unchangeable, or its disk made
+// read-only, while the program runs) is told as a file that can't be written, never as a fault of the
+// disk; the file keeps what it held, and once it may be written again the next write stores.
+TEST(FileFaults, AWriteTheSystemRefusesWhileTheProgramRunsSaysTheFileCantBeWritten) {
+    for (const DataFile& file : DataFiles) {
+        SCOPED_TRACE(file.name.toStdString());
+        TestProgramFolder folder;
+        const QString path = folder.file(file.name);
+        DataControl control;
+        OpenDataConnection(control, file.name);
+        const int rowsBefore = rowCount(control, file);
+        const QByteArray before = contents(path);
+        {
+            UnchangeableFile unchangeable(path);
+            if (!unchangeable.made()) GTEST_SKIP() << "the system lets no file be made unchangeable here";
+            for (int attempt = 0; attempt < 2; ++attempt)
+                EXPECT_EQ(failureOf([&] { addRow(control, file); }),
+                          DescribeDatabaseFileFault(DatabaseFileFault::FileNotWritable, path));
+        }
+        EXPECT_EQ(rowCount(control, file), rowsBefore);
+        EXPECT_EQ(contents(path), before);
+        EXPECT_EQ(failureOf([&] { addRow(control, file); }), QString());
+        Connection::closeAll();
+        EXPECT_EQ(rowCount(control, file), rowsBefore + 1);
+        Connection::closeAll();
     }
 }

@@ -181,11 +181,25 @@ TEST(HeaderGuard, ClosingMarksOnlyTheFileThisRunOpenedAsItsOwn) {
     TestProgramFolder other;
     const QByteArray otherDatabase = FileBytes(other.databasePath());
     const auto nothing = [](const QString&) {};
+    // Cut short while the program runs, as a full disk or another tool leaves it: the next read tells the
+    // user it is damaged.
+    const auto cutShortAndFoundDamaged = [](const QString& path) {
+        const QByteArray bytes = FileBytes(path);
+        ASSERT_TRUE(QFile(path).resize((uchar(bytes[16]) << 8) | uchar(bytes[17])));
+        try {
+            countMembers();
+            ADD_FAILURE() << "a file cut short was read";
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.message(), DescribeDatabaseFileFault(DatabaseFileFault::Damaged, path));
+        }
+    };
     const Case cases[] = {
         {"the file this run opened", nothing, nothing, true},
         {"a file that is not a database", replaceWith(text), nothing, false},
         {"a database whose first page is damaged", SpoilFirstPage, nothing, false},
         {"a file put in its place after it was opened", nothing, replaceWith(otherDatabase), false},
+        {"the file this run opened, cut short and told damaged since", nothing, cutShortAndFoundDamaged,
+         false},
         {"a healthy file put in the place of one that didn't open", replaceWith(text),
          replaceWith(otherDatabase), false},
         {"a text beginning with S", replaceWith(SqlText), nothing, false},

@@ -9,11 +9,15 @@
 #include "support/PrintQString.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
+#include "support/UnchangeableFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sqlite3.h>
 
 namespace {
@@ -292,4 +296,55 @@ TEST(Transactions, AnActionWhoseInnerWritesCouldNotBeUndoneIsNotCommitted) {
     storeIncome("奖金");
     Database::ofProgramFolder().closeConnections();
     EXPECT_EQ(incomeItems(), (QStringList{u("工资"), u("奖金")}));
+}
+
+// A write into the file that fails past undoing in place (a full disk, a write the system refuses) makes
+// SQLite end the transaction itself. The action is refused with that cause, and the next action runs as any
+// other: nothing is left to end, so nothing is told of the one before.
+TEST(Transactions, AfterSQLiteItselfEndedATransactionTheNextActionRuns) {
+    struct Case {
+        const char* what;
+        // Keeps the file from taking the action's writes while it lives.
+        std::function<std::shared_ptr<void>(const QString& path)> fault;
+        DatabaseFileFault told;
+    };
+    const Case cases[] = {
+        {"a full disk",
+         [](const QString& path) { return std::make_shared<FileSizeLimit>(QFileInfo(path).size()); },
+         DatabaseFileFault::DiskFull},
+        {"a write the system refuses",
+         [](const QString& path) {
+             auto unchangeable = std::make_shared<UnchangeableFile>(path);
+             return unchangeable->made() ? unchangeable : nullptr;
+         },
+         DatabaseFileFault::FileNotWritable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        addIncome("工资");
+        {
+            const std::shared_ptr<void> fault = c.fault(folder.databasePath());
+            // The last case: the ones before it have run.
+            if (!fault) GTEST_SKIP() << "the system lets no file be made unchangeable here";
+            try {
+                TransactionScope action = Database::ofProgramFolder().begin();
+                // Larger than the file: it has to grow.
+                AddRow(u("收入表"), {{"时间", u("2026-03-02")},
+                                     {"项目", QString(int(QFileInfo(folder.databasePath()).size()), u'长')}});
+                action.commit();
+                FAIL() << "stored past the fault";
+            } catch (const DatabaseError& error) {
+                EXPECT_EQ(error.message(), DescribeDatabaseFileFault(c.told, folder.databasePath()));
+            }
+            EXPECT_FALSE(inTransaction());
+        }
+        try {
+            storeIncome("奖金");
+        } catch (const DatabaseError& error) {
+            ADD_FAILURE() << "refused: " << error.message().toStdString();
+        }
+        Database::ofProgramFolder().closeConnections();
+        EXPECT_EQ(incomeItems(), (QStringList{u("工资"), u("奖金")}));
+    }
 }

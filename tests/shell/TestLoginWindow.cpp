@@ -766,6 +766,17 @@ TEST(LoginWindow, AStartOverAnUnusableDatabaseFileSaysSoOnceAndEveryWindowStillO
         EXPECT_TRUE(start.login->isVisible());
         EXPECT_EQ(start.login->Image1->faceName(), QStringLiteral("dq.dll"));
 
+        // A name the file can't confirm is never taken for a mistyped one: the list is empty because of
+        // the file, and that is what the user hears.
+        messages.clear();
+        start.login->Combo1->setEditText(QStringLiteral("无此人"));
+        start.login->Text1->setText(TestProgramFolder::MemberPassword);
+        QTest::mouseClick(start.login->Image1, Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("无法登录：") +
+                                                (c.signInTold.isEmpty() ? c.told : c.signInTold)});
+        ASSERT_FALSE(start.login.isNull());
+        EXPECT_TRUE(start.login->isVisible());
+
         // A sign-in tried all the same meets the same verdict, once, and nobody is let in.
         messages.clear();
         start.signIn();

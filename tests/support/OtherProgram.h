@@ -26,7 +26,9 @@ private:
 // A lock held by another program is waited for only a moment before it is reported.
 class ShortBusyWait {
 public:
-    ShortBusyWait() : before_(Connection::busyWait()) { Connection::setBusyWait(50); }
+    explicit ShortBusyWait(int milliseconds = 50) : before_(Connection::busyWait()) {
+        Connection::setBusyWait(milliseconds);
+    }
     ~ShortBusyWait() { Connection::setBusyWait(before_); }
     ShortBusyWait(const ShortBusyWait&) = delete;
     ShortBusyWait& operator=(const ShortBusyWait&) = delete;
