@@ -42,8 +42,9 @@ template <typename Draw> void fill(double d, double s, Draw draw) {
 void Bar3DChartFrame(ChartCanvas& box, const Geometry& g) {
     // Fitted first: labels too wide for the margin widen it, which moves everything drawn after.
     std::vector<ScaleLabel> labels{{{-0.05 * g.p, 0}, QStringLiteral("0")}};
+    // A quarter first: four times a wall near the largest double would overflow.
     for (int i = 1; i <= 4; ++i)
-        labels.push_back(NumberScaleLabel({-0.14 * g.p, i * g.p / 4 + g.d}, std::floor(i * g.p / 4)));
+        labels.push_back(NumberScaleLabel({-0.14 * g.p, g.p / 4 * i + g.d}, std::floor(g.p / 4 * i)));
     const FittedScale fitted = FitScaleLabels(box, labels);
     fill(g.d, g.s, [&](double k) {
         box.LineBy({k, k}, {0, g.p}, LeftWall);
@@ -58,7 +59,7 @@ void Bar3DChartFrame(ChartCanvas& box, const Geometry& g) {
     box.LineBy({g.p, 0}, {g.d, g.d});
     PrintScaleLabel(box, fitted.labels[0], fitted.font);
     for (int i = 1; i <= 4; ++i) {
-        const double y = i * g.p / 4;
+        const double y = g.p / 4 * i;
         box.LineBy({0, y}, {g.d, g.d}, std::nullopt, true);
         box.LineOnBy({g.p, 0}, std::nullopt, true);
         PrintScaleLabel(box, fitted.labels[size_t(i)], fitted.font);

@@ -148,8 +148,10 @@ inline void ExpectFlagsReadTheirBars(const ChartCanvas& box, const std::vector<d
         for (size_t g = 0; g < f; ++g)
             EXPECT_FALSE(flag.sign.intersects(flags[g].sign)) << "meets " << flags[g].amount.toStdString();
     }
+    // Of bars equally large (or small), any one keeps the flag.
     for (int k : LargestAndSmallest(all))
-        EXPECT_GT(std::count(flagged.begin(), flagged.end(), k), 0) << "bar " << k << " without its flag";
+        EXPECT_TRUE(std::any_of(flagged.begin(), flagged.end(), [&](int f) { return all[size_t(f)] == all[size_t(k)]; }))
+            << "bar " << k << " without its flag";
     if (AnyUncounted(all)) {
         EXPECT_TRUE(std::any_of(flagged.begin(), flagged.end(), [&](int k) {
             return !std::isfinite(all[size_t(k)]);
