@@ -188,8 +188,7 @@ void Bar3DChart(ChartCanvas& box, const Bar3DSeries& series, Bar3DStyle style) {
         box.Box({x, 0}, {x + g->w, v}, IncomeBar.front, true);
     }
     // The flags go over every bar, so that no bar drawn later covers a sign widened to its amount.
-    for (int i = n; i >= 1; --i)
-        DrawValueFlag(box, spots[size_t(i - 1)], flags.flags[size_t(i - 1)], flags.font, g->w);
+    DrawValueFlags(box, spots, flags, g->w);
 }
 
 void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::vector<double>& incomes,
@@ -235,8 +234,7 @@ void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::ve
         box.Box({x, 0}, {x + b, v}, ExpenseBar.front, true);
     }
     // The flags go over every bar, so that no bar drawn later covers a sign widened to its amount.
-    for (size_t k = spots.size(); k-- > 0;)
-        DrawValueFlag(box, spots[k], flags.flags[k], flags.font, g->w);
+    DrawValueFlags(box, spots, flags, g->w);
 }
 
 void DesktopChartPlaceholder(ChartCanvas& box) {

@@ -340,12 +340,18 @@ ValueFlags FitValueFlags(const ChartCanvas& box, const std::vector<ValueFlagSpot
     return fitted;
 }
 
-void DrawValueFlag(ChartCanvas& box, const ValueFlagSpot& spot, const ValueFlag& flag, const QFont& font,
-                   double w) {
-    if (!flag.shown) return;
-    box.Line({spot.stickX, spot.barTop + w / 8}, {spot.stickX, spot.barTop + w / 2}, FlagStick);
+void DrawValueFlags(ChartCanvas& box, const std::vector<ValueFlagSpot>& spots, const ValueFlags& flags,
+                    double w) {
+    for (size_t k = spots.size(); k-- > 0;)
+        if (flags.flags[k].shown)
+            box.Line({spots[k].stickX, spots[k].barTop + w / 8}, {spots[k].stickX, spots[k].barTop + w / 2},
+                     FlagStick);
     const bool filled = true;
-    box.Box(flag.signCorner, flag.signOpposite, FlagSign, filled);
-    box.Box(flag.signCorner, flag.signOpposite, FlagEdge, !filled);
-    box.Print(flag.textTopLeft, flag.text, font);
+    for (size_t k = spots.size(); k-- > 0;) {
+        const ValueFlag& flag = flags.flags[k];
+        if (!flag.shown) continue;
+        box.Box(flag.signCorner, flag.signOpposite, FlagSign, filled);
+        box.Box(flag.signCorner, flag.signOpposite, FlagEdge, !filled);
+        box.Print(flag.textTopLeft, flag.text, flags.font);
+    }
 }

@@ -60,13 +60,15 @@ struct FlagStretch {
 // where even that doesn't fit, only the flags of every second (third, …) slot are drawn, evenly from
 // the first, each with the room of as many slots, and always those of the slots of the largest and the
 // smallest bar and of a bar whose value can't be counted (ChooseEvenly); a slot whose bars all stand
-// for 0 gives way first, so that no bar that holds an amount loses its flag to a "￥0". Where not even those fit, only the flags of those bars are drawn, each with the room
-// of the stretch up to half way to the next, and only an amount too long for that room in every unit
-// keeps its leading characters before "…". A sign grows to hold its text, which stands clear of its
-// outline, and keeps inside its room, so that no two signs meet.
+// for 0 gives way first, so that no bar that holds an amount loses its flag to a "￥0". Where not even those
+// fit, only the flags of those bars are drawn, each with the room of the stretch up to half way to the next,
+// and only an amount too long for that room in every unit keeps its leading characters before "…". A sign
+// grows to hold its text, which stands clear of its outline, and keeps inside its room, so that no two signs
+// meet.
 ValueFlags FitValueFlags(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots, double w,
                          double signHeight, const FlagStretch& stretch);
 
-// The stick from w/8 to w/2 above the bar, the yellow sign outlined in black, and its amount.
-void DrawValueFlag(ChartCanvas& box, const ValueFlagSpot& spot, const ValueFlag& flag, const QFont& font,
-                   double w);
+// The flags from the last to the first: every stick from w/8 to w/2 above its bar, then every yellow
+// sign outlined in black with its amount, so that no stick runs over a sign that stands beside its own.
+void DrawValueFlags(ChartCanvas& box, const std::vector<ValueFlagSpot>& spots, const ValueFlags& flags,
+                    double w);

@@ -594,7 +594,9 @@ const std::vector<TextsCase> Cases = {
     {"PastInt64OnAccounts",
      {249, 183},
      9,
-     [](ChartCanvas& box) { AccountBalanceChart(box, {{PastInt64.begin(), PastInt64.end()}, DemoAccounts}); },
+     [](ChartCanvas& box) {
+         AccountBalanceChart(box, {{PastInt64.begin(), PastInt64.end()}, DemoAccounts});
+     },
      9.3e18,
      DemoAccounts},
     {"AstronomicalExpenseCategories",
@@ -617,7 +619,9 @@ const std::vector<TextsCase> Cases = {
     {"AstronomicalMemberDebts",
      {255, 375},
      9,
-     [](ChartCanvas& box) { MemberDebtChart(box, [] { return paired(MemberNames, {1e300, 0}, {0, -7e299}); }); },
+     [](ChartCanvas& box) {
+         MemberDebtChart(box, [] { return paired(MemberNames, {1e300, 0}, {0, -7e299}); });
+     },
      1e300,
      MemberNames},
     {"AstronomicalSignedLoans",
@@ -653,7 +657,9 @@ const std::vector<TextsCase> Cases = {
     {"AstronomicalTransfers",
      {253, 193},
      9,
-     [](ChartCanvas& box) { TransferFlowChart(box, BarSeries{Astronomical, DemoAccounts}); },
+     [](ChartCanvas& box) {
+         TransferFlowChart(box, BarSeries{Astronomical, DemoAccounts});
+     },
      1e300,
      DemoAccounts},
     {"AstronomicalRecentAmounts",

@@ -150,7 +150,8 @@ inline void ExpectFlagsReadTheirBars(const ChartCanvas& box, const std::vector<d
     }
     // Of bars equally large (or small), any one keeps the flag.
     for (int k : LargestAndSmallest(all))
-        EXPECT_TRUE(std::any_of(flagged.begin(), flagged.end(), [&](int f) { return all[size_t(f)] == all[size_t(k)]; }))
+        EXPECT_TRUE(std::any_of(flagged.begin(), flagged.end(),
+                                [&](int f) { return all[size_t(f)] == all[size_t(k)]; }))
             << "bar " << k << " without its flag";
     if (AnyUncounted(all)) {
         EXPECT_TRUE(std::any_of(flagged.begin(), flagged.end(), [&](int k) {

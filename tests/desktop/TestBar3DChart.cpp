@@ -500,8 +500,13 @@ TEST(ValueFlagTexts, AnAmountPastEveryUnitReadsInItsPowerOfTen) {
         QStringList amounts;
     };
     const Case cases[] = {
-        {"10^300 beside small amounts", {1e300, 5, 7}, {QStringLiteral("￥1×10³⁰⁰"), QStringLiteral("￥5"), QStringLiteral("￥7")}},
-        {"below zero", {-3.5e299, 1e300, 42, 0}, {QStringLiteral("-￥3.5×10²⁹⁹"), QStringLiteral("￥1×10³⁰⁰"), QStringLiteral("￥42"), QStringLiteral("￥0")}},
+        {"10^300 beside small amounts",
+         {1e300, 5, 7},
+         {QStringLiteral("￥1×10³⁰⁰"), QStringLiteral("￥5"), QStringLiteral("￥7")}},
+        {"below zero",
+         {-3.5e299, 1e300, 42, 0},
+         {QStringLiteral("-￥3.5×10²⁹⁹"), QStringLiteral("￥1×10³⁰⁰"), QStringLiteral("￥42"),
+          QStringLiteral("￥0")}},
         {"a year near the largest double",
          {1.5e307, 2.25e306, 0, 7.5e305, 1.25e307, 9.87e306, 3e300, 5e304, 1e15, 6.5e306, 0, 4.2e307},
          {}},

@@ -1,8 +1,8 @@
 // Chart texts keep out of each other's way on every chart the program draws, whatever the series:
 // hundreds of series per chart, drawn from a fixed seed, from one day to three years and from one bar
 // to sixty, of ordinary, small, equal, mixed-sign, all-negative, between-cent, huge (up to 10^300) and
-// uncountable values under short, long and one-character names. The named cases stay in their own tables beside
-// this (TestChartTexts, TestDailyTotalsLineChart, TestBar3DChart); this holds what no table of cases
+// uncountable values under short, long and one-character names. The named cases stay in their own tables
+// beside this (TestChartTexts, TestDailyTotalsLineChart, TestBar3DChart); this holds what no table of cases
 // can: that no new series breaks them.
 
 #include "charts/AccountBalanceChart.h"

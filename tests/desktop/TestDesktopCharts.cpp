@@ -135,9 +135,13 @@ TEST_F(DesktopChartsTest, ThinnedFlagsLeaveOutEmptyMonthsBeforeMonthsThatHoldAnA
         std::vector<std::pair<const char*, double>> entries;
     };
     const Case cases[] = {
-        {"income, a large March", "收入表", 1,
+        {"income, a large March",
+         "收入表",
+         1,
          {{"2024-3-8", 123456789.5}, {"2024-11-20", 9598.75}, {"2024-12-2", 1046.50}}},
-        {"expenses, a large May", "支出表", 2,
+        {"expenses, a large May",
+         "支出表",
+         2,
          {{"2024-5-8", 98765432.1}, {"2024-11-20", 9598.75}, {"2024-12-2", 1046.50}, {"2024-1-5", 77777.7}}},
     };
     for (const Case& c : cases) {
@@ -145,8 +149,8 @@ TEST_F(DesktopChartsTest, ThinnedFlagsLeaveOutEmptyMonthsBeforeMonthsThatHoldAnA
         std::vector<double> months(12, 0);
         for (const auto& [day, amount] : c.entries) {
             entry(c.table, day, amount);
-            months[size_t(QDate::fromString(QString::fromUtf8(day), QStringLiteral("yyyy-M-d")).month() - 1)] +=
-                amount;
+            months[size_t(QDate::fromString(QString::fromUtf8(day), QStringLiteral("yyyy-M-d")).month() -
+                          1)] += amount;
         }
         run(c.chart);
         render(box, QStringLiteral("thinned-flags-%1.png").arg(c.chart));
@@ -160,10 +164,12 @@ TEST_F(DesktopChartsTest, ThinnedFlagsLeaveOutEmptyMonthsBeforeMonthsThatHoldAnA
         // Every month that holds an amount has a flag that reads it.
         for (double month : months)
             if (month != 0) {
-                EXPECT_TRUE(std::any_of(flags.begin(), flags.end(), [&](const FlagInPixels& flag) {
-                    const auto reads = FlagReads(flag.amount);
-                    return reads && std::fabs(reads->value - month) <= 0.05 * month;
-                })) << month << " without its flag among " << amounts.join(u' ').toStdString();
+                EXPECT_TRUE(std::any_of(flags.begin(), flags.end(),
+                                        [&](const FlagInPixels& flag) {
+                                            const auto reads = FlagReads(flag.amount);
+                                            return reads && std::fabs(reads->value - month) <= 0.05 * month;
+                                        }))
+                    << month << " without its flag among " << amounts.join(u' ').toStdString();
             }
     }
 }
