@@ -121,14 +121,33 @@ double widestOverflow(const ChartCanvas& box, const std::vector<ScaleLabel>& lab
     return widest;
 }
 
+// The largest magnitude the labels read, 1 where they all read 0.
+double largestMagnitude(const std::vector<ScaleLabel>& labels) {
+    double largest = 1;
+    for (const ScaleLabel& label : labels)
+        if (std::isfinite(label.value)) largest = std::max(largest, std::fabs(label.value));
+    return largest;
+}
+
 } // namespace
 
 const std::vector<ScaleUnit>& LargerScaleUnits() {
-    // Past some hundred trillion even 亿 leaves labels too wide for a chart's margin; 万亿 reads on.
-    static const std::vector<ScaleUnit> units{ScaleUnit{1e4, QStringLiteral("万"), 4},
-                                              ScaleUnit{1e8, QStringLiteral("亿"), 8},
-                                              ScaleUnit{1e12, QStringLiteral("万亿"), 12}};
+    // Past some hundred trillion even 亿 leaves labels too wide for a chart's margin; 万亿 and 亿亿 read on.
+    static const std::vector<ScaleUnit> units{
+        ScaleUnit{1e4, QStringLiteral("万"), 4}, ScaleUnit{1e8, QStringLiteral("亿"), 8},
+        ScaleUnit{1e12, QStringLiteral("万亿"), 12}, ScaleUnit{1e16, QStringLiteral("亿亿"), 16}};
     return units;
+}
+
+ScaleUnit PowerOfTenUnit(double largestMagnitude) {
+    const int exponent = int(std::floor(std::log10(std::fabs(largestMagnitude))));
+    static const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString power;
+    for (const QChar digit : QString::number(std::abs(exponent)))
+        power += superscripts.at(digit.digitValue());
+    if (exponent < 0) power.prepend(QStringLiteral("⁻"));
+    // The 15 significant digits a double keeps as they were written: the leading one and 14 decimals.
+    return ScaleUnit{std::pow(10.0, exponent), QStringLiteral("×10") + power, 14};
 }
 
 double RoundedInScaleUnit(double value, const ScaleUnit& unit, int decimals) {
@@ -154,7 +173,9 @@ FittedScale FitScaleLabels(ChartCanvas& box, const std::vector<ScaleLabel>& plac
     QFont smallest = box.ownFont();
     smallest.setPointSizeF(std::min(PointSizeOf(smallest, &box), SmallestChartPoints));
     FittedScale narrowest{smallest, labels};
-    for (const ScaleUnit& unit : LargerScaleUnits()) {
+    std::vector<ScaleUnit> units = LargerScaleUnits();
+    units.push_back(PowerOfTenUnit(largestMagnitude(labels)));
+    for (const ScaleUnit& unit : units) {
         std::vector<ScaleLabel> written = inUnit(labels, unit);
         if (const auto font = largestFit(box, written, axisX)) return {*font, std::move(written)};
         if (widestOverflow(box, written, smallest, axisX) <
@@ -163,8 +184,8 @@ FittedScale FitScaleLabels(ChartCanvas& box, const std::vector<ScaleLabel>& plac
     }
     // Too wide in every unit: the scale takes more of the box left of the axis, as much as its widest
     // label needs, so that no label loses a digit and none runs into the axis, as long as half the box
-    // stays for the chart. Past that (amounts of some 10^30 and more) the labels start at the box's
-    // edge and run on into the axis.
+    // stays for the chart. Past that (a box too small for even the power of ten) the labels start at
+    // the box's edge and run on into the axis.
     const QFontMetricsF metrics(smallest, &box);
     double widest = 0;
     for (const ScaleLabel& label : narrowest.labels)

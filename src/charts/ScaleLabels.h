@@ -23,8 +23,12 @@ struct ScaleUnit {
     int mostDecimals;
 };
 
-// 万, 亿 and 万亿, the smallest first.
+// 万, 亿, 万亿 and 亿亿, the smallest first.
 const std::vector<ScaleUnit>& LargerScaleUnits();
+
+// The power of ten of the largest magnitude's leading digit, written after the number as "×10³⁰⁰": the
+// unit of figures so large that even 亿亿 leaves them hundreds of digits long.
+ScaleUnit PowerOfTenUnit(double largestMagnitude);
 
 // The value counted in the unit, rounded half away from zero to the decimals: -35256123 in 万 to one
 // decimal is -3525.6.
@@ -46,8 +50,9 @@ struct FittedScale {
 // quarter points from the box's own font down to 7, at which every label ends left of the axis (at 7
 // a label may give up the blank before a positive number). A label placed left of the box's edge
 // starts at the edge, so that no sign or digit is lost there. Labels too wide even then are all
-// written in 万 (ten thousands) or, still too wide, in 亿 (hundred millions) or 万亿 (trillions), with
-// the fewest decimals that keep labels of different values apart, and sized the same way. A label
+// written in 万 (ten thousands) or, still too wide, in 亿 (hundred millions), 万亿 (trillions), 亿亿 (ten
+// quadrillions) or the power of ten of the largest (PowerOfTenUnit), with the fewest decimals that keep
+// labels of different values apart, and sized the same way. A label
 // never loses a digit, so that a scale always reads in order: a scale too wide in every unit is
 // printed at 7 points in the narrowest, and the box's scale is set anew with its left edge moved out
 // as far as the widest label needs, where that leaves half the box to the chart; each label that

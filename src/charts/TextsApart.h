@@ -30,9 +30,13 @@ struct EvenChoice {
 // first, the texts `kept` always among them: a kept text takes the place of the evenly chosen ones
 // nearer to it than the stride, so that the choice stays even around it. The smallest stride at which
 // fits holds is taken, up to twice n, where the first text alone has the room of the whole row; where
-// none does, the kept texts alone.
+// none does, the kept texts alone. Texts marked in givesWay (such as the "￥0" of an empty bar) give
+// way to the others: every other text counts as kept while the row holds them all; where it can't,
+// only those others are printed, every one or evenly every second (third, …) of them, the kept texts
+// always among them, each with the room up to the next printed.
 EvenChoice ChooseEvenly(int n, const std::vector<int>& kept,
-                        const std::function<bool(const EvenChoice&)>& fits);
+                        const std::function<bool(const EvenChoice&)>& fits,
+                        const std::vector<bool>& givesWay = {});
 
 // The places of the largest and the smallest of the values (the first of equal ones), of those that
 // are finite numbers; none without any.

@@ -42,8 +42,9 @@ template <typename Draw> void fill(double d, double s, Draw draw) {
 void Bar3DChartFrame(ChartCanvas& box, const Geometry& g) {
     // Fitted first: labels too wide for the margin widen it, which moves everything drawn after.
     std::vector<ScaleLabel> labels{{{-0.05 * g.p, 0}, QStringLiteral("0")}};
+    // A quarter first: four times a wall near the largest double would overflow.
     for (int i = 1; i <= 4; ++i)
-        labels.push_back(NumberScaleLabel({-0.14 * g.p, i * g.p / 4 + g.d}, std::floor(i * g.p / 4)));
+        labels.push_back(NumberScaleLabel({-0.14 * g.p, g.p / 4 * i + g.d}, std::floor(g.p / 4 * i)));
     const FittedScale fitted = FitScaleLabels(box, labels);
     fill(g.d, g.s, [&](double k) {
         box.LineBy({k, k}, {0, g.p}, LeftWall);
@@ -58,7 +59,7 @@ void Bar3DChartFrame(ChartCanvas& box, const Geometry& g) {
     box.LineBy({g.p, 0}, {g.d, g.d});
     PrintScaleLabel(box, fitted.labels[0], fitted.font);
     for (int i = 1; i <= 4; ++i) {
-        const double y = i * g.p / 4;
+        const double y = g.p / 4 * i;
         box.LineBy({0, y}, {g.d, g.d}, std::nullopt, true);
         box.LineOnBy({g.p, 0}, std::nullopt, true);
         PrintScaleLabel(box, fitted.labels[size_t(i)], fitted.font);
@@ -187,8 +188,7 @@ void Bar3DChart(ChartCanvas& box, const Bar3DSeries& series, Bar3DStyle style) {
         box.Box({x, 0}, {x + g->w, v}, IncomeBar.front, true);
     }
     // The flags go over every bar, so that no bar drawn later covers a sign widened to its amount.
-    for (int i = n; i >= 1; --i)
-        DrawValueFlag(box, spots[size_t(i - 1)], flags.flags[size_t(i - 1)], flags.font, g->w);
+    DrawValueFlags(box, spots, flags, g->w);
 }
 
 void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::vector<double>& incomes,
@@ -234,8 +234,7 @@ void Paired3DBarChart(ChartCanvas& box, const QStringList& labels, const std::ve
         box.Box({x, 0}, {x + b, v}, ExpenseBar.front, true);
     }
     // The flags go over every bar, so that no bar drawn later covers a sign widened to its amount.
-    for (size_t k = spots.size(); k-- > 0;)
-        DrawValueFlag(box, spots[k], flags.flags[k], flags.font, g->w);
+    DrawValueFlags(box, spots, flags, g->w);
 }
 
 void DesktopChartPlaceholder(ChartCanvas& box) {

@@ -57,6 +57,14 @@ bool readsClose(double value, const ScaleUnit& unit, int decimals) {
     return std::fabs(written - value) <= MostRoundingShare * std::fabs(value);
 }
 
+// The units an amount too wide as written is tried in, the smallest first: those of a scale, then the
+// power of ten of its own leading digit, which keeps even 10^300 a few characters long.
+std::vector<ScaleUnit> unitsFor(double value) {
+    std::vector<ScaleUnit> units = LargerScaleUnits();
+    if (std::isfinite(value) && value != 0) units.push_back(PowerOfTenUnit(value));
+    return units;
+}
+
 // The amount as written where it fits the room, or else in the unit, where one is given, with the
 // most decimals that fit, as long as it reads close to its value; none where neither fits.
 std::optional<QString> fittingText(const QFontMetricsF& metrics, const ValueFlagSpot& spot, double room,
@@ -72,11 +80,12 @@ std::optional<QString> fittingText(const QFontMetricsF& metrics, const ValueFlag
     return std::nullopt;
 }
 
-// The text of every flag of the slots chosen, the amounts that don't fit as written all in the unit;
-// none where one doesn't fit.
+// The text of every flag of the slots chosen, the amounts that don't fit as written all in the unit
+// of that place in unitsFor (the larger units alike for all, the power of ten each amount's own), none
+// given: as written; none where one doesn't fit.
 std::optional<std::vector<QString>> textsFor(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots,
                                              const QFont& font, const EvenChoice& chosen,
-                                             const FlagStretch& stretch, const ScaleUnit* unit) {
+                                             const FlagStretch& stretch, std::optional<size_t> unitAt) {
     const QFontMetricsF metrics(font, &box);
     std::vector<QString> texts;
     for (const ValueFlagSpot& spot : spots) {
@@ -85,6 +94,8 @@ std::optional<std::vector<QString>> textsFor(const ChartCanvas& box, const std::
             continue;
         }
         const auto [left, right] = roomOf(box, spot, chosen.reach(spot.slot), stretch);
+        const std::vector<ScaleUnit> units = unitsFor(spot.value);
+        const ScaleUnit* unit = unitAt && *unitAt < units.size() ? &units[*unitAt] : nullptr;
         const auto text = fittingText(metrics, spot, right - left, unit);
         if (!text) return std::nullopt;
         texts.push_back(*text);
@@ -98,19 +109,25 @@ std::optional<std::vector<QString>> textsInSomeUnit(const ChartCanvas& box,
                                                     const std::vector<ValueFlagSpot>& spots,
                                                     const QFont& font, const EvenChoice& chosen,
                                                     const FlagStretch& stretch) {
-    auto texts = textsFor(box, spots, font, chosen, stretch, nullptr);
-    for (const ScaleUnit& unit : LargerScaleUnits())
-        if (!texts) texts = textsFor(box, spots, font, chosen, stretch, &unit);
+    auto texts = textsFor(box, spots, font, chosen, stretch, std::nullopt);
+    for (size_t unit = 0; unit <= LargerScaleUnits().size(); ++unit)
+        if (!texts) texts = textsFor(box, spots, font, chosen, stretch, unit);
     return texts;
 }
 
 // The text of an amount that fits no room as written nor in any unit: its leading characters before
 // "…", at least its first digit, so that it never reads as another amount.
 QString cutToRoom(const QFontMetricsF& metrics, const ValueFlagSpot& spot, double room) {
-    const ScaleUnit& largest = LargerScaleUnits().back();
-    const QString text = spot.value != 0 && readsClose(spot.value, largest, 0)
-                             ? FlagAmountText(spot.value, &largest, 0)
-                             : spot.amount;
+    // The narrowest that reads close to the amount, in whatever unit.
+    QString text = spot.amount;
+    if (spot.value != 0)
+        for (const ScaleUnit& unit : unitsFor(spot.value))
+            for (int decimals = 0; decimals <= unit.mostDecimals; ++decimals)
+                if (readsClose(spot.value, unit, decimals)) {
+                    const QString written = FlagAmountText(spot.value, &unit, decimals);
+                    if (metrics.horizontalAdvance(written) < metrics.horizontalAdvance(text)) text = written;
+                    break;
+                }
     const double textRoom = room - 2 * TextInset;
     if (metrics.horizontalAdvance(text) <= textRoom) return text;
     const QString ellipsis = QStringLiteral("…");
@@ -162,12 +179,36 @@ ValueFlag placed(const ChartCanvas& box, const ValueFlagSpot& spot, const QStrin
             box.toUser(textAt), text};
 }
 
+// Of the bars that stand for 0, the one in the slot farthest from any slot that holds an amount, so
+// that its "￥0" takes no room an amount needs; the first of them where they are equally far.
+size_t zeroFarthestFromAmounts(const std::vector<ValueFlagSpot>& spots, const std::vector<bool>& emptySlots) {
+    size_t farthest = spots.size();
+    int farthestDistance = -1;
+    for (size_t i = 0; i < spots.size(); ++i) {
+        if (spots[i].value != 0) continue;
+        int distance = int(emptySlots.size());
+        for (int slot = 0; slot < int(emptySlots.size()); ++slot)
+            if (!emptySlots[size_t(slot)]) distance = std::min(distance, std::abs(slot - spots[i].slot));
+        if (distance > farthestDistance) {
+            farthest = i;
+            farthestDistance = distance;
+        }
+    }
+    return farthest;
+}
+
 // The flags that are never left out: those of the largest and the smallest bar, and of every bar
-// whose value can't be counted, which say so.
-std::vector<size_t> keptFlags(const std::vector<double>& values) {
+// whose value can't be counted, which say so. Where several bars stand for 0, the one that is kept
+// stands farthest from the amounts.
+std::vector<size_t> keptFlags(const std::vector<ValueFlagSpot>& spots, const std::vector<bool>& emptySlots) {
+    std::vector<double> values;
+    for (const ValueFlagSpot& spot : spots)
+        values.push_back(spot.value);
     std::vector<size_t> kept;
-    for (int i : LargestAndSmallest(values))
-        if (std::find(kept.begin(), kept.end(), size_t(i)) == kept.end()) kept.push_back(size_t(i));
+    for (int k : LargestAndSmallest(values)) {
+        const size_t i = values[size_t(k)] == 0 ? zeroFarthestFromAmounts(spots, emptySlots) : size_t(k);
+        if (std::find(kept.begin(), kept.end(), i) == kept.end()) kept.push_back(i);
+    }
     for (size_t i = 0; i < values.size(); ++i)
         if (!std::isfinite(values[i])) kept.push_back(i);
     return kept;
@@ -217,7 +258,7 @@ ValueFlags keptAlone(const ChartCanvas& box, const std::vector<ValueFlagSpot>& s
         const double share = std::floor((last - first - gap * double(kept.size() - 1)) / double(kept.size()));
         for (size_t k = 0; k < kept.size(); ++k) {
             std::optional<QString> text = fittingText(metrics, spots[kept[k]], share, nullptr);
-            for (const ScaleUnit& unit : LargerScaleUnits())
+            for (const ScaleUnit& unit : unitsFor(spots[kept[k]].value))
                 if (!text) text = fittingText(metrics, spots[kept[k]], share, &unit);
             texts[k] = text.value_or(cutToRoom(metrics, spots[kept[k]], share));
             widths.push_back(std::min(share, signWidthFor(metrics, texts[k])));
@@ -261,27 +302,31 @@ QString FlagAmountText(double value, const ScaleUnit* unit, int decimals) {
 ValueFlags FitValueFlags(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots, double w,
                          double signHeight, const FlagStretch& stretch) {
     int slotCount = 0;
-    std::vector<double> values;
-    for (const ValueFlagSpot& spot : spots) {
+    for (const ValueFlagSpot& spot : spots)
         slotCount = std::max(slotCount, spot.slot + 1);
-        values.push_back(spot.value);
-    }
     const EvenChoice every{std::vector<bool>(size_t(slotCount), true)};
     const double own = PointSizeOf(box.font(), &box);
     const double smallest = std::min(own, SmallestChartPoints);
     const double points = LargestFittingPoints(own, smallest, [&](double p) {
-        return textsFor(box, spots, flagFont(p), every, stretch, nullptr).has_value();
+        return textsFor(box, spots, flagFont(p), every, stretch, std::nullopt).has_value();
     });
     ValueFlags fitted{flagFont(points), {}};
-    const std::vector<size_t> kept = keptFlags(values);
+    // A slot whose bars all stand for 0 gives way to one that holds an amount.
+    std::vector<bool> empty(size_t(slotCount), true);
+    for (const ValueFlagSpot& spot : spots)
+        if (spot.value != 0) empty[size_t(spot.slot)] = false;
+    const std::vector<size_t> kept = keptFlags(spots, empty);
     std::vector<int> keptSlots;
     for (size_t i : kept)
         keptSlots.push_back(spots[i].slot);
     std::optional<std::vector<QString>> texts;
-    const EvenChoice chosen = ChooseEvenly(slotCount, keptSlots, [&](const EvenChoice& choice) {
-        texts = textsInSomeUnit(box, spots, fitted.font, choice, stretch);
-        return texts.has_value();
-    });
+    const EvenChoice chosen = ChooseEvenly(
+        slotCount, keptSlots,
+        [&](const EvenChoice& choice) {
+            texts = textsInSomeUnit(box, spots, fitted.font, choice, stretch);
+            return texts.has_value();
+        },
+        empty);
     if (!chosen.fits) return keptAlone(box, spots, kept, fitted.font, w, signHeight, stretch);
     for (size_t i = 0; i < spots.size(); ++i) {
         const ValueFlagSpot& spot = spots[i];
@@ -295,12 +340,18 @@ ValueFlags FitValueFlags(const ChartCanvas& box, const std::vector<ValueFlagSpot
     return fitted;
 }
 
-void DrawValueFlag(ChartCanvas& box, const ValueFlagSpot& spot, const ValueFlag& flag, const QFont& font,
-                   double w) {
-    if (!flag.shown) return;
-    box.Line({spot.stickX, spot.barTop + w / 8}, {spot.stickX, spot.barTop + w / 2}, FlagStick);
+void DrawValueFlags(ChartCanvas& box, const std::vector<ValueFlagSpot>& spots, const ValueFlags& flags,
+                    double w) {
+    for (size_t k = spots.size(); k-- > 0;)
+        if (flags.flags[k].shown)
+            box.Line({spots[k].stickX, spots[k].barTop + w / 8}, {spots[k].stickX, spots[k].barTop + w / 2},
+                     FlagStick);
     const bool filled = true;
-    box.Box(flag.signCorner, flag.signOpposite, FlagSign, filled);
-    box.Box(flag.signCorner, flag.signOpposite, FlagEdge, !filled);
-    box.Print(flag.textTopLeft, flag.text, font);
+    for (size_t k = spots.size(); k-- > 0;) {
+        const ValueFlag& flag = flags.flags[k];
+        if (!flag.shown) continue;
+        box.Box(flag.signCorner, flag.signOpposite, FlagSign, filled);
+        box.Box(flag.signCorner, flag.signOpposite, FlagEdge, !filled);
+        box.Print(flag.textTopLeft, flag.text, flags.font);
+    }
 }

@@ -55,17 +55,20 @@ struct FlagStretch {
 // Fits the flags of one chart whose sticks end w/2 above their bars and whose signs are signHeight
 // high: one font for all, the largest from the box's size down to 7 points at which every amount fits
 // its sign widened as far as its room; where they don't at 7 points, an amount that still doesn't
-// fit is written in 万, 亿 or 万亿 with as many decimals as fit, as a scale too wide for its labels is,
-// as long as it reads within 5% of itself; where even that doesn't fit, only the flags of every second
-// (third, …) slot are drawn, evenly from the first, each with the room of as many slots, and always
-// those of the slots of the largest and the smallest bar and of a bar whose value can't be counted
-// (ChooseEvenly). Where not even those fit, only the flags of those bars are drawn, each with the room
-// of the stretch up to half way to the next, and only an amount too long for that room in every unit
-// keeps its leading characters before "…". A sign grows to hold its text, which stands clear of its
-// outline, and keeps inside its room, so that no two signs meet.
+// fit is written in 万, 亿, 万亿 or 亿亿, or else in the power of ten of its own leading digit, with as
+// many decimals as fit, as a scale too wide for its labels is, as long as it reads within 5% of itself;
+// where even that doesn't fit, only the flags of every second (third, …) slot are drawn, evenly from
+// the first, each with the room of as many slots, and always those of the slots of the largest and the
+// smallest bar and of a bar whose value can't be counted (ChooseEvenly); a slot whose bars all stand
+// for 0 gives way first, so that no bar that holds an amount loses its flag to a "￥0". Where not even those
+// fit, only the flags of those bars are drawn, each with the room of the stretch up to half way to the next,
+// and only an amount too long for that room in every unit keeps its leading characters before "…". A sign
+// grows to hold its text, which stands clear of its outline, and keeps inside its room, so that no two signs
+// meet.
 ValueFlags FitValueFlags(const ChartCanvas& box, const std::vector<ValueFlagSpot>& spots, double w,
                          double signHeight, const FlagStretch& stretch);
 
-// The stick from w/8 to w/2 above the bar, the yellow sign outlined in black, and its amount.
-void DrawValueFlag(ChartCanvas& box, const ValueFlagSpot& spot, const ValueFlag& flag, const QFont& font,
-                   double w);
+// The flags from the last to the first: every stick from w/8 to w/2 above its bar, then every yellow
+// sign outlined in black with its amount, so that no stick runs over a sign that stands beside its own.
+void DrawValueFlags(ChartCanvas& box, const std::vector<ValueFlagSpot>& spots, const ValueFlags& flags,
+                    double w);

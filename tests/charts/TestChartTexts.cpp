@@ -123,6 +123,12 @@ std::vector<double> ordinaryDays(int n, double low, double high, double past = 0
     return totals;
 }
 
+// Sums of a file another program wrote: past what 64-bit cents hold, and near the largest a double
+// holds, where even 亿亿 leaves hundreds of digits.
+const std::vector<double> PastInt64 = {9.3e18, 4.6e18, 1.2e18, 8e17, 5e12, 1};
+const std::vector<double> Astronomical = {1e300, 3.5e299, 1.2e299, 8e298, 5e12, 1};
+const std::vector<double> AstronomicalSpent = {2.5e299, 0, 9.99e299, 1e15, 3e298, 42};
+
 const std::vector<double> FiveDaysBelowZero = {-4366.36, -1250.4, -2890.05, -310.7, -3702.18};
 
 // Days of March 2024, one for each total, as the account report reads them.
@@ -576,6 +582,99 @@ const std::vector<TextsCase> Cases = {
      },
      2e14,
      MemberNames},
+    // Scale labels once printed 300 digits across the bars.
+    {"AstronomicalAccountBalances",
+     {249, 183},
+     9,
+     [](ChartCanvas& box) {
+         AccountBalanceChart(box, {{Astronomical.begin(), Astronomical.end()}, DemoAccounts});
+     },
+     1e300,
+     DemoAccounts},
+    {"PastInt64OnAccounts",
+     {249, 183},
+     9,
+     [](ChartCanvas& box) {
+         AccountBalanceChart(box, {{PastInt64.begin(), PastInt64.end()}, DemoAccounts});
+     },
+     9.3e18,
+     DemoAccounts},
+    {"AstronomicalExpenseCategories",
+     {257, 379},
+     9,
+     [](ChartCanvas& box) {
+         CategoryTotalsChart(box, CategoryTotals{DemoAccounts, Astronomical}, ExpenseCategoryTotals.labelX,
+                             CategoryTabLabelLift);
+     },
+     1e300,
+     DemoAccounts},
+    {"AstronomicalMemberTotals",
+     {255, 265},
+     9,
+     [](ChartCanvas& box) {
+         MemberTotalsChart(box, [] { return paired(DemoAccounts, Astronomical, AstronomicalSpent); });
+     },
+     1e300,
+     DemoAccounts},
+    {"AstronomicalMemberDebts",
+     {255, 375},
+     9,
+     [](ChartCanvas& box) {
+         MemberDebtChart(box, [] { return paired(MemberNames, {1e300, 0}, {0, -7e299}); });
+     },
+     1e300,
+     MemberNames},
+    {"AstronomicalSignedLoans",
+     {249, 185},
+     9,
+     [](ChartCanvas& box) {
+         LoanTotalsChart(
+             box,
+             [] {
+                 return BarSeries{values({1e300, -1.7e300, 3e299}), LongNames.first(3)};
+             },
+             Borrowers);
+     },
+     1.7e300,
+     LongNames.first(3)},
+    {"AstronomicalPlan",
+     {255, 265},
+     7.5,
+     [](ChartCanvas& box) {
+         PlanChart(
+             box, [] { return paired(DemoAccounts, Astronomical, AstronomicalSpent); }, 0.7);
+     },
+     1e300,
+     DemoAccounts},
+    {"AstronomicalIncomeAndExpense",
+     {249, 185},
+     9,
+     [](ChartCanvas& box) {
+         AccountIncomeExpenseChart(box, [] { return paired(DemoAccounts, Astronomical, AstronomicalSpent); });
+     },
+     1e300,
+     DemoAccounts},
+    {"AstronomicalTransfers",
+     {253, 193},
+     9,
+     [](ChartCanvas& box) {
+         TransferFlowChart(box, BarSeries{Astronomical, DemoAccounts});
+     },
+     1e300,
+     DemoAccounts},
+    {"AstronomicalRecentAmounts",
+     {257, 200},
+     9,
+     [](ChartCanvas& box) {
+         RecentAmountsChart(box, RecentAmounts{{1e300, 234567, 8900, 3.3e299, 45, 7, 9876543},
+                                               {u("12-25"), u("12-26"), u("12-27"), u("12-28"), u("日期"),
+                                                u("01-02"), u("01-03")}});
+     },
+     1e300,
+     {u("12-25"), u("12-26"), u("12-27"), u("12-28"), u("日期"), u("01-02"), u("01-03")},
+     1.1},
+    accountReportDays("AstronomicalDays", {5000, 3.5e299, 1e300, 820000}),
+    accountReportDays("AstronomicalDaysAllBelowZero", {-5000, -3.5e299, -1e300}, true),
     // Ten ordinary days: their values once ran into one another and lay over the line.
     {"TenOrdinaryDays",
      {251, 289},

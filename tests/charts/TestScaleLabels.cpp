@@ -1,10 +1,13 @@
 #include "charts/DrawnItems.h"
 #include "charts/ScaleLabels.h"
 #include "platform/ProgramFonts.h"
+#include "support/ChartTexts.h"
 #include "support/PrintQString.h"
 #include "support/TableRows.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +37,23 @@ const std::vector<UnitCase> UnitCases = {
      -22,
      {-36543210, -18271234, 0, 18271234, 36543210},
      {u("-3654万"), u("-1827万"), u(" 0"), u(" 1827万"), u(" 3654万")}},
+    // Labels once read 289 digits of 万亿 across the chart.
+    {"HundredsOfQuadrillionsInTensOfQuadrillions",
+     -20,
+     {2e17, 4e17, 6e17, 8e17, 1e18},
+     {u(" 20亿亿"), u(" 40亿亿"), u(" 60亿亿"), u(" 80亿亿"), u(" 100亿亿")}},
+    {"PastWhat64BitCentsHold",
+     -22,
+     {-9.3e18, -4.65e18, 0, 4.65e18, 9.3e18},
+     {u("-9×10¹⁸"), u("-5×10¹⁸"), u(" 0"), u(" 5×10¹⁸"), u(" 9×10¹⁸")}},
+    {"AstronomicalInAPowerOfTen",
+     -20,
+     {2e299, 4e299, 6e299, 8e299, 1e300},
+     {u(" 0.2×10³⁰⁰"), u(" 0.4×10³⁰⁰"), u(" 0.6×10³⁰⁰"), u(" 0.8×10³⁰⁰"), u(" 1.0×10³⁰⁰")}},
+    {"AstronomicalBelowZero",
+     -22,
+     {-1.7e300, -1.36e300, -6.8e299, 0, 6.8e299, 1.7e300},
+     {u("-1.7×10³⁰⁰"), u("-1.4×10³⁰⁰"), u("-0.7×10³⁰⁰"), u(" 0"), u(" 0.7×10³⁰⁰"), u(" 1.7×10³⁰⁰")}},
 };
 
 class ScaleUnits : public ::testing::TestWithParam<UnitCase> {
@@ -48,9 +68,13 @@ protected:
 
 TEST_P(ScaleUnits, LabelsTooWideAtSevenPointsAreAllWrittenInOneLargerUnit) {
     const UnitCase& c = GetParam();
+    // Up the height of the box, whatever their size.
+    double largest = 0;
+    for (double value : c.values)
+        largest = std::max(largest, std::fabs(value));
     std::vector<ScaleLabel> labels;
     for (double value : c.values)
-        labels.push_back(NumberScaleLabel({c.labelX, value / 1e6}, value));
+        labels.push_back(NumberScaleLabel({c.labelX, value / largest * 100}, value));
     const FittedScale fitted = FitScaleLabels(box, labels);
     QStringList texts;
     for (const ScaleLabel& label : fitted.labels)
@@ -65,6 +89,7 @@ TEST_P(ScaleUnits, LabelsTooWideAtSevenPointsAreAllWrittenInOneLargerUnit) {
     for (const Drawn& printed : DrawnOfKind(box, Drawn::Kind::Text)) {
         EXPECT_LE(PrintedRect(box, printed).right(), axis - 1) << printed.text.toStdString();
         EXPECT_FALSE(printed.text.contains(u("…")));
+        EXPECT_TRUE(ScaleLabelValue(printed.text).has_value()) << printed.text.toStdString();
     }
 }
 

@@ -98,8 +98,8 @@ inline double Scaled3D(const std::vector<double>& values) {
 
 // The desktop's flags: one font of at least 7 points; no two signs meet; each reads its own bar's amount
 // (found by its stick), with its ￥, in yuan or in a larger unit within 5%, or what the pages write for a
-// value that can't be counted; never "…" for an amount that 万亿 writes in half the box; the largest and the
-// smallest bar keep theirs, and some bar that can't be counted says so.
+// value that can't be counted; never "…" for an amount, which a power of ten writes in a few characters
+// at any size; the largest and the smallest bar keep theirs, and some bar that can't be counted says so.
 inline void ExpectFlagsReadTheirBars(const ChartCanvas& box, const std::vector<double>& first,
                                      const std::vector<double>& second) {
     const bool paired = !second.empty();
@@ -136,7 +136,8 @@ inline void ExpectFlagsReadTheirBars(const ChartCanvas& box, const std::vector<d
         if (!std::isfinite(value)) {
             EXPECT_EQ(flag.amount, ValueText(value));
         } else {
-            EXPECT_FALSE(flag.amount.endsWith(QStringLiteral("…"))) << "cut where 万亿 would read it whole";
+            EXPECT_FALSE(flag.amount.endsWith(QStringLiteral("…")))
+                << "cut where a larger unit would read it whole";
             EXPECT_TRUE(flag.amount.startsWith(QStringLiteral("￥")) ||
                         flag.amount.startsWith(QStringLiteral("-￥")))
                 << "an amount without its ￥";
@@ -148,8 +149,11 @@ inline void ExpectFlagsReadTheirBars(const ChartCanvas& box, const std::vector<d
         for (size_t g = 0; g < f; ++g)
             EXPECT_FALSE(flag.sign.intersects(flags[g].sign)) << "meets " << flags[g].amount.toStdString();
     }
+    // Of bars equally large (or small), any one keeps the flag.
     for (int k : LargestAndSmallest(all))
-        EXPECT_GT(std::count(flagged.begin(), flagged.end(), k), 0) << "bar " << k << " without its flag";
+        EXPECT_TRUE(std::any_of(flagged.begin(), flagged.end(),
+                                [&](int f) { return all[size_t(f)] == all[size_t(k)]; }))
+            << "bar " << k << " without its flag";
     if (AnyUncounted(all)) {
         EXPECT_TRUE(std::any_of(flagged.begin(), flagged.end(), [&](int k) {
             return !std::isfinite(all[size_t(k)]);

@@ -491,26 +491,47 @@ TEST(ValueFlagTexts, InALargerUnitKeepNoTrailingZero) {
     }
 }
 
-// An amount past what even 万亿 writes in its room keeps its leading digits before "…", never an
-// exponent, and the largest and the smallest bar keep their flags.
-TEST(ValueFlagTexts, AnAmountPastEveryUnitKeepsItsLeadingDigits) {
-    ChartCanvas box;
-    box.resize(411, 351);
-    GiveBoxFont(box, 7.5);
-    Bar3DChart(box, months({1e300, 5, 7}), Bar3DStyle::ChartButton);
-    render(box, QStringLiteral("flag-places-1e300.png"));
-    QStringList amounts;
-    for (const FlagInPixels& flag : FlagsInPixels(box)) {
-        amounts << flag.amount;
-        EXPECT_TRUE(flag.sign.adjusted(1, 1, -1, -1).contains(flag.ink)) << flag.amount.toStdString();
-        EXPECT_FALSE(flag.amount.contains(QLatin1Char('e'))) << flag.amount.toStdString();
+// An amount past what 亿亿 writes in its room once kept its leading digits before "…" ("￥1000…" for
+// 10^300): it reads in the power of ten of its leading digit, whole, beside the others as they are.
+TEST(ValueFlagTexts, AnAmountPastEveryUnitReadsInItsPowerOfTen) {
+    struct Case {
+        const char* what;
+        std::vector<double> values;
+        QStringList amounts;
+    };
+    const Case cases[] = {
+        {"10^300 beside small amounts",
+         {1e300, 5, 7},
+         {QStringLiteral("￥1×10³⁰⁰"), QStringLiteral("￥5"), QStringLiteral("￥7")}},
+        {"below zero",
+         {-3.5e299, 1e300, 42, 0},
+         {QStringLiteral("-￥3.5×10²⁹⁹"), QStringLiteral("￥1×10³⁰⁰"), QStringLiteral("￥42"),
+          QStringLiteral("￥0")}},
+        {"a year near the largest double",
+         {1.5e307, 2.25e306, 0, 7.5e305, 1.25e307, 9.87e306, 3e300, 5e304, 1e15, 6.5e306, 0, 4.2e307},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChartCanvas box;
+        box.resize(411, 351);
+        GiveBoxFont(box, 7.5);
+        Bar3DChart(box, months(c.values), Bar3DStyle::ChartButton);
+        render(box, QStringLiteral("flag-places-%1.png").arg(QString::fromUtf8(c.what).replace(' ', '-')));
+        QStringList amounts;
+        for (const FlagInPixels& flag : FlagsInPixels(box)) {
+            amounts << flag.amount;
+            EXPECT_TRUE(flag.sign.adjusted(1, 1, -1, -1).contains(flag.ink)) << flag.amount.toStdString();
+            EXPECT_FALSE(flag.amount.contains(QLatin1Char('e'))) << flag.amount.toStdString();
+        }
+        if (!c.amounts.isEmpty()) {
+            // Drawn from the right.
+            QStringList fromLeft(amounts.rbegin(), amounts.rend());
+            EXPECT_EQ(fromLeft, c.amounts);
+        }
+        ExpectFlagsReadTheirBars(box, c.values, {});
+        ExpectChartTextsReadable(box);
     }
-    ASSERT_EQ(amounts.size(), 2);
-    EXPECT_TRUE(amounts.contains(QStringLiteral("￥5")));
-    const QString huge = amounts.filter(QStringLiteral("…")).value(0);
-    EXPECT_TRUE(huge.startsWith(QStringLiteral("￥1000"))) << huge.toStdString();
-    const auto flags = FlagsInPixels(box);
-    EXPECT_FALSE(flags[0].sign.intersects(flags[1].sign));
 }
 
 // Where not even the flags of the largest and the smallest bar fit apart at 7 points, they once kept

@@ -1,8 +1,8 @@
 // Chart texts keep out of each other's way on every chart the program draws, whatever the series:
 // hundreds of series per chart, drawn from a fixed seed, from one day to three years and from one bar
-// to sixty, of ordinary, small, equal, mixed-sign, all-negative, between-cent, huge and uncountable
-// values under short, long and one-character names. The named cases stay in their own tables beside
-// this (TestChartTexts, TestDailyTotalsLineChart, TestBar3DChart); this holds what no table of cases
+// to sixty, of ordinary, small, equal, mixed-sign, all-negative, between-cent, huge (up to 10^300) and
+// uncountable values under short, long and one-character names. The named cases stay in their own tables
+// beside this (TestChartTexts, TestDailyTotalsLineChart, TestBar3DChart); this holds what no table of cases
 // can: that no new series breaks them.
 
 #include "charts/AccountBalanceChart.h"
@@ -82,6 +82,9 @@ const std::vector<ValueKind> ValueKinds = {
     {"all negative", [](Draws& d, double) { return -cents(1 + 5000 * d.unit()); }},
     {"between cents", [](Draws& d, double) { return std::floor(2000 + 8000 * d.unit()) + 0.275; }},
     {"huge", [](Draws& d, double) { return cents(1e12 + 4e14 * d.unit()); }},
+    // Sums of a file another program wrote: past 64-bit cents, and up to near the largest a double holds.
+    {"past 64-bit cents", [](Draws& d, double) { return std::floor((d.unit() - 0.1) * 2e19); }},
+    {"astronomical", [](Draws& d, double) { return (d.unit() - 0.2) * std::pow(10.0, 17 + 283 * d.unit()); }},
     {"some uncountable",
      [](Draws& d, double) {
          const double u = d.unit();

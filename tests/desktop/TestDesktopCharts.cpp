@@ -2,9 +2,12 @@
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopCharts.h"
 #include "support/OtherProgram.h"
+#include "support/Rendering.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
+#include <QDate>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,5 +121,55 @@ TEST_F(DesktopChartsTest, ASumThatCannotBeCountedSaysSoOnEveryChart) {
         EXPECT_TRUE(texts.contains(QStringLiteral("无法计算")));
         EXPECT_TRUE(texts.contains(QStringLiteral("￥3200")));
         ExpectChartTextsReadable(box);
+    }
+}
+
+// A year whose income came only in November and December beside one large month: its flags were
+// thinned onto every second month from 1月, all reading "￥0", and November's 9598.75 and December's
+// 1046.50 carried none. Empty months give way first: every month that holds an amount keeps its flag.
+TEST_F(DesktopChartsTest, ThinnedFlagsLeaveOutEmptyMonthsBeforeMonthsThatHoldAnAmount) {
+    struct Case {
+        const char* what;
+        const char* table;
+        int chart;
+        std::vector<std::pair<const char*, double>> entries;
+    };
+    const Case cases[] = {
+        {"income, a large March",
+         "收入表",
+         1,
+         {{"2024-3-8", 123456789.5}, {"2024-11-20", 9598.75}, {"2024-12-2", 1046.50}}},
+        {"expenses, a large May",
+         "支出表",
+         2,
+         {{"2024-5-8", 98765432.1}, {"2024-11-20", 9598.75}, {"2024-12-2", 1046.50}, {"2024-1-5", 77777.7}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<double> months(12, 0);
+        for (const auto& [day, amount] : c.entries) {
+            entry(c.table, day, amount);
+            months[size_t(QDate::fromString(QString::fromUtf8(day), QStringLiteral("yyyy-M-d")).month() -
+                          1)] += amount;
+        }
+        run(c.chart);
+        render(box, QStringLiteral("thinned-flags-%1.png").arg(c.chart));
+        const auto flags = FlagsInPixels(box);
+        ASSERT_LT(flags.size(), 12u) << "no flags thinned";
+        ExpectFlagsReadTheirBars(box, months, {});
+        ExpectChartTextsReadable(box);
+        QStringList amounts;
+        for (const FlagInPixels& flag : flags)
+            amounts << flag.amount;
+        // Every month that holds an amount has a flag that reads it.
+        for (double month : months)
+            if (month != 0) {
+                EXPECT_TRUE(std::any_of(flags.begin(), flags.end(),
+                                        [&](const FlagInPixels& flag) {
+                                            const auto reads = FlagReads(flag.amount);
+                                            return reads && std::fabs(reads->value - month) <= 0.05 * month;
+                                        }))
+                    << month << " without its flag among " << amounts.join(u' ').toStdString();
+            }
     }
 }

@@ -26,29 +26,50 @@ inline QStringList PrintedNames(const ChartCanvas& chart) {
 
 // The units a scale too wide for its labels is written in, the largest first.
 inline const std::vector<std::pair<QString, double>>& ScaleUnits() {
-    static const std::vector<std::pair<QString, double>> units = {
-        {QStringLiteral("万亿"), 1e12}, {QStringLiteral("亿"), 1e8}, {QStringLiteral("万"), 1e4}};
+    static const std::vector<std::pair<QString, double>> units = {{QStringLiteral("亿亿"), 1e16},
+                                                                  {QStringLiteral("万亿"), 1e12},
+                                                                  {QStringLiteral("亿"), 1e8},
+                                                                  {QStringLiteral("万"), 1e4}};
     return units;
+}
+
+// A power of ten after the number, "×10³⁰⁰": its length in characters and its value; none without one.
+inline std::optional<std::pair<qsizetype, double>> PowerOfTenSuffix(const QString& text) {
+    static const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    const qsizetype at = text.lastIndexOf(QStringLiteral("×10"));
+    if (at < 0 || at + 3 == text.size()) return std::nullopt;
+    int exponent = 0;
+    for (const QChar digit : text.mid(at + 3)) {
+        const qsizetype value = superscripts.indexOf(digit);
+        if (value < 0) return std::nullopt;
+        exponent = exponent * 10 + int(value);
+    }
+    return std::pair{text.size() - at, std::pow(10.0, exponent)};
 }
 
 inline QString ScaleLabelUnit(const QString& text) {
     const QString trimmed = text.trimmed();
+    if (const auto power = PowerOfTenSuffix(trimmed)) return trimmed.right(power->first);
     for (const auto& [suffix, divisor] : ScaleUnits())
         if (trimmed.endsWith(suffix)) return suffix;
     return QString();
 }
 
-// The value a scale label reads, in whole numbers or in 万, 亿 or 万亿; none for a text that reads no
-// number.
+// The value a scale label reads, in whole numbers, in 万, 亿, 万亿 or 亿亿, or times a power of ten
+// written in superscript digits; none for a text that reads no number.
 inline std::optional<double> ScaleLabelValue(const QString& text) {
     QString number = text.trimmed();
     double unit = 1;
-    for (const auto& [suffix, divisor] : ScaleUnits())
-        if (number.endsWith(suffix)) {
-            unit = divisor;
-            number.chop(suffix.size());
-            break;
-        }
+    if (const auto power = PowerOfTenSuffix(number)) {
+        unit = power->second;
+        number.chop(power->first);
+    } else
+        for (const auto& [suffix, divisor] : ScaleUnits())
+            if (number.endsWith(suffix)) {
+                unit = divisor;
+                number.chop(suffix.size());
+                break;
+            }
     bool ok = false;
     const double value = number.toDouble(&ok);
     if (!ok || number.contains(QLatin1Char('e'), Qt::CaseInsensitive)) return std::nullopt;
