@@ -1,6 +1,5 @@
 #include "platform/DialogTranslations.h"
 #include "platform/QtMessageBackend.h"
-#include "support/PrintQString.h"
 
 #include <QApplication>
 #include <QDateTime>
