@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks, then configures and builds (incrementally).
+# Installs what a fresh Debian 12 machine lacks and configures the build; the caller builds what it needs.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SUIYING_BUILD_DIR:-$root/build}
@@ -19,4 +19,3 @@ if ((${#missing[@]})); then
 fi
 
 [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds, lays out the program folder and starts the program.
+# Sets up, builds what the program needs, lays out the program folder and starts the program.
 # The program folder is ${SUIYING_HOME:-~/.local/share/suiying}. The first time, it prepares the
 # database files there with the first member ${SUIYING_FIRST_MEMBER:-管理员}; the password comes from
 # SUIYING_FIRST_PASSWORD, or a random one is printed once. A user's database file is never replaced.
@@ -9,6 +9,9 @@ build=${SUIYING_BUILD_DIR:-$root/build}
 home=${SUIYING_HOME:-$HOME/.local/share/suiying}
 
 "$root/scripts/setup.sh"
+# Only the program, its artwork and the preparing tool: the tests and the other tools are the test
+# command's to build.
+cmake --build "$build" --target suiying artwork prepare-database
 
 # A folder made here holds the household's records and is its owner's alone; a folder the user
 # already has keeps the mode the user gave it.

@@ -2,6 +2,7 @@
 #include "data/ReadMemory.h"
 #include "platform/DialogTranslations.h"
 #include "platform/ProgramFonts.h"
+#include "platform/ProgramLocale.h"
 #include "shell/LoginWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/SingleInstance.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     // it, without a word; ignored, the write fails and is told like a full disk, and nothing is lost.
     std::signal(SIGXFSZ, SIG_IGN);
     KeepReadMemoryForReuse();
+    UseChineseLocale();
     QApplication app(argc, argv);
     // The previous-instance test comes before anything else, so a second start touches no file.
     SingleInstance instance(ProgramFolder::path());

@@ -292,6 +292,50 @@ TEST_F(DatePickerWindow, EveryUnloadClearsThePopupFlags) {
     EXPECT_TRUE(AllFlagsClear(mainWindow.flags));
 }
 
+// On the screen the picker keeps the pop-up list's rule: under its anchor where the screen has room
+// for it, else above it; where it fits neither way, on the side with more room, moved as far as it must
+// to stand whole on the screen, and under the anchor where the room is the same either way.
+TEST_F(DatePickerWindow, OpensUnderItsAnchorElseAboveElseOnTheSideWithMoreRoom) {
+    MainWindowStandIn mainWindow;
+    DatePicker& picker = mainWindow.picker;
+    picker.Load();
+    const int height = picker.window()->frameGeometry().height();
+    const QRect screen = mainWindow.window.screen()->availableGeometry();
+    ASSERT_GT(screen.height(), 2 * height + 20);
+    const int screenBottom = screen.top() + screen.height();
+    // The anchor stands on the screen as a window of its own, as tall as each case leaves it.
+    QWidget anchor(nullptr, Qt::FramelessWindowHint);
+    anchor.show();
+
+    enum class Place { UnderIt, AboveIt, FootOfTheScreen, TopOfTheScreen };
+    struct Case {
+        const char* name;
+        int roomAbove;
+        int roomBelow;
+        Place place;
+    };
+    const Case cases[] = {
+        {"under, with room to spare", 10, height + 10, Place::UnderIt},
+        {"under, to the last pixel", 10, height, Place::UnderIt},
+        {"above, where under is a pixel short", height + 10, height - 1, Place::AboveIt},
+        {"neither, more room under", height / 2 - 1, height / 2 + 1, Place::FootOfTheScreen},
+        {"neither, more room above", height / 2 + 1, height / 2 - 1, Place::TopOfTheScreen},
+        {"neither, as much room under as above", height / 2, height / 2, Place::FootOfTheScreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        anchor.setGeometry(screen.left() + 100, screen.top() + c.roomAbove, 120,
+                           screen.height() - c.roomAbove - c.roomBelow);
+        picker.ShowUnder(&anchor);
+        const int expectedTop = c.place == Place::UnderIt           ? screenBottom - c.roomBelow
+                                : c.place == Place::AboveIt         ? screen.top() + c.roomAbove - height
+                                : c.place == Place::FootOfTheScreen ? screenBottom - height
+                                                                    : screen.top();
+        EXPECT_EQ(picker.window()->frameGeometry().topLeft(), QPoint(screen.left() + 100, expectedTop));
+        EXPECT_TRUE(screen.contains(picker.window()->frameGeometry()));
+    }
+}
+
 TEST_F(DatePickerTarget, ADayClickWritesTheDateItShowsIntoTheBoxAndCloses) {
     struct Case {
         QDate today;

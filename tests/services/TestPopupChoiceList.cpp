@@ -367,6 +367,7 @@ TEST(PopupChoiceList, NeverRunsPastTheWindowsBottomEdgeAndKeepsItsHeightWhereItF
         {"above, at the foot of the window", bottom - 30, 20, bottom - 30 - designed, designed},
         {"neither, more room under", 40, bottom - 90, bottom - 50, 50},
         {"neither, more room above", 50, bottom - 90, 0, 50},
+        {"neither, as much room under as above", 50, bottom - 100, bottom - 50, 50},
         {"under again, its own height back", 100, 20, 120, designed},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "support/ScriptedMessages.h"
 
 #include "data/PasswordHash.h"
+#include "platform/ProgramLocale.h"
 #include "services/TypedInput.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", configuration.path().toUtf8());
     // The many hashes of the sign-in tests stay quick; one test checks the program's own costs.
     SetPasswordHashCost(PasswordHashCost::Least);
+    // As the program does, whatever the locale the tests run under.
+    UseChineseLocale();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // A test that scripts no box gets none: a real dialog would wait for a click nobody makes.

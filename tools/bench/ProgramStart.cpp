@@ -10,6 +10,7 @@
 #include "data/ReadMemory.h"
 #include "platform/DialogTranslations.h"
 #include "platform/ProgramFonts.h"
+#include "platform/ProgramLocale.h"
 #include "shell/LoginWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/MainWindowHandle.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::signal(SIGXFSZ, SIG_IGN);
     KeepReadMemoryForReuse();
+    UseChineseLocale();
     QApplication app(argc, argv);
     phases.lap(QStringLiteral("QApplication"));
 
