@@ -638,7 +638,9 @@ TEST(EveryWriteEnds, AWriteUnderAnotherProgramsLockIsRefusedEndsAndStoresOnceThe
                         told.last().contains(DescribeDatabaseFileFault(DatabaseFileFault::Busy, locked)))
                         << qPrintable(told.last());
                     // Held alone, the file can't be read but by its bytes.
-                    if (lock.readable) EXPECT_EQ(c.stored(), before);
+                    if (lock.readable) {
+                        EXPECT_EQ(c.stored(), before);
+                    }
                     EXPECT_EQ(FileBytes(locked), bytes);
                 } else {
                     EXPECT_EQ(told, done);
