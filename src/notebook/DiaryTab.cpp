@@ -150,11 +150,11 @@ DiaryTab::DiaryTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view
 
     FormatBar = new DiaryFormatBar(form, view, Text3);
 
-    NewEntryFirst = new PlainLabel(QStringLiteral("点击“新日志”后才能写日记。"), view);
+    NewEntryFirst = new PlainLabel(QStringLiteral("点“新日志”后才能写日记。"), view);
     NewEntryFirst->setObjectName(QStringLiteral("NewEntryFirst"));
     NewEntryFirst->setFont(ProgramFont(QStringLiteral("宋体"), 9));
     NewEntryFirst->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceInTwips(NewEntryFirst, 6960, 360, 2400, 195);
+    PlaceInTwips(NewEntryFirst, 6870, 345, 2550, 225);
 
     Buttons = CommandButtons(
         form, view, BindCommandRows(*this, std::span<const CommandButtonRow<DiaryTab>>(DiaryCommands)),

@@ -1555,7 +1555,7 @@ TEST(MainWindow, TheDiaryTakesTypingOnlyForAnEntryThatNewEntryBegan) {
         EXPECT_EQ(messages.texts(), QStringList());
     };
     EXPECT_TRUE(diary.NewEntryFirst->isVisibleTo(&window));
-    EXPECT_EQ(diary.NewEntryFirst->text(), u("点击“新日志”后才能写日记。"));
+    EXPECT_EQ(diary.NewEntryFirst->text(), u("点“新日志”后才能写日记。"));
     render(window, u("diary-before-new-entry.png"));
     takesNoTyping("before 新日志");
 
