@@ -90,11 +90,14 @@ void CategoryTree::AddCategoryRow() {
 
 void CategoryTree::DeleteCategory() {
     // Only the category goes: its subcategories stay in their table. Nothing is chosen afterwards, so
-    // none are listed: those typed under it are asked about first, and stay typed where the delete does
-    // not happen.
-    const TypedInputMove move(majorRows->Row() >= 1 ? majorRows->Dependents() : std::vector<TypedInput*>{});
+    // none are listed: those typed under it are asked about once the delete is confirmed, and only then,
+    // so that a 是 never saves for a delete the user goes on to decline; they stay typed where the delete
+    // does not happen.
+    if (!ConfirmGridDelete(*majorRows)) return;
+    const TypedInputMove move(majorRows->Dependents());
     if (!move) return;
-    DeleteRecordAtGridRow(*majorRows, Database::ofProgramFolder(), {.editor = majorEditing});
+    DeleteRecordAtGridRow(*majorRows, Database::ofProgramFolder(),
+                          {.editor = majorEditing, .confirmed = true});
     followChosenCategory();
 }
 

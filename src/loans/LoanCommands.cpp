@@ -166,13 +166,16 @@ void LoanTab::AddRepaymentRow() {
 }
 
 bool LoanTab::DeleteLoan() {
-    // The repayments listed go with the loan: those typed under it are asked about first, and stay typed
-    // where the delete does not happen.
-    const TypedInputMove move(LoanRows->Row() >= 1 ? LoanRows->Dependents() : std::vector<TypedInput*>{});
+    // The repayments listed go with the loan: those typed under it are asked about once the delete is
+    // confirmed, and only then, so that a 是 never saves for a delete the user goes on to decline; they
+    // stay typed where the delete does not happen.
+    if (!ConfirmGridDelete(*LoanRows)) return false;
+    const TypedInputMove move(LoanRows->Dependents());
     if (!move) return false;
     const LoanTables& tables = side_.tables;
     GridDelete options;
     options.editor = LoanEditing;
+    options.confirmed = true;
     // The loan's repayments go with it, and every amount the loan and they booked is moved back.
     options.alsoInTransaction = [&tables](Recordset& loan) {
         BookAccountAmount(Database::ofProgramFolder(), tables.loanBooking, BookingMove::Delete,

@@ -13,7 +13,9 @@
 #include "services/ShowCommandNotice.h"
 #include "services/TypedInputMove.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -43,7 +45,7 @@ bool DiaryTab::StartNewDiaryEntry() {
         Text3->clear();
         setUpGrid(QStringLiteral("日记内容"), 300);
     });
-    writingEntry_ = true;
+    setWritingEntry(true);
     return true;
 }
 
@@ -115,7 +117,19 @@ void DiaryTab::refillEntry(const std::function<void()>& fill, std::source_locati
 void DiaryTab::showsEntryAsFile() {
     shownTitle_ = MSF10->TextMatrix(1, 2);
     shownBody_ = typedBody(*Text3);
-    writingEntry_ = false;
+    setWritingEntry(false);
+}
+
+void DiaryTab::setWritingEntry(bool writing) {
+    writingEntry_ = writing;
+    // A text typed where no 保存 could store it would go at the next switch without a word: nothing takes
+    // it, and the body shows so.
+    if (!writing) TitleEditing->Close();
+    Text3->setReadOnly(!writing);
+    QPalette colours = Text3->palette();
+    colours.setColor(QPalette::Base, writing ? QColor(Qt::white) : QColor(240, 240, 240));
+    Text3->setPalette(colours);
+    NewEntryFirst->setVisible(!writing && Mode() == DiaryMode::Write);
 }
 
 bool DiaryTab::HoldsTypedInput() const {

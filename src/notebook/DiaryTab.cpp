@@ -10,6 +10,7 @@
 #include "platform/GridControl.h"
 #include "platform/MessageService.h"
 #include "platform/PictureBox.h"
+#include "platform/PlainLabel.h"
 #include "platform/ProgramFonts.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -149,10 +150,17 @@ DiaryTab::DiaryTab(SharedForm& form, TabbedPage& page, int tab, PictureBox* view
 
     FormatBar = new DiaryFormatBar(form, view, Text3);
 
+    NewEntryFirst = new PlainLabel(QStringLiteral("点“新日志”后才能写日记。"), view);
+    NewEntryFirst->setObjectName(QStringLiteral("NewEntryFirst"));
+    NewEntryFirst->setFont(ProgramFont(QStringLiteral("宋体"), 9));
+    NewEntryFirst->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceInTwips(NewEntryFirst, 6870, 345, 2550, 225);
+
     Buttons = CommandButtons(
         form, view, BindCommandRows(*this, std::span<const CommandButtonRow<DiaryTab>>(DiaryCommands)),
         &Label17);
     Option7[0]->setChecked(true);
+    setWritingEntry(false);
 }
 
 void DiaryTab::PrepareForToolsPage() {
@@ -309,7 +317,8 @@ void DiaryTab::SelectDiaryRow() {
 
 void DiaryTab::EditDiaryTitle() {
     if (Mode() != DiaryMode::Write) return;
-    if (MSF10->Col() != TitleColumn) {
+    // Before 新日志, or once the entry is stored, the title is nothing 保存 could store.
+    if (MSF10->Col() != TitleColumn || !writingEntry_) {
         TitleEditing->Close();
         return;
     }

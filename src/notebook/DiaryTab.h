@@ -18,6 +18,7 @@ class GridEditing;
 class MonthCalendar;
 class PictureBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTextEdit;
@@ -38,8 +39,11 @@ enum class DiaryMode { Write, Browse };
 // A delete takes the entry's row out of the grid (blanks it when it is the only one) and empties the
 // body, so that the tab shows nothing of an entry the table no longer holds.
 //
-// An entry being written (新日志, then a title or a body typed) is asked about before anything drops it:
-// a page or tab switch, the switch to browse mode, another 新日志.
+// The title and the body take typing only while an entry is being written, from 新日志 until its save: what
+// they show otherwise (the row before 新日志, an entry stored, an entry listed) is nothing 保存 could store,
+// so nothing can be typed over it, and in write mode the tab says that 新日志 comes first. An entry being
+// written (新日志, then a title or a body typed) is asked about before anything drops it: a page or tab
+// switch, the switch to browse mode, another 新日志, closing the program.
 class DiaryTab : public QObject, public TypedInput {
     Q_OBJECT
 public:
@@ -75,8 +79,8 @@ public:
     bool SaveDiaryEntry();
 
     // The entry 新日志 began holds typed input where its title or body differs from what the entry row
-    // showed when it was begun; the date, which the calendar sets, is none. What is typed before 新日志, or
-    // after a save, is no entry 保存 stores.
+    // showed when it was begun; the date, which the calendar sets, is none. Before 新日志, and after a
+    // save, nothing takes typing.
     bool HoldsTypedInput() const override;
     bool SaveTypedInput() override;
     QString TypedInputCaption() const override { return QStringLiteral("记事本"); }
@@ -91,6 +95,9 @@ public:
     GridEditing* TitleEditing = nullptr;
     PictureBox* BodyBox = nullptr; // Picture1(14)
     QTextEdit* Text3 = nullptr;
+    // Shown in write mode while no entry is being written: what to press before the title and the body
+    // take typing.
+    QLabel* NewEntryFirst = nullptr;
     DiaryFormatBar* FormatBar = nullptr;
     CommandButtons Buttons;
     ControlArray<CaptionLabel> Label17;
@@ -113,6 +120,8 @@ private:
     void refillEntry(const std::function<void()>& fill,
                      std::source_location caller = std::source_location::current());
     void writePickedDay(int index);
+    // Whether an entry is being written, and with it whether the title and the body take typing.
+    void setWritingEntry(bool writing);
     void enableButton(int command, bool enabled) const;
     // Gives the grid row the entry it shows, with what was read of it.
     void carryEntry(int row, const DiaryEntry& entry);

@@ -19,12 +19,16 @@ const QString DeleteQuestion = QStringLiteral("确定要删除当前记录吗？
 
 } // namespace
 
+bool ConfirmGridDelete(const RowChooser& rows) {
+    return rows.Row() >= 1 && MessageService::AskYesNo(DeleteQuestion);
+}
+
 GridDeleteOutcome DeleteRecordAtGridRow(RowChooser& rows, const Database& database,
                                         const GridDelete& options) {
     GridControl& grid = rows.grid();
     const int row = rows.Row();
     if (row < 1) return GridDeleteOutcome::NoRow;
-    if (!MessageService::AskYesNo(DeleteQuestion)) return GridDeleteOutcome::Declined;
+    if (!options.confirmed && !ConfirmGridDelete(rows)) return GridDeleteOutcome::Declined;
     if (grid.isEnabled()) grid.setFocus();
     const qint64 record = grid.RowRecord(row);
     const QString table = grid.RecordSource().table;

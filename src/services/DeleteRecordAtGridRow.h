@@ -13,6 +13,8 @@ struct GridDelete {
     GridEditing* editor = nullptr;
     // A row that shows no stored record (added and not saved) is taken out of the grid, or left.
     bool removeUnsavedRow = true;
+    // The user confirmed the delete already (ConfirmGridDelete): it is not asked again.
+    bool confirmed = false;
     // Runs in the delete's transaction with the record set on the record about to go, for what goes
     // with it (moving an account total back by the amount the record stores). A DatabaseError it
     // throws undoes everything and is shown.
@@ -39,3 +41,7 @@ enum class GridDeleteOutcome {
 // record that has changed or gone since is left alone with a message and the grid stays as it is.
 GridDeleteOutcome DeleteRecordAtGridRow(RowChooser& rows, const Database& database,
                                         const GridDelete& options = {});
+
+// The question of 删除 alone, for a delete that asks about what its refill drops once the user has
+// confirmed it, and only then: false where no row is chosen or the answer was "否".
+bool ConfirmGridDelete(const RowChooser& rows);

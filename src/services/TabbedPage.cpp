@@ -74,6 +74,7 @@ bool TabbedPage::ShowTab(int k) {
     TypedInputMove move(SwitchedTypedInputs());
     if (!move) return false;
     move.Happened();
+    const bool anotherTab = tabView(k)->isHidden();
     tab->reset.applyTo(form_.Hover);
     SelectTab(k);
     // Each tab hides what its own handler hides; what is open over a grid's cells closes on every tab
@@ -81,6 +82,9 @@ bool TabbedPage::ShowTab(int k) {
     if (tab->hides.popupList) form_.List1->hide();
     if (tab->hides.chooserPanel) form_.CategoryChooserPanel->hide();
     CloseTyping();
+    // The picker stands above the window wherever it is: left open over another tab, a day picked would
+    // go to a box of the tab left, hidden now, or to none.
+    if (anotherTab) form_.Picker.Unload();
     FillTab(k);
     ShowTabView(k);
     return true;

@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 #include "services/TypedInput.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -46,9 +47,20 @@ TypedInputMove::TypedInputMove(std::vector<TypedInput*> inputs) {
     letGo().insert(letGo().end(), dropped_.begin(), dropped_.end());
 }
 
-TypedInputMove::TypedInputMove(Unasked, std::vector<TypedInput*> inputs) : goesOn_(true) {
-    for (TypedInput* input : inputs)
-        if (input != nullptr) dropped_.push_back(input);
+TypedInputMove::TypedInputMove(const Replacing& replacing, std::vector<TypedInput*> inputs) {
+    QStringList captions;
+    for (TypedInput* input : inputs) {
+        if (input == nullptr || LetsDrop(*input) || !input->HoldsTypedInput()) continue;
+        dropped_.push_back(input);
+        captions << QStringLiteral("“%1”").arg(input->TypedInputCaption());
+    }
+    if (!captions.isEmpty() &&
+        !MessageService::AskOkCancel(QStringLiteral("%1中输入的内容还没有保存，%2后将会丢失。是否继续%2？")
+                                         .arg(captions.join(QStringLiteral("、")), replacing.move))) {
+        dropped_.clear();
+        return;
+    }
+    goesOn_ = true;
     letGo().insert(letGo().end(), dropped_.begin(), dropped_.end());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <vector>
 
 class TypedInput;
@@ -15,10 +16,13 @@ class TypedInput;
 class TypedInputMove {
 public:
     explicit TypedInputMove(std::vector<TypedInput*> inputs);
-    // A move that can't be called off and asks nothing: the records the inputs stood for are gone (a
-    // restore replaced them).
-    struct Unasked {};
-    TypedInputMove(Unasked, std::vector<TypedInput*> inputs);
+    // A move that replaces the records the inputs stand for (a restore): saving first would store
+    // nothing that lasts, so it asks once, naming every input that holds typing, whether to go on without
+    // it; "取消" calls the move off. `move` is what the question calls the move ("还原").
+    struct Replacing {
+        QString move;
+    };
+    TypedInputMove(const Replacing& replacing, std::vector<TypedInput*> inputs);
     ~TypedInputMove();
     TypedInputMove(const TypedInputMove&) = delete;
     TypedInputMove& operator=(const TypedInputMove&) = delete;

@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramFonts.h"
 #include "platform/Twips.h"
+#include "services/TypedInputMove.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -155,6 +156,7 @@ void BackupRestoreWindow::BackupDatabase() {
         [](const QString& remembered) {
             return MessageService::ChooseSaveFile(SaveDialogTitle, remembered, Filter);
         },
+        [] { return true; },
         [this](const QString& target, const ::CopyProgress& progress) {
             BackUpDatabaseFile(programFolder_, target, progress);
         },
@@ -162,13 +164,24 @@ void BackupRestoreWindow::BackupDatabase() {
 }
 
 void BackupRestoreWindow::RestoreDatabase() {
+    // What the user typed goes with the records the restore replaces: it is asked about once a file is
+    // chosen, and "取消" calls the restore off. A restore that fails drops nothing.
+    std::optional<TypedInputMove> replacing;
     CopyWithProgress(
         QStringLiteral("请指定要还原的数据库备份文件所在的位置。"), Pro2,
         [](const QString& remembered) {
             return MessageService::ChooseOpenFile(OpenDialogTitle, remembered, Filter);
         },
-        [this](const QString& chosen, const ::CopyProgress& progress) {
+        [this, &replacing] {
+            replacing.emplace(TypedInputMove::Replacing{QStringLiteral("还原")},
+                              typedInputs_ ? typedInputs_() : std::vector<TypedInput*>{});
+            return bool(*replacing);
+        },
+        [this, &replacing](const QString& chosen, const ::CopyProgress& progress) {
             RestoreDatabaseFile(programFolder_, chosen, progress);
+            // Let go before the pages show the restored records: a page refilled now has dropped what the
+            // user let go, and a page refilled only as it opens again drops it then.
+            replacing->Happened();
             // The pages show the restored records before the user reads that the restore is done.
             emit restored();
         },
@@ -177,11 +190,13 @@ void BackupRestoreWindow::RestoreDatabase() {
 
 void BackupRestoreWindow::CopyWithProgress(
     const QString& question, QProgressBar* bar, const std::function<QString(const QString&)>& chooseFile,
+    const std::function<bool()>& goesOn,
     const std::function<void(const QString&, const ::CopyProgress&)>& copy, const QString& closingMessage) {
     if (!MessageService::AskOkCancel(question)) return;
     const QString chosen = chooseFile(rememberedFile_);
     if (chosen.isEmpty()) return;
     rememberedFile_ = chosen;
+    if (!goesOn()) return;
 
     bar->show();
     int shift = 0;

@@ -104,6 +104,11 @@ void SettingsPage::ShowExportQuery() {
     ExportQuery->LoadExportQueryFrame(true);
 }
 
+void SettingsPage::SetTypedInputsOfPages(BackupRestoreWindow::TypedInputs inputs) {
+    typedInputs_ = std::move(inputs);
+    if (!backupWindow_.isNull()) backupWindow_->SetTypedInputs(typedInputs_);
+}
+
 void SettingsPage::markActionLabel(const CaptionLabel* chosen) {
     for (CaptionLabel* label : {Label52, Label53, Label54}) {
         label->setBackgroundColour(label == chosen ? MarkedBackground : UnmarkedBackground);
@@ -116,6 +121,7 @@ void SettingsPage::showBackupRestoreWindow(BackupRestoreWindow::Panel panel) {
         // No owner: the main window stays usable behind it.
         backupWindow_ = new BackupRestoreWindow(ProgramFolder::path());
         connect(backupWindow_, &BackupRestoreWindow::restored, this, [this] { emit databaseRestored(); });
+        backupWindow_->SetTypedInputs(typedInputs_);
     }
     backupWindow_->ShowPanel(panel);
 }

@@ -32,6 +32,9 @@ public:
 
     // The window "Form2" while it is open.
     BackupRestoreWindow* backupRestoreWindow() const { return backupWindow_; }
+    // What the user typed on every page, which a restore asks about: the window that shows the pages
+    // knows them.
+    void SetTypedInputsOfPages(BackupRestoreWindow::TypedInputs inputs);
 
     // The captions of the page's buttons, members of the Image7 family's Label17.
     ControlArray<CaptionLabel> Label17;
@@ -54,4 +57,5 @@ private:
     void unloadBackupRestoreWindow();
 
     QPointer<BackupRestoreWindow> backupWindow_;
+    BackupRestoreWindow::TypedInputs typedInputs_;
 };

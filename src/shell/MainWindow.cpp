@@ -120,6 +120,14 @@ MainWindow::MainWindow() : PictureBox(-1, nullptr) {
         connect(page, &TabbedPage::opening, this, &MainWindow::MarkNavigationEntry);
         connect(page, &TabbedPage::shown, this, &MainWindow::ShowOnlyPageBox);
     }
+    // A restore asks about what every page holds typed before it replaces the records.
+    Settings->SetTypedInputsOfPages([this] {
+        std::vector<TypedInput*> inputs;
+        for (const auto& [index, shown] : pages_)
+            for (TypedInput* input : shown->SwitchedTypedInputs())
+                inputs.push_back(input);
+        return inputs;
+    });
     connect(Settings, &SettingsPage::databaseRestored, this, &MainWindow::ShowRestoredRecords);
     // The pictures lie under their captions, and the pages under the bar.
     for (CaptionLabel* caption : NavigationCaption)
@@ -223,7 +231,7 @@ bool MainWindow::AskBeforeClosing() {
 void MainWindow::ShowMainPageByIndex(int index) {
     // Leaving a page drops what its grids and panels hold typed: the user is asked first. The page
     // opened again asks for itself, as it refills its tabs. What stands open over the cells of the page
-    // left closes, whatever the page opened hides itself (the desktop hides nothing).
+    // left closes, whatever the page opened hides itself (the desktop only the date picker).
     if (index != openPage_ && index >= 0 && index <= 8 && !LeaveOpenPage()) return;
     switch (index) {
     case 0:
@@ -269,6 +277,9 @@ void MainWindow::ShowTabByIndex(int index) {
 }
 
 void MainWindow::ShowDesktopPage() {
+    // The desktop hides nothing of the pages' own, yet the picker stands above the window wherever it
+    // is: left open over the desktop, a day picked would go to a box of a page no longer shown.
+    Form.Picker.Unload();
     Desktop->ShowPage();
 }
 
@@ -290,14 +301,9 @@ void MainWindow::ShowMemberListTab() {
 }
 
 void MainWindow::ShowRestoredRecords() {
-    // Nothing typed into a grid of the replaced records may be saved into the restored ones: it goes with
-    // them, unasked, and the pages show the restored records.
-    std::vector<TypedInput*> replaced;
-    for (const auto& [index, shown] : pages_)
-        for (TypedInput* input : shown->SwitchedTypedInputs())
-            replaced.push_back(input);
-    TypedInputMove(TypedInputMove::Unasked{}, replaced).Happened();
-    // The settings page shows no records while the backup and restore window is open.
+    // What the user typed over the replaced records was asked about before the restore, and let go: the
+    // open page shows the restored records now, the others as they open. The settings page shows no
+    // records while the backup and restore window is open.
     if (openPage_ != 8) ShowMainPageByIndex(openPage_);
 }
 

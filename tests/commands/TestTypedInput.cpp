@@ -509,10 +509,24 @@ TEST(TypedInput, WhatAddFillsInItselfIsNothingTyped) {
     EXPECT_FALSE(tab.HoldsTypedInput());
     EXPECT_TRUE(shown->page().ShowTab(2));
 
+    addAccount("现金", 10);
     std::unique_ptr<ShownPage> accounts = opened(3, &AccountsPage::ShowAccountsPage)();
-    pageOf<AccountsPage>(*accounts).List->AddAccountRow();
-    EXPECT_FALSE(pageOf<AccountsPage>(*accounts).List->editing->HoldsTypedInput());
-    EXPECT_TRUE(accounts->page().ShowTab(2));
+    AccountListTab& list = *pageOf<AccountsPage>(*accounts).List;
+    const int rows = list.MS18->Rows();
+    // The blank row goes with the switch that asked nothing about it: back on the list, the rows are the
+    // file's, whether the tab or the page was switched.
+    for (const bool pageSwitch : {false, true}) {
+        SCOPED_TRACE(pageSwitch ? "page switch" : "tab switch");
+        ScriptedMessages messages;
+        list.AddAccountRow();
+        ASSERT_EQ(list.MS18->Rows(), rows + 1);
+        EXPECT_FALSE(list.editing->HoldsTypedInput());
+        EXPECT_TRUE(accounts->page().ShowTab(2));
+        EXPECT_TRUE(pageSwitch ? accounts->page().ShowPage() : accounts->page().ShowTab(1));
+        EXPECT_EQ(messages.texts(), QStringList());
+        EXPECT_EQ(list.MS18->Rows(), rows);
+        EXPECT_EQ(list.MS18->TextMatrix(rows - 1, 1), u("现金"));
+    }
 }
 
 namespace {
@@ -809,10 +823,11 @@ TEST(TypedInput, KeysTypedAfterAddNeverLandInABoxOverAnotherGrid) {
     EXPECT_EQ(focused, tree.subcategoryGrid);
 }
 
-// 删除 of the row a grid follows takes what was typed under it along: it is asked about before the delete's
-// own question, and called off, nothing is deleted. Let go, but the delete itself answered "否", nothing is
-// deleted and nothing dropped: the rows typed stay shown, and choosing another row asks about them again.
-TEST(TypedInput, DeletingTheRowAGridFollowsAsksAboutWhatWasTypedUnderItFirst) {
+// 删除 of the row a grid follows takes what was typed under it along. The delete is confirmed first, and
+// only a delete that will happen asks about it: declined, nothing is saved, deleted or dropped. Asked,
+// "取消" calls the delete off, "否" lets it drop the rows typed, "是" saves them before the delete. Where
+// nothing goes, the rows typed stay shown, and choosing another row asks about them again.
+TEST(TypedInput, DeletingTheRowAGridFollowsIsConfirmedBeforeWhatWasTypedUnderItIsAskedAbout) {
     const std::vector<std::pair<const char*, std::function<bool(ShownPage&)>>> deletes = {
         {"借入管理 还款", [](ShownPage& s) { return borrowing(s).DeleteLoan(); }},
         {"支出分类 项目小类",
@@ -822,33 +837,37 @@ TEST(TypedInput, DeletingTheRowAGridFollowsAsksAboutWhatWasTypedUnderItFirst) {
          }},
     };
     const struct {
-        Answer answer;
-        // The answer to "确定要删除当前记录吗？", where it is asked.
-        std::optional<bool> deleteAnswer;
-    } answers[] = {{Answer::Cancel, std::nullopt}, {Answer::No, true}, {Answer::No, false}};
+        bool deleteAnswer;
+        // The answer about what was typed, where it is asked.
+        std::optional<Answer> answer;
+    } answers[] = {{false, std::nullopt}, {true, Answer::Cancel}, {true, Answer::No}, {true, Answer::Yes}};
     for (const auto& [what, erase] : deletes) {
-        for (const auto& [answer, deleteAnswer] : answers) {
+        for (const auto& [deleteAnswer, answer] : answers) {
             const TypedPlace& place = placeNamed(what);
             const Following& following = followingOf(what);
-            SCOPED_TRACE(std::string(what) + ", " + std::to_string(int(answer)) + ", " +
-                         (deleteAnswer ? (*deleteAnswer ? "deleted" : "delete declined") : "not asked"));
+            SCOPED_TRACE(std::string(what) + ", delete " + (deleteAnswer ? "confirmed, " : "declined, ") +
+                         (answer ? std::to_string(int(*answer)) : "not asked"));
             OpenedPlace shownPlace(place, following.moreRecords);
             std::unique_ptr<ShownPage>& shown = shownPlace.shown;
             place.type(*shown);
             const QString master = std::string(what) == "借入管理 还款" ? u("借入表") : u("支出大类");
             const int before = TableText(master).size();
+            const QStringList typedBefore = TableFields(u(place.table), u(place.fields));
             ScriptedMessages messages;
-            messages.answer(answer);
-            if (deleteAnswer) messages.answer(*deleteAnswer ? Answer::Yes : Answer::No);
+            messages.answer(deleteAnswer ? Answer::Yes : Answer::No);
+            if (answer) messages.answer(*answer);
             erase(*shown);
-            QStringList said{asked(place.caption)};
-            if (deleteAnswer) said << u("确定要删除当前记录吗？");
+            QStringList said{u("确定要删除当前记录吗？")};
+            if (answer) said << asked(place.caption);
+            if (answer == Answer::Yes && place.saveSaysSaved) said << Saved;
             EXPECT_EQ(messages.texts(), said);
-            const bool deleted = deleteAnswer.value_or(false);
+            const bool deleted = answer == Answer::No || answer == Answer::Yes;
             EXPECT_EQ(TableText(master).size(), deleted ? before - 1 : before);
             EXPECT_EQ(place.input(*shown).HoldsTypedInput(), !deleted);
             if (deleted) continue;
-            // Nothing was let go: another row chosen asks again, and called off, nothing moves.
+            // Nothing was stored, and nothing let go: another row chosen asks again, and called off,
+            // nothing moves.
+            EXPECT_EQ(TableFields(u(place.table), u(place.fields)), typedBefore);
             messages.clear();
             messages.answerCancel();
             GridControl& rows = following.master(*shown);

@@ -830,8 +830,15 @@ private:
             for (size_t i = 0; i < places_.size(); ++i) {
                 const PlaceState& was = before.places[i];
                 const PlaceState& is = after.places[i];
-                if (was.rows.size() != is.rows.size() || was.generation != is.generation || !was.takesTyping)
+                if (was.rows.size() != is.rows.size() || was.generation != is.generation) continue;
+                // A place whose 保存 could store nothing typed takes no typing: what it took would go at the
+                // next move without a word.
+                if (!was.takesTyping) {
+                    if (was.rows != is.rows)
+                        addFault(1,
+                                 QStringLiteral("“%1”存不下输入的内容，却收下了").arg(u(places_[i].caption)));
                     continue;
+                }
                 for (size_t row = 0; row < is.rows.size(); ++row)
                     for (size_t field = 0; field < places_[i].fields.size(); ++field) {
                         if (was.rows[row].value(int(field)) == is.rows[row].value(int(field))) continue;

@@ -334,7 +334,7 @@ TEST_F(DiaryTest, ATextThatCannotBeStoredRefusesTheSaveNamingItsBox) {
 }
 
 // A click on the entry row's selector column opens no cell: the title box stays hidden, where a click on
-// the title cell lays it over that cell.
+// the title cell of an entry 新日志 began lays it over that cell. An entry stored takes no title typed.
 TEST_F(DiaryTest, AClickOnTheSelectorColumnOpensNoTitleBox) {
     openOn({2026, 4, 15});
     ScriptedMessages messages;
@@ -345,6 +345,9 @@ TEST_F(DiaryTest, AClickOnTheSelectorColumnOpensNoTitleBox) {
     press(Save);
     EXPECT_EQ(messages.texts(), QStringList{Saved});
     ASSERT_FALSE(diary().TitleBox->isVisible());
+    clickRow(1, 2);
+    EXPECT_FALSE(diary().TitleBox->isVisible());
+    press(NewEntry);
     clickRow(1, 0);
     EXPECT_FALSE(diary().TitleBox->isVisible());
     clickRow(1, 2);
@@ -358,6 +361,7 @@ TEST_F(DiaryTest, RendersTheDiaryInBothModes) {
     addEntry("2026-4-1", "春游", "去公园。", 1);
     addEntry("2026-4-2", "一个很长很长的日记标题", "", 2);
     ToolsUnderTest& tools = openOn({2026, 4, 15});
+    press(NewEntry);
     typeTitle(u("今天"));
     typeBody(u("晴，去了图书馆。"));
     render(tools.window, QStringLiteral("tools-diary-write.png"));
@@ -374,7 +378,10 @@ TEST_F(DiaryTest, RendersTheDiaryInBothModes) {
     EXPECT_FALSE(title.geometry().contains(cellCentre(1, 1)));
     EXPECT_FALSE(title.geometry().contains(cellCentre(0, 2)));
 
+    ScriptedMessages messages;
+    messages.answerNo();
     browse();
+    EXPECT_EQ(messages.texts(), QStringList{u("“记事本”中输入的内容还没有保存，是否保存？")});
     clickRow(1);
     render(tools.window, QStringLiteral("tools-diary-browse.png"));
     EXPECT_FALSE(title.isVisible());

@@ -772,6 +772,16 @@ TEST(BudgetTab, ANameListedTwiceShowsItsBudgetOnceAndUntouchedSavesKeepIt) {
         EXPECT_EQ(monthBudget(), (QStringList{u("餐饮|%1|1600|").arg(u(c.budgeted)), u("餐饮|午餐|20|")}));
         // The grid shows what a listing of the category shows, and saved again it stores nothing more.
         EXPECT_EQ(shown.column(shown.amounts(), 2), (QStringList{u("1600"), u("20"), QString()}));
+        // Each row compares with what it shows since the save: a figure typed again as it stands there,
+        // on the first row of the name or on the later one, is nothing typed, and nothing is asked.
+        shown.typeAmount(1, "1600");
+        shown.typeAmount(3, "");
+        EXPECT_FALSE(shown.budget().AmountEditing->HoldsTypedInput());
+        EXPECT_TRUE(shown.page.ShowTab(2));
+        EXPECT_EQ(messages.texts(), QStringList());
+        shown.page.ShowTab(1);
+        shown.setBudgets();
+        shown.chooseCategory(1);
         shown.save();
         EXPECT_EQ(messages.texts(), QStringList());
         EXPECT_EQ(shown.column(shown.categories(), 2), QStringList{u("1620")});

@@ -1,3 +1,5 @@
+#include "accounts/AccountListTab.h"
+#include "accounts/AccountsPage.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "data/Database.h"
 #include "data/DatabaseBackup.h"
@@ -14,12 +16,14 @@
 #include "platform/ImageControl.h"
 #include "platform/TitleBar.h"
 #include "platform/Twips.h"
+#include "services/GridEditing.h"
 #include "settings/BackupRestoreWindow.h"
 #include "settings/SettingsFixture.h"
 #include "settings/SettingsPage.h"
 #include "shell/MainWindow.h"
 #include "support/FileFaults.h"
 #include "support/OtherProgram.h"
+#include "support/PageUnderTest.h"
 #include "support/PrintQString.h"
 #include "support/Rendering.h"
 #include "support/ScriptedMessages.h"
@@ -30,6 +34,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -795,13 +800,84 @@ TEST(BackupRestoreWindow, ARestoreShowsTheRestoredEntriesOnTheOpenPage) {
     ASSERT_TRUE(main->Bookkeeping->Income.HoldsTypedInput());
 
     scene.window->ShowPanel(BackupRestoreWindow::Panel::Restore);
+    scene.window->SetTypedInputs([&] { return main->Bookkeeping->SwitchedTypedInputs(); });
+    // Asked about once the file is chosen; it can't be saved into the restored records, so it goes with them.
+    scene.messages.answerOk();
     scene.restoreFrom(scene.backup);
-    EXPECT_EQ(scene.messages.texts(),
-              (QStringList{BackupQuestion, Filter, BackupDone, RestoreQuestion, Filter, RestoreDone}));
+    EXPECT_EQ(
+        scene.messages.texts(),
+        (QStringList{BackupQuestion, Filter, BackupDone, RestoreQuestion, Filter,
+                     u("“收入记账”中输入的内容还没有保存，还原后将会丢失。是否继续还原？"), RestoreDone}));
     EXPECT_EQ(items(), QStringList{u("工资")});
-    // It went with them, unasked: it can't be saved into the restored records.
     EXPECT_FALSE(main->Bookkeeping->Income.HoldsTypedInput());
     EXPECT_TRUE(main->Bookkeeping->isVisibleTo(main));
+    delete main.data();
+}
+
+// The window left open over another page, 还原 pressed there with an account typed on 账户管理 and not
+// saved: the question names what holds typing, and 取消 calls the restore off with everything as it was.
+// Gone on with, the typing goes with the replaced records; what the user types after the restore is asked
+// about as any typing is.
+TEST(BackupRestoreWindow, ARestoreFromTheWindowLeftOpenAsksAboutWhatThePagesHoldTyped) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    AddRow(u("账户表"), {{"账户名称", u("现金")}});
+    QTemporaryDir elsewhere;
+    const QString backup = elsewhere.filePath(u("家庭.dat"));
+    BackUpDatabaseFile(folder.path(), backup, {});
+    AddRow(u("账户表"), {{"账户名称", u("银行")}});
+    QPointer<MainWindow> main = new MainWindow;
+    main->LoadMainWindow();
+    main->show();
+    main->ShowSettingsPage();
+    main->Settings->ShowDataSecurityTab();
+    main->Settings->OpenRestoreWindow();
+    const QPointer<BackupRestoreWindow> window = main->Settings->backupRestoreWindow();
+    ASSERT_FALSE(window.isNull());
+    main->ShowMainPageByIndex(3);
+    ASSERT_TRUE(window->isVisible());
+    AccountListTab& list = *main->Accounts->List;
+    const auto typeAccount = [&](const char* name) {
+        list.AddAccountRow();
+        const int row = list.MS18->Rows() - 1;
+        ClickGridCell(*list.MS18, row, 1);
+        ASSERT_TRUE(list.editing->box()->isVisible());
+        list.editing->box()->insert(u(name));
+        ASSERT_TRUE(list.editing->HoldsTypedInput());
+    };
+    typeAccount("存折");
+    const QString asked = u("“账户管理”中输入的内容还没有保存，还原后将会丢失。是否继续还原？");
+    const QByteArray database = FileBytes(folder.databasePath());
+
+    ScriptedMessages messages;
+    messages.answerOk();
+    messages.answerFile(backup);
+    messages.answerCancel();
+    window->RestoreDatabase();
+    EXPECT_EQ(messages.texts(), (QStringList{RestoreQuestion, Filter, asked}));
+    EXPECT_EQ(FileBytes(folder.databasePath()), database);
+    EXPECT_TRUE(list.editing->HoldsTypedInput());
+    EXPECT_EQ(list.MS18->TextMatrix(3, 1), u("存折"));
+
+    messages.clear();
+    messages.answerOk();
+    messages.answerFile(backup);
+    messages.answerOk();
+    window->RestoreDatabase();
+    EXPECT_EQ(messages.texts(), (QStringList{RestoreQuestion, Filter, asked, RestoreDone}));
+    EXPECT_EQ(TableFields(u("账户表"), u("账户名称")), QStringList{u("现金")});
+    EXPECT_FALSE(list.editing->HoldsTypedInput());
+    EXPECT_EQ(list.MS18->Rows(), 2);
+    EXPECT_TRUE(main->Accounts->isVisibleTo(main));
+
+    // Nothing the restore let go outlives it: the next typing is asked about at the next page switch.
+    typeAccount("存折");
+    messages.clear();
+    messages.answerCancel();
+    main->ShowMainPageByIndex(0);
+    EXPECT_EQ(messages.texts(), QStringList{u("“账户管理”中输入的内容还没有保存，是否保存？")});
+    EXPECT_TRUE(main->Accounts->isVisibleTo(main));
+    EXPECT_TRUE(list.editing->HoldsTypedInput());
     delete main.data();
 }
 

@@ -10,6 +10,8 @@
 #include "desktop/ChartRecords.h"
 #include "desktop/DesktopPage.h"
 #include "loans/LoansPage.h"
+#include "notebook/DiaryTab.h"
+#include "notebook/MonthCalendar.h"
 #include "notebook/ScheduleTab.h"
 #include "notebook/ToolsPage.h"
 #include "plans/PlanSide.h"
@@ -47,9 +49,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -779,12 +783,20 @@ TEST(MainWindow, TheDatePickerStaysOpenWhileTheWindowsControlsAreUsed) {
     EXPECT_EQ(window.Form.Picker.window(), picker.data());
     EXPECT_EQ(window.Form.PickerOpenFlags.Get(3), 1);
 
-    // The desktop page hides nothing, the picker included.
-    QTest::mouseClick(window.NavigationCaption[0], Qt::LeftButton);
-    EXPECT_EQ(window.Form.Picker.window(), picker.data());
+    // A day picked writes into the box and closes the picker.
     QTest::mouseClick(picker->Label3[4], Qt::LeftButton);
     EXPECT_EQ(box->text(), QStringLiteral("2012-1-5"));
     EXPECT_FALSE(window.Form.Picker.IsLoaded());
+
+    // The desktop page hides nothing of the pages' own, but the picker stands above every page: the switch
+    // closes it, so that no day is picked for a box no longer shown, and the box keeps what it holds.
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(window.Form.Picker.IsLoaded());
+    QTest::mouseClick(window.NavigationCaption[0], Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window.Form.Picker.IsLoaded());
+    EXPECT_EQ(window.Form.PickerOpenFlags.Get(3), 0);
+    EXPECT_EQ(box->text(), QStringLiteral("2012-1-5"));
 }
 
 TEST(MainWindow, TheEntryPanelsArrowsOpenTheirPopupsOverThePage) {
@@ -1111,8 +1123,9 @@ TEST_F(EntryDatePicker, TypingAndControlsThatTakeNoFocusLeaveItOpen) {
 }
 
 // The date picker opened under a box stands above the window: the opening of a page closes it, another
-// page's or its own page's again. (The desktop hides nothing of its own, the picker included.)
-TEST(MainWindow, OpeningAPageClosesTheDatePickerOfABox) {
+// page's, its own page's again or the desktop, and so does a tab switch; a day is never picked for a box
+// no longer shown.
+TEST(MainWindow, OpeningAPageOrATabClosesTheDatePickerOfABox) {
     struct BoxPicker {
         const char* what;
         int page;
@@ -1132,7 +1145,8 @@ TEST(MainWindow, OpeningAPageClosesTheDatePickerOfABox) {
          }},
     };
     for (const BoxPicker& picker : pickers) {
-        for (const int switchTo : {picker.page == 2 ? 3 : 2, picker.page}) {
+        // A page by its navigation index, or the page's other tab (-1).
+        for (const int switchTo : {picker.page == 2 ? 3 : 2, picker.page, 0, -1}) {
             SCOPED_TRACE(std::string(picker.what) + ", to page " + std::to_string(switchTo));
             TestProgramFolder folder;
             Window w;
@@ -1141,7 +1155,10 @@ TEST(MainWindow, OpeningAPageClosesTheDatePickerOfABox) {
             window.ShowMainPageByIndex(picker.page);
             picker.open(window);
             ASSERT_TRUE(window.Form.Picker.IsLoaded() && window.Form.Picker.window()->isVisible());
-            window.ShowMainPageByIndex(switchTo);
+            if (switchTo >= 0)
+                window.ShowMainPageByIndex(switchTo);
+            else
+                window.page(picker.page)->ShowTab(picker.page == 7 ? 1 : 2);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_FALSE(window.Form.Picker.IsLoaded());
             EXPECT_TRUE(AllFlagsClear(window.Form.PickerOpenFlags));
@@ -1498,4 +1515,97 @@ TEST(MainWindow, APopupOverACellClosesWhenItsPageIsLeftForTheDesktop) {
     ASSERT_TRUE(window.Form.Picker.IsLoaded());
     window.ShowMainPageByIndex(0);
     EXPECT_FALSE(window.Form.Picker.IsLoaded());
+}
+
+// The diary takes typing only while an entry is being written, from 新日志 until its save: before it the
+// title cell opens no box, the body takes no key and the tab says 新日志 comes first, so that no page
+// switch, 新日志 or close drops a text without a word. Once begun, the entry is asked about by each of them.
+TEST(MainWindow, TheDiaryTakesTypingOnlyForAnEntryThatNewEntryBegan) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    Window w;
+    MainWindow& window = *w.window;
+    Activate(window);
+    window.ShowMainPageByIndex(7);
+    DiaryTab& diary = *window.Tools->Diary;
+    ScriptedMessages messages;
+    const auto newEntry = [&] {
+        QTest::mouseClick(diary.Label17[DiaryTab::NewEntryCommand], Qt::LeftButton);
+    };
+    const auto typeTitleAndBody = [&] {
+        ClickGridCell(*diary.MSF10, 1, 2);
+        if (diary.TitleBox->isVisible()) QTest::keyClicks(diary.TitleBox, QStringLiteral("zhoumo"));
+        diary.Text3->setFocus();
+        QTest::keyClicks(diary.Text3, QStringLiteral("qing"));
+    };
+    const QString question = u("“记事本”中输入的内容还没有保存，是否保存？");
+    const auto takesNoTyping = [&](const char* when) {
+        SCOPED_TRACE(when);
+        messages.clear();
+        const QString body = diary.Text3->toPlainText();
+        typeTitleAndBody();
+        EXPECT_FALSE(diary.TitleBox->isVisible());
+        EXPECT_TRUE(diary.Text3->isReadOnly());
+        EXPECT_EQ(diary.Text3->toPlainText(), body);
+        EXPECT_FALSE(diary.HoldsTypedInput());
+        EXPECT_TRUE(window.AskBeforeClosing());
+        window.ShowMainPageByIndex(3);
+        window.ShowMainPageByIndex(7);
+        EXPECT_EQ(messages.texts(), QStringList());
+    };
+    EXPECT_TRUE(diary.NewEntryFirst->isVisibleTo(&window));
+    EXPECT_EQ(diary.NewEntryFirst->text(), u("点“新日志”后才能写日记。"));
+    render(window, u("diary-before-new-entry.png"));
+    takesNoTyping("before 新日志");
+
+    messages.clear();
+    newEntry();
+    EXPECT_FALSE(diary.NewEntryFirst->isVisibleTo(&window));
+    EXPECT_FALSE(diary.Text3->isReadOnly());
+    QTest::mouseClick(diary.Calendar->Label3[10], Qt::LeftButton);
+    typeTitleAndBody();
+    EXPECT_EQ(diary.MSF10->TextMatrix(1, 2), u("zhoumo"));
+    EXPECT_EQ(diary.Text3->toPlainText(), u("qing"));
+    render(window, u("diary-writing.png"));
+    // A page switch, another 新日志 and closing the program each ask; called off, the entry stays.
+    messages.answerCancel();
+    window.ShowMainPageByIndex(3);
+    messages.answerCancel();
+    newEntry();
+    messages.answerCancel();
+    EXPECT_FALSE(window.AskBeforeClosing());
+    EXPECT_EQ(messages.texts(), QStringList(3, question));
+    EXPECT_TRUE(window.Tools->isVisibleTo(&window));
+    EXPECT_EQ(diary.Text3->toPlainText(), u("qing"));
+    // "是" stores the entry as 保存 does.
+    messages.clear();
+    messages.answerYes();
+    window.ShowMainPageByIndex(3);
+    EXPECT_EQ(messages.texts(), (QStringList{question, u("保存完毕。")}));
+    EXPECT_EQ(TableFields(u("日记表"), u("时间, 标题, 内容")), QStringList{u("2026-12-9|zhoumo|qing")});
+
+    // An entry stored takes no typing until the next 新日志.
+    messages.clear();
+    window.ShowMainPageByIndex(7);
+    newEntry();
+    QTest::mouseClick(diary.Calendar->Label3[10], Qt::LeftButton);
+    typeTitleAndBody();
+    QTest::mouseClick(diary.Label17[DiaryTab::SaveEntryCommand], Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{u("保存完毕。")});
+    EXPECT_EQ(TableText(u("日记表")).size(), 2);
+    EXPECT_TRUE(diary.NewEntryFirst->isVisibleTo(&window));
+    takesNoTyping("after a save");
+
+    // Browse mode lists stored entries: nothing typed there could be stored either.
+    QTest::mouseClick(diary.Option7[1], Qt::LeftButton, {}, QPoint(6, 6));
+    ASSERT_EQ(diary.Mode(), DiaryMode::Browse);
+    EXPECT_FALSE(diary.NewEntryFirst->isVisibleTo(&window));
+    ClickGridCell(*diary.MSF10, 1, 2);
+    ASSERT_EQ(diary.Text3->toPlainText(), u("qing"));
+    diary.Text3->setFocus();
+    QTest::keyClicks(diary.Text3, QStringLiteral("abc"));
+    EXPECT_TRUE(diary.Text3->isReadOnly());
+    EXPECT_EQ(diary.Text3->toPlainText(), u("qing"));
+    EXPECT_FALSE(diary.TitleBox->isVisible());
 }
