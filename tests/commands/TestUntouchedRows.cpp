@@ -481,7 +481,9 @@ TEST(UntouchedRows, AnOddRowTheUserLeftAsItIsNeverBlocksASaveAndStaysAsTheFileHo
             EXPECT_EQ(messages.texts(), QStringList{g.refusal});
             messages.clear();
             std::vector<FileRecord> after = fileRecords(folder.databasePath(), u(g.table), g.renumbered);
-            ASSERT_EQ(after.size(), before.size());
+            // Nothing was written.
+            EXPECT_EQ(after.size(), before.size());
+            if (after.size() != before.size()) continue;
             EXPECT_EQ(after[place].columns, before[place].columns);
 
             // Mended, it is stored; the row the user left as it was stays as the file holds it.
@@ -492,7 +494,8 @@ TEST(UntouchedRows, AnOddRowTheUserLeftAsItIsNeverBlocksASaveAndStaysAsTheFileHo
             after = fileRecords(folder.databasePath(), u(g.table), g.renumbered);
             // The budget stores the amount typed for a subcategory that had none as a row of its own.
             const bool newRecord = g.adds || g.table == std::string("预算表");
-            ASSERT_EQ(after.size(), before.size() + (newRecord ? 1 : 0));
+            EXPECT_EQ(after.size(), before.size() + (newRecord ? 1 : 0));
+            if (after.size() <= place) continue;
             EXPECT_EQ(after[place].columns, before[place].columns);
             if (g.inPlace) EXPECT_EQ(after[place].rowid, odd);
         }
