@@ -268,11 +268,12 @@ void Recordset::refuseChange() const {
     throw DatabaseError(QStringLiteral("这个查询的结果不能修改。"));
 }
 
-void Recordset::setValue(int index, const QVariant& value) {
+void Recordset::setValue(int index, const QVariant& value, bool exact) {
     if (!IsUpdatable()) refuseChange();
     const int cells = currentCells();
     // Bytes read from a record go back as they were read, whatever the field's kind.
-    const QVariant stored = IsStoredBytes(value) ? value : StoredValue(kinds_[index], names_[index], value);
+    const QVariant stored =
+        exact || IsStoredBytes(value) ? value : StoredValue(kinds_[index], names_[index], value);
     if (!editing_) {
         buffer_.clear();
         for (int i = 0; i < FieldCount(); ++i)
@@ -608,6 +609,9 @@ QVariant Field::Value() const {
 }
 void Field::setValue(const QVariant& value) {
     records_->setValue(index_, value);
+}
+void Field::setExactValue(const QVariant& value) {
+    records_->setValue(index_, value, true);
 }
 QString Field::Name() const {
     return records_->names_[index_];

@@ -18,6 +18,10 @@ class Field {
 public:
     QVariant Value() const;
     void setValue(const QVariant& value);
+    // Takes a value as a record's ExactValue gave it, stored as it is, whatever the field's kind makes of
+    // a value given to setValue: what another program stored (a text that names no amount, an amount
+    // past the cents, +∞) goes back byte for byte rather than being refused or changed.
+    void setExactValue(const QVariant& value);
     QString Name() const;
 
 private:
@@ -111,7 +115,8 @@ public:
 
 private:
     friend class Field;
-    void setValue(int index, const QVariant& value);
+    // `exact`: the value is one a record held (ExactValue), stored as it is.
+    void setValue(int index, const QVariant& value, bool exact = false);
     // The first cell of the current row.
     int currentCells() const {
         if (IsEOF() || currentDeleted_) refuseNoCurrentRecord();

@@ -12,11 +12,19 @@
 void RewriteRecord(Recordset& records, const QStringList& fields, const QVariantHash& newValues) {
     // The copies belong to this row alone, so that a command that rewrites several rows in turn never
     // carries a value from one into the next. Each is the value exactly as stored.
-    std::vector<std::pair<QString, QVariant>> copies;
+    struct Copy {
+        QString field;
+        QVariant value;
+        // Carried as the record held it, whatever a field of its kind would make of a value given anew:
+        // an odd value another program stored goes on as it was, rather than refusing the rewrite.
+        bool asStored;
+    };
+    std::vector<Copy> copies;
     for (const QString& field : fields) {
         const auto given = newValues.constFind(field);
-        const QVariant value = given != newValues.constEnd() ? given.value() : records.ExactValue(field);
-        if (!IsEmptyValue(value)) copies.emplace_back(field, value);
+        const bool carried = given == newValues.constEnd();
+        const QVariant value = carried ? records.ExactValue(field) : given.value();
+        if (!IsEmptyValue(value)) copies.push_back({field, value, carried});
     }
     TransactionScope rewrite(records.DatabasePath());
     const qint64 old = records.RecordId();
@@ -24,8 +32,13 @@ void RewriteRecord(Recordset& records, const QStringList& fields, const QVariant
                                   QStringLiteral("_rowid_ = ?"), {old});
     records.Delete();
     records.AddNew();
-    for (const auto& [field, value] : copies)
-        records.Fields(field).setValue(value);
+    for (const Copy& copy : copies) {
+        Field field = records.Fields(copy.field);
+        if (copy.asStored)
+            field.setExactValue(copy.value);
+        else
+            field.setValue(copy.value);
+    }
     records.Update();
     extra.CopyTo(old, records.RecordId());
     rewrite.commit();

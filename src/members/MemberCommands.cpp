@@ -11,6 +11,7 @@
 #include "platform/MessageService.h"
 #include "services/AddGridInputRow.h"
 #include "services/DeleteRecordAtGridRow.h"
+#include "services/GridEditing.h"
 #include "services/RewriteTableFromGrid.h"
 #include "services/RowChooser.h"
 
@@ -71,10 +72,18 @@ bool MemberListTab::DeleteMember() {
 bool MemberListTab::SaveMembers() {
     Editing->Close();
     List.Buttons.SetStatesKeepingOwn(MemberSaveCommand);
+    // Only the rows the user typed into are asked for a name and a password: a member another program
+    // stored without them stays as it is, and never stands in the way of the others.
+    const RowChanges changes =
+        Editing->Changes(SnapshotOfGrid(*MSF4), membersSave(), Database::ofProgramFolder());
     bool anyComplete = false;
     for (int row = 1; row < MSF4->Rows(); ++row) {
         const bool named = !MSF4->TextMatrix(row, MemberNameColumn).isEmpty();
         const bool hasPassword = Passwords.HasPassword(row);
+        if (size_t(row) < changes.touched.size() && !changes.touched[size_t(row)]) {
+            anyComplete = anyComplete || (named && hasPassword);
+            continue;
+        }
         if (!named && !hasPassword && MSF4->TextMatrix(row, MemberNoteColumn).isEmpty()) continue;
         if (!named) {
             refuse(QStringLiteral("第%1行没有登陆用户名，没有保存。").arg(row));

@@ -115,8 +115,17 @@ void appendRow(Writing& writing, const Database& database, const GridSave& save,
     Recordset& records = writing.records;
     GridWrite& written = writing.written;
     records.AddNew();
-    for (size_t i = 0; i < save.columns.size(); ++i)
-        if (!row.values[i].isNull()) records.Fields(save.columns[i].field).setValue(row.values[i]);
+    // A row the user left as it was holds what its record held, which goes back as it is: an odd value
+    // another program stored is neither refused nor changed, as no cell of the row was typed.
+    const bool asStored = row.kept && shown != nullptr;
+    for (size_t i = 0; i < save.columns.size(); ++i) {
+        if (row.values[i].isNull()) continue;
+        Field field = records.Fields(save.columns[i].field);
+        if (asStored && !save.columns[i].storedAs)
+            field.setExactValue(row.values[i]);
+        else
+            field.setValue(row.values[i]);
+    }
     for (const auto& [field, value] : save.group)
         records.Fields(field).setValue(value);
     for (const auto& [field, value] : save.groupWrittenAs)
@@ -129,7 +138,7 @@ void appendRow(Writing& writing, const Database& database, const GridSave& save,
     }
     if (shown != nullptr)
         for (int i = 0; i < save.keptFields.size(); ++i)
-            records.Fields(save.keptFields[i]).setValue(shown->kept[size_t(i)]);
+            records.Fields(save.keptFields[i]).setExactValue(shown->kept[size_t(i)]);
     // A row the user left as it was keeps what its record holds, what follows from it included.
     if (save.completeRecord && !row.kept) save.completeRecord(records);
     records.Update();

@@ -193,6 +193,13 @@ TEST(AccountList, ATotalStoredAsNoNumberCantBeCountedAndATextCountsItsLeadingNum
          {uncounted, uncounted, u("0")},
          {uncounted, u("￥220.5"), uncounted},
          u("账户")},
+        // Every other amount empty, the expense alone makes the balance its row shows and the total counts.
+        {"an account whose only figure is its expense",
+         "update 账户表 set 初始金额 = NULL where 账户名称 = '银行';",
+         u("500"),
+         {u("550"), u("-20.5"), u("0")},
+         {u("￥500.0"), u("￥220.5"), u("￥529.5")},
+         u("账户")},
         {"an income stored as the text inf",
          "update 账户表 set 收入金额 = 'inf' where 账户名称 = '现金';",
          u("inf"),

@@ -131,17 +131,6 @@ TEST(RefusalOutcomes, ARefusedSaveOrDeleteTellsOnlyWhatBecameOfItself) {
          deleteIncome,
          true,
          {u("是否删除当前记录？"), u("账户“现金”的收入金额") + PastLargest + EntryNotDeleted}},
-        // The account's row is written anew with the total it moves to, each field as it is stored.
-        {"an entry deleted from an account whose opening amount names no number",
-         [] {
-             account("现金", "收入金额", 10);
-             income(10);
-             storedElsewhere(u("update 账户表 set 初始金额 = 'abc'"));
-         },
-         incomeTab,
-         deleteIncome,
-         true,
-         {u("是否删除当前记录？"), u("“初始金额”的值“abc”不是有效的金额。") + EntryNotDeleted}},
         // Deleted, it would be taken whatever its amount; changed, the change can't be booked. What was
         // typed is quoted, never the stored amount as if it had been, and 删除 is named.
         {"an entry whose amount can't be held to the cent edited",
@@ -383,4 +372,20 @@ TEST(RefusalOutcomes, ARecordWhoseAmountCantBeBookedIsStillDeleted) {
                     EXPECT_EQ(ValueText(total.Value(0)), u(c.left));
                 }
             }
+}
+
+// Another program stored the account's opening amount as a text that names no number: a delete that moves
+// the account's income back writes its row anew with that text as it was stored, never refusing for it.
+TEST(RefusalOutcomes, AnOddValueInAFieldTheBookingDoesNotMoveNeverStopsIt) {
+    TestProgramFolder folder;
+    account("现金", "收入金额", 10);
+    income(10);
+    storedElsewhere(u("update 账户表 set 初始金额 = 'abc'"));
+    std::unique_ptr<ShownPage> shown = opened(1, &BookkeepingPage::ShowBookkeepingPage)();
+    ScriptedMessages messages;
+    messages.answerYes();
+    clickIncomeCommand(*shown, DeleteEntry);
+    EXPECT_EQ(messages.texts(), QStringList{u("是否删除当前记录？")});
+    EXPECT_EQ(TableText(u("收入表")), QStringList());
+    EXPECT_EQ(TableText(u("账户表")), QStringList{u("现金|abc|0||||||")});
 }

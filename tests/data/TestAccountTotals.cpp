@@ -322,21 +322,42 @@ TEST(AccountTotals, RewriteRecordCarriesTheListedFieldsAndLeavesTheNewRowCurrent
                            QStringLiteral("2026-01-05|现金|∅|2000|500|1500|∅|∅|∅|1|2026-01-05 10:00:00")}));
 }
 
-// Another program stored an account's opening amount as a text that is not UTF-8 and its stamp as a blob
-// holding a NUL: a booking rewrites the row with each of them as it was stored.
+// Another program stored an account's opening amount and its stamp as no cell of the program would (a
+// text that is not UTF-8, a blob holding a NUL, a text that names no amount, ±∞, a whole number past the
+// cents): a booking rewrites the row with each of them as it was stored, never refusing it.
 TEST(AccountTotals, ABookingKeepsTheBytesTheAccountsOtherFieldsHold) {
-    TestProgramFolder folder;
-    Connection::of(ProgramFolder::file(DatabaseFileName))
-        .execute(QStringLiteral("insert into 账户表 (账户名称, 初始金额, 收入金额, 区别1) values "
-                                "('现金', cast(x'C328' as text), 10, x'00FF')"));
-    BookAccountAmount(Database::ofProgramFolder(), AccountBooking::IncomeEntry, BookingMove::Store,
-                      QStringLiteral("现金"), 5);
-    Recordset row =
-        Recordset::Open(ProgramFolder::file(DatabaseFileName),
-                        QStringLiteral("select typeof(初始金额) || ':' || hex(初始金额), "
-                                       "typeof(区别1) || ':' || hex(区别1), 收入金额 from 账户表"));
-    ASSERT_EQ(row.RecordCount(), 1);
-    EXPECT_EQ(row.Value(0).toString(), QStringLiteral("text:C328"));
-    EXPECT_EQ(row.Value(1).toString(), QStringLiteral("blob:00FF"));
-    EXPECT_EQ(ValueText(row.Value(2)), QStringLiteral("15"));
+    const struct {
+        const char* opening;
+        const char* stamp;
+    } cases[] = {
+        {"cast(x'C328' as text)", "x'00FF'"},
+        {"'12,5'", "'1e3'"},
+        {"9e999", "-9e999"},
+        {"9007199254740993", "9007199254740993"},
+    };
+    // Each field's kind and its bytes, a real's as SQLite writes it back exactly.
+    const auto exactly = [](const char* field) {
+        return QStringLiteral(
+                   "typeof(%1) || ':' || case typeof(%1) when 'real' then quote(%1) else hex(%1) end")
+            .arg(QString::fromUtf8(field));
+    };
+    const QString read =
+        QStringLiteral("select %1, %2, 收入金额 from 账户表").arg(exactly("初始金额"), exactly("区别1"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opening);
+        TestProgramFolder folder;
+        Connection::of(ProgramFolder::file(DatabaseFileName))
+            .execute(QStringLiteral("insert into 账户表 (账户名称, 初始金额, 收入金额, 区别1) values "
+                                    "('现金', %1, 10, %2)")
+                         .arg(QLatin1String(c.opening), QLatin1String(c.stamp)));
+        Recordset before = Recordset::Open(ProgramFolder::file(DatabaseFileName), read);
+        ASSERT_EQ(before.RecordCount(), 1);
+        BookAccountAmount(Database::ofProgramFolder(), AccountBooking::IncomeEntry, BookingMove::Store,
+                          QStringLiteral("现金"), 5);
+        Recordset row = Recordset::Open(ProgramFolder::file(DatabaseFileName), read);
+        ASSERT_EQ(row.RecordCount(), 1);
+        EXPECT_EQ(row.Value(0).toString(), before.Value(0).toString());
+        EXPECT_EQ(row.Value(1).toString(), before.Value(1).toString());
+        EXPECT_EQ(ValueText(row.Value(2)), QStringLiteral("15"));
+    }
 }

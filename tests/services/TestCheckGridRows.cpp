@@ -180,3 +180,45 @@ TEST(CheckGridRows, AColumnWithARuleStoresWhatTheRuleGivesForItsRow) {
     save.columns[1].storedAs = [](int) -> QVariant { throw DatabaseError(u("内存不足，无法保存密码。")); };
     EXPECT_THROW(CheckGridRows(snapshot({masked}), save, Kinds), DatabaseError);
 }
+
+// A row the user left as the file holds it is neither checked nor refused, whatever it lacks or holds (a
+// repayment another program stored without its date or its amount, a text that names no amount): a save
+// that rewrites every row keeps it, the others leave it out. Touched, the same row is checked again.
+TEST(CheckGridRows, ARowTheUserDidNotTouchIsNeitherCheckedNorRefused) {
+    const Row noDayNoAmount{7, {u("现金"), QString(), QString(), QString()}};
+    const Row oddValues{8, {u("银行"), u("12,5"), u("三月"), u("也许")}};
+    const Row typed{0, {u("现金"), u("5"), u("2024-3-5"), QString()}};
+    struct Case {
+        GridSave::Rows mode;
+        QStringList accepted;
+        // With the first row touched.
+        QString touchedRefusal;
+    };
+    const std::vector<Case> cases = {
+        {GridSave::Rows::All,
+         {u("kept 1:7:现金|NULL|NULL|NULL"), u("kept 2:8:银行|NULL|NULL|NULL"),
+          u("3:0:现金|5|2024-03-05|NULL")},
+         u("第1行的转账金额没有填写，没有保存。")},
+        {GridSave::Rows::InPlace,
+         {u("3:0:现金|5|2024-03-05|NULL")},
+         u("第1行的转账金额没有填写，没有保存。")},
+        {GridSave::Rows::NewOnly, {u("3:0:现金|5|2024-03-05|NULL")}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        GridSave save = transferSave(c.mode);
+        save.required = {{.columns = {1, 2, 3}}};
+        GridSnapshot grid = snapshot({noDayNoAmount, oddValues, typed});
+        grid.rows[1].touched = false;
+        grid.rows[2].touched = false;
+        const GridRowsCheck check = CheckGridRows(grid, save, Kinds);
+        EXPECT_EQ(check.refusal, QString());
+        QStringList rows = accepted(check);
+        for (size_t i = 0; i < check.rows.size(); ++i)
+            if (check.rows[i].kept) rows[qsizetype(i)].prepend(u("kept "));
+        EXPECT_EQ(rows, c.accepted);
+
+        grid.rows[1].touched = true;
+        EXPECT_EQ(CheckGridRows(grid, save, Kinds).refusal, c.touchedRefusal);
+    }
+}

@@ -1,0 +1,505 @@
+#include "ShownPages.h"
+#include "accounts/AccountListTab.h"
+#include "accounts/AccountsPage.h"
+#include "accounts/TransfersTab.h"
+#include "categories/CategoriesPage.h"
+#include "categories/CategoryTree.h"
+#include "data/PasswordHash.h"
+#include "loans/LoanSide.h"
+#include "loans/LoanTab.h"
+#include "loans/LoansPage.h"
+#include "members/MemberColumns.h"
+#include "members/MemberListTab.h"
+#include "members/MembersPage.h"
+#include "plans/BudgetTab.h"
+#include "plans/PlanSide.h"
+#include "plans/PlanTab.h"
+#include "plans/PlansPage.h"
+#include "platform/GridControl.h"
+#include "services/GridEditing.h"
+#include "support/PrintQString.h"
+#include "support/ScriptedMessages.h"
+#include "support/TableRows.h"
+#include "support/TestProgramFolder.h"
+
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <sqlite3.h>
+#include <utility>
+#include <vector>
+
+// A row another program stored with a value no cell of the program would store, and that the user leaves
+// as it is, never stands in the way of a save of the rows the user typed: every grid save leaves it as the
+// file holds it, column by column and byte for byte, while what the user typed is still checked.
+
+namespace {
+
+const QString Saved = QStringLiteral("保存完毕。");
+
+// A value as another program binds it; SQLite stores it as its column takes it (a NaN as NULL, a text
+// that reads as a number in a numeric column as that number).
+struct OddKind {
+    const char* what;
+    std::function<void(sqlite3_stmt*, int)> bind;
+};
+
+const std::vector<OddKind>& oddKinds() {
+    static const std::vector<OddKind> kinds = {
+        {"a text that is no number",
+         [](sqlite3_stmt* s, int at) { sqlite3_bind_text(s, at, "12,5", -1, SQLITE_TRANSIENT); }},
+        {"a number in exponent form as text",
+         [](sqlite3_stmt* s, int at) { sqlite3_bind_text(s, at, "1e3", -1, SQLITE_TRANSIENT); }},
+        {"+Inf", [](sqlite3_stmt* s,
+                    int at) { sqlite3_bind_double(s, at, std::numeric_limits<double>::infinity()); }},
+        {"-Inf", [](sqlite3_stmt* s,
+                    int at) { sqlite3_bind_double(s, at, -std::numeric_limits<double>::infinity()); }},
+        {"NaN", [](sqlite3_stmt* s,
+                   int at) { sqlite3_bind_double(s, at, std::numeric_limits<double>::quiet_NaN()); }},
+        {"an integer past 2^53",
+         [](sqlite3_stmt* s, int at) { sqlite3_bind_int64(s, at, 9007199254740993LL); }},
+        {"a blob",
+         [](sqlite3_stmt* s, int at) { sqlite3_bind_blob(s, at, "\x00\xff\x31", 3, SQLITE_TRANSIENT); }},
+    };
+    return kinds;
+}
+
+// Runs the statement once on a connection of another program, each "?" bound to the kind; the new
+// record's rowid.
+qint64 otherProgramInserts(const QString& path, const QString& sql, const OddKind& kind) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    qint64 rowid = 0;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK) {
+        for (int at = 1; at <= sqlite3_bind_parameter_count(statement); ++at)
+            kind.bind(statement, at);
+        if (sqlite3_step(statement) == SQLITE_DONE) rowid = sqlite3_last_insert_rowid(db);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rowid;
+}
+
+// Every record of the table in rowid order as SQLite stores it: its rowid, then each column but those
+// left out as "name=type:quote(value)", and a real's bytes besides, which quote() may round.
+struct FileRecord {
+    qint64 rowid;
+    QStringList columns;
+};
+
+std::vector<FileRecord> fileRecords(const QString& path, const QString& table, const QStringList& leftOut) {
+    std::vector<FileRecord> records;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    const QString sql = QStringLiteral("select rowid, * from \"%1\" order by rowid").arg(table);
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            FileRecord record{sqlite3_column_int64(statement, 0), {}};
+            for (int column = 1; column < sqlite3_column_count(statement); ++column) {
+                const QString name = QString::fromUtf8(sqlite3_column_name(statement, column));
+                if (leftOut.contains(name)) continue;
+                const int type = sqlite3_column_type(statement, column);
+                QString value;
+                if (type == SQLITE_FLOAT) {
+                    const double real = sqlite3_column_double(statement, column);
+                    value = QString::fromLatin1(
+                        QByteArray(reinterpret_cast<const char*>(&real), sizeof real).toHex());
+                } else if (type != SQLITE_NULL) {
+                    value = QString::fromLatin1(
+                        QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                   sqlite3_column_bytes(statement, column))
+                            .toHex());
+                }
+                record.columns << QStringLiteral("%1=%2:%3").arg(name).arg(type).arg(value);
+            }
+            records.push_back(std::move(record));
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return records;
+}
+
+size_t placeOf(const std::vector<FileRecord>& records, qint64 rowid) {
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i].rowid == rowid) return i;
+    return records.size();
+}
+
+// A cell the user fills: the row 增加 opened (0) or a row of the grid, a column, the text.
+struct Typed {
+    int row;
+    int column;
+    QString text;
+};
+
+void addAccounts() {
+    AddRow(u("账户表"), {{"账户名称", u("现金")}, {"初始金额", 100}, {"区别", 2}});
+    AddRow(u("账户表"), {{"账户名称", u("银行")}, {"初始金额", 200}, {"区别", 3}});
+}
+
+void addLoan(const char* table) {
+    addAccounts();
+    AddRow(u(table), {{"时间", u("2026-1-5")},
+                      {"账户", u("现金")},
+                      {"借款金额", 500},
+                      {"区别", 1},
+                      {"区别1", u("2026-01-05 10:00:01")}});
+}
+
+} // namespace
+
+TEST(UntouchedRows, AnOddRowTheUserLeftAsItIsNeverBlocksASaveAndStaysAsTheFileHoldsIt) {
+    struct Grid {
+        const char* what;
+        const char* table;
+        // What the program stored before; the other program's row is stored first.
+        std::function<void()> records;
+        // The other program's row, each "?" bound to the kind.
+        QString oddRow;
+        std::function<std::unique_ptr<ShownPage>()> open;
+        std::function<GridEditing&(ShownPage&)> editing;
+        GridButtons buttons;
+        // Whether the user types into a row 增加 opens, rather than into another stored row.
+        bool adds;
+        // A typed value the save refuses, and the refusal, which names the row and the cell; then the
+        // value the user mends it with.
+        Typed bad;
+        QString refusal;
+        std::vector<Typed> typed;
+        // The keys a save of the whole grid numbers and stamps anew for every row it stores.
+        QStringList renumbered;
+        // Whether the save leaves the record where it is, rather than storing every row anew.
+        bool inPlace;
+    };
+    const auto loanRow = [](const char* table) {
+        return u("insert into %1 (时间, 账户, 借款金额, 已还款, 剩余金额, 备注, 区别, 区别1) values "
+                 "(?, '银行', ?, ?, ?, '奇', 7, '2026-01-01 08:00:00')")
+            .arg(u(table));
+    };
+    // Stored without its amount: what the loan repaid is counted without it. The odd value stands in its
+    // date.
+    const auto repaymentRow = [](const char* table) {
+        return u("insert into %1 (还款日期, 还款账户, 还款金额, 还款人, 备注, 保存, 区别, 区别1, 区别2) "
+                 "values "
+                 "(?, '现金', NULL, '张三', ?, 1, '1', '2026-01-05 10:00:01', 1)")
+            .arg(u(table));
+    };
+    const auto planRow = [](const char* table) {
+        return u("insert into %1 (计划名称, 开始时间, 结束时间, 计划金额, 备注, 区别1, 区别2) values "
+                 "('P甲', ?, '2026-12-31', ?, '备注', 1, '2026-01-01 08:00:00')")
+            .arg(u(table));
+    };
+    const auto addPlan = [](const char* table) {
+        return [table] {
+            AddRow(u(table), {{"计划名称", u("P乙")},
+                              {"开始时间", u("2026-1-1")},
+                              {"结束时间", u("2026-12-31")},
+                              {"计划金额", 1000},
+                              {"区别1", 2}});
+        };
+    };
+    const auto majorChosen = [](auto open, bool income) {
+        return openedWithFirstChosen(open, [income](ShownPage& s) -> GridControl& {
+            CategoriesPage& page = pageOf<CategoriesPage>(s);
+            return *(income ? page.IncomeTree : page.ExpenseTree)->majorGrid;
+        });
+    };
+    const auto loanChosen = [](auto open, bool borrowed) {
+        return openedWithFirstChosen(open, [borrowed](ShownPage& s) -> GridControl& {
+            LoansPage& page = pageOf<LoansPage>(s);
+            return *(borrowed ? page.Borrowing : page.Lending)->Loans;
+        });
+    };
+    const auto incomeCategories = opened(2, &CategoriesPage::ShowCategoriesPage);
+    const auto expenseCategories =
+        opened(2, &CategoriesPage::ShowCategoriesPage, &CategoriesPage::ShowExpenseCategoriesTab);
+    const auto borrowing = opened(4, &LoansPage::ShowLoansPage);
+    const auto lending = opened(4, &LoansPage::ShowLoansPage, &LoansPage::ShowLendingTab);
+    const auto budgetEdited = [] {
+        auto shown = opened(5, &PlansPage::ShowBudgetPlanPage)();
+        BudgetTab& budget = *pageOf<PlansPage>(*shown).Budget;
+        QTest::mouseClick(budget.Option2, Qt::LeftButton, {}, QPoint(6, 6));
+        ClickGridCell(*budget.MSF1, 1, 1);
+        return shown;
+    };
+    const auto newLoan = std::vector<Typed>{{0, LoanDateColumn, u("2026-2-1")},
+                                            {0, LoanAccountColumn, u("现金")},
+                                            {0, LoanAmountColumn, u("70")}};
+    const auto newRepayment = std::vector<Typed>{{0, RepaymentDateColumn, u("2026-2-1")},
+                                                 {0, RepaymentAccountColumn, u("现金")},
+                                                 {0, RepaymentAmountColumn, u("30")},
+                                                 {0, RepaymentPayerColumn, u("张三")}};
+    const QStringList planKeys{u("区别1"), u("区别2")};
+
+    const std::vector<Grid> grids = {
+        {"accounts",
+         "账户表",
+         addAccounts,
+         u("insert into 账户表 (账户名称, 初始金额, 收入金额, 支出金额, 区别, 区别1) values "
+           "('奇', ?, ?, ?, 1, '2026-01-01 08:00:00')"),
+         opened(3, &AccountsPage::ShowAccountsPage),
+         [](ShownPage& s) -> GridEditing& { return *pageOf<AccountsPage>(s).List->editing; },
+         image6(13, 28),
+         true,
+         {0, 2, u("abc")},
+         u("第4行的初始金额不是数字，没有保存。"),
+         {{0, 1, u("钱包")}, {0, 2, u("100")}},
+         {u("区别"), u("区别1")},
+         false},
+        {"transfers",
+         "转账表",
+         addAccounts,
+         u("insert into 转账表 (转出账户, 转入账户, 转账金额, 转账时间, 备注, 区别, 区别1) values "
+           "('现金', '银行', ?, ?, ?, 1, '2026-01-01 08:00:00')"),
+         opened(3, &AccountsPage::ShowAccountsPage, &AccountsPage::ShowTransfersTab),
+         [](ShownPage& s) -> GridEditing& { return *pageOf<AccountsPage>(s).Transfers->Text36Editing; },
+         image6(16, 31),
+         true,
+         {0, 3, u("abc")},
+         u("第2行的转账金额不是数字，没有保存。"),
+         {{0, 1, u("现金")}, {0, 2, u("银行")}, {0, 3, u("30")}, {0, 4, u("2026-1-1")}},
+         {},
+         true},
+        {"income categories",
+         "收入大类",
+         [] {
+             AddRow(u("收入大类"), {{"类目", u("工资")}});
+         },
+         u("insert into 收入大类 (类目) values (?)"),
+         incomeCategories,
+         [](ShownPage& s) -> GridEditing& { return *pageOf<CategoriesPage>(s).IncomeTree->majorEditing; },
+         image6(0, 14),
+         true,
+         {0, 1, u("工资")},
+         u("第3行的项目大类“工资”与第2行的相同，没有保存；请给其中一个类别改名。"),
+         {{0, 1, u("奖金类")}},
+         {},
+         false},
+        {"expense categories",
+         "支出大类",
+         [] {
+             AddRow(u("支出大类"), {{"类目", u("餐饮")}});
+         },
+         u("insert into 支出大类 (类目) values (?)"),
+         expenseCategories,
+         [](ShownPage& s) -> GridEditing& { return *pageOf<CategoriesPage>(s).ExpenseTree->majorEditing; },
+         image6(6, 20),
+         true,
+         {0, 1, u("餐饮")},
+         u("第3行的项目大类“餐饮”与第2行的相同，没有保存；请给其中一个类别改名。"),
+         {{0, 1, u("交通")}},
+         {},
+         false},
+        {"income subcategories",
+         "收入分类表",
+         [] {
+             AddRow(u("收入大类"), {{"类目", u("工资")}});
+         },
+         u("insert into 收入分类表 (项目大类, 项目小类, 快速代码) values ('工资', ?, ?)"),
+         majorChosen(incomeCategories, true),
+         [](ShownPage& s) -> GridEditing& {
+             return *pageOf<CategoriesPage>(s).IncomeTree->subcategoryEditing;
+         },
+         image6(3, 17),
+         true,
+         {0, 1, QString(u("甲")) + QChar(u'\0')},
+         u("第2行的项目小类中有空字符（NUL），没有保存。"),
+         {{0, 1, u("奖金")}},
+         {},
+         false},
+        {"expense subcategories",
+         "支出分类表",
+         [] {
+             AddRow(u("支出大类"), {{"类目", u("餐饮")}});
+         },
+         u("insert into 支出分类表 (项目大类, 项目小类, 快速代码) values ('餐饮', ?, ?)"),
+         majorChosen(expenseCategories, false),
+         [](ShownPage& s) -> GridEditing& {
+             return *pageOf<CategoriesPage>(s).ExpenseTree->subcategoryEditing;
+         },
+         image6(9, 23),
+         true,
+         {0, 1, QString(u("甲")) + QChar(u'\0')},
+         u("第2行的项目小类中有空字符（NUL），没有保存。"),
+         {{0, 1, u("早餐")}},
+         {},
+         false},
+        {"loans borrowed",
+         "借入表",
+         addAccounts,
+         loanRow("借入表"),
+         borrowing,
+         [](ShownPage& s) -> GridEditing& { return *pageOf<LoansPage>(s).Borrowing->LoanEditing; },
+         image6(20, 35),
+         true,
+         {0, LoanAmountColumn, u("abc")},
+         u("第2行的借款金额不是数字，没有保存。"),
+         newLoan,
+         {},
+         true},
+        {"loans lent",
+         "借出表",
+         addAccounts,
+         loanRow("借出表"),
+         lending,
+         [](ShownPage& s) -> GridEditing& { return *pageOf<LoansPage>(s).Lending->LoanEditing; },
+         image7(0),
+         true,
+         {0, LoanAmountColumn, u("abc")},
+         u("第2行的借款金额不是数字，没有保存。"),
+         newLoan,
+         {},
+         true},
+        {"repayments made",
+         "借入还款表",
+         [] { addLoan("借入表"); },
+         repaymentRow("借入还款表"),
+         loanChosen(borrowing, true),
+         [](ShownPage& s) -> GridEditing& { return *pageOf<LoansPage>(s).Borrowing->RepaymentEditing; },
+         image6(23, 38),
+         true,
+         {0, RepaymentAmountColumn, u("abc")},
+         u("第2行的还款金额不是数字，没有保存。"),
+         newRepayment,
+         {},
+         true},
+        {"repayments received",
+         "借出还款表",
+         [] { addLoan("借出表"); },
+         repaymentRow("借出还款表"),
+         loanChosen(lending, false),
+         [](ShownPage& s) -> GridEditing& { return *pageOf<LoansPage>(s).Lending->RepaymentEditing; },
+         image7(3),
+         true,
+         {0, RepaymentAmountColumn, u("abc")},
+         u("第2行的还款金额不是数字，没有保存。"),
+         newRepayment,
+         {},
+         true},
+        {"income plans",
+         "收入计划表",
+         addPlan("收入计划表"),
+         planRow("收入计划表"),
+         opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowIncomePlanTab),
+         [](ShownPage& s) -> GridEditing& { return *pageOf<PlansPage>(s).IncomePlans->Editing; },
+         image7(7),
+         false,
+         {2, PlanAmountColumn, u("abc")},
+         u("第2行的计划金额不是数字，没有保存。"),
+         {{2, PlanAmountColumn, u("1000")}, {2, PlanNoteColumn, u("一笔备注")}},
+         planKeys,
+         false},
+        {"expense plans",
+         "支出计划表",
+         addPlan("支出计划表"),
+         planRow("支出计划表"),
+         opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowExpensePlanTab),
+         [](ShownPage& s) -> GridEditing& { return *pageOf<PlansPage>(s).ExpensePlans->Editing; },
+         image7(10),
+         false,
+         {2, PlanAmountColumn, u("abc")},
+         u("第2行的计划金额不是数字，没有保存。"),
+         {{2, PlanAmountColumn, u("1000")}, {2, PlanNoteColumn, u("一笔备注")}},
+         planKeys,
+         false},
+        {"month budget",
+         "预算表",
+         [] {
+             AddRow(u("支出大类"), {{"类目", u("餐饮")}});
+             AddRow(u("支出分类表"), {{"项目大类", u("餐饮")}, {"项目小类", u("早餐")}});
+             AddRow(u("支出分类表"), {{"项目大类", u("餐饮")}, {"项目小类", u("午餐")}});
+         },
+         u("insert into 预算表 (日期, 项目大类, 项目小类, 预算金额, 区别1, 区别2) values "
+           "('2026-12-01', '餐饮', '早餐', ?, 1, '2026-12-01 08:00:00')"),
+         budgetEdited,
+         [](ShownPage& s) -> GridEditing& { return *pageOf<PlansPage>(s).Budget->AmountEditing; },
+         image7(4),
+         false,
+         {2, 2, u("abc")},
+         u("第2行的预算金额不是数字，没有保存。"),
+         {{2, 2, u("50")}},
+         {},
+         true},
+        {"members",
+         "成员表",
+         {},
+         u("insert into 成员表 (用户名, 用户密码, 备注) values (?, '%1', ?)")
+             .arg(MakePasswordHashText(u("pw"))),
+         opened(6, &MembersPage::ShowMembersPage),
+         [](ShownPage& s) -> GridEditing& { return *pageOf<MembersPage>(s).List->Editing; },
+         image7(14),
+         false,
+         {1, MemberNameColumn, QString(u("测")) + QChar(u'\0')},
+         u("第1行的登陆用户名中有空字符（NUL），没有保存。"),
+         {{1, MemberNameColumn, TestProgramFolder::MemberName}, {1, MemberNoteColumn, u("管理")}},
+         {},
+         false},
+    };
+    int tried = 0;
+    for (const Grid& g : grids) {
+        for (const OddKind& kind : oddKinds()) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, %2").arg(QLatin1String(g.what), QLatin1String(kind.what)).toStdString());
+            ++tried;
+            TestProgramFolder folder;
+            FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+            const qint64 odd = otherProgramInserts(folder.databasePath(), g.oddRow, kind);
+            ASSERT_NE(odd, 0);
+            if (g.records) g.records();
+            const std::vector<FileRecord> before =
+                fileRecords(folder.databasePath(), u(g.table), g.renumbered);
+            const size_t place = placeOf(before, odd);
+            ASSERT_LT(place, before.size());
+
+            std::unique_ptr<ShownPage> shown = g.open();
+            GridEditing& editing = g.editing(*shown);
+            GridControl& grid = *editing.grid();
+            CaptionLabel* save = captionOf(*shown, g.buttons, Save);
+            ASSERT_NE(save, nullptr);
+            int added = 0;
+            if (g.adds) {
+                QTest::mouseClick(captionOf(*shown, g.buttons, Add), Qt::LeftButton);
+                added = grid.Rows() - 1;
+            }
+            const auto fill = [&](const Typed& cell) {
+                grid.setTextMatrix(cell.row == 0 ? added : cell.row, cell.column, cell.text);
+            };
+            for (const Typed& cell : g.typed)
+                fill(cell);
+            fill(g.bad);
+
+            // What the user typed is checked, and a refusal names the row and the cell.
+            ScriptedMessages messages;
+            QTest::mouseClick(save, Qt::LeftButton);
+            EXPECT_EQ(messages.texts(), QStringList{g.refusal});
+            messages.clear();
+            std::vector<FileRecord> after = fileRecords(folder.databasePath(), u(g.table), g.renumbered);
+            // Nothing was written.
+            EXPECT_EQ(after.size(), before.size());
+            if (after.size() != before.size()) continue;
+            EXPECT_EQ(after[place].columns, before[place].columns);
+
+            // Mended, it is stored; the row the user left as it was stays as the file holds it.
+            for (const Typed& cell : g.typed)
+                fill(cell);
+            QTest::mouseClick(save, Qt::LeftButton);
+            EXPECT_EQ(messages.texts(), QStringList{Saved});
+            after = fileRecords(folder.databasePath(), u(g.table), g.renumbered);
+            // The budget stores the amount typed for a subcategory that had none as a row of its own.
+            const bool newRecord = g.adds || g.table == std::string("预算表");
+            EXPECT_EQ(after.size(), before.size() + (newRecord ? 1 : 0));
+            if (after.size() <= place) continue;
+            EXPECT_EQ(after[place].columns, before[place].columns);
+            if (g.inPlace) EXPECT_EQ(after[place].rowid, odd);
+        }
+    }
+    // Every kind of odd value on every grid save.
+    EXPECT_EQ(tried, 98);
+}
