@@ -74,11 +74,12 @@ std::optional<qint64> heldCents(const QString& roundedDigits, bool negative) {
     return negative ? -cents : cents;
 }
 
-// The magnitude, at most 2^47, rounded half up at the cent in decimal: read as the shortest decimal
-// that stands for the double, so that 1.005, held as 1.00499999999999989..., is one yuan and one cent
-// as the user reads it, at every magnitude an amount may have. The digits are worked as integers, with
-// none of a text's allocations: totals round every record they sum.
-qint64 centsOfMagnitude(double magnitude) {
+// The magnitude rounded half up at the cent in decimal, while its cents lie within 64-bit whole
+// numbers: read as the shortest decimal that stands for the double, so that 1.005, held as
+// 1.00499999999999989..., is one yuan and one cent as the user reads it, at every magnitude an amount
+// may have. The digits are worked as integers, with none of a text's allocations: totals round every
+// record they sum.
+std::optional<qint64> centsOfMagnitude(double magnitude) {
     // Most amounts are stored whole cents: the double nearest to a number of cents, below 2^46 where
     // the doubles lie closer than a cent, stands for that number and no other.
     const double cents = std::round(magnitude * 100);
@@ -103,7 +104,7 @@ qint64 centsOfMagnitude(double magnitude) {
     const int shift = exponent - count + 3;
     if (shift >= 0) {
         for (int i = 0; i < shift; ++i)
-            digits *= 10;
+            if (__builtin_mul_overflow(digits, qint64(10), &digits)) return std::nullopt;
         return digits;
     }
     // Seventeen digits over 10^18 or more are below half a cent.
@@ -112,6 +113,15 @@ qint64 centsOfMagnitude(double magnitude) {
     for (int i = 0; i < -shift; ++i)
         divisor *= 10;
     return digits / divisor + (digits % divisor * 2 >= divisor ? 1 : 0);
+}
+
+// The cents of a value rounded as centsOfMagnitude rounds it, while they lie within the limit.
+std::optional<qint64> centsWithin(double value, qint64 limit) {
+    // Far beyond the limit there is nothing to round.
+    if (!std::isfinite(value) || std::fabs(value) > 2.0 * CentsToAmount(limit)) return std::nullopt;
+    const std::optional<qint64> cents = centsOfMagnitude(std::fabs(value));
+    if (!cents || *cents > limit) return std::nullopt;
+    return value < 0 ? -*cents : *cents;
 }
 
 } // namespace
@@ -129,12 +139,17 @@ std::optional<qint64> ParseAmountCents(const QString& text) {
 }
 
 std::optional<qint64> AmountCents(double value) {
-    // Far beyond the largest amount there is nothing to round.
-    if (!std::isfinite(value) || std::fabs(value) > 2.0 * CentsToAmount(LargestAmountCents))
-        return std::nullopt;
-    const qint64 cents = centsOfMagnitude(std::fabs(value));
-    if (cents > LargestAmountCents) return std::nullopt;
-    return value < 0 ? -cents : cents;
+    return centsWithin(value, LargestAmountCents);
+}
+
+std::optional<qint64> CountedCents(double value) {
+    return centsWithin(value, std::numeric_limits<qint64>::max());
+}
+
+std::optional<qint64> CountedCentsOfWhole(qint64 yuan) {
+    qint64 cents = 0;
+    if (__builtin_mul_overflow(yuan, qint64(100), &cents)) return std::nullopt;
+    return cents;
 }
 
 qint64 RoundToCents(double value) {
