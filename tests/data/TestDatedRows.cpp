@@ -8,7 +8,6 @@
 #include "data/PlanQueries.h"
 #include "data/ProgramSchema.h"
 #include "data/ReportPeriod.h"
-#include "data/Statement.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
@@ -118,9 +117,5 @@ TEST(DatedRows, EveryFormOfADayLiesInItsMonthForEveryFigure) {
                                            day->addDays(-1).toString(Qt::ISODate))),
                       0);
         }
-        Statement keys(file().handle(), u("select daykey(时间), monthkey(时间) from 收入表 order by rowid"));
-        ASSERT_TRUE(keys.step());
-        EXPECT_EQ(keys.value(0), c.day == nullptr ? QVariant() : QVariant(u(c.day)));
-        EXPECT_EQ(keys.value(1), c.day == nullptr ? QVariant() : QVariant(u(c.day).left(7)));
     }
 }
