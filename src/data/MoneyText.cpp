@@ -74,12 +74,11 @@ std::optional<qint64> heldCents(const QString& roundedDigits, bool negative) {
     return negative ? -cents : cents;
 }
 
-// The magnitude rounded half up at the cent in decimal, while its cents lie within 64-bit whole
-// numbers: read as the shortest decimal that stands for the double, so that 1.005, held as
-// 1.00499999999999989..., is one yuan and one cent as the user reads it, at every magnitude an amount
-// may have. The digits are worked as integers, with none of a text's allocations: totals round every
-// record they sum.
-std::optional<qint64> centsOfMagnitude(double magnitude) {
+// The magnitude, at most 2^47, rounded half up at the cent in decimal: read as the shortest decimal
+// that stands for the double, so that 1.005, held as 1.00499999999999989..., is one yuan and one cent
+// as the user reads it, at every magnitude an amount may have. The digits are worked as integers, with
+// none of a text's allocations: totals round every record they sum.
+qint64 centsOfMagnitude(double magnitude) {
     // Most amounts are stored whole cents: the double nearest to a number of cents, below 2^46 where
     // the doubles lie closer than a cent, stands for that number and no other.
     const double cents = std::round(magnitude * 100);
@@ -104,7 +103,7 @@ std::optional<qint64> centsOfMagnitude(double magnitude) {
     const int shift = exponent - count + 3;
     if (shift >= 0) {
         for (int i = 0; i < shift; ++i)
-            if (__builtin_mul_overflow(digits, qint64(10), &digits)) return std::nullopt;
+            digits *= 10;
         return digits;
     }
     // Seventeen digits over 10^18 or more are below half a cent.
@@ -113,15 +112,6 @@ std::optional<qint64> centsOfMagnitude(double magnitude) {
     for (int i = 0; i < -shift; ++i)
         divisor *= 10;
     return digits / divisor + (digits % divisor * 2 >= divisor ? 1 : 0);
-}
-
-// The cents of a value rounded as centsOfMagnitude rounds it, while they lie within the limit.
-std::optional<qint64> centsWithin(double value, qint64 limit) {
-    // Far beyond the limit there is nothing to round.
-    if (!std::isfinite(value) || std::fabs(value) > 2.0 * CentsToAmount(limit)) return std::nullopt;
-    const std::optional<qint64> cents = centsOfMagnitude(std::fabs(value));
-    if (!cents || *cents > limit) return std::nullopt;
-    return value < 0 ? -*cents : *cents;
 }
 
 } // namespace
@@ -139,11 +129,21 @@ std::optional<qint64> ParseAmountCents(const QString& text) {
 }
 
 std::optional<qint64> AmountCents(double value) {
-    return centsWithin(value, LargestAmountCents);
+    // Far beyond the largest amount there is nothing to round.
+    if (!std::isfinite(value) || std::fabs(value) > 2.0 * CentsToAmount(LargestAmountCents))
+        return std::nullopt;
+    const qint64 cents = centsOfMagnitude(std::fabs(value));
+    if (cents > LargestAmountCents) return std::nullopt;
+    return value < 0 ? -cents : cents;
 }
 
 std::optional<qint64> CountedCents(double value) {
-    return centsWithin(value, std::numeric_limits<qint64>::max());
+    if (const std::optional<qint64> cents = AmountCents(value)) return cents;
+    // Beyond the largest amount a double that is a whole number of yuan is that number exactly, as a
+    // list writes it, digit for digit; one between two yuan there is no cent it stands for.
+    if (!std::isfinite(value) || std::trunc(value) != value || std::fabs(value) >= 0x1p63)
+        return std::nullopt;
+    return CountedCentsOfWhole(qint64(value));
 }
 
 std::optional<qint64> CountedCentsOfWhole(qint64 yuan) {

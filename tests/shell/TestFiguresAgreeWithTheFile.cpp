@@ -48,8 +48,9 @@
 // them up: each figure a page shows is compared with the figure the file itself gives by the one rule
 // every figure follows, worked out here from the file alone, with nothing of the program's own sums:
 // - no value counts nothing;
-// - a whole or a floating-point number counts as the cent its shortest decimal rounds to, half away
-//   from zero, however large (the sums of these files stay within 64-bit whole cents);
+// - a whole number counts its yuan exactly; a floating-point number counts as the cent its shortest
+//   decimal rounds to, half away from zero, and past 2^46 yuan, where the files hold only whole yuan of
+//   them, as that whole number exactly (the sums of these files stay within 64-bit whole cents);
 // - a floating-point +∞ or -∞ makes every sum holding it 无法计算;
 // - a text, or the bytes of a blob, counts as the number it begins with (blanks, a sign, digits and one
 //   point), "inf" and "abc" as 0;
@@ -427,6 +428,8 @@ struct Count {
 
 Count countOfNumber(double number) {
     if (!std::isfinite(number)) return {false, true, 0};
+    if (std::fabs(number) > 0x1p46 && std::trunc(number) == number)
+        return {false, false, __int128(number) * 100};
     const __int128 cents = centsOfDigits(shortestDigits(std::fabs(number)));
     return {false, false, number < 0 ? -cents : cents};
 }
