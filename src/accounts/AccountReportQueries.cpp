@@ -5,6 +5,7 @@
 #include "data/CountedAmount.h"
 #include "data/Database.h"
 #include "data/DateScanKey.h"
+#include "data/DatedRows.h"
 #include "data/DistinctNames.h"
 #include "data/EntryQueries.h"
 #include "data/OpenQuery.h"
@@ -40,11 +41,11 @@ AccountReportQuery reportQuery(const QString& list, const AccountReportScope& sc
         conditions << QStringLiteral("coalesce(%1, '') = ? collate nocase").arg(field(EntryAccountField));
         query.parameters << *scope.account;
     }
-    // The stored days are "YYYY-MM-DD" and the period's are too, so the range compares them as text. A
-    // from-date after the to-date holds no day.
+    // A from-date after the to-date holds no day.
     if (followsPeriod && scope.period) {
-        conditions << QStringLiteral("%1 between ? and ?").arg(date);
-        query.parameters << scope.period->from << scope.period->to;
+        const DatedRows rows = RowsOfDays(date, *scope.period);
+        conditions << rows.condition;
+        query.parameters << rows.parameters;
     }
     if (!conditions.isEmpty())
         query.sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));

@@ -18,11 +18,7 @@ QStringList EntryTotalsTexts(const EntrySide& side, Recordset& records) {
         distinct[0].add(records, item);
         distinct[1].add(records, payer);
         distinct[2].add(records, account);
-        // Numbers, as nearly every stored amount is, are added without a QVariant around them.
-        if (const std::optional<double> number = records.Number(amount))
-            sum.add(*number);
-        else
-            sum.addStored(records.Value(amount));
+        sum.add(records.Counted(amount));
     }
     QStringList texts;
     texts << QStringLiteral("%1天(次)记录").arg(records.RecordCount());

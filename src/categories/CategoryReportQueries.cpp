@@ -2,6 +2,7 @@
 
 #include "data/AmountCentsSql.h"
 #include "data/DateScanKey.h"
+#include "data/DatedRows.h"
 #include "data/OpenQuery.h"
 
 #include <QStringList>
@@ -27,10 +28,10 @@ Recordset readReport(const Database& database, const QString& list, const QStrin
         conditions << matched + QStringLiteral(" = ?");
         parameters << name;
     }
-    // The stored days are "YYYY-MM-DD" and the period's are too, so the range compares them as text.
     if (period) {
-        conditions << DateScanKey(field(EntryDateField), period) + QStringLiteral(" between ? and ?");
-        parameters << period->from << period->to;
+        const DatedRows rows = RowsOfDays(DateScanKey(field(EntryDateField), period), *period);
+        conditions << rows.condition;
+        parameters << rows.parameters;
     }
     if (!conditions.isEmpty()) sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     sql += ending;

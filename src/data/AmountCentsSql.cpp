@@ -27,6 +27,8 @@ void amountCents(sqlite3_context* context, int, sqlite3_value** arguments) {
     case SQLITE_NULL:
         break;
     case SQLITE_INTEGER:
+        counted = CountStoredWhole(sqlite3_value_int64(amount));
+        break;
     case SQLITE_FLOAT:
         counted = CountStoredNumber(sqlite3_value_double(amount));
         break;

@@ -10,8 +10,8 @@ struct sqlite3;
 // half away from zero, and summed in whole cents. The rule is three SQL functions of every connection.
 // cents(amount) counts one stored amount as CountStoredAmount counts it: a stored 1.005, held as the
 // double 1.00499999999999989..., counts the cent 1.01 it reads as; a whole number counts its cents; a
-// text counts the cents of the number it begins with; no value gives no value. An amount no count of
-// cents can hold (beyond 2^46 yuan) counts its value times 100 as a floating-point number, so that a sum
+// text counts the cents of the number it begins with; no value gives no value. An amount whose cents
+// 64-bit whole numbers can't hold counts its value times 100 as a floating-point number, so that a sum
 // still says roughly what is there, and one that is no number gives the text UncountedFigureText, since
 // SQLite would read a result that is no number as no value. centsum(cents) adds them up: exactly, as a
 // whole number, while the sum stays within 64-bit whole numbers; past that, or once a floating-point

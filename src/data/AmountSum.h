@@ -10,8 +10,8 @@
 // A sum of amounts taken in whole cents, so that however many amounts it adds, it is exactly the
 // decimal their cents make: added as doubles, 65 amounts of 7.45 come to 484.2499999999995, which a
 // total shown to the tenth would round down. Each amount counts as CountedAmount says, an amount off
-// the cent rounded to it. An amount no count of cents can hold (beyond 2^46 yuan), or a sum past what
-// 64-bit whole cents hold, leaves nothing exact to keep, and the sum goes on in doubles from there: it
+// the cent rounded to it. An amount whose cents 64-bit whole numbers can't hold, or a sum past what
+// they hold, leaves nothing exact to keep, and the sum goes on in doubles from there: it
 // is still a figure, never an error. An amount that is no finite number makes a sum that can't be
 // counted, and reads so.
 class AmountSum {

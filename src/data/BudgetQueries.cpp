@@ -3,6 +3,7 @@
 #include "data/AmountCentsSql.h"
 #include "data/Connection.h"
 #include "data/Database.h"
+#include "data/DatedRows.h"
 #include "data/MoneyText.h"
 #include "data/MonthKey.h"
 #include "data/NocaseKey.h"
@@ -20,18 +21,18 @@ QString field(const SchemaTable& table, int place) {
     return QuotedName(table.field(place));
 }
 
-QString inMonth(const SchemaTable& table, int datePlace) {
-    return QStringLiteral("substr(%1, 1, 7) = ?").arg(field(table, datePlace));
+DatedRows inMonth(const SchemaTable& table, int datePlace, const QString& month) {
+    return RowsOfMonth(field(table, datePlace), month);
 }
 
 // The sums of `amount` grouped by `name` over the rows the condition keeps.
 BudgetSums sumsBy(const Database& database, const SchemaTable& table, int name, int amount,
-                  const QString& condition, const QVariantList& parameters) {
+                  const DatedRows& rows) {
     Recordset sums = OpenQuery(database,
                                QStringLiteral("select %1, %2 from %3 where %4 group by %1")
                                    .arg(field(table, name), CentsSumSql(AmountCentsSql(table.field(amount))),
-                                        QuotedName(table.name), condition),
-                               parameters);
+                                        QuotedName(table.name), rows.condition),
+                               rows.parameters);
     BudgetSums found;
     for (sums.MoveFirst(); !sums.IsEOF(); sums.MoveNext()) {
         const QVariant cents = sums.Value(1);
@@ -41,16 +42,19 @@ BudgetSums sumsBy(const Database& database, const SchemaTable& table, int name, 
     return found;
 }
 
-// A category's rows of a month, bound to the month and categoryValue(category).
-QString monthCategoryRows() {
-    const SchemaTable& budget = BudgetTable();
-    return QStringLiteral("%1 and %2 is ?")
-        .arg(inMonth(budget, BudgetDateField), field(budget, BudgetMajorCategoryField));
-}
-
 // A category stored without a name is the one the rows without a name belong to.
 QVariant categoryValue(const QString& category) {
     return category.isEmpty() ? QVariant() : QVariant(category);
+}
+
+// A category's rows of a month.
+DatedRows monthCategoryRows(const QString& month, const QString& category) {
+    const SchemaTable& budget = BudgetTable();
+    DatedRows rows = inMonth(budget, BudgetDateField, month);
+    rows.condition =
+        QStringLiteral("(%1) and %2 is ?").arg(rows.condition, field(budget, BudgetMajorCategoryField));
+    rows.parameters << categoryValue(category);
+    return rows;
 }
 
 // One subcategory the lines list, with what they give it and what the month holds for it.
@@ -121,13 +125,14 @@ std::vector<NamedBudgetSum> MonthBudgetTotals(const Database& database, const QS
         QStringLiteral("(select min(_rowid_) from %1 where %2 = %3)")
             .arg(QuotedName(majors.name), field(majors, MajorCategoryNameField),
                  QuotedName(budget.name) + QLatin1Char('.') + field(budget, BudgetMajorCategoryField));
+    const DatedRows rows = inMonth(budget, BudgetDateField, month);
     Recordset sums = OpenQuery(
         database,
         QStringLiteral("select %1, %2 from %3 where %4 group by %1 order by %5 is null, %5, min(_rowid_)")
             .arg(field(budget, BudgetMajorCategoryField),
                  CentsSumSql(AmountCentsSql(budget.field(BudgetAmountField))), QuotedName(budget.name),
-                 inMonth(budget, BudgetDateField), place),
-        {month});
+                 rows.condition, place),
+        rows.parameters);
     std::vector<NamedBudgetSum> totals;
     for (sums.MoveFirst(); !sums.IsEOF(); sums.MoveNext()) {
         totals.push_back({sums.Value(0).toString(), AmountSum::OfCents(sums.Value(1))});
@@ -137,25 +142,26 @@ std::vector<NamedBudgetSum> MonthBudgetTotals(const Database& database, const QS
 
 BudgetSums MonthBudgetByMajorCategory(const Database& database, const QString& month) {
     return sumsBy(database, BudgetTable(), BudgetMajorCategoryField, BudgetAmountField,
-                  inMonth(BudgetTable(), BudgetDateField), {month});
+                  inMonth(BudgetTable(), BudgetDateField, month));
 }
 
 BudgetSums MonthBudgetBySubcategory(const Database& database, const QString& month) {
     return sumsBy(database, BudgetTable(), BudgetSubcategoryField, BudgetAmountField,
-                  inMonth(BudgetTable(), BudgetDateField), {month});
+                  inMonth(BudgetTable(), BudgetDateField, month));
 }
 
 BudgetSums MonthBudgetOfCategory(const Database& database, const QString& month, const QString& category) {
     const SchemaTable& budget = BudgetTable();
-    return sumsBy(database, budget, BudgetSubcategoryField, BudgetAmountField,
-                  inMonth(budget, BudgetDateField) +
-                      QStringLiteral(" and %1 = ?").arg(field(budget, BudgetMajorCategoryField)),
-                  {month, category});
+    DatedRows rows = inMonth(budget, BudgetDateField, month);
+    rows.condition =
+        QStringLiteral("(%1) and %2 = ?").arg(rows.condition, field(budget, BudgetMajorCategoryField));
+    rows.parameters << category;
+    return sumsBy(database, budget, BudgetSubcategoryField, BudgetAmountField, rows);
 }
 
 BudgetSums MonthSpendingByItem(const Database& database, const QString& month) {
     return sumsBy(database, ExpenseTable(), EntryItemField, EntryAmountField,
-                  inMonth(ExpenseTable(), EntryDateField), {month});
+                  inMonth(ExpenseTable(), EntryDateField, month));
 }
 
 StoredMonthBudget StoreMonthBudget(const Database& database, const QDateTime& savedAt,
@@ -203,8 +209,9 @@ StoredMonthBudget StoreMonthBudget(const Database& database, const QDateTime& sa
 }
 
 Recordset MonthBudgetRecords(const Database& database, const QString& month, const QString& category) {
+    const DatedRows rows = monthCategoryRows(month, category);
     return OpenQuery(database,
                      QStringLiteral("select %1 from %2 where %3 order by _rowid_")
-                         .arg(BudgetTable().allFields(), QuotedName(BudgetTable().name), monthCategoryRows()),
-                     {month, categoryValue(category)});
+                         .arg(BudgetTable().allFields(), QuotedName(BudgetTable().name), rows.condition),
+                     rows.parameters);
 }

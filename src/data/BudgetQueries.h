@@ -14,9 +14,9 @@ class Database;
 class Recordset;
 
 // The reads and the one write of the month budget (预算表) and what it is set against, the month's
-// expenses (支出表). A month is a MonthKey: a row belongs to it when its date's first seven characters
-// equal it. Every name and month is a bound parameter; sums are added up in cents (AmountSum); names
-// compare as the tables' text fields do (NocaseKey). Each call throws DatabaseError.
+// expenses (支出表). A month is a MonthKey: a row belongs to it as RowsOfMonth finds it. Every name and month
+// is a bound parameter; sums are added up in cents (AmountSum); names compare as the tables' text fields do
+// (NocaseKey). Each call throws DatabaseError.
 
 // A name with the sum of its amounts; an empty sum when every amount it adds is empty.
 struct NamedBudgetSum {

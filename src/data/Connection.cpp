@@ -2,6 +2,7 @@
 
 #include "data/AmountCentsSql.h"
 #include "data/DatabaseError.h"
+#include "data/DatedRows.h"
 #include "data/ProgramTables.h"
 #include "data/Statement.h"
 
@@ -109,8 +110,10 @@ sqlite3* openHandle(const QString& path) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_handler(db, waitForLock, reinterpret_cast<void*>(std::intptr_t(busyWaitMilliseconds)));
     try {
-        // Every figure that adds records up rounds each amount through this one rule.
+        // Every figure that adds records up rounds each amount through this one rule, and finds the
+        // records of a month or a period through the other.
         AddAmountCentsFunction(db);
+        AddDateKeyFunctions(db);
     } catch (const DatabaseError&) {
         sqlite3_close(db);
         throw;

@@ -9,8 +9,14 @@
 
 CountedAmount CountStoredNumber(double amount) {
     if (!std::isfinite(amount)) return {CountedAmount::Kind::Uncounted};
-    if (const std::optional<qint64> cents = AmountCents(amount)) return {CountedAmount::Kind::Cents, *cents};
+    if (const std::optional<qint64> cents = CountedCents(amount)) return {CountedAmount::Kind::Cents, *cents};
     return {CountedAmount::Kind::Beyond, 0, amount};
+}
+
+CountedAmount CountStoredWhole(qint64 amount) {
+    if (const std::optional<qint64> cents = CountedCentsOfWhole(amount))
+        return {CountedAmount::Kind::Cents, *cents};
+    return {CountedAmount::Kind::Beyond, 0, double(amount)};
 }
 
 CountedAmount CountStoredText(QStringView text) {
@@ -19,6 +25,14 @@ CountedAmount CountStoredText(QStringView text) {
 
 CountedAmount CountStoredAmount(const QVariant& stored) {
     if (stored.isNull()) return {};
+    switch (stored.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+        return CountStoredWhole(stored.toLongLong());
+    default:
+        break;
+    }
     if (IsNumericValue(stored)) return CountStoredNumber(stored.toDouble());
     if (IsStoredBytes(stored)) return CountStoredText(stored.value<StoredBytes>().shownText());
     return CountStoredText(stored.toString());

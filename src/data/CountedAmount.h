@@ -8,9 +8,11 @@
 // desktop, charts and loan sums, whether the database adds them (cents()) or a page adds the records it
 // read (AmountSum). It goes by the kind the file stores the amount as, never by how a list shows it:
 // - no value (NULL) counts nothing;
-// - a whole or a floating-point number counts as the cent it is shown as, rounded in decimal, half away
-//   from zero (AmountCents); one beyond the largest amount the program stores counts as the number it
-//   is, so that a sum of it is still a figure;
+// - a whole number counts its yuan exactly, never through a double; a floating-point number counts as
+//   the cent it is shown as, rounded in decimal, half away from zero (CountedCents): both as whole
+//   cents as far as 64-bit whole numbers hold them, past the largest amount the program stores too,
+//   so that a sum of them stays exact; one beyond that counts as the number it is, so that a sum of it
+//   is still a figure;
 // - a floating-point +∞ or -∞ counts as no number: every sum that holds it reads UncountedFigureText,
 //   never 0 and never a sum that left it out (SQLite itself stores no NaN: it reads one as no value);
 // - a text counts as the program's number conversion reads it: its leading number (LeadingNumber), so
@@ -30,7 +32,8 @@ struct CountedAmount {
 // A stored amount of any kind, as a record set or a statement reads it (StoredBytes for a blob).
 CountedAmount CountStoredAmount(const QVariant& stored);
 
-// The same, for the kinds read without a QVariant: a whole or a floating-point number, and a text (or
-// the bytes of a blob, decoded).
+// The same, for the kinds read without a QVariant: a floating-point number, a whole number, and a text
+// (or the bytes of a blob, decoded).
 CountedAmount CountStoredNumber(double amount);
+CountedAmount CountStoredWhole(qint64 amount);
 CountedAmount CountStoredText(QStringView text);

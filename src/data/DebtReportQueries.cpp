@@ -3,22 +3,19 @@
 #include "data/AmountCentsSql.h"
 #include "data/Connection.h"
 #include "data/Database.h"
+#include "data/DatedRows.h"
 #include "data/LoanOwingSql.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 
 namespace {
 
-struct LoansInPeriod {
-    QString condition;
-    QVariantList parameters;
-};
-
-// The stored days are "YYYY-MM-DD" and the period's are too, so the range compares them as text.
-LoansInPeriod inPeriod(const SchemaTable& loans, const std::optional<ReportPeriod>& period) {
+// " where" and the condition that keeps the loans of the period; nothing without one.
+DatedRows inPeriod(const SchemaTable& loans, const std::optional<ReportPeriod>& period) {
     if (!period) return {};
-    return {QStringLiteral(" where %1 between ? and ?").arg(QuotedName(loans.field(LoanDateField))),
-            {period->from, period->to}};
+    DatedRows rows = RowsOfDays(QuotedName(loans.field(LoanDateField)), *period);
+    rows.condition.prepend(QStringLiteral(" where "));
+    return rows;
 }
 
 AmountSum sumOf(const Recordset& sums, int field) {
@@ -29,7 +26,7 @@ AmountSum sumOf(const Recordset& sums, int field) {
 
 Recordset DebtReportRecords(const Database& database, const SchemaTable& loans,
                             const std::optional<ReportPeriod>& period) {
-    const LoansInPeriod kept = inPeriod(loans, period);
+    const DatedRows kept = inPeriod(loans, period);
     return OpenQuery(database,
                      QStringLiteral("select %1 from %2%3 order by _rowid_")
                          .arg(loans.allFields(), QuotedName(loans.name), kept.condition),
@@ -38,7 +35,7 @@ Recordset DebtReportRecords(const Database& database, const SchemaTable& loans,
 
 DebtReportSums DebtReportTotals(const Database& database, const SchemaTable& loans,
                                 const std::optional<ReportPeriod>& period) {
-    const LoansInPeriod kept = inPeriod(loans, period);
+    const DatedRows kept = inPeriod(loans, period);
     Recordset sums =
         OpenQuery(database,
                   QStringLiteral("select %1, %2, %3 from %4%5")

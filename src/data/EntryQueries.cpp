@@ -3,7 +3,7 @@
 #include "data/AmountCentsSql.h"
 #include "data/Connection.h"
 #include "data/Database.h"
-#include "data/DateText.h"
+#include "data/DatedRows.h"
 #include "data/MoneyText.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
@@ -28,17 +28,12 @@ qlonglong EntryCount(const Database& database, const SchemaTable& entries) {
 }
 
 AmountSum MonthAmountSum(const Database& database, const SchemaTable& entries, const QString& monthKey) {
-    // Every text that begins with the key lies between the key and the key with its last character
-    // raised, so the date index finds the month's rows without reading the whole table.
-    QString after = monthKey;
-    after.back() = QChar(after.back().unicode() + 1);
-    const QString day = entries.field(EntryDateField);
-    Recordset rs =
-        OpenQuery(database,
-                  QStringLiteral("select %1 as %2 from %3 where %4 >= ? and %4 < ? and substr(%4, 1, 7) = ?")
-                      .arg(CentsSumSql(AmountCentsSql(entries.field(EntryAmountField))), SumField,
-                           QuotedName(entries.name), day),
-                  {monthKey, after, monthKey});
+    const DatedRows month = RowsOfMonth(entries.field(EntryDateField), monthKey);
+    Recordset rs = OpenQuery(database,
+                             QStringLiteral("select %1 as %2 from %3 where %4")
+                                 .arg(CentsSumSql(AmountCentsSql(entries.field(EntryAmountField))), SumField,
+                                      QuotedName(entries.name), month.condition),
+                             month.parameters);
     if (rs.IsEOF()) return {};
     return AmountSum::OfCents(rs.Value(0));
 }
@@ -57,14 +52,18 @@ double sumOf(const Database& database, const QString& sql, const QVariantList& p
 } // namespace
 
 std::vector<double> MonthlyAmounts(const Database& database, const SchemaTable& entries, int year) {
-    const QString sql = QStringLiteral("select %1 as %2 from %3 where %4 between ? and ?")
-                            .arg(AmountSumSql(entries.field(EntryAmountField)), SumField, entries.name,
-                                 entries.field(EntryDateField));
-    std::vector<double> sums;
-    for (int month = 1; month <= 12; ++month) {
-        const QDate first(year, month, 1);
-        const QDate last(year, month, first.daysInMonth());
-        sums.push_back(sumOf(database, sql, {StoredDateText(first), StoredDateText(last)}));
+    const QString date = entries.field(EntryDateField);
+    const DatedRows rows = RowsOfYear(date, year);
+    Statement months(database.connection().handle(),
+                     QStringLiteral("select %1, %2 from %3 where %4 group by 1")
+                         .arg(MonthOfRowSql(date), AmountSumSql(entries.field(EntryAmountField)),
+                              QuotedName(entries.name), rows.condition));
+    months.bindAll(rows.parameters);
+    std::vector<double> sums(12, 0);
+    while (months.step()) {
+        const int month = months.value(0).toString().mid(5).toInt();
+        // A sum that can't be counted reads so (not a number), never as the 0 its text begins with.
+        if (month >= 1 && month <= 12) sums[size_t(month - 1)] = SumValue(months.value(1)).value_or(0);
     }
     return sums;
 }

@@ -23,11 +23,12 @@ Recordset EntryRecord(const Database& database, const SchemaTable& entries, qint
 // How many entries the table holds.
 qlonglong EntryCount(const Database& database, const SchemaTable& entries);
 
-// The sum of the amounts of the entries dated in the month "YYYY-MM"; empty without any.
+// The sum of the amounts of the entries dated in the month of the MonthKey (RowsOfMonth); empty without
+// any.
 AmountSum MonthAmountSum(const Database& database, const SchemaTable& entries, const QString& monthKey);
 
-// The sums of the amounts of the twelve months of the year, January first; a month without amounts
-// sums 0.
+// The sums of the amounts of the twelve months of the year (RowsOfYear), January first; a month without
+// amounts sums 0.
 std::vector<double> MonthlyAmounts(const Database& database, const SchemaTable& entries, int year);
 
 // Per big category in the order of their names (entries without one first), the sum of its amounts.

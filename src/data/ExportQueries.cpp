@@ -3,16 +3,17 @@
 #include "data/Connection.h"
 #include "data/Database.h"
 #include "data/DateScanKey.h"
+#include "data/DatedRows.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 #include "data/Statement.h"
 
 namespace {
 
-QString condition(const SchemaTable& entries, const ReportPeriod& period) {
-    // Stored days are "YYYY-MM-DD", as the period's are, so the text order is the calendar's.
-    return QStringLiteral(" from %1 where %2 between ? and ?")
-        .arg(entries.name, DateScanKey(entries.field(EntryDateField), period));
+DatedRows condition(const SchemaTable& entries, const ReportPeriod& period) {
+    DatedRows rows = RowsOfDays(DateScanKey(entries.field(EntryDateField), period), period);
+    rows.condition.prepend(QStringLiteral(" from %1 where ").arg(entries.name));
+    return rows;
 }
 
 } // namespace
@@ -20,16 +21,17 @@ QString condition(const SchemaTable& entries, const ReportPeriod& period) {
 Recordset ExportRecords(const Database& database, const SchemaTable& entries, const ReportPeriod& period) {
     const QString fields = entries.fieldList({EntryDateField, EntryItemField, EntryPayeeField,
                                               EntryAmountField, EntryAccountField, EntryNoteField});
+    const DatedRows rows = condition(entries, period);
     return OpenQuery(database,
-                     QStringLiteral("select ") + fields + condition(entries, period) +
-                         QStringLiteral(" order by rowid"),
-                     {period.from, period.to});
+                     QStringLiteral("select ") + fields + rows.condition + QStringLiteral(" order by rowid"),
+                     rows.parameters);
 }
 
 bool ExportPeriodHoldsEntries(const Database& database, const SchemaTable& entries,
                               const ReportPeriod& period) {
+    const DatedRows rows = condition(entries, period);
     Statement any(database.connection().handle(),
-                  QStringLiteral("select 1") + condition(entries, period) + QStringLiteral(" limit 1"));
-    any.bindAll({period.from, period.to});
+                  QStringLiteral("select 1") + rows.condition + QStringLiteral(" limit 1"));
+    any.bindAll(rows.parameters);
     return any.step();
 }

@@ -137,6 +137,21 @@ std::optional<qint64> AmountCents(double value) {
     return value < 0 ? -cents : cents;
 }
 
+std::optional<qint64> CountedCents(double value) {
+    if (const std::optional<qint64> cents = AmountCents(value)) return cents;
+    // Beyond the largest amount a double that is a whole number of yuan is that number exactly, as a
+    // list writes it, digit for digit; one between two yuan there is no cent it stands for.
+    if (!std::isfinite(value) || std::trunc(value) != value || std::fabs(value) >= 0x1p63)
+        return std::nullopt;
+    return CountedCentsOfWhole(qint64(value));
+}
+
+std::optional<qint64> CountedCentsOfWhole(qint64 yuan) {
+    qint64 cents = 0;
+    if (__builtin_mul_overflow(yuan, qint64(100), &cents)) return std::nullopt;
+    return cents;
+}
+
 qint64 RoundToCents(double value) {
     if (!std::isfinite(value)) throw DatabaseError(QStringLiteral("金额不是一个有限的数。"));
     const auto cents = AmountCents(value);

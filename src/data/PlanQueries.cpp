@@ -4,6 +4,7 @@
 #include "data/Connection.h"
 #include "data/Database.h"
 #include "data/DateText.h"
+#include "data/DatedRows.h"
 #include "data/NocaseKey.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
@@ -13,22 +14,12 @@
 
 namespace {
 
-QString reachedSql(const SchemaTable& entries) {
-    const QString date = QuotedName(entries.field(EntryDateField));
-    // The end is compared with the day after it, so that an entry stamped with a time of that day counts
-    // and the dates compare as days whatever their stored length.
-    return QStringLiteral("select %1 as 总金额 from %2 where %3 >= ? and %3 < ?")
-        .arg(CentsSumSql(AmountCentsSql(QuotedName(entries.field(EntryAmountField)))),
-             QuotedName(entries.name), date);
-}
-
-// The stored forms of the first day of the period and of the day after its last; none when either text
-// names no day.
-std::optional<std::pair<QString, QString>> periodBounds(const QString& start, const QString& end) {
+// The first and the last day of the period; none when either text names no day.
+std::optional<std::pair<QDate, QDate>> periodDays(const QString& start, const QString& end) {
     const std::optional<QDate> first = ParseDayText(start.trimmed());
     const std::optional<QDate> last = ParseDayText(end.trimmed());
     if (start.isEmpty() || end.isEmpty() || !first || !last) return std::nullopt;
-    return std::pair{StoredDateText(*first), StoredDateText(last->addDays(1))};
+    return std::pair{*first, *last};
 }
 
 } // namespace
@@ -73,13 +64,13 @@ std::optional<double> PlanSums::Planned(const QString& name) {
 void PlanSums::readDays() {
     daysRead_ = true;
     const QString date = QuotedName(entries_.field(EntryDateField));
-    // A stamp with a time of day counts on its day, as the period's comparison with the next day counts it.
-    Statement statement(database_.connection().handle(),
-                        QStringLiteral("select substr(%1, 1, 10) as 日, coalesce(%2, 0) from %3 where %1 is "
-                                       "not null group by 日 order by 日")
-                            .arg(date,
-                                 CentsSumSql(AmountCentsSql(QuotedName(entries_.field(EntryAmountField)))),
-                                 QuotedName(entries_.name)));
+    // Each entry counts on the day its date names, as every period finds it (RowsOfDays).
+    Statement statement(
+        database_.connection().handle(),
+        QStringLiteral("select %1 as 日, coalesce(%2, 0) from %3 where 日 is not null group by "
+                       "日 order by 日")
+            .arg(DayOfRowSql(date), CentsSumSql(AmountCentsSql(QuotedName(entries_.field(EntryAmountField)))),
+                 QuotedName(entries_.name)));
     DaysBefore before;
     while (statement.step()) {
         const AmountSum day = AmountSum::OfCents(statement.value(1));
@@ -97,11 +88,13 @@ void PlanSums::readDays() {
 }
 
 std::optional<double> PlanSums::Reached(const QString& start, const QString& end) {
-    const auto bounds = periodBounds(start, end);
-    if (!bounds) return std::nullopt;
+    const auto period = periodDays(start, end);
+    if (!period) return std::nullopt;
     if (!daysRead_) readDays();
-    const auto from = size_t(std::lower_bound(days_.begin(), days_.end(), bounds->first) - days_.begin());
-    const auto to = size_t(std::lower_bound(days_.begin(), days_.end(), bounds->second) - days_.begin());
+    const auto from =
+        size_t(std::lower_bound(days_.begin(), days_.end(), StoredDateText(period->first)) - days_.begin());
+    const auto to =
+        size_t(std::upper_bound(days_.begin(), days_.end(), StoredDateText(period->second)) - days_.begin());
     if (to <= from) return std::nullopt;
     if (before_[to].uncounted > before_[from].uncounted) return std::numeric_limits<double>::quiet_NaN();
     const __int128 cents = before_[to].cents - before_[from].cents;
@@ -116,10 +109,15 @@ std::optional<double> PlanSums::Reached(const QString& start, const QString& end
 
 AmountSum PlanProgress(const Database& database, const SchemaTable& entries, const QString& start,
                        const QString& end) {
-    const auto bounds = periodBounds(start, end);
-    if (!bounds) return {};
-    Statement statement(database.connection().handle(), reachedSql(entries));
-    statement.bindAll({bounds->first, bounds->second});
+    const auto period = periodDays(start, end);
+    if (!period) return {};
+    const DatedRows rows =
+        RowsOfDays(QuotedName(entries.field(EntryDateField)), period->first, period->second);
+    Statement statement(database.connection().handle(),
+                        QStringLiteral("select %1 as 总金额 from %2 where %3")
+                            .arg(CentsSumSql(AmountCentsSql(QuotedName(entries.field(EntryAmountField)))),
+                                 QuotedName(entries.name), rows.condition));
+    statement.bindAll(rows.parameters);
     return statement.step() ? AmountSum::OfCents(statement.value(0)) : AmountSum();
 }
 

@@ -1,6 +1,7 @@
 #include "data/Recordset.h"
 
 #include "data/Connection.h"
+#include "data/CountedAmount.h"
 #include "data/DatabaseError.h"
 #include "data/NumericValue.h"
 #include "data/ProgramSchema.h"
@@ -243,25 +244,22 @@ QString Recordset::Text(int index) const {
     return ValueText(variantOf(cell));
 }
 
-std::optional<double> Recordset::Number(int index) const {
+CountedAmount Recordset::Counted(int index) const {
     const int cells = currentCells();
-    if (editing_ || index < 0 || index >= FieldCount()) {
-        const QVariant value = Value(index);
-        if (!IsNumericValue(value)) return std::nullopt;
-        return value.toDouble();
-    }
+    if (editing_ || index < 0 || index >= FieldCount()) return CountStoredAmount(Value(index));
     const Cell cell = cellAt(size_t(cells + index));
     switch (cell.kind) {
     case Cell::Kind::Integer:
-        return double(cell.integer);
+        return CountStoredWhole(cell.integer);
     case Cell::Kind::Real:
-        return cell.real;
+        return CountStoredNumber(cell.real);
     case Cell::Kind::Null:
+        return {};
     case Cell::Kind::Text:
     case Cell::Kind::Bytes:
         break;
     }
-    return std::nullopt;
+    return CountStoredAmount(Value(index));
 }
 
 void Recordset::refuseChange() const {

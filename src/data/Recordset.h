@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CountedAmount.h"
 #include "data/FieldKind.h"
 #include "data/LargeBlocks.h"
 #include "data/StoredBytes.h"
@@ -64,9 +65,9 @@ public:
     // The value as ValueText writes it, a text without a QVariant around it: long lists show every
     // cell.
     QString Text(int index) const;
-    // The number the field holds, without a QVariant around it, for adding up many rows; none when it
-    // holds no number (no value, a text or a blob).
-    std::optional<double> Number(int index) const;
+    // What the field's amount counts for in a sum (CountStoredAmount), a number without a QVariant
+    // around it, for adding up many rows.
+    CountedAmount Counted(int index) const;
     // The text the field holds as the record set keeps it, for as long as it keeps its rows; a text
     // read on many rows is kept once, so that the same text often comes back at the same place. None
     // when the field holds no text, or while the row is being changed.

@@ -3,8 +3,9 @@
 #include "data/AmountCentsSql.h"
 #include "data/Connection.h"
 #include "data/Database.h"
-#include "data/DateText.h"
+#include "data/DatedRows.h"
 #include "data/LoanOwingSql.h"
+#include "data/MonthKey.h"
 #include "data/ProgramSchema.h"
 #include "data/Statement.h"
 
@@ -25,13 +26,8 @@ QString allOf(const SchemaTable& entries) {
 } // namespace
 
 AmountSum MonthEntryTotal(const Database& database, const SchemaTable& entries, const QDate& anyDay) {
-    // A day range, which the index on 时间 serves; dates are stored as "YYYY-MM-DD", so the range holds
-    // exactly the rows whose first seven characters are the month.
-    const QDate first(anyDay.year(), anyDay.month(), 1);
-    return total(database,
-                 allOf(entries) +
-                     QStringLiteral(" where %1 between ? and ?").arg(entries.field(EntryDateField)),
-                 {StoredDateText(first), StoredDateText(first.addMonths(1).addDays(-1))});
+    const DatedRows month = RowsOfMonth(entries.field(EntryDateField), MonthKey(anyDay));
+    return total(database, allOf(entries) + QStringLiteral(" where ") + month.condition, month.parameters);
 }
 
 AmountSum EntryTotal(const Database& database, const SchemaTable& entries) {

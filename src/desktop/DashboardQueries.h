@@ -13,7 +13,7 @@ struct SchemaTable;
 // throws DatabaseError.
 
 // The sum of 金额 of the entries of the table (IncomeTable() or ExpenseTable()) dated in the month of
-// that day.
+// that day (RowsOfMonth).
 AmountSum MonthEntryTotal(const Database& database, const SchemaTable& entries, const QDate& anyDay);
 
 // The sum of 金额 of every entry of the table.

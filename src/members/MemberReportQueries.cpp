@@ -2,27 +2,30 @@
 
 #include "data/AmountCentsSql.h"
 #include "data/Connection.h"
+#include "data/DatedRows.h"
 #include "data/OpenQuery.h"
 #include "data/ProgramSchema.h"
 
 Recordset MemberDaySums(const Database& database, const SchemaTable& entries, const QString& member,
                         const ReportPeriod& period) {
-    // Stored days are "YYYY-MM-DD", as the period's are, so the text order is the calendar's.
-    const QString day = entries.field(EntryDateField);
+    // Each entry counts on the day its date names, written "YYYY-MM-DD", so the text order is the
+    // calendar's.
+    const QString date = entries.field(EntryDateField);
+    const DatedRows rows = RowsOfDays(date, period);
     return OpenQuery(
         database,
-        QStringLiteral("select %1, %2 as 总金额 from %3 where %4 = ? and %1 between ? and ? group "
-                       "by %1 order by %1")
-            .arg(day, AmountSumSql(entries.field(EntryAmountField)), QuotedName(entries.name),
-                 entries.field(EntryPayeeField)),
-        {member, period.from, period.to});
+        QStringLiteral("select %1 as %2, %3 as 总金额 from %4 where %5 = ? and %6 group by 1 order by 1")
+            .arg(DayOfRowSql(date), date, AmountSumSql(entries.field(EntryAmountField)),
+                 QuotedName(entries.name), entries.field(EntryPayeeField), rows.condition),
+        QVariantList{member} + rows.parameters);
 }
 
 Recordset DayEntriesOfEveryMember(const Database& database, const SchemaTable& entries, const QString& day) {
+    const DatedRows rows = RowsOfDay(entries.field(EntryDateField), day);
     return OpenQuery(database,
-                     QStringLiteral("select %1 from %2 where %3 = ? order by rowid")
+                     QStringLiteral("select %1 from %2 where %3 order by rowid")
                          .arg(entries.fieldList({EntryItemField, EntryPayeeField, EntryAmountField,
                                                  EntryAccountField, EntryNoteField}),
-                              QuotedName(entries.name), entries.field(EntryDateField)),
-                     {day});
+                              QuotedName(entries.name), rows.condition),
+                     rows.parameters);
 }

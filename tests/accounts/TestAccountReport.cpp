@@ -560,7 +560,8 @@ TEST(AccountReportQueries, ValuesArePassedAsParametersNeverWritten) {
         EXPECT_TRUE(query.sql.contains(Expense));
         EXPECT_EQ(query.parameters.first(), u("x' or 1=1 --"));
     }
-    EXPECT_EQ(AccountReportListQuery(one).parameters.size(), 3);
+    // The account, and the period's years and days.
+    EXPECT_EQ(AccountReportListQuery(one).parameters.size(), 5);
     EXPECT_EQ(AccountReportDailyTotalsQuery(one).parameters.size(), 1);
     EXPECT_EQ(AccountOfBox(u("全部账户")), std::nullopt);
     EXPECT_EQ(AccountOfBox(QString()), QString());
@@ -645,8 +646,8 @@ TEST(AccountReport, FiguresPastWholeCentsAreShownAndTheReportFillsWhole) {
             if (queried) shown.query("现金", "2026-12-01", "2026-12-31");
             EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u("|")).toStdString();
             EXPECT_EQ(shown.grid().Rows() - 1, c.entryCount());
-            ExpectFigure(shown.totals().at(3), c.sum);
-            ExpectFigure(shown.summary().at(2), c.sum);
+            ExpectFigure(shown.totals().at(3), c);
+            ExpectFigure(shown.summary().at(2), c);
             EXPECT_FALSE(shown.tab().LineChart->drawn().empty());
         }
         render(shown.page, QStringLiteral("account-report-past-cents-%1.png").arg(&c - PastCentsCases));

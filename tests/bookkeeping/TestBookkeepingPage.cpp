@@ -1105,9 +1105,9 @@ TEST(BookkeepingPage, FiguresPastWholeCentsAreShownAndThePageFillsWhole) {
         PageUnderTest shown;
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u("|")).toStdString();
         EXPECT_EQ(shown.page.Label24[45]->text(), u("0.00"));
-        ExpectFigure(shown.page.Label24[46]->text(), c.sum);
-        ExpectFigure(shown.page.Label24[48]->text(), c.sum);
-        ExpectFigure(shown.totals().at(4), c.sum);
+        ExpectFigure(shown.page.Label24[46]->text(), c);
+        ExpectFigure(shown.page.Label24[48]->text(), c);
+        ExpectFigure(shown.totals().at(4), c);
         EXPECT_EQ(shown.totals().at(1), QStringLiteral("%1天(次)记录").arg(c.entryCount()));
         EXPECT_FALSE(shown.page.Income.chart->drawn().empty());
         // An amount stored beyond every number can't be counted: no scale holds it, and the chart says so

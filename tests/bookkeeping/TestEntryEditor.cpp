@@ -46,15 +46,15 @@ QStringList heldRows(Recordset& held) {
 }
 
 // Runs the command and checks that it reads the income table only one record at a time, by the
-// record's identity, to count its records, or to sum the amounts of one month between two dates, which
-// the date index finds without reading the rest.
+// record's identity, to count its records, or to sum the amounts of one month within stretches of
+// dates, which the date index finds without reading the rest.
 void expectReadsOfOneRecord(const QString& databasePath, const std::function<void()>& command) {
     const StatementLog log(databasePath);
     command();
     for (const QString& sql : log.statements()) {
         if (!sql.startsWith(u("select")) || !sql.contains(Income)) continue;
         EXPECT_TRUE(sql.contains(u("where _rowid_ = ?")) || sql.startsWith(u("select count(*)")) ||
-                    sql.contains(u("where 时间 >= ? and 时间 < ?")))
+                    sql.contains(u("where (时间 >= ? and 时间 < ? or 时间 >= ? and 时间 < ?)")))
             << sql.toStdString();
     }
 }

@@ -66,8 +66,22 @@ TEST(CountedAmounts, EveryStoredKindCountsAlikeInSqlAndInThePages) {
         {"a negative one between two cents", "-2.675", Kind::Cents, -268, 0},
         {"the largest amount", "70368744177664", Kind::Cents, LargestAmountCents, 0},
         {"one of 10^13 and a cent", "12345678901234.86", Kind::Cents, 1234567890123486, 0},
-        {"one past the largest", "1e15", Kind::Beyond, 0, 1e15},
-        {"a whole number past the largest", "100000000000000000", Kind::Beyond, 0, 1e17},
+        {"a floating-point number past the largest", "1e15", Kind::Cents, 100000000000000000, 0},
+        {"1e15 + 0.01, which a double holds as 1e15", "1000000000000000.01", Kind::Cents, 100000000000000000,
+         0},
+        {"2^56 as a floating-point number, every digit as a list writes it", "72057594037927936.0",
+         Kind::Cents, 7205759403792793600, 0},
+        {"a floating-point number past the largest, between two yuan", "70368744177664.5", Kind::Beyond, 0,
+         70368744177664.5},
+        {"2^53 + 1 as a whole number, which no double holds", "9007199254740993", Kind::Cents,
+         900719925474099300, 0},
+        {"-(2^53 + 1) as a whole number", "-9007199254740993", Kind::Cents, -900719925474099300, 0},
+        {"the largest whole number whose cents 64 bits hold", "92233720368547758", Kind::Cents,
+         9223372036854775800, 0},
+        {"a whole number whose cents 64 bits can't hold", "92233720368547759", Kind::Beyond, 0,
+         92233720368547759.0},
+        {"a whole number far past the largest", "100000000000000000", Kind::Beyond, 0, 1e17},
+        {"a floating-point number whose cents 64 bits can't hold", "1e17", Kind::Beyond, 0, 1e17},
         {"+∞", "9e999", Kind::Uncounted, 0, 0},
         {"-∞", "-9e999", Kind::Uncounted, 0, 0},
         {"NaN, which SQLite stores as no value", "(9e999 - 9e999)", Kind::Nothing, 0, 0},
@@ -117,10 +131,13 @@ TEST(CountedAmounts, EveryStoredKindCountsAlikeInSqlAndInThePages) {
             break;
         }
 
-        // A sum of it beside 5 yuan, added by the database and by the program from a record set.
+        // A sum of it beside 5 yuan, added by the database and by the program from a record set: in
+        // whole cents while 64 bits hold them, and past that a floating-point figure near the sum.
+        const __int128 exactCents = __int128(c.cents) + 500;
+        const bool wholeCents = c.kind != Kind::Beyond && exactCents <= std::numeric_limits<qint64>::max();
         const double expected = c.kind == Kind::Uncounted ? Uncounted
                                 : c.kind == Kind::Beyond  ? c.beyond + 5
-                                                          : CentsToAmount(c.cents + 500);
+                                                          : double(exactCents) / 100;
         file().execute(u("insert into 收入表 (时间, 金额) values ('2026-12-02', 5)"));
         Statement sum(file().handle(),
                       u("select %1 from 收入表").arg(CentsSumSql(AmountCentsSql(u("金额")))));
@@ -130,14 +147,20 @@ TEST(CountedAmounts, EveryStoredKindCountsAlikeInSqlAndInThePages) {
         for (Recordset records = OpenQuery(Database::ofProgramFolder(), u("select 金额 from 收入表"));
              !records.IsEOF(); records.MoveNext())
             added.addStored(records.Value(0));
-        if (c.kind == Kind::Beyond) {
+        if (!wholeCents) {
             // Past whole cents a sum is a floating-point figure, near the sum.
+            EXPECT_FALSE(summed.cents().has_value());
+            EXPECT_FALSE(added.cents().has_value());
             EXPECT_NEAR(summed.value(), expected, expected * 1e-15);
             EXPECT_NEAR(added.value(), expected, expected * 1e-15);
         } else {
             expectFigure(summed.value(), expected);
             expectFigure(added.value(), expected);
             EXPECT_EQ(added, summed);
+            if (c.kind == Kind::Cents) {
+                EXPECT_EQ(summed.cents(), qint64(exactCents));
+                EXPECT_EQ(added.cents(), qint64(exactCents));
+            }
         }
         EXPECT_EQ(added.isUncounted(), c.kind == Kind::Uncounted);
         if (c.kind == Kind::Uncounted) {

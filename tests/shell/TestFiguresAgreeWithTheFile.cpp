@@ -48,11 +48,16 @@
 // them up: each figure a page shows is compared with the figure the file itself gives by the one rule
 // every figure follows, worked out here from the file alone, with nothing of the program's own sums:
 // - no value counts nothing;
-// - a whole or a floating-point number counts as the cent its shortest decimal rounds to, half away
-//   from zero;
+// - a whole number counts its yuan exactly; a floating-point number counts as the cent its shortest
+//   decimal rounds to, half away from zero, and past 2^46 yuan, where the files hold only whole yuan of
+//   them, as that whole number exactly (the sums of these files stay within 64-bit whole cents);
 // - a floating-point +∞ or -∞ makes every sum holding it 无法计算;
 // - a text, or the bytes of a blob, counts as the number it begins with (blanks, a sign, digits and one
-//   point), "inf" and "abc" as 0.
+//   point), "inf" and "abc" as 0;
+// - a record lies on the day its date text names: the four-digit year, "-", a month and "-" and a day
+//   of one or two digits each, followed by no other digit ("2026-12-5", "2026-1-5", "2026-12-05
+//   08:30:00" and "2026-12-05 " name a day); every figure of a month, a year or a period keeps the
+//   records of its days.
 
 namespace {
 
@@ -65,14 +70,23 @@ struct FileCase {
     // and how many lie from 10^13 yuan up to the largest amount the program stores.
     int endless;
     int large;
+    // Of every hundred amounts, how many lie past the largest amount the program stores, as far as
+    // 2^53 + 1 stored as a whole number.
+    int huge = 0;
+    // Of every hundred dates, how many are written as other programs write them, some in earlier
+    // months of the year.
+    int oddDates = 0;
 };
 
 const FileCase Cases[] = {
-    {101, 10, 0, 0},  {202, 12, 0, 25},  {303, 14, 1, 10},  {404, 8, 6, 10},   {505, 16, 0, 60},
-    {606, 10, 2, 20}, {707, 6, 15, 5},   {808, 14, 0, 100}, {909, 20, 0, 0},   {1010, 20, 1, 0},
-    {1111, 4, 0, 50}, {1212, 4, 25, 25}, {1313, 18, 0, 40}, {1414, 12, 3, 30}, {1515, 24, 0, 15},
-    {1616, 2, 0, 0},  {1717, 2, 50, 0},  {1818, 16, 1, 80}, {1919, 10, 0, 35}, {2020, 8, 4, 0},
-    {2121, 22, 0, 5}, {2222, 14, 2, 50}, {2323, 6, 0, 90},  {2424, 12, 8, 8},
+    {101, 10, 0, 0},          {202, 12, 0, 25},         {303, 14, 1, 10},          {404, 8, 6, 10},
+    {505, 16, 0, 60},         {606, 10, 2, 20},         {707, 6, 15, 5},           {808, 14, 0, 100},
+    {909, 20, 0, 0},          {1010, 20, 1, 0},         {1111, 4, 0, 50},          {1212, 4, 25, 25},
+    {1313, 18, 0, 40},        {1414, 12, 3, 30},        {1515, 24, 0, 15},         {1616, 2, 0, 0},
+    {1717, 2, 50, 0},         {1818, 16, 1, 80},        {1919, 10, 0, 35},         {2020, 8, 4, 0},
+    {2121, 22, 0, 5},         {2222, 14, 2, 50},        {2323, 6, 0, 90},          {2424, 12, 8, 8},
+    {3131, 14, 0, 10, 0, 40}, {3232, 16, 0, 0, 30, 50}, {3333, 12, 1, 10, 30, 30}, {3434, 20, 0, 0, 40, 0},
+    {3535, 10, 0, 0, 60, 60},
 };
 
 const QDate Today(2026, 12, 20);
@@ -112,6 +126,18 @@ public:
             const qint64 cents =
                 below(6) == 0 ? largest * 100 : between(qint64(10'000'000'000'000) * 100, largest * 100);
             value.real = sign * (below(3) == 0 ? double(cents) / 100 + 0.005 : double(cents) / 100);
+        } else if (roll < c_.endless + c_.large + c_.huge) {
+            // Past the largest amount: whole numbers a double can't hold, doubles of whole yuan, and
+            // cents beside them that a sum in doubles would lose.
+            static const std::vector<Stored> huge = {
+                {Stored::Kind::Integer, 9007199254740993, 0, {}},
+                {Stored::Kind::Integer, -9007199254740993, 0, {}},
+                {Stored::Kind::Integer, 92233720368547758 / 64, 0, {}},
+                {Stored::Kind::Real, 0, 1e15 + 0.01, {}},
+                {Stored::Kind::Real, 0, -4503599627370497.0, {}},
+                {Stored::Kind::Real, 0, 0.01, {}},
+            };
+            value = pick(huge);
         } else {
             const int kind = below(100);
             if (kind < 40) {
@@ -153,6 +179,23 @@ public:
     }
 
     QString day() {
+        if (c_.oddDates == 0 || below(100) >= c_.oddDates) return isoDay();
+        // Another program's forms, of a day of these weeks or of an earlier month of the year.
+        const QDate day = below(3) == 0 ? QDate(Today.year(), 1 + below(12), 1 + below(28))
+                                        : Today.addDays(-between(0, 25));
+        switch (below(4)) {
+        case 0:
+            return QStringLiteral("%1-%2-%3").arg(day.year()).arg(day.month()).arg(day.day());
+        case 1:
+            return day.toString(Qt::ISODate) + QStringLiteral(" 08:30:00");
+        case 2:
+            return day.toString(Qt::ISODate) + QStringLiteral(" ");
+        default:
+            return QStringLiteral("%1-%2-%3 23:59:59").arg(day.year()).arg(day.month()).arg(day.day());
+        }
+    }
+
+    QString isoDay() {
         // From the last days of November up to today.
         return Today.addDays(-between(0, 25)).toString(Qt::ISODate);
     }
@@ -281,8 +324,8 @@ void writeFile(const QString& path, const FileCase& c) {
                                         QStringLiteral("装修")};
     for (const char* table : {"收入计划表", "支出计划表"})
         for (int i = 0; i < c.records / 2 + 1; ++i) {
-            QString start = g.day();
-            QString end = g.day();
+            QString start = g.isoDay();
+            QString end = g.isoDay();
             if (end < start) std::swap(start, end);
             file.insert(table, {"计划名称", "开始时间", "结束时间", "计划金额"},
                         {g.pick(plans), start, end, g.amount()});
@@ -385,6 +428,8 @@ struct Count {
 
 Count countOfNumber(double number) {
     if (!std::isfinite(number)) return {false, true, 0};
+    if (std::fabs(number) > 0x1p46 && std::trunc(number) == number)
+        return {false, false, __int128(number) * 100};
     const __int128 cents = centsOfDigits(shortestDigits(std::fabs(number)));
     return {false, false, number < 0 ? -cents : cents};
 }
@@ -546,6 +591,38 @@ QString shownAmount(const Stored& value, bool asMoney) {
     }
 }
 
+// The day a stored date names, as "YYYY-MM-DD"; empty for one that names none.
+QString dayOf(const Stored& date) {
+    if (date.kind != Stored::Kind::Text) return {};
+    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?!\\d)"));
+    const QRegularExpressionMatch match = form.match(textOf(date));
+    if (!match.hasMatch()) return {};
+    const QDate day(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    return day.isValid() ? day.toString(Qt::ISODate) : QString();
+}
+
+// The rows of a query whose first column is a date, kept where the test passes the day it names, with
+// that day in place of the date.
+std::vector<Row> rowsOnDays(const QString& path, const QString& sql,
+                            const std::function<bool(const QString& day)>& keep) {
+    std::vector<Row> kept;
+    for (Row& row : readRows(path, sql.toStdString())) {
+        const QString day = dayOf(row[0]);
+        if (day.isEmpty() || !keep(day)) continue;
+        row.values[0] = {Stored::Kind::Text, 0, 0, day.toStdString()};
+        kept.push_back(std::move(row));
+    }
+    return kept;
+}
+
+std::function<bool(const QString&)> inMonth(const QString& key) {
+    return [key](const QString& day) { return day.left(7) == key; };
+}
+
+std::function<bool(const QString&)> fromTo(const QString& first, const QString& last) {
+    return [first, last](const QString& day) { return day >= first && day <= last; };
+}
+
 // ---- What the pages show ----
 
 QStringList gridRows(const GridControl& grid, int firstColumn = 1) {
@@ -603,11 +680,11 @@ private:
 
 // The amounts of the query's rows, one per row of the list from its first, as the list shows them in
 // the column.
-void expectListedAmounts(Differences& differences, const QString& figure, const QString& path,
-                         const QString& sql, const GridControl& list, int column, bool asMoney) {
+void expectListedAmounts(Differences& differences, const QString& figure, const std::vector<Row>& rows,
+                         size_t amount, const GridControl& list, int column, bool asMoney) {
     QStringList file;
-    for (const Row& entry : readRows(path, sql.toStdString()))
-        file << shownAmount(entry[0], asMoney);
+    for (const Row& entry : rows)
+        file << shownAmount(entry[amount], asMoney);
     QStringList listed;
     for (int r = 1; r <= int(file.size()); ++r)
         listed << list.TextMatrix(r, column);
@@ -645,24 +722,23 @@ QString shownOrEmpty(const Sum& sum, const QString& empty, const std::function<Q
 // ---- The pages, one after another ----
 
 void compareDesktop(const QString& path, Differences& differences) {
-    const auto amounts = [&](const char* table, const QString& where) {
-        return readRows(path,
-                        QStringLiteral("select 金额 from %1 where %2").arg(u(table), where).toStdString());
+    const auto amounts = [&](const char* table, const std::function<bool(const QString&)>& keep) {
+        return rowsOnDays(path, QStringLiteral("select 时间, 金额 from %1").arg(u(table)), keep);
     };
-    const auto month = [](const QString& key) {
-        return QStringLiteral("substr(时间, 1, 7) = '%1'").arg(key);
+    const auto every = [&](const char* table) {
+        return readRows(path, QStringLiteral("select 金额 from %1").arg(u(table)).toStdString());
     };
     const auto money = [](const Sum& sum, const QString& empty) {
         return shownOrEmpty(sum, empty, [](const Sum& s) { return grouped(s, 2); });
     };
     const QString none = QStringLiteral("0.00");
     std::map<int, QString> totals = {
-        {1, money(sumOf(amounts("收入表", month(ThisMonth)), 0), none)},
-        {8, money(sumOf(amounts("收入表", month(LastMonth)), 0), none)},
-        {7, money(sumOf(amounts("支出表", month(ThisMonth)), 0), none)},
-        {9, money(sumOf(amounts("支出表", month(LastMonth)), 0), none)},
-        {10, money(sumOf(amounts("收入表", u("1")), 0), none)},
-        {11, money(sumOf(amounts("支出表", u("1")), 0), none)},
+        {1, money(sumOf(amounts("收入表", inMonth(ThisMonth)), 1), none)},
+        {8, money(sumOf(amounts("收入表", inMonth(LastMonth)), 1), none)},
+        {7, money(sumOf(amounts("支出表", inMonth(ThisMonth)), 1), none)},
+        {9, money(sumOf(amounts("支出表", inMonth(LastMonth)), 1), none)},
+        {10, money(sumOf(every("收入表"), 0), none)},
+        {11, money(sumOf(every("支出表"), 0), none)},
     };
     for (const auto& [label, table] : {std::pair{12, "借入表"}, {13, "借出表"}}) {
         Sum owing;
@@ -714,11 +790,7 @@ void compareDesktop(const QString& path, Differences& differences) {
             MonthlyAmounts(Database::ofProgramFolder(), *entries, Today.year());
         for (int m = 1; m <= 12; ++m) {
             const QString key = QStringLiteral("%1-%2").arg(Today.year()).arg(m, 2, 10, QLatin1Char('0'));
-            const Sum sum =
-                sumOf(readRows(path, QStringLiteral("select 金额 from %1 where substr(时间, 1, 7) = '%2'")
-                                         .arg(u(table), key)
-                                         .toStdString()),
-                      0);
+            const Sum sum = sumOf(amounts(table, inMonth(key)), 1);
             differences.expectFigure(QStringLiteral("桌面 %1 %2月").arg(u(table)).arg(m),
                                      months[size_t(m - 1)], sum);
         }
@@ -814,9 +886,38 @@ void compareAccounts(const QString& path, Differences& differences) {
     }
 }
 
-// The period's days of a query's rows whose date is in this month up to today.
-QString thisMonthSoFar(const char* dateField) {
-    return QStringLiteral("%1 between '%2' and '%3'").arg(u(dateField), MonthStart, TodayText);
+// The days of this month up to today, the period the reports open on.
+std::function<bool(const QString&)> thisMonthSoFar() {
+    return fromTo(MonthStart, TodayText);
+}
+
+// This and last month's sums of an entry tab's table, and their difference, and its list's total.
+void compareEntryTabs(const QString& path, Differences& differences) {
+    PageUnderTest<BookkeepingPage> shown(1, &BookkeepingPage::ShowBookkeepingPage);
+    for (const bool expense : {false, true}) {
+        const char* table = expense ? "支出表" : "收入表";
+        EntryTab& tab = expense ? shown.page.Expense : shown.page.Income;
+        if (expense) shown.page.ShowExpenseEntryTab();
+        const std::array<int, 3> labels = expense ? std::array{42, 43, 44} : std::array{45, 46, 48};
+        const auto month = [&](const QString& key) {
+            return sumOf(
+                rowsOnDays(path, QStringLiteral("select 时间, 金额 from %1").arg(u(table)), inMonth(key)), 1);
+        };
+        const Sum last = month(LastMonth);
+        const Sum current = month(ThisMonth);
+        QStringList shownFigures;
+        for (int label : labels)
+            shownFigures << shown.page.Label24[label]->text();
+        differences.expect(
+            QStringLiteral("%1 收支统计").arg(u(table)), shownFigures,
+            QStringList{grouped(last, 2), grouped(current, 2), grouped(current.minus(last), 2)});
+        // Laid out as "￥#,###.0元": no digit before the point of a sum below one yuan.
+        const Sum all = sumOf(readRows(path, std::string("select 金额 from ") + table), 0);
+        const QString total = grouped(all, 1, QStringLiteral("￥"), QStringLiteral("元"))
+                                  .replace(QStringLiteral("￥0."), QStringLiteral("￥."));
+        differences.expect(QStringLiteral("%1 总计").arg(u(table)), tab.totals->TextMatrix(0, 5),
+                           all.any ? total : QString());
+    }
 }
 
 void compareTransactionReport(const QString& path, Differences& differences) {
@@ -824,10 +925,9 @@ void compareTransactionReport(const QString& path, Differences& differences) {
     shown.page.ShowTransactionReportTab();
     TransactionReportTab& tab = *shown.page.Report;
     const auto ofDay = [&](const char* table) {
-        return sumsBy(readRows(path, QStringLiteral("select 时间, 金额 from %1 where %2")
-                                         .arg(u(table), thisMonthSoFar("时间"))
-                                         .toStdString()),
-                      0, 1);
+        return sumsBy(
+            rowsOnDays(path, QStringLiteral("select 时间, 金额 from %1").arg(u(table)), thisMonthSoFar()), 0,
+            1);
     };
     const std::map<QString, Sum> income = ofDay("收入表");
     const std::map<QString, Sum> expense = ofDay("支出表");
@@ -860,9 +960,10 @@ void compareTransactionReport(const QString& path, Differences& differences) {
         if (row > 1) ClickGridCell(*tab.MS3[0], row, 1);
         for (const auto& [list, table] : {std::pair{1, "收入表"}, {2, "支出表"}})
             expectListedAmounts(
-                differences, QStringLiteral("流水报表 %1 %2 明细").arg(day, u(table)), path,
-                QStringLiteral("select 金额 from %1 where 时间 = '%2' order by rowid").arg(u(table), day),
-                *tab.MS3[list], 3, row == 1);
+                differences, QStringLiteral("流水报表 %1 %2 明细").arg(day, u(table)),
+                rowsOnDays(path, QStringLiteral("select 时间, 金额 from %1 order by rowid").arg(u(table)),
+                           fromTo(day, day)),
+                1, *tab.MS3[list], 3, row == 1);
         ++row;
     }
 }
@@ -904,17 +1005,18 @@ void compareCategoryReport(const QString& path, Differences& differences) {
                                              .toStdString()),
                           0, 1)));
     const QString item = tab.MS14->TextMatrix(1, 1);
-    expectListedAmounts(differences, u("分类报表 明细"), path,
-                        QStringLiteral("select 金额 from 收入表 where 项目 = '%1' order by rowid").arg(item),
-                        *tab.MS16, 3, false);
+    expectListedAmounts(
+        differences, u("分类报表 明细"),
+        readRows(path, QStringLiteral("select 金额 from 收入表 where 项目 = '%1' order by rowid")
+                           .arg(item)
+                           .toStdString()),
+        0, *tab.MS16, 3, false);
     // Expenses of this month, at 刷新.
     tab.Option4->setChecked(true);
     tab.RefreshCategoryReport();
     expectMap(u("分类报表 本月支出大类"), byName(*tab.MS12),
-              fileByName(sumsBy(readRows(path, QStringLiteral("select 项目大类, 金额 from 支出表 where %1")
-                                                   .arg(thisMonthSoFar("时间"))
-                                                   .toStdString()),
-                                0, 1)));
+              fileByName(sumsBy(
+                  rowsOnDays(path, u("select 时间, 项目大类, 金额 from 支出表"), thisMonthSoFar()), 1, 2)));
 }
 
 void compareMemberReport(const QString& path, Differences& differences) {
@@ -924,11 +1026,12 @@ void compareMemberReport(const QString& path, Differences& differences) {
     const QString member = tab.Text32[2]->text();
     for (const auto& [grid, table] : {std::pair{tab.MSF7, "收入表"}, {tab.MSF8, "支出表"}}) {
         QStringList file;
-        for (const auto& [day, sum] :
-             sumsBy(readRows(path, QStringLiteral("select 时间, 金额 from %1 where 收付款人 = '%2' and %3")
-                                       .arg(u(table), member, thisMonthSoFar("时间"))
-                                       .toStdString()),
-                    0, 1))
+        for (const auto& [day, sum] : sumsBy(
+                 rowsOnDays(
+                     path,
+                     QStringLiteral("select 时间, 金额 from %1 where 收付款人 = '%2'").arg(u(table), member),
+                     thisMonthSoFar()),
+                 0, 1))
             file << day + u("|") + (sum.any ? grouped(sum, 2, QStringLiteral("￥")) : QString());
         QStringList listed;
         for (int r = 1; r < grid->Rows(); ++r)
@@ -939,9 +1042,9 @@ void compareMemberReport(const QString& path, Differences& differences) {
     // The entries of every member on the first day of income.
     const QString day = tab.MSF7->TextMatrix(1, 1);
     if (day.isEmpty()) return;
-    expectListedAmounts(differences, QStringLiteral("人员报表 %1 明细").arg(day), path,
-                        QStringLiteral("select 金额 from 收入表 where 时间 = '%1' order by rowid").arg(day),
-                        *tab.MSF5, 3, true);
+    expectListedAmounts(differences, QStringLiteral("人员报表 %1 明细").arg(day),
+                        rowsOnDays(path, u("select 时间, 金额 from 收入表 order by rowid"), fromTo(day, day)),
+                        1, *tab.MSF5, 3, true);
 }
 
 void comparePlans(const QString& path, Differences& differences) {
@@ -969,10 +1072,9 @@ void comparePlans(const QString& path, Differences& differences) {
         for (size_t r = 0; r < rows.size(); ++r) {
             const Row& plan = rows[r];
             const Sum reached =
-                sumOf(readRows(path, QStringLiteral("select 金额 from %1 where 时间 between '%2' and '%3'")
-                                         .arg(u(entries), text(plan[1]), text(plan[2]))
-                                         .toStdString()),
-                      0);
+                sumOf(rowsOnDays(path, QStringLiteral("select 时间, 金额 from %1").arg(u(entries)),
+                                 fromTo(text(plan[1]), text(plan[2]))),
+                      1);
             Sum planned;
             for (const Row& other : rows)
                 if (text(other[0]) == text(plan[0])) planned.add(other[3]);
@@ -997,13 +1099,10 @@ void compareBudgets(const QString& path, Differences& differences) {
     PageUnderTest<PlansPage> shown(5, &PlansPage::ShowBudgetPlanPage);
     shown.page.ShowBudgetTab();
     BudgetTab& tab = *shown.page.Budget;
-    const std::vector<Row> budgets = readRows(
-        path,
-        QStringLiteral("select 项目大类, 项目小类, 预算金额 from 预算表 where substr(日期, 1, 7) = '%1'")
-            .arg(ThisMonth)
-            .toStdString());
+    const std::vector<Row> budgets =
+        rowsOnDays(path, u("select 日期, 项目大类, 项目小类, 预算金额 from 预算表"), inMonth(ThisMonth));
     QStringList file;
-    for (const auto& [name, sum] : sumsBy(budgets, 0, 2))
+    for (const auto& [name, sum] : sumsBy(budgets, 1, 3))
         file << name + u("=") + (sum.any ? plain(sum) : QString());
     QStringList listed;
     for (int r = 1; r < tab.MSF1->Rows(); ++r)
@@ -1017,11 +1116,8 @@ void compareBudgets(const QString& path, Differences& differences) {
     if (tab.MSF1->TextMatrix(1, 1).isEmpty()) return;
     ClickGridCell(*tab.MSF1, 1, 1);
     const std::map<QString, Sum> spending =
-        sumsBy(readRows(path, QStringLiteral("select 项目, 金额 from 支出表 where substr(时间, 1, 7) = '%1'")
-                                  .arg(ThisMonth)
-                                  .toStdString()),
-               0, 1);
-    const std::map<QString, Sum> budget = sumsBy(budgets, 1, 2);
+        sumsBy(rowsOnDays(path, u("select 时间, 项目, 金额 from 支出表"), inMonth(ThisMonth)), 1, 2);
+    const std::map<QString, Sum> budget = sumsBy(budgets, 2, 3);
     QStringList fileRows;
     for (int r = 1; r < tab.MSF2->Rows(); ++r) {
         const QString item = tab.MSF2->TextMatrix(r, 1);
@@ -1057,11 +1153,13 @@ QString fileDump(const QString& path) {
 } // namespace
 
 // A seeded generator writes program files as another program would, with amounts of every kind: ordinary,
-// between two cents, from 10^13 yuan up to the largest the program stores, ±∞ and NaN, texts of numbers
-// and of words, blobs and no value, in entries, accounts, transfers, loans, repayments, budgets and plans.
-// Every figure the pages show agrees with what the file gives by the one rule: 桌面's totals and charts,
-// 账户管理's list, totals and charts, 账户转账's charts, the plans' 总额, details and chart, 流水报表's
-// days, totals and details, 分类报表, 人员报表 and the budget query.
+// between two cents, from 10^13 yuan up to the largest the program stores and past it (2^53 + 1 as a
+// whole number among them), ±∞ and NaN, texts of numbers and of words, blobs and no value, in entries,
+// accounts, transfers, loans, repayments, budgets and plans; and dates as other programs write them
+// ("2026-1-5", "2026-12-05 08:30:00", a blank after the day). Every figure the pages show agrees with
+// what the file gives by the one rule: 桌面's totals and charts, 账户管理's list, totals and charts,
+// 账户转账's charts, both entry tabs' month figures and totals, the plans' 总额, details and chart,
+// 流水报表's days, totals and details, 分类报表, 人员报表 and the budget query.
 TEST(FiguresAgreeWithTheFile, EveryFigureOfEveryPageIsTheFilesByTheOneRule) {
     for (const FileCase& c : Cases) {
         SCOPED_TRACE(c.seed);
@@ -1071,6 +1169,7 @@ TEST(FiguresAgreeWithTheFile, EveryFigureOfEveryPageIsTheFilesByTheOneRule) {
         Differences differences;
         compareDesktop(folder.databasePath(), differences);
         compareAccounts(folder.databasePath(), differences);
+        compareEntryTabs(folder.databasePath(), differences);
         compareTransactionReport(folder.databasePath(), differences);
         compareCategoryReport(folder.databasePath(), differences);
         compareMemberReport(folder.databasePath(), differences);
