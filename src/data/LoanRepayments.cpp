@@ -1,6 +1,7 @@
 #include "data/LoanRepayments.h"
 
 #include "data/AccountBooking.h"
+#include "data/AmountSum.h"
 #include "data/Connection.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
@@ -19,12 +20,18 @@ const QString LoanChangedMessage = QStringLiteral("这笔借款已被修改或�
 
 namespace {
 
-qint64 centsOf(const QVariant& amount) {
-    if (IsEmptyValue(amount)) return 0;
-    return RoundToCents(AmountValue(amount));
+// A loan's figure as it is stored: to the cent where amounts are stored so, else the number it is. A
+// repayment another program stored past the cents, or as no finite number, is the user's record as it
+// stands: the figures it makes are stored as they count, never refusing a save of other rows.
+QVariant loanFigure(const AmountSum& figure) {
+    const std::optional<qint64> cents = figure.cents();
+    if (cents && std::llabs(*cents) <= LargestAmountCents) return CentsToAmount(*cents);
+    // Whole yuan past the cents are stored as the whole number they are, which a double would move.
+    if (cents && *cents % 100 == 0) return *cents / 100;
+    return figure.value();
 }
 
-qint64 repaidCents(Connection& connection, const LoanTables& tables, const LoanLink& link, qint64 leaving) {
+AmountSum repaidSum(Connection& connection, const LoanTables& tables, const LoanLink& link, qint64 leaving) {
     const SchemaTable& repayments = tables.repayments;
     Statement amounts(connection.handle(),
                       QStringLiteral("select %1 from %2 where %3 = ? and %4 = ? and _rowid_ <> ?")
@@ -33,18 +40,11 @@ qint64 repaidCents(Connection& connection, const LoanTables& tables, const LoanL
                                QuotedName(repayments.field(RepaymentLoanOrdinalField)),
                                QuotedName(repayments.field(RepaymentLoanStampField))));
     amounts.bindAll({link.ordinal, link.stamp, leaving});
-    // Each amount rounded as its booking was, in decimal: an amount another program stored between two
-    // cents (1.005) counts what the account was moved by, where binary arithmetic in SQL would take a
-    // cent less.
-    qint64 repaid = 0;
-    while (amounts.step()) {
-        repaid += centsOf(amounts.value(0));
-        // Checked at every step, so that no count of repayments runs the sum past the cents.
-        if (std::llabs(repaid) > LargestAmountCents)
-            throw DatabaseError(
-                QStringLiteral("这笔借款的还款合计超出了能精确到分保存的范围（最大 %1）。")
-                    .arg(FormatNumberText(CentsToAmount(LargestAmountCents), MoneyFormat::Grouped2)));
-    }
+    // Each amount counted as every figure counts it, in decimal cents: an amount another program stored
+    // between two cents (1.005) counts what the account was moved by.
+    AmountSum repaid = AmountSum::OfCents(qint64(0));
+    while (amounts.step())
+        repaid.addStored(amounts.value(0));
     return repaid;
 }
 
@@ -60,19 +60,26 @@ void bookRepayment(const Database& database, const LoanTables& tables, const Rec
 
 QVariant LoanRemainder(const QVariant& amount, const QVariant& repaid) {
     if (IsEmptyValue(repaid)) return {};
-    return CentsToAmount(centsOf(amount) - centsOf(repaid));
+    return loanFigure(AmountSum::OfStored(amount).minus(AmountSum::OfStored(repaid)));
+}
+
+void SetLoanFigure(Field field, const QVariant& figure) {
+    if (IsEmptyValue(figure) || (figure.typeId() == QMetaType::Double && AmountCents(figure.toDouble())))
+        field.setValue(figure);
+    else
+        field.setExactValue(figure);
 }
 
 qint64 RewriteRepaidAmounts(const LoanTables& tables, Recordset& loan, qint64 leaving) {
     const SchemaTable& loans = tables.loans;
-    const qint64 repaid =
-        repaidCents(Connection::of(loan.DatabasePath()), tables, LoanLinkOf(loan, loans), leaving);
-    const QVariant repaidAmount = CentsToAmount(repaid);
+    const QVariant repaidAmount =
+        loanFigure(repaidSum(Connection::of(loan.DatabasePath()), tables, LoanLinkOf(loan, loans), leaving));
     // A number, 0 included, is stored: once a repayment was saved the loan's figures are never empty.
     RewriteRecord(loan, loans.fieldNames(),
                   {{loans.field(LoanRepaidField), repaidAmount},
                    {loans.field(LoanRemainderField),
-                    LoanRemainder(loan.Value(loans.field(LoanAmountField)), repaidAmount)}});
+                    LoanRemainder(loan.ExactValue(loans.field(LoanAmountField)), repaidAmount)}},
+                  SetLoanFigure);
     return loan.RecordId();
 }
 

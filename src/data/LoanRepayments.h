@@ -8,6 +8,7 @@
 
 class Database;
 
+class Field;
 class Recordset;
 struct LoanLink;
 struct LoanTables;
@@ -48,3 +49,6 @@ void DeleteRepaymentsOf(const Database& database, const LoanTables& tables, cons
 // The remainder a loan is stored with when its amount or what it repaid changes: its amount less what
 // it repaid, the negated repayments when it has no amount. None while nothing was repaid.
 QVariant LoanRemainder(const QVariant& amount, const QVariant& repaid);
+// Stores a figure LoanRemainder or the repayments' sum gave into a loan's field: to the cent where it is
+// held so, else as the number it counts for (never refused: it is no amount the user typed).
+void SetLoanFigure(Field field, const QVariant& figure);

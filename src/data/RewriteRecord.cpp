@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-void RewriteRecord(Recordset& records, const QStringList& fields, const QVariantHash& newValues) {
+void RewriteRecord(Recordset& records, const QStringList& fields, const QVariantHash& newValues,
+                   const std::function<void(Field, const QVariant&)>& storeNew) {
     // The copies belong to this row alone, so that a command that rewrites several rows in turn never
     // carries a value from one into the next. Each is the value exactly as stored.
     struct Copy {
@@ -36,6 +37,8 @@ void RewriteRecord(Recordset& records, const QStringList& fields, const QVariant
         Field field = records.Fields(copy.field);
         if (copy.asStored)
             field.setExactValue(copy.value);
+        else if (storeNew)
+            storeNew(field, copy.value);
         else
             field.setValue(copy.value);
     }

@@ -2,7 +2,9 @@
 
 #include <QStringList>
 #include <QVariantHash>
+#include <functional>
 
+class Field;
 class Recordset;
 
 // Replaces the current row's record by a new one that carries the row's present values of the listed
@@ -12,4 +14,7 @@ class Recordset;
 // in columns a file added after the program's fields; a field of the program left out of the list, or
 // one that held the empty text, comes back unset. The delete and the add are one change: when the new
 // record can't be stored, the old one stays as it was. Throws DatabaseError.
-void RewriteRecord(Recordset& records, const QStringList& fields, const QVariantHash& newValues);
+// `storeNew` stores a new value into its field where the field's own rule (Field::setValue) is not the
+// one to store it by.
+void RewriteRecord(Recordset& records, const QStringList& fields, const QVariantHash& newValues,
+                   const std::function<void(Field, const QVariant&)>& storeNew = {});

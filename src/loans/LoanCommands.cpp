@@ -58,10 +58,10 @@ GridSave loansSave(const SchemaTable& loans) {
     save.stampField = loans.field(LoanStampField);
     // A loan that has been repaid from owes its new amount less what it repaid.
     save.completeRecord = [&loans](Recordset& loan) {
-        const QVariant repaid = loan.Value(loans.field(LoanRepaidField));
+        const QVariant repaid = loan.ExactValue(loans.field(LoanRepaidField));
         if (!IsEmptyValue(repaid))
-            loan.Fields(loans.field(LoanRemainderField))
-                .setValue(LoanRemainder(loan.Value(loans.field(LoanAmountField)), repaid));
+            SetLoanFigure(loan.Fields(loans.field(LoanRemainderField)),
+                          LoanRemainder(loan.ExactValue(loans.field(LoanAmountField)), repaid));
     };
     return save;
 }

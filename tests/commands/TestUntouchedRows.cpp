@@ -24,6 +24,7 @@
 
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -191,6 +192,13 @@ TEST(UntouchedRows, AnOddRowTheUserLeftAsItIsNeverBlocksASaveAndStaysAsTheFileHo
                  "(?, '现金', NULL, '张三', ?, 1, '1', '2026-01-05 10:00:01', 1)")
             .arg(u(table));
     };
+    // Stored with the odd value as its amount: what the loan repaid then counts as the amount does.
+    const auto repaymentAmountRow = [](const char* table) {
+        return u("insert into %1 (还款日期, 还款账户, 还款金额, 还款人, 备注, 保存, 区别, 区别1, 区别2) "
+                 "values "
+                 "('2026-1-5', '现金', ?, '张三', '奇', 1, '1', '2026-01-05 10:00:01', 1)")
+            .arg(u(table));
+    };
     const auto planRow = [](const char* table) {
         return u("insert into %1 (计划名称, 开始时间, 结束时间, 计划金额, 备注, 区别1, 区别2) values "
                  "('P甲', ?, '2026-12-31', ?, '备注', 1, '2026-01-01 08:00:00')")
@@ -238,7 +246,7 @@ TEST(UntouchedRows, AnOddRowTheUserLeftAsItIsNeverBlocksASaveAndStaysAsTheFileHo
                                                  {0, RepaymentPayerColumn, u("张三")}};
     const QStringList planKeys{u("区别1"), u("区别2")};
 
-    const std::vector<Grid> grids = {
+    std::vector<Grid> grids = {
         {"accounts",
          "账户表",
          addAccounts,
@@ -442,6 +450,18 @@ TEST(UntouchedRows, AnOddRowTheUserLeftAsItIsNeverBlocksASaveAndStaysAsTheFileHo
          {},
          false},
     };
+    // The same repayment grids over a repayment whose own amount is the odd value: the loan's figures
+    // count it as every figure does.
+    for (const auto& [table, what] :
+         {std::pair{"借入还款表", "repayments made, the odd value its amount"},
+          std::pair{"借出还款表", "repayments received, the odd value its amount"}}) {
+        Grid amountOdd = *std::find_if(grids.begin(), grids.end(), [table = table](const Grid& g) {
+            return std::string(g.table) == table;
+        });
+        amountOdd.what = what;
+        amountOdd.oddRow = repaymentAmountRow(table);
+        grids.push_back(amountOdd);
+    }
     for (const Grid& g : grids) {
         for (const OddKind& kind : oddKinds()) {
             SCOPED_TRACE(
