@@ -63,13 +63,6 @@ QVariant LoanRemainder(const QVariant& amount, const QVariant& repaid) {
     return loanFigure(AmountSum::OfStored(amount).minus(AmountSum::OfStored(repaid)));
 }
 
-void SetLoanFigure(Field field, const QVariant& figure) {
-    if (IsEmptyValue(figure) || (figure.typeId() == QMetaType::Double && AmountCents(figure.toDouble())))
-        field.setValue(figure);
-    else
-        field.setExactValue(figure);
-}
-
 qint64 RewriteRepaidAmounts(const LoanTables& tables, Recordset& loan, qint64 leaving) {
     const SchemaTable& loans = tables.loans;
     const QVariant repaidAmount =
@@ -79,7 +72,7 @@ qint64 RewriteRepaidAmounts(const LoanTables& tables, Recordset& loan, qint64 le
                   {{loans.field(LoanRepaidField), repaidAmount},
                    {loans.field(LoanRemainderField),
                     LoanRemainder(loan.ExactValue(loans.field(LoanAmountField)), repaidAmount)}},
-                  SetLoanFigure);
+                  NewValues::AsGiven);
     return loan.RecordId();
 }
 

@@ -8,7 +8,6 @@
 
 class Database;
 
-class Field;
 class Recordset;
 struct LoanLink;
 struct LoanTables;
@@ -47,8 +46,6 @@ qint64 RewriteRepaidAmounts(const LoanTables& tables, Recordset& loan, qint64 le
 void DeleteRepaymentsOf(const Database& database, const LoanTables& tables, const LoanLink& link);
 
 // The remainder a loan is stored with when its amount or what it repaid changes: its amount less what
-// it repaid, the negated repayments when it has no amount. None while nothing was repaid.
+// it repaid, the negated repayments when it has no amount. None while nothing was repaid. A figure to
+// the cent where it is held so, else the number it counts for, to be stored as given.
 QVariant LoanRemainder(const QVariant& amount, const QVariant& repaid);
-// Stores a figure LoanRemainder or the repayments' sum gave into a loan's field: to the cent where it is
-// held so, else as the number it counts for (never refused: it is no amount the user typed).
-void SetLoanFigure(Field field, const QVariant& figure);

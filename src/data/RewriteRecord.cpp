@@ -10,14 +10,15 @@
 #include <vector>
 
 void RewriteRecord(Recordset& records, const QStringList& fields, const QVariantHash& newValues,
-                   const std::function<void(Field, const QVariant&)>& storeNew) {
+                   NewValues kind) {
     // The copies belong to this row alone, so that a command that rewrites several rows in turn never
     // carries a value from one into the next. Each is the value exactly as stored.
     struct Copy {
         QString field;
         QVariant value;
-        // Carried as the record held it, whatever a field of its kind would make of a value given anew:
-        // an odd value another program stored goes on as it was, rather than refusing the rewrite.
+        // Carried as the record held it (or given as a counted figure), whatever a field of its kind would
+        // make of a value given anew: an odd value another program stored goes on as it was, rather than
+        // refusing the rewrite.
         bool asStored;
     };
     std::vector<Copy> copies;
@@ -25,7 +26,7 @@ void RewriteRecord(Recordset& records, const QStringList& fields, const QVariant
         const auto given = newValues.constFind(field);
         const bool carried = given == newValues.constEnd();
         const QVariant value = carried ? records.ExactValue(field) : given.value();
-        if (!IsEmptyValue(value)) copies.push_back({field, value, carried});
+        if (!IsEmptyValue(value)) copies.push_back({field, value, carried || kind == NewValues::AsGiven});
     }
     TransactionScope rewrite(records.DatabasePath());
     const qint64 old = records.RecordId();
@@ -37,8 +38,6 @@ void RewriteRecord(Recordset& records, const QStringList& fields, const QVariant
         Field field = records.Fields(copy.field);
         if (copy.asStored)
             field.setExactValue(copy.value);
-        else if (storeNew)
-            storeNew(field, copy.value);
         else
             field.setValue(copy.value);
     }

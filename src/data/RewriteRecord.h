@@ -2,9 +2,7 @@
 
 #include <QStringList>
 #include <QVariantHash>
-#include <functional>
 
-class Field;
 class Recordset;
 
 // Replaces the current row's record by a new one that carries the row's present values of the listed
@@ -14,7 +12,9 @@ class Recordset;
 // in columns a file added after the program's fields; a field of the program left out of the list, or
 // one that held the empty text, comes back unset. The delete and the add are one change: when the new
 // record can't be stored, the old one stays as it was. Throws DatabaseError.
-// `storeNew` stores a new value into its field where the field's own rule (Field::setValue) is not the
-// one to store it by.
+//
+// The new values are checked by their fields' rules (Field::setValue), as what a user typed; figures the
+// program counted itself (a loan's sums, which may lie past the cents) go in as given.
+enum class NewValues { Checked, AsGiven };
 void RewriteRecord(Recordset& records, const QStringList& fields, const QVariantHash& newValues,
-                   const std::function<void(Field, const QVariant&)>& storeNew = {});
+                   NewValues kind = NewValues::Checked);

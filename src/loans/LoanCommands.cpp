@@ -60,8 +60,9 @@ GridSave loansSave(const SchemaTable& loans) {
     save.completeRecord = [&loans](Recordset& loan) {
         const QVariant repaid = loan.ExactValue(loans.field(LoanRepaidField));
         if (!IsEmptyValue(repaid))
-            SetLoanFigure(loan.Fields(loans.field(LoanRemainderField)),
-                          LoanRemainder(loan.ExactValue(loans.field(LoanAmountField)), repaid));
+            // A figure the program counted, stored as given: past the cents too, never refused.
+            loan.Fields(loans.field(LoanRemainderField))
+                .setExactValue(LoanRemainder(loan.ExactValue(loans.field(LoanAmountField)), repaid));
     };
     return save;
 }
