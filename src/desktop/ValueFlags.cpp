@@ -94,7 +94,8 @@ std::optional<std::vector<QString>> textsFor(const ChartCanvas& box, const std::
             continue;
         }
         const auto [left, right] = roomOf(box, spot, chosen.reach(spot.slot), stretch);
-        const std::vector<ScaleUnit> units = unitsFor(spot.value);
+        // Written as it is, the amount needs no unit: the fitting of the font asks that many times over.
+        const std::vector<ScaleUnit> units = unitAt ? unitsFor(spot.value) : std::vector<ScaleUnit>{};
         const ScaleUnit* unit = unitAt && *unitAt < units.size() ? &units[*unitAt] : nullptr;
         const auto text = fittingText(metrics, spot, right - left, unit);
         if (!text) return std::nullopt;
