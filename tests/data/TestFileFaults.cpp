@@ -13,10 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -175,6 +177,38 @@ const std::vector<FaultCase>& faultCases() {
     };
     return cases;
 }
+
+// The system's own file layer, but the rollback journal beside a database can't be created, as on a
+// disk mounted read-only: the open fails with EROFS. Made the default while it lives, for the
+// connections opened meanwhile.
+class ReadOnlyDiskJournals {
+public:
+    ReadOnlyDiskJournals() {
+        system() = sqlite3_vfs_find(nullptr);
+        vfs_ = *system();
+        vfs_.pNext = nullptr;
+        vfs_.zName = "read-only-disk-journals";
+        vfs_.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+            if (flags & SQLITE_OPEN_MAIN_JOURNAL) {
+                file->pMethods = nullptr;
+                return SQLITE_CANTOPEN;
+            }
+            return system()->xOpen(system(), name, file, flags, outFlags);
+        };
+        vfs_.xGetLastError = [](sqlite3_vfs*, int, char*) { return EROFS; };
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~ReadOnlyDiskJournals() { sqlite3_vfs_unregister(&vfs_); }
+    ReadOnlyDiskJournals(const ReadOnlyDiskJournals&) = delete;
+    ReadOnlyDiskJournals& operator=(const ReadOnlyDiskJournals&) = delete;
+
+private:
+    static sqlite3_vfs*& system() {
+        static sqlite3_vfs* vfs = nullptr;
+        return vfs;
+    }
+    sqlite3_vfs vfs_{};
+};
 
 } // namespace
 
@@ -348,6 +382,30 @@ TEST(FileFaults, AWriteTheSystemRefusesWhileTheProgramRunsSaysTheFileCantBeWritt
         EXPECT_EQ(failureOf([&] { addRow(control, file); }), QString());
         Connection::closeAll();
         EXPECT_EQ(rowCount(control, file), rowsBefore + 1);
+        Connection::closeAll();
+    }
+}
+
+// A write whose journal the system refuses to create because the disk is read-only (EROFS) is told as a
+// file that can't be written, not as one that can't be read; nothing is written.
+TEST(FileFaults, AJournalTheSystemRefusesOnAReadOnlyDiskSaysTheFileCantBeWritten) {
+    for (const DataFile& file : DataFiles) {
+        SCOPED_TRACE(file.name.toStdString());
+        TestProgramFolder folder;
+        const QString path = folder.file(file.name);
+        DataControl control;
+        OpenDataConnection(control, file.name);
+        const int rowsBefore = rowCount(control, file);
+        const QByteArray before = contents(path);
+        {
+            Connection::closeAll();
+            ReadOnlyDiskJournals readOnly;
+            EXPECT_EQ(failureOf([&] { addRow(control, file); }),
+                      DescribeDatabaseFileFault(DatabaseFileFault::FileNotWritable, path));
+            Connection::closeAll();
+        }
+        EXPECT_EQ(contents(path), before);
+        EXPECT_EQ(rowCount(control, file), rowsBefore);
         Connection::closeAll();
     }
 }
