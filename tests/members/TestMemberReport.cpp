@@ -394,3 +394,30 @@ TEST(MemberReport, ADaysSumIsTheSumOfItsEntriesAsListed) {
         }
     }
 }
+
+// Dates other programs wrote ("2026-12-5", with a time of day, one digit for the month) lie on the day
+// they name: each day is one row of its list, and a click on it lists every entry of that day, however
+// its date is written.
+TEST(MemberReport, ADayListsEveryEntryOfTheDayItsDateNamesHoweverWritten) {
+    TestProgramFolder folder;
+    addMember("张三");
+    addEntry("收入表", "2026-12-05", "测试员", 100, "工资");
+    addEntry("收入表", "2026-12-5", "张三", 7, "奖金");
+    addEntry("收入表", "2026-12-05 08:30:00", "测试员", 50.5, "理财");
+    addEntry("收入表", "2026-12-6", "测试员", 3, "红包");
+    addEntry("支出表", "2026-12-9 20:15", "测试员", 30, "餐饮");
+    addEntry("支出表", "2026-12-09", "张三", 20.25, "交通");
+    ReportUnderTest shown;
+    MemberReportTab& tab = shown.tab();
+    EXPECT_EQ(shown.income(), (QStringList{u("2026-12-05|￥150.50"), u("2026-12-06|￥3.00")}));
+    EXPECT_EQ(shown.expense(), QStringList{u("2026-12-09|￥30.00")});
+    const QStringList fifth{u("工资|测试员|￥100.00|现金|"), u("奖金|张三|￥7.00|现金|"),
+                            u("理财|测试员|￥50.50|现金|")};
+    const QStringList ninth{u("餐饮|测试员|￥30.00|现金|"), u("交通|张三|￥20.25|现金|")};
+    EXPECT_EQ(shown.incomeEntries(), fifth);
+    EXPECT_EQ(shown.expenseEntries(), ninth);
+    MembersUnderTest::clickRow(*tab.MSF7, 2);
+    EXPECT_EQ(shown.incomeEntries(), QStringList{u("红包|测试员|￥3.00|现金|")});
+    MembersUnderTest::clickRow(*tab.MSF7, 1);
+    EXPECT_EQ(shown.incomeEntries(), fifth);
+}
