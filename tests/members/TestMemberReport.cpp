@@ -1,4 +1,6 @@
+#include "data/Connection.h"
 #include "data/MoneyText.h"
+#include "data/ProgramFolder.h"
 #include "members/MemberReportTab.h"
 #include "members/MembersFixture.h"
 #include "services/DatePickerDialog.h"
@@ -402,11 +404,22 @@ TEST(MemberReport, ADayListsEveryEntryOfTheDayItsDateNamesHoweverWritten) {
     TestProgramFolder folder;
     addMember("张三");
     addEntry("收入表", "2026-12-05", "测试员", 100, "工资");
-    addEntry("收入表", "2026-12-5", "张三", 7, "奖金");
-    addEntry("收入表", "2026-12-05 08:30:00", "测试员", 50.5, "理财");
-    addEntry("收入表", "2026-12-6", "测试员", 3, "红包");
-    addEntry("支出表", "2026-12-9 20:15", "测试员", 30, "餐饮");
+    addEntry("收入表", "2026-12-05", "张三", 7, "奖金");
+    addEntry("收入表", "2026-12-05", "测试员", 50.5, "理财");
+    addEntry("收入表", "2026-12-06", "测试员", 3, "红包");
+    addEntry("支出表", "2026-12-09", "测试员", 30, "餐饮");
     addEntry("支出表", "2026-12-09", "张三", 20.25, "交通");
+    // As the other programs stored them, past the program's own way of writing a date.
+    const auto dated = [](const char* table, const char* item, const char* date) {
+        Connection::of(ProgramFolder::file(DatabaseFileName))
+            .execute(u("update %1 set 时间 = '%2' where 项目 = '%3'").arg(u(table), u(date), u(item)));
+    };
+    dated("收入表", "奖金", "2026-12-5");
+    dated("收入表", "理财", "2026-12-05 08:30:00");
+    dated("收入表", "红包", "2026-12-6");
+    dated("支出表", "餐饮", "2026-12-9 20:15");
+    ASSERT_EQ(TableFields(u("收入表"), u("时间")),
+              (QStringList{u("2026-12-05"), u("2026-12-5"), u("2026-12-05 08:30:00"), u("2026-12-6")}));
     ReportUnderTest shown;
     MemberReportTab& tab = shown.tab();
     EXPECT_EQ(shown.income(), (QStringList{u("2026-12-05|￥150.50"), u("2026-12-06|￥3.00")}));
