@@ -912,3 +912,50 @@ TEST(LoanCommands, TheChartsFollowALoanSaveAndADelete) {
         EXPECT_TRUE(charted().contains(u("测试员")));
     }
 }
+
+// Only another program stores a repayment of 2^53 + 1 yuan, an INTEGER no double holds. What the loan
+// repaid adds each repayment exactly, and its figures of whole yuan past the cents are stored as the whole
+// numbers they are; a save of the loan's own row stores its remainder as it counts, never refused. A
+// figure with a fraction that far out is stored as the number it is.
+TEST(LoanCommands, ALoansFiguresPastTheCentsAreStoredExactlyAsTheyCount) {
+    const auto stored = [](const Twin& twin, const char* field) {
+        return loanField(twin, 1, (std::string("typeof(") + field + ") || ':' || " + field).c_str())
+            .toString();
+    };
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        TestProgramFolder folder;
+        addAccount("现金", 500 * twin.loanSign, -100 * twin.loanSign);
+        addLoan(twin, 1, "现金", 500, 100, 400);
+        addRepayment(twin, 1, "现金", 100);
+        Connection& file = Connection::of(ProgramFolder::file(DatabaseFileName));
+        file.execute(u("update %1 set 还款金额 = 9007199254740993").arg(twin.repayments));
+        file.execute(
+            u("update %1 set 已还款 = 9007199254740993, 剩余金额 = -9007199254740493").arg(twin.loans));
+        LoansUnderTest shown(twin);
+        ScriptedMessages messages;
+        shown.chooseLoan(1);
+        shown.press(AddRepayment);
+        shown.enterRepayment(2, "现金", "30");
+        shown.press(SaveRepayments);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        EXPECT_EQ(stored(twin, "已还款"), u("integer:9007199254741023"));
+        EXPECT_EQ(stored(twin, "剩余金额"), u("integer:-9007199254740523"));
+
+        shown.typeLoan(1, 4, "600");
+        shown.press(AddLoan);
+        shown.press(SaveLoans);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        EXPECT_EQ(ValueText(loanField(twin, 1, "借款金额")), u("600"));
+        EXPECT_EQ(stored(twin, "已还款"), u("integer:9007199254741023"));
+        EXPECT_EQ(stored(twin, "剩余金额"), u("integer:-9007199254740423"));
+
+        shown.typeLoan(1, 4, "600.5");
+        shown.press(AddLoan);
+        shown.press(SaveLoans);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        EXPECT_EQ(stored(twin, "已还款"), u("integer:9007199254741023"));
+        // No double holds it to the half yuan: the nearest ones are 2 apart.
+        EXPECT_NEAR(loanField(twin, 1, "剩余金额").toDouble(), -9007199254740422.5, 2);
+    }
+}
