@@ -179,8 +179,8 @@ const std::vector<FaultCase>& faultCases() {
 }
 
 // The system's own file layer, but the rollback journal beside a database can't be created, as on a
-// disk mounted read-only: the open fails with EROFS. Made the default while it lives, for the
-// connections opened meanwhile.
+// disk mounted read-only: the open fails with EROFS. The default while it lives: the connections open
+// before are closed, and those opened meanwhile are closed with it.
 class ReadOnlyDiskJournals {
 public:
     ReadOnlyDiskJournals() {
@@ -196,9 +196,13 @@ public:
             return system()->xOpen(system(), name, file, flags, outFlags);
         };
         vfs_.xGetLastError = [](sqlite3_vfs*, int, char*) { return EROFS; };
+        Connection::closeAll();
         sqlite3_vfs_register(&vfs_, 1);
     }
-    ~ReadOnlyDiskJournals() { sqlite3_vfs_unregister(&vfs_); }
+    ~ReadOnlyDiskJournals() {
+        Connection::closeAll();
+        sqlite3_vfs_unregister(&vfs_);
+    }
     ReadOnlyDiskJournals(const ReadOnlyDiskJournals&) = delete;
     ReadOnlyDiskJournals& operator=(const ReadOnlyDiskJournals&) = delete;
 
@@ -359,53 +363,49 @@ TEST(FileFaults, AWriteAheadFileThatCantBeSwitchedBackIsReportedAndLeftInItsMode
 }
 
 // The system refusing a write into a file the program has open (made unchangeable, or its disk made
-// read-only, while the program runs) is told as a file that can't be written, never as a fault of the
-// disk; the file keeps what it held, and once it may be written again the next write stores.
+// read-only, while the program runs), or refusing to create the journal beside it on a read-only disk
+// (EROFS), is told as a file that can't be written, never as a fault of the disk nor as a file that can't
+// be read; the file keeps what it held, and once it may be written again the next write stores.
 TEST(FileFaults, AWriteTheSystemRefusesWhileTheProgramRunsSaysTheFileCantBeWritten) {
-    for (const DataFile& file : DataFiles) {
-        SCOPED_TRACE(file.name.toStdString());
-        TestProgramFolder folder;
-        const QString path = folder.file(file.name);
-        DataControl control;
-        OpenDataConnection(control, file.name);
-        const int rowsBefore = rowCount(control, file);
-        const QByteArray before = contents(path);
-        {
-            UnchangeableFile unchangeable(path);
-            if (!unchangeable.made()) GTEST_SKIP() << "the system lets no file be made unchangeable here";
-            for (int attempt = 0; attempt < 2; ++attempt)
-                EXPECT_EQ(failureOf([&] { addRow(control, file); }),
-                          DescribeDatabaseFileFault(DatabaseFileFault::FileNotWritable, path));
-        }
-        EXPECT_EQ(rowCount(control, file), rowsBefore);
-        EXPECT_EQ(contents(path), before);
-        EXPECT_EQ(failureOf([&] { addRow(control, file); }), QString());
-        Connection::closeAll();
-        EXPECT_EQ(rowCount(control, file), rowsBefore + 1);
-        Connection::closeAll();
-    }
-}
-
-// A write whose journal the system refuses to create because the disk is read-only (EROFS) is told as a
-// file that can't be written, not as one that can't be read; nothing is written.
-TEST(FileFaults, AJournalTheSystemRefusesOnAReadOnlyDiskSaysTheFileCantBeWritten) {
-    for (const DataFile& file : DataFiles) {
-        SCOPED_TRACE(file.name.toStdString());
-        TestProgramFolder folder;
-        const QString path = folder.file(file.name);
-        DataControl control;
-        OpenDataConnection(control, file.name);
-        const int rowsBefore = rowCount(control, file);
-        const QByteArray before = contents(path);
-        {
+    const struct {
+        const char* what;
+        // The refusal, for the life of what it gives; nothing where the system can't make it here.
+        std::function<std::shared_ptr<void>(const QString& path)> refuse;
+    } cases[] = {
+        {"the file made unchangeable",
+         [](const QString& path) {
+             auto unchangeable = std::make_shared<UnchangeableFile>(path);
+             return unchangeable->made() ? std::shared_ptr<void>(unchangeable) : nullptr;
+         }},
+        {"the journal refused on a read-only disk",
+         [](const QString&) { return std::make_shared<ReadOnlyDiskJournals>(); }},
+    };
+    bool skipped = false;
+    for (const auto& c : cases)
+        for (const DataFile& file : DataFiles) {
+            SCOPED_TRACE(std::string(c.what) + ", " + file.name.toStdString());
+            TestProgramFolder folder;
+            const QString path = folder.file(file.name);
+            DataControl control;
+            OpenDataConnection(control, file.name);
+            const int rowsBefore = rowCount(control, file);
+            const QByteArray before = contents(path);
+            {
+                const std::shared_ptr<void> refusal = c.refuse(path);
+                if (!refusal) {
+                    skipped = true;
+                    continue;
+                }
+                for (int attempt = 0; attempt < 2; ++attempt)
+                    EXPECT_EQ(failureOf([&] { addRow(control, file); }),
+                              DescribeDatabaseFileFault(DatabaseFileFault::FileNotWritable, path));
+            }
+            EXPECT_EQ(rowCount(control, file), rowsBefore);
+            EXPECT_EQ(contents(path), before);
+            EXPECT_EQ(failureOf([&] { addRow(control, file); }), QString());
             Connection::closeAll();
-            ReadOnlyDiskJournals readOnly;
-            EXPECT_EQ(failureOf([&] { addRow(control, file); }),
-                      DescribeDatabaseFileFault(DatabaseFileFault::FileNotWritable, path));
+            EXPECT_EQ(rowCount(control, file), rowsBefore + 1);
             Connection::closeAll();
         }
-        EXPECT_EQ(contents(path), before);
-        EXPECT_EQ(rowCount(control, file), rowsBefore);
-        Connection::closeAll();
-    }
+    if (skipped) GTEST_SKIP() << "the system lets no file be made unchangeable here";
 }

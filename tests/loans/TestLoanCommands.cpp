@@ -942,19 +942,18 @@ TEST(LoanCommands, ALoansFiguresPastTheCentsAreStoredExactlyAsTheyCount) {
         EXPECT_EQ(stored(twin, "已还款"), u("integer:9007199254741023"));
         EXPECT_EQ(stored(twin, "剩余金额"), u("integer:-9007199254740523"));
 
-        shown.typeLoan(1, 4, "600");
-        shown.press(AddLoan);
-        shown.press(SaveLoans);
-        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        // The loan's amount typed and saved: what it repaid stays as stored.
+        const auto saveAmount = [&](const char* amount) {
+            shown.typeLoan(1, 4, amount);
+            shown.press(AddLoan);
+            shown.press(SaveLoans);
+            EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+            EXPECT_EQ(stored(twin, "已还款"), u("integer:9007199254741023"));
+        };
+        saveAmount("600");
         EXPECT_EQ(ValueText(loanField(twin, 1, "借款金额")), u("600"));
-        EXPECT_EQ(stored(twin, "已还款"), u("integer:9007199254741023"));
         EXPECT_EQ(stored(twin, "剩余金额"), u("integer:-9007199254740423"));
-
-        shown.typeLoan(1, 4, "600.5");
-        shown.press(AddLoan);
-        shown.press(SaveLoans);
-        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
-        EXPECT_EQ(stored(twin, "已还款"), u("integer:9007199254741023"));
+        saveAmount("600.5");
         // No double holds it to the half yuan: the nearest ones are 2 apart.
         EXPECT_NEAR(loanField(twin, 1, "剩余金额").toDouble(), -9007199254740422.5, 2);
     }
