@@ -61,6 +61,13 @@ void expectLedgerAgrees(const Twin& twin) {
     }
 }
 
+// Loan 1 of 500 from 现金, 100 of it repaid, and the account's totals that go with them.
+void addRepaidLoan(const Twin& twin) {
+    addAccount("现金", 500 * twin.loanSign, -100 * twin.loanSign);
+    addLoan(twin, 1, "现金", 500, 100, 400);
+    addRepayment(twin, 1, "现金", 100);
+}
+
 QVariant loanField(const Twin& twin, int ordinal, const char* field) {
     Recordset rs = readTable(u("select %1 from %2 where 区别 = ?").arg(u(field), twin.loans), {ordinal});
     return rs.RecordCount() == 1 ? rs.Value(0) : QVariant();
@@ -344,9 +351,7 @@ TEST(LoanCommands, ARefusedOrFailedCommandLeavesEveryTableAsItWas) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             TestProgramFolder folder;
-            addAccount("现金", 500 * twin.loanSign, -100 * twin.loanSign);
-            addLoan(twin, 1, "现金", 500, 100, 400);
-            addRepayment(twin, 1, "现金", 100);
+            addRepaidLoan(twin);
             if (c.trigger != nullptr) failWith(twin, c.trigger);
             const QStringList before = allTables(twin);
             LoansUnderTest shown(twin);
@@ -621,9 +626,7 @@ TEST(LoanCommands, ACommandOnALoanChangedElsewhereIsRefusedAndChangesNothing) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             TestProgramFolder folder;
-            addAccount("现金", 500 * twin.loanSign, -100 * twin.loanSign);
-            addLoan(twin, 1, "现金", 500, 100, 400);
-            addRepayment(twin, 1, "现金", 100);
+            addRepaidLoan(twin);
             LoansUnderTest shown(twin);
             ScriptedMessages messages;
             shown.chooseLoan(1);
@@ -659,9 +662,7 @@ TEST(LoanCommands, ALoanHoldingWhatOnlyAnotherProgramStoresTakesItsRepayments) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(twin.name) + ", " + c.what);
             TestProgramFolder folder;
-            addAccount("现金", 500 * twin.loanSign, -100 * twin.loanSign);
-            addLoan(twin, 1, "现金", 500, 100, 400);
-            addRepayment(twin, 1, "现金", 100);
+            addRepaidLoan(twin);
             Connection::of(ProgramFolder::file(DatabaseFileName))
                 .execute(u("update %1 set 备注 = %2").arg(twin.loans, u(c.note)));
             LoansUnderTest shown(twin);
@@ -925,9 +926,7 @@ TEST(LoanCommands, ALoansFiguresPastTheCentsAreStoredExactlyAsTheyCount) {
     for (const Twin& twin : Twins) {
         SCOPED_TRACE(twin.name);
         TestProgramFolder folder;
-        addAccount("现金", 500 * twin.loanSign, -100 * twin.loanSign);
-        addLoan(twin, 1, "现金", 500, 100, 400);
-        addRepayment(twin, 1, "现金", 100);
+        addRepaidLoan(twin);
         Connection& file = Connection::of(ProgramFolder::file(DatabaseFileName));
         file.execute(u("update %1 set 还款金额 = 9007199254740993").arg(twin.repayments));
         file.execute(
