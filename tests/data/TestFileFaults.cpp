@@ -13,10 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -176,6 +178,42 @@ const std::vector<FaultCase>& faultCases() {
     return cases;
 }
 
+// The system's own file layer, but the rollback journal beside a database can't be created, as on a
+// disk mounted read-only: the open fails with EROFS. The default while it lives: the connections open
+// before are closed, and those opened meanwhile are closed with it.
+class ReadOnlyDiskJournals {
+public:
+    ReadOnlyDiskJournals() {
+        system() = sqlite3_vfs_find(nullptr);
+        vfs_ = *system();
+        vfs_.pNext = nullptr;
+        vfs_.zName = "read-only-disk-journals";
+        vfs_.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+            if (flags & SQLITE_OPEN_MAIN_JOURNAL) {
+                file->pMethods = nullptr;
+                return SQLITE_CANTOPEN;
+            }
+            return system()->xOpen(system(), name, file, flags, outFlags);
+        };
+        vfs_.xGetLastError = [](sqlite3_vfs*, int, char*) { return EROFS; };
+        Connection::closeAll();
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~ReadOnlyDiskJournals() {
+        Connection::closeAll();
+        sqlite3_vfs_unregister(&vfs_);
+    }
+    ReadOnlyDiskJournals(const ReadOnlyDiskJournals&) = delete;
+    ReadOnlyDiskJournals& operator=(const ReadOnlyDiskJournals&) = delete;
+
+private:
+    static sqlite3_vfs*& system() {
+        static sqlite3_vfs* vfs = nullptr;
+        return vfs;
+    }
+    sqlite3_vfs vfs_{};
+};
+
 } // namespace
 
 TEST(FileFaults, EachFaultOfEitherFileHasItsOwnMessageNamingTheFile) {
@@ -325,29 +363,49 @@ TEST(FileFaults, AWriteAheadFileThatCantBeSwitchedBackIsReportedAndLeftInItsMode
 }
 
 // The system refusing a write into a file the program has open (made unchangeable, or its disk made
-// read-only, while the program runs) is told as a file that can't be written, never as a fault of the
-// disk; the file keeps what it held, and once it may be written again the next write stores.
+// read-only, while the program runs), or refusing to create the journal beside it on a read-only disk
+// (EROFS), is told as a file that can't be written, never as a fault of the disk nor as a file that can't
+// be read; the file keeps what it held, and once it may be written again the next write stores.
 TEST(FileFaults, AWriteTheSystemRefusesWhileTheProgramRunsSaysTheFileCantBeWritten) {
-    for (const DataFile& file : DataFiles) {
-        SCOPED_TRACE(file.name.toStdString());
-        TestProgramFolder folder;
-        const QString path = folder.file(file.name);
-        DataControl control;
-        OpenDataConnection(control, file.name);
-        const int rowsBefore = rowCount(control, file);
-        const QByteArray before = contents(path);
-        {
-            UnchangeableFile unchangeable(path);
-            if (!unchangeable.made()) GTEST_SKIP() << "the system lets no file be made unchangeable here";
-            for (int attempt = 0; attempt < 2; ++attempt)
-                EXPECT_EQ(failureOf([&] { addRow(control, file); }),
-                          DescribeDatabaseFileFault(DatabaseFileFault::FileNotWritable, path));
+    const struct {
+        const char* what;
+        // The refusal, for the life of what it gives; nothing where the system can't make it here.
+        std::function<std::shared_ptr<void>(const QString& path)> refuse;
+    } cases[] = {
+        {"the file made unchangeable",
+         [](const QString& path) {
+             auto unchangeable = std::make_shared<UnchangeableFile>(path);
+             return unchangeable->made() ? std::shared_ptr<void>(unchangeable) : nullptr;
+         }},
+        {"the journal refused on a read-only disk",
+         [](const QString&) { return std::make_shared<ReadOnlyDiskJournals>(); }},
+    };
+    bool skipped = false;
+    for (const auto& c : cases)
+        for (const DataFile& file : DataFiles) {
+            SCOPED_TRACE(std::string(c.what) + ", " + file.name.toStdString());
+            TestProgramFolder folder;
+            const QString path = folder.file(file.name);
+            DataControl control;
+            OpenDataConnection(control, file.name);
+            const int rowsBefore = rowCount(control, file);
+            const QByteArray before = contents(path);
+            {
+                const std::shared_ptr<void> refusal = c.refuse(path);
+                if (!refusal) {
+                    skipped = true;
+                    continue;
+                }
+                for (int attempt = 0; attempt < 2; ++attempt)
+                    EXPECT_EQ(failureOf([&] { addRow(control, file); }),
+                              DescribeDatabaseFileFault(DatabaseFileFault::FileNotWritable, path));
+            }
+            EXPECT_EQ(rowCount(control, file), rowsBefore);
+            EXPECT_EQ(contents(path), before);
+            EXPECT_EQ(failureOf([&] { addRow(control, file); }), QString());
+            Connection::closeAll();
+            EXPECT_EQ(rowCount(control, file), rowsBefore + 1);
+            Connection::closeAll();
         }
-        EXPECT_EQ(rowCount(control, file), rowsBefore);
-        EXPECT_EQ(contents(path), before);
-        EXPECT_EQ(failureOf([&] { addRow(control, file); }), QString());
-        Connection::closeAll();
-        EXPECT_EQ(rowCount(control, file), rowsBefore + 1);
-        Connection::closeAll();
-    }
+    if (skipped) GTEST_SKIP() << "the system lets no file be made unchangeable here";
 }

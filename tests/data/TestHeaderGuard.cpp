@@ -193,8 +193,17 @@ TEST(HeaderGuard, ClosingMarksOnlyTheFileThisRunOpenedAsItsOwn) {
             EXPECT_EQ(error.message(), DescribeDatabaseFileFault(DatabaseFileFault::Damaged, path));
         }
     };
+    // Another file of the same disk told damaged: the file this run opened is still its own.
+    QTemporaryDir elsewhere;
+    const auto anotherFileFoundDamaged = [&elsewhere](const QString&) {
+        const QString damaged = QDir(elsewhere.path()).filePath(QStringLiteral("旧账.dll"));
+        WriteFileBytes(damaged, SAndZeros);
+        LetGoOfDamagedDatabaseFile(damaged);
+    };
     const Case cases[] = {
         {"the file this run opened", nothing, nothing, true},
+        {"the file this run opened, after another file was told damaged", nothing, anotherFileFoundDamaged,
+         true},
         {"a file that is not a database", replaceWith(text), nothing, false},
         {"a database whose first page is damaged", SpoilFirstPage, nothing, false},
         {"a file put in its place after it was opened", nothing, replaceWith(otherDatabase), false},

@@ -96,40 +96,52 @@ inline double Scaled3D(const std::vector<double>& values) {
     return uncounted && largest.value_or(0) == 0 ? 10 : largest.value_or(0);
 }
 
+// The bar of each flag, in the order the flags were drawn, found by its stick: the stick of bar i stands
+// at (2i - 1)w + w - w/3, or in a pair at (2i - 1)w + pass·w/2 + 3w/8; -1 for a stick of no bar. Bars of
+// the second pass follow those of the first.
+inline std::vector<int> FlaggedBars(const ChartCanvas& box, const std::vector<double>& first,
+                                    const std::vector<double>& second) {
+    const bool paired = !second.empty();
+    std::vector<double> all(first);
+    all.insert(all.end(), second.begin(), second.end());
+    const double largest = Scaled3D(all);
+    const int n = int(first.size());
+    const double w = largest / 2 / n;
+    std::vector<int> bars;
+    for (const ChartCanvas::Drawn& item : box.drawn()) {
+        if (item.kind != ChartCanvas::Drawn::Kind::Line || item.colour != QColor(0, 255, 0)) continue;
+        int spot = -1;
+        for (int i = 1; i <= n && spot < 0; ++i)
+            for (int pass = 0; pass < (paired ? 2 : 1); ++pass) {
+                const double x =
+                    paired ? (2 * i - 1) * w + pass * w / 2 + 3 * w / 8 : (2 * i - 1) * w + w - w / 3;
+                if (std::fabs(x - item.from.x()) <= 1e-9 * largest) spot = pass * n + i - 1;
+            }
+        bars.push_back(spot);
+    }
+    return bars;
+}
+
 // The desktop's flags: one font of at least 7 points; no two signs meet; each reads its own bar's amount
 // (found by its stick), with its ￥, in yuan or in a larger unit within 5%, or what the pages write for a
 // value that can't be counted; never "…" for an amount, which a power of ten writes in a few characters
 // at any size; the largest and the smallest bar keep theirs, and some bar that can't be counted says so.
 inline void ExpectFlagsReadTheirBars(const ChartCanvas& box, const std::vector<double>& first,
                                      const std::vector<double>& second) {
-    const bool paired = !second.empty();
     std::vector<double> all(first);
     all.insert(all.end(), second.begin(), second.end());
     const double largest = Scaled3D(all);
     if (!(largest > 0)) return;
-    const int n = int(first.size());
-    const double w = largest / 2 / n;
     const auto flags = FlagsInPixels(box);
-    // The sticks, in the order the flags were drawn.
-    std::vector<double> sticks;
-    for (const ChartCanvas::Drawn& item : box.drawn())
-        if (item.kind == ChartCanvas::Drawn::Kind::Line && item.colour == QColor(0, 255, 0))
-            sticks.push_back(item.from.x());
-    ASSERT_EQ(sticks.size(), flags.size());
+    const std::vector<int> bars = FlaggedBars(box, first, second);
+    ASSERT_EQ(bars.size(), flags.size());
     std::vector<int> flagged;
     for (size_t f = 0; f < flags.size(); ++f) {
         const FlagInPixels& flag = flags[f];
         SCOPED_TRACE(flag.amount.toStdString());
         EXPECT_EQ(flag.font, flags.front().font) << "one font for all flags";
         EXPECT_GE(PrintedPoints(flag.font), 7);
-        // The stick of bar i stands at (2i - 1)w + w - w/3, or in a pair at (2i - 1)w + pass·w/2 + 3w/8.
-        int spot = -1;
-        for (int i = 1; i <= n && spot < 0; ++i)
-            for (int pass = 0; pass < (paired ? 2 : 1); ++pass) {
-                const double x =
-                    paired ? (2 * i - 1) * w + pass * w / 2 + 3 * w / 8 : (2 * i - 1) * w + w - w / 3;
-                if (std::fabs(x - sticks[f]) <= 1e-9 * largest) spot = pass * n + i - 1;
-            }
+        const int spot = bars[f];
         ASSERT_GE(spot, 0) << "a flag of no bar";
         flagged.push_back(spot);
         const double value = all[size_t(spot)];

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -583,4 +584,32 @@ TEST(ValueFlagPlaces, TheLargestAndSmallestReadWholeWhereNoOthersFitBesideThem) 
         ExpectFlagsReadTheirBars(box, c.incomes, c.expenses);
         ExpectChartTextsReadable(box);
     }
+}
+
+// Forty months, most of them empty, four large amounts side by side at the start and three alone further
+// on. Not all flags fit: the empty months give way, and of the four side by side only some keep theirs;
+// the amounts the even choice passed over that stand alone are flagged all the same. Of the "￥0" flags
+// only the one that is always kept is drawn, on the month farthest from every amount.
+TEST(ValueFlagPlaces, LoneAmountsKeepTheirFlagsAndTheOneZeroKeptStandsFarthestFromThem) {
+    std::vector<double> values(40, 0);
+    for (int i : {0, 1, 2, 3})
+        values[size_t(i)] = 98765 + i;
+    values[21] = 45678;
+    values[30] = 34567;
+    values[39] = 23456;
+    ChartCanvas box;
+    box.resize(411, 351);
+    GiveBoxFont(box, 7.5);
+    Bar3DChart(box, months(values), Bar3DStyle::ChartButton);
+    ExpectFlagsReadTheirBars(box, values, {});
+    const std::vector<int> bars = FlaggedBars(box, values, {});
+    const std::set<int> flagged(bars.begin(), bars.end());
+    ASSERT_LT(flagged.size(), values.size()) << "every flag fits: nothing is left to give way";
+    for (int lone : {21, 30, 39})
+        EXPECT_TRUE(flagged.count(lone)) << "month " << lone + 1 << " without its flag";
+    std::vector<int> zeros;
+    for (int bar : bars)
+        if (values[size_t(bar)] == 0) zeros.push_back(bar);
+    // Month 13 stands 9 months from the nearest amount on either side; every other empty month nearer.
+    EXPECT_EQ(zeros, std::vector<int>{12});
 }

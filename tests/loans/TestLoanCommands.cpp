@@ -61,6 +61,13 @@ void expectLedgerAgrees(const Twin& twin) {
     }
 }
 
+// Loan 1 of 500 from 现金, 100 of it repaid, and the account's totals that go with them.
+void addRepaidLoan(const Twin& twin) {
+    addAccount("现金", 500 * twin.loanSign, -100 * twin.loanSign);
+    addLoan(twin, 1, "现金", 500, 100, 400);
+    addRepayment(twin, 1, "现金", 100);
+}
+
 QVariant loanField(const Twin& twin, int ordinal, const char* field) {
     Recordset rs = readTable(u("select %1 from %2 where 区别 = ?").arg(u(field), twin.loans), {ordinal});
     return rs.RecordCount() == 1 ? rs.Value(0) : QVariant();
@@ -344,9 +351,7 @@ TEST(LoanCommands, ARefusedOrFailedCommandLeavesEveryTableAsItWas) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             TestProgramFolder folder;
-            addAccount("现金", 500 * twin.loanSign, -100 * twin.loanSign);
-            addLoan(twin, 1, "现金", 500, 100, 400);
-            addRepayment(twin, 1, "现金", 100);
+            addRepaidLoan(twin);
             if (c.trigger != nullptr) failWith(twin, c.trigger);
             const QStringList before = allTables(twin);
             LoansUnderTest shown(twin);
@@ -621,9 +626,7 @@ TEST(LoanCommands, ACommandOnALoanChangedElsewhereIsRefusedAndChangesNothing) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             TestProgramFolder folder;
-            addAccount("现金", 500 * twin.loanSign, -100 * twin.loanSign);
-            addLoan(twin, 1, "现金", 500, 100, 400);
-            addRepayment(twin, 1, "现金", 100);
+            addRepaidLoan(twin);
             LoansUnderTest shown(twin);
             ScriptedMessages messages;
             shown.chooseLoan(1);
@@ -659,9 +662,7 @@ TEST(LoanCommands, ALoanHoldingWhatOnlyAnotherProgramStoresTakesItsRepayments) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(twin.name) + ", " + c.what);
             TestProgramFolder folder;
-            addAccount("现金", 500 * twin.loanSign, -100 * twin.loanSign);
-            addLoan(twin, 1, "现金", 500, 100, 400);
-            addRepayment(twin, 1, "现金", 100);
+            addRepaidLoan(twin);
             Connection::of(ProgramFolder::file(DatabaseFileName))
                 .execute(u("update %1 set 备注 = %2").arg(twin.loans, u(c.note)));
             LoansUnderTest shown(twin);
@@ -910,5 +911,49 @@ TEST(LoanCommands, TheChartsFollowALoanSaveAndADelete) {
         EXPECT_EQ(takeSaid(messages), QStringList{u("确定要删除当前记录吗？")});
         EXPECT_FALSE(charted().contains(u("爸爸")));
         EXPECT_TRUE(charted().contains(u("测试员")));
+    }
+}
+
+// Only another program stores a repayment of 2^53 + 1 yuan, an INTEGER no double holds. What the loan
+// repaid adds each repayment exactly, and its figures of whole yuan past the cents are stored as the whole
+// numbers they are; a save of the loan's own row stores its remainder as it counts, never refused. A
+// figure with a fraction that far out is stored as the number it is.
+TEST(LoanCommands, ALoansFiguresPastTheCentsAreStoredExactlyAsTheyCount) {
+    const auto stored = [](const Twin& twin, const char* field) {
+        return loanField(twin, 1, (std::string("typeof(") + field + ") || ':' || " + field).c_str())
+            .toString();
+    };
+    for (const Twin& twin : Twins) {
+        SCOPED_TRACE(twin.name);
+        TestProgramFolder folder;
+        addRepaidLoan(twin);
+        Connection& file = Connection::of(ProgramFolder::file(DatabaseFileName));
+        file.execute(u("update %1 set 还款金额 = 9007199254740993").arg(twin.repayments));
+        file.execute(
+            u("update %1 set 已还款 = 9007199254740993, 剩余金额 = -9007199254740493").arg(twin.loans));
+        LoansUnderTest shown(twin);
+        ScriptedMessages messages;
+        shown.chooseLoan(1);
+        shown.press(AddRepayment);
+        shown.enterRepayment(2, "现金", "30");
+        shown.press(SaveRepayments);
+        EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+        EXPECT_EQ(stored(twin, "已还款"), u("integer:9007199254741023"));
+        EXPECT_EQ(stored(twin, "剩余金额"), u("integer:-9007199254740523"));
+
+        // The loan's amount typed and saved: what it repaid stays as stored.
+        const auto saveAmount = [&](const char* amount) {
+            shown.typeLoan(1, 4, amount);
+            shown.press(AddLoan);
+            shown.press(SaveLoans);
+            EXPECT_EQ(takeSaid(messages), QStringList{Saved});
+            EXPECT_EQ(stored(twin, "已还款"), u("integer:9007199254741023"));
+        };
+        saveAmount("600");
+        EXPECT_EQ(ValueText(loanField(twin, 1, "借款金额")), u("600"));
+        EXPECT_EQ(stored(twin, "剩余金额"), u("integer:-9007199254740423"));
+        saveAmount("600.5");
+        // No double holds it to the half yuan: the nearest ones are 2 apart.
+        EXPECT_NEAR(loanField(twin, 1, "剩余金额").toDouble(), -9007199254740422.5, 2);
     }
 }

@@ -1,4 +1,6 @@
+#include "data/Connection.h"
 #include "data/MoneyText.h"
+#include "data/ProgramFolder.h"
 #include "members/MemberReportTab.h"
 #include "members/MembersFixture.h"
 #include "services/DatePickerDialog.h"
@@ -393,4 +395,42 @@ TEST(MemberReport, ADaysSumIsTheSumOfItsEntriesAsListed) {
             EXPECT_EQ(cents(sums[row - 1].split(QLatin1Char('|'))[1]), listed);
         }
     }
+}
+
+// Dates other programs wrote ("2026-12-5", with a time of day, one digit for the month) lie on the day
+// they name: each day is one row of its list, and a click on it lists every entry of that day, however
+// its date is written.
+TEST(MemberReport, ADayListsEveryEntryOfTheDayItsDateNamesHoweverWritten) {
+    TestProgramFolder folder;
+    addMember("张三");
+    addEntry("收入表", "2026-12-05", "测试员", 100, "工资");
+    addEntry("收入表", "2026-12-05", "张三", 7, "奖金");
+    addEntry("收入表", "2026-12-05", "测试员", 50.5, "理财");
+    addEntry("收入表", "2026-12-06", "测试员", 3, "红包");
+    addEntry("支出表", "2026-12-09", "测试员", 30, "餐饮");
+    addEntry("支出表", "2026-12-09", "张三", 20.25, "交通");
+    // As the other programs stored them, past the program's own way of writing a date.
+    const auto dated = [](const char* table, const char* item, const char* date) {
+        Connection::of(ProgramFolder::file(DatabaseFileName))
+            .execute(u("update %1 set 时间 = '%2' where 项目 = '%3'").arg(u(table), u(date), u(item)));
+    };
+    dated("收入表", "奖金", "2026-12-5");
+    dated("收入表", "理财", "2026-12-05 08:30:00");
+    dated("收入表", "红包", "2026-12-6");
+    dated("支出表", "餐饮", "2026-12-9 20:15");
+    ASSERT_EQ(TableFields(u("收入表"), u("时间")),
+              (QStringList{u("2026-12-05"), u("2026-12-5"), u("2026-12-05 08:30:00"), u("2026-12-6")}));
+    ReportUnderTest shown;
+    MemberReportTab& tab = shown.tab();
+    EXPECT_EQ(shown.income(), (QStringList{u("2026-12-05|￥150.50"), u("2026-12-06|￥3.00")}));
+    EXPECT_EQ(shown.expense(), QStringList{u("2026-12-09|￥30.00")});
+    const QStringList fifth{u("工资|测试员|￥100.00|现金|"), u("奖金|张三|￥7.00|现金|"),
+                            u("理财|测试员|￥50.50|现金|")};
+    const QStringList ninth{u("餐饮|测试员|￥30.00|现金|"), u("交通|张三|￥20.25|现金|")};
+    EXPECT_EQ(shown.incomeEntries(), fifth);
+    EXPECT_EQ(shown.expenseEntries(), ninth);
+    MembersUnderTest::clickRow(*tab.MSF7, 2);
+    EXPECT_EQ(shown.incomeEntries(), QStringList{u("红包|测试员|￥3.00|现金|")});
+    MembersUnderTest::clickRow(*tab.MSF7, 1);
+    EXPECT_EQ(shown.incomeEntries(), fifth);
 }

@@ -1,4 +1,5 @@
 #include "platform/DialogTranslations.h"
+#include "platform/ProgramLocale.h"
 #include "platform/QtMessageBackend.h"
 
 #include <QApplication>
@@ -114,4 +115,44 @@ TEST(DialogTranslations, TheFileDialogsListFoldersSizesAndDatesInChinese) {
         EXPECT_EQ(shownFile.date, chinese.toString(stamp, QLocale::ShortFormat));
         EXPECT_FALSE(shownFile.date.contains(QStringLiteral("Dec"))) << shownFile.date.toStdString();
     }
+}
+
+// Only Qt takes the Chinese locale: the C library and the programs started from the program (the
+// browser of the vendor's web page) keep the user's LC_ALL and LANGUAGE, set or unset, exactly.
+TEST(DialogTranslations, TheUsersLocaleStaysWithTheCLibraryAndTheProgramsStartedFromHere) {
+    struct Case {
+        const char* what;
+        // No value: unset.
+        QByteArray all;
+        QByteArray languages;
+    };
+    const Case cases[] = {
+        {"an English user", QByteArrayLiteral("en_US.UTF-8"), QByteArrayLiteral("en:fr")},
+        {"the C locale without languages", QByteArrayLiteral("C"), QByteArray()},
+        {"neither set", QByteArray(), QByteArray()},
+        {"languages alone", QByteArray(), QByteArrayLiteral("de")},
+    };
+    const auto set = [](const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    const QByteArray allBefore = qgetenv("LC_ALL");
+    const bool allWasSet = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray languagesBefore = qgetenv("LANGUAGE");
+    const bool languagesWereSet = qEnvironmentVariableIsSet("LANGUAGE");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        set("LC_ALL", c.all);
+        set("LANGUAGE", c.languages);
+        UseChineseLocale();
+        EXPECT_EQ(qEnvironmentVariableIsSet("LC_ALL"), !c.all.isNull());
+        EXPECT_EQ(qgetenv("LC_ALL"), c.all);
+        EXPECT_EQ(qEnvironmentVariableIsSet("LANGUAGE"), !c.languages.isNull());
+        EXPECT_EQ(qgetenv("LANGUAGE"), c.languages);
+        EXPECT_EQ(QLocale(), QLocale(QLocale::Chinese, QLocale::China));
+    }
+    set("LC_ALL", allWasSet ? allBefore : QByteArray());
+    set("LANGUAGE", languagesWereSet ? languagesBefore : QByteArray());
 }

@@ -1,5 +1,6 @@
 #include "accounts/AccountListTab.h"
 #include "accounts/AccountsPage.h"
+#include "accounts/TransfersTab.h"
 #include "bookkeeping/BookkeepingPage.h"
 #include "data/Database.h"
 #include "data/DatabaseBackup.h"
@@ -11,6 +12,9 @@
 #include "data/Recordset.h"
 #include "data/TemporaryCopy.h"
 #include "data/ValueText.h"
+#include "loans/LoanSide.h"
+#include "loans/LoanTab.h"
+#include "loans/LoansPage.h"
 #include "platform/CaptionLabel.h"
 #include "platform/GridControl.h"
 #include "platform/ImageControl.h"
@@ -879,6 +883,159 @@ TEST(BackupRestoreWindow, ARestoreFromTheWindowLeftOpenAsksAboutWhatThePagesHold
     EXPECT_TRUE(main->Accounts->isVisibleTo(main));
     EXPECT_TRUE(list.editing->HoldsTypedInput());
     delete main.data();
+}
+
+namespace {
+
+// The real main window over a file holding the accounts 现金 and 银行 and a loan, a backup holding 现金
+// alone, and the backup and restore window left open over the pages.
+struct RestoreOverPages {
+    RestoreOverPages() {
+        folder.addArtwork();
+        AddRow(u("账户表"), {{"账户名称", u("现金")}});
+        BackUpDatabaseFile(folder.path(), backup, {});
+        AddRow(u("账户表"), {{"账户名称", u("银行")}});
+        AddRow(u("借入表"), {{"时间", u("2026-1-5")},
+                             {"账户", u("现金")},
+                             {"借款金额", 500},
+                             {"区别", 1},
+                             {"区别1", u("2026-01-05 10:00:01")}});
+        main = new MainWindow;
+        main->LoadMainWindow();
+        main->show();
+        main->ShowSettingsPage();
+        main->Settings->ShowDataSecurityTab();
+        main->Settings->OpenRestoreWindow();
+        window = main->Settings->backupRestoreWindow();
+    }
+    ~RestoreOverPages() { delete main.data(); }
+
+    // Opens the editor of the cell and types into it.
+    static void type(GridControl& grid, GridEditing& editing, int row, int column, const char* text) {
+        ClickGridCell(grid, row, column);
+        ASSERT_TRUE(editing.box()->isVisible());
+        editing.box()->insert(u(text));
+        ASSERT_TRUE(editing.HoldsTypedInput());
+    }
+    void typeAccount() {
+        AccountListTab& list = *main->Accounts->List;
+        list.AddAccountRow();
+        type(*list.MS18, *list.editing, list.MS18->Rows() - 1, 1, "存折");
+    }
+    // 还原 with the file chosen; the question about typed input, where one is asked, answered 确定.
+    void restoreFrom(const QString& file, bool asked) {
+        messages.answerOk();
+        messages.answerFile(file);
+        if (asked) messages.answerOk();
+        window->RestoreDatabase();
+    }
+    static QString question(const char* named) {
+        return u("%1中输入的内容还没有保存，还原后将会丢失。是否继续还原？").arg(u(named));
+    }
+    QStringList accounts() const { return TableFields(u("账户表"), u("账户名称")); }
+
+    TestProgramFolder folder;
+    QTemporaryDir elsewhere;
+    const QString backup = elsewhere.filePath(u("家庭.dat"));
+    QPointer<MainWindow> main;
+    QPointer<BackupRestoreWindow> window;
+    ScriptedMessages messages;
+};
+
+} // namespace
+
+// The question names every grid that holds typing, in the order of the page.
+TEST(BackupRestoreWindow, ARestoreNamesEveryGridThatHoldsTyping) {
+    RestoreOverPages scene;
+    ASSERT_FALSE(scene.window.isNull());
+    scene.main->ShowMainPageByIndex(4);
+    LoanTab& loans = *scene.main->Loans->Borrowing;
+    ClickGridCell(*loans.Loans, 1, 0);
+    loans.AddRepaymentRow();
+    RestoreOverPages::type(*loans.Repayments, *loans.RepaymentEditing, loans.Repayments->Rows() - 1,
+                           RepaymentAmountColumn, "30");
+    RestoreOverPages::type(*loans.Loans, *loans.LoanEditing, 1, LoanNoteColumn, "月底还");
+    ASSERT_TRUE(loans.RepaymentEditing->HoldsTypedInput());
+
+    scene.restoreFrom(scene.backup, true);
+    EXPECT_EQ(scene.messages.texts(),
+              (QStringList{RestoreQuestion, Filter, RestoreOverPages::question("“借入记录”、“借入还款”"),
+                           RestoreDone}));
+    EXPECT_EQ(scene.accounts(), QStringList{u("现金")});
+    EXPECT_FALSE(loans.LoanEditing->HoldsTypedInput());
+    EXPECT_FALSE(loans.RepaymentEditing->HoldsTypedInput());
+}
+
+// What the user let go at a page switch goes with the page's next fill: the restore does not ask about it
+// again, and the page, opened again, shows the restored records without a word.
+TEST(BackupRestoreWindow, ARestoreDoesNotAskAgainAboutTypingLetGoAtAPageSwitch) {
+    RestoreOverPages scene;
+    scene.main->ShowMainPageByIndex(3);
+    scene.typeAccount();
+    scene.messages.answerNo();
+    scene.main->ShowMainPageByIndex(0);
+    EXPECT_EQ(scene.messages.texts(), QStringList{u("“账户管理”中输入的内容还没有保存，是否保存？")});
+    scene.messages.clear();
+
+    scene.restoreFrom(scene.backup, false);
+    EXPECT_EQ(scene.messages.texts(), (QStringList{RestoreQuestion, Filter, RestoreDone}));
+    EXPECT_EQ(scene.accounts(), QStringList{u("现金")});
+    scene.messages.clear();
+    scene.main->ShowMainPageByIndex(3);
+    EXPECT_TRUE(scene.messages.texts().isEmpty());
+    EXPECT_FALSE(scene.main->Accounts->List->editing->HoldsTypedInput());
+    EXPECT_EQ(scene.main->Accounts->List->MS18->TextMatrix(1, 1), u("现金"));
+}
+
+// Typing the restore asked about on a tab the restore does not refill (the page opens again on its first
+// tab) is let go with the restore: the tab, opened after it, shows the restored records without asking.
+// A restore that fails lets go of nothing: the typing stays, and the next page switch asks about it.
+TEST(BackupRestoreWindow, ARestoreLetsGoOfWhatItAskedAboutAndAFailedOneOfNothing) {
+    {
+        SCOPED_TRACE("done");
+        RestoreOverPages scene;
+        scene.main->ShowMainPageByIndex(3);
+        scene.main->Accounts->ShowTransfersTab();
+        TransfersTab& transfers = *scene.main->Accounts->Transfers;
+        transfers.AddTransferRow();
+        RestoreOverPages::type(*transfers.MS20, *transfers.Text36Editing, transfers.MS20->Rows() - 1, 5,
+                               "还信用卡");
+
+        scene.restoreFrom(scene.backup, true);
+        EXPECT_EQ(
+            scene.messages.texts(),
+            (QStringList{RestoreQuestion, Filter, RestoreOverPages::question("“账户转账”"), RestoreDone}));
+        scene.messages.clear();
+        scene.main->Accounts->ShowTransfersTab();
+        EXPECT_TRUE(scene.messages.texts().isEmpty());
+        EXPECT_FALSE(transfers.Text36Editing->HoldsTypedInput());
+    }
+    {
+        SCOPED_TRACE("failed");
+        RestoreOverPages scene;
+        scene.main->ShowMainPageByIndex(3);
+        scene.typeAccount();
+        const QString notADatabase = scene.elsewhere.filePath(u("笔记.dat"));
+        WriteFileBytes(notADatabase, "not a database, only notes");
+        const QByteArray database = FileBytes(scene.folder.databasePath());
+
+        scene.restoreFrom(notADatabase, true);
+        const QStringList said = scene.messages.texts();
+        ASSERT_EQ(said.size(), 4);
+        EXPECT_EQ(said.mid(0, 3),
+                  (QStringList{RestoreQuestion, Filter, RestoreOverPages::question("“账户管理”")}));
+        EXPECT_TRUE(said[3].contains(u("数据没有还原"))) << said[3].toStdString();
+        EXPECT_EQ(FileBytes(scene.folder.databasePath()), database);
+        AccountListTab& list = *scene.main->Accounts->List;
+        EXPECT_TRUE(list.editing->HoldsTypedInput());
+
+        scene.messages.clear();
+        scene.messages.answerCancel();
+        scene.main->ShowMainPageByIndex(0);
+        EXPECT_EQ(scene.messages.texts(), QStringList{u("“账户管理”中输入的内容还没有保存，是否保存？")});
+        EXPECT_TRUE(scene.main->Accounts->isVisibleTo(scene.main));
+        EXPECT_TRUE(list.editing->HoldsTypedInput());
+    }
 }
 
 // The copy passed its check, yet the file in the database's place does not open: the old one goes back.
