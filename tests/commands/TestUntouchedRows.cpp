@@ -4,6 +4,7 @@
 #include "accounts/TransfersTab.h"
 #include "categories/CategoriesPage.h"
 #include "categories/CategoryTree.h"
+#include "data/Connection.h"
 #include "data/PasswordHash.h"
 #include "loans/LoanSide.h"
 #include "loans/LoanTab.h"
@@ -517,6 +518,122 @@ TEST(UntouchedRows, AnOddRowTheUserLeftAsItIsNeverBlocksASaveAndStaysAsTheFileHo
             EXPECT_EQ(after[place].columns, before[place].columns);
             if (g.inPlace) {
                 EXPECT_EQ(after[place].rowid, odd);
+            }
+        }
+    }
+}
+
+namespace {
+
+// What the file holds, as SQLite reads it: its type, then its text ("integer:9007199254740993",
+// "real:Inf").
+QString storedText(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    QString text;
+    const QString typed = QStringLiteral("select typeof(v) || ':' || coalesce(v, '') from (%1)").arg(sql);
+    if (sqlite3_prepare_v2(db, typed.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return text;
+}
+
+QString accountTotal(const QString& path, const QString& account, const char* field) {
+    return storedText(path, u("select %1 as v from 账户表 where 账户名称 = '%2'").arg(u(field), account));
+}
+
+const OddKind& oddKind(const char* what) {
+    for (const OddKind& kind : oddKinds())
+        if (std::string(kind.what) == what) return kind;
+    return oddKinds().front();
+}
+
+const auto accountsShown = opened(3, &AccountsPage::ShowAccountsPage);
+
+} // namespace
+
+// A save of the account list reads the records that name an account it renames or adds. One another program
+// stored as no finite number, or past the cents, is the user's record as it stands: a rename carries it
+// along and keeps the account's totals, and an account added under its name takes totals stored as the
+// records count them.
+TEST(UntouchedRows, RecordsInOtherTablesNeverBlockARenameOrAnAccountAddedUnderTheirName) {
+    struct Record {
+        const char* what;
+        // The record, its account "?1" and its amount "?2".
+        const char* sql;
+        const char* kind;
+        // Its account and its amount, as columns "v" of a read.
+        const char* account;
+        const char* amount;
+        // The account's total it moves, and what that total holds once taken from it alone.
+        const char* total;
+        QString counted;
+    };
+    const std::vector<Record> records = {
+        {"an income of +Inf", "insert into 收入表 (账户, 金额) values (?1, ?2)", "+Inf",
+         "select 账户 as v from 收入表", "select 金额 as v from 收入表", "收入金额", u("real:Inf")},
+        {"a loan borrowed of 2^53+1", "insert into 借入表 (账户, 借款金额, 区别) values (?1, ?2, 9)",
+         "an integer past 2^53", "select 账户 as v from 借入表", "select 借款金额 as v from 借入表",
+         "借款金额", u("integer:9007199254740993")},
+        {"a transfer out of -Inf",
+         "insert into 转账表 (转出账户, 转入账户, 转账金额) values (?1, '银行', ?2)", "-Inf",
+         "select 转出账户 as v from 转账表", "select 转账金额 as v from 转账表", "转账金额", u("real:Inf")},
+    };
+    for (const Record& record : records) {
+        for (const bool rename : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2")
+                             .arg(QLatin1String(record.what), rename ? u("renamed") : u("added"))
+                             .toStdString());
+            TestProgramFolder folder;
+            FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+            addAccounts();
+            const QString path = folder.databasePath();
+            // The account the record names keeps totals of its own, which a rename leaves as they are.
+            Connection::of(path).execute(u("update 账户表 set 收入金额 = 12.5, 转账金额 = -3, 借款金额 = 40 "
+                                           "where 账户名称 = '现金'"));
+            const QString named = rename ? u("现金") : u("钱包");
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_stmt* statement = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(db, record.sql, -1, &statement, nullptr), SQLITE_OK);
+            const QByteArray name = named.toUtf8();
+            sqlite3_bind_text(statement, 1, name.constData(), -1, SQLITE_TRANSIENT);
+            oddKind(record.kind).bind(statement, 2);
+            EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+            sqlite3_finalize(statement);
+            sqlite3_close(db);
+            const QString amountBefore = storedText(path, u(record.amount));
+            const QStringList totalsBefore = {accountTotal(path, u("现金"), "收入金额"),
+                                              accountTotal(path, u("现金"), "转账金额"),
+                                              accountTotal(path, u("现金"), "借款金额")};
+
+            std::unique_ptr<ShownPage> shown = accountsShown();
+            GridControl& grid = *pageOf<AccountsPage>(*shown).List->MS18;
+            const GridButtons buttons = image6(13, 28);
+            if (rename) {
+                grid.setTextMatrix(1, 1, u("钱包"));
+            } else {
+                QTest::mouseClick(captionOf(*shown, buttons, Add), Qt::LeftButton);
+                grid.setTextMatrix(grid.Rows() - 1, 1, u("钱包"));
+                grid.setTextMatrix(grid.Rows() - 1, 2, u("0"));
+            }
+            ScriptedMessages messages;
+            QTest::mouseClick(captionOf(*shown, buttons, Save), Qt::LeftButton);
+            EXPECT_EQ(messages.texts(), QStringList{Saved});
+            // The record names the account as it is called now, its amount as it was stored.
+            EXPECT_EQ(storedText(path, u(record.account)), u("text:钱包"));
+            EXPECT_EQ(storedText(path, u(record.amount)), amountBefore);
+            if (rename) {
+                // A rename alone carries the records and keeps the totals, which are theirs.
+                EXPECT_EQ((QStringList{accountTotal(path, u("钱包"), "收入金额"),
+                                       accountTotal(path, u("钱包"), "转账金额"),
+                                       accountTotal(path, u("钱包"), "借款金额")}),
+                          totalsBefore);
+            } else {
+                EXPECT_EQ(accountTotal(path, u("钱包"), record.total), record.counted);
             }
         }
     }
