@@ -23,6 +23,7 @@
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
@@ -636,5 +637,199 @@ TEST(UntouchedRows, RecordsInOtherTablesNeverBlockARenameOrAnAccountAddedUnderTh
                 EXPECT_EQ(accountTotal(path, u("钱包"), record.total), record.counted);
             }
         }
+    }
+}
+
+// The rule goes cell by cell: in a row the user touched, a cell they did not change goes back exactly as
+// the file holds it and is not checked, while the cells they typed are; typing a cell's own text back
+// changes nothing. A cell the list requires and the row lacks is still refused, naming the row.
+TEST(UntouchedRows, ACellTheUserLeftInARowTheyTouchedGoesBackAsStoredAndIsNotChecked) {
+    const OddKind thousand{"the integer 1000",
+                           [](sqlite3_stmt* s, int at) { sqlite3_bind_int64(s, at, 1000); }};
+    struct TypedField {
+        int column;
+        const char* field;
+        QString text;
+    };
+    struct Case {
+        const char* what;
+        const char* table;
+        std::function<void()> records;
+        // The other program's row, each "?" bound to the kind.
+        QString oddRow;
+        OddKind kind;
+        std::function<std::unique_ptr<ShownPage>()> open;
+        std::function<GridEditing&(ShownPage&)> editing;
+        GridButtons buttons;
+        // Typed into the row of the other program's record.
+        std::vector<TypedField> typed;
+        // The cell holding the odd value, whose own text the user types back into it; 0 where its box takes
+        // no such text (a date picked, an amount box that takes only amounts).
+        int typedBack;
+        // "保存完毕。", or the refusal, "%1" standing for the row.
+        QString message;
+        // Fields besides those typed that the save numbers and stamps anew.
+        QStringList renumbered;
+    };
+    const auto loanRow = [](const char* account) {
+        return u("insert into 借入表 (时间, 账户, 借款金额, 备注, 区别, 区别1) values (?, %1, 500, '奇', 7, "
+                 "'2026-01-01 08:00:00')")
+            .arg(QLatin1String(account));
+    };
+    const auto memberRow = [](const QString& password) {
+        return u("insert into 成员表 (用户名, 用户密码, 备注) values ('乙', %1, ?)").arg(password);
+    };
+    const auto borrowing = opened(4, &LoansPage::ShowLoansPage);
+    const auto loanEditing = [](ShownPage& s) -> GridEditing& {
+        return *pageOf<LoansPage>(s).Borrowing->LoanEditing;
+    };
+    const auto members = opened(6, &MembersPage::ShowMembersPage);
+    const auto memberEditing = [](ShownPage& s) -> GridEditing& {
+        return *pageOf<MembersPage>(s).List->Editing;
+    };
+    const TypedField loanNote{LoanNoteColumn, "备注", u("一笔备注")};
+    const std::vector<Case> cases = {
+        {"a note on a plan whose amount is 2^53+1",
+         "收入计划表",
+         {},
+         u("insert into 收入计划表 (计划名称, 开始时间, 结束时间, 计划金额, 备注, 区别1, 区别2) values "
+           "('P甲', '2026-1-1', '2026-12-31', ?, '备注', 1, '2026-01-01 08:00:00')"),
+         oddKind("an integer past 2^53"),
+         opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowIncomePlanTab),
+         [](ShownPage& s) -> GridEditing& { return *pageOf<PlansPage>(s).IncomePlans->Editing; },
+         image7(7),
+         {{PlanNoteColumn, "备注", u("一笔备注")}},
+         PlanAmountColumn,
+         Saved,
+         {u("区别1"), u("区别2")}},
+        {"a note on a loan whose date is the integer 1000",
+         "借入表",
+         addAccounts,
+         loanRow("'银行'"),
+         thousand,
+         borrowing,
+         loanEditing,
+         image6(20, 35),
+         {loanNote},
+         0,
+         Saved,
+         {}},
+        {"a rename of an account whose opening amount is +Inf",
+         "账户表",
+         addAccounts,
+         u("insert into 账户表 (账户名称, 初始金额, 区别, 区别1) values ('奇', ?, 1, '2026-01-01 08:00:00')"),
+         oddKind("+Inf"),
+         opened(3, &AccountsPage::ShowAccountsPage),
+         [](ShownPage& s) -> GridEditing& { return *pageOf<AccountsPage>(s).List->editing; },
+         image6(13, 28),
+         {{1, "账户名称", u("钱包")}},
+         0,
+         Saved,
+         {u("区别"), u("区别1")}},
+        {"a rename of a subcategory whose quick code is a blob",
+         "收入分类表",
+         [] {
+             AddRow(u("收入大类"), {{"类目", u("工资")}});
+         },
+         u("insert into 收入分类表 (项目大类, 项目小类, 快速代码) values ('工资', '奖金', ?)"),
+         oddKind("a blob"),
+         openedWithFirstChosen(
+             opened(2, &CategoriesPage::ShowCategoriesPage),
+             [](ShownPage& s) -> GridControl& { return *pageOf<CategoriesPage>(s).IncomeTree->majorGrid; }),
+         [](ShownPage& s) -> GridEditing& {
+             return *pageOf<CategoriesPage>(s).IncomeTree->subcategoryEditing;
+         },
+         image6(3, 17),
+         {{1, "项目小类", u("津贴")}},
+         2,
+         Saved,
+         {}},
+        {"a rename of a member whose note is a blob",
+         "成员表",
+         {},
+         memberRow(u("'%1'").arg(MakePasswordHashText(u("pw")))),
+         oddKind("a blob"),
+         members,
+         memberEditing,
+         image7(14),
+         {{MemberNameColumn, "用户名", u("丙")}},
+         MemberNoteColumn,
+         Saved,
+         {}},
+        // The rules of the lists stay: a loan names its account, a member has a password.
+        {"a note on a loan without an account whose date is the integer 1000",
+         "借入表",
+         addAccounts,
+         loanRow("NULL"),
+         thousand,
+         borrowing,
+         loanEditing,
+         image6(20, 35),
+         {loanNote},
+         0,
+         u("第%1行的账户没有填写，没有保存。"),
+         {}},
+        {"a note on a member without a password whose name is a text of no number",
+         "成员表",
+         {},
+         memberRow(u("NULL")),
+         oddKind("a text that is no number"),
+         members,
+         memberEditing,
+         image7(14),
+         {{MemberNoteColumn, "备注", u("一笔备注")}},
+         MemberNameColumn,
+         u("第%1行没有登陆密码，没有保存。"),
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+        const qint64 odd = otherProgramInserts(folder.databasePath(), c.oddRow, c.kind);
+        ASSERT_NE(odd, 0);
+        if (c.records) c.records();
+        const std::vector<FileRecord> before = fileRecords(folder.databasePath(), u(c.table), {});
+        const size_t place = placeOf(before, odd);
+        ASSERT_LT(place, before.size());
+
+        std::unique_ptr<ShownPage> shown = c.open();
+        GridEditing& editing = c.editing(*shown);
+        GridControl& grid = *editing.grid();
+        int row = 1;
+        while (row < grid.Rows() && grid.RowRecord(row) != odd)
+            ++row;
+        ASSERT_LT(row, grid.Rows());
+        // Typed as the user types: a click on the cell, then over the text its box shows.
+        const auto type = [&](int column, const QString& text) {
+            ClickGridCell(grid, row, column);
+            ASSERT_TRUE(editing.IsEditorOpen() && editing.row() == row && editing.column() == column);
+            editing.box()->selectAll();
+            editing.box()->insert(text);
+        };
+        if (c.typedBack != 0) type(c.typedBack, grid.TextMatrix(row, c.typedBack));
+        for (const TypedField& typed : c.typed)
+            type(typed.column, typed.text);
+        ScriptedMessages messages;
+        QTest::mouseClick(captionOf(*shown, c.buttons, Save), Qt::LeftButton);
+        const bool saved = c.message == Saved;
+        EXPECT_EQ(messages.texts(), QStringList{saved ? Saved : c.message.arg(row)});
+
+        const std::vector<FileRecord> after = fileRecords(folder.databasePath(), u(c.table), {});
+        ASSERT_EQ(after.size(), before.size());
+        // Every field but those typed goes back as the file held it; refused, nothing changes at all.
+        QStringList changed = c.renumbered;
+        for (const TypedField& typed : c.typed)
+            changed << u(typed.field);
+        for (size_t i = 0; i < before[place].columns.size(); ++i) {
+            const QString& column = before[place].columns[int(i)];
+            if (saved && changed.contains(column.section(QLatin1Char('='), 0, 0))) continue;
+            EXPECT_EQ(after[place].columns.value(int(i)), column);
+        }
+        if (!saved) continue;
+        for (const TypedField& typed : c.typed)
+            EXPECT_TRUE(after[place].columns.contains(
+                u("%1=%2:%3").arg(u(typed.field)).arg(SQLITE_TEXT).arg(typed.text.toUtf8().toHex())))
+                << typed.field;
     }
 }
