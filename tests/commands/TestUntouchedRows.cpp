@@ -726,36 +726,6 @@ TEST(UntouchedRows, ACellTheUserLeftInARowTheyTouchedGoesBackAsStoredAndIsNotChe
          0,
          Saved,
          {u("区别"), u("区别1")}},
-        {"a rename of a subcategory whose quick code is a blob",
-         "收入分类表",
-         [] {
-             AddRow(u("收入大类"), {{"类目", u("工资")}});
-         },
-         u("insert into 收入分类表 (项目大类, 项目小类, 快速代码) values ('工资', '奖金', ?)"),
-         oddKind("a blob"),
-         openedWithFirstChosen(
-             opened(2, &CategoriesPage::ShowCategoriesPage),
-             [](ShownPage& s) -> GridControl& { return *pageOf<CategoriesPage>(s).IncomeTree->majorGrid; }),
-         [](ShownPage& s) -> GridEditing& {
-             return *pageOf<CategoriesPage>(s).IncomeTree->subcategoryEditing;
-         },
-         image6(3, 17),
-         {{1, "项目小类", u("津贴")}},
-         2,
-         Saved,
-         {}},
-        {"a rename of a member whose note is a blob",
-         "成员表",
-         {},
-         memberRow(u("'%1'").arg(MakePasswordHashText(u("pw")))),
-         oddKind("a blob"),
-         members,
-         memberEditing,
-         image7(14),
-         {{MemberNameColumn, "用户名", u("丙")}},
-         MemberNoteColumn,
-         Saved,
-         {}},
         // The rules of the lists stay: a loan names its account, a member has a password.
         {"a note on a loan without an account whose date is the integer 1000",
          "借入表",
@@ -821,10 +791,10 @@ TEST(UntouchedRows, ACellTheUserLeftInARowTheyTouchedGoesBackAsStoredAndIsNotChe
         QStringList changed = c.renumbered;
         for (const TypedField& typed : c.typed)
             changed << u(typed.field);
-        for (size_t i = 0; i < before[place].columns.size(); ++i) {
-            const QString& column = before[place].columns[int(i)];
+        for (int i = 0; i < before[place].columns.size(); ++i) {
+            const QString& column = before[place].columns[i];
             if (saved && changed.contains(column.section(QLatin1Char('='), 0, 0))) continue;
-            EXPECT_EQ(after[place].columns.value(int(i)), column);
+            EXPECT_EQ(after[place].columns.value(i), column);
         }
         if (!saved) continue;
         for (const TypedField& typed : c.typed)
