@@ -803,3 +803,78 @@ TEST(UntouchedRows, ACellTheUserLeftInARowTheyTouchedGoesBackAsStoredAndIsNotChe
                 << typed.field;
     }
 }
+
+// A booking adds to the total the account stores in whole cents, never through a double, whatever kind
+// another program stored it as: into 2^53+1 it gives the exact sum. A total stored as no number takes
+// nothing, and the refusal names the account and the total.
+TEST(UntouchedRows, ABookingAddsToAnOddTotalExactlyOrNamesTheAccountAndTheTotal) {
+    const QString notSaved = u("\n没有保存，表中的记录保持原样。");
+    struct Case {
+        const char* what;
+        const char* total;
+        const char* kind;
+        // The grid booking into 银行, the cells typed into the row 增加 opened.
+        std::function<std::unique_ptr<ShownPage>()> open;
+        std::function<GridControl&(ShownPage&)> grid;
+        GridButtons buttons;
+        std::vector<std::pair<int, QString>> typed;
+        QString message;
+        // What 银行's total holds afterwards.
+        QString after;
+    };
+    const auto transfers = opened(3, &AccountsPage::ShowAccountsPage, &AccountsPage::ShowTransfersTab);
+    const auto transferGrid = [](ShownPage& s) -> GridControl& {
+        return *pageOf<AccountsPage>(s).Transfers->MS20;
+    };
+    const auto transferOf = [](const char* amount) {
+        return std::vector<std::pair<int, QString>>{
+            {1, u("现金")}, {2, u("银行")}, {3, u(amount)}, {4, u("2026-3-5")}};
+    };
+    const std::vector<Case> cases = {
+        {"a transfer into 2^53+1", "转账金额", "an integer past 2^53", transfers, transferGrid,
+         image6(16, 31), transferOf("7"), Saved, u("integer:9007199254741000")},
+        {"a loan into 2^53+1",
+         "借款金额",
+         "an integer past 2^53",
+         opened(4, &LoansPage::ShowLoansPage),
+         [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Borrowing->Loans; },
+         image6(20, 35),
+         {{LoanDateColumn, u("2026-2-1")}, {LoanAccountColumn, u("银行")}, {LoanAmountColumn, u("70")}},
+         Saved,
+         u("integer:9007199254741063")},
+        // No whole number of cents it could be stored as is exact.
+        {"a transfer of cents into 2^53+1", "转账金额", "an integer past 2^53", transfers, transferGrid,
+         image6(16, 31), transferOf("7.5"),
+         u("账户“银行”的转账金额将超出能精确到分保存的范围（最大 70,368,744,177,664.00）。") + notSaved,
+         u("integer:9007199254740993")},
+        {"a transfer into +Inf", "转账金额", "+Inf", transfers, transferGrid, image6(16, 31), transferOf("7"),
+         u("账户“银行”的转账金额不是一个数，无法把金额记入这个账户。") + notSaved, u("real:Inf")},
+        {"a transfer into -Inf", "转账金额", "-Inf", transfers, transferGrid, image6(16, 31), transferOf("7"),
+         u("账户“银行”的转账金额不是一个数，无法把金额记入这个账户。") + notSaved, u("real:-Inf")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+        addAccounts();
+        const QString path = folder.databasePath();
+        otherProgramInserts(path, u("update 账户表 set %1 = ? where 账户名称 = '银行'").arg(u(c.total)),
+                            oddKind(c.kind));
+        const QString cashBefore = accountTotal(path, u("现金"), c.total);
+
+        std::unique_ptr<ShownPage> shown = c.open();
+        GridControl& grid = c.grid(*shown);
+        QTest::mouseClick(captionOf(*shown, c.buttons, Add), Qt::LeftButton);
+        for (const auto& [column, text] : c.typed)
+            grid.setTextMatrix(grid.Rows() - 1, column, text);
+        ScriptedMessages messages;
+        QTest::mouseClick(captionOf(*shown, c.buttons, Save), Qt::LeftButton);
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_EQ(accountTotal(path, u("银行"), c.total), c.after);
+        // The other side of a transfer moves with it, or stays with it.
+        if (c.message != Saved || std::string(c.total) != "转账金额")
+            EXPECT_EQ(accountTotal(path, u("现金"), c.total), cashBefore);
+        else
+            EXPECT_EQ(accountTotal(path, u("现金"), c.total), u("integer:-7"));
+    }
+}
