@@ -563,7 +563,7 @@ const auto accountsShown = opened(3, &AccountsPage::ShowAccountsPage);
 TEST(UntouchedRows, RecordsInOtherTablesNeverBlockARenameOrAnAccountAddedUnderTheirName) {
     struct Record {
         const char* what;
-        // The record, its account "?1" and its amount "?2".
+        // The record, its account "%1" and its amount "?".
         const char* sql;
         const char* kind;
         // Its account and its amount, as columns "v" of a read.
@@ -574,13 +574,13 @@ TEST(UntouchedRows, RecordsInOtherTablesNeverBlockARenameOrAnAccountAddedUnderTh
         QString counted;
     };
     const std::vector<Record> records = {
-        {"an income of +Inf", "insert into 收入表 (账户, 金额) values (?1, ?2)", "+Inf",
+        {"an income of +Inf", "insert into 收入表 (账户, 金额) values ('%1', ?)", "+Inf",
          "select 账户 as v from 收入表", "select 金额 as v from 收入表", "收入金额", u("real:Inf")},
-        {"a loan borrowed of 2^53+1", "insert into 借入表 (账户, 借款金额, 区别) values (?1, ?2, 9)",
+        {"a loan borrowed of 2^53+1", "insert into 借入表 (账户, 借款金额, 区别) values ('%1', ?, 9)",
          "an integer past 2^53", "select 账户 as v from 借入表", "select 借款金额 as v from 借入表",
          "借款金额", u("integer:9007199254740993")},
         {"a transfer out of -Inf",
-         "insert into 转账表 (转出账户, 转入账户, 转账金额) values (?1, '银行', ?2)", "-Inf",
+         "insert into 转账表 (转出账户, 转入账户, 转账金额) values ('%1', '银行', ?)", "-Inf",
          "select 转出账户 as v from 转账表", "select 转账金额 as v from 转账表", "转账金额", u("real:Inf")},
     };
     for (const Record& record : records) {
@@ -596,16 +596,7 @@ TEST(UntouchedRows, RecordsInOtherTablesNeverBlockARenameOrAnAccountAddedUnderTh
             Connection::of(path).execute(u("update 账户表 set 收入金额 = 12.5, 转账金额 = -3, 借款金额 = 40 "
                                            "where 账户名称 = '现金'"));
             const QString named = rename ? u("现金") : u("钱包");
-            sqlite3* db = nullptr;
-            sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-            sqlite3_stmt* statement = nullptr;
-            ASSERT_EQ(sqlite3_prepare_v2(db, record.sql, -1, &statement, nullptr), SQLITE_OK);
-            const QByteArray name = named.toUtf8();
-            sqlite3_bind_text(statement, 1, name.constData(), -1, SQLITE_TRANSIENT);
-            oddKind(record.kind).bind(statement, 2);
-            EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
-            sqlite3_finalize(statement);
-            sqlite3_close(db);
+            ASSERT_NE(otherProgramInserts(path, u(record.sql).arg(named), oddKind(record.kind)), 0);
             const QString amountBefore = storedText(path, u(record.amount));
             const QStringList totalsBefore = {accountTotal(path, u("现金"), "收入金额"),
                                               accountTotal(path, u("现金"), "转账金额"),
