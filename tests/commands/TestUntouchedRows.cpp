@@ -812,6 +812,8 @@ TEST(UntouchedRows, ABookingAddsToAnOddTotalExactlyOrNamesTheAccountAndTheTotal)
         QString message;
         // What 银行's total holds afterwards.
         QString after;
+        // What the program stored before: the two accounts, and what else the grid lists.
+        std::function<void()> records = addAccounts;
     };
     const auto transfers = opened(3, &AccountsPage::ShowAccountsPage, &AccountsPage::ShowTransfersTab);
     const auto transferGrid = [](ShownPage& s) -> GridControl& {
@@ -833,6 +835,21 @@ TEST(UntouchedRows, ABookingAddsToAnOddTotalExactlyOrNamesTheAccountAndTheTotal)
          {{LoanDateColumn, u("2026-2-1")}, {LoanAccountColumn, u("银行")}, {LoanAmountColumn, u("70")}},
          Saved,
          u("integer:9007199254741063")},
+        {"a repayment out of 2^53+1",
+         "还款金额",
+         "an integer past 2^53",
+         openedWithFirstChosen(
+             opened(4, &LoansPage::ShowLoansPage),
+             [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Borrowing->Loans; }),
+         [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Borrowing->Repayments; },
+         image6(23, 38),
+         {{RepaymentDateColumn, u("2026-2-1")},
+          {RepaymentAccountColumn, u("银行")},
+          {RepaymentAmountColumn, u("30")},
+          {RepaymentPayerColumn, u("张三")}},
+         Saved,
+         u("integer:9007199254740963"),
+         [] { addLoan("借入表"); }},
         // No whole number of cents it could be stored as is exact.
         {"a transfer of cents into 2^53+1", "转账金额", "an integer past 2^53", transfers, transferGrid,
          image6(16, 31), transferOf("7.5"),
@@ -847,7 +864,7 @@ TEST(UntouchedRows, ABookingAddsToAnOddTotalExactlyOrNamesTheAccountAndTheTotal)
         SCOPED_TRACE(c.what);
         TestProgramFolder folder;
         FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
-        addAccounts();
+        c.records();
         const QString path = folder.databasePath();
         otherProgramInserts(path, u("update 账户表 set %1 = ? where 账户名称 = '银行'").arg(u(c.total)),
                             oddKind(c.kind));
