@@ -44,21 +44,28 @@ bool renamed(const SavedGridRow& row) {
 // renamed takes the records that named it along (where no other account of the list shared the old
 // name), and an account whose name may now stand for other records takes its totals from them: one new
 // or renamed, or one that kept a name another row of the file shared until the save renamed that row
-// away.
+// away. A rename carried to a name no record held keeps its totals: they are the money of the records it
+// took along.
 void followRecords(const std::vector<SavedGridRow>& rows) {
+    const Database& database = Database::ofProgramFolder();
     ListRenames renames;
     for (const SavedGridRow& row : rows)
         renames.addRow(nameBefore(row), !row.isNew, nameAfter(row));
     const std::vector<Rename> carried = renames.carried();
+    QSet<QString> keepTotals;
+    for (const Rename& rename : carried)
+        if (!RecordsNameAccount(database, rename.to)) keepTotals.insert(NocaseKey(rename.to));
     for (const AccountBookingRule& rule : AccountBookingRules())
-        CarryRenames(Database::ofProgramFolder(), {rule.table, rule.accountField}, carried);
+        CarryRenames(database, {rule.table, rule.accountField}, carried);
 
     QSet<QString> renamedAway;
     for (const SavedGridRow& row : rows)
         if (renamed(row)) renamedAway.insert(NocaseKey(nameBefore(row)));
-    for (const SavedGridRow& row : rows)
+    for (const SavedGridRow& row : rows) {
+        if (renamed(row) && keepTotals.contains(NocaseKey(nameAfter(row)))) continue;
         if (row.isNew || renamed(row) || renamedAway.contains(NocaseKey(nameAfter(row))))
-            TakeAccountTotalsFromRecords(Database::ofProgramFolder(), row.record);
+            TakeAccountTotalsFromRecords(database, row.record);
+    }
 }
 
 GridSave accountsSave() {

@@ -7,10 +7,11 @@
 class Database;
 
 // Sets the five running totals of the account row with that identity to what the records naming the
-// account book by the table of who moves which total: what storing each of them would have booked, so
-// that the totals agree with the records. A total no record books is left empty. Names compare without
-// regard to case, as every lookup of an account does. Runs in the caller's transaction; throws
-// DatabaseError, naming the account and the total, where a total leaves the range amounts are held in.
+// account book by the table of who moves which total, each amount counted as every figure counts it, so
+// that the totals agree with the records. A total no record books is left empty. Records another program
+// stored past the cents or as no finite number never refuse it: the total is stored as they count
+// (StoredFigure). Names compare without regard to case, as every lookup of an account does. Runs in the
+// caller's transaction, changing the row where it stands; throws DatabaseError.
 void TakeAccountTotalsFromRecords(const Database& database, qint64 accountRecord);
 
 // Sets one running total of the named account (the first of that name in natural order, as every
@@ -20,3 +21,6 @@ void TakeAccountTotalsFromRecords(const Database& database, qint64 accountRecord
 // left empty, and one its records add up past the range stays as it is. The account's row is rewritten
 // as AdjustAccountTotal rewrites it. Runs in the caller's transaction; throws DatabaseError.
 void SetAccountTotalFromRecords(const Database& database, const QString& account, AccountTotal total);
+
+// Whether any record that books to an account names it.
+bool RecordsNameAccount(const Database& database, const QString& account);

@@ -16,8 +16,10 @@ Recordset AccountNamed(const Database& database, const QString& account);
 // a record set of its own, so that no caller's record set moves. Names are loose references: with no account
 // of that name nothing changes; with two, the first in natural order. An empty total counts 0. The account's
 // row is rewritten (RewriteRecord), so it comes last in natural order and keeps its stamps and every other
-// field. A total that would leave the range an amount is held to the cent in is refused before
-// anything is written. Throws DatabaseError; a failure leaves 账户表 as it was.
+// field. The total is added to in whole cents, as every figure counts it. A total that would leave the range
+// an amount is held to the cent in is refused before anything is written, and so is a total another program
+// stored as no number; one it stored past that range takes a change that leaves it whole yuan. Throws
+// DatabaseError; a failure leaves 账户表 as it was.
 void AdjustAccountTotal(const Database& database, const QString& account, AccountTotal total,
                         qint64 changeCents);
 

@@ -13,23 +13,13 @@
 #include "data/Recordset.h"
 #include "data/RewriteRecord.h"
 #include "data/Statement.h"
+#include "data/StoredFigure.h"
 #include "data/TransactionScope.h"
 #include "data/ValueText.h"
 
 const QString LoanChangedMessage = QStringLiteral("这笔借款已被修改或删除，没有保存；请重新打开后再操作。");
 
 namespace {
-
-// A loan's figure as it is stored: to the cent where amounts are stored so, else the number it is. A
-// repayment another program stored past the cents, or as no finite number, is the user's record as it
-// stands: the figures it makes are stored as they count, never refusing a save of other rows.
-QVariant loanFigure(const AmountSum& figure) {
-    const std::optional<qint64> cents = figure.cents();
-    if (cents && std::llabs(*cents) <= LargestAmountCents) return CentsToAmount(*cents);
-    // Whole yuan past the cents are stored as the whole number they are, which a double would move.
-    if (cents && *cents % 100 == 0) return *cents / 100;
-    return figure.value();
-}
 
 AmountSum repaidSum(Connection& connection, const LoanTables& tables, const LoanLink& link, qint64 leaving) {
     const SchemaTable& repayments = tables.repayments;
@@ -60,13 +50,13 @@ void bookRepayment(const Database& database, const LoanTables& tables, const Rec
 
 QVariant LoanRemainder(const QVariant& amount, const QVariant& repaid) {
     if (IsEmptyValue(repaid)) return {};
-    return loanFigure(AmountSum::OfStored(amount).minus(AmountSum::OfStored(repaid)));
+    return StoredFigure(AmountSum::OfStored(amount).minus(AmountSum::OfStored(repaid)));
 }
 
 qint64 RewriteRepaidAmounts(const LoanTables& tables, Recordset& loan, qint64 leaving) {
     const SchemaTable& loans = tables.loans;
-    const QVariant repaidAmount =
-        loanFigure(repaidSum(Connection::of(loan.DatabasePath()), tables, LoanLinkOf(loan, loans), leaving));
+    const QVariant repaidAmount = StoredFigure(
+        repaidSum(Connection::of(loan.DatabasePath()), tables, LoanLinkOf(loan, loans), leaving));
     // A number, 0 included, is stored: once a repayment was saved the loan's figures are never empty.
     RewriteRecord(loan, loans.fieldNames(),
                   {{loans.field(LoanRepaidField), repaidAmount},

@@ -1,6 +1,7 @@
 #include "loans/LoanTab.h"
 
 #include "data/AccountBooking.h"
+#include "data/AmountSum.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/FieldKind.h"
@@ -133,12 +134,14 @@ GridWriter repaymentsWriter(const Database& database, const LoanTables& tables, 
     };
 }
 
-// What a changed loan books: nothing when neither its account nor its amount moved.
+// What a changed loan books: nothing when neither its account nor its amount moved, so that an amount
+// another program stored past the cents, left as it was, never stands in the way of a change elsewhere in
+// the row.
 void bookLoanEdit(AccountBooking booking, const SavedGridRow& row) {
     const QString oldAccount = ValueText(row.before[SavedAccount]);
     const QString newAccount = ValueText(row.values[SavedAccount]);
-    if (oldAccount == newAccount && BookedCents(booking, BookingMove::Store, row.before[SavedAmount]) ==
-                                        BookedCents(booking, BookingMove::Store, row.values[SavedAmount]))
+    if (oldAccount == newAccount &&
+        AmountSum::OfStored(row.before[SavedAmount]) == AmountSum::OfStored(row.values[SavedAmount]))
         return;
     BookAccountEdit(Database::ofProgramFolder(), booking, oldAccount, row.before[SavedAmount], newAccount,
                     row.values[SavedAmount]);

@@ -106,25 +106,31 @@ void checkNamesHeldOnce(const GridSnapshot& grid, const GridSave& save) {
     }
 }
 
-// The values a row the user left as it was read would store, where its cells can be read so; a cell that
-// can't is left empty, as the row's writer keeps what its record holds. A value the page holds for the row
-// is what the page gives (a password stored plain by an older file is stored hashed by any save).
+// The value a cell the user left as it was read would store, where it can be read so; one that can't is
+// left empty, as the row's writer keeps what its record holds.
+QVariant keptValue(const GridSnapshot& grid, int row, const GridColumnField& column, FieldKind kind) {
+    try {
+        return storedCell(grid, row, column, kind, {}, true);
+    } catch (const Refusal&) {
+        return {};
+    }
+}
+
+// The values a row the user left as it was would store. A value the page holds for the row is what the
+// page gives (a password stored plain by an older file is stored hashed by any save).
 std::vector<QVariant> keptValues(const GridSnapshot& grid, int row, const GridSave& save,
                                  const std::vector<FieldKind>& kinds) {
     std::vector<QVariant> values;
     for (size_t i = 0; i < save.columns.size(); ++i) {
         const GridColumnField& column = save.columns[i];
-        if (column.storedAs) {
-            values.push_back(column.storedAs(row));
-            continue;
-        }
-        try {
-            values.push_back(storedCell(grid, row, column, kinds[i], {}, true));
-        } catch (const Refusal&) {
-            values.emplace_back();
-        }
+        values.push_back(column.storedAs ? column.storedAs(row) : keptValue(grid, row, column, kinds[i]));
     }
     return values;
+}
+
+// Whether the cell of a touched row is one the user left as the file holds it.
+bool cellLeftAsStored(const GridSnapshot::Row& row, size_t column, const GridSave& save) {
+    return !save.columns[column].storedAs && column < row.changedCells.size() && !row.changedCells[column];
 }
 
 } // namespace
@@ -167,9 +173,16 @@ GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,
             const bool nulLeftToWriter = shownNulCells == ShownNulCells::LeftToWriter && stored;
             for (size_t i = 0; i < save.columns.size(); ++i) {
                 const GridColumnField& column = save.columns[i];
-                checked.values.push_back(column.storedAs ? column.storedAs(row)
-                                                         : storedCell(grid, row, column, kinds[i],
-                                                                      save.badValueMessage, nulLeftToWriter));
+                // A cell the user left as it was goes back as the record holds it, whatever it holds.
+                const bool leftAsStored = stored && cellLeftAsStored(grid.rows[size_t(row)], i, save);
+                checked.keptCells.push_back(leftAsStored);
+                if (leftAsStored)
+                    checked.values.push_back(keptValue(grid, row, column, kinds[i]));
+                else
+                    checked.values.push_back(
+                        column.storedAs
+                            ? column.storedAs(row)
+                            : storedCell(grid, row, column, kinds[i], save.badValueMessage, nulLeftToWriter));
             }
             check.rows.push_back(std::move(checked));
         }

@@ -20,6 +20,11 @@ struct CheckedGridRow {
     // The user left the row as the file holds it: it was not checked, and a writer stores what its record
     // holds, not these values (read from the cells where they could be).
     bool kept = false;
+    // In a row the user touched, by the save's columns: the cells the user left as the file holds them.
+    // They were not checked, and a writer stores what the record holds there, not these values. Empty
+    // where every cell is the user's.
+    std::vector<bool> keptCells{};
+    bool keptCell(size_t column) const { return column < keptCells.size() && keptCells[column]; }
 };
 
 struct GridRowsCheck {
@@ -38,7 +43,9 @@ enum class ShownNulCells { Refused, LeftToWriter };
 // field stores it, or as its column's rule says) in grid order; the first row that can't be stored
 // refuses the whole save. Blank rows, and in a save of new rows those that show a stored record, are left
 // out. A row the user did not touch (GridSnapshot::Row::touched) is neither checked nor refused: a save
-// that rewrites every row gets it as kept, the others leave it out. `kinds` are the kinds of the save's
+// that rewrites every row gets it as kept, the others leave it out. In a row the user touched, a cell they
+// did not change (GridSnapshot::Row::changedCells) is not checked either, and comes as kept; a cell the
+// save requires and the row lacks is still refused. `kinds` are the kinds of the save's
 // fields, in the order of its columns. Reads nothing but its arguments; a DatabaseError a column's rule
 // throws goes through.
 GridRowsCheck CheckGridRows(const GridSnapshot& grid, const GridSave& save,

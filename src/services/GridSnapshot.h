@@ -21,6 +21,9 @@ struct GridSnapshot {
         // Whether the user changed the row, or added it, since the grid last showed the file; a grid
         // that is not compared with what it showed has every row touched.
         bool touched = true;
+        // For a touched row that shows the record it showed: by the save's columns, in their order,
+        // whether the user changed that cell. Empty: every cell is the user's.
+        std::vector<bool> changedCells{};
     };
     // By grid row: row 0 holds the headers.
     std::vector<Row> rows{};

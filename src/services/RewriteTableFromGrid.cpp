@@ -83,8 +83,10 @@ GridSaveOutcome RewriteTableFromGrid(GridControl& grid, GridEditing* editing, co
             editing->ShowStored();
             return outcome;
         }
-        for (size_t row = 1; row < rows.rows.size(); ++row)
+        for (size_t row = 1; row < rows.rows.size(); ++row) {
             rows.rows[row].touched = changes.touched[row];
+            rows.rows[row].changedCells = changes.changedCells[row];
+        }
     }
     GridWrite written;
     if (const auto refusal = checkAndWrite(rows, database, save, writer, written)) {

@@ -36,12 +36,13 @@ bool cellChanged(const GridSnapshot& now, const GridSnapshot& shown, int row, co
     return !stored || stored != storedText((*kinds)[i], column, before);
 }
 
-bool rowChanged(const GridSnapshot& now, const GridSnapshot& shown, int row, const GridSave& save,
-                const std::vector<FieldKind>* kinds) {
-    if (now.rows[size_t(row)].record != shown.rows[size_t(row)].record) return true;
+// The cells of a row that shows the record it showed, by the save's columns: which the user changed.
+std::vector<bool> changedCells(const GridSnapshot& now, const GridSnapshot& shown, int row,
+                               const GridSave& save, const std::vector<FieldKind>* kinds) {
+    std::vector<bool> changed;
     for (size_t i = 0; i < save.columns.size(); ++i)
-        if (cellChanged(now, shown, row, save, kinds, i)) return true;
-    return false;
+        changed.push_back(cellChanged(now, shown, row, save, kinds, i));
+    return changed;
 }
 
 } // namespace
@@ -56,9 +57,16 @@ RowChanges CompareWithShown(const GridSnapshot& now, const GridSnapshot& shown, 
     const int rows = int(now.rows.size());
     const int shownRows = int(shown.rows.size());
     changes.touched.assign(size_t(std::max(rows, 1)), false);
-    for (int row = 1; row < rows; ++row)
-        changes.touched[size_t(row)] =
-            row < shownRows ? rowChanged(now, shown, row, save, kinds) : !IsBlankGridRow(now, row, save);
+    changes.changedCells.resize(changes.touched.size());
+    for (int row = 1; row < rows; ++row) {
+        if (row >= shownRows || now.rows[size_t(row)].record != shown.rows[size_t(row)].record) {
+            changes.touched[size_t(row)] = row < shownRows || !IsBlankGridRow(now, row, save);
+            continue;
+        }
+        std::vector<bool> cells = changedCells(now, shown, row, save, kinds);
+        changes.touched[size_t(row)] = std::find(cells.begin(), cells.end(), true) != cells.end();
+        changes.changedCells[size_t(row)] = std::move(cells);
+    }
     for (int row = rows; row < shownRows; ++row)
         if (!IsBlankGridRow(shown, row, save) || shown.rows[size_t(row)].record != GridCells::NoRecord)
             changes.rowsGone = true;

@@ -15,6 +15,10 @@ struct RowChanges {
     // By row of the grid now (row 0, the headers, never): the row differs from the row shown there, shows
     // another record, or was added since and is not blank.
     std::vector<bool> touched;
+    // By row of the grid now, for a row that shows the record it showed: by the save's columns, in their
+    // order, whether the user changed that cell. Empty for the other rows, every cell of which is the
+    // user's.
+    std::vector<std::vector<bool>> changedCells;
     // A row that showed something is gone without a command removing it.
     bool rowsGone = false;
     bool any() const;

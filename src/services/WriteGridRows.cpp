@@ -81,7 +81,8 @@ bool sameValue(const QVariant& stored, const QVariant& written) {
 // The row's values as the record it shows is to take them, the record set standing on that record,
 // checked before anything is written: a cell that still shows what the record stores as bytes (a blob,
 // a text that is not valid UTF-8 or that holds a NUL character) takes those bytes, not the text they read
-// as; a cell holding a NUL character that is not such a value refuses the save.
+// as; a cell holding a NUL character that is not such a value refuses the save. A cell the user left as
+// it was takes what the record holds, whatever that is.
 std::optional<QString> keepStoredBytes(const GridSave& save, const GridSnapshot& grid,
                                        const Recordset& records, CheckedGridRow& row) {
     for (size_t i = 0; i < save.columns.size(); ++i) {
@@ -89,6 +90,10 @@ std::optional<QString> keepStoredBytes(const GridSave& save, const GridSnapshot&
         if (save.columns[i].storedAs) continue;
         QVariant& value = row.values[i];
         const QVariant stored = records.ExactValue(save.columns[i].field);
+        if (row.keptCell(i)) {
+            value = stored;
+            continue;
+        }
         if (IsStoredBytes(stored) && !value.isNull() && ValueText(stored) == ValueText(value)) {
             value = stored;
             continue;
@@ -121,7 +126,7 @@ void appendRow(Writing& writing, const Database& database, const GridSave& save,
     for (size_t i = 0; i < save.columns.size(); ++i) {
         if (row.values[i].isNull()) continue;
         Field field = records.Fields(save.columns[i].field);
-        if (asStored && !save.columns[i].storedAs)
+        if ((asStored || row.keptCell(i)) && !save.columns[i].storedAs)
             field.setExactValue(row.values[i]);
         else
             field.setValue(row.values[i]);
@@ -164,7 +169,7 @@ bool rewritesAsStored(const GridSave& save, const std::vector<CheckedGridRow>& r
             continue;
         }
         for (size_t i = 0; i < row.values.size(); ++i)
-            if (!sameValue(record->second.before[i], row.values[i])) return false;
+            if (!row.keptCell(i) && !sameValue(record->second.before[i], row.values[i])) return false;
         ++record;
     }
     return true;
@@ -272,12 +277,13 @@ GridWrite WriteGridRowsInPlace(const Database& database, const GridSave& save, c
         bool changed = false;
         for (size_t i = 0; i < save.columns.size(); ++i) {
             before.push_back(records.Value(save.columns[i].field));
-            changed = changed || !sameValue(before.back(), row->values[i]);
+            changed = changed || (!row->keptCell(i) && !sameValue(before.back(), row->values[i]));
         }
         // An unchanged record is not written, so it keeps its stamp of change and costs nothing.
         if (!changed) continue;
+        // A cell the user left as it was stays as the record holds it.
         for (size_t i = 0; i < save.columns.size(); ++i)
-            records.Fields(save.columns[i].field).setValue(row->values[i]);
+            if (!row->keptCell(i)) records.Fields(save.columns[i].field).setValue(row->values[i]);
         if (save.completeRecord) save.completeRecord(records);
         records.Update();
         writing.written.rows.push_back({row->row, records.RecordId(), false, std::move(before), row->values});

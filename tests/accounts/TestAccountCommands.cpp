@@ -398,8 +398,6 @@ TEST(AccountCommands, ASaveThatWouldLeaveTwoAccountsOfOneNameOrANamelessOneIsRef
         // A new account typed below them, with its opening amount 0.
         const char* added;
         const char* message;
-        // What another program changed in the records, as SQL.
-        const char* storedElsewhere = nullptr;
     };
     const std::vector<Case> cases = {
         {"an account added under a name an earlier one has",
@@ -494,29 +492,12 @@ TEST(AccountCommands, ASaveThatWouldLeaveTwoAccountsOfOneNameOrANamelessOneIsRef
          {},
          "",
          "第3行的账户名称没有填写，没有保存。"},
-        // The account's totals would be taken from records one of which can't be booked to the cent.
-        {"an account added under a name an entry of an amount past the cent holds",
-         {CashAgreeing, BankAgreeing},
-         {},
-         "钱包",
-         "记录中原有的金额超出了能精确到分保存的范围，无法记入账户金额。这样的记录可以用“删除”删去。\n"
-         "没有保存，表中的记录保持原样。",
-         "update 收入表 set 金额 = 1e300 where 账户 = '钱包'"},
-        {"an account renamed to a name an entry of an amount past the cent holds",
-         {CashAgreeing, BankAgreeing},
-         {{2, 1, "钱包"}},
-         nullptr,
-         "记录中原有的金额超出了能精确到分保存的范围，无法记入账户金额。这样的记录可以用“删除”删去。\n"
-         "没有保存，表中的记录保持原样。",
-         "update 收入表 set 金额 = 1e300 where 账户 = '钱包'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestProgramFolder folder;
         FrozenClock clock(SaveTime);
         addRecordsOfEveryKind();
-        if (c.storedElsewhere != nullptr)
-            Connection::of(ProgramFolder::file(DatabaseFileName)).execute(u(c.storedElsewhere));
         addAccountRows(c.accounts);
         const QStringList accountsBefore = accounts();
         AccountsUnderTest shown;

@@ -4,6 +4,7 @@
 #include "accounts/TransfersTab.h"
 #include "categories/CategoriesPage.h"
 #include "categories/CategoryTree.h"
+#include "data/Connection.h"
 #include "data/PasswordHash.h"
 #include "loans/LoanSide.h"
 #include "loans/LoanTab.h"
@@ -22,6 +23,7 @@
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
@@ -519,5 +521,368 @@ TEST(UntouchedRows, AnOddRowTheUserLeftAsItIsNeverBlocksASaveAndStaysAsTheFileHo
                 EXPECT_EQ(after[place].rowid, odd);
             }
         }
+    }
+}
+
+namespace {
+
+// What the file holds, as SQLite reads it: its type, then its text ("integer:9007199254740993",
+// "real:Inf").
+QString storedText(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    QString text;
+    const QString typed = QStringLiteral("select typeof(v) || ':' || coalesce(v, '') from (%1)").arg(sql);
+    if (sqlite3_prepare_v2(db, typed.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return text;
+}
+
+QString accountTotal(const QString& path, const QString& account, const char* field) {
+    return storedText(path, u("select %1 as v from 账户表 where 账户名称 = '%2'").arg(u(field), account));
+}
+
+const OddKind& oddKind(const char* what) {
+    for (const OddKind& kind : oddKinds())
+        if (std::string(kind.what) == what) return kind;
+    return oddKinds().front();
+}
+
+const auto accountsShown = opened(3, &AccountsPage::ShowAccountsPage);
+
+} // namespace
+
+// A save of the account list reads the records that name an account it renames or adds. One another program
+// stored as no finite number, or past the cents, is the user's record as it stands: a rename carries it
+// along and keeps the account's totals, and an account added under its name takes totals stored as the
+// records count them.
+TEST(UntouchedRows, RecordsInOtherTablesNeverBlockARenameOrAnAccountAddedUnderTheirName) {
+    struct Record {
+        const char* what;
+        // The record, its account "%1" and its amount "?".
+        const char* sql;
+        const char* kind;
+        // Its account and its amount, as columns "v" of a read.
+        const char* account;
+        const char* amount;
+        // The account's total it moves, and what that total holds once taken from it alone.
+        const char* total;
+        QString counted;
+    };
+    const std::vector<Record> records = {
+        {"an income of +Inf", "insert into 收入表 (账户, 金额) values ('%1', ?)", "+Inf",
+         "select 账户 as v from 收入表", "select 金额 as v from 收入表", "收入金额", u("real:Inf")},
+        {"a loan borrowed of 2^53+1", "insert into 借入表 (账户, 借款金额, 区别) values ('%1', ?, 9)",
+         "an integer past 2^53", "select 账户 as v from 借入表", "select 借款金额 as v from 借入表",
+         "借款金额", u("integer:9007199254740993")},
+        {"a transfer out of -Inf",
+         "insert into 转账表 (转出账户, 转入账户, 转账金额) values ('%1', '银行', ?)", "-Inf",
+         "select 转出账户 as v from 转账表", "select 转账金额 as v from 转账表", "转账金额", u("real:Inf")},
+    };
+    for (const Record& record : records) {
+        for (const bool rename : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2")
+                             .arg(QLatin1String(record.what), rename ? u("renamed") : u("added"))
+                             .toStdString());
+            TestProgramFolder folder;
+            FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+            addAccounts();
+            const QString path = folder.databasePath();
+            // The account the record names keeps totals of its own, which a rename leaves as they are.
+            Connection::of(path).execute(u("update 账户表 set 收入金额 = 12.5, 转账金额 = -3, 借款金额 = 40 "
+                                           "where 账户名称 = '现金'"));
+            const QString named = rename ? u("现金") : u("钱包");
+            ASSERT_NE(otherProgramInserts(path, u(record.sql).arg(named), oddKind(record.kind)), 0);
+            const QString amountBefore = storedText(path, u(record.amount));
+            const QStringList totalsBefore = {accountTotal(path, u("现金"), "收入金额"),
+                                              accountTotal(path, u("现金"), "转账金额"),
+                                              accountTotal(path, u("现金"), "借款金额")};
+
+            std::unique_ptr<ShownPage> shown = accountsShown();
+            GridControl& grid = *pageOf<AccountsPage>(*shown).List->MS18;
+            const GridButtons buttons = image6(13, 28);
+            if (rename) {
+                grid.setTextMatrix(1, 1, u("钱包"));
+            } else {
+                QTest::mouseClick(captionOf(*shown, buttons, Add), Qt::LeftButton);
+                grid.setTextMatrix(grid.Rows() - 1, 1, u("钱包"));
+                grid.setTextMatrix(grid.Rows() - 1, 2, u("0"));
+            }
+            ScriptedMessages messages;
+            QTest::mouseClick(captionOf(*shown, buttons, Save), Qt::LeftButton);
+            EXPECT_EQ(messages.texts(), QStringList{Saved});
+            // The record names the account as it is called now, its amount as it was stored.
+            EXPECT_EQ(storedText(path, u(record.account)), u("text:钱包"));
+            EXPECT_EQ(storedText(path, u(record.amount)), amountBefore);
+            if (rename) {
+                // A rename alone carries the records and keeps the totals, which are theirs.
+                EXPECT_EQ((QStringList{accountTotal(path, u("钱包"), "收入金额"),
+                                       accountTotal(path, u("钱包"), "转账金额"),
+                                       accountTotal(path, u("钱包"), "借款金额")}),
+                          totalsBefore);
+            } else {
+                EXPECT_EQ(accountTotal(path, u("钱包"), record.total), record.counted);
+            }
+        }
+    }
+}
+
+// The rule goes cell by cell: in a row the user touched, a cell they did not change goes back exactly as
+// the file holds it and is not checked, while the cells they typed are; typing a cell's own text back
+// changes nothing. A cell the list requires and the row lacks is still refused, naming the row.
+TEST(UntouchedRows, ACellTheUserLeftInARowTheyTouchedGoesBackAsStoredAndIsNotChecked) {
+    const OddKind thousand{"the integer 1000",
+                           [](sqlite3_stmt* s, int at) { sqlite3_bind_int64(s, at, 1000); }};
+    struct TypedField {
+        int column;
+        const char* field;
+        QString text;
+    };
+    struct Case {
+        const char* what;
+        const char* table;
+        std::function<void()> records;
+        // The other program's row, each "?" bound to the kind.
+        QString oddRow;
+        OddKind kind;
+        std::function<std::unique_ptr<ShownPage>()> open;
+        std::function<GridEditing&(ShownPage&)> editing;
+        GridButtons buttons;
+        // Typed into the row of the other program's record.
+        std::vector<TypedField> typed;
+        // The cell holding the odd value, whose own text the user types back into it; 0 where its box takes
+        // no such text (a date picked, an amount box that takes only amounts).
+        int typedBack;
+        // "保存完毕。", or the refusal, "%1" standing for the row.
+        QString message;
+        // Fields besides those typed that the save numbers and stamps anew.
+        QStringList renumbered;
+    };
+    const auto loanRow = [](const char* account) {
+        return u("insert into 借入表 (时间, 账户, 借款金额, 备注, 区别, 区别1) values (?, %1, 500, '奇', 7, "
+                 "'2026-01-01 08:00:00')")
+            .arg(QLatin1String(account));
+    };
+    const auto memberRow = [](const QString& password) {
+        return u("insert into 成员表 (用户名, 用户密码, 备注) values ('乙', %1, ?)").arg(password);
+    };
+    const auto borrowing = opened(4, &LoansPage::ShowLoansPage);
+    const auto loanEditing = [](ShownPage& s) -> GridEditing& {
+        return *pageOf<LoansPage>(s).Borrowing->LoanEditing;
+    };
+    const auto members = opened(6, &MembersPage::ShowMembersPage);
+    const auto memberEditing = [](ShownPage& s) -> GridEditing& {
+        return *pageOf<MembersPage>(s).List->Editing;
+    };
+    const TypedField loanNote{LoanNoteColumn, "备注", u("一笔备注")};
+    const std::vector<Case> cases = {
+        {"a note on a plan whose amount is 2^53+1",
+         "收入计划表",
+         {},
+         u("insert into 收入计划表 (计划名称, 开始时间, 结束时间, 计划金额, 备注, 区别1, 区别2) values "
+           "('P甲', '2026-1-1', '2026-12-31', ?, '备注', 1, '2026-01-01 08:00:00')"),
+         oddKind("an integer past 2^53"),
+         opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowIncomePlanTab),
+         [](ShownPage& s) -> GridEditing& { return *pageOf<PlansPage>(s).IncomePlans->Editing; },
+         image7(7),
+         {{PlanNoteColumn, "备注", u("一笔备注")}},
+         PlanAmountColumn,
+         Saved,
+         {u("区别1"), u("区别2")}},
+        {"a note on a loan whose date is the integer 1000",
+         "借入表",
+         addAccounts,
+         loanRow("'银行'"),
+         thousand,
+         borrowing,
+         loanEditing,
+         image6(20, 35),
+         {loanNote},
+         0,
+         Saved,
+         {}},
+        {"a rename of an account whose opening amount is +Inf",
+         "账户表",
+         addAccounts,
+         u("insert into 账户表 (账户名称, 初始金额, 区别, 区别1) values ('奇', ?, 1, '2026-01-01 08:00:00')"),
+         oddKind("+Inf"),
+         opened(3, &AccountsPage::ShowAccountsPage),
+         [](ShownPage& s) -> GridEditing& { return *pageOf<AccountsPage>(s).List->editing; },
+         image6(13, 28),
+         {{1, "账户名称", u("钱包")}},
+         0,
+         Saved,
+         {u("区别"), u("区别1")}},
+        // The rules of the lists stay: a loan names its account, a member has a password.
+        {"a note on a loan without an account whose date is the integer 1000",
+         "借入表",
+         addAccounts,
+         loanRow("NULL"),
+         thousand,
+         borrowing,
+         loanEditing,
+         image6(20, 35),
+         {loanNote},
+         0,
+         u("第%1行的账户没有填写，没有保存。"),
+         {}},
+        {"a note on a member without a password whose name is a text of no number",
+         "成员表",
+         {},
+         memberRow(u("NULL")),
+         oddKind("a text that is no number"),
+         members,
+         memberEditing,
+         image7(14),
+         {{MemberNoteColumn, "备注", u("一笔备注")}},
+         MemberNameColumn,
+         u("第%1行没有登陆密码，没有保存。"),
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+        const qint64 odd = otherProgramInserts(folder.databasePath(), c.oddRow, c.kind);
+        ASSERT_NE(odd, 0);
+        if (c.records) c.records();
+        const std::vector<FileRecord> before = fileRecords(folder.databasePath(), u(c.table), {});
+        const size_t place = placeOf(before, odd);
+        ASSERT_LT(place, before.size());
+
+        std::unique_ptr<ShownPage> shown = c.open();
+        GridEditing& editing = c.editing(*shown);
+        GridControl& grid = *editing.grid();
+        int row = 1;
+        while (row < grid.Rows() && grid.RowRecord(row) != odd)
+            ++row;
+        ASSERT_LT(row, grid.Rows());
+        // Typed as the user types: a click on the cell, then over the text its box shows.
+        const auto type = [&](int column, const QString& text) {
+            ClickGridCell(grid, row, column);
+            ASSERT_TRUE(editing.IsEditorOpen() && editing.row() == row && editing.column() == column);
+            editing.box()->selectAll();
+            editing.box()->insert(text);
+        };
+        if (c.typedBack != 0) type(c.typedBack, grid.TextMatrix(row, c.typedBack));
+        for (const TypedField& typed : c.typed)
+            type(typed.column, typed.text);
+        ScriptedMessages messages;
+        QTest::mouseClick(captionOf(*shown, c.buttons, Save), Qt::LeftButton);
+        const bool saved = c.message == Saved;
+        EXPECT_EQ(messages.texts(), QStringList{saved ? Saved : c.message.arg(row)});
+
+        const std::vector<FileRecord> after = fileRecords(folder.databasePath(), u(c.table), {});
+        ASSERT_EQ(after.size(), before.size());
+        // Every field but those typed goes back as the file held it; refused, nothing changes at all.
+        QStringList changed = c.renumbered;
+        for (const TypedField& typed : c.typed)
+            changed << u(typed.field);
+        for (int i = 0; i < before[place].columns.size(); ++i) {
+            const QString& column = before[place].columns[i];
+            if (saved && changed.contains(column.section(QLatin1Char('='), 0, 0))) continue;
+            EXPECT_EQ(after[place].columns.value(i), column);
+        }
+        if (!saved) continue;
+        for (const TypedField& typed : c.typed)
+            EXPECT_TRUE(after[place].columns.contains(
+                u("%1=%2:%3").arg(u(typed.field)).arg(SQLITE_TEXT).arg(typed.text.toUtf8().toHex())))
+                << typed.field;
+    }
+}
+
+// A booking adds to the total the account stores in whole cents, never through a double, whatever kind
+// another program stored it as: into 2^53+1 it gives the exact sum. A total stored as no number takes
+// nothing, and the refusal names the account and the total.
+TEST(UntouchedRows, ABookingAddsToAnOddTotalExactlyOrNamesTheAccountAndTheTotal) {
+    const QString notSaved = u("\n没有保存，表中的记录保持原样。");
+    struct Case {
+        const char* what;
+        const char* total;
+        const char* kind;
+        // The grid booking into 银行, the cells typed into the row 增加 opened.
+        std::function<std::unique_ptr<ShownPage>()> open;
+        std::function<GridControl&(ShownPage&)> grid;
+        GridButtons buttons;
+        std::vector<std::pair<int, QString>> typed;
+        QString message;
+        // What 银行's total holds afterwards.
+        QString after;
+        // What the program stored before: the two accounts, and what else the grid lists.
+        std::function<void()> records = addAccounts;
+    };
+    const auto transfers = opened(3, &AccountsPage::ShowAccountsPage, &AccountsPage::ShowTransfersTab);
+    const auto transferGrid = [](ShownPage& s) -> GridControl& {
+        return *pageOf<AccountsPage>(s).Transfers->MS20;
+    };
+    const auto transferOf = [](const char* amount) {
+        return std::vector<std::pair<int, QString>>{
+            {1, u("现金")}, {2, u("银行")}, {3, u(amount)}, {4, u("2026-3-5")}};
+    };
+    const std::vector<Case> cases = {
+        {"a transfer into 2^53+1", "转账金额", "an integer past 2^53", transfers, transferGrid,
+         image6(16, 31), transferOf("7"), Saved, u("integer:9007199254741000")},
+        {"a loan into 2^53+1",
+         "借款金额",
+         "an integer past 2^53",
+         opened(4, &LoansPage::ShowLoansPage),
+         [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Borrowing->Loans; },
+         image6(20, 35),
+         {{LoanDateColumn, u("2026-2-1")}, {LoanAccountColumn, u("银行")}, {LoanAmountColumn, u("70")}},
+         Saved,
+         u("integer:9007199254741063")},
+        {"a repayment out of 2^53+1",
+         "还款金额",
+         "an integer past 2^53",
+         openedWithFirstChosen(
+             opened(4, &LoansPage::ShowLoansPage),
+             [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Borrowing->Loans; }),
+         [](ShownPage& s) -> GridControl& { return *pageOf<LoansPage>(s).Borrowing->Repayments; },
+         image6(23, 38),
+         {{RepaymentDateColumn, u("2026-2-1")},
+          {RepaymentAccountColumn, u("银行")},
+          {RepaymentAmountColumn, u("30")},
+          {RepaymentPayerColumn, u("张三")}},
+         Saved,
+         u("integer:9007199254740963"),
+         [] { addLoan("借入表"); }},
+        // No whole number of cents it could be stored as is exact.
+        {"a transfer of cents into 2^53+1", "转账金额", "an integer past 2^53", transfers, transferGrid,
+         image6(16, 31), transferOf("7.5"),
+         u("账户“银行”的转账金额将超出能精确到分保存的范围（最大 70,368,744,177,664.00）。") + notSaved,
+         u("integer:9007199254740993")},
+        {"a transfer into +Inf", "转账金额", "+Inf", transfers, transferGrid, image6(16, 31), transferOf("7"),
+         u("账户“银行”的转账金额不是一个数，无法把金额记入这个账户。") + notSaved, u("real:Inf")},
+        {"a transfer into -Inf", "转账金额", "-Inf", transfers, transferGrid, image6(16, 31), transferOf("7"),
+         u("账户“银行”的转账金额不是一个数，无法把金额记入这个账户。") + notSaved, u("real:-Inf")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        FrozenClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+        c.records();
+        const QString path = folder.databasePath();
+        otherProgramInserts(path, u("update 账户表 set %1 = ? where 账户名称 = '银行'").arg(u(c.total)),
+                            oddKind(c.kind));
+        const QString cashBefore = accountTotal(path, u("现金"), c.total);
+
+        std::unique_ptr<ShownPage> shown = c.open();
+        GridControl& grid = c.grid(*shown);
+        QTest::mouseClick(captionOf(*shown, c.buttons, Add), Qt::LeftButton);
+        for (const auto& [column, text] : c.typed)
+            grid.setTextMatrix(grid.Rows() - 1, column, text);
+        ScriptedMessages messages;
+        QTest::mouseClick(captionOf(*shown, c.buttons, Save), Qt::LeftButton);
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_EQ(accountTotal(path, u("银行"), c.total), c.after);
+        // The other side of a transfer moves with it, or stays with it.
+        if (c.message != Saved || std::string(c.total) != "转账金额")
+            EXPECT_EQ(accountTotal(path, u("现金"), c.total), cashBefore);
+        else
+            EXPECT_EQ(accountTotal(path, u("现金"), c.total), u("integer:-7"));
     }
 }
