@@ -33,6 +33,7 @@
 #include "support/FileFaults.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
+#include "support/ReadsFailAfterCommit.h"
 #include "support/ScriptedMessages.h"
 #include "support/StatementLog.h"
 #include "support/TableRows.h"
@@ -751,5 +752,75 @@ TEST(EveryWriteEnds, EveryPageAndTabOpenedUnderAnotherProgramsExclusiveHoldWaits
         for (const TabEntry& tab : shown->page().tabs())
             waitsOnce([&] { shown->page().ShowTab(tab.k); },
                       "tab " + std::to_string(tab.k) + " of page " + std::to_string(tab.page));
+    }
+}
+
+// A delete whose commit fails, as into a file another program holds alone or one made unchangeable, and
+// whose list can't be read again after it either: the tab shows every row it showed, the boxes on the
+// record they showed and its row marked, and says the list was not read again. The next delete, of another
+// row, takes that row alone and leaves every other record listed.
+TEST(EveryWriteEnds, ADeleteWhoseCommitAndReadAgainFailLeavesEveryRowListed) {
+    struct Side {
+        const char* what;
+        const char* table;
+        void (BookkeepingPage::*open)();
+        EntryTab BookkeepingPage::*tab;
+        int deleteCommand;
+        const char* question;
+    };
+    const Side sides[] = {
+        {"income", "收入表", &BookkeepingPage::ShowIncomeEntryTab, &BookkeepingPage::Income, 12,
+         "是否删除当前记录？"},
+        {"expense", "支出表", &BookkeepingPage::ShowExpenseEntryTab, &BookkeepingPage::Expense, 8,
+         "是否删除删除记录？"},
+    };
+    const int itemColumn = 3;
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.what);
+        TestProgramFolder folder;
+        account("现金", 0);
+        for (const char* item : {"一", "二", "三"})
+            AddRow(u(side.table),
+                   {{"时间", u("2026-03-02")}, {"项目", u(item)}, {"金额", 10}, {"账户", u("现金")}});
+        std::unique_ptr<ShownPage> shown = opened(1, &BookkeepingPage::ShowBookkeepingPage, side.open)();
+        EntryTab& tab = pageOf<BookkeepingPage>(*shown).*side.tab;
+        GridControl& grid = *tab.grid;
+        const auto listed = [&] {
+            QStringList items;
+            for (int row = 1; row < grid.Rows(); ++row)
+                items << grid.TextMatrix(row, itemColumn);
+            return items;
+        };
+        const auto deleting = [&] {
+            return toldBy([&](ScriptedMessages& messages) {
+                messages.answerYes();
+                QTest::mouseClick(pageOf<BookkeepingPage>(*shown).Label24[side.deleteCommand],
+                                  Qt::LeftButton);
+            });
+        };
+        const QStringList all{u("一"), u("二"), u("三")};
+        ASSERT_EQ(listed(), all);
+        ClickGridCell(grid, 2, itemColumn);
+        ASSERT_EQ(tab.boxes[ItemBox]->text(), u("二"));
+        {
+            const ReadsFailAfterCommit fault(folder.databasePath(), -1, TheCommit::Fails);
+            const QStringList told = deleting();
+            ASSERT_EQ(told.size(), 2) << qPrintable(told.join(u(" / ")));
+            EXPECT_EQ(told[0], u(side.question));
+            EXPECT_TRUE(told[1].contains(u("这一笔没有删除"))) << qPrintable(told[1]);
+            EXPECT_TRUE(told[1].contains(u("列表无法重新读取"))) << qPrintable(told[1]);
+        }
+        EXPECT_EQ(TableFields(u(side.table), u("项目")), all);
+        EXPECT_EQ(listed(), all);
+        // The boxes on the record they showed, its row marked.
+        EXPECT_EQ(tab.boxes[ItemBox]->text(), u("二"));
+        EXPECT_EQ(grid.Row(), 2);
+
+        ClickGridCell(grid, 3, itemColumn);
+        ASSERT_EQ(tab.boxes[ItemBox]->text(), u("三"));
+        EXPECT_EQ(deleting(), QStringList{u(side.question)});
+        EXPECT_EQ(listed(), (QStringList{u("一"), u("二")}));
+        Database::ofProgramFolder().closeConnections();
+        EXPECT_EQ(TableFields(u(side.table), u("项目")), (QStringList{u("一"), u("二")}));
     }
 }
