@@ -816,11 +816,15 @@ TEST(EveryWriteEnds, ADeleteWhoseCommitAndReadAgainFailLeavesEveryRowListed) {
         EXPECT_EQ(tab.boxes[ItemBox]->text(), u("二"));
         EXPECT_EQ(grid.Row(), 2);
 
+        // Stored since by another program: the next command reads the list first.
+        AddRow(u(side.table),
+               {{"时间", u("2026-03-03")}, {"项目", u("四")}, {"金额", 10}, {"账户", u("现金")}});
         ClickGridCell(grid, 3, itemColumn);
         ASSERT_EQ(tab.boxes[ItemBox]->text(), u("三"));
         EXPECT_EQ(deleting(), QStringList{u(side.question)});
-        EXPECT_EQ(listed(), (QStringList{u("一"), u("二")}));
+        const QStringList left{u("一"), u("二"), u("四")};
+        EXPECT_EQ(listed(), left);
         Database::ofProgramFolder().closeConnections();
-        EXPECT_EQ(TableFields(u(side.table), u("项目")), (QStringList{u("一"), u("二")}));
+        EXPECT_EQ(TableFields(u(side.table), u("项目")), left);
     }
 }
