@@ -40,6 +40,7 @@
 #include "support/TestProgramFolder.h"
 #include "support/TypedBox.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -1446,6 +1447,38 @@ TEST(MainWindow, LeavingAPageOrClosingTheProgramAsksAboutWhatThePageHoldsTyped) 
         // Read as the next start reads it.
         SetDatabaseHeaderOpen();
         EXPECT_EQ(TableFields(u("账户表"), u("账户名称")), QStringList{u("钱包")});
+    }
+}
+
+// However the program is closed, by the title bar's button or by the window system (Alt+F4, the window
+// list's close), what ends it leaves the file marked closed for the next start.
+TEST(MainWindow, EveryCloseThatEndsTheProgramMarksTheFileClosed) {
+    const struct {
+        const char* what;
+        std::function<void(MainWindow&)> close;
+    } closes[] = {
+        {"the title bar's button", [](MainWindow& window) { window.RunTitleButton(3); }},
+        {"the window system's close", [](MainWindow& window) { window.close(); }},
+        {"the window system's close event",
+         [](MainWindow& window) {
+             QCloseEvent event;
+             QApplication::sendEvent(&window, &event);
+             EXPECT_TRUE(event.isAccepted());
+         }},
+    };
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        folder.addArtwork();
+        SetDatabaseHeaderOpen();
+        Window w;
+        w.window->show();
+        ASSERT_EQ(headerBytes(folder.databasePath()), QByteArray("QL"));
+        ScriptedMessages messages;
+        c.close(*w.window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(messages.texts().isEmpty());
+        EXPECT_EQ(headerBytes(folder.databasePath()), QByteArray("\0\0", 2));
     }
 }
 
