@@ -360,10 +360,9 @@ bool EntryTab::Delete() {
         return false;
     case DeleteOutcome::Kind::Refused:
         MessageService::Show(outcome.message, QString(), MessageIcon::Warning);
-        // The list shows the records as read again, or as they were where that read failed, the row of
-        // the record the boxes show marked.
+        // The boxes show the record they showed, as read again, or none; its row is marked, or none is.
         ShowPanel();
-        rebuildGrid();
+        KeepRow();
         return false;
     case DeleteOutcome::Kind::Deleted:
         break;
