@@ -27,6 +27,9 @@
 #include "services/PickerFlags.h"
 #include "services/PopupChoiceList.h"
 #include "services/TabSwitchCases.h"
+#include "settings/BackupRestoreWindow.h"
+#include "settings/ExportQueryFrame.h"
+#include "settings/SettingsPage.h"
 #include "shell/ClockText.h"
 #include "shell/MainWindow.h"
 #include "shell/VendorWebPage.h"
@@ -1164,6 +1167,32 @@ TEST(MainWindow, OpeningAPageOrATabClosesTheDatePickerOfABox) {
             EXPECT_FALSE(window.Form.Picker.IsLoaded());
             EXPECT_TRUE(AllFlagsClear(window.Form.PickerOpenFlags));
         }
+    }
+}
+
+// 数据备份 and 数据还原 hide the export query, and with it the date picker open over one of its boxes: a day
+// picked there would go into a box no one sees.
+TEST(MainWindow, HidingTheExportQueryClosesTheDatePickerOverItsBox) {
+    for (CaptionLabel* SettingsPage::*action : {&SettingsPage::Label52, &SettingsPage::Label53}) {
+        TestProgramFolder folder;
+        Window w;
+        MainWindow& window = *w.window;
+        Activate(window);
+        window.ShowMainPageByIndex(8);
+        window.Settings->ShowDataSecurityTab();
+        ClickOn(window, window.Settings->Label54);
+        ExportQueryFrame& query = *window.Settings->ExportQuery;
+        ASSERT_TRUE(query.Frame->isVisible());
+        ClickOn(window, query.Image8[0]);
+        ASSERT_TRUE(window.Form.Picker.IsLoaded() && window.Form.Picker.window()->isVisible());
+        SCOPED_TRACE((window.Settings->*action)->text().toStdString());
+        ClickOn(window, window.Settings->*action);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(query.Frame->isVisible());
+        EXPECT_FALSE(window.Form.Picker.IsLoaded());
+        EXPECT_TRUE(AllFlagsClear(window.Form.PickerOpenFlags));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* copying = qobject_cast<BackupRestoreWindow*>(top)) delete copying;
     }
 }
 
