@@ -756,75 +756,154 @@ TEST(EveryWriteEnds, EveryPageAndTabOpenedUnderAnotherProgramsExclusiveHoldWaits
 }
 
 // A delete whose commit fails, as into a file another program holds alone or one made unchangeable, and
-// whose list can't be read again after it either: the tab shows every row it showed, the boxes on the
-// record they showed and its row marked, and says the list was not read again. The next delete, of another
-// row, takes that row alone and leaves every other record listed.
+// whose list can't be read again after it either, on every tab that deletes a row: the tab shows every row
+// it showed, the row chosen still marked and the entry panel on its record, and a tab that reads its list
+// again after a refusal says it could not. The next command of such a tab reads the list first, and the
+// next delete, of another row, takes that row alone and leaves every other record listed.
 TEST(EveryWriteEnds, ADeleteWhoseCommitAndReadAgainFailLeavesEveryRowListed) {
-    struct Side {
+    // Three records named 一, 二 and 三 in the order the tab lists them.
+    using Records = std::function<void(const std::vector<const char*>&)>;
+    struct Tab {
         const char* what;
-        const char* table;
-        void (BookkeepingPage::*open)();
-        EntryTab BookkeepingPage::*tab;
-        int deleteCommand;
-        const char* question;
+        // Stores records of the names given.
+        Records records;
+        Opener open;
+        std::function<GridControl&(ShownPage&)> grid;
+        int nameColumn;
+        // The row chosen as the user chooses it.
+        std::function<void(ShownPage&, int row)> choose;
+        std::function<QWidget*(ShownPage&)> deleteButton;
+        QString question;
+        // The names of the table's records as the file holds them.
+        std::function<QStringList()> stored;
+        // The entry panel's name box; none on a tab without one.
+        std::function<QLineEdit*(ShownPage&)> panel = {};
+        // Whether the tab reads its list again after a refused delete.
+        bool readsListAgain = false;
     };
-    const Side sides[] = {
-        {"income", "收入表", &BookkeepingPage::ShowIncomeEntryTab, &BookkeepingPage::Income, 12,
-         "是否删除当前记录？"},
-        {"expense", "支出表", &BookkeepingPage::ShowExpenseEntryTab, &BookkeepingPage::Expense, 8,
-         "是否删除删除记录？"},
+    const auto entries = [](const char* table) {
+        return [=](const std::vector<const char*>& names) {
+            if (TableFields(u("账户表"), u("账户名称")).isEmpty()) account("现金", 0);
+            for (const char* name : names)
+                AddRow(u(table),
+                       {{"时间", u("2026-03-02")}, {"项目", u(name)}, {"金额", 10}, {"账户", u("现金")}});
+        };
     };
-    const int itemColumn = 3;
-    for (const Side& side : sides) {
-        SCOPED_TRACE(side.what);
+    const auto entryTab = [&](const char* what, const char* table, void (BookkeepingPage::*open)(),
+                              EntryTab BookkeepingPage::*tab, int deleteCommand, const char* question) {
+        const auto tabOf = [=](ShownPage& s) -> EntryTab& { return pageOf<BookkeepingPage>(s).*tab; };
+        return Tab{
+            what,
+            entries(table),
+            opened(1, &BookkeepingPage::ShowBookkeepingPage, open),
+            [=](ShownPage& s) -> GridControl& { return *tabOf(s).grid; },
+            3,
+            [=](ShownPage& s, int row) { ClickGridCell(*tabOf(s).grid, row, 3); },
+            [=](ShownPage& s) -> QWidget* { return pageOf<BookkeepingPage>(s).Label24[deleteCommand]; },
+            u(question),
+            fields(table, "项目"),
+            [=](ShownPage& s) { return tabOf(s).boxes[ItemBox]; },
+            true};
+    };
+    const auto clickIn = [](std::function<GridControl&(ShownPage&)> grid, int column) {
+        return [=](ShownPage& s, int row) { ClickGridCell(grid(s), row, column); };
+    };
+    const auto accountList = [](ShownPage& s) -> GridControl& { return *pageOf<AccountsPage>(s).List->MS18; };
+    const auto diaryList = [](ShownPage& s) -> GridControl& { return *pageOf<ToolsPage>(s).Diary->MSF10; };
+    const auto incomePlans = [](ShownPage& s) -> GridControl& {
+        return *pageOf<PlansPage>(s).IncomePlans->Grid;
+    };
+    const auto incomeMajors = [](ShownPage& s) -> GridControl& {
+        return *pageOf<CategoriesPage>(s).IncomeTree->majorGrid;
+    };
+    const Tab tabs[] = {
+        entryTab("income entries", "收入表", &BookkeepingPage::ShowIncomeEntryTab, &BookkeepingPage::Income,
+                 12, "是否删除当前记录？"),
+        entryTab("expense entries", "支出表", &BookkeepingPage::ShowExpenseEntryTab,
+                 &BookkeepingPage::Expense, 8, "是否删除删除记录？"),
+        {"accounts",
+         [](const std::vector<const char*>& names) {
+             for (const char* name : names)
+                 account(name, 1);
+         },
+         opened(3, &AccountsPage::ShowAccountsPage), accountList, 1, clickIn(accountList, 3),
+         [](ShownPage& s) -> QWidget* { return pictureOf(s, image6(13, 28), Delete); }, GridQuestion,
+         fields("账户表", "账户名称")},
+        {"diary entries",
+         [](const std::vector<const char*>& names) {
+             for (const char* name : names)
+                 AddRow(u("日记表"), {{"时间", u("2026-4-1")}, {"标题", u(name)}, {"内容", u("正文")}});
+         },
+         [] {
+             std::unique_ptr<ShownPage> shown = opened(7, &ToolsPage::ShowToolsPage)();
+             QTest::mouseClick(pageOf<ToolsPage>(*shown).Diary->Option7[1], Qt::LeftButton);
+             return shown;
+         },
+         diaryList, 2, clickIn(diaryList, 1),
+         [](ShownPage& s) -> QWidget* {
+             return pageOf<ToolsPage>(s).Diary->Label17[DiaryTab::DeleteEntryCommand];
+         },
+         u("是否确定删除？"), fields("日记表", "标题")},
+        {"income plans",
+         [](const std::vector<const char*>& names) {
+             for (const char* name : names)
+                 AddRow(u("收入计划表"), {{"计划名称", u(name)}, {"计划金额", 100}});
+         },
+         opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowIncomePlanTab), incomePlans,
+         PlanNameColumn, clickIn(incomePlans, 0),
+         [](ShownPage& s) -> QWidget* { return pictureOf(s, image7(7), Delete); }, GridQuestion,
+         fields("收入计划表", "计划名称")},
+        {"income categories",
+         [](const std::vector<const char*>& names) {
+             for (const char* name : names)
+                 AddRow(u("收入大类"), {{"类目", u(name)}});
+         },
+         opened(2, &CategoriesPage::ShowCategoriesPage), incomeMajors, 1, clickIn(incomeMajors, 0),
+         [](ShownPage& s) -> QWidget* { return pictureOf(s, image6(0, 14), Delete); }, GridQuestion,
+         fields("收入大类", "类目")},
+    };
+    for (const Tab& tab : tabs) {
+        SCOPED_TRACE(tab.what);
         TestProgramFolder folder;
-        account("现金", 0);
-        for (const char* item : {"一", "二", "三"})
-            AddRow(u(side.table),
-                   {{"时间", u("2026-03-02")}, {"项目", u(item)}, {"金额", 10}, {"账户", u("现金")}});
-        std::unique_ptr<ShownPage> shown = opened(1, &BookkeepingPage::ShowBookkeepingPage, side.open)();
-        EntryTab& tab = pageOf<BookkeepingPage>(*shown).*side.tab;
-        GridControl& grid = *tab.grid;
+        tab.records({"一", "二", "三"});
+        std::shared_ptr<ShownPage> shown = tab.open();
+        GridControl& grid = tab.grid(*shown);
         const auto listed = [&] {
-            QStringList items;
+            QStringList names;
             for (int row = 1; row < grid.Rows(); ++row)
-                items << grid.TextMatrix(row, itemColumn);
-            return items;
+                if (!grid.TextMatrix(row, tab.nameColumn).isEmpty())
+                    names << grid.TextMatrix(row, tab.nameColumn);
+            return names;
         };
-        const auto deleting = [&] {
-            return toldBy([&](ScriptedMessages& messages) {
-                messages.answerYes();
-                QTest::mouseClick(pageOf<BookkeepingPage>(*shown).Label24[side.deleteCommand],
-                                  Qt::LeftButton);
-            });
-        };
+        const Write deleting = clicking(shown, tab.deleteButton, 1);
         const QStringList all{u("一"), u("二"), u("三")};
         ASSERT_EQ(listed(), all);
-        ClickGridCell(grid, 2, itemColumn);
-        ASSERT_EQ(tab.boxes[ItemBox]->text(), u("二"));
+        tab.choose(*shown, 2);
+        ASSERT_EQ(grid.Row(), 2);
+        if (tab.panel) ASSERT_EQ(tab.panel(*shown)->text(), u("二"));
         {
             const ReadsFailAfterCommit fault(folder.databasePath(), -1, TheCommit::Fails);
             const QStringList told = deleting();
             ASSERT_EQ(told.size(), 2) << qPrintable(told.join(u(" / ")));
-            EXPECT_EQ(told[0], u(side.question));
-            EXPECT_TRUE(told[1].contains(u("这一笔没有删除"))) << qPrintable(told[1]);
-            EXPECT_TRUE(told[1].contains(u("列表无法重新读取"))) << qPrintable(told[1]);
+            EXPECT_EQ(told[0], tab.question);
+            EXPECT_TRUE(told[1].contains(u("没有删除"))) << qPrintable(told[1]);
+            EXPECT_EQ(told[1].contains(u("列表无法重新读取")), tab.readsListAgain) << qPrintable(told[1]);
         }
-        EXPECT_EQ(TableFields(u(side.table), u("项目")), all);
+        EXPECT_EQ(tab.stored(), all);
         EXPECT_EQ(listed(), all);
-        // The boxes on the record they showed, its row marked.
-        EXPECT_EQ(tab.boxes[ItemBox]->text(), u("二"));
         EXPECT_EQ(grid.Row(), 2);
+        if (tab.panel) EXPECT_EQ(tab.panel(*shown)->text(), u("二"));
 
-        // Stored since by another program: the next command reads the list first.
-        AddRow(u(side.table),
-               {{"时间", u("2026-03-03")}, {"项目", u("四")}, {"金额", 10}, {"账户", u("现金")}});
-        ClickGridCell(grid, 3, itemColumn);
-        ASSERT_EQ(tab.boxes[ItemBox]->text(), u("三"));
-        EXPECT_EQ(deleting(), QStringList{u(side.question)});
-        const QStringList left{u("一"), u("二"), u("四")};
+        // Stored since by another program: a tab that reads its list again reads it first.
+        QStringList left{u("一"), u("二")};
+        if (tab.readsListAgain) {
+            tab.records({"四"});
+            left << u("四");
+        }
+        tab.choose(*shown, 3);
+        EXPECT_EQ(deleting(), QStringList{tab.question});
         EXPECT_EQ(listed(), left);
         Database::ofProgramFolder().closeConnections();
-        EXPECT_EQ(TableFields(u(side.table), u("项目")), left);
+        EXPECT_EQ(tab.stored(), left);
     }
 }
