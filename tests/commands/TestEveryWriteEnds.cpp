@@ -893,6 +893,11 @@ TEST(EveryWriteEnds, ADeleteWhoseCommitAndReadAgainFailLeavesEveryRowListed) {
         EXPECT_EQ(listed(), all);
         EXPECT_EQ(grid.Row(), 2);
         if (tab.panel) EXPECT_EQ(tab.panel(*shown)->text(), u("二"));
+        // Its row is chosen again as any other.
+        tab.choose(*shown, 1);
+        tab.choose(*shown, 2);
+        EXPECT_EQ(grid.Row(), 2);
+        if (tab.panel) EXPECT_EQ(tab.panel(*shown)->text(), u("二"));
 
         // Stored since by another program: a tab that reads its list again reads it first.
         QStringList left{u("一"), u("二")};
