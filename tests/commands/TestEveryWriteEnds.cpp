@@ -38,6 +38,7 @@
 #include "support/StatementLog.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
+#include "support/UnchangeableFile.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -50,6 +51,7 @@
 #include <QTextEdit>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 #include <sqlite3.h>
 #include <utility>
@@ -862,53 +864,76 @@ TEST(EveryWriteEnds, ADeleteWhoseCommitAndReadAgainFailLeavesEveryRowListed) {
          [](ShownPage& s) -> QWidget* { return pictureOf(s, image6(0, 14), Delete); }, GridQuestion,
          fields("收入大类", "类目")},
     };
-    for (const Tab& tab : tabs) {
-        SCOPED_TRACE(tab.what);
-        TestProgramFolder folder;
-        tab.records({"一", "二", "三"});
-        std::shared_ptr<ShownPage> shown = tab.open();
-        GridControl& grid = tab.grid(*shown);
-        const auto listed = [&] {
-            QStringList names;
-            for (int row = 1; row < grid.Rows(); ++row)
-                if (!grid.TextMatrix(row, tab.nameColumn).isEmpty())
-                    names << grid.TextMatrix(row, tab.nameColumn);
-            return names;
-        };
-        const Write deleting = clicking(shown, tab.deleteButton, 1);
-        const QStringList all{u("一"), u("二"), u("三")};
-        ASSERT_EQ(listed(), all);
-        tab.choose(*shown, 2);
-        ASSERT_EQ(grid.Row(), 2);
-        if (tab.panel) ASSERT_EQ(tab.panel(*shown)->text(), u("二"));
-        {
-            const ReadsFailAfterCommit fault(folder.databasePath(), -1, TheCommit::Fails);
-            const QStringList told = deleting();
-            ASSERT_EQ(told.size(), 2) << qPrintable(told.join(u(" / ")));
-            EXPECT_EQ(told[0], tab.question);
-            EXPECT_TRUE(told[1].contains(u("没有删除"))) << qPrintable(told[1]);
-            EXPECT_EQ(told[1].contains(u("列表无法重新读取")), tab.readsListAgain) << qPrintable(told[1]);
-        }
-        EXPECT_EQ(tab.stored(), all);
-        EXPECT_EQ(listed(), all);
-        EXPECT_EQ(grid.Row(), 2);
-        if (tab.panel) EXPECT_EQ(tab.panel(*shown)->text(), u("二"));
-        // Its row is chosen again as any other.
-        tab.choose(*shown, 1);
-        tab.choose(*shown, 2);
-        EXPECT_EQ(grid.Row(), 2);
-        if (tab.panel) EXPECT_EQ(tab.panel(*shown)->text(), u("二"));
+    // What keeps the delete from the file while it lives, and every read after its commit too.
+    struct Fault {
+        const char* what;
+        std::function<std::shared_ptr<void>(const QString& path)> hold;
+    };
+    const Fault faults[] = {
+        {"a commit refused, and every read after it",
+         [](const QString& path) {
+             return std::make_shared<ReadsFailAfterCommit>(path, -1, TheCommit::Fails);
+         }},
+        // Its journal can't be rolled back into the file: every read after the refusal meets it.
+        {"the file made unchangeable",
+         [](const QString& path) -> std::shared_ptr<void> {
+             auto unchangeable = std::make_shared<UnchangeableFile>(path);
+             return unchangeable->made() ? unchangeable : nullptr;
+         }},
+    };
+    for (const Fault& fault : faults)
+        for (const Tab& tab : tabs) {
+            SCOPED_TRACE(std::string(fault.what) + ": " + tab.what);
+            TestProgramFolder folder;
+            tab.records({"一", "二", "三"});
+            std::shared_ptr<ShownPage> shown = tab.open();
+            GridControl& grid = tab.grid(*shown);
+            const auto listed = [&] {
+                QStringList names;
+                for (int row = 1; row < grid.Rows(); ++row)
+                    if (!grid.TextMatrix(row, tab.nameColumn).isEmpty())
+                        names << grid.TextMatrix(row, tab.nameColumn);
+                return names;
+            };
+            const Write deleting = clicking(shown, tab.deleteButton, 1);
+            const QStringList all{u("一"), u("二"), u("三")};
+            ASSERT_EQ(listed(), all);
+            tab.choose(*shown, 2);
+            ASSERT_EQ(grid.Row(), 2);
+            if (tab.panel) ASSERT_EQ(tab.panel(*shown)->text(), u("二"));
+            {
+                const std::shared_ptr<void> held = fault.hold(folder.databasePath());
+                if (!held) {
+                    std::cout << "The system lets no file be made unchangeable here: " << fault.what
+                              << " not tried.\n";
+                    break;
+                }
+                const QStringList told = deleting();
+                ASSERT_EQ(told.size(), 2) << qPrintable(told.join(u(" / ")));
+                EXPECT_EQ(told[0], tab.question);
+                EXPECT_TRUE(told[1].contains(u("没有删除"))) << qPrintable(told[1]);
+                EXPECT_EQ(told[1].contains(u("列表无法重新读取")), tab.readsListAgain) << qPrintable(told[1]);
+            }
+            EXPECT_EQ(tab.stored(), all);
+            EXPECT_EQ(listed(), all);
+            EXPECT_EQ(grid.Row(), 2);
+            if (tab.panel) EXPECT_EQ(tab.panel(*shown)->text(), u("二"));
+            // Its row is chosen again as any other.
+            tab.choose(*shown, 1);
+            tab.choose(*shown, 2);
+            EXPECT_EQ(grid.Row(), 2);
+            if (tab.panel) EXPECT_EQ(tab.panel(*shown)->text(), u("二"));
 
-        // Stored since by another program: a tab that reads its list again reads it first.
-        QStringList left{u("一"), u("二")};
-        if (tab.readsListAgain) {
-            tab.records({"四"});
-            left << u("四");
+            // Stored since by another program: a tab that reads its list again reads it first.
+            QStringList left{u("一"), u("二")};
+            if (tab.readsListAgain) {
+                tab.records({"四"});
+                left << u("四");
+            }
+            tab.choose(*shown, 3);
+            EXPECT_EQ(deleting(), QStringList{tab.question});
+            EXPECT_EQ(listed(), left);
+            Database::ofProgramFolder().closeConnections();
+            EXPECT_EQ(tab.stored(), left);
         }
-        tab.choose(*shown, 3);
-        EXPECT_EQ(deleting(), QStringList{tab.question});
-        EXPECT_EQ(listed(), left);
-        Database::ofProgramFolder().closeConnections();
-        EXPECT_EQ(tab.stored(), left);
-    }
 }
