@@ -42,6 +42,7 @@ void EntryEditor::Open() {
     State.EditMode = 0;
     bound_.setRecordSource(side_.table.name);
     bound_.Refresh();
+    listOutdated_ = false;
     readMonthFigures();
     Recordset& records = bound_.Recordset();
     shown_ = records.RecordCount() > 0 ? records.RecordId() : 0;
@@ -186,8 +187,9 @@ SaveOutcome EntryEditor::store() {
     // Read back as the table holds it before the commit, so that nothing read after it can fail the
     // save; the list then keeps every other row it read.
     const Recordset stored = readRecord(records.RecordId());
-    readMonthFigures();
+    const MonthFigures figures = MonthComparison(Database::ofProgramFolder(), side_.table, Clock::today());
     transaction.commit();
+    months_ = figures;
     shown_ = stored.RecordId();
     bound_.Recordset().TakeRecord(stored);
     return {SaveOutcome::Kind::Saved, {}};
@@ -198,12 +200,14 @@ DeleteOutcome EntryEditor::Delete() {
         return {DeleteOutcome::Kind::NoRecord, {}};
     const qint64 deleted = shown_;
     Recordset& listed = bound_.Recordset();
+    MonthFigures figures;
     try {
         // Only the record being deleted is read afresh, to tell whether it is still there.
         if (readRecord(deleted).RecordCount() != 1 || !listed.MoveToRecord(deleted)) {
             // Gone another way, perhaps with others the list shows: the records it was filled from are
             // read again, so that none of its rows selects a record that has gone since.
             bound_.Refresh();
+            listOutdated_ = false;
             shown_ = 0;
             showCurrent();
             return {DeleteOutcome::Kind::Refused, QStringLiteral("这条记录已被删除。")};
@@ -215,26 +219,26 @@ DeleteOutcome EntryEditor::Delete() {
         const QString account = ValueText(listed.Value(EntryBoxFields[AccountBox]));
         TransactionScope transaction = Database::ofProgramFolder().begin();
         BookAccountAmount(Database::ofProgramFolder(), side_.booking, BookingMove::Delete, account, amount);
-        listed.Delete();
-        readMonthFigures();
+        // The row stays listed until the commit has stored the delete: one refused keeps every row.
+        listed.DeleteRecord();
+        figures = MonthComparison(Database::ofProgramFolder(), side_.table, Clock::today());
         transaction.commit();
     } catch (const DatabaseError& error) {
-        // Undone: the panel shows the record again as the table holds it, or nothing when even that
-        // read fails.
-        try {
-            bound_.Refresh();
-            if (!bound_.Recordset().MoveToRecord(shown_)) shown_ = 0;
-            showCurrent();
-        } catch (const DatabaseError&) {
-            shown_ = 0;
-            showCurrent();
+        QString message = TellUndone(error.message(), UndoneAction::Delete,
+                                     QStringLiteral("记录和账户金额都保持原样。"), QStringLiteral("这一笔"));
+        // Undone: the list and the panel show the records as the table holds them. Where even that read
+        // fails they show what they showed, which is what the undone delete left, and say so; the next
+        // command reads them first.
+        if (!readListAgain()) {
+            listOutdated_ = true;
+            message += QStringLiteral("\n列表无法重新读取，仍显示删除前读到的记录。");
         }
-        return {DeleteOutcome::Kind::Refused,
-                TellUndone(error.message(), UndoneAction::Delete,
-                           QStringLiteral("记录和账户金额都保持原样。"), QStringLiteral("这一笔"))};
+        return {DeleteOutcome::Kind::Refused, message};
     }
-    // The records the list is filled from lost the deleted one and keep every other row they read, as
+    // The records the list is filled from lose the deleted one and keep every other row they read, as
     // the table now holds them: nothing is read after the commit.
+    listed.Forget();
+    months_ = figures;
     shown_ = 0;
     if (side_.showsFirstAfterDelete && listed.RecordCount() > 0) {
         listed.MoveFirst();
@@ -242,4 +246,23 @@ DeleteOutcome EntryEditor::Delete() {
     }
     showCurrent();
     return {DeleteOutcome::Kind::Deleted, {}};
+}
+
+bool EntryEditor::readListAgain() {
+    try {
+        bound_.Refresh();
+    } catch (const DatabaseError&) {
+        // The control keeps the records it had.
+        return false;
+    }
+    listOutdated_ = false;
+    // An entry being typed stays in the boxes, whatever became of its record.
+    if (State.mode() != EntryCommandState::Mode::Browse) return true;
+    if (shown_ != 0 && !bound_.Recordset().MoveToRecord(shown_)) shown_ = 0;
+    showCurrent();
+    return true;
+}
+
+bool EntryEditor::CatchUp() {
+    return listOutdated_ && readListAgain();
 }

@@ -60,9 +60,15 @@ public:
     SaveOutcome Save();
     // 删除 of the record the boxes show, with its account's total moved back by the amount it stores,
     // in one transaction. Nothing happens (NoRecord) when the boxes show no record or an entry is being
-    // typed. Only that record is read; the records the list is filled from lose it and keep the rest.
-    // Afterwards the boxes show the first remaining record or none, as the side says.
+    // typed. Only that record is read; the records the list is filled from lose it, once the delete is
+    // committed, and keep the rest. Afterwards the boxes show the first remaining record or none, as the
+    // side says. Refused, it leaves those records as the table holds them, read again, or as they were
+    // where that read fails, and the boxes on the record they showed.
     DeleteOutcome Delete();
+    // After a refused command that could not read the list again, the list still shows what it read
+    // before: the next command reads it first. True when it was read now, the boxes of a shown record
+    // following it.
+    bool CatchUp();
 
     // This and last month's figures of the table as the last opening, save or delete left it. A save or
     // a delete reads them in its own transaction, so that nothing read after its commit can fail it.
@@ -88,12 +94,16 @@ private:
     Recordset readRecord(qint64 record) const;
     qlonglong storedEntries() const;
     void readMonthFigures();
+    // The records the list is filled from, read again; false, and the records kept as they were, when
+    // the read fails.
+    bool readListAgain();
 
     const EntrySide& side_;
     DataControl& bound_;
     EntryBoxes boxes_;
     qint64 shown_ = 0;
     MonthFigures months_;
+    bool listOutdated_ = false;
     // A category was chosen since the edit began.
     bool pickedInEdit_ = false;
 };

@@ -295,6 +295,7 @@ void EntryTab::ClearPickerFlags() {
 }
 
 void EntryTab::Add() {
+    catchUp();
     Editor.Add();
     ShowPanel();
     // The boxes are blank for the new entry: the row shown before is no longer marked beside them.
@@ -305,6 +306,7 @@ void EntryTab::Edit() {
     // 编辑 again while editing goes on with what was typed: the boxes began the edit once, and what was
     // typed since stays typed.
     if (Editor.State.mode() == EntryCommandState::Mode::Editing) return;
+    catchUp();
     if (Editor.Edit()) ShowPanel();
 }
 
@@ -321,6 +323,7 @@ void EntryTab::rebuildGrid() {
 }
 
 bool EntryTab::Save() {
+    catchUp();
     const SaveOutcome outcome = Editor.Save();
     switch (outcome.kind) {
     case SaveOutcome::Kind::EmptyDate:
@@ -339,7 +342,15 @@ bool EntryTab::Save() {
     return true;
 }
 
+void EntryTab::catchUp() {
+    if (!Editor.CatchUp()) return;
+    // The boxes of an entry being typed keep what was typed, and what they began with.
+    if (Editor.State.mode() == EntryCommandState::Mode::Browse) ShowPanel();
+    rebuildGrid();
+}
+
 bool EntryTab::Delete() {
+    catchUp();
     // With no record in the boxes there is nothing to ask about.
     if (Editor.shownRecord() == 0) return false;
     if (!MessageService::AskYesNo(side().deleteQuestion, QStringLiteral("系统提示"))) return false;
@@ -349,7 +360,9 @@ bool EntryTab::Delete() {
         return false;
     case DeleteOutcome::Kind::Refused:
         MessageService::Show(outcome.message, QString(), MessageIcon::Warning);
+        // The boxes show the record they showed, as read again, or none; its row is marked, or none is.
         ShowPanel();
+        KeepRow();
         return false;
     case DeleteOutcome::Kind::Deleted:
         break;

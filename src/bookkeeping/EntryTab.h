@@ -117,6 +117,8 @@ private:
     // table: the stored one among them, the deleted one gone; with its figures, as the table now holds
     // them.
     void rebuildGrid();
+    // After a refused command left the list as it was without reading it again, reads it and shows it.
+    void catchUp();
 
     EntryTabShared shared_;
     CommandButtons commands_;

@@ -352,12 +352,21 @@ void Recordset::Delete() {
         CancelUpdate();
         return;
     }
-    const int cells = currentCells();
+    DeleteRecord();
+    Forget();
+}
+
+void Recordset::DeleteRecord() {
+    if (!IsUpdatable()) refuseChange();
     Connection& connection = Connection::of(databasePath_);
     QVariantList values;
     const QString condition = unchangedRecordCondition(values);
     connection.execute(QStringLiteral("delete from %1 where %2").arg(QuotedName(table_), condition), values);
     if (connection.changes() != 1) throw DatabaseError(RecordChangedOrGone);
+}
+
+void Recordset::Forget() {
+    const int cells = currentCells();
     editing_ = false;
     ids_.erase(ids_.begin() + current_);
     eraseCells(size_t(cells), names_.size());

@@ -94,6 +94,13 @@ public:
     // Removes the current row from its table at once, under the same condition as Update; MoveNext
     // then goes to the row that followed it.
     void Delete();
+    // Removes the current row's record from its table under the same condition, but keeps the row: a
+    // delete in a transaction that may yet be undone takes the row out with Forget once it is committed,
+    // so that a refused commit leaves every row the set read.
+    void DeleteRecord();
+    // Takes the current row out of the set and leaves its table alone; MoveNext then goes to the row
+    // that followed it.
+    void Forget();
 
     bool IsUpdatable() const { return !table_.isEmpty(); }
     const QString& DatabasePath() const { return databasePath_; }

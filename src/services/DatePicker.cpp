@@ -5,6 +5,7 @@
 #include "services/PickerOpenFlagSet.h"
 #include "services/PlacePopupUnder.h"
 
+#include <QLineEdit>
 #include <QWindow>
 
 DatePicker::DatePicker(DatePickerTargets& targets, PickerOpenFlagSet& flags, QWidget* owner)
@@ -43,17 +44,23 @@ void DatePicker::ShowUnder(QWidget* anchor) {
     anchor_.Release();
     Load();
     PlacePopupUnder(window_.data(), anchor);
-    show();
+    showForBox();
 }
 
 void DatePicker::ShowUnder(QWidget* anchor, const QRect& place) {
     anchor_.Release();
     Load();
     PlacePopupUnder(window_.data(), anchor, place);
+    showForBox();
+}
+
+void DatePicker::showForBox() {
+    box_.Take(targets_.Box(targets_.Code()), [this] { Unload(); });
     show();
 }
 
 void DatePicker::ShowUnderCell(GridControl& grid, int row, int column) {
+    box_.Release();
     Load();
     anchor_.Take(
         grid, row, column,
@@ -67,6 +74,7 @@ void DatePicker::ShowUnderCell(GridControl& grid, int row, int column) {
 
 void DatePicker::Hide() {
     anchor_.Release();
+    box_.Release();
     if (!window_.isNull()) window_->hide();
 }
 
@@ -89,6 +97,7 @@ void DatePicker::show() {
 
 void DatePicker::release() {
     anchor_.Release();
+    box_.Release();
     DatePickerDialog* window = window_.data();
     window_ = nullptr;
     window->disconnect();

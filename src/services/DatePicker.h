@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/BoxAnchor.h"
 #include "services/CellAnchor.h"
 #include "services/DatePickerDialog.h"
 
@@ -41,7 +42,8 @@ public:
 
     // Loads the window unless it is loaded, places it under the anchor (above it where the screen has no
     // room below, as PlacePopupUnder places every pop-up) and shows it. The owner keeps the activation
-    // and the keyboard focus: the picker is worked with the mouse.
+    // and the keyboard focus: the picker is worked with the mouse. It unloads once the box of the code
+    // set is closed to typing or hidden.
     void ShowUnder(QWidget* anchor);
     // The same under a rectangle of the anchor, given in the anchor's own coordinates.
     void ShowUnder(QWidget* anchor, const QRect& place);
@@ -60,6 +62,8 @@ public:
 
 private:
     void show();
+    // Shows the window for the box of the code set, until that box is closed to typing or hidden.
+    void showForBox();
     // Lets go of a window that has unloaded itself.
     void release();
 
@@ -69,4 +73,5 @@ private:
     QPointer<DatePickerDialog> window_;
     QPointer<QWidget> popupList_;
     CellAnchor anchor_;
+    BoxAnchor box_;
 };

@@ -7,6 +7,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -55,11 +56,13 @@ void PopupChoiceList::ShowHeldUnder(qint16 mode, QWidget* box, Width width) {
     placeUnder(box, box->rect(),
                width == Width::OfBox ? box->width() : std::max(box->width(), entriesWidth()));
     returnFocus_ = box;
+    box_.Take(mode_.Box(mode), [this] { HidePopupList(); });
     showWithFocus();
 }
 
 void PopupChoiceList::openFor(qint16 mode) {
     anchor_.Release();
+    box_.Release();
     returnFocus_ = nullptr;
     mode_.Set(mode);
 }
@@ -105,6 +108,7 @@ void PopupChoiceList::HidePopupList() {
 void PopupChoiceList::hideEvent(QHideEvent* event) {
     QListWidget::hideEvent(event);
     anchor_.Release();
+    box_.Release();
     // Qt would hand the keyboard to whichever control comes next, where a key typed would land unseen.
     if (hasFocus() && !returnFocus_.isNull() && returnFocus_->isVisible())
         returnFocus_->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/BoxAnchor.h"
 #include "services/CellAnchor.h"
 
 #include <QListWidget>
@@ -35,7 +36,7 @@ public:
 
     // Sets the mode, empties the list, adds the entries and shows it under the box, as wide as the box,
     // with the keyboard focus; closing, it hands the keyboard back to the box. Without a box the list is
-    // filled and left hidden.
+    // filled and left hidden. It closes once the box of the mode is closed to typing or hidden.
     void OpenUnder(qint16 mode, const QStringList& entries, QWidget* box);
     // The same under a cell of a grid, as wide as the cell or as its widest entry needs. The list stays
     // under its cell as the grid scrolls, and closes once the cell's row no longer shows whole or the
@@ -76,5 +77,7 @@ private:
     int designedHeight_ = 0;
     // The cell of a grid the list stands under, and the box or grid that takes the keyboard back.
     CellAnchor anchor_;
+    // The box a choice goes to: closed to typing or hidden, it takes none, and the list closes.
+    BoxAnchor box_;
     QPointer<QWidget> returnFocus_;
 };

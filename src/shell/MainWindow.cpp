@@ -333,14 +333,7 @@ void MainWindow::RunTitleButton(int index) {
         setWindowState(windowState() | Qt::WindowMinimized);
         break;
     case 3:
-        if (!AskBeforeClosing()) break;
-        try {
-            SetDatabaseHeaderClosed();
-        } catch (const DatabaseError& error) {
-            ShowFault(error);
-        }
-        // Answered already: the close that follows asks nothing again.
-        UnloadMainWindow();
+        // The close asks about typed input and marks the file closed, as a close by the window system.
         close();
         break;
     default:
@@ -394,9 +387,17 @@ void MainWindow::MinimizeToTray() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closed by the window system as by the title bar's button: what the open page holds typed is asked
     // about first, and called off, the program goes on.
-    if (!unloaded_ && !AskBeforeClosing()) {
-        event->ignore();
-        return;
+    if (!unloaded_) {
+        if (!AskBeforeClosing()) {
+            event->ignore();
+            return;
+        }
+        // The program ends with the window: its file is left marked closed, whichever way it was closed.
+        try {
+            SetDatabaseHeaderClosed();
+        } catch (const DatabaseError& error) {
+            ShowFault(error);
+        }
     }
     UnloadMainWindow();
     event->accept();

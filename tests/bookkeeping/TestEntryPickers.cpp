@@ -177,23 +177,18 @@ TEST(EntryPickers, TheDateArrowTogglesAndAPickedDayGoesIntoItsDateBox) {
     }
 }
 
-TEST(EntryPickers, APopupLeftOpenPastTheSaveChangesNoBoxOfTheShownRecord) {
+// 保存 closes the boxes to typing, and with them the pop-up the user left open over one: a day or an
+// entry picked there would go nowhere without a word.
+TEST(EntryPickers, TheSaveClosesThePopupLeftOpenOverItsBoxes) {
     struct Case {
         const char* name;
         const EntrySide& side;
         int picture;
-        // Makes the choice in the pop-up the arrow opened.
-        std::function<void(PickersUnderTest&)> choose;
     };
-    const auto lastEntry = [](PickersUnderTest& shown) {
-        ASSERT_TRUE(shown.list->isVisible());
-        shown.list->ApplyPopupChoice(shown.list->count() - 1);
-    };
-    const auto firstDay = [](PickersUnderTest& shown) { shown.pickFirstDay(); };
     const Case cases[] = {
-        {"income date", IncomeSide(), 10, firstDay},       {"expense date", ExpenseSide(), 15, firstDay},
-        {"income payer", IncomeSide(), 12, lastEntry},     {"income account", IncomeSide(), 14, lastEntry},
-        {"expense account", ExpenseSide(), 16, lastEntry}, {"expense payer", ExpenseSide(), 18, lastEntry},
+        {"income date", IncomeSide(), 10},      {"expense date", ExpenseSide(), 15},
+        {"income payer", IncomeSide(), 12},     {"income account", IncomeSide(), 14},
+        {"expense account", ExpenseSide(), 16}, {"expense payer", ExpenseSide(), 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,6 +198,7 @@ TEST(EntryPickers, APopupLeftOpenPastTheSaveChangesNoBoxOfTheShownRecord) {
         shown.boxes[DateBox]->setText(u("2024-03-05"));
         shown.boxes[AmountBox]->setText(u("100"));
         shown.click(c.picture);
+        ASSERT_TRUE(shown.list->isVisible() || shown.pickerShown());
         // 保存, the pop-up still open: the command itself, as a click on its button closes the list first.
         if (&c.side == &IncomeSide())
             shown.page.SaveIncomeEntry();
@@ -212,9 +208,7 @@ TEST(EntryPickers, APopupLeftOpenPastTheSaveChangesNoBoxOfTheShownRecord) {
         ASSERT_EQ(stored.size(), 1);
         const QStringList saved = shown.texts();
         EXPECT_EQ(saved[DateBox], u("2024-03-05"));
-
-        c.choose(shown);
-        EXPECT_EQ(shown.texts(), saved);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(shown.list->isVisible());
         EXPECT_FALSE(shown.form.Picker.IsLoaded());
         // 编辑 opens the record as it is stored, and saving it again changes nothing.

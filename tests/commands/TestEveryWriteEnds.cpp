@@ -33,10 +33,12 @@
 #include "support/FileFaults.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
+#include "support/ReadsFailAfterCommit.h"
 #include "support/ScriptedMessages.h"
 #include "support/StatementLog.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
+#include "support/UnchangeableFile.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -49,6 +51,7 @@
 #include <QTextEdit>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 #include <sqlite3.h>
 #include <utility>
@@ -752,4 +755,185 @@ TEST(EveryWriteEnds, EveryPageAndTabOpenedUnderAnotherProgramsExclusiveHoldWaits
             waitsOnce([&] { shown->page().ShowTab(tab.k); },
                       "tab " + std::to_string(tab.k) + " of page " + std::to_string(tab.page));
     }
+}
+
+// A delete whose commit fails, as into a file another program holds alone or one made unchangeable, and
+// whose list can't be read again after it either, on every tab that deletes a row: the tab shows every row
+// it showed, the row chosen still marked and the entry panel on its record, and a tab that reads its list
+// again after a refusal says it could not. The next command of such a tab reads the list first, and the
+// next delete, of another row, takes that row alone and leaves every other record listed.
+TEST(EveryWriteEnds, ADeleteWhoseCommitAndReadAgainFailLeavesEveryRowListed) {
+    // Three records named 一, 二 and 三 in the order the tab lists them.
+    using Records = std::function<void(const std::vector<const char*>&)>;
+    struct Tab {
+        const char* what;
+        // Stores records of the names given.
+        Records records;
+        Opener open;
+        std::function<GridControl&(ShownPage&)> grid;
+        int nameColumn;
+        // The row chosen as the user chooses it.
+        std::function<void(ShownPage&, int row)> choose;
+        std::function<QWidget*(ShownPage&)> deleteButton;
+        QString question;
+        // The names of the table's records as the file holds them.
+        std::function<QStringList()> stored;
+        // The entry panel's name box; none on a tab without one.
+        std::function<QLineEdit*(ShownPage&)> panel = {};
+        // Whether the tab reads its list again after a refused delete.
+        bool readsListAgain = false;
+    };
+    const auto entries = [](const char* table) {
+        return [=](const std::vector<const char*>& names) {
+            if (TableFields(u("账户表"), u("账户名称")).isEmpty()) account("现金", 0);
+            for (const char* name : names)
+                AddRow(u(table),
+                       {{"时间", u("2026-03-02")}, {"项目", u(name)}, {"金额", 10}, {"账户", u("现金")}});
+        };
+    };
+    const auto entryTab = [&](const char* what, const char* table, void (BookkeepingPage::*open)(),
+                              EntryTab BookkeepingPage::*tab, int deleteCommand, const char* question) {
+        const auto tabOf = [=](ShownPage& s) -> EntryTab& { return pageOf<BookkeepingPage>(s).*tab; };
+        return Tab{
+            what,
+            entries(table),
+            opened(1, &BookkeepingPage::ShowBookkeepingPage, open),
+            [=](ShownPage& s) -> GridControl& { return *tabOf(s).grid; },
+            3,
+            [=](ShownPage& s, int row) { ClickGridCell(*tabOf(s).grid, row, 3); },
+            [=](ShownPage& s) -> QWidget* { return pageOf<BookkeepingPage>(s).Label24[deleteCommand]; },
+            u(question),
+            fields(table, "项目"),
+            [=](ShownPage& s) { return tabOf(s).boxes[ItemBox]; },
+            true};
+    };
+    const auto clickIn = [](std::function<GridControl&(ShownPage&)> grid, int column) {
+        return [=](ShownPage& s, int row) { ClickGridCell(grid(s), row, column); };
+    };
+    const auto accountList = [](ShownPage& s) -> GridControl& { return *pageOf<AccountsPage>(s).List->MS18; };
+    const auto diaryList = [](ShownPage& s) -> GridControl& { return *pageOf<ToolsPage>(s).Diary->MSF10; };
+    const auto incomePlans = [](ShownPage& s) -> GridControl& {
+        return *pageOf<PlansPage>(s).IncomePlans->Grid;
+    };
+    const auto incomeMajors = [](ShownPage& s) -> GridControl& {
+        return *pageOf<CategoriesPage>(s).IncomeTree->majorGrid;
+    };
+    const Tab tabs[] = {
+        entryTab("income entries", "收入表", &BookkeepingPage::ShowIncomeEntryTab, &BookkeepingPage::Income,
+                 12, "是否删除当前记录？"),
+        entryTab("expense entries", "支出表", &BookkeepingPage::ShowExpenseEntryTab,
+                 &BookkeepingPage::Expense, 8, "是否删除删除记录？"),
+        {"accounts",
+         [](const std::vector<const char*>& names) {
+             for (const char* name : names)
+                 account(name, 1);
+         },
+         opened(3, &AccountsPage::ShowAccountsPage), accountList, 1, clickIn(accountList, 3),
+         [](ShownPage& s) -> QWidget* { return pictureOf(s, image6(13, 28), Delete); }, GridQuestion,
+         fields("账户表", "账户名称")},
+        {"diary entries",
+         [](const std::vector<const char*>& names) {
+             for (const char* name : names)
+                 AddRow(u("日记表"), {{"时间", u("2026-4-1")}, {"标题", u(name)}, {"内容", u("正文")}});
+         },
+         [] {
+             std::unique_ptr<ShownPage> shown = opened(7, &ToolsPage::ShowToolsPage)();
+             QTest::mouseClick(pageOf<ToolsPage>(*shown).Diary->Option7[1], Qt::LeftButton);
+             return shown;
+         },
+         diaryList, 2, clickIn(diaryList, 1),
+         [](ShownPage& s) -> QWidget* {
+             return pageOf<ToolsPage>(s).Diary->Label17[DiaryTab::DeleteEntryCommand];
+         },
+         u("是否确定删除？"), fields("日记表", "标题")},
+        {"income plans",
+         [](const std::vector<const char*>& names) {
+             for (const char* name : names)
+                 AddRow(u("收入计划表"), {{"计划名称", u(name)}, {"计划金额", 100}});
+         },
+         opened(5, &PlansPage::ShowBudgetPlanPage, &PlansPage::ShowIncomePlanTab), incomePlans,
+         PlanNameColumn, clickIn(incomePlans, 0),
+         [](ShownPage& s) -> QWidget* { return pictureOf(s, image7(7), Delete); }, GridQuestion,
+         fields("收入计划表", "计划名称")},
+        {"income categories",
+         [](const std::vector<const char*>& names) {
+             for (const char* name : names)
+                 AddRow(u("收入大类"), {{"类目", u(name)}});
+         },
+         opened(2, &CategoriesPage::ShowCategoriesPage), incomeMajors, 1, clickIn(incomeMajors, 0),
+         [](ShownPage& s) -> QWidget* { return pictureOf(s, image6(0, 14), Delete); }, GridQuestion,
+         fields("收入大类", "类目")},
+    };
+    // What keeps the delete from the file while it lives, and every read after its commit too.
+    struct Fault {
+        const char* what;
+        std::function<std::shared_ptr<void>(const QString& path)> hold;
+    };
+    const Fault faults[] = {
+        {"a commit refused, and every read after it",
+         [](const QString& path) {
+             return std::make_shared<ReadsFailAfterCommit>(path, -1, TheCommit::Fails);
+         }},
+        // Its journal can't be rolled back into the file: every read after the refusal meets it.
+        {"the file made unchangeable",
+         [](const QString& path) -> std::shared_ptr<void> {
+             auto unchangeable = std::make_shared<UnchangeableFile>(path);
+             return unchangeable->made() ? unchangeable : nullptr;
+         }},
+    };
+    for (const Fault& fault : faults)
+        for (const Tab& tab : tabs) {
+            SCOPED_TRACE(std::string(fault.what) + ": " + tab.what);
+            TestProgramFolder folder;
+            tab.records({"一", "二", "三"});
+            std::shared_ptr<ShownPage> shown = tab.open();
+            GridControl& grid = tab.grid(*shown);
+            const auto listed = [&] {
+                QStringList names;
+                for (int row = 1; row < grid.Rows(); ++row)
+                    if (!grid.TextMatrix(row, tab.nameColumn).isEmpty())
+                        names << grid.TextMatrix(row, tab.nameColumn);
+                return names;
+            };
+            const Write deleting = clicking(shown, tab.deleteButton, 1);
+            const QStringList all{u("一"), u("二"), u("三")};
+            ASSERT_EQ(listed(), all);
+            tab.choose(*shown, 2);
+            ASSERT_EQ(grid.Row(), 2);
+            if (tab.panel) ASSERT_EQ(tab.panel(*shown)->text(), u("二"));
+            {
+                const std::shared_ptr<void> held = fault.hold(folder.databasePath());
+                if (!held) {
+                    std::cout << "The system lets no file be made unchangeable here: " << fault.what
+                              << " not tried.\n";
+                    break;
+                }
+                const QStringList told = deleting();
+                ASSERT_EQ(told.size(), 2) << qPrintable(told.join(u(" / ")));
+                EXPECT_EQ(told[0], tab.question);
+                EXPECT_TRUE(told[1].contains(u("没有删除"))) << qPrintable(told[1]);
+                EXPECT_EQ(told[1].contains(u("列表无法重新读取")), tab.readsListAgain) << qPrintable(told[1]);
+            }
+            EXPECT_EQ(tab.stored(), all);
+            EXPECT_EQ(listed(), all);
+            EXPECT_EQ(grid.Row(), 2);
+            if (tab.panel) EXPECT_EQ(tab.panel(*shown)->text(), u("二"));
+            // Its row is chosen again as any other.
+            tab.choose(*shown, 1);
+            tab.choose(*shown, 2);
+            EXPECT_EQ(grid.Row(), 2);
+            if (tab.panel) EXPECT_EQ(tab.panel(*shown)->text(), u("二"));
+
+            // Stored since by another program: a tab that reads its list again reads it first.
+            QStringList left{u("一"), u("二")};
+            if (tab.readsListAgain) {
+                tab.records({"四"});
+                left << u("四");
+            }
+            tab.choose(*shown, 3);
+            EXPECT_EQ(deleting(), QStringList{tab.question});
+            EXPECT_EQ(listed(), left);
+            Database::ofProgramFolder().closeConnections();
+            EXPECT_EQ(tab.stored(), left);
+        }
 }

@@ -27,6 +27,9 @@
 #include "services/PickerFlags.h"
 #include "services/PopupChoiceList.h"
 #include "services/TabSwitchCases.h"
+#include "settings/BackupRestoreWindow.h"
+#include "settings/ExportQueryFrame.h"
+#include "settings/SettingsPage.h"
 #include "shell/ClockText.h"
 #include "shell/MainWindow.h"
 #include "shell/VendorWebPage.h"
@@ -40,6 +43,7 @@
 #include "support/TestProgramFolder.h"
 #include "support/TypedBox.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -1166,6 +1170,32 @@ TEST(MainWindow, OpeningAPageOrATabClosesTheDatePickerOfABox) {
     }
 }
 
+// 数据备份 and 数据还原 hide the export query, and with it the date picker open over one of its boxes: a day
+// picked there would go into a box no one sees.
+TEST(MainWindow, HidingTheExportQueryClosesTheDatePickerOverItsBox) {
+    for (CaptionLabel* SettingsPage::*action : {&SettingsPage::Label52, &SettingsPage::Label53}) {
+        TestProgramFolder folder;
+        Window w;
+        MainWindow& window = *w.window;
+        Activate(window);
+        window.ShowMainPageByIndex(8);
+        window.Settings->ShowDataSecurityTab();
+        ClickOn(window, window.Settings->Label54);
+        ExportQueryFrame& query = *window.Settings->ExportQuery;
+        ASSERT_TRUE(query.Frame->isVisible());
+        ClickOn(window, query.Image8[0]);
+        ASSERT_TRUE(window.Form.Picker.IsLoaded() && window.Form.Picker.window()->isVisible());
+        SCOPED_TRACE((window.Settings->*action)->text().toStdString());
+        ClickOn(window, window.Settings->*action);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(query.Frame->isVisible());
+        EXPECT_FALSE(window.Form.Picker.IsLoaded());
+        EXPECT_TRUE(AllFlagsClear(window.Form.PickerOpenFlags));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* copying = qobject_cast<BackupRestoreWindow*>(top)) delete copying;
+    }
+}
+
 // 账户管理's transfers with more accounts than the pop-up list shows at once, and as many transfers as
 // put the row 增加 opens at the foot of the grid, near the window's bottom edge.
 class TransfersPopupList : public ::testing::Test {
@@ -1446,6 +1476,38 @@ TEST(MainWindow, LeavingAPageOrClosingTheProgramAsksAboutWhatThePageHoldsTyped) 
         // Read as the next start reads it.
         SetDatabaseHeaderOpen();
         EXPECT_EQ(TableFields(u("账户表"), u("账户名称")), QStringList{u("钱包")});
+    }
+}
+
+// However the program is closed, by the title bar's button or by the window system (Alt+F4, the window
+// list's close), what ends it leaves the file marked closed for the next start.
+TEST(MainWindow, EveryCloseThatEndsTheProgramMarksTheFileClosed) {
+    const struct {
+        const char* what;
+        std::function<void(MainWindow&)> close;
+    } closes[] = {
+        {"the title bar's button", [](MainWindow& window) { window.RunTitleButton(3); }},
+        {"the window system's close", [](MainWindow& window) { window.close(); }},
+        {"the window system's close event",
+         [](MainWindow& window) {
+             QCloseEvent event;
+             QApplication::sendEvent(&window, &event);
+             EXPECT_TRUE(event.isAccepted());
+         }},
+    };
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        folder.addArtwork();
+        SetDatabaseHeaderOpen();
+        Window w;
+        w.window->show();
+        ASSERT_EQ(headerBytes(folder.databasePath()), QByteArray("QL"));
+        ScriptedMessages messages;
+        c.close(*w.window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(messages.texts().isEmpty());
+        EXPECT_EQ(headerBytes(folder.databasePath()), QByteArray("\0\0", 2));
     }
 }
 

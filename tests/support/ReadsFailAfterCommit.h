@@ -5,13 +5,18 @@
 #include <QString>
 #include <sqlite3.h>
 
+// Whether the commit the reads fail after stores the write, or fails itself and undoes it, as the
+// commit into a file another program holds alone, or one made unchangeable, does.
+enum class TheCommit { Stores, Fails };
+
 // Reads that fail once the program has committed a write to the file, as when another program takes
 // the file away between the write and the next read: from the first commit on, the next `failing`
-// statements that read are refused (all of them when it is negative). The write itself is untouched.
+// statements that read are refused (all of them when it is negative). The write itself is untouched
+// unless the commit is to fail.
 class ReadsFailAfterCommit {
 public:
-    explicit ReadsFailAfterCommit(const QString& path, int failing = -1)
-        : db_(Connection::of(path).handle()), failing_(failing) {
+    explicit ReadsFailAfterCommit(const QString& path, int failing = -1, TheCommit commit = TheCommit::Stores)
+        : db_(Connection::of(path).handle()), failing_(failing), commitFails_(commit == TheCommit::Fails) {
         sqlite3_commit_hook(db_, &ReadsFailAfterCommit::committed, this);
         sqlite3_set_authorizer(db_, &ReadsFailAfterCommit::authorize, this);
     }
@@ -26,8 +31,10 @@ public:
 
 private:
     static int committed(void* self) {
-        static_cast<ReadsFailAfterCommit*>(self)->committed_ = true;
-        return 0;
+        auto& fault = *static_cast<ReadsFailAfterCommit*>(self);
+        fault.committed_ = true;
+        // Non-zero turns the commit into a rollback.
+        return fault.commitFails_ ? 1 : 0;
     }
     static int authorize(void* self, int action, const char*, const char*, const char*, const char*) {
         auto& fault = *static_cast<ReadsFailAfterCommit*>(self);
@@ -39,6 +46,7 @@ private:
 
     sqlite3* db_;
     int failing_;
+    bool commitFails_;
     bool committed_ = false;
     int refused_ = 0;
 };
