@@ -12,6 +12,7 @@
 #include "services/CheckGridRows.h"
 #include "services/CommandButtons.h"
 #include "services/DeleteRecordAtGridRow.h"
+#include "services/FollowedGridRows.h"
 #include "services/GridEditing.h"
 #include "services/RewriteTableFromGrid.h"
 #include "services/RowChooser.h"
@@ -117,11 +118,16 @@ bool CategoryTree::SaveCategories() {
         if (!*move) return false;
     }
     std::vector<Rename> carried;
+    // The subcategories listed follow the rename carried into their records: it is no change of another
+    // program's that their next save or delete should refuse over.
+    FollowedGridRows listed(*subcategoryGrid);
     save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
         carried = renamesOf(rows);
-        CarryRenames(Database::ofProgramFolder(),
-                     {side_.subcategoryTable.name, side_.subcategoryTable.field(CategoryMajorField)},
-                     carried);
+        listed.Follow(Database::ofProgramFolder(), [&] {
+            CarryRenames(Database::ofProgramFolder(),
+                         {side_.subcategoryTable.name, side_.subcategoryTable.field(CategoryMajorField)},
+                         carried);
+        });
         for (const CategoryFiling& filing : side_.filings)
             CarryRenames(Database::ofProgramFolder(), {filing.table, filing.majorField}, carried);
     };
@@ -135,6 +141,7 @@ bool CategoryTree::SaveCategories() {
         followChosenCategory();
         return false;
     }
+    listed.Show();
     // The subcategories listed went along with their category, renamed or stored for the first time:
     // they are those of the record their row now stands for, under the name it is stored with.
     for (const SavedGridRow& row : outcome.rows)

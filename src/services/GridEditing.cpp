@@ -168,6 +168,26 @@ void GridEditing::RowRewritten(int row, const std::vector<int>& columns) {
             rewritten.cells[column] = shown->TextMatrix(row, column);
 }
 
+void GridEditing::RowRecordWritten(int row, const std::map<int, QString>& changed) {
+    GridControl* shown = grid();
+    if (shown == nullptr || row < 1 || row >= shown->Rows() || row >= int(shown_.rows.size())) return;
+    GridSnapshot::Row& written = shown_.rows[size_t(row)];
+    for (const auto& [column, text] : changed) {
+        if (column >= int(written.cells.size()) || shown->TextMatrix(row, column) != written.cells[column])
+            continue;
+        // The box over the cell would write its old text back over the new one.
+        if (editor_.row() == row && editor_.column() == column) editor_.Hide();
+        shown->setTextMatrix(row, column, text);
+        written.cells[column] = text;
+    }
+    written.record = shown->RowRecord(row);
+    written.fingerprint = shown->RowFingerprint(row);
+}
+
+std::vector<GridColumnField> GridEditing::SavedColumns() const {
+    return save_.layout ? save_.layout().columns : std::vector<GridColumnField>{};
+}
+
 RowChanges GridEditing::Changes(const GridSnapshot& now, const GridSave& save,
                                 const Database& database) const {
     std::vector<FieldKind> kinds;

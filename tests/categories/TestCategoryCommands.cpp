@@ -630,3 +630,44 @@ TEST(CategoryCaptions, EachCaptionRunsTheCommandOfThePictureUnderIt) {
     shown.form.Commands.RunCaption(CaptionFamily::Label24, 17);
     EXPECT_EQ(tree.subcategoryGrid->Rows(), 5);
 }
+
+// A category added, a subcategory saved under it, then the category renamed: the rename carried into
+// the subcategory's record is the program's own, and the subcategory's next save or delete is not
+// refused over it, on either side.
+TEST(CategoryCommands, AfterTheProgramCarriedARenameTheSubcategoriesSaveAndDeleteAsUsual) {
+    for (const bool expense : {false, true}) {
+        for (const bool deletes : {false, true}) {
+            SCOPED_TRACE(expense ? "expense" : "income");
+            SCOPED_TRACE(deletes ? "delete" : "save");
+            TestProgramFolder folder;
+            TreeUnderTest shown(expense);
+            CategoryTree& tree = shown.tree();
+            const QString table = expense ? u("支出分类表") : u("收入分类表");
+            ScriptedMessages messages;
+            shown.press(AddCommand);
+            shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 1, 1, "礼金");
+            shown.run(SaveCommand);
+            shown.clickCell(*tree.majorGrid, 1, 1);
+            shown.press(3 + AddCommand);
+            shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 1, "红包");
+            shown.run(3 + SaveCommand);
+            shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 1, 1, "人情");
+            shown.run(SaveCommand);
+            ASSERT_EQ(TableText(table), QStringList{u("人情|红包|")});
+            if (deletes) {
+                shown.clickCell(*tree.subcategoryGrid, 1, 1);
+                messages.answerYes();
+                shown.run(3 + DeleteCommand);
+                EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。"), u("保存完毕。"),
+                                                         u("确定要删除当前记录吗？")}));
+                EXPECT_EQ(TableText(table), QStringList{});
+            } else {
+                shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 2, "hb");
+                shown.run(3 + SaveCommand);
+                EXPECT_EQ(messages.texts(),
+                          (QStringList{u("保存完毕。"), u("保存完毕。"), u("保存完毕。"), u("保存完毕。")}));
+                EXPECT_EQ(TableText(table), QStringList{u("人情|红包|hb")});
+            }
+        }
+    }
+}
