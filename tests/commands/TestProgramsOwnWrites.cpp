@@ -25,12 +25,15 @@ namespace {
 const QString Saved = QStringLiteral("保存完毕。");
 const QString DeleteQuestion = QStringLiteral("确定要删除当前记录吗？");
 
-using Step = std::function<void(MainWindow&)>;
+// One thing the user does; false, having said why, where the window offered nothing it names.
+using Step = std::function<bool(MainWindow&)>;
 
 Step does(UserAction action) {
     return [action](MainWindow& window) {
-        ASSERT_TRUE(Perform(window, action)) << Describe(action).toStdString();
+        const bool done = Perform(window, action);
         QApplication::processEvents();
+        if (!done) ADD_FAILURE() << "could not " << Describe(action).toStdString();
+        return done;
     };
 }
 Step page(int index) {
@@ -51,27 +54,26 @@ Step option(const char* name) {
 // The cell clicked, and the text typed into the box laid over it, or chosen from the list opened under it.
 Step fill(const char* grid, int row, int column, const char* text) {
     return [=](MainWindow& window) {
-        click(grid, row, column)(window);
+        if (!click(grid, row, column)(window)) return false;
         PopupChoiceList& list = *window.Form.List1;
-        if (list.isVisible()) {
-            for (int entry = 0; entry < list.count(); ++entry)
-                if (list.item(entry)->text() == u(text))
-                    return does({UserDoes::ChooseItem, {}, entry})(window);
-            FAIL() << "no entry " << text << " under " << grid;
-        }
-        does({UserDoes::Type, u(text)})(window);
+        if (!list.isVisible()) return does({UserDoes::Type, u(text)})(window);
+        for (int entry = 0; entry < list.count(); ++entry)
+            if (list.item(entry)->text() == u(text)) return does({UserDoes::ChooseItem, {}, entry})(window);
+        ADD_FAILURE() << "no entry " << text << " under " << grid;
+        return false;
     };
 }
 
 // The cell clicked, and a day of the date picker opened under it picked.
 Step pickDay(const char* grid, int row, int column) {
     return [=](MainWindow& window) {
-        click(grid, row, column)(window);
-        DatePickerDialog* picker = window.Form.Picker.window();
-        ASSERT_TRUE(picker != nullptr && picker->isVisible()) << "no date picker under " << grid;
-        for (int cell = 0; cell < 42; ++cell)
-            if (!picker->layout().PickedDate(cell).isEmpty())
-                return does({UserDoes::PickDay, {}, cell})(window);
+        if (!click(grid, row, column)(window)) return false;
+        if (DatePickerDialog* picker = window.Form.Picker.window(); picker != nullptr && picker->isVisible())
+            for (int cell = 0; cell < 42; ++cell)
+                if (!picker->layout().PickedDate(cell).isEmpty())
+                    return does({UserDoes::PickDay, {}, cell})(window);
+        ADD_FAILURE() << "no date picker under " << grid;
+        return false;
     };
 }
 
@@ -171,8 +173,9 @@ std::vector<Pair> pairs() {
           [](MainWindow& window) {
               ScriptedMessages yes;
               yes.answerYes();
-              command("Label24(39)")(window);
+              const bool done = command("Label24(39)")(window);
               EXPECT_EQ(yes.texts(), QStringList{DeleteQuestion});
+              return done;
           }},
          0,
          {fill("MS23", 1, LoanNoteColumn, "房租"), command("Label24(37)")},
@@ -251,11 +254,10 @@ std::vector<Pair> pairs() {
     };
 }
 
-void run(const std::vector<Step>& steps, MainWindow& window) {
-    for (const Step& step : steps) {
-        step(window);
-        if (::testing::Test::HasFatalFailure()) return;
-    }
+bool run(const std::vector<Step>& steps, MainWindow& window) {
+    for (const Step& step : steps)
+        if (!step(window)) return false;
+    return true;
 }
 
 } // namespace
@@ -272,17 +274,20 @@ TEST(ProgramsOwnWrites, TheOtherGridsNextSaveOrDeleteStores) {
             window.LoadMainWindow();
             window.show();
             ScriptedMessages messages;
-            run(pair.first, window);
-            ASSERT_EQ(messages.texts(), QStringList(pair.firstSaves, Saved));
+            // Each case goes on to the next whatever this one met.
+            if (!run(pair.first, window) || messages.texts() != QStringList(pair.firstSaves, Saved)) {
+                ADD_FAILURE() << "the first command said: " << messages.texts().join(u(" / ")).toStdString();
+                continue;
+            }
             messages.clear();
             if (deletes) {
-                run(pair.choose, window);
+                if (!run(pair.choose, window)) continue;
                 messages.answerYes();
                 command(pair.deleteCaption)(window);
                 EXPECT_EQ(messages.texts(), QStringList{DeleteQuestion});
                 EXPECT_EQ(counted(u(pair.deleted)), 0);
             } else {
-                run(pair.save, window);
+                if (!run(pair.save, window)) continue;
                 EXPECT_EQ(messages.texts(), QStringList{Saved});
                 EXPECT_EQ(counted(u(pair.stored)), 1);
             }
