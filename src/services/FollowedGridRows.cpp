@@ -8,10 +8,14 @@
 #include "services/GridEditing.h"
 #include "services/RecordFingerprint.h"
 
+#include <algorithm>
 #include <map>
 
-void FollowedGridRows::Follow(const Database& database, const std::function<void()>& write) {
+void FollowedGridRows::Follow(const Database& database, const std::function<void()>& write,
+                              const std::function<std::vector<qint64>(bool written)>& listed) {
     followed_.clear();
+    added_.clear();
+    generation_ = grid_.RowGeneration();
     const GridControl::RecordColumns& source = grid_.RecordSource();
     std::vector<std::pair<int, Recordset>> shown;
     if (!source.table.isEmpty())
@@ -24,6 +28,7 @@ void FollowedGridRows::Follow(const Database& database, const std::function<void
                 RecordHoldsFingerprint(stored, source.readFields, grid_.RowFingerprint(row)))
                 shown.emplace_back(row, std::move(stored));
         }
+    const std::vector<qint64> listedBefore = listed ? listed(false) : std::vector<qint64>{};
     write();
     for (auto& [row, before] : shown) {
         Recordset after = StoredRecord(database, source.table, grid_.RowRecord(row));
@@ -32,6 +37,16 @@ void FollowedGridRows::Follow(const Database& database, const std::function<void
         if (fingerprint == grid_.RowFingerprint(row)) continue;
         followed_.push_back({row, grid_.RowRecord(row), grid_.RowGeneration(), std::move(before),
                              std::move(after), fingerprint});
+    }
+    if (!listed || source.table.isEmpty()) return;
+    for (const qint64 record : listed(true)) {
+        if (grid_.RowOfRecord(record) > 0 ||
+            std::find(listedBefore.begin(), listedBefore.end(), record) != listedBefore.end())
+            continue;
+        Recordset stored = StoredRecord(database, source.table, record);
+        if (stored.RecordCount() != 1) continue;
+        const quint64 fingerprint = RecordFingerprint(stored, source.readFields);
+        added_.emplace_back(std::move(stored), fingerprint);
     }
 }
 
@@ -59,4 +74,19 @@ void FollowedGridRows::Show() {
                 grid_.setTextMatrix(followed.row, column, text);
     }
     followed_.clear();
+    if (editing == nullptr || grid_.RowGeneration() != generation_) {
+        added_.clear();
+        return;
+    }
+    const int first = grid_.Rows();
+    for (const auto& [record, fingerprint] : added_) {
+        const int row = grid_.Rows();
+        grid_.setRows(row + 1);
+        for (const GridColumnField& column : columns)
+            if (!column.storedAs)
+                grid_.setTextMatrix(row, column.column, record.Text(record.FieldIndex(column.field)));
+        grid_.setRowRecord(row, record.RecordId(), fingerprint);
+    }
+    if (!added_.empty()) editing->RowsListedFromFile(first);
+    added_.clear();
 }

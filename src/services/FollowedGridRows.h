@@ -21,8 +21,13 @@ public:
     explicit FollowedGridRows(GridControl& grid) : grid_(grid) {}
 
     // Runs the write within the command's transaction, reading the rows' records before and after it.
-    // Throws DatabaseError, the write's own included.
-    void Follow(const Database& database, const std::function<void()>& write);
+    // Given `listed`, the records the grid lists before the write and once written, in their order: those
+    // the write brought into what the grid lists (subcategories already filed under a category's new name)
+    // are listed too, below its rows, as the file holds them, so that a save of the grid keeps them; one
+    // listed before and shown by no row came from another program, and stays unlisted. Throws
+    // DatabaseError, the write's own included.
+    void Follow(const Database& database, const std::function<void()>& write,
+                const std::function<std::vector<qint64>(bool written)>& listed = {});
     // Once the command has committed: the rows take their records as written.
     void Show();
 
@@ -36,5 +41,8 @@ private:
         quint64 fingerprint;
     };
     GridControl& grid_;
+    quint64 generation_ = 0;
     std::vector<Followed> followed_;
+    // Records the grid lists now that no row showed, with their fingerprints.
+    std::vector<std::pair<Recordset, quint64>> added_;
 };

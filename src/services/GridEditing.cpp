@@ -184,6 +184,21 @@ void GridEditing::RowRecordWritten(int row, const std::map<int, QString>& change
     written.fingerprint = shown->RowFingerprint(row);
 }
 
+void GridEditing::RowsListedFromFile(int first) {
+    GridControl* shown = grid();
+    if (shown == nullptr || first < 1) return;
+    const GridSnapshot now = SnapshotOfGrid(*shown);
+    // Rows added and typed above them were never shown from the file: they stay compared with blank rows.
+    while (int(shown_.rows.size()) < first) {
+        GridSnapshot::Row& blank = shown_.rows.emplace_back();
+        for (int column = 0; column < shown->Cols(); ++column)
+            blank.cells << QString();
+    }
+    shown_.rows.resize(size_t(first));
+    for (int row = first; row < shown->Rows(); ++row)
+        shown_.rows.push_back(now.rows[size_t(row)]);
+}
+
 std::vector<GridColumnField> GridEditing::SavedColumns() const {
     return save_.layout ? save_.layout().columns : std::vector<GridColumnField>{};
 }

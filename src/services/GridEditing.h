@@ -90,6 +90,9 @@ public:
     // grid row now carries it, and each cell given, by column, shows its new text where the user has not
     // typed over it; typed cells keep their typing and stay typed.
     void RowRecordWritten(int row, const std::map<int, QString>& changed);
+    // Rows from `first` to the last were added below the others, each showing a record as the file holds
+    // it: they hold nothing typed.
+    void RowsListedFromFile(int first);
 
     // How the grid's 保存 stores its rows, and the command itself: "是" to the question runs it.
     struct Save {

@@ -671,3 +671,45 @@ TEST(CategoryCommands, AfterTheProgramCarriedARenameTheSubcategoriesSaveAndDelet
         }
     }
 }
+
+// A category renamed to the name its deleted namesake's subcategories still carry takes them along with
+// its own: the subcategories listed show them as the file holds them, what was typed stays, and their save
+// stores all. One another program filed under the category while it was listed is not the program's own:
+// it stays unlisted, and the save refuses, as it would have without the rename.
+TEST(CategoryCommands, SubcategoriesARenameBroughtUnderTheCategoryAreListedAndKept) {
+    for (const bool otherProgram : {false, true}) {
+        SCOPED_TRACE(otherProgram ? "another program filed one under it" : "the rename alone");
+        TestProgramFolder folder;
+        for (const char* major : {"投资", "其他"})
+            AddRow(u("收入大类"), {{"类目", u(major)}});
+        AddRow(u("收入分类表"), {{"项目大类", u("投资")}, {"项目小类", u("利息")}, {"快速代码", u("lx")}});
+        AddRow(u("收入分类表"), {{"项目大类", u("工资")}, {"项目小类", u("基本")}, {"快速代码", u("jb")}});
+        TreeUnderTest shown;
+        CategoryTree& tree = shown.tree();
+        shown.clickCell(*tree.majorGrid, 1, 1);
+        shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 2, "lx2");
+        ASSERT_EQ(shown.column(*tree.subcategoryGrid, 1), QStringList{u("利息")});
+        if (otherProgram)
+            OtherProgram(ProgramFolder::file(DatabaseFileName),
+                         "insert into 收入分类表 (项目大类, 项目小类) values ('投资', '分红');");
+        shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 1, 1, "工资");
+        ScriptedMessages messages;
+        shown.run(SaveCommand);
+        EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), (QStringList{u("利息"), u("基本")}));
+        EXPECT_EQ(shown.column(*tree.subcategoryGrid, 2), (QStringList{u("lx2"), u("jb")}));
+        EXPECT_TRUE(tree.subcategoryEditing->HoldsTypedInput());
+        shown.run(3 + SaveCommand);
+        QStringList rows = TableText(u("收入分类表"));
+        rows.sort();
+        if (otherProgram) {
+            EXPECT_EQ(
+                messages.texts(),
+                (QStringList{u("保存完毕。"),
+                             u("表格显示的不是“收入分类表”现在的记录，没有保存；请重新打开后再保存。")}));
+            EXPECT_EQ(rows, (QStringList{u("工资|分红|"), u("工资|利息|lx"), u("工资|基本|jb")}));
+        } else {
+            EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
+            EXPECT_EQ(rows, (QStringList{u("工资|利息|lx2"), u("工资|基本|jb")}));
+        }
+    }
+}
