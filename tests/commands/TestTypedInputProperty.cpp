@@ -1451,6 +1451,13 @@ std::vector<Reproduction> reproductions() {
           click("MS9", 2, 1),
           type("交通"),
           tab(2, {Answer::Yes, Answer::Yes})}},
+        {"保存 of the subcategories saved since the program started, after their category's rename was "
+         "carried into them, was refused as though another program had written them",
+         2,
+         {command("Label24(14)"), click("MS8", 3, 1), type("礼金"), command("Label24(16)"),
+          click("MS8", 3, 1), command("Label24(17)"), click("MS9", 1, 1), type("红包"),
+          command("Label24(19)"), click("MS8", 3, 1), type("人情"), command("Label24(16)"),
+          click("MS9", 1, 2), type("hb"), command("Label24(19)")}},
         {"A refused save of the major categories left out the blank row 增加 opened, its choice with it, and "
          "kept "
          "the subcategories listed for it: 删除 then listed them anew over what was typed there, asking "
