@@ -674,11 +674,30 @@ TEST(CategoryCommands, AfterTheProgramCarriedARenameTheSubcategoriesSaveAndDelet
 
 // A category renamed to the name its deleted namesake's subcategories still carry takes them along with
 // its own: the subcategories listed show them as the file holds them, what was typed stays, and their save
-// stores all. One another program filed under the category while it was listed is not the program's own:
-// it stays unlisted, and the save refuses, as it would have without the rename.
+// stores all. What another program did while they were listed is not the program's own: a subcategory it
+// filed under the category stays unlisted, one it changed is not taken as shown, and the save refuses, as
+// it would have without the rename.
 TEST(CategoryCommands, SubcategoriesARenameBroughtUnderTheCategoryAreListedAndKept) {
-    for (const bool otherProgram : {false, true}) {
-        SCOPED_TRACE(otherProgram ? "another program filed one under it" : "the rename alone");
+    const QString Saved = u("保存完毕。");
+    const QString refused = u("表格显示的不是“收入分类表”现在的记录，没有保存；请重新打开后再保存。");
+    const struct {
+        const char* what;
+        const char* otherProgram;
+        QString said;
+        QStringList stored;
+    } cases[] = {
+        {"the rename alone", nullptr, Saved, {u("工资|利息|lx2"), u("工资|基本|jb")}},
+        {"another program filed one under it",
+         "insert into 收入分类表 (项目大类, 项目小类) values ('投资', '分红');",
+         refused,
+         {u("工资|分红|"), u("工资|利息|lx"), u("工资|基本|jb")}},
+        {"another program changed the one typed into",
+         "update 收入分类表 set 快速代码 = 'LX9' where 项目小类 = '利息';",
+         refused,
+         {u("工资|利息|LX9"), u("工资|基本|jb")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         TestProgramFolder folder;
         for (const char* major : {"投资", "其他"})
             AddRow(u("收入大类"), {{"类目", u(major)}});
@@ -689,9 +708,7 @@ TEST(CategoryCommands, SubcategoriesARenameBroughtUnderTheCategoryAreListedAndKe
         shown.clickCell(*tree.majorGrid, 1, 1);
         shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 2, "lx2");
         ASSERT_EQ(shown.column(*tree.subcategoryGrid, 1), QStringList{u("利息")});
-        if (otherProgram)
-            OtherProgram(ProgramFolder::file(DatabaseFileName),
-                         "insert into 收入分类表 (项目大类, 项目小类) values ('投资', '分红');");
+        if (c.otherProgram != nullptr) OtherProgram(ProgramFolder::file(DatabaseFileName), c.otherProgram);
         shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 1, 1, "工资");
         ScriptedMessages messages;
         shown.run(SaveCommand);
@@ -699,17 +716,9 @@ TEST(CategoryCommands, SubcategoriesARenameBroughtUnderTheCategoryAreListedAndKe
         EXPECT_EQ(shown.column(*tree.subcategoryGrid, 2), (QStringList{u("lx2"), u("jb")}));
         EXPECT_TRUE(tree.subcategoryEditing->HoldsTypedInput());
         shown.run(3 + SaveCommand);
+        EXPECT_EQ(messages.texts(), (QStringList{Saved, c.said}));
         QStringList rows = TableText(u("收入分类表"));
         rows.sort();
-        if (otherProgram) {
-            EXPECT_EQ(
-                messages.texts(),
-                (QStringList{u("保存完毕。"),
-                             u("表格显示的不是“收入分类表”现在的记录，没有保存；请重新打开后再保存。")}));
-            EXPECT_EQ(rows, (QStringList{u("工资|分红|"), u("工资|利息|lx"), u("工资|基本|jb")}));
-        } else {
-            EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。")}));
-            EXPECT_EQ(rows, (QStringList{u("工资|利息|lx2"), u("工资|基本|jb")}));
-        }
+        EXPECT_EQ(rows, c.stored);
     }
 }
