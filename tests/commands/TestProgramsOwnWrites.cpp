@@ -97,6 +97,10 @@ struct Pair {
     std::vector<Step> choose;
     const char* deleteCaption;
     const char* deleted;
+    // What the delete asks, where it is not the grids' question; whether the save stores without a word,
+    // as an entry's does.
+    const char* asked = nullptr;
+    bool savesSilently = false;
 };
 
 void addAccounts() {
@@ -221,6 +225,26 @@ std::vector<Pair> pairs() {
          {click("MS18", 2, 1)},
          "Label24(29)",
          "select count(*) from 账户表 where 账户名称 = '银行'"},
+        {"an account renamed, then the income entry naming it",
+         [] {
+             addAccounts();
+             AddRow(u("收入表"), {{"时间", QDate::currentDate().toString(u("yyyy-MM-dd"))},
+                                  {"项目大类", u("工资")},
+                                  {"项目", u("基本")},
+                                  {"金额", 8},
+                                  {"账户", u("现金")},
+                                  {"区别1", 1}});
+         },
+         {page(1), page(3), fill("MS18", 1, 1, "零钱"), command("Label24(30)"), page(1)},
+         1,
+         {command("Label24(11)"), does({UserDoes::ClickBox, u("Text11")}), does({UserDoes::Type, u("年终")}),
+          command("Label24(13)")},
+         "select count(*) from 收入表 where 备注 = '年终' and 账户 = '零钱'",
+         {},
+         "Label24(12)",
+         "select count(*) from 收入表",
+         "是否删除当前记录？",
+         true},
         {"a subcategory renamed, then the month budget under it",
          [] {
              AddRow(u("支出大类"), {{"类目", u("交通")}});
@@ -284,11 +308,12 @@ TEST(ProgramsOwnWrites, TheOtherGridsNextSaveOrDeleteStores) {
                 if (!run(pair.choose, window)) continue;
                 messages.answerYes();
                 command(pair.deleteCaption)(window);
-                EXPECT_EQ(messages.texts(), QStringList{DeleteQuestion});
+                EXPECT_EQ(messages.texts(),
+                          QStringList{pair.asked != nullptr ? u(pair.asked) : DeleteQuestion});
                 EXPECT_EQ(counted(u(pair.deleted)), 0);
             } else {
                 if (!run(pair.save, window)) continue;
-                EXPECT_EQ(messages.texts(), QStringList{Saved});
+                EXPECT_EQ(messages.texts(), pair.savesSilently ? QStringList{} : QStringList{Saved});
                 EXPECT_EQ(counted(u(pair.stored)), 1);
             }
         }
