@@ -207,7 +207,7 @@ std::vector<Pair> pairs() {
                                   {"区别", 1},
                                   {"区别1", u("2026-02-01 10:00:00")}});
          },
-         {page(3), fill("MS18", 1, 1, "零钱"), command("Label24(30)"), tab(2)},
+         {page(3), tab(2), tab(1), fill("MS18", 1, 1, "零钱"), command("Label24(30)"), tab(2)},
          1,
          {command("Label24(31)"), fill("MS20", 2, 1, "零钱"), fill("MS20", 2, 2, "银行"),
           fill("MS20", 2, 3, "30"), pickDay("MS20", 2, 4), command("Label24(33)")},
