@@ -245,6 +245,25 @@ std::vector<Pair> pairs() {
          "select count(*) from 收入表",
          "是否删除当前记录？",
          true},
+        {"an entry's amount changed, then the accounts whose totals it moved",
+         [] {
+             addAccounts();
+             AddRow(u("收入表"), {{"时间", QDate::currentDate().toString(u("yyyy-MM-dd"))},
+                                  {"项目大类", u("工资")},
+                                  {"项目", u("基本")},
+                                  {"金额", 8},
+                                  {"账户", u("现金")},
+                                  {"区别1", 1}});
+         },
+         {page(3), page(1), command("Label24(11)"), does({UserDoes::ClickBox, u("Text9")}),
+          does({UserDoes::Type, u("50")}), command("Label24(13)"), page(3)},
+         0,
+         // The list shows 银行 first.
+         {fill("MS18", 2, 1, "零钱"), command("Label24(30)")},
+         "select count(*) from 账户表 where 账户名称 = '零钱'",
+         {click("MS18", 2, 1)},
+         "Label24(29)",
+         "select count(*) from 账户表 where 账户名称 = '现金'"},
         {"a subcategory renamed, then the month budget under it",
          [] {
              AddRow(u("支出大类"), {{"类目", u("交通")}});
