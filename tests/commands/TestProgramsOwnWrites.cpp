@@ -108,6 +108,17 @@ void addAccounts() {
     AddRow(u("账户表"), {{"账户名称", u("银行")}, {"初始金额", 200}, {"区别", 2}});
 }
 
+// An income entry of this month, which the entry tab shows as it opens, booked to 现金.
+void addIncomeEntry() {
+    addAccounts();
+    AddRow(u("收入表"), {{"时间", QDate::currentDate().toString(u("yyyy-MM-dd"))},
+                         {"项目大类", u("工资")},
+                         {"项目", u("基本")},
+                         {"金额", 8},
+                         {"账户", u("现金")},
+                         {"区别1", 1}});
+}
+
 void addLoanWithRepayment() {
     addAccounts();
     AddRow(u("借入表"), {{"时间", u("2026-01-05")},
@@ -226,15 +237,7 @@ std::vector<Pair> pairs() {
          "Label24(29)",
          "select count(*) from 账户表 where 账户名称 = '银行'"},
         {"an account renamed, then the income entry naming it",
-         [] {
-             addAccounts();
-             AddRow(u("收入表"), {{"时间", QDate::currentDate().toString(u("yyyy-MM-dd"))},
-                                  {"项目大类", u("工资")},
-                                  {"项目", u("基本")},
-                                  {"金额", 8},
-                                  {"账户", u("现金")},
-                                  {"区别1", 1}});
-         },
+         addIncomeEntry,
          {page(1), page(3), fill("MS18", 1, 1, "零钱"), command("Label24(30)"), page(1)},
          1,
          {command("Label24(11)"), does({UserDoes::ClickBox, u("Text11")}), does({UserDoes::Type, u("年终")}),
@@ -246,15 +249,7 @@ std::vector<Pair> pairs() {
          "是否删除当前记录？",
          true},
         {"an entry's amount changed, then the accounts whose totals it moved",
-         [] {
-             addAccounts();
-             AddRow(u("收入表"), {{"时间", QDate::currentDate().toString(u("yyyy-MM-dd"))},
-                                  {"项目大类", u("工资")},
-                                  {"项目", u("基本")},
-                                  {"金额", 8},
-                                  {"账户", u("现金")},
-                                  {"区别1", 1}});
-         },
+         addIncomeEntry,
          {page(3), page(1), command("Label24(11)"), does({UserDoes::ClickBox, u("Text9")}),
           does({UserDoes::Type, u("50")}), command("Label24(13)"), page(3)},
          0,
