@@ -134,27 +134,40 @@ void addLoanWithRepayment() {
                              {"区别1", u("2026-01-05 10:00:01")}});
 }
 
-// A category added, a subcategory saved under it (its row then known by every field of its record), and
-// the category renamed: the rename is carried into the subcategory's record.
-std::vector<Step> categoryAddedThenRenamed(const char* add, const char* major, const char* save,
-                                           const char* addSub, const char* sub, const char* saveSub) {
+// On the tab of the side, a category added, a subcategory saved under it (its row then known by every
+// field of its record), and the category renamed: the rename is carried into the subcategory's record. The
+// captions are 增加 of the majors, then the majors' grid, 保存, 增加 of the subcategories, their grid and
+// 保存.
+struct TreeNames {
+    int tab;
+    const char* add;
+    const char* major;
+    const char* save;
+    const char* addSub;
+    const char* sub;
+    const char* saveSub;
+};
+
+std::vector<Step> categoryAddedThenRenamed(const TreeNames& tree) {
     return {page(2),
-            command(add),
-            fill(major, 1, 1, "礼金"),
-            command(save),
-            click(major, 1, 1),
-            command(addSub),
-            fill(sub, 1, 1, "红包"),
-            command(saveSub),
-            fill(major, 1, 1, "人情"),
-            command(save)};
+            tab(tree.tab),
+            command(tree.add),
+            fill(tree.major, 1, 1, "礼金"),
+            command(tree.save),
+            click(tree.major, 1, 1),
+            command(tree.addSub),
+            fill(tree.sub, 1, 1, "红包"),
+            command(tree.saveSub),
+            fill(tree.major, 1, 1, "人情"),
+            command(tree.save)};
 }
 
 std::vector<Pair> pairs() {
     return {
         {"income: a major category renamed, then its subcategories",
          [] {},
-         categoryAddedThenRenamed("Label24(14)", "MS8", "Label24(16)", "Label24(17)", "MS9", "Label24(19)"),
+         categoryAddedThenRenamed(
+             {1, "Label24(14)", "MS8", "Label24(16)", "Label24(17)", "MS9", "Label24(19)"}),
          3,
          {fill("MS9", 1, 2, "hb"), command("Label24(19)")},
          "select count(*) from 收入分类表 where 项目大类 = '人情' and 项目小类 = '红包' and 快速代码 = 'hb'",
@@ -163,9 +176,8 @@ std::vector<Pair> pairs() {
          "select count(*) from 收入分类表"},
         {"expense: a major category renamed, then its subcategories",
          [] {},
-         {page(2), tab(2), command("Label24(20)"), fill("MS10", 1, 1, "礼金"), command("Label24(22)"),
-          click("MS10", 1, 1), command("Label24(23)"), fill("MS11", 1, 1, "红包"), command("Label24(25)"),
-          fill("MS10", 1, 1, "人情"), command("Label24(22)")},
+         categoryAddedThenRenamed(
+             {2, "Label24(20)", "MS10", "Label24(22)", "Label24(23)", "MS11", "Label24(25)"}),
          3,
          {fill("MS11", 1, 2, "hb"), command("Label24(25)")},
          "select count(*) from 支出分类表 where 项目大类 = '人情' and 项目小类 = '红包' and 快速代码 = 'hb'",
