@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <span>
+#include <vector>
 
 class CaptionLabel;
 class ChartCanvas;
@@ -85,6 +86,9 @@ private:
     void listChosenSubcategories();
     // The same after a command that may have changed the choice, unless they are listed already.
     void followChosenCategory();
+    // The records of the subcategories filed under the major category of that name, as the grid lists them:
+    // none where it lists those of a row not stored yet.
+    std::vector<qint64> subcategoriesFiledUnder(const QString& major) const;
     // How 保存 of either grid stores its rows.
     GridSave majorsLayout() const;
     GridSave subcategoriesLayout() const;

@@ -1,5 +1,6 @@
 #include "categories/CategoryTree.h"
 
+#include "data/CategoryQueries.h"
 #include "data/Database.h"
 #include "data/NameKey.h"
 #include "data/RenameInRecords.h"
@@ -12,6 +13,7 @@
 #include "services/CheckGridRows.h"
 #include "services/CommandButtons.h"
 #include "services/DeleteRecordAtGridRow.h"
+#include "services/FollowedGridRows.h"
 #include "services/GridEditing.h"
 #include "services/RewriteTableFromGrid.h"
 #include "services/RowChooser.h"
@@ -38,6 +40,13 @@ std::vector<Rename> renamesOf(const std::vector<SavedGridRow>& rows) {
         renames.addRow(row.before.empty() ? QString() : ValueText(row.before.front()), !row.isNew,
                        ValueText(row.values.front()));
     return renames.carried();
+}
+
+// The name the renames give a category.
+QString renamedTo(const std::vector<Rename>& renames, const QString& name) {
+    for (const Rename& rename : renames)
+        if (rename.from.compare(name, Qt::CaseInsensitive) == 0) return rename.to;
+    return name;
 }
 
 // The save of the major categories, without what goes with it.
@@ -101,6 +110,16 @@ void CategoryTree::DeleteCategory() {
     followChosenCategory();
 }
 
+std::vector<qint64> CategoryTree::subcategoriesFiledUnder(const QString& major) const {
+    std::vector<qint64> records;
+    // A grid listed for a row not stored yet lists none.
+    if (listedForNewRow_ || major.isEmpty()) return records;
+    for (Recordset listed = SubcategoryRecords(Database::ofProgramFolder(), side_.subcategoryTable, major);
+         !listed.IsEOF(); listed.MoveNext())
+        records.push_back(listed.RecordId());
+    return records;
+}
+
 GridSave CategoryTree::majorsLayout() const {
     return majorsSave(side_);
 }
@@ -117,11 +136,21 @@ bool CategoryTree::SaveCategories() {
         if (!*move) return false;
     }
     std::vector<Rename> carried;
+    // The subcategories listed follow the rename carried into their records: it is no change of another
+    // program's that their next save or delete should refuse over.
+    FollowedGridRows listed(*subcategoryGrid);
     save.alsoInTransaction = [&](const std::vector<SavedGridRow>& rows) {
         carried = renamesOf(rows);
-        CarryRenames(Database::ofProgramFolder(),
-                     {side_.subcategoryTable.name, side_.subcategoryTable.field(CategoryMajorField)},
-                     carried);
+        listed.Follow(
+            Database::ofProgramFolder(),
+            [&] {
+                CarryRenames(Database::ofProgramFolder(),
+                             {side_.subcategoryTable.name, side_.subcategoryTable.field(CategoryMajorField)},
+                             carried);
+            },
+            [&](bool written) {
+                return subcategoriesFiledUnder(written ? renamedTo(carried, listedName_) : listedName_);
+            });
         for (const CategoryFiling& filing : side_.filings)
             CarryRenames(Database::ofProgramFolder(), {filing.table, filing.majorField}, carried);
     };
@@ -135,6 +164,7 @@ bool CategoryTree::SaveCategories() {
         followChosenCategory();
         return false;
     }
+    listed.Show();
     // The subcategories listed went along with their category, renamed or stored for the first time:
     // they are those of the record their row now stands for, under the name it is stored with.
     for (const SavedGridRow& row : outcome.rows)

@@ -168,6 +168,41 @@ void GridEditing::RowRewritten(int row, const std::vector<int>& columns) {
             rewritten.cells[column] = shown->TextMatrix(row, column);
 }
 
+void GridEditing::RowRecordWritten(int row, const std::map<int, QString>& changed) {
+    GridControl* shown = grid();
+    if (shown == nullptr || row < 1 || row >= shown->Rows() || row >= int(shown_.rows.size())) return;
+    GridSnapshot::Row& written = shown_.rows[size_t(row)];
+    for (const auto& [column, text] : changed) {
+        if (column >= int(written.cells.size()) || shown->TextMatrix(row, column) != written.cells[column])
+            continue;
+        // The box over the cell would write its old text back over the new one.
+        if (editor_.row() == row && editor_.column() == column) editor_.Hide();
+        shown->setTextMatrix(row, column, text);
+        written.cells[column] = text;
+    }
+    written.record = shown->RowRecord(row);
+    written.fingerprint = shown->RowFingerprint(row);
+}
+
+void GridEditing::RowsListedFromFile(int first) {
+    GridControl* shown = grid();
+    if (shown == nullptr || first < 1) return;
+    const GridSnapshot now = SnapshotOfGrid(*shown);
+    // Rows added and typed above them were never shown from the file: they stay compared with blank rows.
+    while (int(shown_.rows.size()) < first) {
+        GridSnapshot::Row& blank = shown_.rows.emplace_back();
+        for (int column = 0; column < shown->Cols(); ++column)
+            blank.cells << QString();
+    }
+    shown_.rows.resize(size_t(first));
+    for (int row = first; row < shown->Rows(); ++row)
+        shown_.rows.push_back(now.rows[size_t(row)]);
+}
+
+std::vector<GridColumnField> GridEditing::SavedColumns() const {
+    return save_.layout ? save_.layout().columns : std::vector<GridColumnField>{};
+}
+
 RowChanges GridEditing::Changes(const GridSnapshot& now, const GridSave& save,
                                 const Database& database) const {
     std::vector<FieldKind> kinds;

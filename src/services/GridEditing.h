@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
+#include <map>
 #include <source_location>
 #include <vector>
 
@@ -85,6 +86,13 @@ public:
     void RowRemoved(int row);
     void RowEmptied(int row);
     void RowRewritten(int row, const std::vector<int>& columns = {});
+    // Another grid's command wrote into the row's record (FollowedGridRows): the row stands for it as the
+    // grid row now carries it, and each cell given, by column, shows its new text where the user has not
+    // typed over it; typed cells keep their typing and stay typed.
+    void RowRecordWritten(int row, const std::map<int, QString>& changed);
+    // Rows from `first` to the last were added below the others, each showing a record as the file holds
+    // it: they hold nothing typed.
+    void RowsListedFromFile(int first);
 
     // How the grid's 保存 stores its rows, and the command itself: "是" to the question runs it.
     struct Save {
@@ -93,6 +101,8 @@ public:
         QString caption;
     };
     void SetSave(Save save) { save_ = std::move(save); }
+    // The columns its save stores, and their fields; none for a grid without a save.
+    std::vector<GridColumnField> SavedColumns() const;
 
     // The rows as they differ from what the grid showed from the file, for the save: a grid compared
     // with nothing has every row touched.

@@ -630,3 +630,95 @@ TEST(CategoryCaptions, EachCaptionRunsTheCommandOfThePictureUnderIt) {
     shown.form.Commands.RunCaption(CaptionFamily::Label24, 17);
     EXPECT_EQ(tree.subcategoryGrid->Rows(), 5);
 }
+
+// A category added, a subcategory saved under it, then the category renamed: the rename carried into
+// the subcategory's record is the program's own, and the subcategory's next save or delete is not
+// refused over it, on either side.
+TEST(CategoryCommands, AfterTheProgramCarriedARenameTheSubcategoriesSaveAndDeleteAsUsual) {
+    for (const bool expense : {false, true}) {
+        for (const bool deletes : {false, true}) {
+            SCOPED_TRACE(expense ? "expense" : "income");
+            SCOPED_TRACE(deletes ? "delete" : "save");
+            TestProgramFolder folder;
+            TreeUnderTest shown(expense);
+            CategoryTree& tree = shown.tree();
+            const QString table = expense ? u("支出分类表") : u("收入分类表");
+            ScriptedMessages messages;
+            shown.press(AddCommand);
+            shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 1, 1, "礼金");
+            shown.run(SaveCommand);
+            shown.clickCell(*tree.majorGrid, 1, 1);
+            shown.press(3 + AddCommand);
+            shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 1, "红包");
+            shown.run(3 + SaveCommand);
+            shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 1, 1, "人情");
+            shown.run(SaveCommand);
+            ASSERT_EQ(TableText(table), QStringList{u("人情|红包|")});
+            if (deletes) {
+                shown.clickCell(*tree.subcategoryGrid, 1, 1);
+                messages.answerYes();
+                shown.run(3 + DeleteCommand);
+                EXPECT_EQ(messages.texts(), (QStringList{u("保存完毕。"), u("保存完毕。"), u("保存完毕。"),
+                                                         u("确定要删除当前记录吗？")}));
+                EXPECT_EQ(TableText(table), QStringList{});
+            } else {
+                shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 2, "hb");
+                shown.run(3 + SaveCommand);
+                EXPECT_EQ(messages.texts(),
+                          (QStringList{u("保存完毕。"), u("保存完毕。"), u("保存完毕。"), u("保存完毕。")}));
+                EXPECT_EQ(TableText(table), QStringList{u("人情|红包|hb")});
+            }
+        }
+    }
+}
+
+// A category renamed to the name its deleted namesake's subcategories still carry takes them along with
+// its own: the subcategories listed show them as the file holds them, what was typed stays, and their save
+// stores all. What another program did while they were listed is not the program's own: a subcategory it
+// filed under the category stays unlisted, one it changed is not taken as shown, and the save refuses, as
+// it would have without the rename.
+TEST(CategoryCommands, SubcategoriesARenameBroughtUnderTheCategoryAreListedAndKept) {
+    const QString Saved = u("保存完毕。");
+    const QString refused = u("表格显示的不是“收入分类表”现在的记录，没有保存；请重新打开后再保存。");
+    const struct {
+        const char* what;
+        const char* otherProgram;
+        QString said;
+        QStringList stored;
+    } cases[] = {
+        {"the rename alone", nullptr, Saved, {u("工资|利息|lx2"), u("工资|基本|jb")}},
+        {"another program filed one under it",
+         "insert into 收入分类表 (项目大类, 项目小类) values ('投资', '分红');",
+         refused,
+         {u("工资|分红|"), u("工资|利息|lx"), u("工资|基本|jb")}},
+        {"another program changed the one typed into",
+         "update 收入分类表 set 快速代码 = 'LX9' where 项目小类 = '利息';",
+         refused,
+         {u("工资|利息|LX9"), u("工资|基本|jb")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        for (const char* major : {"投资", "其他"})
+            AddRow(u("收入大类"), {{"类目", u(major)}});
+        AddRow(u("收入分类表"), {{"项目大类", u("投资")}, {"项目小类", u("利息")}, {"快速代码", u("lx")}});
+        AddRow(u("收入分类表"), {{"项目大类", u("工资")}, {"项目小类", u("基本")}, {"快速代码", u("jb")}});
+        TreeUnderTest shown;
+        CategoryTree& tree = shown.tree();
+        shown.clickCell(*tree.majorGrid, 1, 1);
+        shown.typeIntoCell(*tree.subcategoryGrid, *tree.subcategoryEditor, 1, 2, "lx2");
+        ASSERT_EQ(shown.column(*tree.subcategoryGrid, 1), QStringList{u("利息")});
+        if (c.otherProgram != nullptr) OtherProgram(ProgramFolder::file(DatabaseFileName), c.otherProgram);
+        shown.typeIntoCell(*tree.majorGrid, *tree.majorEditor, 1, 1, "工资");
+        ScriptedMessages messages;
+        shown.run(SaveCommand);
+        EXPECT_EQ(shown.column(*tree.subcategoryGrid, 1), (QStringList{u("利息"), u("基本")}));
+        EXPECT_EQ(shown.column(*tree.subcategoryGrid, 2), (QStringList{u("lx2"), u("jb")}));
+        EXPECT_TRUE(tree.subcategoryEditing->HoldsTypedInput());
+        shown.run(3 + SaveCommand);
+        EXPECT_EQ(messages.texts(), (QStringList{Saved, c.said}));
+        QStringList rows = TableText(u("收入分类表"));
+        rows.sort();
+        EXPECT_EQ(rows, c.stored);
+    }
+}

@@ -41,7 +41,11 @@
 //  4. the box and the pop-ups stand over their grid's current cell (a pop-up over a cell of its current
 //     row), or are closed;
 //  5. the database connection is back in autocommit, also after a step taken while another program held
-//     a read of the file, which refuses every write of that step.
+//     a read of the file, which refuses every write of that step;
+//  6. no save or delete finds a record changed behind the grid's back: only this program writes the file,
+//     and a save that writes into what another grid lists (a rename carried into subcategories, a
+//     repayment into its loan) leaves that grid comparing with what the file now holds.
+// After a save of one grid of such a pair, the user mostly turns to the other grid next.
 // A refill over typed input no question let go fails the step too. A failure names its seed and lists the
 // steps; with SUIYING_MINIMISE set, it lists the fewest steps that still fail the same way.
 
@@ -151,6 +155,32 @@ void addRecords() {
                                   "update 支出计划表 set 计划金额 = 12.345 where 计划金额 = 12.35",
                                   "update 支出表 set 金额 = 9.995 where 金额 = 10"})
         file.execute(u(pastCents));
+}
+
+// Two grids of one page where a save of the first writes into records the second lists: the first's
+// 保存, the second grid with its 保存 and 删除, and the tab it stands on where that is another (0: the same).
+struct GridPair {
+    const char* save;
+    const char* otherGrid;
+    const char* otherSave;
+    const char* otherDelete;
+    int otherTab = 0;
+};
+
+const std::vector<GridPair>& gridPairs() {
+    static const std::vector<GridPair> pairs{
+        {"Label24(16)", "MS9", "Label24(19)", "Label24(18)"},     // income majors, their subcategories
+        {"Label24(22)", "MS11", "Label24(25)", "Label24(24)"},    // expense majors, their subcategories
+        {"Label24(40)", "MS23", "Label24(37)", "Label24(36)"},    // a repayment, the loan borrowed
+        {"Label24(39)", "MS23", "Label24(37)", "Label24(36)"},    // a repayment deleted, its loan
+        {"Label24(37)", "MS24", "Label24(40)", "Label24(39)"},    // a loan borrowed, its repayments
+        {"Label17(5)", "MS25", "Label17(2)", "Label17(1)"},       // a repayment, the loan lent
+        {"Label17(4)", "MS25", "Label17(2)", "Label17(1)"},       // a repayment deleted, its loan
+        {"Label17(2)", "MS26", "Label17(5)", "Label17(4)"},       // a loan lent, its repayments
+        {"Label24(30)", "MS20", "Label24(33)", "Label24(32)", 2}, // an account renamed, the transfers
+        {"Label24(33)", "MS18", "Label24(30)", "Label24(29)", 1}, // a transfer, the accounts' totals
+    };
+    return pairs;
 }
 
 // What the user typed or picked into one cell or box and no save has stored yet.
@@ -425,9 +455,41 @@ private:
                           below(grid.verticalScrollBar()->maximum() + 1)};
     }
 
+    // What the user does to the other grid of the pair whose first grid was just saved.
+    std::optional<UserAction> drawOnPartner(const GridPair& pair) {
+        GridControl* grid = ShownNamed<GridControl>(window(), u(pair.otherGrid));
+        if (grid == nullptr)
+            return pair.otherTab == 0
+                       ? std::nullopt
+                       : std::optional<UserAction>(UserAction{UserDoes::OpenTab, {}, pair.otherTab});
+        const int drawn = below(10);
+        if (drawn < 4) {
+            std::vector<std::pair<int, int>> cells;
+            for (int row = 1; row < grid->Rows(); ++row)
+                for (int column = 1; column < grid->Cols(); ++column)
+                    if (ClickPointOf(*grid, row, column)) cells.emplace_back(row, column);
+            if (!cells.empty()) {
+                const auto& [row, column] = oneOf(cells);
+                return UserAction{UserDoes::ClickCell, grid->objectName(), row, column};
+            }
+        }
+        if (drawn < 7 && takesTyping(KeyReceiver(window())))
+            return UserAction{UserDoes::Type, drawText(kindOfFocus())};
+        const char* caption = chance(0.6) ? pair.otherSave : pair.otherDelete;
+        if (CaptionLabel* shown = ShownNamed<CaptionLabel>(window(), u(caption));
+            shown != nullptr && shown->isEnabled())
+            return UserAction{UserDoes::RunCommand, u(caption)};
+        return std::nullopt;
+    }
+
     UserAction draw() {
         const int open = OpenPageOf(window());
         if (open != page_ && chance(0.7)) return {UserDoes::OpenPage, {}, page_};
+        if (partner_ != nullptr && followUp_ > 0) {
+            --followUp_;
+            if (chance(0.8))
+                if (std::optional<UserAction> next = drawOnPartner(*partner_)) return *next;
+        }
         // Under another program's read, mostly what writes: a save, or a delete.
         if (reader_ && chance(0.6))
             if (std::optional<UserAction> write = drawCommand({u("保存"), u("删除")})) return *write;
@@ -737,6 +799,12 @@ private:
                                                      "begin; select count(*) from sqlite_master;");
         pendingAnswers_ = action.answers;
         action.answers.clear();
+        if (action.does == UserDoes::RunCommand)
+            for (const GridPair& pair : gridPairs())
+                if (u(pair.save) == action.target) {
+                    partner_ = &pair;
+                    followUp_ = 8;
+                }
         const WindowState before = last_;
         // A key pressed into a box types there as any text does (Return starts a line of the diary), and
         // one pressed on an open pop-up may choose from it.
@@ -927,6 +995,12 @@ private:
                                        }),
                         typed.end());
         }
+        // No other program writes the file: a record that no longer holds what its row showed was changed
+        // by the program itself, behind the grid's back.
+        for (const ProducedAnswers::Box& box : boxes)
+            if (box.kind == ProducedAnswers::Kind::Message &&
+                (box.text.startsWith(u("表格显示的不是")) || box.text.contains(u("已被修改或删除"))))
+                addFault(6, QStringLiteral("没有别的程序写过文件，却说：%1").arg(box.text));
         // A transaction left open is named first: what the file then shows follows from it.
         checkAutocommit();
         checkTypedStillShown(action);
@@ -1240,6 +1314,9 @@ private:
     bool keyIntoBox_ = false;
     std::map<Answer, int> answered_;
     std::unique_ptr<OtherProgram> reader_;
+    // The pair whose first grid was saved last, and how many steps more the user mostly turns to the other.
+    const GridPair* partner_ = nullptr;
+    int followUp_ = 0;
 };
 
 // The fewest steps that still fail on the same property: chunks of steps left out in turn, smaller and
@@ -1364,8 +1441,8 @@ std::vector<Reproduction> reproductions() {
           type("160.50"),
           {UserDoes::ClickCell, u("MSF1"), 1, 1, Qt::NoModifier, {Answer::Yes}}}},
         {"是 to a switch with a major renamed to the name of one deleted, whose subcategories stayed in the "
-         "file, "
-         "and a subcategory retyped under it: the subcategories' save refuses and the switch is called off",
+         "file, and a subcategory retyped under it: the subcategories listed take those the rename brought "
+         "under the name, and their save stores, never refused as though another program had written",
          2,
          {click("MS8", 1, 1),
           command("Label24(15)", {Answer::Yes}),
@@ -1374,6 +1451,13 @@ std::vector<Reproduction> reproductions() {
           click("MS9", 2, 1),
           type("交通"),
           tab(2, {Answer::Yes, Answer::Yes})}},
+        {"保存 of the subcategories saved since the program started, after their category's rename was "
+         "carried into them, was refused as though another program had written them",
+         2,
+         {command("Label24(14)"), click("MS8", 3, 1), type("礼金"), command("Label24(16)"),
+          click("MS8", 3, 1), command("Label24(17)"), click("MS9", 1, 1), type("红包"),
+          command("Label24(19)"), click("MS8", 3, 1), type("人情"), command("Label24(16)"),
+          click("MS9", 1, 2), type("hb"), command("Label24(19)")}},
         {"A refused save of the major categories left out the blank row 增加 opened, its choice with it, and "
          "kept "
          "the subcategories listed for it: 删除 then listed them anew over what was typed there, asking "
