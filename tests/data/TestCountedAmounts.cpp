@@ -188,6 +188,41 @@ TEST(CountedAmounts, EveryStoredKindCountsAlikeInSqlAndInThePages) {
     }
 }
 
+// A file's amount field turns a whole floating-point number into a whole number as it stores it; a
+// figure computed from records (a sum past whole cents, an account's balance) and a record set's value
+// reach the rule as a double. Past 2^46 yuan such a double counts exactly the yuan it is, as a list
+// writes it, never its cents through a double, which holds no cent of 2^53 - 1 yuan; one past whole
+// cents counts as the number it is.
+TEST(CountedAmounts, AWholeFloatingPointAmountPastTheLargestCountsExactly) {
+    using Kind = CountedAmount::Kind;
+    const struct {
+        double amount;
+        Kind kind;
+        qint64 cents;
+    } cases[] = {
+        {70368744177665.0, Kind::Cents, 7036874417766500},
+        {9007199254740991.0, Kind::Cents, 900719925474099100},
+        {-9007199254740991.0, Kind::Cents, -900719925474099100},
+        {72057594037927952.0, Kind::Cents, 7205759403792795200},
+        {92233720368547744.0, Kind::Cents, 9223372036854774400},
+        {123456789012345680.0, Kind::Beyond, 0},
+        {-1e300, Kind::Beyond, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ValueText(c.amount).toStdString());
+        const CountedAmount counted = CountStoredNumber(c.amount);
+        EXPECT_EQ(counted.kind, c.kind);
+        EXPECT_EQ(counted.cents, c.cents);
+        EXPECT_EQ(counted.beyond, c.kind == Kind::Beyond ? c.amount : 0);
+        EXPECT_EQ(CountedCents(c.amount),
+                  c.kind == Kind::Cents ? std::optional<qint64>(c.cents) : std::nullopt);
+        AmountSum sum;
+        sum.add(c.amount);
+        sum.add(CountedAmount{Kind::Cents, 1});
+        if (c.kind == Kind::Cents) EXPECT_EQ(sum.cents(), c.cents + 1);
+    }
+}
+
 namespace {
 
 // A reader of figures a chart draws, by name: each writes rows of the given amounts (SQL literals) under
