@@ -82,7 +82,7 @@ Recordset AccountReportEntries(const Database& database, const AccountReportScop
     // By the day each date names, as every figure takes it, so that "2026-12-1" comes before
     // "2026-12-07"; dates that name no day come first, as the database orders them without a day.
     listed.SortRows(ListedDate, [](const QString& date) -> QByteArray {
-        const QString day = DayOfText(date);
+        const QString day = DayKeyOfDate(date);
         return day.isEmpty() ? QByteArray("0").append(date.toUtf8()) : QByteArray("1").append(day.toUtf8());
     });
     return listed;
@@ -141,7 +141,7 @@ AccountReportFigures FiguresOfListedEntries(Recordset& listed) {
         const QString text = date.typeId() == QMetaType::QString ? date.toString() : QString();
         if (text != lastDate || day.isEmpty()) {
             lastDate = text;
-            const QString named = DayOfText(text);
+            const QString named = DayKeyOfDate(text);
             if (named != day) {
                 closeDay();
                 day = named;

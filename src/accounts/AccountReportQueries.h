@@ -39,7 +39,7 @@ std::optional<QString> AccountOfBox(const QString& boxText);
 // period's entries, entries of one day in stored order; otherwise in stored order.
 AccountReportQuery AccountReportListQuery(const AccountReportScope& scope);
 // The entries of that query on a record set of its own, in the order of the days their dates name
-// (DayOfText), however each is written, dates that name no day first; entries of one day in the
+// (DayKeyOfDate), however each is written, dates that name no day first; entries of one day in the
 // query's order. Throws DatabaseError.
 Recordset AccountReportEntries(const Database& database, const AccountReportScope& scope);
 // One row over every date: "项目数", the distinct items, and "成员数", the distinct payers, an entry

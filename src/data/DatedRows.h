@@ -28,7 +28,7 @@ struct DatedRows {
 void AddDateKeyFunctions(sqlite3* db);
 
 // The day a date text names, as daykey() writes it ("YYYY-MM-DD"); the empty text when it names none.
-QString DayOfText(const QString& date);
+QString DayKeyOfDate(const QString& date);
 
 // SQL for the MonthKey of a date field's day: monthkey(field).
 QString MonthOfRowSql(const QString& dateField);
