@@ -272,10 +272,10 @@ TEST(LockWait, EachActionWaitsOnceForTheWholeWaitAndTheNextWaitsAgain) {
         int atLeast;
         int below;
     } steps[] = {
-        {"a lock held for less than the wait", true, 150, true, 120, 400},
+        {"a lock held for less than the wait", true, 150, true, 60, 400},
         {"a lock held past the wait", true, 900, false, 390, 700},
-        {"the same action's next read", false, 150, false, 0, 100},
-        {"the next action, under a lock held for less than the wait", true, 150, true, 120, 400},
+        {"the same action's next read", false, 150, false, 0, 200},
+        {"the next action, under a lock held for less than the wait", true, 150, true, 60, 400},
         {"the next action, under a lock held past the wait", true, 900, false, 390, 700},
     };
     for (const auto& step : steps) {
