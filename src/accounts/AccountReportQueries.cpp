@@ -79,8 +79,12 @@ AccountReportQuery AccountReportListQuery(const AccountReportScope& scope) {
 Recordset AccountReportEntries(const Database& database, const AccountReportScope& scope) {
     const AccountReportQuery list = AccountReportListQuery(scope);
     Recordset listed = OpenQuery(database, list.sql, list.parameters);
-    // The date field has no collation of its own, which is the order SortRows gives.
-    listed.SortRows(ListedDate);
+    // By the day each date names, as every figure takes it, so that "2026-12-1" comes before
+    // "2026-12-07"; dates that name no day come first, as the database orders them without a day.
+    listed.SortRows(ListedDate, [](const QString& date) -> QByteArray {
+        const QString day = DayKeyOfDate(date);
+        return day.isEmpty() ? QByteArray("0").append(date.toUtf8()) : QByteArray("1").append(day.toUtf8());
+    });
     return listed;
 }
 
@@ -92,10 +96,12 @@ AccountReportQuery AccountReportSummaryQuery(const AccountReportScope& scope) {
 }
 
 AccountReportQuery AccountReportDailyTotalsQuery(const AccountReportScope& scope) {
-    const QString date = DateScanKey(field(EntryDateField), std::nullopt);
-    return reportQuery(
-        QStringLiteral("%1,%2 as 总金额").arg(field(EntryDateField), AmountSumSql(field(EntryAmountField))),
-        scope, false, date, QStringLiteral(" group by %1 order by %1").arg(date));
+    // One point per day the dates name, however each is written; a date that names no day has none.
+    const QString day = DayOfRowSql(field(EntryDateField));
+    return reportQuery(QStringLiteral("%1 as %2,%3 as 总金额")
+                           .arg(day, field(EntryDateField), AmountSumSql(field(EntryAmountField))),
+                       scope, false, field(EntryDateField),
+                       QStringLiteral(" group by 1 having %1 is not null order by 1").arg(day));
 }
 
 AccountReportFigures ReadAccountReportFigures(const Database& database, const AccountReportScope& scope) {
@@ -117,30 +123,33 @@ AccountReportFigures FiguresOfListedEntries(Recordset& listed) {
     AccountReportFigures figures;
     DistinctNames items;
     DistinctNames payers;
-    // A day is a run of equal dates; an empty date, a number and a text are each days of their own,
-    // as the database groups them.
-    int dayKind = -1;
+    // A day is a run of dates that name it, as the list is ordered; a date that names no day (an empty
+    // one, a number, another text) counts in the total but on no day, as the database groups them.
     QString day;
     AmountSum daySum;
     const auto closeDay = [&] {
-        if (dayKind < 0) return;
+        if (day.isEmpty()) return;
         figures.days.days << day;
         figures.days.totals.push_back(daySum.value());
     };
+    QString lastDate;
     for (listed.MoveFirst(); !listed.IsEOF(); listed.MoveNext()) {
         items.add(listed, ListedItem);
         payers.add(listed, ListedPayer);
         const QVariant date = listed.Value(ListedDate);
-        const int kind = date.isNull() ? 0 : date.typeId() == QMetaType::QString ? 2 : 1;
-        const QString text = ValueText(date);
-        if (kind != dayKind || text != day) {
-            closeDay();
-            dayKind = kind;
-            day = text;
-            daySum = {};
+        // Many entries share a date text: its day is read once for each run of them.
+        const QString text = date.typeId() == QMetaType::QString ? date.toString() : QString();
+        if (text != lastDate || day.isEmpty()) {
+            lastDate = text;
+            const QString named = DayKeyOfDate(text);
+            if (named != day) {
+                closeDay();
+                day = named;
+                daySum = {};
+            }
         }
         const CountedAmount amount = CountStoredAmount(listed.Value(ListedAmount));
-        daySum.add(amount);
+        if (!day.isEmpty()) daySum.add(amount);
         figures.total.add(amount);
     }
     closeDay();

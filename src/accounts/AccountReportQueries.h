@@ -38,15 +38,17 @@ std::optional<QString> AccountOfBox(const QString& boxText);
 // The date, item, payer, amount and note of each entry. In date order where the date index finds the
 // period's entries, entries of one day in stored order; otherwise in stored order.
 AccountReportQuery AccountReportListQuery(const AccountReportScope& scope);
-// The entries of that query on a record set of its own, in date order, entries of one day in stored
-// order. Throws DatabaseError.
+// The entries of that query on a record set of its own, in the order of the days their dates name
+// (DayKeyOfDate), however each is written, dates that name no day first; entries of one day in the
+// query's order. Throws DatabaseError.
 Recordset AccountReportEntries(const Database& database, const AccountReportScope& scope);
 // One row over every date: "项目数", the distinct items, and "成员数", the distinct payers, an entry
 // without one counting as one more; "总金额", the sum of the amounts in cents (CentsSumSql), no value
 // when no entry has an amount. Names are told apart as the fields tell them, without regard to the case of
 // Latin letters.
 AccountReportQuery AccountReportSummaryQuery(const AccountReportScope& scope);
-// One row per day, "时间" and the day's sum "总金额" exact to the cent, in date order; over every date.
+// One row per day the dates name, "时间" as "YYYY-MM-DD" (DayOfRowSql) and the day's sum "总金额" exact
+// to the cent, in date order; over every date. A date that names no day has no row.
 AccountReportQuery AccountReportDailyTotalsQuery(const AccountReportScope& scope);
 
 // The report's figures over every date of its scope.
@@ -63,7 +65,7 @@ struct AccountReportFigures {
 // The figures as the database adds them up: for a list kept to a period. Throws DatabaseError when the
 // database can't be read.
 AccountReportFigures ReadAccountReportFigures(const Database& database, const AccountReportScope& scope);
-// The figures counted from the records of the list query over every date, which hold every entry
-// they count in date order, so that the report reads the table once. The record set is left after
-// its last record.
+// The figures counted from the records of AccountReportEntries over every date, which hold every entry
+// they count in the order of their days, so that the report reads the table once. The record set is
+// left after its last record.
 AccountReportFigures FiguresOfListedEntries(Recordset& listed);

@@ -5,6 +5,7 @@
 #include "data/DatedRows.h"
 #include "data/ProgramTables.h"
 #include "data/Statement.h"
+#include "data/UserAction.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,10 +66,11 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// Until when no statement waits for another program's lock. A wait that ran out speaks for the rest of its
-// action: each statement after it (a refill after a refused write, a read after a check) would otherwise
-// wait as long again while the window stands still.
-SteadyClock::time_point lockWaitSpentUntil;
+// The action in which a wait for another program's lock ran out. It speaks for the rest of that action:
+// each statement after it (a refill after a refused write, a read after a check, the next read of a page
+// once its box is answered) would otherwise wait as long again while the window stands still. The next
+// action waits again, from its own start.
+quint64 lockWaitSpentIn = 0;
 // When the wait for the lock the statement now meets began.
 SteadyClock::time_point lockWaitBegan;
 
@@ -76,13 +78,13 @@ SteadyClock::time_point lockWaitBegan;
 // as SQLite's own timeout's do.
 int waitForLock(void* milliseconds, int attempt) {
     const int wait = int(reinterpret_cast<std::intptr_t>(milliseconds));
+    if (lockWaitSpentIn == CurrentUserAction()) return 0;
     const SteadyClock::time_point now = SteadyClock::now();
-    if (now < lockWaitSpentUntil) return 0;
     if (attempt == 0) lockWaitBegan = now;
     const auto left =
         wait - std::chrono::duration_cast<std::chrono::milliseconds>(now - lockWaitBegan).count();
     if (left <= 0) {
-        lockWaitSpentUntil = now + std::chrono::milliseconds(wait);
+        lockWaitSpentIn = CurrentUserAction();
         return 0;
     }
     static constexpr int Steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};

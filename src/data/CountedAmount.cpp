@@ -20,7 +20,12 @@ CountedAmount CountStoredWhole(qint64 amount) {
 }
 
 CountedAmount CountStoredText(QStringView text) {
-    return CountStoredNumber(LeadingNumber(text.toString()));
+    // Read from its digits, not through a double, which would move 9007199254740993 to its neighbour.
+    const QString number = LeadingNumberText(text.toString());
+    if (number.isEmpty()) return {CountedAmount::Kind::Cents, 0};
+    if (const std::optional<qint64> cents = CountedCentsOfDecimal(number))
+        return {CountedAmount::Kind::Cents, *cents};
+    return CountStoredNumber(number.toDouble());
 }
 
 CountedAmount CountStoredAmount(const QVariant& stored) {

@@ -15,9 +15,10 @@
 //   is still a figure;
 // - a floating-point +∞ or -∞ counts as no number: every sum that holds it reads UncountedFigureText,
 //   never 0 and never a sum that left it out (SQLite itself stores no NaN: it reads one as no value);
-// - a text counts as the program's number conversion reads it: its leading number (LeadingNumber), so
-//   "12abc" counts 12 and "inf", "abc" and "" count 0; a leading number too long for any number
-//   counts as no number;
+// - a text counts as the program's number conversion reads it, from its digits, never through a double:
+//   its leading number (LeadingNumberText), so "12abc" counts 12 and "inf", "abc" and "" count 0; one
+//   whose cents 64 bits can't hold counts as the number it is, and one too long for any number as no
+//   number;
 // - a blob counts as the text of its bytes, as SQLite's own conversion to a number reads it and as
 //   every list of the program shows it.
 struct CountedAmount {

@@ -98,6 +98,14 @@ void AddDateKeyFunctions(sqlite3* db) {
         sqlite3_create_function_v2(db, "monthkey", 1, flags, nullptr, dateKey<7>, nullptr, nullptr, nullptr));
 }
 
+QString DayKeyOfDate(const QString& date) {
+    const QByteArray text = date.toUtf8();
+    char day[10];
+    if (!dayOfText(reinterpret_cast<const unsigned char*>(text.constData()), int(text.size()), day))
+        return QString();
+    return QString::fromLatin1(day, 10);
+}
+
 QString MonthOfRowSql(const QString& dateField) {
     return QStringLiteral("monthkey(%1)").arg(dateField);
 }

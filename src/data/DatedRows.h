@@ -27,6 +27,9 @@ struct DatedRows {
 // Throws DatabaseError when SQLite refuses them.
 void AddDateKeyFunctions(sqlite3* db);
 
+// The day a date text names, as daykey() writes it ("YYYY-MM-DD"); the empty text when it names none.
+QString DayKeyOfDate(const QString& date);
+
 // SQL for the MonthKey of a date field's day: monthkey(field).
 QString MonthOfRowSql(const QString& dateField);
 // SQL for a date field's day as "YYYY-MM-DD": daykey(field).

@@ -68,25 +68,19 @@ int significantDigits(QStringView number) {
     return count - trailingZeros;
 }
 
-// The decimal a double stands for, as plain digits with an optional point and "-". A double holds
-// fifteen significant digits faithfully, and its shortest text within them is the number as it was
-// written or stored. Beyond them lies either an amount of sixteen digits (cents up to 2^46 yuan),
-// which is exactly the double of its cents, or the noise of binary arithmetic (0.1 + 0.35 is
-// 0.44999999999999996), which fifteen digits round away. A fixed number of decimals would not do:
-// from 2^23 yuan on, nine of them read the double of 9,999,999.95 as 9,999,999.949999999.
+// The decimal a double stands for, as plain digits with an optional point and "-". Up to 2^46 yuan a
+// double holds fifteen significant digits faithfully, and its shortest text within them is the number
+// as it was written or stored. Beyond them lies either an amount of sixteen digits, or the noise of
+// binary arithmetic (0.1 + 0.35 is 0.44999999999999996), or a double past 2^46 whose neighbours lie more
+// than a cent away: ValueText writes each as the cent every figure counts it as, the last every digit
+// it is. A fixed number of decimals would not do: from 2^23 yuan on, nine of them read the double of
+// 9,999,999.95 as 9,999,999.949999999.
 QString decimalOf(double value) {
-    const QString shortest = QString::number(value, 'f', QLocale::FloatingPointShortest);
-    if (significantDigits(shortest) <= 15) return shortest;
     if (std::fabs(value) <= LargestHeldYuan) {
-        const double cents = std::round(value * 100);
-        if (cents / 100 == value) {
-            QString digits = QString::number(qint64(std::fabs(cents))).rightJustified(3, QLatin1Char('0'));
-            digits.insert(digits.size() - 2, QLatin1Char('.'));
-            return cents < 0 ? QLatin1Char('-') + digits : digits;
-        }
+        QString shortest = QString::number(value, 'f', QLocale::FloatingPointShortest);
+        if (significantDigits(shortest) <= 15) return shortest;
     }
-    const int integerDigits = std::max(1, int(std::floor(std::log10(std::fabs(value)))) + 1);
-    return QString::number(value, 'f', std::max(0, 15 - integerDigits));
+    return ValueText(value);
 }
 
 } // namespace

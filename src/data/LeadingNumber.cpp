@@ -2,7 +2,7 @@
 
 #include "data/MinusSign.h"
 
-double LeadingNumber(const QString& text) {
+QString LeadingNumberText(const QString& text) {
     int i = 0;
     const int n = int(text.size());
     while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
@@ -25,5 +25,10 @@ double LeadingNumber(const QString& text) {
         }
         number += c;
     }
-    return digits ? number.toDouble() : 0.0;
+    return digits ? number : QString();
+}
+
+double LeadingNumber(const QString& text) {
+    const QString number = LeadingNumberText(text);
+    return number.isEmpty() ? 0.0 : number.toDouble();
 }

@@ -1,6 +1,7 @@
 #include "data/MoneyText.h"
 
 #include "data/DatabaseError.h"
+#include "data/ExactDecimal.h"
 #include "data/RefusalText.h"
 #include "data/ValueText.h"
 
@@ -8,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -62,15 +64,16 @@ std::optional<QString> amountDigits(const QString& input, bool& negative) {
     return text.remove(QLatin1Char(','));
 }
 
-// The cents of plain digits rounded to the cent, while they lie within what a stored amount holds.
-std::optional<qint64> heldCents(const QString& roundedDigits, bool negative) {
+// The cents of plain digits rounded to the cent, while they lie within the largest given.
+std::optional<qint64> heldCents(const QString& roundedDigits, bool negative, qint64 largest) {
     QString digits = QString(roundedDigits).remove(QLatin1Char('.'));
     while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
         digits.remove(0, 1);
-    // More digits than the largest amount has can't be held, and would overflow the cents.
-    if (digits.size() > QString::number(LargestAmountCents).size()) return std::nullopt;
-    const qint64 cents = digits.toLongLong();
-    if (cents > LargestAmountCents) return std::nullopt;
+    // More digits than the largest has can't be held, and would overflow the cents.
+    if (digits.size() > QString::number(largest).size()) return std::nullopt;
+    bool read = false;
+    const qint64 cents = digits.toLongLong(&read);
+    if (!read || cents > largest) return std::nullopt;
     return negative ? -cents : cents;
 }
 
@@ -125,7 +128,7 @@ std::optional<qint64> ParseAmountCents(const QString& text) {
     bool negative = false;
     const auto digits = amountDigits(text, negative);
     if (!digits) return std::nullopt;
-    return heldCents(roundDigits(*digits, 2), negative);
+    return heldCents(roundDigits(*digits, 2), negative, LargestAmountCents);
 }
 
 std::optional<qint64> AmountCents(double value) {
@@ -139,11 +142,16 @@ std::optional<qint64> AmountCents(double value) {
 
 std::optional<qint64> CountedCents(double value) {
     if (const std::optional<qint64> cents = AmountCents(value)) return cents;
-    // Beyond the largest amount a double that is a whole number of yuan is that number exactly, as a
-    // list writes it, digit for digit; one between two yuan there is no cent it stands for.
-    if (!std::isfinite(value) || std::trunc(value) != value || std::fabs(value) >= 0x1p63)
-        return std::nullopt;
-    return CountedCentsOfWhole(qint64(value));
+    // Beyond the largest amount a double is exactly the decimal it is, as a list writes it, digit for
+    // digit: no shorter text stands for it alone.
+    if (!std::isfinite(value) || std::fabs(value) >= 0x1p63) return std::nullopt;
+    return CountedCentsOfDecimal(ExactDecimal(value));
+}
+
+std::optional<qint64> CountedCentsOfDecimal(QStringView number) {
+    const bool negative = !number.isEmpty() && number[0] == QLatin1Char('-');
+    if (!number.isEmpty() && (negative || number[0] == QLatin1Char('+'))) number = number.mid(1);
+    return heldCents(roundDigits(number.toString(), 2), negative, std::numeric_limits<qint64>::max());
 }
 
 std::optional<qint64> CountedCentsOfWhole(qint64 yuan) {

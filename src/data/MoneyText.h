@@ -21,12 +21,15 @@ std::optional<qint64> ParseAmountCents(const QString& text);
 std::optional<qint64> AmountCents(double value);
 // The cents a stored amount counts for in a sum, as far as 64-bit whole cents reach: a file another
 // program wrote may hold amounts beyond LargestAmountCents, and a sum of them stays exact. A double
-// rounds as AmountCents rounds it, and beyond LargestAmountCents counts where it is a whole number of
-// yuan, as a list writes it; a whole number is taken as it is, never through a double, which would move
-// 9007199254740993 to its neighbour. No value where whole
-// cents can't hold the amount, or for a value that is no finite number.
+// rounds as AmountCents rounds it, and beyond LargestAmountCents as the exact decimal it is
+// (ExactDecimal), as a list writes it, rounded half away from zero at the cent; a whole number and a
+// decimal text are taken as they are, never through a double, which would move 9007199254740993 to
+// its neighbour. No value where whole cents can't hold the amount, or for a value that is no finite
+// number.
 std::optional<qint64> CountedCents(double value);
 std::optional<qint64> CountedCentsOfWhole(qint64 yuan);
+// Plain digits with an optional sign and at most one point ("-12.345").
+std::optional<qint64> CountedCentsOfDecimal(QStringView number);
 // The cents of an amount that must be held; throws DatabaseError naming the amount when it can't be,
 // so that nothing else is ever stored in its place.
 qint64 RoundToCents(double value);

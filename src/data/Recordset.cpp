@@ -404,6 +404,10 @@ void Recordset::TakeRecord(const Recordset& fresh) {
 }
 
 void Recordset::SortRows(int field) {
+    SortRows(field, [](const QString& text) { return text.toUtf8(); });
+}
+
+void Recordset::SortRows(int field, const std::function<QByteArray(const QString&)>& textOrder) {
     if (field < 0 || field >= FieldCount())
         throw DatabaseError(QStringLiteral("记录中没有第%1个字段。").arg(field));
     CancelUpdate();
@@ -453,7 +457,7 @@ void Recordset::SortRows(int field) {
         if (rankOfText[key] >= 0) continue;
         rankOfText[key] = 0;
         distinct.emplace_back(
-            key < keptTexts ? textAt(qsizetype(key)).toUtf8() : bytes_[key - keptTexts].bytes, key);
+            key < keptTexts ? textOrder(textAt(qsizetype(key))) : bytes_[key - keptTexts].bytes, key);
     }
     std::sort(distinct.begin(), distinct.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -116,6 +117,9 @@ public:
     // their order. Over many rows read in stored order this costs far less than a query sorting them.
     // The first row becomes the current one.
     void SortRows(int field);
+    // The same, with the texts in the order of the keys `textOrder` gives them; texts of one key keep
+    // their rows' order. It is asked once for each distinct text.
+    void SortRows(int field, const std::function<QByteArray(const QString&)>& textOrder);
     // The identity of the current row's record.
     qint64 RecordId() const;
     // Makes the row of that record current; false when no row holds it.

@@ -1,5 +1,6 @@
 #include "data/ValueText.h"
 
+#include "data/ExactDecimal.h"
 #include "data/LeadingNumber.h"
 #include "data/MoneyText.h"
 #include "data/NumericValue.h"
@@ -43,16 +44,18 @@ QString ValueText(const QVariant& value) {
                 return QString(reinterpret_cast<const QChar*>(start), std::end(text) - start);
             }
         }
+        // Past the largest amount neighbouring doubles lie more than a cent apart: each is read as the
+        // decimal it is, to the last digit, as every figure counts it.
+        if (std::fabs(number) * 100 > double(LargestAmountCents)) return ExactDecimal(number);
         // Fifteen significant digits, as the stored double can carry, written without an exponent; an
         // amount that can be held to the cent keeps its cents even where that takes a sixteenth.
         const int integerDigits =
             number == 0 ? 1 : std::max(1, int(std::floor(std::log10(std::fabs(number)))) + 1);
-        const int fewestDecimals = std::fabs(number) * 100 <= double(LargestAmountCents) ? 2 : 0;
-        QString text = QString::number(number, 'f', std::max(fewestDecimals, 15 - integerDigits));
+        QString text = QString::number(number, 'f', std::max(2, 15 - integerDigits));
         // A list rounds the text to the cent, and must land on the cent every figure counts the amount
         // as, the one its shortest decimal rounds to: where fifteen significant digits have rounded the
         // double once already (a large amount off the cent), its shortest decimal is written instead.
-        if (fewestDecimals == 2 && ParseAmountCents(text) != AmountCents(number)) {
+        if (ParseAmountCents(text) != AmountCents(number)) {
             char digits[40];
             const auto written =
                 std::to_chars(std::begin(digits), std::end(digits), number, std::chars_format::fixed);

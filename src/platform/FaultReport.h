@@ -6,7 +6,8 @@
 class DatabaseError;
 
 // A fault met in the database or in what it holds, shown the one way every window shows it: a warning
-// box under the program's own title, the context first, then the fault's own words.
+// box under the program's own title, the context first, then the fault's own words. A fault told already
+// in the same user action (UserAction), in whatever context, is not told again.
 void ShowFault(const QString& fault, const QString& context = QString());
 void ShowFault(const DatabaseError& error, const QString& context = QString());
 

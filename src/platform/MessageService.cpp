@@ -16,36 +16,52 @@ MessageBackend& backend() {
 QString titleOrDefault(const QString& title) {
     return title.isEmpty() ? MessageService::DefaultTitle : title;
 }
+
+// How many boxes and dialogs wait for an answer, one over another.
+int asking = 0;
+
+// The backend, counted as asking while it runs.
+struct Asking {
+    Asking() { ++asking; }
+    ~Asking() { --asking; }
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+    MessageBackend* operator->() const { return &backend(); }
+};
 } // namespace
 
+bool MessageService::IsAsking() {
+    return asking > 0;
+}
+
 void MessageService::Show(const QString& text, const QString& title, MessageIcon icon) {
-    backend().showMessage(titleOrDefault(title), text, icon);
+    Asking()->showMessage(titleOrDefault(title), text, icon);
 }
 
 bool MessageService::AskYesNo(const QString& text, const QString& title, DefaultAnswer defaultAnswer,
                               MessageIcon icon) {
-    return backend().askYesNo(titleOrDefault(title), text, defaultAnswer, icon);
+    return Asking()->askYesNo(titleOrDefault(title), text, defaultAnswer, icon);
 }
 
 bool MessageService::AskOkCancel(const QString& text, const QString& title) {
-    return backend().askOkCancel(titleOrDefault(title), text);
+    return Asking()->askOkCancel(titleOrDefault(title), text);
 }
 
 Answer MessageService::AskYesNoCancel(const QString& text, const QString& title) {
-    return backend().askYesNoCancel(titleOrDefault(title), text);
+    return Asking()->askYesNoCancel(titleOrDefault(title), text);
 }
 
 QString MessageService::ChooseOpenFile(const QString& title, const QString& folder, const QString& filter) {
-    return backend().chooseOpenFile(titleOrDefault(title), folder, filter);
+    return Asking()->chooseOpenFile(titleOrDefault(title), folder, filter);
 }
 
 QString MessageService::ChooseSaveFile(const QString& title, const QString& suggestedPath,
                                        const QString& filter) {
-    return backend().chooseSaveFile(titleOrDefault(title), suggestedPath, filter);
+    return Asking()->chooseSaveFile(titleOrDefault(title), suggestedPath, filter);
 }
 
 std::optional<QColor> MessageService::ChooseColour(const QColor& initial) {
-    return backend().chooseColour(initial);
+    return Asking()->chooseColour(initial);
 }
 
 void MessageService::SetBackend(MessageBackend* replacement) {

@@ -48,6 +48,9 @@ QString ChooseSaveFile(const QString& title, const QString& suggestedPath, const
 // The system's colour dialog, opened on `initial`; none when the user cancels.
 std::optional<QColor> ChooseColour(const QColor& initial);
 
+// Whether a box or a dialog is waiting for the user's answer.
+bool IsAsking();
+
 // Installs another backend (tests); null puts back the real dialogs.
 void SetBackend(MessageBackend* backend);
 // The backend installed, or null while the real dialogs answer.

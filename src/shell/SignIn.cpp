@@ -57,6 +57,17 @@ QString missingRememberedParts(bool nameMissing, bool passwordMissing) {
     return QString();
 }
 
+// Why a file kept a sign-in out of it, as the member is told once in: the reason names the file.
+QString notRecordedNotice(const DatabaseError& error) {
+    return QStringLiteral("已登录。%1本次登录没有记入这个文件。").arg(error.message());
+}
+
+// Whether the fault is that the file, or its folder, takes no writing.
+bool cantBeWritten(const DatabaseError& error, const QString& path) {
+    return error.message() == DescribeDatabaseFileFault(DatabaseFileFault::FileNotWritable, path) ||
+           error.message() == DescribeDatabaseFileFault(DatabaseFileFault::FolderNotWritable, path);
+}
+
 } // namespace
 
 // Each read points the control at the database file itself, so that a sign-in that failed halfway
@@ -136,8 +147,9 @@ QStringList RecordSignIn(DataControl& adodc1, const QString& userName, const QSt
     }
 
     // The database file first: only its failure keeps the member out, and then nothing of the
-    // sign-in is recorded anywhere.
-    {
+    // sign-in is recorded anywhere. A file that can't be written is no failure of it: the member
+    // checked against it already, and remembering who signed in is not worth refusing the sign-in.
+    try {
         TransactionScope database = Database::ofProgramFolder().begin();
         OpenDataConnection(adodc1);
         openTable(adodc1, RememberedLoginTable().name);
@@ -153,6 +165,9 @@ QStringList RecordSignIn(DataControl& adodc1, const QString& userName, const QSt
             login.Update();
         }
         database.commit();
+    } catch (const DatabaseError& error) {
+        if (!cantBeWritten(error, Database::ofProgramFolder().filePath())) throw;
+        notices << notRecordedNotice(error);
     }
 
     // Nothing reads the current-user file: a copy of it that can't be written is told, never a reason
@@ -172,8 +187,7 @@ QStringList RecordSignIn(DataControl& adodc1, const QString& userName, const QSt
         }
         currentUser.commit();
     } catch (const DatabaseError& error) {
-        // The reason names the file already.
-        notices << QStringLiteral("已登录。%1本次登录没有记入这个文件。").arg(error.message());
+        notices << notRecordedNotice(error);
     }
     OpenDataConnection(adodc1);
     return notices;

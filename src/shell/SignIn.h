@@ -48,8 +48,8 @@ LoginCheck CheckLogin(DataControl& adodc1, const QString& userName, const QStrin
 // (only where the file already holds one) with the hash of the password, which is the matched stored
 // password itself wherever that is a hash (HashOfMatchedPassword); all or nothing in each file. Only a
 // failure of the database file throws: a remembered password that can't be protected (then no login is
-// remembered) and a current-user file that can't be written keep nobody out, and come back as the
-// messages to show once the member is in.
+// remembered), a database file or a current-user file that can't be written keep nobody out, and come
+// back as the messages to show once the member is in, one for each file.
 [[nodiscard]] QStringList RecordSignIn(DataControl& adodc1, const QString& userName, const QString& password,
                                        const QVariant& matchedPassword, bool remember);
 

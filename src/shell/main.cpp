@@ -3,6 +3,7 @@
 #include "platform/DialogTranslations.h"
 #include "platform/ProgramFonts.h"
 #include "platform/ProgramLocale.h"
+#include "platform/UserActionWatch.h"
 #include "shell/LoginWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/SingleInstance.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     KeepReadMemoryForReuse();
     UseChineseLocale();
     QApplication app(argc, argv);
+    WatchUserActions();
     // The previous-instance test comes before anything else, so a second start touches no file.
     SingleInstance instance(ProgramFolder::path());
     switch (RefuseSecondInstance(instance)) {

@@ -324,6 +324,47 @@ TEST(AccountReport, AnAccountNamesItsEntriesWhateverTheCaseOfTheirLatinLetters) 
     }
 }
 
+// Other programs write a day in several forms. The list and the chart go by the day each date names:
+// "2026-12-1" lies before "2026-12-07", one day written two ways is one point, a date with a time of day
+// lies on its day, and a date that names no day comes first in the list and is on no day of the chart;
+// over every date and kept to a period alike.
+TEST(AccountReport, TheListAndTheChartGoByTheDayEachDateNames) {
+    TestProgramFolder folder;
+    {
+        const OtherProgram other(folder.databasePath(),
+                                 "insert into 收入表 (时间, 项目, 金额) values "
+                                 "('2026-12-07', '七日', 10), ('2026-12-1', '一日短', 20), "
+                                 "('2026-12-01', '一日', 5), ('2026-12-7 08:30:00', '七日早', 1), "
+                                 "('abc', '无日', 3);");
+        ASSERT_TRUE(other.ready());
+    }
+    ReportUnderTest shown;
+    const auto datesAndItems = [&] {
+        QStringList texts;
+        for (int r = 1; r < shown.grid().Rows(); ++r)
+            texts << shown.grid().TextMatrix(r, 1) + u("|") + shown.grid().TextMatrix(r, 2);
+        return texts;
+    };
+    const auto chart = [&] {
+        QStringList drawn;
+        for (const ChartCanvas::Drawn& item : shown.tab().LineChart->drawn()) {
+            if (item.kind == ChartCanvas::Drawn::Kind::Circle) drawn << QString::number(item.from.y());
+            if (item.kind == ChartCanvas::Drawn::Kind::Text && item.text.endsWith(u("日"))) drawn << item.text;
+        }
+        return drawn;
+    };
+    EXPECT_EQ(datesAndItems(), (QStringList{u("abc|无日"), u("2026-12-1|一日短"), u("2026-12-01|一日"),
+                                            u("2026-12-07|七日"), u("2026-12-7 08:30:00|七日早")}));
+    EXPECT_EQ(chart(), (QStringList{u("25"), u("12-01日"), u("11"), u("12-07日")}));
+    EXPECT_EQ(shown.summary()[2], u("￥39.00元"));
+
+    shown.query("全部账户", "2026-12-1", "2026-12-31");
+    EXPECT_EQ(datesAndItems(), (QStringList{u("2026-12-01|一日"), u("2026-12-1|一日短"), u("2026-12-07|七日"),
+                                            u("2026-12-7 08:30:00|七日早")}));
+    EXPECT_EQ(chart(), (QStringList{u("25"), u("12-01日"), u("11"), u("12-07日")}));
+    EXPECT_EQ(shown.summary()[2], u("￥39.00元"));
+}
+
 // The database sums each day and the account's amount in cents; they are the sums of the amounts read
 // one by one and rounded to the cent.
 TEST(AccountReport, SumsAreThoseOfTheAmountsReadOneByOne) {
@@ -353,7 +394,7 @@ TEST(AccountReport, SumsAreThoseOfTheAmountsReadOneByOne) {
 }
 
 // Over every date the figures are counted from the listed entries; they are those the database adds
-// up: odd days (none, empty, a number) each a day of their own, names differing only in the case of
+// up: odd dates (none, empty, a number) on no day but in the total, names differing only in the case of
 // Latin letters one name, empty and textual amounts as they read.
 TEST(AccountReportQueries, FiguresCountedFromTheListAreThoseTheDatabaseAddsUp) {
     TestProgramFolder folder;
@@ -380,7 +421,8 @@ TEST(AccountReportQueries, FiguresCountedFromTheListAreThoseTheDatabaseAddsUp) {
         EXPECT_TRUE(counted.total.cents().has_value());
         EXPECT_EQ(counted.days.days, added.days.days);
         EXPECT_EQ(counted.days.totals, added.days.totals);
-        EXPECT_GE(counted.days.days.size(), 5);
+        EXPECT_GE(counted.days.days.size(), 3);
+        EXPECT_FALSE(counted.days.days.contains(QString()));
     }
     // No entry at all: nothing counted, no sum.
     const AccountReportScope none{Expense, std::nullopt, std::nullopt};

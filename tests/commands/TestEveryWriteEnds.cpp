@@ -12,6 +12,7 @@
 #include "data/ProgramFolder.h"
 #include "data/Recordset.h"
 #include "data/ScheduleQueries.h"
+#include "data/UserAction.h"
 #include "loans/LoanTab.h"
 #include "loans/LoansPage.h"
 #include "members/MemberListTab.h"
@@ -737,8 +738,9 @@ TEST(EveryWriteEnds, EveryPageAndTabOpenedUnderAnotherProgramsExclusiveHoldWaits
         ASSERT_TRUE(other.ready());
         const auto waitsOnce = [&](const std::function<void()>& step, const std::string& what) {
             SCOPED_TRACE(what);
-            // A wait that ran out earlier is over: this step may wait again.
-            QTest::qSleep(Connection::busyWait() + 20);
+            // A wait that ran out belongs to the action before: this step is a new one, and may wait
+            // again.
+            BeginUserAction();
             ScriptedMessages messages;
             QElapsedTimer stepping;
             stepping.start();
@@ -747,6 +749,8 @@ TEST(EveryWriteEnds, EveryPageAndTabOpenedUnderAnotherProgramsExclusiveHoldWaits
             const QString busy = DescribeDatabaseFileFault(DatabaseFileFault::Busy, folder.databasePath());
             for (const QString& told : messages.texts())
                 EXPECT_TRUE(told.contains(busy)) << qPrintable(told);
+            // However many of its steps meet the lock, the action tells of it once.
+            EXPECT_LE(messages.texts().size(), 1) << qPrintable(messages.texts().join(u(" / ")));
         };
         std::unique_ptr<ShownPage> shown;
         waitsOnce([&] { shown = open(); }, "the page");

@@ -71,8 +71,19 @@ TEST(CountedAmounts, EveryStoredKindCountsAlikeInSqlAndInThePages) {
          0},
         {"2^56 as a floating-point number, every digit as a list writes it", "72057594037927936.0",
          Kind::Cents, 7205759403792793600, 0},
-        {"a floating-point number past the largest, between two yuan", "70368744177664.5", Kind::Beyond, 0,
-         70368744177664.5},
+        // Past the largest amount the doubles lie more than a cent apart: each counts as the decimal it
+        // is, rounded half away from zero at the cent, as a list writes it; through a double of its
+        // cents it would move by up to half a yuan.
+        {"a floating-point number past the largest, between two yuan", "70368744177664.5", Kind::Cents,
+         7036874417766450, 0},
+        {"10^14 and a half yuan", "100000000000000.5", Kind::Cents, 10000000000000050, 0},
+        {"10^14 and 3/32 yuan, off the cent", "100000000000000.09375", Kind::Cents, 10000000000000009, 0},
+        {"10^14 and an eighth, a half cent", "100000000000000.125", Kind::Cents, 10000000000000013, 0},
+        {"-(10^14 and an eighth)", "-100000000000000.125", Kind::Cents, -10000000000000013, 0},
+        {"2^53 - 1 as a floating-point number, whose cents no double holds", "9007199254740991.0",
+         Kind::Cents, 900719925474099100, 0},
+        {"a floating-point number of 18 digits", "123456789012345678.0", Kind::Beyond, 0,
+         123456789012345678.0},
         {"2^53 + 1 as a whole number, which no double holds", "9007199254740993", Kind::Cents,
          900719925474099300, 0},
         {"-(2^53 + 1) as a whole number", "-9007199254740993", Kind::Cents, -900719925474099300, 0},
@@ -91,6 +102,13 @@ TEST(CountedAmounts, EveryStoredKindCountsAlikeInSqlAndInThePages) {
         {"the text of a sum that can't be counted", "'无法计算'", Kind::Cents, 0, 0},
         {"a text beginning with a number", "'12abc'", Kind::Cents, 1200, 0},
         {"a text between two cents", "'1.005'", Kind::Cents, 101, 0},
+        // A text is read from its digits, never through a double.
+        {"a text of 2^53 + 1 yuan", "'9007199254740993元'", Kind::Cents, 900719925474099300, 0},
+        {"a text of a half cent past the largest", "'-100000000000000.005元'", Kind::Cents,
+         -10000000000000001, 0},
+        {"a text of more digits than a double holds", "'0.00499999999999999999元'", Kind::Cents, 0, 0},
+        {"a text whose cents 64 bits can't hold", "'92233720368547759元'", Kind::Beyond, 0,
+         92233720368547759.0},
         {"a word", "'abc'", Kind::Cents, 0, 0},
         {"an empty text", "''", Kind::Cents, 0, 0},
         {"a text with a separator", "'1,234.5'", Kind::Cents, 100, 0},
@@ -167,6 +185,41 @@ TEST(CountedAmounts, EveryStoredKindCountsAlikeInSqlAndInThePages) {
             EXPECT_EQ(added.text(u("￥##,##0.00"), u("元")), UncountedFigureText);
             EXPECT_EQ(added.plainText(), UncountedFigureText);
         }
+    }
+}
+
+// A file's amount field turns a whole floating-point number into a whole number as it stores it; a
+// figure computed from records (a sum past whole cents, an account's balance) and a record set's value
+// reach the rule as a double. Past 2^46 yuan such a double counts exactly the yuan it is, as a list
+// writes it, never its cents through a double, which holds no cent of 2^53 - 1 yuan; one past whole
+// cents counts as the number it is.
+TEST(CountedAmounts, AWholeFloatingPointAmountPastTheLargestCountsExactly) {
+    using Kind = CountedAmount::Kind;
+    const struct {
+        double amount;
+        Kind kind;
+        qint64 cents;
+    } cases[] = {
+        {70368744177665.0, Kind::Cents, 7036874417766500},
+        {9007199254740991.0, Kind::Cents, 900719925474099100},
+        {-9007199254740991.0, Kind::Cents, -900719925474099100},
+        {72057594037927952.0, Kind::Cents, 7205759403792795200},
+        {92233720368547744.0, Kind::Cents, 9223372036854774400},
+        {123456789012345680.0, Kind::Beyond, 0},
+        {-1e300, Kind::Beyond, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ValueText(c.amount).toStdString());
+        const CountedAmount counted = CountStoredNumber(c.amount);
+        EXPECT_EQ(counted.kind, c.kind);
+        EXPECT_EQ(counted.cents, c.cents);
+        EXPECT_EQ(counted.beyond, c.kind == Kind::Beyond ? c.amount : 0);
+        EXPECT_EQ(CountedCents(c.amount),
+                  c.kind == Kind::Cents ? std::optional<qint64>(c.cents) : std::nullopt);
+        AmountSum sum;
+        sum.add(c.amount);
+        sum.add(CountedAmount{Kind::Cents, 1});
+        if (c.kind == Kind::Cents) EXPECT_EQ(sum.cents(), c.cents + 1);
     }
 }
 

@@ -2,22 +2,28 @@
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/ProgramSchema.h"
+#include "data/Statement.h"
 #include "data/TransactionScope.h"
+#include "data/UserAction.h"
 #include "support/OtherProgram.h"
 #include "support/PrintQString.h"
 #include "support/TableRows.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -221,6 +227,79 @@ TEST(ChangeCounts, AWriteCommittedWhileTheFileCantBeReadCountsAtTheNextLook) {
         EXPECT_THROW(counts.moved(), DatabaseError);
     }
     EXPECT_EQ(counts.moved(), QStringList{AccountTable().name});
+}
+
+namespace {
+
+// Another program that holds the file exclusively from its construction for the given time, then lets
+// go of it on its own.
+class LockHeldFor {
+public:
+    LockHeldFor(const QString& path, int milliseconds) {
+        std::promise<bool> held;
+        std::future<bool> ready = held.get_future();
+        thread_ = std::thread([path, milliseconds, held = std::move(held)]() mutable {
+            OtherProgram other(path, "begin exclusive; select count(*) from 账户表;");
+            held.set_value(other.ready());
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        });
+        ready_ = ready.get();
+    }
+    ~LockHeldFor() { thread_.join(); }
+    LockHeldFor(const LockHeldFor&) = delete;
+    LockHeldFor& operator=(const LockHeldFor&) = delete;
+    bool ready() const { return ready_; }
+
+private:
+    std::thread thread_;
+    bool ready_ = false;
+};
+
+} // namespace
+
+// One action waits for another program's lock once, for the whole wait: a lock let go of within it is
+// waited for, one held past it is told after the whole wait, and the action's next statement meets it
+// at once. The next action waits again, from its own start.
+TEST(LockWait, EachActionWaitsOnceForTheWholeWaitAndTheNextWaitsAgain) {
+    const ShortBusyWait wait(400);
+    TestProgramFolder folder;
+    addAccount("现金");
+    const struct {
+        const char* what;
+        bool newAction;
+        int heldFor;
+        bool read;
+        int atLeast;
+        int below;
+    } steps[] = {
+        {"a lock held for less than the wait", true, 150, true, 60, 400},
+        {"a lock held past the wait", true, 900, false, 390, 700},
+        {"the same action's next read", false, 150, false, 0, 200},
+        {"the next action, under a lock held for less than the wait", true, 150, true, 60, 400},
+        {"the next action, under a lock held past the wait", true, 900, false, 390, 700},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.newAction) BeginUserAction();
+        const LockHeldFor other(folder.databasePath(), step.heldFor);
+        ASSERT_TRUE(other.ready());
+        QElapsedTimer reading;
+        reading.start();
+        bool read = true;
+        try {
+            Statement count(Database::ofProgramFolder().connection().handle(),
+                            QStringLiteral("select count(*) from 账户表"));
+            count.step();
+        } catch (const DatabaseError& error) {
+            read = false;
+            EXPECT_EQ(error.message(),
+                      DescribeDatabaseFileFault(DatabaseFileFault::Busy, folder.databasePath()));
+        }
+        const qint64 elapsed = reading.elapsed();
+        EXPECT_EQ(read, step.read);
+        EXPECT_GE(elapsed, step.atLeast);
+        EXPECT_LT(elapsed, step.below);
+    }
 }
 
 TEST(Database, ClosingReleasesTheFilesAndTheirNextUseCountsEveryTableAsChanged) {

@@ -281,6 +281,16 @@ TEST(ValueConversions, MoneyRoundsInDecimalAtEveryHeldMagnitude) {
         {70368744177663.99, MoneyFormat::Yuan2, "￥70,368,744,177,663.99"},
         {70368744177664.0, MoneyFormat::Yuan2, "￥70,368,744,177,664.00"},
         {12345678901234.05, MoneyFormat::Grouped2, "12,345,678,901,234.05"},
+        // Off the cent by 23/512 yuan: shown as the cent it counts as, not at fifteen digits.
+        {12345678901234.0 + 23.0 / 512, MoneyFormat::Yuan2, "￥12,345,678,901,234.05"},
+        // Past 2^46 the doubles lie more than a cent apart: each is the decimal it is, to the cent.
+        {100000000000000.5, MoneyFormat::Yuan2, "￥100,000,000,000,000.50"},
+        {-100000000000000.5, MoneyFormat::Yuan2, "-￥100,000,000,000,000.50"},
+        {100000000000000.125, MoneyFormat::Yuan2, "￥100,000,000,000,000.13"},
+        {100000000000000.09375, MoneyFormat::Yuan2, "￥100,000,000,000,000.09"},
+        {70368744177664.5, MoneyFormat::Yuan1, "￥70,368,744,177,664.5"},
+        {9007199254740991.0, MoneyFormat::Yuan2, "￥9,007,199,254,740,991.00"},
+        {123456789012345678.0, MoneyFormat::Grouped2, "123,456,789,012,345,680.00"},
         // Sums taken in binary: their noise lies just under or over the half they stand for.
         {0.1 + 0.35, MoneyFormat::Yuan1, "￥0.5"},
         {9999999.9 + 0.05, MoneyFormat::Yuan1, "￥10,000,000.0"},
@@ -333,6 +343,10 @@ TEST(ValueConversions, ValueTextWritesPlainDecimals) {
     EXPECT_EQ(ValueText(9999999999999.99), QStringLiteral("9999999999999.99"));
     EXPECT_EQ(ValueText(12345678901234.5), QStringLiteral("12345678901234.5"));
     EXPECT_EQ(ValueText(12345678901234.567), QStringLiteral("12345678901234.57"));
+    // Past 2^46 yuan every digit of the double, which no shorter text stands for alone.
+    EXPECT_EQ(ValueText(100000000000000.5), QStringLiteral("100000000000000.5"));
+    EXPECT_EQ(ValueText(-123456789012345.671875), QStringLiteral("-123456789012345.671875"));
+    EXPECT_EQ(ValueText(9007199254740991.0), QStringLiteral("9007199254740991"));
 }
 
 // Every amount in cents reads as the user wrote it, whatever its size or sign, up to the largest a

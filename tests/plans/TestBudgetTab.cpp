@@ -530,7 +530,8 @@ TEST(BudgetTab, ABudgetTheFieldCouldNotTakeAsTypedNeverStopsTheOtherRows) {
         const char* listed;
     } cases[] = {
         {"past whole cents", "1e15", "1000000000000000"},
-        {"the largest amount and a cent more", "70368744177664.01", "70368744177664"},
+        // Held as the double 70368744177664.015625, listed as the cent it counts as.
+        {"the largest amount and a cent more", "70368744177664.01", "70368744177664.02"},
         {"beyond every number", "9e999", "无法计算"},
         {"below every number", "-9e999", "无法计算"},
         {"a text beginning with a number", "'12.5元'", "12.5"},

@@ -11,6 +11,7 @@
 #include "data/ProgramSchema.h"
 #include "data/Recordset.h"
 #include "data/TemporaryCopy.h"
+#include "data/UserAction.h"
 #include "data/ValueText.h"
 #include "loans/LoanSide.h"
 #include "loans/LoanTab.h"
@@ -75,12 +76,15 @@ struct Scene {
     ~Scene() { delete window.data(); }
 
     // Answers the question with OK and the dialog with the file, then presses the panel's button.
+    // Each is an action of its own, as the click on its command begins one.
     void backUpTo(const QString& file) {
+        BeginUserAction();
         messages.answerOk();
         messages.answerFile(file);
         window->BackupDatabase();
     }
     void restoreFrom(const QString& file) {
+        BeginUserAction();
         messages.answerOk();
         messages.answerFile(file);
         window->RestoreDatabase();

@@ -791,6 +791,37 @@ TEST(LoginWindow, AStartOverAnUnusableDatabaseFileSaysSoOnceAndEveryWindowStillO
     }
 }
 
+// A file that can't be written, holding a remembered login of someone else: the member who types their
+// name is let in, the main window shows, and the sign-in says once that it was not recorded in the file.
+TEST(LoginWindow, ARememberedLoginInAReadOnlyFileLetsTheMemberTypedInAndSaysSoOnce) {
+    TestProgramFolder folder;
+    folder.addArtwork();
+    {
+        OtherProgram other(folder.databasePath(),
+                           "insert into 登录表 (用户名, 用户密码) values ('李四', 'old');");
+        ASSERT_TRUE(other.ready());
+    }
+    Connection::closeAll();
+    const QByteArray bytes = FileBytes(folder.databasePath());
+    HeldFile held(folder.databasePath(), FileHold::ReadOnly);
+    ScriptedMessages messages;
+    RealStart start;
+    const QString notWritable =
+        QStringLiteral("无法以写入方式打开数据库文件“qsb.dll”：文件是只读的，或者没有写入它的权限。");
+    // The start says the file takes no writing; the remembered login fills the boxes.
+    EXPECT_EQ(messages.texts(), QStringList{notWritable});
+    messages.clear();
+    start.signIn();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("已登录。") + notWritable +
+                                            QStringLiteral("本次登录没有记入这个文件。")});
+    EXPECT_TRUE(start.login.isNull() || !start.login->isVisible());
+    ASSERT_FALSE(start.main.isNull());
+    EXPECT_TRUE(start.main->isVisible());
+    held.release();
+    Connection::closeAll();
+    EXPECT_EQ(FileBytes(folder.databasePath()), bytes);
+}
+
 namespace {
 
 // The same records in a file of 65536-byte pages, the largest SQLite makes.

@@ -376,6 +376,36 @@ TEST(SignIn, ACurrentUserFileThatCannotBeWrittenKeepsNobodyOutAndIsToldOnce) {
         }
 }
 
+// A database file that takes no writing was read for the check already; the remembered login, kept or
+// forgotten, is not worth keeping the member out: told once, the file left as it was, the current-user
+// file written all the same.
+TEST(SignIn, ADatabaseFileThatCannotBeWrittenKeepsNobodyOutAndIsToldOnce) {
+    const QString name = QStringLiteral("张三");
+    for (const bool remember : {true, false}) {
+        SCOPED_TRACE(remember ? "remembered" : "forgotten");
+        TestProgramFolder folder;
+        insertRow(folder.databasePath(), QStringLiteral("登录表"), QStringLiteral("李四"),
+                  QStringLiteral("old"));
+        Connection::closeAll();
+        const QByteArray databaseBefore = FileBytes(folder.databasePath());
+        HeldFile held(folder.databasePath(), FileHold::ReadOnly);
+        DataControl adodc1;
+        QStringList notices;
+        ASSERT_NO_THROW(notices =
+                            RecordSignIn(adodc1, name, QStringLiteral("pw"), QStringLiteral("pw"), remember));
+        EXPECT_EQ(notices,
+                  QStringList{QStringLiteral("已登录。无法以写入方式打开数据库文件“qsb.dll”：文件是只读"
+                                             "的，或者没有写入它的权限。本次登录没有记入这个文件。")});
+        held.release();
+        Connection::closeAll();
+        EXPECT_EQ(FileBytes(folder.databasePath()), databaseBefore);
+        const auto currentUser = rowsOf(CurrentUserFileName, QStringLiteral("用户信息"));
+        ASSERT_EQ(currentUser.size(), 1u);
+        EXPECT_EQ(currentUser[0].name.toString(), name);
+        EXPECT_EQ(adodc1.ConnectionString(), folder.databasePath());
+    }
+}
+
 TEST(SignIn, APasswordThatCannotBeRememberedKeepsNobodyOutAndForgetsTheOldLogin) {
     QTemporaryDir scratch;
     const QString blocker = scratch.filePath(QStringLiteral("not-a-folder"));

@@ -6,6 +6,7 @@
 
 #include "data/PasswordHash.h"
 #include "platform/ProgramLocale.h"
+#include "platform/UserActionWatch.h"
 #include "services/TypedInput.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     // As the program does, whatever the locale the tests run under.
     UseChineseLocale();
     QApplication app(argc, argv);
+    // As the program does: each press of a test's clicks and keys begins an action.
+    WatchUserActions();
     ::testing::InitGoogleTest(&argc, argv);
     // A test that scripts no box gets none: a real dialog would wait for a click nobody makes.
     UnscriptedMessages unscripted;

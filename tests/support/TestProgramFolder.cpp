@@ -5,6 +5,7 @@
 #include "data/Connection.h"
 #include "data/ProgramFolder.h"
 #include "data/ProgramSchema.h"
+#include "data/UserAction.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,6 +110,8 @@ const QStringList& artworkNames() {
 } // namespace
 
 TestProgramFolder::TestProgramFolder() {
+    // A start of the program, as far as waiting for another program's lock and telling faults go.
+    BeginUserAction();
     const QDir source(templateFolder().path());
     for (const QString& name : {DatabaseFileName, CurrentUserFileName})
         QFile::copy(source.filePath(name), file(name));
