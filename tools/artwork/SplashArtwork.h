@@ -10,8 +10,10 @@ namespace SplashArtwork {
 
 // The splash window's client area, 7065 x 3570 twips; the picture fills it exactly.
 inline constexpr QSize frameSize{471, 238};
-inline constexpr int frameCount = 20;
-inline constexpr int frameDelayCentiseconds = 8;
+// One round lasts about the splash's two seconds. Every frame shown is decoded while the program loads,
+// so the round has no more frames than the sway needs to read as smooth.
+inline constexpr int frameCount = 16;
+inline constexpr int frameDelayCentiseconds = 12;
 
 QList<QImage> frames();
 
