@@ -4,6 +4,7 @@
 #include "data/CategoryQueries.h"
 #include "data/Clock.h"
 #include "data/Connection.h"
+#include "data/CountedAmount.h"
 #include "data/DataControl.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
@@ -23,13 +24,16 @@ SaveOutcome refused(const QString& message) {
 // Why an edit of a record whose stored amount no account total can take is refused: only another
 // program stores one, and the user never typed it, so it is never quoted as if typed. What was typed in
 // its place is, and 删除, which takes such a record whatever its amount.
-QString unbookableEditRefusal(const QString& typedAmount, bool amountChanged) {
+QString unbookableEditRefusal(const QVariant& storedAmount, const QString& typedAmount, bool amountChanged,
+                              const QString& account) {
+    const QString what = CountStoredAmount(storedAmount).kind == CountedAmount::Kind::Uncounted
+                             ? QStringLiteral("不是一个有限的数")
+                             : QStringLiteral("超出了能精确到分保存的范围");
     const QString reason =
         amountChanged
-            ? QStringLiteral(
-                  "这一笔原有的金额超出了能精确到分保存的范围，无法从账户金额中减去，金额改为%1无法记账。")
-                  .arg(QuotedForMessage(typedAmount))
-            : QStringLiteral("这一笔的金额超出了能精确到分保存的范围，无法照原样保存。");
+            ? QStringLiteral("这一笔原有的金额%1，无法从账户金额中减去，金额改为%2无法记账。")
+                  .arg(what, QuotedForMessage(typedAmount))
+            : QStringLiteral("这一笔的金额%1，无法记入账户%2。").arg(what, QuotedForMessage(account));
     return reason + UnbookableRecordRemedy;
 }
 
@@ -139,19 +143,20 @@ SaveOutcome EntryEditor::store() {
         oldAccount = ValueText(records.Value(EntryBoxFields[AccountBox]));
         oldItem = ValueText(records.Value(EntryBoxFields[ItemBox]));
     }
-    // The old amount comes off the account it stays on, which can't be done for an amount beyond the
-    // cents; moved to another account, that account's total is taken from its records instead. Kept as
-    // it is, the amount can't be stored again either.
+    // An amount beyond the cents left as it is books nothing on the account it stays on, and changed
+    // there, it can't come off; moved to another account, the old account's total is taken from its
+    // records instead, and only a changed amount can be booked to the new one.
     if (!adding && !IsBookableAmount(oldAmount)) {
         const bool amountChanged = boxes_[AmountBox] != ValueText(oldAmount);
-        if (!amountChanged || boxes_[AccountBox] == oldAccount)
-            throw DatabaseError(unbookableEditRefusal(boxes_[AmountBox], amountChanged));
+        if (amountChanged == (boxes_[AccountBox] == oldAccount))
+            throw DatabaseError(unbookableEditRefusal(records.ExactValue(EntryBoxFields[AmountBox]),
+                                                      boxes_[AmountBox], amountChanged, boxes_[AccountBox]));
     }
-    // A blob, or a text that is not valid UTF-8, that its box still shows stays as stored, not as the
-    // text it was shown as.
+    // A box that still shows what its field stores stays as stored, unchecked: an odd value another
+    // program stored (a blob, a text that is not valid UTF-8, an amount beyond the cents) never stands in
+    // the way of a change elsewhere in the record.
     const auto keptAsStored = [&](size_t box) {
-        return !adding && IsStoredBytes(records.ExactValue(EntryBoxFields[box])) &&
-               boxes_[box] == ValueText(records.Value(EntryBoxFields[box]));
+        return !adding && boxes_[box] == ValueText(records.Value(EntryBoxFields[box]));
     };
     // Every box is checked as its field stores it before anything is written, and a refusal names the
     // box as the panel shows it.

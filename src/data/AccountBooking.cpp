@@ -2,6 +2,7 @@
 
 #include "data/AccountTotalsFromRecords.h"
 #include "data/AdjustAccountTotal.h"
+#include "data/AmountSum.h"
 
 void BookAccountAmount(const Database& database, AccountBooking booking, BookingMove move,
                        const QString& account, const QVariant& storedAmount) {
@@ -18,6 +19,10 @@ void BookAccountAmount(const Database& database, AccountBooking booking, Booking
 void BookAccountEdit(const Database& database, AccountBooking booking, const QString& oldAccount,
                      const QVariant& oldAmount, const QString& newAccount, const QVariant& newAmount) {
     if (oldAccount == newAccount) {
+        // An amount that counts as it did moves no total, so that one another program stored past the
+        // cents or as no finite number, left as it was, never stands in the way of a change elsewhere in
+        // the record.
+        if (AmountSum::OfStored(oldAmount) == AmountSum::OfStored(newAmount)) return;
         AdjustAccountTotal(database, newAccount, AccountBookingRuleOf(booking).total,
                            BookedCents(booking, BookingMove::Store, newAmount) -
                                BookedCents(booking, BookingMove::Store, oldAmount));

@@ -14,7 +14,8 @@ class Database;
 void BookAccountAmount(const Database& database, AccountBooking booking, BookingMove move,
                        const QString& account, const QVariant& storedAmount);
 
-// Books a change of a stored entry or loan: on one account, the difference of the amounts; moved to another
-// account, the old amount leaves the old account and the new amount goes to the new one.
+// Books a change of a stored entry or loan: on one account, the difference of the amounts (nothing where
+// they count alike); moved to another account, the old amount leaves the old account and the new amount
+// goes to the new one.
 void BookAccountEdit(const Database& database, AccountBooking booking, const QString& oldAccount,
                      const QVariant& oldAmount, const QString& newAccount, const QVariant& newAmount);

@@ -1,7 +1,6 @@
 #include "loans/LoanTab.h"
 
 #include "data/AccountBooking.h"
-#include "data/AmountSum.h"
 #include "data/Database.h"
 #include "data/DatabaseError.h"
 #include "data/FieldKind.h"
@@ -134,17 +133,10 @@ GridWriter repaymentsWriter(const Database& database, const LoanTables& tables, 
     };
 }
 
-// What a changed loan books: nothing when neither its account nor its amount moved, so that an amount
-// another program stored past the cents, left as it was, never stands in the way of a change elsewhere in
-// the row.
+// What a changed loan books.
 void bookLoanEdit(AccountBooking booking, const SavedGridRow& row) {
-    const QString oldAccount = ValueText(row.before[SavedAccount]);
-    const QString newAccount = ValueText(row.values[SavedAccount]);
-    if (oldAccount == newAccount &&
-        AmountSum::OfStored(row.before[SavedAmount]) == AmountSum::OfStored(row.values[SavedAmount]))
-        return;
-    BookAccountEdit(Database::ofProgramFolder(), booking, oldAccount, row.before[SavedAmount], newAccount,
-                    row.values[SavedAmount]);
+    BookAccountEdit(Database::ofProgramFolder(), booking, ValueText(row.before[SavedAccount]),
+                    row.before[SavedAmount], ValueText(row.values[SavedAccount]), row.values[SavedAmount]);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "data/Connection.h"
 #include "data/DataControl.h"
 #include "data/MoneyText.h"
+#include "data/ProgramFolder.h"
 #include "services/OpenDataConnection.h"
 #include "support/StatementLog.h"
 #include "support/TableRows.h"
@@ -148,6 +149,31 @@ TEST_F(EntryEditorTest, EditBooksTheChangeToTheAccountsTheRecordNamesBeforeAndAf
         EXPECT_EQ(IncomeField(2, "金额"), u(c.amount));
         EXPECT_EQ(IncomeField(1, "金额"), u("7")) << "the other record is untouched";
         EXPECT_EQ(editor.State.mode(), EntryCommandState::Mode::Browse);
+    }
+}
+
+TEST_F(EntryEditorTest, ANoteTypedOnAnEntryWhoseAmountCantBeBookedIsStoredAndBooksNothing) {
+    // Amounts another program stored: the user changes only the note, and the amount goes back as stored.
+    const std::vector<std::pair<const char*, const char*>> amounts = {
+        {"9e999", "real:inf"}, {"-9e999", "real:-inf"}, {"9007199254740993", "integer:9007199254740993"}};
+    for (const auto& [amount, stored] : amounts) {
+        SCOPED_TRACE(amount);
+        TestProgramFolder caseFolder;
+        connect();
+        account("A", 1000);
+        entry("2024-3-2", "奖金", 100, "A");
+        Connection::of(ProgramFolder::file(DatabaseFileName))
+            .execute(u("update 收入表 set 金额 = %1").arg(u(amount)));
+        showRecord(1);
+        ASSERT_TRUE(editor.Edit());
+        editor.setBox(NoteBox, u("年终"));
+        const SaveOutcome saved = editor.Save();
+        EXPECT_EQ(saved.kind, SaveOutcome::Kind::Saved) << saved.message.toStdString();
+        EXPECT_EQ(IncomeField(1, "备注"), u("年终"));
+        Recordset kept = OpenQuery(Database::ofProgramFolder(),
+                                   u("select typeof(金额) || ':' || lower(金额) from 收入表 order by rowid"));
+        EXPECT_EQ(ValueText(kept.Value(0)), u(stored));
+        EXPECT_EQ(IncomeTotal(u("A")), u("1000"));
     }
 }
 

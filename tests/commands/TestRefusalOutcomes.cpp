@@ -141,12 +141,24 @@ TEST(RefusalOutcomes, ARefusedSaveOrDeleteTellsOnlyWhatBecameOfItself) {
          {u("这一笔原有的金额超出了能精确到分保存的范围，无法从账户金额中减去，金额改为“100”无法记账。"
             "这样的记录可以用“删除”删去。") +
           EntryNotSaved}},
-        {"an entry whose amount can't be held to the cent saved unchanged",
+        {"an entry whose amount is no finite number edited",
+         [] {
+             account("现金", "收入金额", 10);
+             income(10);
+             storedElsewhere(u("update 收入表 set 金额 = 9e999"));
+         },
+         incomeTab,
+         editIncome(3, "100"),
+         false,
+         {u("这一笔原有的金额不是一个有限的数，无法从账户金额中减去，金额改为“100”无法记账。"
+            "这样的记录可以用“删除”删去。") +
+          EntryNotSaved}},
+        {"an entry whose amount can't be held to the cent moved unchanged to another account",
          unbookableIncome,
          incomeTab,
-         editIncome(5, "改个备注"),
+         editIncome(4, "银行"),
          false,
-         {u("这一笔的金额超出了能精确到分保存的范围，无法照原样保存。这样的记录可以用“删除”删去。") +
+         {u("这一笔的金额超出了能精确到分保存的范围，无法记入账户“银行”。这样的记录可以用“删除”删去。") +
           EntryNotSaved}},
         // Typed, an amount too large is quoted as far as a message box shows it.
         {"an entry edited to an amount that can't be held to the cent",
