@@ -904,7 +904,9 @@ TEST(EveryWriteEnds, ADeleteWhoseCommitAndReadAgainFailLeavesEveryRowListed) {
             ASSERT_EQ(listed(), all);
             tab.choose(*shown, 2);
             ASSERT_EQ(grid.Row(), 2);
-            if (tab.panel) ASSERT_EQ(tab.panel(*shown)->text(), u("二"));
+            if (tab.panel) {
+                ASSERT_EQ(tab.panel(*shown)->text(), u("二"));
+            }
             {
                 const std::shared_ptr<void> held = fault.hold(folder.databasePath());
                 if (!held) {
@@ -921,12 +923,16 @@ TEST(EveryWriteEnds, ADeleteWhoseCommitAndReadAgainFailLeavesEveryRowListed) {
             EXPECT_EQ(tab.stored(), all);
             EXPECT_EQ(listed(), all);
             EXPECT_EQ(grid.Row(), 2);
-            if (tab.panel) EXPECT_EQ(tab.panel(*shown)->text(), u("二"));
+            if (tab.panel) {
+                EXPECT_EQ(tab.panel(*shown)->text(), u("二"));
+            }
             // Its row is chosen again as any other.
             tab.choose(*shown, 1);
             tab.choose(*shown, 2);
             EXPECT_EQ(grid.Row(), 2);
-            if (tab.panel) EXPECT_EQ(tab.panel(*shown)->text(), u("二"));
+            if (tab.panel) {
+                EXPECT_EQ(tab.panel(*shown)->text(), u("二"));
+            }
 
             // Stored since by another program: a tab that reads its list again reads it first.
             QStringList left{u("一"), u("二")};

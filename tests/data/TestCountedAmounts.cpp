@@ -219,7 +219,9 @@ TEST(CountedAmounts, AWholeFloatingPointAmountPastTheLargestCountsExactly) {
         AmountSum sum;
         sum.add(c.amount);
         sum.add(CountedAmount{Kind::Cents, 1});
-        if (c.kind == Kind::Cents) EXPECT_EQ(sum.cents(), c.cents + 1);
+        if (c.kind == Kind::Cents) {
+            EXPECT_EQ(sum.cents(), c.cents + 1);
+        }
     }
 }
 
