@@ -47,14 +47,14 @@ void EntryEditor::Open() {
     bound_.setRecordSource(side_.table.name);
     bound_.Refresh();
     listOutdated_ = false;
-    readMonthFigures();
+    months_ = readMonthFigures();
     Recordset& records = bound_.Recordset();
     shown_ = records.RecordCount() > 0 ? records.RecordId() : 0;
     showCurrent();
 }
 
-void EntryEditor::readMonthFigures() {
-    months_ = MonthComparison(Database::ofProgramFolder(), side_.table, Clock::today());
+MonthFigures EntryEditor::readMonthFigures() const {
+    return MonthComparison(Database::ofProgramFolder(), side_.table, Clock::today());
 }
 
 void EntryEditor::Drop() {
@@ -192,7 +192,7 @@ SaveOutcome EntryEditor::store() {
     // Read back as the table holds it before the commit, so that nothing read after it can fail the
     // save; the list then keeps every other row it read.
     const Recordset stored = readRecord(records.RecordId());
-    const MonthFigures figures = MonthComparison(Database::ofProgramFolder(), side_.table, Clock::today());
+    const MonthFigures figures = readMonthFigures();
     transaction.commit();
     months_ = figures;
     shown_ = stored.RecordId();
@@ -226,7 +226,7 @@ DeleteOutcome EntryEditor::Delete() {
         BookAccountAmount(Database::ofProgramFolder(), side_.booking, BookingMove::Delete, account, amount);
         // The row stays listed until the commit has stored the delete: one refused keeps every row.
         listed.DeleteRecord();
-        figures = MonthComparison(Database::ofProgramFolder(), side_.table, Clock::today());
+        figures = readMonthFigures();
         transaction.commit();
     } catch (const DatabaseError& error) {
         QString message = TellUndone(error.message(), UndoneAction::Delete,

@@ -93,7 +93,7 @@ private:
     // The record of the side's table with that identity, alone: none when it holds none.
     Recordset readRecord(qint64 record) const;
     qlonglong storedEntries() const;
-    void readMonthFigures();
+    MonthFigures readMonthFigures() const;
     // The records the list is filled from, read again; false, and the records kept as they were, when
     // the read fails.
     bool readListAgain();

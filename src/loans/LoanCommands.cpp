@@ -133,12 +133,6 @@ GridWriter repaymentsWriter(const Database& database, const LoanTables& tables, 
     };
 }
 
-// What a changed loan books.
-void bookLoanEdit(AccountBooking booking, const SavedGridRow& row) {
-    BookAccountEdit(Database::ofProgramFolder(), booking, ValueText(row.before[SavedAccount]),
-                    row.before[SavedAmount], ValueText(row.values[SavedAccount]), row.values[SavedAmount]);
-}
-
 } // namespace
 
 void LoanTab::AddLoanRow() {
@@ -198,7 +192,9 @@ bool LoanTab::SaveLoans() {
                 BookAccountAmount(Database::ofProgramFolder(), tables.loanBooking, BookingMove::Store,
                                   ValueText(row.values[SavedAccount]), row.values[SavedAmount]);
             else
-                bookLoanEdit(tables.loanBooking, row);
+                BookAccountEdit(Database::ofProgramFolder(), tables.loanBooking,
+                                ValueText(row.before[SavedAccount]), row.before[SavedAmount],
+                                ValueText(row.values[SavedAccount]), row.values[SavedAmount]);
             stored.emplace_back(row.row, LoanRecord(Database::ofProgramFolder(), tables.loans, row.record));
         }
     };
